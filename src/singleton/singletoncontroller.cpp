@@ -1,0 +1,3 @@
+#include "singleton/singletoncontroller.h"
+
+QList<SingletonController*> SingletonController::m_instances;

@@ -1,0 +1,51 @@
+#include "testboard.h"
+
+#include "logging/debuglogger.h"
+#include "platform/boardpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestBoard::TestBoard()
+    : m_root(QDir::tempPath() + QStringLiteral("/quorvel-test-XXXXXX"))
+    , m_previousDir(QDir::currentPath())
+{
+    BoardPaths::setRoot(m_root.path());
+    QDir().mkpath(workDir());
+    QDir().mkpath(path(QStringLiteral("/tmp")));
+    QDir::setCurrent(workDir());
+    TestSupport::ensureLogger();
+}
+
+TestBoard::~TestBoard()
+{
+    QDir::setCurrent(m_previousDir);
+    BoardPaths::setRoot(QStringLiteral("/"));
+}
+
+QString TestBoard::path(const QString& boardPath) const
+{
+    return m_root.path() + boardPath;
+}
+
+QString TestBoard::workDir() const
+{
+    return path(QStringLiteral("/mnt/nand"));
+}
+
+bool TestBoard::writeFile(const QString& boardPath, const QByteArray& contents) const
+{
+    const QString file = path(boardPath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(contents) == contents.size();
+}
+
+void TestSupport::ensureLogger()
+{
+    if (!Singleton<DebugLogger>::exists())
+        Singleton<DebugLogger>::construct(nullptr);
+}
