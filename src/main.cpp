@@ -1,31 +1,163 @@
+// Program entry: command line, process-wide diagnostics, start-up, the event
+// loop and the orderly shutdown whose exit code the launcher acts on.
+
+#include "database/database.h"
+#include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
+#include "logging/resourcemonitor.h"
+#include "logging/telemetrylogger.h"
+#include "misc/buildinfo.h"
+#include "misc/corruptdatabasenotice.h"
+#include "misc/initialise.h"
+#include "misc/main.h"
+#include "misc/terminationsignalwatcher.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
+#include "quorvelapp.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <exception>
+#include <memory>
+#include <new>
+
+namespace {
+
+struct RunResult
+{
+    int exitCode = Main::kExitFailure;
+    // The favourite-update exit leaves the (empty) abort marker in place.
+    bool favouriteUpdateExit = false;
+};
+
+// Start-up from the parent object on (steps 16 to 23) and shutdown steps 1 to
+// 5, with the database open.
+int runWired(QApplication& app, QSqlDatabase& db)
+{
+    auto parent = std::make_unique<QObject>(&app);
+    if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
+        QLOG(Log::System | Log::Sys) << "main - start-up failed, restarting";
+        db.close();
+        parent.reset();
+        return Main::kExitRestart;
+    }
+    Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
+
+    if (Main::isFavouriteUpdate()) {
+        QLOG(Log::System) << "Updating favourites";
+        parent.reset();
+        db.close();
+        return Main::kExitPowerOff;
+    }
+
+    Initialise::startActiveObjects();
+
+    app.setQuitOnLastWindowClosed(true);
+    const int exitCode = app.exec();
+
+    // Every settings client is written to the current settings document.
+    Singleton<QuorvelApp>::instance().saveCurrentSettings();
+
+    // The battery rule (Main::applyBatteryRule) joins here with the battery
+    // monitor's reading.
+    parent.reset();
+    db.close();
+    return exitCode;
+}
+
+// Start-up steps 9 to 23 and shutdown steps 1 to 11; exceptions pass through
+// to main(), unwinding what exists.
+RunResult runApplication(int& argc, char** argv)
+{
+    RunResult result;
+    QApplication app(argc, argv);
+    TerminationSignalWatcher terminationWatcher(&app);
+    QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
+                     [&app](int) { app.exit(Main::kExitPowerOff); });
+
+    HWClock::setSystemTime();
+    QLOG(Log::System).noquote()
+        << QStringLiteral("QuorvelQtApp,rev=%1,%2").arg(BuildInfo::fullVersion(), BuildInfo::revisionDate());
+    QLOG(Log::System).noquote() << QStringLiteral("QuorvelQtApp,branch=%1").arg(QLatin1String(BuildInfo::kBranch));
+    createT<INamingService>(&app);
+
+    Database::LogDatabaseFileSize();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(Database::kFileName);
+        if (!db.open()) {
+            QLOG(Log::Critical | Log::Db) << "main - database cannot be opened:" << db.lastError().text();
+            result.exitCode = Main::kExitFailure;
+        } else if (!Database::isValidDb()) {
+            CorruptDatabaseNotice::exec();
+            db.close();
+            result.exitCode = Main::kExitFactoryReset;
+        } else {
+            result.exitCode = runWired(app, db);
+        }
+    }
+
+    if (Main::isFavouriteUpdate()) {
+        result.favouriteUpdateExit = true;
+        return result;
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    Database::LogDatabaseFileSize();
+    return result;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (!BoardPaths::takeRootArgument(argc, argv)) {
         fprintf(stderr, "QuorvelQtApp: %s needs a directory\n", BoardPaths::kBoardRootOption);
-        return 2;
+        return Main::kExitRestart;
     }
+    MAIN_argc = argc;
+    MAIN_argv = argv;
+
+    const bool testDataCopied = !Main::wantsTestDataReset(argc, argv) || Main::resetTestData();
+
     Singleton<DebugLogger>::construct(nullptr);
+    if (!testDataCopied) {
+        QLOG(Log::Error | Log::Sys) << "main - test data could not be copied from" << Main::kTestFilesDirectory;
+    }
+    if (Main::wantsFavouriteUpdate(argc, argv)) {
+        QLOG(Log::System) << "Favourite update enabled";
+        Main::doFavouriteUpdate = true;
+    }
+    Singleton<TelemetryLogger>::construct(nullptr);
+    Singleton<TelemetryLogger>::instance().addData(QStringLiteral("version"), BuildInfo::fullVersion());
+    Singleton<TelemetryLogger>::instance().record(QStringLiteral("application"), QStringLiteral("application startup"));
+    Singleton<ResourceMonitor>::construct(nullptr);
     DebugLogger::createAbortMarker();
 
-    QApplication app(argc, argv);
-    QLOG(Log::System | Log::Sys) << QStringLiteral("QuorvelQtApp,branch=%1").arg(QStringLiteral(QUORVEL_VERSION));
-    createT<INamingService>(&app);
-
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QStringLiteral("db"));
-    if (!db.open()) {
-        QLOG(Log::Critical | Log::Db) << "main - database cannot be opened" << db.lastError().text();
-        return 4;
+    RunResult result;
+    QByteArray abortMessage;
+    try {
+        result = runApplication(argc, argv);
+    } catch (const std::bad_alloc& e) {
+        DebugLogger::debugPrintf("Std bad_alloc exception: %s\n", e.what());
+        abortMessage = e.what();
+        result.exitCode = Main::kExitFailure;
+    } catch (const std::exception& e) {
+        DebugLogger::debugPrintf("Std exception: %s\n", e.what());
+        abortMessage = e.what();
+        result.exitCode = Main::kExitFailure;
+    } catch (...) {
+        DebugLogger::debugPrintf("Unhandled exception.\n");
+        abortMessage = "Unhandled exception";
+        result.exitCode = Main::kExitFailure;
     }
-    const int exitCode = app.exec();
-    DebugLogger::removeAbortMarker();
-    return exitCode;
+    if (result.favouriteUpdateExit)
+        return result.exitCode;
+
+    if (abortMessage.isEmpty())
+        DebugLogger::removeAbortMarker();
+    else
+        DebugLogger::setAbortMessage(QString::fromLatin1(abortMessage));
+    return result.exitCode;
 }

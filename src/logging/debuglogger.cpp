@@ -1,5 +1,6 @@
 #include "logging/debuglogger.h"
 
+#include "misc/monotonictime.h"
 #include "platform/boardpaths.h"
 
 #include <QDateTime>
@@ -11,10 +12,35 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
-QString s_previousAbortMessage;
-bool s_previousAbortMessageRead = false;
+constexpr qint64 kMicroSecondsPerSecond = 1000000;
+constexpr int kMicroSecondDigits = 6;
+constexpr int kDomIndent = 2;
+
+// Qt's message types with the flag words they are logged under (type SYS, the
+// Qt type kept in the low bits).
+constexpr quint32 kQtDebugWord = Log::Debug | Log::Sys;
+constexpr quint32 kQtWarningWord = Log::Warning | Log::Sys | QtWarningMsg;
+constexpr quint32 kQtCriticalWord = Log::Critical | Log::Sys | QtCriticalMsg;
+constexpr quint32 kQtFatalWord = Log::Fatal | Log::Sys | QtFatalMsg;
+constexpr quint32 kQtInfoWord = Log::Info | Log::Sys | QtInfoMsg;
+
+const char* const kFileFullNotice = "debuglogger:  Log file full!  Closing log file.";
+const char* const kFileReopenedNotice = "debuglogger:  Log file full!  Re-opened new log file.";
+
+// Source position handed over by a statement's log() to the formatting of the
+// same message. One slot per thread, so that threads logging together never
+// take each other's positions.
+struct LogLocation
+{
+    const char* file = nullptr;
+    int line = 0;
+};
+thread_local LogLocation t_location;
+
+bool s_atExitRegistered = false;
 } // namespace
 
 DebugLogger::DebugLogger(QObject* /*parent*/)
@@ -28,13 +54,24 @@ DebugLogger::DebugLogger(QObject* /*parent*/)
         {Log::Db, "DB"}, {Log::Favs, "FAVS"},
     };
     m_outputNames = {{Log::StdErr, "STDERR"}, {Log::LogFile, "LOGFILE"}};
+    // The start-up rotation runs before the configuration is read, so it always
+    // uses the default limit.
     openLogFile();
+    if (!load())
+        save();
     qInstallMessageHandler(&DebugLogger::debugStaticHandler);
+    if (!s_atExitRegistered) {
+        s_atExitRegistered = true;
+        atexit(&DebugLogger::atExitHandler);
+    }
+    installCrashHandlers();
 }
 
 DebugLogger::~DebugLogger()
 {
-    qInstallMessageHandler(nullptr);
+    if (Singleton<DebugLogger>::exists() && &Singleton<DebugLogger>::instance() == this)
+        qInstallMessageHandler(nullptr);
+    QMutexLocker locker(&m_mutex);
     closeLogFile();
 }
 
@@ -44,7 +81,7 @@ bool DebugLogger::isEnabled(quint32 flags) const
         assertFail("_flags != 0", __FILE__, __LINE__);
     if (flags & Log::kUnfilterableMask)
         return true;
-    const quint32 word = m_logOn;
+    const quint32 word = m_logOn.load(std::memory_order_relaxed);
     if (!(word & Log::kTypeMask))
         return (flags & word) != 0;
     const quint32 common = flags & word;
@@ -53,15 +90,24 @@ bool DebugLogger::isEnabled(quint32 flags) const
 
 void DebugLogger::log(quint32 flags, const QString& text) const
 {
-    QDebug(static_cast<QtMsgType>(flags)) << text;
+    LogStream(flags) << text;
+}
+
+void DebugLogger::setLocation(const char* file, unsigned line)
+{
+    t_location.file = file;
+    t_location.line = static_cast<int>(line);
 }
 
 void DebugLogger::enableSeverity(quint32 flags, bool on)
 {
-    const quint32 bits = flags & 0xff0;
+    const quint32 bits = flags & Log::kSwitchableSeverityMask;
     if (!bits)
         return;
-    m_logOn = on ? (m_logOn | bits) : (m_logOn & ~bits);
+    if (on)
+        m_logOn.fetch_or(bits);
+    else
+        m_logOn.fetch_and(~bits);
 }
 
 void DebugLogger::enableTypeFilter(quint32 flags, bool on)
@@ -69,19 +115,37 @@ void DebugLogger::enableTypeFilter(quint32 flags, bool on)
     const quint32 bits = flags & Log::kTypeMask;
     if (!bits)
         return;
-    m_logOn = on ? (m_logOn | bits) : (m_logOn & ~bits);
+    if (on)
+        m_logOn.fetch_or(bits);
+    else
+        m_logOn.fetch_and(~bits);
+}
+
+QString DebugLogger::logFileName(const char* ending) const
+{
+    return BoardPaths::path(QString::fromLatin1(kLogDirectory)) + QLatin1Char('/') + QLatin1String(kLogBaseName)
+        + QLatin1String(ending);
 }
 
 QString DebugLogger::logFilePath() const
 {
-    return BoardPaths::path(QString::fromLatin1(kLogDirectory)) + QLatin1Char('/') + QLatin1String(kLogBaseName)
-        + QLatin1String("log");
+    return logFileName(kCurrentLogEnding);
+}
+
+QString DebugLogger::previousLogFilePath() const
+{
+    return logFileName(kPreviousLogEnding);
+}
+
+QString DebugLogger::oldestLogFilePath() const
+{
+    return logFileName(kOldestLogEnding);
 }
 
 void DebugLogger::debugStaticHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (!Singleton<DebugLogger>::exists()) {
-        fprintf(stderr, "%s\n", qPrintable(message));
+        fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
     Singleton<DebugLogger>::instance().debugHandler(static_cast<quint32>(type), message);
@@ -89,7 +153,7 @@ void DebugLogger::debugStaticHandler(QtMsgType type, const QMessageLogContext&, 
 
 void DebugLogger::debugPrintf(const char* format, ...)
 {
-    char buffer[1000];
+    char buffer[kPrintfBufferSize];
     va_list args;
     va_start(args, format);
     vsnprintf(buffer, sizeof buffer, format, args);
@@ -97,41 +161,71 @@ void DebugLogger::debugPrintf(const char* format, ...)
     debugStaticHandler(QtDebugMsg, QMessageLogContext(), QString::fromLocal8Bit(buffer));
 }
 
-void DebugLogger::debugHandler(quint32 type, const QString& message)
+quint32 DebugLogger::translateType(quint32 type)
 {
-    quint32 flags = type;
     switch (type) {
-    case 0: flags = 0x10010; break;
-    case 1: flags = 0x10081; break;
-    case 2: flags = 0x12002; break;
-    case 3: flags = 0x14003; break;
-    default: break;
+    case QtDebugMsg: return kQtDebugWord;
+    case QtWarningMsg: return kQtWarningWord;
+    case QtCriticalMsg: return kQtCriticalWord;
+    case QtFatalMsg: return kQtFatalWord;
+    case QtInfoMsg: return kQtInfoWord;
+    default: return type;
     }
-    if ((flags & Log::kQtTypeMask) && !isEnabled(flags))
-        return;
-    QString text = message;
-    formatMsg(flags, text);
-    const QString line = timestamp() + text;
-    if (flags & Log::kSeverityMask & m_abortOn)
-        abortPath(flags, line);
-    writeLine(flags, line);
 }
 
-void DebugLogger::writeLine(quint32, const QString& line)
+void DebugLogger::debugHandler(quint32 type, const QString& message)
 {
-    if (m_outputTo & Log::StdErr) {
-        fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        fflush(stderr);
+    const quint32 flags = translateType(type);
+    // Qt's messages are filtered here; the program's own statements were
+    // filtered before their text was built.
+    const bool fromQt = type == QtDebugMsg || (type & Log::kQtTypeMask);
+    if (fromQt && !isEnabled(flags))
+        return;
+    QMutexLocker locker(&m_mutex);
+    try {
+        QString text = message;
+        formatMsg(flags, text);
+        const QString line = timestamp() + text;
+        if (flags & Log::kSeverityMask & m_abortOn)
+            abortPath(flags, line);
+        writeLine(line);
+    } catch (const std::exception& e) {
+        fprintf(stderr, "debugHandler exception, aborting: %s\n", e.what());
     }
-    if (m_logFile && m_logFile->isOpen() && (m_outputTo & Log::LogFile) && m_logStream) {
-        *m_logStream << line << "\n";
+}
+
+void DebugLogger::writeLine(const QString& line)
+{
+    const quint32 outputs = m_outputTo;
+    if (outputs & Log::StdErr)
+        fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    if (!m_logFile || !m_logFile->isOpen() || !(outputs & Log::LogFile) || !m_logStream)
+        return;
+    *m_logStream << line << "\n";
+    m_logStream->flush();
+    // A file of exactly the limit is kept; the line that takes it past moves it away.
+    if (m_logFile->size() > static_cast<qint64>(m_maxFileSize))
+        rotateFullLogFile();
+}
+
+void DebugLogger::rotateFullLogFile()
+{
+    *m_logStream << kFileFullNotice << "\n";
+    m_logStream->flush();
+    closeLogFile();
+    openLogFile();
+    if (m_logStream) {
+        *m_logStream << kFileReopenedNotice << "\n";
         m_logStream->flush();
     }
 }
 
 QString DebugLogger::timestamp() const
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
+    const QString wallClock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
+    const qint64 subSecond = MonotonicTime::getMicroSecondsSinceEpoch() % kMicroSecondsPerSecond;
+    return QStringLiteral("%1.%2").arg(wallClock,
+                                       QStringLiteral("%1").arg(subSecond, kMicroSecondDigits, 10, QLatin1Char('0')));
 }
 
 QString DebugLogger::severityName(quint32 flags) const
@@ -142,113 +236,45 @@ QString DebugLogger::severityName(quint32 flags) const
 void DebugLogger::formatMsg(quint32 flags, QString& text) const
 {
     QString type, file, line;
-    if (m_enableLoc && !m_locationFile.isEmpty()) {
+    if (m_enableLoc && t_location.file && *t_location.file) {
+        const QString path = QString::fromLocal8Bit(t_location.file);
         type = QLatin1Char(',') + m_flagNames.value(flags & Log::kTypeMask);
-        file = QLatin1Char(',') + m_locationFile.mid(m_locationFile.lastIndexOf(QLatin1Char('/')) + 1);
-        line = QLatin1Char(',') + QString::number(m_locationLine);
+        file = QLatin1Char(',') + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        line = QLatin1Char(',') + QString::number(t_location.line);
     }
     text = QStringLiteral("[%1%2%3%4] %5").arg(severityName(flags), type, file, line, text);
-    m_locationFile.clear();
-    m_locationLine = 0;
+    t_location = LogLocation();
 }
 
 void DebugLogger::openLogFile()
 {
-    const QString dir = BoardPaths::path(QString::fromLatin1(kLogDirectory));
-    QDir().mkpath(dir);
+    QMutexLocker locker(&m_mutex);
+    closeLogFile();
+    QDir(BoardPaths::path(QString::fromLatin1(kTmpDirectory))).mkdir(QString::fromLatin1(kLogDirectoryName));
     m_logFile = std::make_unique<QFile>(logFilePath());
+    if (m_logFile->size() > static_cast<qint64>(m_maxFileSize)) {
+        QFile::remove(oldestLogFilePath());
+        QFile::rename(previousLogFilePath(), oldestLogFilePath());
+        QFile::rename(logFilePath(), previousLogFilePath());
+        m_logFile = std::make_unique<QFile>(logFilePath());
+    }
     if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::Append))
         return;
+    fprintf(stderr, "QuorvelQtApp logfile size: %lld bytes\n", static_cast<long long>(m_logFile->size()));
     m_logStream = std::make_unique<QTextStream>(m_logFile.get());
+    m_logStream->setCodec("UTF-8");
+    m_logFd = m_logFile->handle();
 }
 
 void DebugLogger::closeLogFile()
 {
+    QMutexLocker locker(&m_mutex);
     if (m_logFile && m_logFile->isOpen()) {
+        m_logFd = -1;
         m_logStream.reset();
         m_logFile->close();
         m_logFile.reset();
     }
-}
-
-void DebugLogger::save() {}
-bool DebugLogger::load() { return true; }
-
-void DebugLogger::assertFail(const char* expression, const char* file, int line)
-{
-    const QString text = QStringLiteral("%1 (%2:%3)")
-                             .arg(QString::fromLocal8Bit(expression ? expression : ""),
-                                  QString::fromLocal8Bit(file ? file : ""))
-                             .arg(line);
-    if (Singleton<DebugLogger>::exists())
-        Singleton<DebugLogger>::instance().debugHandler(Log::Assert, text);
-    fprintf(stderr, "%s\n", qPrintable(text));
-    exit(-1);
-}
-
-void DebugLogger::abortPath(quint32 flags, const QString& line)
-{
-    QString notice = (flags & Log::Assert) ? QStringLiteral("Aborting on ASSERT failure!")
-                                           : QStringLiteral("Aborting on log severity %1!").arg(severityName(flags));
-    formatMsg(flags, notice);
-    fprintf(stderr, "%s\n%s\n", notice.toLocal8Bit().constData(), line.toLocal8Bit().constData());
-    fflush(stderr);
-    if (m_logStream) {
-        *m_logStream << notice << "\n" << line << "\n";
-        m_logStream->flush();
-    }
-    closeLogFile();
-    setAbortMessage(line);
-    exit(-1);
-}
-
-void DebugLogger::dump_stacktrace(const char*, bool) {}
-
-void DebugLogger::createAbortMarker()
-{
-    previousInstanceAbortMessage();
-    QFile marker(QString::fromLatin1(terminationMarker));
-    marker.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-void DebugLogger::setAbortMessage(const QString& text)
-{
-    QFile marker(QString::fromLatin1(terminationMarker));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.write(text.toUtf8());
-}
-
-void DebugLogger::removeAbortMarker()
-{
-    QFile::remove(QString::fromLatin1(terminationMarker));
-}
-
-bool DebugLogger::previousInstanceAborted()
-{
-    return !previousInstanceAbortMessage().isEmpty();
-}
-
-QString DebugLogger::previousInstanceAbortMessage()
-{
-    if (!s_previousAbortMessageRead) {
-        s_previousAbortMessageRead = true;
-        QFile marker(QString::fromLatin1(terminationMarker));
-        if (marker.exists()) {
-            if (marker.open(QIODevice::ReadOnly)) {
-                const QByteArray bytes = marker.readAll();
-                s_previousAbortMessage = QString::fromLocal8Bit(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
-            } else {
-                s_previousAbortMessage = QStringLiteral("Filesystem Error");
-            }
-        }
-    }
-    return s_previousAbortMessage;
-}
-
-void DebugLogger::resetAbortMessageCache()
-{
-    s_previousAbortMessageRead = false;
-    s_previousAbortMessage.clear();
 }
 
 void DebugLogger::atExitHandler()
@@ -261,7 +287,7 @@ QDebug operator<<(QDebug debug, const QDomNode& node)
 {
     QString text;
     QTextStream stream(&text);
-    node.save(stream, 2);
+    node.save(stream, kDomIndent);
     QDebugStateSaver saver(debug);
     debug.noquote() << text;
     return debug;

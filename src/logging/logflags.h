@@ -34,6 +34,8 @@ enum Flag : quint32 {
 };
 
 constexpr quint32 kSeverityMask = 0xfff0;
+// Severities below SYSTEM, the ones that can be switched off.
+constexpr quint32 kSwitchableSeverityMask = 0xff0;
 constexpr quint32 kUnfilterableMask = 0xf000;
 constexpr quint32 kTypeMask = 0xffff0000u;
 constexpr quint32 kQtTypeMask = 0xf;

@@ -54,10 +54,10 @@ void NamingService::bind(QObject* object, const QString& name)
     _registry[name] = object;
 }
 
-void NamingService::bind(QObject* object)
+void NamingService::bind(QObject* obj)
 {
-    QV_ASSERT(object);
-    bind(object, QString::fromLatin1(object->metaObject()->className()));
+    QV_ASSERT(obj);
+    bind(obj, QString::fromLatin1(obj->metaObject()->className()));
 }
 
 void NamingService::unbind(const QString& name)

@@ -2,6 +2,8 @@
 
 #include "singleton/singletoncontroller.h"
 
+#include <QtGlobal>
+
 class QObject;
 
 // The one-instance pattern: construct() once, instance() everywhere after.
@@ -10,6 +12,8 @@ template <typename T>
 class Singleton : private SingletonController
 {
 public:
+    // Also drops the instance from the controller's list, which so never
+    // holds a destroyed singleton.
     ~Singleton() override
     {
         if (m_instance == static_cast<T*>(this))
@@ -33,13 +37,13 @@ private:
 template <typename T>
 T* Singleton<T>::m_instance = nullptr;
 
-void singletonAssertFail(const char* expression, const char* file, int line);
-
 template <typename T>
 T* Singleton<T>::construct(QObject* parent)
 {
+    // Qt assertions that stay in release builds: they end the program through
+    // the debug logger's handling of fatal messages.
     if (m_instance)
-        singletonAssertFail("!m_instance", __FILE__, __LINE__);
+        qt_assert("!m_instance", __FILE__, __LINE__);
     T* created = new T(parent);
     m_instance = created;
     SingletonController::m_instances.append(created);
@@ -51,6 +55,6 @@ template <typename T>
 T& Singleton<T>::instance()
 {
     if (!m_instance)
-        singletonAssertFail("m_instance", __FILE__, __LINE__);
+        qt_assert("m_instance", __FILE__, __LINE__);
     return *m_instance;
 }

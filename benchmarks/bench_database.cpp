@@ -1,0 +1,240 @@
+// Times the database operations of one weighing at full size: 1000 sessions,
+// 100000 animals and 1000000 weight records (one session holding 100000 of
+// them). Each operation is timed on its own; the median is reported, once
+// inside one open transaction and once as single committed statements (a
+// sync per statement).
+//
+//   bench_database [--dir DIR] [--single-column-session-index]
+//
+// DIR (default: the working directory) should be on the disk under test; the
+// second option puts back the session index without the weight column, for
+// comparison.
+
+#include "database/database.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "namingsevice/inamingservice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSessions = 1000;
+constexpr int kAnimals = 100000;
+constexpr int kRecords = 1000000;
+constexpr int kLargeSessionRecords = 100000;
+constexpr int kLargeSession = 1;
+constexpr int kTypicalSession = 500;
+constexpr int kRunsInTransaction = 1000;
+constexpr int kRunsCommitted = 200;
+
+QString eidOf(int animal)
+{
+    return QStringLiteral("982 %1").arg(animal, 12, 10, QLatin1Char('0'));
+}
+
+bool exec(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    fprintf(stderr, "bench: %s: %s\n", qPrintable(query.lastQuery()), qPrintable(query.lastError().text()));
+    return false;
+}
+
+bool fill()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES (?, ?, "
+                                 "'false')"));
+    for (int s = 1; s <= kSessions; ++s) {
+        query.addBindValue(s);
+        query.addBindValue(QStringLiteral("Session_%1").arg(s, 3, 10, QLatin1Char('0')));
+        if (!exec(query))
+            return false;
+    }
+    query.prepare(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid) VALUES (?, ?, ?)"));
+    for (int a = 1; a <= kAnimals; ++a) {
+        query.addBindValue(a);
+        query.addBindValue(eidOf(a));
+        query.addBindValue(QStringLiteral("V%1").arg(a));
+        if (!exec(query))
+            return false;
+    }
+    QRandomGenerator random(42);
+    query.prepare(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight, "
+                                 "groupcount) VALUES (?, ?, ?, '12:00:00', ?, 1)"));
+    for (int r = 0; r < kRecords; ++r) {
+        const int session = r < kLargeSessionRecords ? kLargeSession
+                                                     : 2 + (r - kLargeSessionRecords) % (kSessions - 1);
+        query.addBindValue(1 + int(random.bounded(kAnimals)));
+        query.addBindValue(session);
+        query.addBindValue(1700000000 + session * 86400);
+        query.addBindValue(100.0 + random.bounded(500.0));
+        if (!exec(query))
+            return false;
+    }
+    const bool ok = db.commit();
+    printf("fill: %d sessions, %d animals, %d records in %.1f s\n", kSessions, kAnimals, kRecords,
+           timer.elapsed() / 1000.0);
+    return ok;
+}
+
+struct Result
+{
+    double medianUs = 0;
+    double p90Us = 0;
+    int failures = 0;
+};
+
+// Runs setup (untimed) and operation (timed) the given number of times.
+Result measure(int runs, const std::function<void(int)>& setup, const std::function<bool(int)>& operation)
+{
+    std::vector<qint64> times;
+    times.reserve(runs);
+    Result result;
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup(i);
+        timer.start();
+        const bool ok = operation(i);
+        times.push_back(timer.nsecsElapsed());
+        if (!ok)
+            ++result.failures;
+    }
+    std::sort(times.begin(), times.end());
+    result.medianUs = times[times.size() / 2] / 1000.0;
+    result.p90Us = times[times.size() * 9 / 10] / 1000.0;
+    return result;
+}
+
+qint64 insertRecord(int session, double weight)
+{
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            qint64(7), qint64(session), qint64(1700000000), "12:00:00", weight)))
+        return -1;
+    return SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"));
+}
+
+bool deleteRecord(qint64 id)
+{
+    return SqlUtils::execSqlCommand(
+        SqlUtils::parameterizedQuery(QStringLiteral("DELETE FROM WeightTable WHERE weightid = ?"), id));
+}
+
+void report(const char* name, const Result& inTransaction, const Result& committed)
+{
+    printf("%-44s %10.1f %10.1f %12.1f %10.1f %s\n", name, inTransaction.medianUs, inTransaction.p90Us,
+           committed.medianUs, committed.p90Us,
+           inTransaction.failures + committed.failures ? "FAILURES" : "");
+}
+
+// Runs one operation inside a transaction (rolled back after) and as single
+// committed statements.
+void bench(const char* name, const std::function<void(int)>& setup, const std::function<bool(int)>& operation)
+{
+    Result inTransaction;
+    {
+        SqlTransaction transaction;
+        inTransaction = measure(kRunsInTransaction, setup, operation);
+        transaction.rollback();
+    }
+    const Result committed = measure(kRunsCommitted, setup, operation);
+    report(name, inTransaction, committed);
+}
+
+void runBenchmarks()
+{
+    QRandomGenerator random(7);
+    printf("\n%-44s %10s %10s %12s %10s\n", "operation (microseconds)", "txn median", "txn p90", "commit median",
+           "commit p90");
+
+    bench("animal look-up by EID", nullptr, [&random](int) {
+        bool ok = false;
+        const qint64 id = SqlUtils::execSqlScalarInteger64Query(
+            SqlUtils::parameterizedQuery(
+                QStringLiteral("SELECT animalid FROM AnimalTable WHERE eid = ? COLLATE NOCASE LIMIT 1"),
+                eidOf(1 + int(random.bounded(kAnimals)))),
+            &ok);
+        return ok && id > 0;
+    });
+
+    bench("insert weight record (triggers)", nullptr,
+          [](int) { return insertRecord(kTypicalSession, 250.0) > 0; });
+
+    bench("update weight", nullptr, [&random](int) {
+        return SqlUtils::execSqlCommand(
+            SqlUtils::parameterizedQuery(QStringLiteral("UPDATE WeightTable SET weight = ? WHERE weightid = ?"),
+                                         100.0 + random.bounded(500.0),
+                                         qint64(kLargeSessionRecords + 1 + int(random.bounded(kRecords - kLargeSessionRecords)))));
+    });
+
+    for (int session : {kTypicalSession, kLargeSession}) {
+        qint64 minimumId = -1;
+        const auto setup = [&minimumId, session](int) { minimumId = insertRecord(session, 1.0); };
+        const auto remove = [&minimumId](int) { return deleteRecord(minimumId); };
+        bench(session == kLargeSession ? "delete session minimum (100000-record session)"
+                                       : "delete session minimum (900-record session)",
+              setup, remove);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString directory = QDir::currentPath();
+    bool singleColumnIndex = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
+            directory = args.at(++i);
+        else if (args.at(i) == QLatin1String("--single-column-session-index"))
+            singleColumnIndex = true;
+    }
+    QTemporaryDir work(directory + QStringLiteral("/bench-database-XXXXXX"));
+    if (!work.isValid())
+        return 1;
+    QDir::setCurrent(work.path());
+
+    createT<INamingService>(&app);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(Database::kFileName);
+        if (!db.open())
+            return 1;
+    }
+    QObject parent;
+    Database::Initialise(&parent);
+    if (!fill())
+        return 1;
+    if (singleColumnIndex) {
+        SqlUtils::execSqlCommand(QStringLiteral("DROP INDEX sessionidIdx"));
+        SqlUtils::execSqlCommand(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid)"));
+        printf("session index: (sessionid)\n");
+    } else {
+        printf("session index: (sessionid, weight)\n");
+    }
+    printf("file size: %d bytes\n", Database::getDatabaseFileSize());
+    runBenchmarks();
+    return 0;
+}

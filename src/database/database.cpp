@@ -1,0 +1,230 @@
+#include "database/database.h"
+
+#include "database/alphanumericcollation.h"
+#include "database/animaltablemodel.h"
+#include "database/databaseschema.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/idatabasetable.h"
+#include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "logging/debuglogger.h"
+#include "namingsevice/inamingservice.h"
+#include "settings/settings.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+bool Database::m_freshDb = false;
+Database* Database::m_instance = nullptr;
+
+namespace {
+
+// Pragma results that would break an invariant of the program are reported
+// as errors; the connection keeps working with what it has.
+bool runPragma(const QString& statement)
+{
+    if (SqlUtils::execSqlCommand(statement))
+        return true;
+    QLOG(Log::Error | Log::Db) << "Database::setup - failed:" << statement;
+    return false;
+}
+
+} // namespace
+
+Database::Database(QObject* parent)
+    : QObject(parent)
+{
+    m_weightTablePublisher = createPublisher(kWeightTableName);
+    m_sessionTablePublisher = createPublisher(kSessionTableName);
+    m_animalTablePublisher = createPublisher(kAnimalTableName);
+    m_fieldLayoutTablePublisher = createPublisher(kFieldLayoutTableName);
+    m_treatmentTablePublisher = createPublisher(kTreatmentTableName);
+    m_drugAttributeTablePublisher = createPublisher(kDrugAttributeTableName);
+    m_roleTablePublisher = createPublisher(kRoleTableName);
+    m_userTablePublisher = createPublisher(kUserTableName);
+    setup();
+    INamingService::instance()->bind(this);
+}
+
+Database::~Database()
+{
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+DatabaseTableEventPublisher* Database::createPublisher(const QString& tableName)
+{
+    auto* publisher = new DatabaseTableEventPublisher(this);
+    publisher->setTableName(tableName);
+    return publisher;
+}
+
+QStringList Database::Initialise(QObject* parent)
+{
+    QV_ASSERT(Database::m_instance == __null);
+    const QStringList created = DatabaseSchema::installOrUpgrade();
+    m_instance = new Database(parent);
+
+    Settings settings;
+    const QString revisionKey = QString::fromLatin1(Settings::kQuorvelAppSvnRevision);
+    const QVariant revision(QString::fromLatin1(kBuildRevision));
+    if (settings.getSetting(revisionKey) != revision)
+        settings.setSetting(revisionKey, revision);
+    return created;
+}
+
+bool Database::isValidDb()
+{
+    bool ok = false;
+    SqlUtils::execSqlScalarVariantQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"), &ok);
+    return ok;
+}
+
+int Database::getDatabaseFileSize()
+{
+    const QFileInfo info(kFileName);
+    if (!info.exists() || !info.isFile())
+        return -1;
+    return static_cast<int>(std::min<qint64>(info.size(), std::numeric_limits<int>::max()));
+}
+
+void Database::LogDatabaseFileSize()
+{
+    const int size = getDatabaseFileSize();
+    QLOG(Log::System | Log::Db) << "Db size:" << size << "bytes";
+    if (size < 0)
+        m_freshDb = true;
+}
+
+bool Database::vacuumDb()
+{
+    return SqlUtils::execSqlCommand(QStringLiteral("VACUUM"));
+}
+
+QString Database::collationClause()
+{
+    return QStringLiteral("COLLATE %1").arg(QString::fromLatin1(kCollationName));
+}
+
+void Database::registerTable(IDatabaseTable* table)
+{
+    if (table && std::find(m_tables.begin(), m_tables.end(), table) == m_tables.end())
+        m_tables.push_back(table);
+}
+
+IDatabaseTable* Database::findTable(const QString& name) const
+{
+    for (IDatabaseTable* table : m_tables) {
+        if (table->tableName() == name)
+            return table;
+    }
+    return nullptr;
+}
+
+bool Database::isValidTable(const QString& name) const
+{
+    return findTable(name) != nullptr;
+}
+
+IDatabaseTable* Database::findTableForColumn(const QString& column) const
+{
+    for (IDatabaseTable* table : m_tables) {
+        if (table->isValidColumnName(column))
+            return table;
+    }
+    return nullptr;
+}
+
+bool Database::isValidColumnInAnyTable(const QString& column) const
+{
+    return findTableForColumn(column) != nullptr;
+}
+
+std::vector<IDatabaseTable*> Database::getTables() const
+{
+    return m_tables;
+}
+
+bool Database::columnExists(const QString& column) const
+{
+    for (IDatabaseTable* table : m_tables) {
+        const QList<QString> columns = table->dbColumnNameWholeList();
+        qDebug() << columns;
+        if (columns.contains(column))
+            return true;
+    }
+    return false;
+}
+
+bool Database::addColumn(const QString& table, const QString& column)
+{
+    IDatabaseTable* target = findTable(table);
+    if (!target) {
+        QLOG(Log::Error | Log::Db) << "Database::addColumn - Table '" << table << "' does not exist";
+        return false;
+    }
+    if (columnExists(column)) {
+        QLOG(Log::Error | Log::Db) << "Database::addColumn - Column '" << column << "' already exists";
+        return false;
+    }
+    // The table is a registered one; the column is refused below unless it is
+    // a plain identifier, the only form the field manager builds.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(column).hasMatch()
+        || !SqlUtils::execSqlCommand(QStringLiteral("ALTER TABLE %1 ADD %2 TEXT").arg(table, column))) {
+        QLOG(Log::Error | Log::Db) << "Database::addColumn - execSqlCommand failed";
+        return false;
+    }
+    target->reInitFieldNameList();
+    return true;
+}
+
+void Database::setup()
+{
+    bool ok = SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = ON"));
+    QV_ASSERT(ok);
+    const int result = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA foreign_keys"), &ok);
+    QV_ASSERT(ok && result == 1);
+    runPragma(QStringLiteral("PRAGMA secure_delete = false"));
+    // A committed record must survive a power cut: a rollback journal on the
+    // file and a sync at every commit. Both are SQLite's defaults, stated here
+    // so that no build or earlier connection setting can weaken them.
+    runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+    registerCollationFunction();
+    createDbIndexOnWeightTable();
+    createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
+    createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
+    createDbTriggersOnWeightTable();
+}
+
+void Database::registerCollationFunction()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection));
+    if (!db.isValid()) {
+        QLOG(Log::Warning | Log::Data) << "Database::registerCollationFunction - db is invalid";
+        return;
+    }
+    sqlite3* handle = SqliteHandle::of(db);
+    if (!db.driver() || db.driverName() != QLatin1String("QSQLITE") || !handle) {
+        QLOG(Log::Warning | Log::Data) << "Database::registerCollationFunction - NULL sql driver";
+        return;
+    }
+    const int rc = sqlite3_create_collation_v2(handle, kCollationName, SQLITE_UTF8, nullptr,
+                                               &AlphaNumericCollation::alpha_numeric_mixed_case_insensitive_compare,
+                                               nullptr);
+    if (rc != SQLITE_OK) {
+        QLOG(Log::Error | Log::Data) << "Database::registerCollationFunction - create collation fails";
+    }
+}

@@ -1,0 +1,427 @@
+#include "database/databaseschema.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databaseschemaupgrader.h"
+#include "database/databaseschemaupgraders.h"
+#include "database/ifieldattributetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "fieldlayout/fieldlayouttable.h"
+#include "logging/debuglogger.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
+#include "settings/settings.h"
+
+#include <QPair>
+
+namespace {
+
+using Column = QPair<QString, const char*>;
+
+const char* const kPrimaryKey = "INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT";
+const QString kSettingKeyColumnName = QStringLiteral("key");
+const QString kSettingValueColumnName = QStringLiteral("value");
+
+// One CREATE statement: keyword, table, " (", the definitions with their
+// separators, the table constraints, then the closing text.
+class CreateStatement
+{
+public:
+    CreateStatement(const char* keyword, const QString& table, const char* separator = ", ")
+        : m_text(QStringLiteral("%1 %2 (").arg(QString::fromLatin1(keyword), table))
+        , m_separator(QString::fromLatin1(separator))
+    {
+    }
+
+    CreateStatement& column(const QString& name, const char* declaration, const char* separator = nullptr)
+    {
+        append(name + QLatin1Char(' ') + QString::fromLatin1(declaration), separator);
+        return *this;
+    }
+    CreateStatement& columns(const QList<Column>& list)
+    {
+        for (const Column& c : list)
+            column(c.first, c.second);
+        return *this;
+    }
+    CreateStatement& constraint(const QString& text)
+    {
+        append(text, nullptr);
+        return *this;
+    }
+    QString close(const char* closing = ")") const { return m_text + QString::fromLatin1(closing); }
+
+private:
+    void append(const QString& definition, const char* separator)
+    {
+        if (!m_empty)
+            m_text += separator ? QString::fromLatin1(separator) : m_separator;
+        m_text += definition;
+        m_empty = false;
+    }
+
+    QString m_text;
+    QString m_separator;
+    bool m_empty = true;
+};
+
+QString foreignKey(const QString& column, const QString& table, const QString& tableColumn, bool cascade)
+{
+    return QStringLiteral("FOREIGN KEY(%1) REFERENCES %2(%3)%4")
+        .arg(column, table, tableColumn, cascade ? QStringLiteral(" ON DELETE CASCADE") : QString());
+}
+
+QString animalTable()
+{
+    using A = AnimalTableModel;
+    return CreateStatement("CREATE TABLE IF NOT EXISTS", Database::kAnimalTableName)
+        .columns({{A::kAnimalIdColumnName, kPrimaryKey},
+                  {A::kVIDColumnName, "TEXT"},
+                  {A::kEIDColumnName, "TEXT"},
+                  {A::kDOBColumnName, "TEXT"},
+                  {A::kBreedColumnName, "TEXT"},
+                  {A::kEarliestDomesticSlaughterDateColumnName, "INTEGER DEFAULT NULL"},
+                  {A::kEarliestExportSlaughterDateColumnName, "INTEGER DEFAULT NULL"},
+                  {A::kDamEIDColumnName, "TEXT"},
+                  {A::kDamVIDColumnName, "TEXT"},
+                  {A::kDOFStartDateColumnName, "INTEGER DEFAULT NULL"}})
+        .close();
+}
+
+QString sessionTable()
+{
+    using S = SessionTableModel;
+    return CreateStatement("CREATE TABLE IF NOT EXISTS", Database::kSessionTableName)
+        .columns({{S::kSessionIdColumnName, kPrimaryKey},
+                  {S::kSessionNameColumnName, "TEXT"},
+                  {S::kSessionStartDateColumnName, "TEXT"},
+                  {S::kSessionStartTimeColumnName, "TEXT"},
+                  {S::kSessionEndDateColumnName, "TEXT"},
+                  {S::kSessionEndTimeColumnName, "TEXT"},
+                  {S::kSessionCountColumnName, "INTEGER DEFAULT 0"},
+                  {S::kSessionAverageColumnName, "REAL DEFAULT 0.0"},
+                  {S::kSessionTotalColumnName, "REAL DEFAULT 0.0"},
+                  {S::kSessionMinColumnName, "REAL DEFAULT 0.0"},
+                  {S::kSessionMaxColumnName, "REAL DEFAULT 0.0"},
+                  {S::kSessionNonNullWeightCountColumnName, "INTEGER DEFAULT 0"},
+                  {S::kSessionWeightIdCountColumnName, "INTEGER DEFAULT 0"},
+                  {S::kSessionNoteColumnName, "TEXT"},
+                  {S::kSessionEnvColumnName, "TEXT"},
+                  {S::kSessionResolutionColumnName, "REAL"},
+                  {S::kSessionDirtyColumnName, "TEXT DEFAULT 'true'"}})
+        .close();
+}
+
+QString weightTable()
+{
+    using W = WeightTableModel;
+    return CreateStatement("CREATE TABLE IF NOT EXISTS", Database::kWeightTableName)
+        .columns({{W::kWeightIdColumnName, kPrimaryKey},
+                  {W::kAnimalIdColumnName, "INTEGER"},
+                  {W::kSessionIdColumnName, "INTEGER"},
+                  {W::kDateStampColumnName, "TEXT"},
+                  {W::kTimeStampColumnName, "TEXT"},
+                  {W::kWeightColumnName, "REAL"},
+                  {W::kWeightGainColumnName, "REAL"},
+                  {W::kDailyWeightGainColumnName, "REAL"},
+                  {W::kOverallWeightGainColumnName, "REAL"},
+                  {W::kOverallDailyWeightGainColumnName, "REAL"},
+                  {W::kGainDaysColumnName, "REAL"},
+                  {W::kCarcassWeightColumnName, "REAL"},
+                  {W::kDraftDirectionColumnName, "TEXT"},
+                  {W::kRecalcDraftDirectionColumnName, "TEXT"},
+                  {W::kGroupCountColumnName, "REAL"},
+                  {W::kPreviousWeightColumnName, "REAL"},
+                  {W::kPreviousWeightGainColumnName, "REAL"},
+                  {W::kPreviousDailyWeightGainColumnName, "REAL"},
+                  {W::kPreviousFleeceWeightColumnName, "REAL"},
+                  {W::kPreviousVelvetWeightColumnName, "REAL"},
+                  {W::kTotalDaysColumnName, "REAL"},
+                  {W::kAnimalNotesColumnName, "TEXT"},
+                  {W::kTargetWeightColumnName, "REAL"},
+                  {W::kTargetWeightDifferenceColumnName, "REAL"},
+                  {W::kTargetWeightPercentageColumnName, "REAL"},
+                  {W::kDaysToWeightColumnName, "INTEGER"},
+                  {W::kWeightOnDateColumnName, "REAL"},
+                  {W::kParentalStatusColumnName, "TEXT DEFAULT NULL"},
+                  {W::kOffspringCountColumnName, "INTEGER DEFAULT 0"},
+                  {W::kModifiedCountColumnName, "TEXT DEFAULT NULL"},
+                  {W::kUserColumnName, "TEXT DEFAULT NULL"},
+                  {W::kAgeColumnName, "INTEGER DEFAULT NULL"},
+                  {W::kFleeceWeightColumnName, "REAL"},
+                  {W::kVelvetWeightColumnName, "REAL"},
+                  {W::kDOFColumnName, "INTEGER DEFAULT NULL"}})
+        .constraint(foreignKey(W::kAnimalIdColumnName, Database::kAnimalTableName,
+                               AnimalTableModel::kAnimalIdColumnName, false))
+        .constraint(foreignKey(W::kSessionIdColumnName, Database::kSessionTableName,
+                               SessionTableModel::kSessionIdColumnName, false))
+        .close();
+}
+
+QString fieldAttributeTable()
+{
+    using F = IFieldAttributeTable;
+    return CreateStatement("CREATE TABLE", Database::kFieldAttributeTableName)
+        .columns({{F::kFieldNameColumnName, "TEXT NOT NULL PRIMARY KEY"},
+                  {F::kLabelNameColumnName, "TEXT"},
+                  {F::kFieldTypeColumnName, "TEXT"},
+                  {F::kLocationColumnName, "TEXT"},
+                  {F::kListOfValuesColumnName, "TEXT"},
+                  {F::kIsIDColumnName, "TEXT DEFAULT 'false'"},
+                  {F::kMaxNumOfDisplayCharsColumnName, "INTEGER"},
+                  {F::kMaxInputLengthColumnName, "INTEGER"},
+                  {F::kIsRepeatColumnName, "TEXT DEFAULT 'false'"},
+                  {F::kIsAutoIncColumnName, "TEXT DEFAULT 'false'"},
+                  {F::kIsMandatoryColumnName, "TEXT DEFAULT 'false'"},
+                  {F::kIsAutoCalculationColumnName, "TEXT DEFAULT 'false'"},
+                  {F::kDescriptionColumnName, "TEXT"},
+                  {F::kIsNewFieldFlagColumnName, "TEXT DEFAULT 'true'"},
+                  {F::kIsDeletedFlagColumnName, "TEXT DEFAULT 'false'"}})
+        .column(F::kActualMaxDataWidthColumnName, "INTEGER DEFAULT -1", ",")
+        .column(F::kDuplicatesAllowedColumnName, "TEXT DEFAULT 'false'", ",")
+        .close(" )");
+}
+
+QString settingTable()
+{
+    return CreateStatement("CREATE TABLE", Database::kSettingTableName)
+        .column(kSettingKeyColumnName, "TEXT NOT NULL PRIMARY KEY")
+        .column(kSettingValueColumnName, "TEXT")
+        .close(" )");
+}
+
+QString fieldLayoutTable()
+{
+    using L = FieldLayoutTable;
+    return CreateStatement("CREATE TABLE IF NOT EXISTS", Database::kFieldLayoutTableName, " , ")
+        .columns({{L::kSessionIdColumnName, "INTEGER"},
+                  {L::kColumnNameColumnName, "TEXT"},
+                  {L::kLayoutKeyColumnName, "TEXT"},
+                  {L::kIsVisibleColumnName, "INTEGER"},
+                  {L::kFieldOrderColumnName, "INTEGER"}})
+        .constraint(QStringLiteral("FOREIGN KEY(%1) REFERENCES %2(%3)")
+                        .arg(L::kSessionIdColumnName, Database::kSessionTableName,
+                             SessionTableModel::kSessionIdColumnName))
+        .close(" ON DELETE CASCADE )");
+}
+
+QString drugAttributeTable()
+{
+    using D = DrugAttributeTableModel;
+    return CreateStatement("CREATE TABLE", Database::kDrugAttributeTableName)
+        .columns({{D::kDrugIdColumnName, kPrimaryKey},
+                  {D::kNameColumnName, "TEXT"},
+                  {D::kTypeColumnName, "TEXT"},
+                  {D::kDosageColumnName, "REAL"},
+                  {D::kUnitsColumnName, "TEXT"},
+                  {D::kIsProrataColumnName, "TEXT DEFAULT 'false'"},
+                  {D::kDomesticSlaughterWithholdingDaysColumnName, "INTEGER DEFAULT NULL"},
+                  {D::kExportSlaughterWithholdingDaysColumnName, "INTEGER DEFAULT NULL"},
+                  {D::kDescriptionColumnName, "TEXT"},
+                  {D::kIsDeletedColumnName, "TEXT DEFAULT 'false'"},
+                  {D::kDosageIncrementColumnName, "REAL"}})
+        .close();
+}
+
+QString treatmentTable()
+{
+    using T = TreatmentTableModel;
+    return CreateStatement("CREATE TABLE", Database::kTreatmentTableName)
+        .columns({{T::kTreatmentIdColumnName, kPrimaryKey},
+                  {T::kSessionIdColumnName, "INTEGER"},
+                  {T::kAnimalIdColumnName, "INTEGER"},
+                  {T::kWeightIdColumnName, "INTEGER"},
+                  {T::kDrugIdColumnName, "INTEGER"},
+                  {T::kDrugBatchColumnName, "TEXT"},
+                  {T::kDrugDosageColumnName, "REAL"},
+                  {T::kDrugExpiryColumnName, "TEXT"},
+                  {T::kDomesticSlaughterWithholdingDateColumnName, "INTEGER DEFAULT NULL"},
+                  {T::kExportSlaughterWithholdingDateColumnName, "INTEGER DEFAULT NULL"}})
+        .constraint(foreignKey(T::kSessionIdColumnName, Database::kSessionTableName,
+                               SessionTableModel::kSessionIdColumnName, true))
+        .constraint(foreignKey(T::kAnimalIdColumnName, Database::kAnimalTableName,
+                               AnimalTableModel::kAnimalIdColumnName, true))
+        .constraint(foreignKey(T::kWeightIdColumnName, Database::kWeightTableName,
+                               WeightTableModel::kWeightIdColumnName, true))
+        .constraint(foreignKey(T::kDrugIdColumnName, Database::kDrugAttributeTableName,
+                               DrugAttributeTableModel::kDrugIdColumnName, true))
+        .close(" )");
+}
+
+QString roleTable()
+{
+    using R = RoleTableModel;
+    return CreateStatement("CREATE TABLE", Database::kRoleTableName)
+        .columns({{R::kRoleIdColumnName, kPrimaryKey},
+                  {R::kDescriptionColumnName, "TEXT"},
+                  {R::kPermissionsColumnName, "INTEGER"}})
+        .close(" )");
+}
+
+QString userTable()
+{
+    using U = UserTableModel;
+    return CreateStatement("CREATE TABLE", Database::kUserTableName)
+        .columns({{U::kUserIdColumnName, kPrimaryKey},
+                  {U::kRoleIdColumnName, "INTEGER"},
+                  {U::kUserNameColumnName, "TEXT"},
+                  {U::kPasswordColumnName, "TEXT"}})
+        .constraint(foreignKey(U::kRoleIdColumnName, Database::kRoleTableName, RoleTableModel::kRoleIdColumnName,
+                               true))
+        .close(" )");
+}
+
+// The settings store takes an empty value for the missing row it replaces and
+// writes nothing, so an empty text is inserted with a statement of its own.
+bool writeInitialSetting(Settings& settings, const char* key, const char* value)
+{
+    if (*value != '\0')
+        return settings.setSetting(QString::fromLatin1(key), QVariant(QString::fromLatin1(value)));
+    const QString statement = QStringLiteral("INSERT OR REPLACE INTO %1 (%2, %3) VALUES (?, '')")
+                                  .arg(Database::kSettingTableName, kSettingKeyColumnName, kSettingValueColumnName);
+    return SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, key));
+}
+
+bool writeInitialSettings(int schemaVersion)
+{
+    Settings settings;
+    bool ok = settings.setSetting(QString::fromLatin1(Settings::kSchemaVersion), schemaVersion);
+    const QList<QPair<const char*, const char*> > rows = {
+        {Settings::kDamEIDBaseField, "eid"},
+        {Settings::kDamEIDRelationship, "Dam"},
+        {Settings::kDamVIDBaseField, "vid"},
+        {Settings::kDamVIDRelationship, "Dam"},
+        {Settings::kPreviousFleeceWeightBaseField, "fleeceweight"},
+        {Settings::kPreviousFleeceWeightBaseFieldSource, "Last"},
+        {Settings::kPreviousFleeceWeightFromSessionId, "0"},
+        {Settings::kPreviousFleeceWeightFromDate, ""},
+        {Settings::kPreviousFleeceWeightToDate, ""},
+        {Settings::kPreviousVelvetWeightBaseField, "velvetweight"},
+        {Settings::kPreviousVelvetWeightBaseFieldSource, "Last"},
+        {Settings::kPreviousVelvetWeightFromSessionId, "0"},
+        {Settings::kPreviousVelvetWeightFromDate, ""},
+        {Settings::kPreviousVelvetWeightToDate, ""},
+    };
+    for (const auto& row : rows)
+        ok = ok && writeInitialSetting(settings, row.first, row.second);
+    return ok;
+}
+
+void setLoggingWord(quint32 word)
+{
+    if (Singleton<DebugLogger>::exists())
+        Singleton<DebugLogger>::instance().setLogOn(word);
+}
+
+} // namespace
+
+bool DatabaseSchema::InstallSchema()
+{
+    const QStringList statements = {animalTable(),        sessionTable(),   weightTable(),    fieldAttributeTable(),
+                                    settingTable(),       fieldLayoutTable(), drugAttributeTable(), treatmentTable(),
+                                    roleTable(),          userTable()};
+    for (const QString& statement : statements) {
+        if (!SqlUtils::execSqlCommand(statement)) {
+            QLOG(Log::Error | Log::Db) << "DatabaseSchema::InstallSchema - failed:" << statement;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseSchema::SettingsTableExists()
+{
+    bool ok = false;
+    const QString name = SqlUtils::execSqlScalarStringQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name = ?"),
+                                     "table", Database::kSettingTableName),
+        &ok);
+    return ok && !name.isEmpty();
+}
+
+int DatabaseSchema::CurrentSchemaVersion()
+{
+    const Settings settings;
+    bool ok = false;
+    const int version = settings.getSetting(QString::fromLatin1(Settings::kSchemaVersion)).toInt(&ok);
+    return ok ? version : -1;
+}
+
+QStringList DatabaseSchema::installOrUpgrade()
+{
+    return installOrUpgrade(DatabaseSchemaUpgraders());
+}
+
+QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders)
+{
+    QStringList created;
+    if (SettingsTableExists()) {
+        created = UpgradeSchema(upgraders);
+    } else {
+        const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
+        // One transaction: a power cut during the first start must not leave
+        // some tables behind, which the next installation would trip over.
+        SqlTransaction transaction;
+        if (!(InstallSchema() && writeInitialSettings(version) && transaction.commit())) {
+            QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - installation failed";
+            transaction.rollback();
+            Settings::clearCache();
+        }
+    }
+    qDeleteAll(upgraders);
+    return created;
+}
+
+QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders)
+{
+    const quint32 savedLogWord = Singleton<DebugLogger>::exists() ? Singleton<DebugLogger>::instance().logOn() : 0;
+    setLoggingWord(0xffffffffu);
+    QStringList created;
+
+    const int start = CurrentSchemaVersion();
+    if (start == -1) {
+        QLOG(Log::Error) << QStringLiteral(
+            "Failed to fetch the current schema version. Cannot proceed with the schema upgrade.");
+        setLoggingWord(savedLogWord);
+        return created;
+    }
+
+    // Renaming a table during a step must leave the other tables' foreign-key
+    // clauses naming the table itself, which the rebuilt table satisfies.
+    SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    int current = start;
+    for (DatabaseSchemaUpgrader* upgrader : qAsConst(upgraders)) {
+        const int version = upgrader->schemaVersion();
+        if (version <= current)
+            continue;
+        SqlTransaction transaction;
+        const bool ok = upgrader->upgradeSchema();
+        created << upgrader->newCreatedFields();
+        Settings settings;
+        const bool stored = settings.setSetting(QString::fromLatin1(Settings::kSchemaVersion), version);
+        if (ok && stored && transaction.commit()) {
+            current = version;
+            continue;
+        }
+        transaction.rollback();
+        // The cache would otherwise keep the version the rollback took back.
+        Settings::clearCache();
+        QLOG(Log::Warning | Log::Db) << "Unable to upgrade the schema (from v" << current << " to v" << version << ".";
+        break;
+    }
+    SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+
+    if (current != start) {
+        QLOG(Log::System) << "UpgradeSchema" << QStringLiteral("Updated version from %1 to %2").arg(start).arg(current);
+    }
+    if (!created.isEmpty()) {
+        QLOG(Log::System) << "UpgradeSchema" << "new added fields: " << created;
+    }
+    setLoggingWord(savedLogWord);
+    return created;
+}

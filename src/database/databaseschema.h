@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class DatabaseSchemaUpgrader;
+
+// Brings the database file to the current schema before anything reads it:
+// a database without "SettingTable" is installed at the current version in
+// one go, any other is upgraded one step per version.
+class DatabaseSchema
+{
+public:
+    static constexpr int kCurrentSchemaVersion = 51;
+
+    DatabaseSchema() = delete;
+
+    // Names of the data fields the upgrade steps created.
+    static QStringList installOrUpgrade();
+    // Same, with the given steps (owned and deleted by the call).
+    static QStringList installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders);
+
+    // The stored schema version, -1 when missing or not an integer.
+    static int CurrentSchemaVersion();
+    static bool SettingsTableExists();
+    // Runs every step above the stored version, each in its own transaction,
+    // and stops at the first that fails.
+    static QStringList UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders);
+    // Creates the ten tables of the current schema; false when a statement failed.
+    static bool InstallSchema();
+};

@@ -1,0 +1,38 @@
+#include "favourites/favouritefileslist.h"
+
+#include "settings/favouritecontainer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace favourites {
+
+QString favouritesDirectory()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("favourites"));
+}
+
+QList<FavouriteFile> FilesList(const QString& backupName)
+{
+    QDir dir(favouritesDirectory());
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+    const QFileInfoList infos = dir.entryInfoList(QStringList{QLatin1Char('*') + FavouriteContainer::kFileExtension},
+                                                  QDir::Files, QDir::Name);
+    QList<FavouriteFile> files;
+    QList<FavouriteFile> backup;
+    for (const QFileInfo& info : infos) {
+        FavouriteContainer container(info.absoluteFilePath());
+        if (!container.isValidXmlDoc() || !container.readAll())
+            continue;
+        FavouriteFile file{info.completeBaseName(), info.absoluteFilePath(), container.description(),
+                           container.lastModifiedDateTime().toString(Qt::ISODate)};
+        if (file.name == backupName)
+            backup << file;
+        else
+            files << file;
+    }
+    return files + backup;
+}
+
+} // namespace favourites

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace favourites {
+
+// One favourite file as the favourites screens list it.
+struct FavouriteFile {
+    QString name;         // the file's complete base name
+    QString fileName;     // absolute path of the file
+    QString description;  // the document's description
+    QString lastModified; // the document's last-modified time, ISO text
+};
+
+// Absolute path of the directory "favourites" in the working directory.
+QString favouritesDirectory();
+
+// Every ".kvfav" file of the favourites directory that is a settings document,
+// in name order, the automatic backup (backupName) moved to the end. Creates
+// the directory when it is missing.
+QList<FavouriteFile> FilesList(const QString& backupName);
+
+} // namespace favourites

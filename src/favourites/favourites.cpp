@@ -1,0 +1,163 @@
+#include "favourites/favourites.h"
+
+#include "favourites/favouritefileslist.h"
+#include "favourites/ifavouriteshost.h"
+#include "settings/favouritecontainer.h"
+
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+Favourites::Favourites(QObject* parent, IFavouritesHost* host)
+    : QObject(parent)
+    , m_host(host)
+{
+    QV_ASSERT(m_host != nullptr);
+}
+
+bool Favourites::load(FavouriteContainer*, QDomNode node, bool)
+{
+    for (QDomElement child = node.firstChildElement(kLastUsed); !child.isNull();
+         child = child.nextSiblingElement(kLastUsed))
+        restore(child, m_lastUsed);
+    return true;
+}
+
+bool Favourites::save(QDomNode parent, QDomDocument document, bool)
+{
+    QDomElement element = document.createElement(kRootNode);
+    element.appendChild(store(kLastUsed, m_lastUsed, document));
+    parent.appendChild(element);
+    return true;
+}
+
+void Favourites::pushToLoadStack(const QString& name)
+{
+    m_loadStack.prepend(name);
+}
+
+QString Favourites::peekFromLoadStack() const
+{
+    return m_loadStack.isEmpty() ? QString() : m_loadStack.first();
+}
+
+QString Favourites::popFromLoadStack()
+{
+    return m_loadStack.isEmpty() ? QString() : m_loadStack.takeFirst();
+}
+
+bool Favourites::isValidName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+}
+
+QString Favourites::filePathOf(const QString& name, const QString& extension)
+{
+    return favourites::favouritesDirectory() + QLatin1Char('/') + name + extension;
+}
+
+void Favourites::reportNotRestored(const QString& name)
+{
+    QLOG(Log::Warning | Log::Favs) << "Favourites::load failed for favourite=" << name;
+    emit errorOccurred(QCoreApplication::translate("Settings_Favourites_Save", "Error \"%1\" not restored", "Popup")
+                           .arg(name));
+}
+
+bool Favourites::loadFile(const QString& name)
+{
+    if (!isValidName(name)) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::loadFile - refused name" << name;
+        reportNotRestored(name);
+        return false;
+    }
+    return loadFrom(name, filePathOf(name, FavouriteContainer::kFileExtension));
+}
+
+bool Favourites::loadAbsolutePath(const QString& absolutePath)
+{
+    if (!QDir::isAbsolutePath(absolutePath)) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::loadAbsolutePath - not an absolute path" << absolutePath;
+        reportNotRestored(absolutePath);
+        return false;
+    }
+    return loadFrom(absolutePath, absolutePath + FavouriteContainer::kFileExtension);
+}
+
+bool Favourites::loadFrom(const QString& name, const QString& filePath)
+{
+    QLOG(Log::System | Log::Favs) << "Favourites::load " << name;
+
+    // A favourite that cannot be read changes nothing: not even the backup.
+    FavouriteContainer check(filePath);
+    if (!check.readAll() || check.document().documentElement().firstChildElement(FavouriteContainer::kSettings).isNull()) {
+        reportNotRestored(name);
+        return false;
+    }
+    if (name != m_host->backupSettingsName() && !m_host->saveBackupSettings()) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::loadFile - the automatic backup could not be written, not loading"
+                                     << name;
+        reportNotRestored(name);
+        return false;
+    }
+    const QString previousLastUsed = m_lastUsed;
+    FavouriteContainer container(filePath);
+    const bool restored = container.restore(m_host->favouriteClients(), true);
+    if (restored) {
+        m_lastUsed = name;
+        emit favouriteLoaded();
+    } else {
+        reportNotRestored(name);
+        undoLoad();
+        m_lastUsed = previousLastUsed;
+    }
+    m_host->saveCurrentSettings();
+    return restored;
+}
+
+void Favourites::undoLoad()
+{
+    QLOG(Log::System | Log::Favs) << "Favourites::undoLoad";
+    if (!m_host->restoreBackupSettings()) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::undoLoad - the automatic backup could not be read";
+    }
+    m_host->saveCurrentSettings();
+}
+
+bool Favourites::saveFile(const QString& name, const QString& description)
+{
+    if (!isValidName(name)) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::saveFile - refused name" << name;
+        return false;
+    }
+    QLOG(Log::System | Log::Favs) << "Favourites::saveFile " << name;
+    FavouriteContainer container(filePathOf(name, FavouriteContainer::kFileExtension));
+    container.setName(name);
+    container.setDescription(description);
+    return container.save(m_host->favouriteClients(), true);
+}
+
+void Favourites::delFile(const QString& name)
+{
+    if (!isValidName(name)) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::delFile - refused name" << name;
+        return;
+    }
+    QLOG(Log::System | Log::Favs) << "Favourites::del " << name;
+    QFile::remove(filePathOf(name, FavouriteContainer::kFileExtension));
+    QFile::remove(filePathOf(name, kMetaExtension));
+    if (name == m_lastUsed) {
+        m_lastUsed.clear();
+        m_host->saveCurrentSettings();
+    }
+}
+
+void Favourites::delAll()
+{
+    QLOG(Log::System | Log::Favs) << "Favourites::delAll";
+    const QList<favourites::FavouriteFile> files = favourites::FilesList(m_host->backupSettingsName());
+    for (const favourites::FavouriteFile& file : files)
+        delFile(file.name);
+}

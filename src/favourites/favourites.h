@@ -1,0 +1,65 @@
+#pragma once
+
+#include "settings/favouriteclient.h"
+
+#include <QObject>
+#include <QStringList>
+
+class IFavouritesHost;
+
+// The favourites model: loads a saved favourite into every settings client
+// (after an automatic backup, with undo), saves and deletes favourites,
+// remembers the favourite last used and keeps the load stack of the
+// new-session screen.
+class Favourites : public QObject, public FavouriteClient
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kRootNode = QStringLiteral("Favourites");
+    static inline const QString kLastUsed = QStringLiteral("lastUsed");
+    static inline const QString kMetaExtension = QStringLiteral(".meta");
+
+    Favourites(QObject* parent, IFavouritesHost* host);
+
+    QString rootNode() const override { return kRootNode; }
+    bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
+
+    QString lastUsed() const { return m_lastUsed; }
+
+    void pushToLoadStack(const QString& name);
+    QString peekFromLoadStack() const;
+    QString popFromLoadStack();
+
+    // A favourite name is a plain file name in the favourites directory.
+    static bool isValidName(const QString& name);
+
+    // Loads the favourite name into every client; false, with nothing changed
+    // and errorOccurred() emitted, when it cannot be read or the backup taken
+    // before it cannot be written.
+    bool loadFile(const QString& name);
+    // The same for a document outside the favourites directory (an import):
+    // absolutePath without the extension.
+    bool loadAbsolutePath(const QString& absolutePath);
+    // Puts back the settings held before the last load.
+    void undoLoad();
+    // Saves every client into the favourite name (a user favourite).
+    bool saveFile(const QString& name, const QString& description);
+    void delFile(const QString& name);
+    void delAll();
+
+signals:
+    void favouriteLoaded();
+    // A text for the user, shown by whoever presents the favourites.
+    void errorOccurred(const QString& message);
+
+private:
+    bool loadFrom(const QString& name, const QString& filePath);
+    void reportNotRestored(const QString& name);
+    static QString filePathOf(const QString& name, const QString& extension);
+
+    IFavouritesHost* m_host;
+    QString m_lastUsed;
+    QStringList m_loadStack;
+};

@@ -1,0 +1,71 @@
+#include "misc/corruptdatabasenotice.h"
+
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+
+// Ends the notice's event loop at the first key press anywhere in the program.
+class AnyKeyFilter : public QObject
+{
+public:
+    explicit AnyKeyFilter(QEventLoop* loop)
+        : m_loop(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            m_loop->quit();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+
+bool platformHasKeys()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
+
+QString CorruptDatabaseNotice::text()
+{
+    return QCoreApplication::translate(
+        "Popups", "The database is corrupted.\n\nPress any key to restart and revert to factory defaults.", "Popup");
+}
+
+void CorruptDatabaseNotice::exec()
+{
+    QLOG(Log::Critical | Log::Db) << "CorruptDatabaseNotice::exec -" << text();
+    if (!platformHasKeys())
+        return;
+
+    QLabel label(text());
+    label.setWindowFlags(Qt::FramelessWindowHint);
+    label.setAlignment(Qt::AlignCenter);
+    label.setWordWrap(true);
+    label.setStyleSheet(QStringLiteral("QLabel { background: black; color: white; font-size: 24px; }"));
+    label.resize(800, 480);
+    label.show();
+    label.activateWindow();
+    label.setFocus();
+
+    QEventLoop loop;
+    AnyKeyFilter filter(&loop);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    loop.exec();
+    QCoreApplication::instance()->removeEventFilter(&filter);
+}

@@ -1,0 +1,33 @@
+#include "misc/shellscript.h"
+
+#include "logging/debuglogger.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+constexpr int kKillWaitMs = 1000;
+}
+
+int ShellScript::execute(const QString& command, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QString::fromLatin1(kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
+    if (!process.waitForStarted(timeoutMs)) {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::execute - shell did not start:" << process.errorString();
+        return -1;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::execute - command did not finish in" << timeoutMs << "ms";
+        process.kill();
+        process.waitForFinished(kKillWaitMs);
+        return -1;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::execute - command crashed";
+        return -1;
+    }
+    // The output is never read.
+    return process.exitCode();
+}

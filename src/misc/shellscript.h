@@ -1,0 +1,15 @@
+#pragma once
+
+class QString;
+
+// Runs one command line through "/bin/sh -c" and waits for its exit code.
+class ShellScript
+{
+public:
+    static constexpr const char* kShell = "/bin/sh";
+
+    // Waits up to timeoutMs for the shell to start and again for it to finish.
+    // Returns the command's exit code, or -1 when it did not start, timed out,
+    // crashed or was killed (a command that exits with -1 itself looks the same).
+    static int execute(const QString& command, int timeoutMs);
+};

@@ -1,0 +1,308 @@
+#include "settings/favouritecontainer.h"
+
+#include "settings/favouriteclient.h"
+
+#include "hardware/am335x_mac_id.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "misc/buildinfo.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include <exception>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kIndent = 1;
+constexpr int kDocumentVersion = 1;
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
+
+QString md5Hex(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QDomElement textElement(QDomDocument& document, const QString& name, const QString& text)
+{
+    QDomElement element = document.createElement(name);
+    // Always a text node, so that an empty value is written "<Key></Key>".
+    element.appendChild(document.createTextNode(text));
+    return element;
+}
+
+void setElementText(QDomElement element, const QString& text)
+{
+    while (element.hasChildNodes())
+        element.removeChild(element.firstChild());
+    element.appendChild(element.ownerDocument().createTextNode(text));
+}
+
+int removeElementsNamed(QDomNode parent, const QString& name)
+{
+    int removed = 0;
+    QDomNode child = parent.firstChild();
+    while (!child.isNull()) {
+        QDomNode next = child.nextSibling();
+        if (child.isElement() && child.toElement().tagName() == name) {
+            parent.removeChild(child);
+            ++removed;
+        } else {
+            removed += removeElementsNamed(child, name);
+        }
+        child = next;
+    }
+    return removed;
+}
+
+} // namespace
+
+void FavouriteSigning::sign(QString& text, QString signer)
+{
+    const QString key = md5Hex(md5Hex(text) + signer);
+    static const QRegularExpression keyPattern(QStringLiteral("<Key>(.*?)</Key>"));
+    // Only the header's Key (the first one): a client's own element of that
+    // name must keep its content.
+    const QRegularExpressionMatch match = keyPattern.match(text);
+    if (match.hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("<Key>%1</Key>").arg(key));
+}
+
+FavouriteContainer::FavouriteContainer(const QString& fileName)
+    : m_fileName(fileName)
+{
+}
+
+void FavouriteContainer::sign(const QString& signer, QString& text) const
+{
+    FavouriteSigning::sign(text, signer);
+}
+
+QString FavouriteContainer::buildText(const QList<FavouriteClient*>& clients, bool isFavourite)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QuorvelDocName);
+    QDomElement header = document.createElement(kHeader);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    m_lastModifiedDateTime = now.addMSecs(-now.time().msec());
+
+    QDomElement settingsLength = textElement(document, kSettingsLength, QString());
+    header.appendChild(textElement(document, kName, m_name));
+    header.appendChild(textElement(document, kDescription, m_description));
+    header.appendChild(textElement(document, kLastModifiedDateTime, m_lastModifiedDateTime.toString(kDateTimeFormat)));
+    header.appendChild(textElement(document, kKey, QString()));
+    header.appendChild(settingsLength);
+    header.appendChild(textElement(document, kVersion, QString::number(kDocumentVersion)));
+    header.appendChild(textElement(document, kSVNRevision, QString::fromLatin1(BuildInfo::kBuildNumber)));
+    header.appendChild(textElement(document, kSVNDate, QString::fromLatin1(BuildInfo::kRevisionTimeStamp)));
+    header.appendChild(textElement(document, kMACAddress, AM335X_MAC_ID::readMac()));
+
+    QDomElement settings = document.createElement(kSettings);
+    for (FavouriteClient* client : clients) {
+        QV_ASSERT(client != nullptr);
+        client->save(settings, document, isFavourite);
+    }
+    for (const QString& dropped : m_droppedElements)
+        removeElementsNamed(settings, dropped);
+
+    root.appendChild(header);
+    root.appendChild(settings);
+    setElementText(settingsLength, QString::number(settings.text().size()));
+    document.appendChild(root);
+
+    QString text = document.toString(kIndent);
+    sign(kSigner, text);
+    return text;
+}
+
+bool FavouriteContainer::writeText(const QString& text) const
+{
+    const QFileInfo info(m_fileName);
+    QDir().mkpath(info.absolutePath());
+    // Temporary file in the same directory, synced and renamed on commit, so
+    // that a power cut or a failed write leaves the previous document.
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save" << "Unable to open:" << m_fileName
+                                     << file.errorString();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    // QSaveFile buffers: a short write only shows in flush(), which commit()
+    // does not report, so flush and sync here and check both.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save - write failed" << m_fileName << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save - commit failed" << m_fileName << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool FavouriteContainer::save(const QList<FavouriteClient*>& clients, bool isFavourite)
+{
+    m_saving = true;
+    const bool written = writeText(buildText(clients, isFavourite));
+    m_saving = false;
+    return written;
+}
+
+bool FavouriteContainer::save(FavouriteClient* client, bool isFavourite)
+{
+    return save(QList<FavouriteClient*>{client}, isFavourite);
+}
+
+QString FavouriteContainer::textWithoutAccounts(const QDomDocument& document, const QByteArray& content)
+{
+    QDomDocument copy = document.cloneNode(true).toDocument();
+    if (removeElementsNamed(copy, kAccountManager) == 0)
+        return QString::fromUtf8(content);
+    return copy.toString(kIndent);
+}
+
+bool FavouriteContainer::readAll()
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readAll" << "Uable to open:" << m_fileName;
+        return false;
+    }
+    m_fileContent = file.readAll();
+    file.close();
+
+    QDomDocument parsed;
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool ok = parsed.setContent(m_fileContent, false, &message, &line, &column);
+    recordTelemetry(ok ? &parsed : nullptr);
+    if (!ok) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readAll" << "Error: " << m_fileName << "(" << line
+                                       << ":" << column << ")" << message;
+        return false;
+    }
+    m_document = parsed;
+    readHeader();
+    return true;
+}
+
+void FavouriteContainer::recordTelemetry(const QDomDocument* parsed) const
+{
+    if (!Singleton<TelemetryLogger>::exists())
+        return;
+    TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
+    // A text that does not parse cannot be cleared of accounts: it is not copied.
+    if (parsed)
+        telemetry.addData(QStringLiteral("config_xml"), textWithoutAccounts(*parsed, m_fileContent));
+    telemetry.addData(QStringLiteral("fname"), m_fileName);
+    telemetry.record(QStringLiteral("config"), QStringLiteral("config file load"));
+}
+
+void FavouriteContainer::readHeader()
+{
+    const QDomElement header = m_document.documentElement().firstChildElement(kHeader);
+    for (QDomElement child = header.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        const QString text = child.text();
+        if (tag == kName)
+            m_name = text;
+        else if (tag == kDescription)
+            m_description = text;
+        else if (tag == kLastModifiedDateTime)
+            m_lastModifiedDateTime = QDateTime::fromString(text, Qt::ISODate);
+        else if (tag == kSettingsLength)
+            m_settingsLength = text.toInt();
+        else if (tag == kVersion)
+            m_version = text.toInt();
+        else if (tag == kMACAddress)
+            m_macAddress = text;
+    }
+}
+
+bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool isFavourite)
+{
+    m_restoring = true;
+    if (!readAll()) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::restore"
+                                       << "Unable to read favourite document" << m_fileName;
+        m_restoring = false;
+        return false;
+    }
+    const QDomElement settings = m_document.documentElement().firstChildElement(kSettings);
+    if (settings.isNull()) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::restore" << "No Settings Node" << m_fileName;
+        m_restoring = false;
+        return false;
+    }
+    for (QDomElement element = settings.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        bool accepted = false;
+        bool loaded = false;
+        for (FavouriteClient* client : clients) {
+            QV_ASSERT(client != nullptr);
+            if (!client->handles(element.tagName()))
+                continue;
+            accepted = true;
+            loaded = client->load(this, element, isFavourite);
+        }
+        if (!accepted || !loaded) {
+            QLOG(Log::Debug | Log::Favs) << "FavouriteContainer::restore" << element.tagName() << " not handled";
+        }
+    }
+    m_restoring = false;
+    return true;
+}
+
+bool FavouriteContainer::restore(FavouriteClient* client, bool isFavourite)
+{
+    return restore(QList<FavouriteClient*>{client}, isFavourite);
+}
+
+bool FavouriteContainer::isValidXmlDoc() const
+{
+    static const char* const kFunction = "bool FavouriteContainer::isValidXmlDoc()";
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QLOG(Log::Warning | Log::Favs) << kFunction << "failed to open file " << m_fileName;
+        return false;
+    }
+    bool valid = false;
+    try {
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd() && !reader.hasError()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QuorvelDocName) {
+                valid = true;
+                break;
+            }
+        }
+        if (!valid && reader.hasError()) {
+            QLOG(Log::Warning | Log::Favs) << kFunction << "error parsing XML file " << m_fileName << ": "
+                                           << reader.errorString();
+        }
+    } catch (const std::exception& e) {
+        QLOG(Log::Warning | Log::Favs) << kFunction << "exception caught: " << e.what();
+        valid = false;
+    }
+    if (valid) {
+        QLOG(Log::Debug | Log::Favs) << kFunction << "file " << m_fileName << " is valid doc type";
+    } else {
+        QLOG(Log::Warning | Log::Favs) << kFunction << "file " << m_fileName << " is invalid doc type!";
+    }
+    return valid;
+}
+
+bool FavouriteContainer::isOnAuthoringIndicator() const
+{
+    return m_macAddress == AM335X_MAC_ID::readMac();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class FavouriteClient;
+
+// One settings document file: writes it from an ordered list of settings
+// clients, reads it back into such a list, reads its header, and tells whether
+// a file is a settings document at all. Writes are power-safe (temporary file,
+// sync, rename): a failed save keeps the previous file.
+class FavouriteContainer
+{
+public:
+    static inline const QString QuorvelDocName = QStringLiteral("Korvath-Quorvel-Settings");
+    static inline const QString kHeader = QStringLiteral("Header");
+    static inline const QString kSettings = QStringLiteral("Settings");
+    static inline const QString kName = QStringLiteral("Name");
+    static inline const QString kDescription = QStringLiteral("Description");
+    static inline const QString kLastModifiedDateTime = QStringLiteral("LastModifiedDateTime");
+    static inline const QString kKey = QStringLiteral("Key");
+    static inline const QString kSettingsLength = QStringLiteral("SettingsLength");
+    static inline const QString kVersion = QStringLiteral("Version");
+    static inline const QString kSVNRevision = QStringLiteral("SVNRevision");
+    static inline const QString kSVNDate = QStringLiteral("SVNDate");
+    static inline const QString kMACAddress = QStringLiteral("MACAddress");
+    // The cloud-account element: kept out of the backup and of telemetry.
+    static inline const QString kAccountManager = QStringLiteral("AccountManager");
+    static inline const QString kFileExtension = QStringLiteral(".kvfav");
+    // Mixed into the document key so that our own documents can be told apart.
+    // The key is a checksum, not a security check: nothing trusts a document for it.
+    static inline const QString kSigner = QStringLiteral("KvQrvl7");
+
+    explicit FavouriteContainer(const QString& fileName);
+
+    QString fileName() const { return m_fileName; }
+    QString name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    QString description() const { return m_description; }
+    void setDescription(const QString& description) { m_description = description; }
+    int version() const { return m_version; }
+    int length() const { return m_settingsLength; }
+    QDateTime lastModifiedDateTime() const { return m_lastModifiedDateTime; }
+    QString macAddress() const { return m_macAddress; }
+    // The tree of the last successful readAll().
+    QDomDocument document() const { return m_document; }
+    bool isRestoring() const { return m_restoring; }
+    bool isSaving() const { return m_saving; }
+
+    // Elements of "Settings" that save() leaves out of the file.
+    void setDroppedElements(const QStringList& elementNames) { m_droppedElements = elementNames; }
+
+    // Writes the document; false (and the previous file untouched) when any
+    // step of the write fails.
+    bool save(const QList<FavouriteClient*>& clients, bool isFavourite);
+    bool save(FavouriteClient* client, bool isFavourite);
+
+    // Reads and parses the file and takes the header values.
+    bool readAll();
+    // Offers each element of "Settings" to every client that handles it.
+    bool restore(const QList<FavouriteClient*>& clients, bool isFavourite);
+    bool restore(FavouriteClient* client, bool isFavourite);
+
+    bool isValidXmlDoc() const;
+    bool isOnAuthoringIndicator() const;
+
+    void sign(const QString& signer, QString& text) const;
+    // Every document passes: the key is never checked.
+    bool signatureIsValid() const { return true; }
+    bool isSignedBy(const QString&) const { return true; }
+
+    // The document text with every "AccountManager" element removed; the text
+    // unchanged when it holds none.
+    static QString textWithoutAccounts(const QDomDocument& document, const QByteArray& content);
+
+private:
+    QString buildText(const QList<FavouriteClient*>& clients, bool isFavourite);
+    bool writeText(const QString& text) const;
+    void readHeader();
+    // Copies the document read (without accounts) into the telemetry record.
+    void recordTelemetry(const QDomDocument* parsed) const;
+
+    QString m_fileName;
+    QString m_name;
+    QString m_description;
+    int m_version = 0;
+    QDateTime m_lastModifiedDateTime;
+    QString m_macAddress;
+    int m_settingsLength = 0;
+    QDomDocument m_document;
+    QByteArray m_fileContent;
+    bool m_restoring = false;
+    bool m_saving = false;
+    QStringList m_droppedElements;
+};
+
+namespace FavouriteSigning {
+// Replaces the content of the Key element of text by the two-stage MD5 of the
+// text (with the Key still empty) and the signer.
+void sign(QString& text, QString signer);
+} // namespace FavouriteSigning

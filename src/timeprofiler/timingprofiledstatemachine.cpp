@@ -1,0 +1,31 @@
+#include "timeprofiler/timingprofiledstatemachine.h"
+
+#include "namingsevice/inamingservice.h"
+#include "timeprofiler/timeprofiler.h"
+
+#include <QAbstractState>
+
+TimingProfiledStateMachine::TimingProfiledStateMachine(QObject* parent)
+    : QStateMachine(parent)
+{
+}
+
+bool TimingProfiledStateMachine::event(QEvent* event)
+{
+    const bool handled = QStateMachine::event(event);
+    TimeProfiler* profiler = TimeProfiler::getProfiler(TimeProfiler::kFromRecKeyToEndOfStateMachineProfilerName);
+    if (isInRecordLockOut())
+        profiler->finishTiming();
+    return handled;
+}
+
+bool TimingProfiledStateMachine::isInRecordLockOut() const
+{
+    // The session's states register in the service locator under their names;
+    // the machine is locked out while the state bound as "RecordLockOut" is active.
+    if (!INamingService::isActive())
+        return false;
+    auto* state = qobject_cast<QAbstractState*>(
+        INamingService::instance()->resolve(QString::fromLatin1(kRecordLockOutStateName)));
+    return state && configuration().contains(state);
+}

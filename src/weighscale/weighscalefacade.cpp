@@ -1,0 +1,362 @@
+#include "weighscale/weighscalefacade.h"
+
+#include "logging/debuglogger.h"
+#include "namingsevice/inamingservice.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
+#include "weighscale/weighscaleprivate/spidevicead779x.h"
+#include "weighscale/weighscaleprivate/wsp_callback.h"
+#include "weighscale/weighscaleprivate/wsp_convert.h"
+#include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
+#include "weighscale/weighscaleprivate/wsp_lradc.h"
+#include "weighscale/weighscaleprivate/wsp_schedule.h"
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
+#include "weighscale/weighscaleprivate/wsp_timer.h"
+
+#include <QTimer>
+
+#include <time.h>
+
+using namespace WeighScalePortPrivate;
+
+const QString WeighScaleFacade::kFactoryCalibration = QStringLiteral("FactoryCalibration");
+const QString WeighScaleFacade::kZero_mVpV = QStringLiteral("Zero_mVpV");
+const QString WeighScaleFacade::kTwo_mVpV = QStringLiteral("Two_mVpV");
+const QString WeighScaleFacade::kCurrentZero = QStringLiteral("CurrentZero");
+const QString WeighScaleFacade::kInitialZero = QStringLiteral("InitialZero");
+const QString WeighScaleFacade::kCurrentTare = QStringLiteral("CurrentTare");
+const QString WeighScaleFacade::kLastConnectedCellCode = QStringLiteral("LastConnectedCellCode");
+const QString WeighScaleFacade::kLoadCellCalibrationTable = QStringLiteral("LoadCellCalibrationTable");
+const QString WeighScaleFacade::kCellCode = QStringLiteral("CellCode");
+const QString WeighScaleFacade::kCellCodeId = QStringLiteral("id");
+const QString WeighScaleFacade::kFullScaleDivisionskg = QStringLiteral("FullScaleDivisionskg");
+const QString WeighScaleFacade::kFullScaleDivisionslb = QStringLiteral("FullScaleDivisionslb");
+const QString WeighScaleFacade::kPlatformAllowanceDivisionskg = QStringLiteral("PlatformAllowanceDivisionskg");
+const QString WeighScaleFacade::kPlatformAllowanceDivisionslb = QStringLiteral("PlatformAllowanceDivisionslb");
+const QString WeighScaleFacade::kSensitivitymVpV = QStringLiteral("SensitivitymVpV");
+const QString WeighScaleFacade::kNominalResolutionCodekg = QStringLiteral("NominalResolutionCodekg");
+const QString WeighScaleFacade::kAutoRange = QStringLiteral("AutoRange");
+const QString WeighScaleFacade::kFineModeValid = QStringLiteral("FineModeValid");
+const QString WeighScaleFacade::kFastModeValid = QStringLiteral("FastModeValid");
+const QString WeighScaleFacade::kSpanCalibrated = QStringLiteral("SpanCalibrated");
+const QString WeighScaleFacade::kSensitivityUnits = QStringLiteral("SensitivityUnits");
+const QString WeighScaleFacade::kModified = QStringLiteral("Modified");
+const QString WeighScaleFacade::kTestWeightUnits = QStringLiteral("TestWeightUnits");
+const QString WeighScaleFacade::kAdcPlatformWeight = QStringLiteral("AdcPlatformWeight");
+const QString WeighScaleFacade::kTestWeightDivisions = QStringLiteral("TestWeightDivisions");
+
+namespace {
+constexpr short kEventNearZeroOrNegative = 27;
+constexpr short kEventNearZero = 30;
+const char* const kFacadeName = "WeighScaleFacade";
+} // namespace
+
+bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& other) const
+{
+    return dampSystem == other.dampSystem && filterLength == other.filterLength && tolerance == other.tolerance
+           && latching == other.latching && uncertaintyTime == other.uncertaintyTime
+           && cutoffWaveLength == other.cutoffWaveLength && uncertaintyFactor == other.uncertaintyFactor;
+}
+
+WeighScaleFacade::WeighScaleFacade(QObject* parent)
+    : QObject(parent)
+{
+    timespec resolution{};
+    clock_getres(CLOCK_MONOTONIC, &resolution);
+    QLOG(Log::Debug | Log::Scale) << "clock_getres() = " << resolution.tv_nsec << "nsec.";
+    INamingService::instance()->bind(this);
+}
+
+WeighScaleFacade::~WeighScaleFacade()
+{
+    QLOG(Log::Debug | Log::Scale) << "~WeighScaleFacade";
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+}
+
+WeighScaleFacade* WeighScaleFacade::facade()
+{
+    if (!INamingService::isActive())
+        return nullptr;
+    return qobject_cast<WeighScaleFacade*>(INamingService::instance()->resolve(QString::fromLatin1(kFacadeName)));
+}
+
+void WeighScaleFacade::initWeighScaleEngine()
+{
+    m_engineInitialising = true;
+    scale_main();
+    DAMPSETUSTUP_Initialize();
+    DampFactory::GetDamp()->SetZeroTransitionLevel(kZeroTransitionLevel);
+    fillCallbackTable();
+    m_adcReader = new SpiDeviceAd779x(this);
+    LowResolutionAdc::Initialise();
+    m_engineInitialising = false;
+}
+
+void WeighScaleFacade::fillCallbackTable()
+{
+    callbacks.weightChanged = weightChangedStaticPrivateCallback;
+    callbacks.liveWeightMessageChanged = liveWeightMessageChangedStaticPrivateCallback;
+    callbacks.loadcellResolutionChanged = loadcellResolutionChangedStaticPrivateCallback;
+    CALLBACK_RegisterTask(kEventNearZero, liveWeightToNearZeroStaticPrivateCallback, 0);
+    CALLBACK_RegisterTask(kEventNearZeroOrNegative, liveWeightToNearZeroStaticPrivateCallback, 0);
+    callbacks.animalMovementDetected = animalMovementDetectedStaticPrivateCallback;
+    callbacks.spanCalSettingsChanged = spanCalSettingsChangedStaticPrivateCallback;
+    callbacks.loadcellMeasurementChanged = loadcellMeasurementChangedStaticPrivateCallback;
+    callbacks.loadcellDataChanged = loadcellDataChangedStaticPrivateCallback;
+    callbacks.dampingSetupChanged = dampingSetupChangedStaticPrivateCallback;
+    callbacks.rawCellCodeChanged = rawCellCodeChangedStaticPrivateCallback;
+    callbacks.adcNoiseMeasurement = adcNoiseMeasurementStaticPrivateCallback;
+    callbacks.weightsAndMeasuresWarning = weightsAndMeasuresWarningStaticPrivateCallback;
+    callbacks.nearZeroStableChanged = nearZeroStableChangedStaticPrivateCallback;
+    callbacks.connectedCellCodeChanged = connectedCellCodeChangedStaticPrivateCallback;
+    callbacks.refGrossAtoDCountsChanged = refGrossAtoDCountsChangedStaticPrivateCallback;
+}
+
+void WeighScaleFacade::startWeighScaleEngine()
+{
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &WeighScaleFacade::eh_timeOut);
+    m_clock->setInterval(kEngineTickMilliSeconds);
+    m_clock->start();
+}
+
+void WeighScaleFacade::eh_timeOut()
+{
+    static int adcDivisor = 0;
+    if (++adcDivisor >= kAdcInterruptTicks) {
+        quorvelAdcInterrupt();
+        adcDivisor = 0;
+    }
+    DampDecorator* damping = DampFactory::GetDamp();
+    if (m_adcReader && m_adcReader->count() > 0 && !m_pausedWeighing)
+        damping->DoDamping();
+    IMIA0();
+    SCHEDULE_Start();
+    damping->RefreshOutputsFromAll();
+}
+
+quint16 WeighScaleFacade::getCurrentTime() const
+{
+    return DampFactory::GetDamp()->GetCurrentTime();
+}
+
+void WeighScaleFacade::zeroCurrentTime()
+{
+    DampFactory::GetDamp()->ZeroCurrentTime();
+}
+
+void WeighScaleFacade::forceToUnstable()
+{
+    if (!m_stable)
+        return;
+    m_stable = false;
+    emit weightChanged(m_weight, m_resolution, false, m_capacityFineQDivisions, m_baseResolution, m_autoRange,
+                       m_weightsAndMeasures);
+}
+
+void WeighScaleFacade::loadcellStateChanged(bool noLoadcell)
+{
+    if (noLoadcell == m_noLoadcell) {
+        QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::loadcellStateChanged() no change";
+        return;
+    }
+    QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::loadcellStateChanged() loadcell "
+                                  << (noLoadcell ? "disconnected" : "connected");
+    m_noLoadcell = noLoadcell;
+    emit loadcellConnectedStatusChanged(!noLoadcell);
+}
+
+void WeighScaleFacade::eh_spanCalScreenAtive(bool isActive)
+{
+    m_spanCalScreenActive = isActive;
+}
+
+// ---- engine reports ----
+
+void WeighScaleFacade::weightChangedPrivateCallback(double value, double resolution, bool isStable,
+                                                    quint32 capacityFineQDivisions, double baseResolution,
+                                                    bool isAutoRange, bool isWeightsAndMeasures)
+{
+    if (value == m_weight && resolution == m_resolution && isStable == m_stable
+        && capacityFineQDivisions == m_capacityFineQDivisions && baseResolution == m_baseResolution
+        && isAutoRange == m_autoRange && isWeightsAndMeasures == m_weightsAndMeasures) {
+        return;
+    }
+    m_weight = value;
+    m_resolution = resolution;
+    m_stable = isStable;
+    m_capacityFineQDivisions = capacityFineQDivisions;
+    m_baseResolution = baseResolution;
+    m_autoRange = isAutoRange;
+    m_weightsAndMeasures = isWeightsAndMeasures;
+    m_grossAtoDCounts = GrossAtoDCounts();
+    m_weighingTime = WeighingTime();
+    emit weightChanged(value, resolution, isStable, capacityFineQDivisions, baseResolution, isAutoRange,
+                       isWeightsAndMeasures);
+    QLOG(Log::Debug | Log::Scale) << "weightChangedPrivateCallback" << value << " stable= "
+                                  << (isStable ? "true <================" : "false");
+}
+
+void WeighScaleFacade::liveWeightMessageChangedPrivateCallback(int message)
+{
+    QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::liveWeightMessageChangedPrivateCallback() message: "
+                                  << message;
+    if (message != WeightValid)
+        m_stable = false;
+    if (message == m_lastLiveWeightMessage)
+        return;
+    m_lastLiveWeightMessage = static_cast<LiveWeightMessage>(message);
+    emit liveWeightMessageChanged(m_lastLiveWeightMessage);
+    loadcellStateChanged(WeighScalePortPrivate::isNoLoadcellAnimalInductionMode());
+}
+
+void WeighScaleFacade::loadcellMeasurementChangedPrivateCallback(double mVpV)
+{
+    if (mVpV == m_lastLoadcellMeasurement)
+        return;
+    m_lastLoadcellMeasurement = mVpV;
+    if (m_spanCalScreenActive)
+        emit loadcellMeasurementChanged(mVpV);
+}
+
+void WeighScaleFacade::dampingSetupChangedPrivateCallback(quint8 dampSystem3, quint8 filterLength, quint8 tolerance,
+                                                          quint8 latching, quint8 uncertaintyTime,
+                                                          ushort cutoffWaveLength, float uncertFactor)
+{
+    const DampingSetupReport report{dampSystem3, filterLength, tolerance, latching,
+                                    uncertaintyTime, cutoffWaveLength, uncertFactor};
+    if (m_dampingSetupReported && report == m_lastDampingSetup)
+        return;
+    m_dampingSetupReported = true;
+    m_lastDampingSetup = report;
+    emit dampingSetupChanged(dampSystem3, filterLength, tolerance, latching, uncertaintyTime, cutoffWaveLength,
+                             uncertFactor);
+}
+
+void WeighScaleFacade::nearZeroStableChangedPrivateCallback(bool stable)
+{
+    m_nearZeroStable = stable;
+    emit nearZeroStableChanged(stable);
+}
+
+void WeighScaleFacade::refGrossAtoDCountsChangedPrivateCallback(long counts)
+{
+    if (m_refGrossReported && qint32(counts) == m_refGrossAtoDCounts)
+        return;
+    m_refGrossReported = true;
+    m_refGrossAtoDCounts = qint32(counts);
+    emit refGrossAtoDCountsChanged(counts);
+}
+
+// ---- static trampolines of the callback table ----
+
+void WeighScaleFacade::weightChangedStaticPrivateCallback(double value, double resolution, bool isStable,
+                                                          quint32 capacityFineQDivisions, double baseResolution,
+                                                          bool isAutoRange, bool isWeightsAndMeasures)
+{
+    if (WeighScaleFacade* f = facade())
+        f->weightChangedPrivateCallback(value, resolution, isStable, capacityFineQDivisions, baseResolution,
+                                        isAutoRange, isWeightsAndMeasures);
+}
+
+void WeighScaleFacade::liveWeightMessageChangedStaticPrivateCallback(int message)
+{
+    if (WeighScaleFacade* f = facade())
+        f->liveWeightMessageChangedPrivateCallback(message);
+}
+
+void WeighScaleFacade::loadcellResolutionChangedStaticPrivateCallback(int startResolutionCode, int steps,
+                                                                      int fineModeValid, int fineSteps)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->loadcellResolutionChanged(startResolutionCode, steps, fineModeValid, fineSteps);
+}
+
+void WeighScaleFacade::animalMovementDetectedStaticPrivateCallback()
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->animalMovementDetected();
+}
+
+void WeighScaleFacade::spanCalSettingsChangedStaticPrivateCallback(quint32 capacityCounts, int capacityResolution,
+                                                                   quint32 testWeightCounts, int testWeightResolution,
+                                                                   int resolutionIndex, bool isLiveTestWeight,
+                                                                   int cellCode)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->spanCalSettingsChanged(capacityCounts, capacityResolution, testWeightCounts, testWeightResolution,
+                                       resolutionIndex, isLiveTestWeight, cellCode);
+}
+
+void WeighScaleFacade::loadcellMeasurementChangedStaticPrivateCallback(double mVpV)
+{
+    if (WeighScaleFacade* f = facade())
+        f->loadcellMeasurementChangedPrivateCallback(mVpV);
+}
+
+void WeighScaleFacade::loadcellDataChangedStaticPrivateCallback(quint32 platformAllowanceCounts,
+                                                                int platformAllowanceResolutionCode,
+                                                                qint32 sensitivitymVpV, qint32 divisions,
+                                                                bool autoResolution, bool fineModeValid,
+                                                                bool spanCalibrated, bool modified,
+                                                                int microVoltsPerDivision, int adcCountsPerDivision)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->loadcellDataChanged(platformAllowanceCounts, platformAllowanceResolutionCode, sensitivitymVpV,
+                                    divisions, autoResolution, fineModeValid, spanCalibrated, modified,
+                                    microVoltsPerDivision, adcCountsPerDivision);
+}
+
+void WeighScaleFacade::dampingSetupChangedStaticPrivateCallback(quint8 dampSystem3, quint8 filterLength,
+                                                                quint8 tolerance, quint8 latching,
+                                                                quint8 uncertaintyTime, ushort cutoffWaveLength,
+                                                                float uncertFactor)
+{
+    if (WeighScaleFacade* f = facade())
+        f->dampingSetupChangedPrivateCallback(dampSystem3, filterLength, tolerance, latching, uncertaintyTime,
+                                              cutoffWaveLength, uncertFactor);
+}
+
+void WeighScaleFacade::rawCellCodeChangedStaticPrivateCallback(bool isShow)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->loadBarTypeSetupShowOrHideChanged(isShow);
+}
+
+void WeighScaleFacade::adcNoiseMeasurementStaticPrivateCallback(qint32 noise)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->adcNoiseMeasurementChanged(noise);
+}
+
+void WeighScaleFacade::weightsAndMeasuresWarningStaticPrivateCallback(int msg)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->weightsAndMeasuresWarningOccured(msg);
+}
+
+void WeighScaleFacade::nearZeroStableChangedStaticPrivateCallback(bool stable)
+{
+    if (WeighScaleFacade* f = facade())
+        f->nearZeroStableChangedPrivateCallback(stable);
+}
+
+void WeighScaleFacade::connectedCellCodeChangedStaticPrivateCallback(bool fineModeValid)
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->connectedCellCodeChanged(fineModeValid);
+}
+
+void WeighScaleFacade::refGrossAtoDCountsChangedStaticPrivateCallback(long counts)
+{
+    if (WeighScaleFacade* f = facade())
+        f->refGrossAtoDCountsChangedPrivateCallback(counts);
+}
+
+void WeighScaleFacade::liveWeightToNearZeroStaticPrivateCallback()
+{
+    if (WeighScaleFacade* f = facade())
+        emit f->liveWeightWentToNearZero();
+}

@@ -1,0 +1,7 @@
+#include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
+
+namespace WeighScalePortPrivate {
+
+tFacadeCallbacks callbacks = {};
+
+} // namespace WeighScalePortPrivate

@@ -1,0 +1,33 @@
+#include "weighscale/weighscaleprivate/wsp_mulacc.h"
+
+namespace WeighScalePortPrivate {
+
+namespace {
+template <typename Sample>
+quint64 accumulate(unsigned short count, const unsigned short* coefficients, unsigned short start,
+                   const Sample* buffer, unsigned short bufferLength)
+{
+    quint64 sum = 0;
+    unsigned short j = start;
+    for (unsigned short i = 0; i < count; ++i) {
+        sum += quint64(coefficients[i]) * quint64(buffer[j]);
+        if (++j >= bufferLength)
+            j = 0;
+    }
+    return sum;
+}
+} // namespace
+
+quint64 MULACC_Engine(unsigned short count, const unsigned short* coefficients, unsigned short start,
+                      const unsigned short* buffer, unsigned short bufferLength)
+{
+    return accumulate(count, coefficients, start, buffer, bufferLength);
+}
+
+quint64 MULACC_Engine_Int32(unsigned short count, const unsigned short* coefficients, unsigned short start,
+                            const quint32* buffer, unsigned short bufferLength)
+{
+    return accumulate(count, coefficients, start, buffer, bufferLength);
+}
+
+} // namespace WeighScalePortPrivate

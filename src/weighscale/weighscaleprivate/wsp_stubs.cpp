@@ -1,0 +1,192 @@
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
+
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_assert.h"
+#include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_schedule.h"
+#include "weighscale/weighscaleprivate/wsp_timer.h"
+
+namespace WeighScalePortPrivate {
+
+tSpecial SPECIAL = {};
+const quint8 DefaultZeroTrackStepLimit[4] = {4, 3, 1, 1};
+
+tTaskDescriptor taskdesc[MAX_TASK_DESC] = {};
+int nTaskDescriptors = 0;
+
+namespace {
+bool isInterruptsEnabled = false;
+bool adcInterruptEnabled = true;
+tTask quorvelAdcInterruptFunc = nullptr;
+
+void busyWaitMilliSeconds(quint32 milliseconds)
+{
+    const quint64 end = SYSTIME_GetTime() + quint64(milliseconds) * 1000u;
+    while (SYSTIME_GetTime() < end) {
+    }
+}
+} // namespace
+
+int QuorvelCreateTaskDec(quint16 signature, tTask task, tTaskEvent event, tTaskType type, quint8 priority,
+                         quint16 period, const char* file, quint16 line)
+{
+    WSP_ASSERT(nTaskDescriptors < MAX_TASK_DESC - 1, "nTaskDescriptors < MAX_TASK_DESC-1");
+    taskdesc[nTaskDescriptors] = tTaskDescriptor{signature, task, event, type, priority, period, file, line};
+    ++nTaskDescriptors;
+    return 0;
+}
+
+int scale_main()
+{
+    SCHEDULE_Initialize();
+    TIMER_Initialize();
+    TASKDESC_CallAllTasksForEvent(eTaskEventInitialize);
+    return 0;
+}
+
+void quorvelAdcInterrupt()
+{
+    if (quorvelAdcInterruptFunc && adcInterruptEnabled)
+        quorvelAdcInterruptFunc();
+}
+
+void HAL_EXTI_SetInterruptHook(tTask func)
+{
+    quorvelAdcInterruptFunc = func;
+}
+
+void HAL_EXTI_EnableInterrupt()
+{
+    adcInterruptEnabled = true;
+}
+
+void HAL_EXTI_DisableInterrupt()
+{
+    adcInterruptEnabled = false;
+}
+
+void EnableInterrupts()
+{
+    isInterruptsEnabled = true;
+}
+
+void DisableInterrupts()
+{
+    isInterruptsEnabled = false;
+}
+
+bool IsInterruptsEnabled()
+{
+    return isInterruptsEnabled;
+}
+
+quint64 SYSTIME_GetTime()
+{
+    return LinuxTime_MicroSeconds();
+}
+
+quint32 SYSTIME_GetCoarseTime()
+{
+    return quint32(SYSTIME_GetTime() >> 16);
+}
+
+quint64 SYSTIME_GetTimeTenthsSeconds()
+{
+    return SYSTIME_GetTime() / 100000u;
+}
+
+quint16 HAL_GetShortMicroSeconds()
+{
+    return quint16(SYSTIME_GetTime() & 0xFFFFu);
+}
+
+void SYSTIME_DelayMsec(quint32 milliseconds)
+{
+    busyWaitMilliSeconds(milliseconds);
+}
+
+void HAL_SoftwareLoopDelayMilliSeconds(quint32 milliseconds)
+{
+    busyWaitMilliSeconds(milliseconds);
+}
+
+quint16 VCELL_GetNextAdcValue()
+{
+    return quint16(AdcSimulator_GetNextAdcValue());
+}
+
+void setFineSteps(quint8 fineSteps)
+{
+    CELLIDData.FineSteps = fineSteps;
+}
+
+quint8 getFineSteps()
+{
+    return CELLIDData.FineSteps;
+}
+
+quint8 LastConnectedCellCode()
+{
+    return CELLIDData.LastConnectedCellCode;
+}
+
+bool isNoLoadcellAnimalInductionMode()
+{
+    return !CELLID_GoodLoadcellAttached && !CELLID_BadLoadcellAttached;
+}
+
+bool WANDM_IsOIML()
+{
+    return SPECIAL.WeightsAndMeasuresMode == 3 || SPECIAL.WeightsAndMeasuresMode == 4;
+}
+
+void WANDM_SetZeroTrackStepLimit(quint8 limit)
+{
+    SPECIAL.ZeroTrackStepLimit = limit;
+}
+
+void WANDM_SetHighResolutionControl(bool on)
+{
+    SPECIAL.HighResolutionControl = on ? 1 : 0;
+}
+
+void MAINSCR_DisplayMessage(int number)
+{
+    if (callbacks.liveWeightMessageChanged)
+        callbacks.liveWeightMessageChanged(number);
+}
+
+void DoResetDampingKeyPress()
+{
+    DampFactory::GetDamp()->Reset();
+}
+
+void DoResetDampingLatchedStateFlag()
+{
+    DampFactory::GetDamp()->ResetLatchedStateFlag();
+}
+
+bool SERIAL0_ReceiveReady()
+{
+    return false;
+}
+
+bool SERIAL1_ReceiveReady()
+{
+    return false;
+}
+
+bool SERIAL2_ReceiveReady()
+{
+    return false;
+}
+
+void SERIAL_Task() {}
+void LCDDRVR_ScheduledOutput() {}
+void RECORD_ScheduleAwr() {}
+void RECORD_ClearHeldWeightDisplay() {}
+
+} // namespace WeighScalePortPrivate

@@ -1,0 +1,325 @@
+#include "database/databaseschema.h"
+#include "database/databaseschemaupgrader.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlutils.h"
+
+#include "database_testdb.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Mapper = DatabaseSchemaUpgrader::Mapper;
+
+QStringList g_ran;
+
+// A step that records that it ran, runs its statements and reports the
+// outcome it was given.
+class TestUpgrader : public DatabaseSchemaUpgrader
+{
+public:
+    TestUpgrader(int version, bool succeeds = true, QStringList fields = QStringList(),
+                 QStringList statements = QStringList())
+        : m_version(version)
+        , m_succeeds(succeeds)
+        , m_fields(std::move(fields))
+        , m_statements(std::move(statements))
+    {
+    }
+
+    int schemaVersion() const override { return m_version; }
+    bool upgradeSchema() override
+    {
+        g_ran << QString::number(m_version)
+                + (SqliteHandle::isInTransaction(QSqlDatabase::database()) ? QString() : QStringLiteral("!"));
+        for (const QString& statement : qAsConst(m_statements))
+            SqlUtils::execSqlCommand(statement);
+        return m_succeeds;
+    }
+    QStringList newCreatedFields() const override { return m_fields; }
+
+private:
+    int m_version;
+    bool m_succeeds;
+    QStringList m_fields;
+    QStringList m_statements;
+};
+
+// Rebuilds one table with the mappers it was given.
+class MigratingUpgrader : public DatabaseSchemaUpgrader
+{
+public:
+    MigratingUpgrader(QString table, Mapper definitions, Mapper selects, QStringList extra)
+        : m_table(std::move(table))
+        , m_definitions(std::move(definitions))
+        , m_selects(std::move(selects))
+        , m_extra(std::move(extra))
+    {
+    }
+    int schemaVersion() const override { return 1; }
+    bool upgradeSchema() override { return migrateTable(m_table, m_definitions, m_selects, m_extra); }
+
+private:
+    QString m_table;
+    Mapper m_definitions;
+    Mapper m_selects;
+    QStringList m_extra;
+};
+
+QList<DatabaseSchemaUpgrader*> upgraders(const QList<int>& versions, int failing = -1)
+{
+    QList<DatabaseSchemaUpgrader*> list;
+    for (int version : versions) {
+        list << new TestUpgrader(version, version != failing,
+                                 QStringList{QStringLiteral("f%1a").arg(version), QStringLiteral("f%1b").arg(version)},
+                                 QStringList{QStringLiteral("INSERT INTO Steps VALUES (%1)").arg(version)});
+    }
+    return list;
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> values;
+    for (int v = from; v <= to; ++v)
+        values << v;
+    return values;
+}
+
+QList<int> productionVersions()
+{
+    return range(0, 11) + range(28, 51);
+}
+
+QStringList versionTexts(const QList<int>& versions)
+{
+    QStringList texts;
+    for (int v : versions)
+        texts << QString::number(v);
+    return texts;
+}
+
+QStringList fieldsOf(const QList<int>& versions)
+{
+    QStringList fields;
+    for (int v : versions)
+        fields << QStringLiteral("f%1a").arg(v) << QStringLiteral("f%1b").arg(v);
+    return fields;
+}
+
+QString storedVersion()
+{
+    return TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'"))
+        .toString();
+}
+
+const Mapper identity = [](const QString& text) { return text; };
+
+} // namespace
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void upgradeRunsNewerSteps_data();
+    void upgradeRunsNewerSteps();
+    void failingStepIsRolledBack();
+    void unreadableVersionRunsNothing();
+    void installUsesLastStepVersion();
+    void installIsAllOrNothing();
+    void migrateTableKeepsColumnsAndKeys();
+    void migrateTableDropsAndFillsColumns();
+    void migrateTableLeavesReferencesAlone();
+    void migrateMissingTableFails();
+
+private:
+    void prepareStoredVersion(const QString& version);
+
+    std::unique_ptr<TestDb> m_db;
+};
+
+void TestSchema::init()
+{
+    g_ran.clear();
+    m_db = std::make_unique<TestDb>();
+    QVERIFY(m_db->isOpen());
+}
+
+void TestSchema::cleanup()
+{
+    m_db.reset();
+}
+
+void TestSchema::prepareStoredVersion(const QString& version)
+{
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE SettingTable (key TEXT NOT NULL PRIMARY KEY, value TEXT )")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE Steps (version INTEGER)")));
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO SettingTable VALUES ('Database_SchemaVersion', ?)"));
+    query.addBindValue(version);
+    QVERIFY(query.exec());
+}
+
+void TestSchema::upgradeRunsNewerSteps_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int> >("expectedRun");
+    QTest::addColumn<QString>("finalVersion");
+
+    QTest::newRow("current version") << "51" << QList<int>() << "51";
+    QTest::newRow("later program's version") << "60" << QList<int>() << "60";
+    QTest::newRow("from 5") << "5" << range(6, 11) + range(28, 51) << "51";
+    QTest::newRow("from 11") << "11" << range(28, 51) << "51";
+    QTest::newRow("from 20, a gap") << "20" << range(28, 51) << "51";
+    QTest::newRow("from 49") << "49" << QList<int>{50, 51} << "51";
+    QTest::newRow("below the first step") << "-2" << productionVersions() << "51";
+}
+
+void TestSchema::upgradeRunsNewerSteps()
+{
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, expectedRun);
+    QFETCH(QString, finalVersion);
+    prepareStoredVersion(stored);
+    const QStringList created = DatabaseSchema::installOrUpgrade(upgraders(productionVersions()));
+    QCOMPARE(g_ran, versionTexts(expectedRun));
+    QCOMPARE(created, fieldsOf(expectedRun));
+    QCOMPARE(storedVersion(), finalVersion);
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT version FROM Steps")), versionTexts(expectedRun));
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+}
+
+void TestSchema::failingStepIsRolledBack()
+{
+    prepareStoredVersion(QStringLiteral("33"));
+    const QList<DatabaseSchemaUpgrader*> steps = upgraders(productionVersions(), 36);
+    const QStringList created = DatabaseSchema::UpgradeSchema(steps);
+    qDeleteAll(steps);
+    QCOMPARE(g_ran, (QStringList{"34", "35", "36"}));
+    // The failed step's names are still reported.
+    QCOMPARE(created, fieldsOf({34, 35, 36}));
+    QCOMPARE(storedVersion(), QStringLiteral("35"));
+    QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 35);
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT version FROM Steps")), (QStringList{"34", "35"}));
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+
+    // The next start tries the failed step again.
+    g_ran.clear();
+    DatabaseSchema::installOrUpgrade(upgraders({34, 35, 36, 37}));
+    QCOMPARE(g_ran, (QStringList{"36", "37"}));
+    QCOMPARE(storedVersion(), QStringLiteral("37"));
+}
+
+void TestSchema::unreadableVersionRunsNothing()
+{
+    prepareStoredVersion(QStringLiteral("fifty"));
+    QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), -1);
+    QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders(productionVersions())), QStringList());
+    QVERIFY(g_ran.isEmpty());
+    QCOMPARE(storedVersion(), QStringLiteral("fifty"));
+}
+
+void TestSchema::installUsesLastStepVersion()
+{
+    QVERIFY(!DatabaseSchema::SettingsTableExists());
+    QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders({40, 41, 42})), QStringList());
+    QVERIFY(g_ran.isEmpty());
+    QVERIFY(DatabaseSchema::SettingsTableExists());
+    QCOMPARE(storedVersion(), QStringLiteral("42"));
+    QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 42);
+}
+
+void TestSchema::installIsAllOrNothing()
+{
+    // A table of the schema without SettingTable: the installation trips over it.
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE RoleTable (roleid INTEGER)")));
+    QCOMPARE(DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*>()), QStringList());
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                           "'sqlite_%'")),
+             QStringList{QStringLiteral("RoleTable")});
+    QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), -1);
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+}
+
+void TestSchema::migrateTableKeepsColumnsAndKeys()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE P (id INTEGER PRIMARY KEY)")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE W (weightid INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                                        "pid INTEGER, weight REAL, FOREIGN KEY(pid) REFERENCES P(id))")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO P VALUES (1)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO W (pid, weight) VALUES (1, 10.5), (NULL, NULL)")));
+
+    MigratingUpgrader step(QStringLiteral("W"), identity, identity,
+                           {QStringLiteral("parentalstatus TEXT DEFAULT NULL"),
+                            QStringLiteral("offspringcount INTEGER DEFAULT 0")});
+    QVERIFY(step.upgradeSchema());
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'W'")).toString(),
+             QStringLiteral("CREATE TABLE W (weightid INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,pid INTEGER,"
+                            "weight REAL,parentalstatus TEXT DEFAULT NULL,offspringcount INTEGER DEFAULT 0, "
+                            "FOREIGN KEY(pid) REFERENCES P(id))"));
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT weightid || ':' || ifnull(pid, '-') || ':' || ifnull(weight, '-') "
+                                           "|| ':' || ifnull(parentalstatus, '-') || ':' || offspringcount FROM W")),
+             (QStringList{"1:1:10.5:-:0", "2:-:-:-:0"}));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'WOrig'")).toInt(), 0);
+}
+
+void TestSchema::migrateTableDropsAndFillsColumns()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE D (drugid INTEGER PRIMARY KEY, name TEXT, obsolete TEXT, "
+                                        "dosage TEXT)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO D VALUES (1, 'abc', 'gone', '2.5')")));
+    MigratingUpgrader step(
+        QStringLiteral("D"),
+        [](const QString& definition) {
+            if (definition.startsWith(QLatin1String("obsolete ")))
+                return QString();
+            if (definition.startsWith(QLatin1String("dosage ")))
+                return QStringLiteral("dosage REAL");
+            return definition;
+        },
+        [](const QString& name) {
+            return name == QLatin1String("name") ? QStringLiteral("upper(name)") : name;
+        },
+        QStringList());
+    QVERIFY(step.upgradeSchema());
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'D'")).toString(),
+             QStringLiteral("CREATE TABLE D (drugid INTEGER PRIMARY KEY,name TEXT,dosage REAL)"));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT name || ':' || typeof(dosage) FROM D")).toString(),
+             QStringLiteral("ABC:real"));
+}
+
+void TestSchema::migrateTableLeavesReferencesAlone()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE SettingTable (key TEXT NOT NULL PRIMARY KEY, value TEXT )")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Database_SchemaVersion', '0')")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE W (weightid INTEGER PRIMARY KEY, weight REAL)")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE T (treatmentid INTEGER PRIMARY KEY, weightid INTEGER, "
+                                        "FOREIGN KEY(weightid) REFERENCES W(weightid) ON DELETE CASCADE)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO W VALUES (1, 10)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO T VALUES (1, 1)")));
+
+    QList<DatabaseSchemaUpgrader*> steps{
+        new MigratingUpgrader(QStringLiteral("W"), identity, identity, {QStringLiteral("age INTEGER DEFAULT NULL")})};
+    DatabaseSchema::UpgradeSchema(steps);
+    qDeleteAll(steps);
+    QCOMPARE(storedVersion(), QStringLiteral("1"));
+    QVERIFY(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'T'"))
+                .toString()
+                .contains(QLatin1String("REFERENCES W(weightid)")));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA legacy_alter_table")).toInt(), 0);
+}
+
+void TestSchema::migrateMissingTableFails()
+{
+    MigratingUpgrader step(QStringLiteral("Missing"), identity, identity, QStringList());
+    QVERIFY(!step.upgradeSchema());
+}
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"

@@ -1,0 +1,473 @@
+#include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "logging/debuglogger.h"
+
+#include "database_testdb.h"
+
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Collects what the debug logger writes to standard error while it lives,
+// with DEBUG switched on.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        m_previousWord = Singleton<DebugLogger>::instance().logOn();
+        Singleton<DebugLogger>::instance().enableSeverity(Log::Debug, true);
+        m_file.open();
+        fflush(stderr);
+        m_savedStderr = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~LogCapture()
+    {
+        fflush(stderr);
+        dup2(m_savedStderr, STDERR_FILENO);
+        close(m_savedStderr);
+        Singleton<DebugLogger>::instance().setLogOn(m_previousWord);
+    }
+    QString text()
+    {
+        fflush(stderr);
+        QFile file(m_file.fileName());
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_savedStderr = -1;
+    quint32 m_previousWord = 0;
+};
+
+int rowCount(const QString& table)
+{
+    return TestDb::value(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+}
+
+} // namespace
+
+class TestSqlUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void scalarQueries_data();
+    void scalarQueries();
+    void integerOverflow();
+    void rowColumnAnd2DQueries_data();
+    void rowColumnAnd2DQueries();
+    void commandReportsFailure();
+    void emptyValuesAreBoundAsNull_data();
+    void emptyValuesAreBoundAsNull();
+    void variadicValuesKeepTheirTypes();
+    void isExistingInTable();
+    void escapeText_data();
+    void escapeText();
+    void qtDateFormatToSqlLite_data();
+    void qtDateFormatToSqlLite();
+    void convertToStrList();
+    void credentialValuesAreRedactedInTheLog();
+
+    void commitKeepsChanges();
+    void leavingScopeRollsBack();
+    void explicitRollback();
+    void nestedTransactionIsNoOp();
+    void secondCommitOrRollbackDoesNothing();
+    void failedCommitLeavesNoOpenTransaction();
+    void beginFailureMakesCommitFail();
+
+private:
+    std::unique_ptr<TestDb> m_db;
+};
+
+void TestSqlUtils::init()
+{
+    m_db = std::make_unique<TestDb>();
+    QVERIFY(m_db->isOpen());
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT, amount REAL)")));
+}
+
+void TestSqlUtils::cleanup()
+{
+    m_db.reset();
+}
+
+void TestSqlUtils::scalarQueries_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariant>("variant");
+    QTest::addColumn<bool>("variantOk");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("textOk");
+    QTest::addColumn<qint64>("integer");
+    QTest::addColumn<bool>("integerOk");
+    QTest::addColumn<double>("real");
+    QTest::addColumn<bool>("realOk");
+
+    QTest::newRow("integer") << "SELECT 42" << QVariant(42) << true << "42" << true << qint64(42) << true << 42.0
+                             << true;
+    QTest::newRow("real 12.5 is no integer")
+        << "SELECT 12.5" << QVariant(12.5) << true << "12.5" << true << qint64(-1) << false << 12.5 << true;
+    QTest::newRow("SQL NULL") << "SELECT NULL" << QVariant(QVariant::String) << true << "" << true << qint64(-1)
+                              << false << -1.0 << false;
+    QTest::newRow("text") << "SELECT 'abc'" << QVariant(QStringLiteral("abc")) << true << "abc" << true << qint64(-1)
+                          << false << -1.0 << false;
+    QTest::newRow("no row") << "SELECT 1 WHERE 0" << QVariant() << false << QString() << false << qint64(-1) << false
+                            << -1.0 << false;
+    QTest::newRow("does not compile") << "SELEC 1" << QVariant() << false << QString() << false << qint64(-1)
+                                      << false << -1.0 << false;
+    QTest::newRow("no such table") << "SELECT x FROM Missing" << QVariant() << false << QString() << false
+                                   << qint64(-1) << false << -1.0 << false;
+}
+
+void TestSqlUtils::scalarQueries()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariant, variant);
+    QFETCH(bool, variantOk);
+    QFETCH(QString, text);
+    QFETCH(bool, textOk);
+    QFETCH(qint64, integer);
+    QFETCH(bool, integerOk);
+    QFETCH(double, real);
+    QFETCH(bool, realOk);
+
+    bool ok = !variantOk;
+    const QVariant gotVariant = SqlUtils::execSqlScalarVariantQuery(statement, &ok);
+    QCOMPARE(ok, variantOk);
+    QCOMPARE(gotVariant.isValid(), variant.isValid());
+    QCOMPARE(gotVariant.isNull(), variant.isNull());
+    if (!variant.isNull())
+        QCOMPARE(gotVariant.toString(), variant.toString());
+
+    ok = !textOk;
+    const QString gotText = SqlUtils::execSqlScalarStringQuery(statement, &ok);
+    QCOMPARE(ok, textOk);
+    QCOMPARE(gotText, text);
+    QCOMPARE(gotText.isNull(), text.isNull());
+
+    ok = !integerOk;
+    QCOMPARE(SqlUtils::execSqlScalarInteger64Query(statement, &ok), integer);
+    QCOMPARE(ok, integerOk);
+    ok = !integerOk;
+    QCOMPARE(SqlUtils::execSqlScalarIntegerQuery(statement, &ok), int(integer));
+    QCOMPARE(ok, integerOk);
+    ok = !realOk;
+    QCOMPARE(SqlUtils::execSqlScalarDoubleQuery(statement, &ok), real);
+    QCOMPARE(ok, realOk);
+
+    // The query form gives the same results as the text form.
+    ok = !integerOk;
+    QCOMPARE(SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement), &ok), integer);
+    QCOMPARE(ok, integerOk);
+}
+
+void TestSqlUtils::integerOverflow()
+{
+    const QString statement = QStringLiteral("SELECT 3000000000");
+    bool ok = true;
+    QCOMPARE(SqlUtils::execSqlScalarIntegerQuery(statement, &ok), -1);
+    QVERIFY(!ok);
+    QCOMPARE(SqlUtils::execSqlScalarIntegerQuery(statement), static_cast<int>(Q_INT64_C(3000000000)));
+    QCOMPARE(SqlUtils::execSqlScalarInteger64Query(statement, &ok), Q_INT64_C(3000000000));
+    QVERIFY(ok);
+}
+
+void TestSqlUtils::rowColumnAnd2DQueries_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("rowOk");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("listOk");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("two rows with a NULL")
+        << "SELECT name, amount FROM T ORDER BY id" << true << "a|1.5" << true << "a,<null>" << "a|1.5;<null>|<null>";
+    QTest::newRow("no row") << "SELECT name, amount FROM T WHERE id > 99" << false << "" << true << "" << "";
+    QTest::newRow("failure") << "SELECT nothing FROM T" << false << "" << false << "" << "";
+}
+
+void TestSqlUtils::rowColumnAnd2DQueries()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, rowOk);
+    QFETCH(QString, row);
+    QFETCH(bool, listOk);
+    QFETCH(QString, column);
+    QFETCH(QString, rows);
+
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO T (name, amount) VALUES ('a', 1.5), (NULL, NULL)")));
+    const auto text = [](const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); };
+    const auto join = [&text](const QList<QVariant>& values, QChar separator) {
+        QStringList parts;
+        for (const QVariant& v : values)
+            parts << text(v);
+        return parts.join(separator);
+    };
+
+    bool ok = !rowOk;
+    QCOMPARE(join(SqlUtils::execSqlSingleRowQuery(statement, &ok), QLatin1Char('|')), row);
+    QCOMPARE(ok, rowOk);
+
+    ok = !listOk;
+    QCOMPARE(join(SqlUtils::execSqlSingleColQuery(statement, &ok), QLatin1Char(',')), column);
+    QCOMPARE(ok, listOk);
+
+    ok = !listOk;
+    QStringList rowTexts;
+    for (const QList<QVariant>& r : SqlUtils::execSql2DQuery(statement, &ok))
+        rowTexts << join(r, QLatin1Char('|'));
+    QCOMPARE(rowTexts.join(QLatin1Char(';')), rows);
+    QCOMPARE(ok, listOk);
+}
+
+void TestSqlUtils::commandReportsFailure()
+{
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('x')")));
+    QVERIFY(!SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO Missing (name) VALUES ('x')")));
+    QVERIFY(!SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (id) VALUES (1)")));
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
+}
+
+void TestSqlUtils::emptyValuesAreBoundAsNull_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("storedAsNull");
+
+    QTest::newRow("empty string") << QVariant(QString(QLatin1String(""))) << true;
+    QTest::newRow("null string") << QVariant(QString()) << true;
+    QTest::newRow("invalid") << QVariant() << true;
+    QTest::newRow("zero") << QVariant(0) << false;
+    QTest::newRow("blank") << QVariant(QStringLiteral(" ")) << false;
+}
+
+void TestSqlUtils::emptyValuesAreBoundAsNull()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, storedAsNull);
+
+    QVERIFY(SqlUtils::execSqlCommand(
+        SqlUtils::parameterizedQuery(QStringLiteral("INSERT INTO T (name) VALUES (?)"), QList<QVariant>{value})));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT name IS NULL FROM T")).toBool(), storedAsNull);
+}
+
+void TestSqlUtils::variadicValuesKeepTheirTypes()
+{
+    const QList<QVariant> list = SqlUtils::buildVariantList("text", qint64(5), 2.5);
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).userType(), int(QMetaType::QString));
+    QCOMPARE(list.at(1).userType(), int(QMetaType::LongLong));
+    QCOMPARE(list.at(2).userType(), int(QMetaType::Double));
+
+    QVERIFY(SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("INSERT INTO T (id, name, amount) VALUES (?, ?, ?)"), qint64(7), "it's", 2.5)));
+    bool ok = false;
+    const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT name, amount, typeof(id) FROM T WHERE id = ?"), qint64(7)),
+        &ok);
+    QVERIFY(ok);
+    QCOMPARE(row.value(0).toString(), QStringLiteral("it's"));
+    QCOMPARE(row.value(1).toDouble(), 2.5);
+    QCOMPARE(row.value(2).toString(), QStringLiteral("integer"));
+}
+
+void TestSqlUtils::isExistingInTable()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO T (id, name) VALUES (3, 'x'' OR 1=1 --')")));
+    QVERIFY(SqlUtils::isExistingInTable(QStringLiteral("T"), QStringLiteral("id"), 3));
+    QVERIFY(!SqlUtils::isExistingInTable(QStringLiteral("T"), QStringLiteral("id"), 4));
+    QVERIFY(SqlUtils::isExistingInTable(QStringLiteral("T"), QStringLiteral("name"), QStringLiteral("x' OR 1=1 --")));
+    QVERIFY(!SqlUtils::isExistingInTable(QStringLiteral("T"), QStringLiteral("name"), "y' OR '1'='1"));
+    QVERIFY(!SqlUtils::isExistingInTable(QStringLiteral("Missing"), QStringLiteral("id"), 3));
+}
+
+void TestSqlUtils::escapeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "abc" << "'abc'";
+    QTest::newRow("quote") << "it's" << "'it''s'";
+    QTest::newRow("empty") << "" << "''";
+    QTest::newRow("only quotes") << "''" << "''''''";
+}
+
+void TestSqlUtils::escapeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    QCOMPARE(SqlUtils::escapeText(text), literal);
+    // The literal reads back as the text.
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT %1").arg(literal)).toString(), text);
+}
+
+void TestSqlUtils::qtDateFormatToSqlLite_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("sqlite");
+    QTest::newRow("dd/MM/yyyy") << "dd/MM/yyyy" << "%d/%m/%Y";
+    QTest::newRow("two-digit year") << "MM-dd-yy" << "%m-%d-%Y";
+    QTest::newRow("single d and M stay") << "d/M/yyyy" << "d/M/%Y";
+    QTest::newRow("case-sensitive") << "DD.mm.YYYY" << "DD.mm.YYYY";
+}
+
+void TestSqlUtils::qtDateFormatToSqlLite()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, sqlite);
+    QCOMPARE(SqlUtils::qtDateFormatToSqlLite(format), sqlite);
+}
+
+void TestSqlUtils::convertToStrList()
+{
+    const QList<QVariant> values = {QVariant(1), QVariant(), QVariant(QStringLiteral("a")), QVariant(QVariant::String),
+                                    QVariant::fromValue(QSize(1, 2))};
+    QCOMPARE(SqlUtils::convertToStrList(values), (QStringList{QStringLiteral("1"), QStringLiteral("a"), QString()}));
+}
+
+void TestSqlUtils::credentialValuesAreRedactedInTheLog()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE U (username TEXT, password TEXT)")));
+    LogCapture capture;
+    QVERIFY(SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("INSERT INTO U (username, password) VALUES (?, ?)"), "ann", "Secret-42")));
+    QCOMPARE(SqlUtils::execSqlScalarStringQuery(
+                 SqlUtils::parameterizedQuery(QStringLiteral("SELECT password FROM U WHERE username = ?"), "ann")),
+             QStringLiteral("Secret-42"));
+    QVERIFY(!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("INSERT INTO U (username, password, token) VALUES (?, ?, ?)"), "bob", "Other-7", "t0k3n")));
+    QVERIFY(SqlUtils::execSqlCommand(
+        SqlUtils::parameterizedQuery(QStringLiteral("INSERT INTO T (name) VALUES (?)"), "visible-value")));
+
+    const QString log = capture.text();
+    QVERIFY2(!log.isEmpty(), "nothing was logged");
+    QVERIFY2(log.contains(QLatin1String("INSERT INTO U")), qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("Secret-42")), qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("Other-7")), qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("t0k3n")), qPrintable(log));
+    QVERIFY2(log.contains(QLatin1String("visible-value")), qPrintable(log));
+}
+
+void TestSqlUtils::commitKeepsChanges()
+{
+    {
+        SqlTransaction transaction;
+        QVERIFY(transaction.isActive());
+        QVERIFY(!transaction.isNested());
+        QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+        QVERIFY(transaction.commit());
+        QVERIFY(!transaction.isActive());
+    }
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
+}
+
+void TestSqlUtils::leavingScopeRollsBack()
+{
+    {
+        SqlTransaction transaction;
+        QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    }
+    QCOMPARE(rowCount(QStringLiteral("T")), 0);
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+}
+
+void TestSqlUtils::explicitRollback()
+{
+    SqlTransaction transaction;
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    // A failing statement leaves the transaction open for its owner to decide.
+    QVERIFY(!SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (id) VALUES ('not a number')")));
+    QVERIFY(SqliteHandle::isInTransaction(QSqlDatabase::database()));
+    QVERIFY(transaction.rollback());
+    QCOMPARE(rowCount(QStringLiteral("T")), 0);
+}
+
+void TestSqlUtils::nestedTransactionIsNoOp()
+{
+    SqlTransaction outer;
+    {
+        SqlTransaction inner;
+        QVERIFY(!inner.isActive());
+        QVERIFY(inner.isNested());
+        QVERIFY(!inner.beginFailed());
+        QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('inner')")));
+        QVERIFY(inner.commit());
+        QVERIFY(inner.rollback());
+    }
+    // Neither the inner commit nor its destruction ended the outer transaction.
+    QVERIFY(outer.isActive());
+    QVERIFY(SqliteHandle::isInTransaction(QSqlDatabase::database()));
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
+    QVERIFY(outer.rollback());
+    QCOMPARE(rowCount(QStringLiteral("T")), 0);
+}
+
+void TestSqlUtils::secondCommitOrRollbackDoesNothing()
+{
+    SqlTransaction transaction;
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    QVERIFY(transaction.commit());
+    QVERIFY(transaction.commit());
+    QVERIFY(transaction.rollback());
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
+}
+
+void TestSqlUtils::failedCommitLeavesNoOpenTransaction()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE P (id INTEGER PRIMARY KEY)")));
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "CREATE TABLE C (pid INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)")));
+    {
+        SqlTransaction transaction;
+        QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO C (pid) VALUES (99)")));
+        // The deferred foreign key refuses the COMMIT.
+        QVERIFY(!transaction.commit());
+        QVERIFY(!transaction.isActive());
+    }
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+    QCOMPARE(rowCount(QStringLiteral("C")), 0);
+
+    // Later transactions are real ones again, not nested in a stale one.
+    SqlTransaction next;
+    QVERIFY(next.isActive());
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('after')")));
+    QVERIFY(next.commit());
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
+}
+
+void TestSqlUtils::beginFailureMakesCommitFail()
+{
+    // A default connection that cannot be opened: its database is a directory.
+    m_db.reset();
+    TestBoard board;
+    QDir().mkpath(board.workDir() + QStringLiteral("/dir"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(board.workDir() + QStringLiteral("/dir"));
+    }
+    {
+        SqlTransaction transaction;
+        QVERIFY(!transaction.isActive());
+        QVERIFY(!transaction.isNested());
+        QVERIFY(transaction.beginFailed());
+        QVERIFY(!transaction.commit());
+        QVERIFY(!transaction.rollback());
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+QTEST_GUILESS_MAIN(TestSqlUtils)
+#include "tst_sqlutils.moc"

@@ -1,0 +1,248 @@
+#include "database/database.h"
+
+#include "database_testdb.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The session totals as "count,records,weighed,total,average,min,max".
+QString totalsOf(int sessionId)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT sessioncount, sessionweightidcount, sessionnonnullweightcount, "
+                                   "sessiontotal, sessionaverage, sessionmin, sessionmax FROM SessionTable "
+                                   "WHERE sessionid = %1")
+                        .arg(sessionId))
+        || !query.next())
+        return QStringLiteral("<no session>");
+    QStringList values;
+    for (int i = 0; i < 7; ++i)
+        values << QString::number(query.value(i).toDouble());
+    return values.join(QLatin1Char(','));
+}
+
+int objectCount(const QString& type, const QString& name)
+{
+    return TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = '%1' AND name = '%2'")
+                             .arg(type, name))
+        .toInt();
+}
+
+} // namespace
+
+class TestTriggers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sessionTotals_data();
+    void sessionTotals();
+    void modifiedMark();
+    void treatmentRaisesEarliestDates();
+    void deletingLastTreatmentClearsDates();
+    void movingRecordMovesTreatments();
+    void statisticsTriggersCanBeDroppedAndRestored();
+    void treatmentTriggersCanBeDroppedAndRestored();
+    void setupTwiceKeepsOneCopy();
+    void sessionIndexCoversWeight();
+    void olderSessionIndexIsReplaced();
+
+private:
+    std::unique_ptr<TestDb> m_db;
+    std::unique_ptr<QObject> m_parent;
+};
+
+void TestTriggers::init()
+{
+    m_db = std::make_unique<TestDb>();
+    QVERIFY(m_db->isOpen());
+    m_parent = std::make_unique<QObject>();
+    Database::Initialise(m_parent.get());
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1), (2)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1), (2)")));
+}
+
+void TestTriggers::cleanup()
+{
+    m_parent.reset();
+    m_db.reset();
+}
+
+void TestTriggers::sessionTotals_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("session1");
+
+    const QString insert = QStringLiteral("INSERT INTO WeightTable (sessionid, weight, groupcount) VALUES (1, %1, %2)");
+    const auto add = [&insert](const char* weight, const char* group = "NULL") {
+        return insert.arg(QLatin1String(weight), QLatin1String(group));
+    };
+    const auto update = [](const char* assignments, int id) {
+        return QStringLiteral("UPDATE WeightTable SET %1 WHERE weightid = %2").arg(QLatin1String(assignments)).arg(id);
+    };
+    const auto remove = [](int id) { return QStringLiteral("DELETE FROM WeightTable WHERE weightid = %1").arg(id); };
+
+    QTest::newRow("empty session") << QStringList() << "0,0,0,0,0,0,0";
+    QTest::newRow("record without weight counts 1 despite group 5") << QStringList{add("NULL", "5")}
+                                                                      << "1,1,0,0,0,0,0";
+    QTest::newRow("group of 5 with a weight") << QStringList{add("100", "5")} << "5,1,1,100,100,100,100";
+    QTest::newRow("first weights set min and max") << QStringList{add("20"), add("10")} << "2,2,2,30,15,10,20";
+    QTest::newRow("delete the only weighed record") << QStringList{add("10"), remove(1)} << "0,0,0,0,0,0,0";
+    QTest::newRow("delete the minimum") << QStringList{add("10"), add("20"), add("30"), remove(1)}
+                                        << "2,2,2,50,25,20,30";
+    QTest::newRow("delete the maximum") << QStringList{add("10"), add("20"), add("30"), remove(3)}
+                                        << "2,2,2,30,15,10,20";
+    QTest::newRow("delete the minimum, no weight left") << QStringList{add("10"), add("NULL"), remove(1)}
+                                                        << "1,1,0,0,0,0,0";
+    QTest::newRow("delete a record without weight") << QStringList{add("10"), add("NULL"), remove(2)}
+                                                    << "1,1,1,10,10,10,10";
+    QTest::newRow("update the only weight to NULL") << QStringList{add("10"), update("weight = NULL", 1)}
+                                                    << "1,1,0,0,0,0,0";
+    QTest::newRow("update NULL to a weight") << QStringList{add("NULL"), update("weight = 40", 1)}
+                                             << "1,1,1,40,40,40,40";
+    QTest::newRow("update the minimum upwards") << QStringList{add("10"), add("20"), update("weight = 30", 1)}
+                                                << "2,2,2,50,25,20,30";
+    QTest::newRow("update the maximum downwards") << QStringList{add("10"), add("20"), update("weight = 5", 2)}
+                                                  << "2,2,2,15,7.5,5,10";
+    QTest::newRow("update the group count") << QStringList{add("10", "1"), update("groupcount = 4", 1)}
+                                            << "4,1,1,10,10,10,10";
+    QTest::newRow("update of another column leaves totals")
+        << QStringList{add("10"), update("animalnotes = 'calm', userstamp = 'ann'", 1)} << "1,1,1,10,10,10,10";
+    QTest::newRow("update to the same weight") << QStringList{add("10"), add("20"), update("weight = 10", 1)}
+                                               << "2,2,2,30,15,10,20";
+    QTest::newRow("records of another session")
+        << QStringList{add("10"), QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (2, 99)"),
+                       QStringLiteral("DELETE FROM WeightTable WHERE sessionid = 2")}
+        << "1,1,1,10,10,10,10";
+}
+
+void TestTriggers::sessionTotals()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, session1);
+    for (const QString& statement : statements)
+        QVERIFY2(TestDb::exec(statement), qPrintable(statement));
+    QCOMPARE(totalsOf(1), session1);
+}
+
+void TestTriggers::modifiedMark()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, weight) VALUES (1, 1, 10)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, modified) VALUES (2, 1, '')")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, modified) VALUES (3, 1, 'x')")));
+    QVERIFY(TestDb::value(QStringLiteral("SELECT modified FROM WeightTable WHERE weightid = 1")).isNull());
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalnotes = 'n'")));
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT modified FROM WeightTable ORDER BY weightid")),
+             (QStringList{"*", "*", "x"}));
+}
+
+void TestTriggers::treatmentRaisesEarliestDates()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, animalid) VALUES (1, 1, 1)")));
+    const QString treat = QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, "
+                                         "domesticslaughterwithholdingdate, exportslaughterwithholdingdate) "
+                                         "VALUES (1, 1, 1, %1, %2)");
+    const QString dates = QStringLiteral("SELECT ifnull(earliestdomesticslaughterdate, 'null') || ',' || "
+                                         "ifnull(earliestexportslaughterdate, 'null') FROM AnimalTable "
+                                         "WHERE animalid = 1");
+    QVERIFY(TestDb::exec(treat.arg(QStringLiteral("2000"), QStringLiteral("NULL"))));
+    QCOMPARE(TestDb::value(dates).toString(), QStringLiteral("2000,null"));
+    QVERIFY(TestDb::exec(treat.arg(QStringLiteral("1000"), QStringLiteral("5000"))));
+    QCOMPARE(TestDb::value(dates).toString(), QStringLiteral("2000,5000"));
+    QVERIFY(TestDb::exec(treat.arg(QStringLiteral("3000"), QStringLiteral("NULL"))));
+    QCOMPARE(TestDb::value(dates).toString(), QStringLiteral("3000,5000"));
+}
+
+void TestTriggers::deletingLastTreatmentClearsDates()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, animalid) VALUES (1, 1, 1)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (treatmentid, sessionid, animalid, weightid, "
+                                        "domesticslaughterwithholdingdate) VALUES (1, 1, 1, 1, 4000), "
+                                        "(2, 1, 1, 1, 2000)")));
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM TreatmentTable WHERE treatmentid = 1")));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT earliestdomesticslaughterdate FROM AnimalTable WHERE animalid = 1"))
+                 .toInt(),
+             2000);
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM TreatmentTable")));
+    QVERIFY(TestDb::value(QStringLiteral("SELECT earliestdomesticslaughterdate FROM AnimalTable WHERE animalid = 1"))
+                .isNull());
+}
+
+void TestTriggers::movingRecordMovesTreatments()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, animalid) VALUES (1, 1, 1), "
+                                        "(2, 1, 1)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, "
+                                        "domesticslaughterwithholdingdate, exportslaughterwithholdingdate) VALUES "
+                                        "(1, 1, 1, 9000, 9500), (1, 1, 2, 3000, NULL)")));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalid = 2 WHERE weightid = 1")));
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT animalid FROM TreatmentTable ORDER BY weightid")),
+             (QStringList{"2", "1"}));
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT ifnull(earliestdomesticslaughterdate, 'null') || ',' || "
+                                           "ifnull(earliestexportslaughterdate, 'null') FROM AnimalTable "
+                                           "ORDER BY animalid")),
+             (QStringList{"3000,null", "9000,9500"}));
+}
+
+void TestTriggers::statisticsTriggersCanBeDroppedAndRestored()
+{
+    QVERIFY(Database::dropDbTriggersOnWeightTable_weightField());
+    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("weightinsertstattrigger")), 0);
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (1, 10)")));
+    QCOMPARE(totalsOf(1), QStringLiteral("0,0,0,0,0,0,0"));
+    QVERIFY(Database::createDbTriggersOnWeightTable_weightField());
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (1, 20)")));
+    QCOMPARE(totalsOf(1), QStringLiteral("1,1,1,20,20,20,20"));
+}
+
+void TestTriggers::treatmentTriggersCanBeDroppedAndRestored()
+{
+    QVERIFY(Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
+    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("weightUpdateTreatmentTrigger")), 0);
+    // Without IF EXISTS a second drop fails, and says so.
+    QVERIFY(!Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
+    QVERIFY(Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
+    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("animaltable_slaughterdates_DELETE")), 1);
+}
+
+void TestTriggers::setupTwiceKeepsOneCopy()
+{
+    Database::m_instance->setup();
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")),
+             (QStringList{"WeightTableModifiedTrigger", "animaltable_slaughterdates_DELETE",
+                          "animaltable_slaughterdates_INSERT", "animaltable_slaughterdates_UPDATE",
+                          "weightUpdateTreatmentTrigger", "weightdeletestattrigger", "weightinsertstattrigger",
+                          "weightupdatestattrigger"}));
+    QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
+                                           "'sqlite_%' ORDER BY name")),
+             (QStringList{"TrtAnimalidIdx", "TrtSessionIdx", "TrtWeightIdx", "animalidIdx", "eidIdx",
+                          "sessionidIdx", "vidIdx"}));
+}
+
+void TestTriggers::sessionIndexCoversWeight()
+{
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT min(weight) FROM WeightTable WHERE sessionid = 1")));
+    QString detail;
+    while (query.next())
+        detail += query.value(3).toString() + QLatin1Char(';');
+    QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionidIdx")), qPrintable(detail));
+}
+
+void TestTriggers::olderSessionIndexIsReplaced()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX sessionidIdx")));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid)")));
+    Database::createDbIndexOnWeightTable();
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'sessionidIdx'")).toString(),
+             QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid, weight)"));
+}
+
+QTEST_GUILESS_MAIN(TestTriggers)
+#include "tst_triggers.moc"

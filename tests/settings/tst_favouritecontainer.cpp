@@ -1,0 +1,326 @@
+#include "hardware/am335x_mac_id.h"
+#include "logging/telemetrylogger.h"
+#include "settings/favouritecontainer.h"
+#include "testboard.h"
+#include "testfavouriteclient.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString md5(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+} // namespace
+
+class TestFavouriteContainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_board = std::make_unique<TestBoard>(); }
+    void cleanup() { m_board.reset(); }
+
+    void writesTheDocumentLayout();
+    void readsBackEqual();
+    void emptyClientList();
+    void restoreHandsElementsToEveryClient();
+    void restoreFailures_data();
+    void restoreFailures();
+    void headerValues_data();
+    void headerValues();
+    void recognisesDocuments_data();
+    void recognisesDocuments();
+    void failedWriteKeepsPreviousFile();
+    void unwritablePath();
+    void dropsAccountsFromFileAndTelemetry();
+    void readingIsRecordedInTelemetry();
+    void authoringIndicator();
+
+private:
+    QString path(const QString& name) const { return m_board->workDir() + QLatin1Char('/') + name; }
+    std::unique_ptr<TestBoard> m_board;
+};
+
+void TestFavouriteContainer::writesTheDocumentLayout()
+{
+    TestFavouriteClient first(QStringLiteral("First"));
+    first.number = 3;
+    first.text = QStringLiteral("a<b");
+    TestFavouriteClient second(QStringLiteral("Second"));
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    container.setName(QStringLiteral("My setup"));
+    QVERIFY(container.save({&first, &second}, true));
+    QVERIFY(first.savedAsFavourite);
+
+    const QString text = QString::fromUtf8(readBytes(container.fileName()));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("<Korvath-Quorvel-Settings>"));
+    QVERIFY(text.endsWith(QStringLiteral("</Korvath-Quorvel-Settings>\n")));
+    QCOMPARE(lines.at(1), QStringLiteral(" <Header>"));
+    QCOMPARE(lines.at(2), QStringLiteral("  <Name>My setup</Name>"));
+    QCOMPARE(lines.at(3), QStringLiteral("  <Description></Description>"));
+
+    QDomDocument document;
+    QVERIFY(document.setContent(text));
+    QStringList headerTags;
+    const QDomElement header = document.documentElement().firstChildElement();
+    for (QDomElement e = header.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        headerTags << e.tagName();
+    QCOMPARE(headerTags, (QStringList{"Name", "Description", "LastModifiedDateTime", "Key", "SettingsLength", "Version",
+                                      "SVNRevision", "SVNDate", "MACAddress"}));
+    QCOMPARE(header.nextSiblingElement().tagName(), QStringLiteral("Settings"));
+    QVERIFY(header.nextSiblingElement().nextSiblingElement().isNull());
+
+    const QDomElement settings = header.nextSiblingElement();
+    QCOMPARE(settings.firstChildElement().tagName(), QStringLiteral("First"));
+    QCOMPARE(settings.firstChildElement().nextSiblingElement().tagName(), QStringLiteral("Second"));
+    QCOMPARE(header.firstChildElement(QStringLiteral("SettingsLength")).text().toInt(), settings.text().size());
+    QCOMPARE(header.firstChildElement(QStringLiteral("Version")).text(), QStringLiteral("1"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
+                .match(header.firstChildElement(QStringLiteral("LastModifiedDateTime")).text())
+                .hasMatch());
+
+    // The key is the two-stage digest of the text with the key left empty.
+    const QString key = header.firstChildElement(QStringLiteral("Key")).text();
+    QString unsigned_ = text;
+    unsigned_.replace(QStringLiteral("<Key>") + key + QStringLiteral("</Key>"), QStringLiteral("<Key></Key>"));
+    QCOMPARE(key, md5(md5(unsigned_) + FavouriteContainer::kSigner));
+}
+
+void TestFavouriteContainer::readsBackEqual()
+{
+    TestFavouriteClient client;
+    client.number = -17;
+    client.text = QStringLiteral("x,y^z & <q>");
+    client.list = QStringList{"a^", "b", ""};
+    FavouriteContainer writer(path(QStringLiteral("doc.kvfav")));
+    writer.setName(QStringLiteral("N"));
+    writer.setDescription(QStringLiteral("D & more"));
+    QVERIFY(writer.save(&client, false));
+
+    TestFavouriteClient back;
+    FavouriteContainer reader(writer.fileName());
+    QVERIFY(reader.restore(&back, false));
+    QCOMPARE(back.loads, 1);
+    QCOMPARE(back.lastContainer, &reader);
+    QCOMPARE(back.number, client.number);
+    QCOMPARE(back.text, client.text);
+    QCOMPARE(back.list, client.list);
+    QCOMPARE(reader.name(), QStringLiteral("N"));
+    QCOMPARE(reader.description(), QStringLiteral("D & more"));
+    QCOMPARE(reader.version(), 1);
+    QCOMPARE(reader.lastModifiedDateTime(), writer.lastModifiedDateTime());
+    QVERIFY(reader.length() > 0);
+    QVERIFY(!reader.isRestoring());
+}
+
+void TestFavouriteContainer::emptyClientList()
+{
+    FavouriteContainer container(path(QStringLiteral("empty.kvfav")));
+    QVERIFY(container.save(QList<FavouriteClient*>{}, false));
+    const QString text = QString::fromUtf8(readBytes(container.fileName()));
+    QVERIFY2(text.contains(QStringLiteral("<SettingsLength>0</SettingsLength>")), qPrintable(text));
+    QVERIFY(container.readAll());
+    QCOMPARE(container.length(), 0);
+    QVERIFY(container.restore(QList<FavouriteClient*>{}, false));
+}
+
+void TestFavouriteContainer::restoreHandsElementsToEveryClient()
+{
+    TestFavouriteClient known(QStringLiteral("Known"));
+    known.number = 4;
+    TestFavouriteClient unknown(QStringLiteral("Unknown"));
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QVERIFY(container.save({&unknown, &known}, false));
+
+    TestFavouriteClient loaderA(QStringLiteral("Known"));
+    TestFavouriteClient loaderB(QStringLiteral("Known"));
+    loaderB.loadResult = false;
+    TestFavouriteClient absent(QStringLiteral("Absent"));
+    absent.number = 99;
+    QVERIFY(container.restore({&loaderA, &absent, &loaderB}, true));
+    QCOMPARE(loaderA.loads, 1);
+    QCOMPARE(loaderB.loads, 1);
+    QCOMPARE(loaderA.number, 4);
+    QVERIFY(loaderA.loadedAsFavourite);
+    QCOMPARE(absent.loads, 0);
+    QCOMPARE(absent.number, 99);
+}
+
+void TestFavouriteContainer::restoreFailures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("not xml") << QByteArray("<Korvath-Quorvel-Settings><Settings>") << false;
+    QTest::newRow("no Settings") << QByteArray("<Korvath-Quorvel-Settings><Header/></Korvath-Quorvel-Settings>") << false;
+    QTest::newRow("other root") << QByteArray("<Other><Header/><Settings><TestClient><number>5</number></TestClient>"
+                                              "</Settings></Other>")
+                                << true;
+    QTest::newRow("edited key") << QByteArray("<?xml version=\"1.0\"?><Korvath-Quorvel-Settings><Header><Key>bad</Key>"
+                                              "</Header><Settings><TestClient><number>5</number></TestClient>"
+                                              "</Settings></Korvath-Quorvel-Settings>")
+                                << true;
+}
+
+void TestFavouriteContainer::restoreFailures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, restored);
+    const QString file = path(QStringLiteral("doc.kvfav"));
+    if (!contents.isEmpty())
+        QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/doc.kvfav"), contents));
+    TestFavouriteClient client;
+    client.number = 1;
+    FavouriteContainer container(file);
+    QCOMPARE(container.restore(&client, false), restored);
+    QCOMPARE(client.number, restored ? 5 : 1);
+    QCOMPARE(client.loads, restored ? 1 : 0);
+}
+
+void TestFavouriteContainer::headerValues_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("two") << "2" << 2;
+    QTest::newRow("not a number") << "abc" << 0;
+}
+
+void TestFavouriteContainer::headerValues()
+{
+    QFETCH(QString, version);
+    QFETCH(int, expected);
+    const QByteArray doc = "<Korvath-Quorvel-Settings><Header><Name>n</Name><Version>" + version.toUtf8()
+        + "</Version><MACAddress>01:02:03:04:05:06</MACAddress></Header><Settings/></Korvath-Quorvel-Settings>";
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/doc.kvfav"), doc));
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    container.setDescription(QStringLiteral("kept"));
+    QVERIFY(container.restore(QList<FavouriteClient*>{}, false));
+    QCOMPARE(container.version(), expected);
+    QCOMPARE(container.name(), QStringLiteral("n"));
+    QCOMPARE(container.description(), QStringLiteral("kept"));
+    QCOMPARE(container.macAddress(), QStringLiteral("01:02:03:04:05:06"));
+}
+
+void TestFavouriteContainer::recognisesDocuments_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("document") << QByteArray("<Korvath-Quorvel-Settings><Settings/></Korvath-Quorvel-Settings>") << true;
+    QTest::newRow("nested root") << QByteArray("<a><b><Korvath-Quorvel-Settings/></b></a>") << true;
+    QTest::newRow("broken after root") << QByteArray("<Korvath-Quorvel-Settings><x>") << true;
+    QTest::newRow("other root") << QByteArray("<Other><Header/><Settings/></Other>") << false;
+    QTest::newRow("not xml") << QByteArray("settings") << false;
+    QTest::newRow("missing") << QByteArray() << false;
+}
+
+void TestFavouriteContainer::recognisesDocuments()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, valid);
+    if (!contents.isEmpty())
+        QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/doc.kvfav"), contents));
+    QCOMPARE(FavouriteContainer(path(QStringLiteral("doc.kvfav"))).isValidXmlDoc(), valid);
+}
+
+void TestFavouriteContainer::failedWriteKeepsPreviousFile()
+{
+    TestFavouriteClient client;
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QVERIFY(container.save(&client, false));
+    const QByteArray before = readBytes(container.fileName());
+
+    // A file-size limit below the new document makes the write itself fail.
+    client.text = QString(4 * before.size(), QLatin1Char('x'));
+    rlimit previous{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = static_cast<rlim_t>(2 * before.size());
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool saved = container.save(&client, false);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(readBytes(container.fileName()), before);
+    QCOMPARE(QDir(m_board->workDir()).entryList(QDir::Files), QStringList{"doc.kvfav"});
+    QVERIFY(!container.isSaving());
+}
+
+void TestFavouriteContainer::unwritablePath()
+{
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/plainfile"), "x"));
+    TestFavouriteClient client;
+    FavouriteContainer container(path(QStringLiteral("plainfile/doc.kvfav")));
+    QVERIFY(!container.save(&client, false));
+}
+
+void TestFavouriteContainer::dropsAccountsFromFileAndTelemetry()
+{
+    TestFavouriteClient accounts(FavouriteContainer::kAccountManager);
+    accounts.text = QStringLiteral("secret");
+    TestFavouriteClient other;
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QVERIFY(container.save({&other, &accounts}, false));
+    QVERIFY(container.readAll());
+    const QString withAccounts = QString::fromUtf8(readBytes(container.fileName()));
+    QVERIFY(withAccounts.contains(QStringLiteral("secret")));
+    const QString telemetry = FavouriteContainer::textWithoutAccounts(container.document(), withAccounts.toUtf8());
+    QVERIFY(!telemetry.contains(QStringLiteral("AccountManager")));
+    QVERIFY(telemetry.contains(QStringLiteral("<TestClient")));
+
+    container.setDroppedElements({FavouriteContainer::kAccountManager});
+    QVERIFY(container.save({&other, &accounts}, false));
+    const QString without = QString::fromUtf8(readBytes(container.fileName()));
+    QVERIFY(!without.contains(QStringLiteral("AccountManager")));
+    QVERIFY(container.readAll());
+    // A document without accounts goes to telemetry as it is.
+    QCOMPARE(FavouriteContainer::textWithoutAccounts(container.document(), without.toUtf8()), without);
+}
+
+void TestFavouriteContainer::readingIsRecordedInTelemetry()
+{
+    TestFavouriteClient accounts(FavouriteContainer::kAccountManager);
+    accounts.text = QStringLiteral("secret");
+    TestFavouriteClient other;
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QVERIFY(container.save({&other, &accounts}, false));
+
+    TelemetryLogger* telemetry = Singleton<TelemetryLogger>::construct(nullptr);
+    telemetry->setEnabled(true);
+    QVERIFY(container.restore(&other, false));
+    const QString file = telemetry->currentFilePath();
+    delete telemetry;
+
+    const QByteArray records = readBytes(file);
+    QVERIFY2(records.contains("config file load"), records.constData());
+    QVERIFY(records.contains("<TestClient"));
+    QVERIFY(records.contains("doc.kvfav"));
+    QVERIFY(!records.contains("secret"));
+    QVERIFY(!records.contains("AccountManager"));
+}
+
+void TestFavouriteContainer::authoringIndicator()
+{
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QCOMPARE(container.isOnAuthoringIndicator(), AM335X_MAC_ID::readMac().isEmpty());
+    QVERIFY(container.save(QList<FavouriteClient*>{}, false));
+    QVERIFY(container.readAll());
+    QVERIFY(container.isOnAuthoringIndicator());
+}
+
+QTEST_GUILESS_MAIN(TestFavouriteContainer)
+#include "tst_favouritecontainer.moc"

@@ -1,0 +1,122 @@
+#include "favourites/favourites.h"
+#include "misc/main.h"
+#include "quorvelapp.h"
+#include "settings/favouritecontainer.h"
+#include "settings/settingscontainer.h"
+#include "testboard.h"
+#include "testfavouriteclient.h"
+
+#include <QtTest>
+
+class TestQuorvelApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void handsOutModelsLazilyOnce();
+    void listsTheClientsThatExist();
+    void makesTheTwoSettingsDocuments();
+    void savesAndRestoresCurrentSettings();
+    void backupKeepsNoAccounts();
+    void favouriteUpdateLeavesCurrentSettings();
+
+private:
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<QObject> m_parent;
+    QuorvelApp* m_app = nullptr;
+};
+
+void TestQuorvelApp::init()
+{
+    m_board = std::make_unique<TestBoard>();
+    m_parent = std::make_unique<QObject>();
+    m_app = Singleton<QuorvelApp>::construct(m_parent.get());
+}
+
+void TestQuorvelApp::cleanup()
+{
+    m_parent.reset();
+    QVERIFY(!Singleton<QuorvelApp>::exists());
+    m_board.reset();
+}
+
+void TestQuorvelApp::handsOutModelsLazilyOnce()
+{
+    QCOMPARE(m_parent->findChildren<Favourites*>().size(), 0);
+    Favourites* favourites = m_app->favouritesModel();
+    QVERIFY(favourites);
+    QCOMPARE(favourites->parent(), m_parent.get());
+    QCOMPARE(m_app->favouritesModel(), favourites);
+    QCOMPARE(m_parent->findChildren<Favourites*>().size(), 1);
+    QCOMPARE(&Singleton<QuorvelApp>::instance(), m_app);
+}
+
+void TestQuorvelApp::listsTheClientsThatExist()
+{
+    const QList<FavouriteClient*> clients = m_app->favouriteClients();
+    QStringList roots;
+    for (FavouriteClient* client : clients)
+        roots << client->rootNode();
+    QCOMPARE(roots, QStringList{"Favourites"});
+    QCOMPARE(clients.first(), static_cast<FavouriteClient*>(m_app->favouritesModel()));
+}
+
+void TestQuorvelApp::makesTheTwoSettingsDocuments()
+{
+    QCOMPARE(m_app->currentSettings()->fileName(), QStringLiteral("settings_current.kvfav"));
+    QCOMPARE(m_app->currentSettings()->name(), QString());
+    QCOMPARE(m_app->backupSettings()->fileName(), m_board->workDir() + QStringLiteral("/favourites/Settings Backup.kvfav"));
+    QCOMPARE(m_app->backupSettingsName(), QStringLiteral("Settings Backup"));
+    QCOMPARE(m_app->backupSettings()->container()->description(), QStringLiteral("Automatic backup of settings"));
+    QVERIFY(!QFile::exists(QStringLiteral("settings_current.kvfav")));
+}
+
+void TestQuorvelApp::savesAndRestoresCurrentSettings()
+{
+    QVERIFY(!m_app->restoreCurrentSettings());
+    QVERIFY(m_app->saveCurrentSettings());
+    QFile file(QStringLiteral("settings_current.kvfav"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("<Korvath-Quorvel-Settings>\n"));
+    QVERIFY(text.contains("<Favourites>"));
+    QVERIFY(m_app->restoreCurrentSettings());
+
+    QVERIFY(m_app->saveBackupSettings());
+    QVERIFY(m_app->restoreBackupSettings());
+    QVERIFY(QFile::exists(m_app->backupSettings()->fileName()));
+}
+
+void TestQuorvelApp::backupKeepsNoAccounts()
+{
+    TestFavouriteClient accounts(FavouriteContainer::kAccountManager);
+    QVERIFY(m_app->backupSettings()->save({m_app->favouritesModel(), &accounts}));
+    QFile file(m_app->backupSettings()->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("<Favourites>"));
+    QVERIFY(!text.contains("AccountManager"));
+
+    QVERIFY(m_app->currentSettings()->save({&accounts}));
+    QFile current(QStringLiteral("settings_current.kvfav"));
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    QVERIFY(current.readAll().contains("<AccountManager"));
+}
+
+void TestQuorvelApp::favouriteUpdateLeavesCurrentSettings()
+{
+    Main::doFavouriteUpdate = true;
+    const bool saved = m_app->saveCurrentSettings();
+    const bool backupSaved = m_app->saveBackupSettings();
+    Main::doFavouriteUpdate = false;
+    QVERIFY(saved);
+    QVERIFY(!QFile::exists(QStringLiteral("settings_current.kvfav")));
+    QVERIFY(backupSaved);
+    QVERIFY(QFile::exists(m_app->backupSettings()->fileName()));
+}
+
+QTEST_GUILESS_MAIN(TestQuorvelApp)
+#include "tst_quorvelapp.moc"
