@@ -13,6 +13,7 @@
 #include "misc/terminationsignalwatcher.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
+#include "platform/simulatedboard.h"
 #include "quorvelapp.h"
 
 #include <QApplication>
@@ -116,12 +117,21 @@ int main(int argc, char* argv[])
         fprintf(stderr, "QuorvelQtApp: %s needs a directory\n", BoardPaths::kBoardRootOption);
         return Main::kExitRestart;
     }
+#ifdef QUORVEL_BOARD_SIM
+    // The simulated board never works on the PC's own "/": its devices, logs
+    // and tools live under a board root of their own.
+    if (!BoardPaths::isSimulatedRoot()) {
+        fprintf(stderr, "QuorvelQtApp: the simulated board needs %s DIR\n", BoardPaths::kBoardRootOption);
+        return Main::kExitFailure;
+    }
+#endif
     MAIN_argc = argc;
     MAIN_argv = argv;
 
     const bool testDataCopied = !Main::wantsTestDataReset(argc, argv) || Main::resetTestData();
 
     Singleton<DebugLogger>::construct(nullptr);
+    SimulatedBoard::prepare();
     if (!testDataCopied) {
         QLOG(Log::Error | Log::Sys) << "main - test data could not be copied from" << Main::kTestFilesDirectory;
     }

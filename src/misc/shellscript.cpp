@@ -1,6 +1,7 @@
 #include "misc/shellscript.h"
 
 #include "logging/debuglogger.h"
+#include "platform/boardshell.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -13,6 +14,7 @@ int ShellScript::execute(const QString& command, int timeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(BoardShell::environment());
     process.start(QString::fromLatin1(kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
     if (!process.waitForStarted(timeoutMs)) {
         QLOG(Log::Error | Log::Sys) << "ShellScript::execute - shell did not start:" << process.errorString();

@@ -1,4 +1,7 @@
+#include "misc/shellscript.h"
 #include "platform/boardpaths.h"
+#include "platform/boardshell.h"
+#include "platform/simulatedboard.h"
 #include "testboard.h"
 
 #include <QtTest>
@@ -11,6 +14,7 @@ private slots:
     void resolvesUnderRoot();
     void takesRootArgument_data();
     void takesRootArgument();
+    void simulatedToolsComeFirst();
 };
 
 void TestBoardPaths::resolvesUnderRoot()
@@ -63,6 +67,21 @@ void TestBoardPaths::takesRootArgument()
     QCOMPARE(argv[argc], static_cast<char*>(nullptr));
     QCOMPARE(BoardPaths::root(), root);
     BoardPaths::setRoot(QStringLiteral("/"));
+}
+
+void TestBoardPaths::simulatedToolsComeFirst()
+{
+    TestBoard board;
+    QVERIFY(SimulatedBoard::prepare());
+    const QString path = BoardShell::environment().value(QStringLiteral("PATH"));
+    QVERIFY2(path.startsWith(board.root() + QStringLiteral("/sim/bin:")), qPrintable(path));
+    QVERIFY2(!path.contains(QStringLiteral("sbin")), qPrintable(path));
+    // The PC's own clock tool must never be reached from the simulated board.
+    QCOMPARE(ShellScript::execute(QStringLiteral("hwclock -s"), 5000), 0);
+    QVERIFY(board.writeFile(QStringLiteral("/sim/bin/boardprobe"), "#!/bin/sh\nexit 7\n"));
+    QVERIFY(QFile::setPermissions(board.path(QStringLiteral("/sim/bin/boardprobe")),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QCOMPARE(ShellScript::execute(QStringLiteral("boardprobe"), 5000), 7);
 }
 
 QTEST_GUILESS_MAIN(TestBoardPaths)

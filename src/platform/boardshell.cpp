@@ -1,0 +1,24 @@
+#include "platform/boardshell.h"
+
+#include "platform/boardpaths.h"
+
+namespace {
+constexpr const char* kSimulatedToolDirectory = "/sim/bin";
+constexpr const char* kSimulatedSystemPath = "/usr/local/bin:/usr/bin:/bin";
+} // namespace
+
+QString BoardShell::toolDirectory()
+{
+    if (!BoardPaths::isSimulatedRoot())
+        return QString();
+    return BoardPaths::root() + QLatin1String(kSimulatedToolDirectory);
+}
+
+QProcessEnvironment BoardShell::environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString tools = toolDirectory();
+    if (!tools.isEmpty())
+        env.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + QLatin1String(kSimulatedSystemPath));
+    return env;
+}

@@ -1,0 +1,52 @@
+#include "platform/simulatedboard.h"
+
+#include "logging/debuglogger.h"
+#include "platform/boardshell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// The simulated real-time clock is the PC's own clock: reading it into the
+// system time and writing it back both succeed without touching anything.
+constexpr const char* kHwclockScript =
+    "#!/bin/sh\n"
+    "# Simulated real-time clock: the PC clock stands in for it.\n"
+    "case \"$1\" in\n"
+    "  -s|-w|--hctosys|--systohc) exit 0 ;;\n"
+    "  *) date '+%Y-%m-%d %H:%M:%S' ;;\n"
+    "esac\n";
+} // namespace
+
+bool SimulatedBoard::installTool(const char* name, const char* script)
+{
+    const QString dir = BoardShell::toolDirectory();
+    if (dir.isEmpty() || !QDir().mkpath(dir)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - no tool directory for" << name;
+        return false;
+    }
+    QSaveFile file(dir + QLatin1Char('/') + QLatin1String(name));
+    if (!file.open(QIODevice::WriteOnly)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - cannot write" << file.fileName();
+        return false;
+    }
+    const QByteArray bytes(script);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - cannot write" << file.fileName();
+        return false;
+    }
+    return QFile::setPermissions(dir + QLatin1Char('/') + QLatin1String(name),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                     | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                     | QFileDevice::ExeOther);
+}
+
+bool SimulatedBoard::prepare()
+{
+    if (BoardShell::toolDirectory().isEmpty()) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - the simulated board needs a board root of its own";
+        return false;
+    }
+    return installTool("hwclock", kHwclockScript);
+}
