@@ -15,6 +15,7 @@
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
+#include "settings/factorysettings.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -25,6 +26,11 @@
 #include <new>
 
 namespace {
+
+// A termination request can arrive while start-up lets events through (the
+// splash screen, the start-up repair); exit() does nothing before the event
+// loop runs, so the request is remembered and the loop is not entered.
+bool s_terminationRequested = false;
 
 struct RunResult
 {
@@ -48,6 +54,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 
     if (Main::isFavouriteUpdate()) {
         QLOG(Log::System) << "Updating favourites";
+        factorysettings::populateUpdatedFavouritePacks();
         parent.reset();
         db.close();
         return Main::kExitPowerOff;
@@ -56,7 +63,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     Initialise::startActiveObjects();
 
     app.setQuitOnLastWindowClosed(true);
-    const int exitCode = app.exec();
+    const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
     // Every settings client is written to the current settings document.
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
@@ -76,7 +83,10 @@ RunResult runApplication(int& argc, char** argv)
     QApplication app(argc, argv);
     TerminationSignalWatcher terminationWatcher(&app);
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
-                     [&app](int) { app.exit(Main::kExitPowerOff); });
+                     [&app](int) {
+                         s_terminationRequested = true;
+                         app.exit(Main::kExitPowerOff);
+                     });
 
     HWClock::setSystemTime();
     QLOG(Log::System).noquote()

@@ -1,7 +1,17 @@
 #include "quorvelapp.h"
 
+#include "animals/fixtagundosource.h"
+#include "database/fieldattributetablemodel.h"
 #include "favourites/favouritefileslist.h"
 #include "favourites/favourites.h"
+#include "features/featuresmodel.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "field/fieldmanager.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "platform/eeprom.h"
+#include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
 
@@ -35,6 +45,85 @@ Favourites* QuorvelApp::favouritesModel() const
     return m_favourites;
 }
 
+IFieldAttributeTable* QuorvelApp::fieldAttributeTable() const
+{
+    if (!m_fieldAttributeTable)
+        m_fieldAttributeTable = new FieldAttributeTableModel(parent());
+    return m_fieldAttributeTable;
+}
+
+IFieldManager* QuorvelApp::fieldManager() const
+{
+    return _fieldManager(false);
+}
+
+FieldManager* QuorvelApp::_fieldManager(bool recreate) const
+{
+    if (recreate) {
+        delete m_fieldManager;
+        m_fieldManager = nullptr;
+    }
+    if (!m_fieldManager)
+        m_fieldManager = new FieldManager(parent(), fieldAttributeTable(), featureModel());
+    return m_fieldManager;
+}
+
+DraftingSetupModel* QuorvelApp::draftingSetupModel() const
+{
+    if (!m_draftingSetupModel)
+        m_draftingSetupModel = new DraftingSetupModel(fieldManager(), parent());
+    return m_draftingSetupModel;
+}
+
+IFeaturesModel* QuorvelApp::featureModel() const
+{
+    return features();
+}
+
+FeaturesModel* QuorvelApp::features() const
+{
+    // The EEPROM accessor keeps no state: one serves until the process ends.
+    static Eeprom eeprom;
+    if (!m_featureModel)
+        m_featureModel = new FeaturesModel(&eeprom, parent());
+    return m_featureModel;
+}
+
+FixTagUndoSource* QuorvelApp::fixTagUndoSource() const
+{
+    if (!m_fixTagUndoSource)
+        m_fixTagUndoSource = new FixTagUndoSource(parent());
+    return m_fixTagUndoSource;
+}
+
+GeneralSetupModel* QuorvelApp::generalSetupModel() const
+{
+    if (!m_generalSetupModel)
+        m_generalSetupModel = new GeneralSetupModel(parent());
+    return m_generalSetupModel;
+}
+
+RecordingSetupModel* QuorvelApp::recordingSetupModel() const
+{
+    if (!m_recordingSetupModel)
+        m_recordingSetupModel = new RecordingSetupModel(parent());
+    return m_recordingSetupModel;
+}
+
+RegionalSettingsModel* QuorvelApp::regionalSettingsModel() const
+{
+    if (!m_regionalSettingsModel)
+        m_regionalSettingsModel = new RegionalSettingsModel(parent());
+    return m_regionalSettingsModel;
+}
+
+SerialPortManager* QuorvelApp::serialPortManager() const
+{
+    if (!m_serialPortManager)
+        m_serialPortManager = new SerialPortManager(parent());
+    return m_serialPortManager;
+}
+
 QList<FavouriteClient*> QuorvelApp::favouriteClients() const
 {
     // Document order: drug manager, field layouts, weighing setup, Vuda4
@@ -44,7 +133,11 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // weigh-scale facade, features, cloud accounts, security manager.
     // A client joins the list, in its place, when its subsystem exists.
     return {
+        _fieldManager(false)->layouts(),
         favouritesModel(),
+        draftingSetupModel(),
+        serialPortManager(),
+        features(),
     };
 }
 

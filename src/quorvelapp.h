@@ -8,8 +8,20 @@
 
 #include <memory>
 
+class DraftingSetupModel;
 class Favourites;
 class FavouriteClient;
+class FeaturesModel;
+class IFeaturesModel;
+class FieldAttributeTableModel;
+class FieldManager;
+class FixTagUndoSource;
+class GeneralSetupModel;
+class RecordingSetupModel;
+class RegionalSettingsModel;
+class IFieldAttributeTable;
+class IFieldManager;
+class SerialPortManager;
 class SettingsContainer;
 
 // The application object: hands out the shared, long-lived models (each made
@@ -31,6 +43,24 @@ public:
     void initialise() override;
 
     Favourites* favouritesModel() const;
+    // The field catalogue; it has no Qt parent and lives until the process ends.
+    IFieldAttributeTable* fieldAttributeTable() const;
+    IFieldManager* fieldManager() const;
+    // The field manager itself; with recreate the existing one is deleted and
+    // made again.
+    FieldManager* _fieldManager(bool recreate) const;
+    // The live drafting setup, made with the field manager.
+    DraftingSetupModel* draftingSetupModel() const;
+    // The device's capability set, identified from the board EEPROM.
+    IFeaturesModel* featureModel() const;
+    // What the last ID action on an animal record did, for the fix-tag undo.
+    FixTagUndoSource* fixTagUndoSource() const;
+    // The general, recording and regional setups.
+    GeneralSetupModel* generalSetupModel() const;
+    RecordingSetupModel* recordingSetupModel() const;
+    RegionalSettingsModel* regionalSettingsModel() const;
+    // The owner of every serial-type port and its roles.
+    SerialPortManager* serialPortManager() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -45,8 +75,19 @@ public:
     bool restoreBackupSettings() override;
 
 private:
+    FeaturesModel* features() const;
+
     std::unique_ptr<SettingsContainer> m_currentSettings;
     std::unique_ptr<SettingsContainer> m_backupSettings;
     // Made on first request, parented to parent(): they outlive this object.
     mutable Favourites* m_favourites = nullptr;
+    mutable FieldAttributeTableModel* m_fieldAttributeTable = nullptr;
+    mutable FieldManager* m_fieldManager = nullptr;
+    mutable DraftingSetupModel* m_draftingSetupModel = nullptr;
+    mutable FeaturesModel* m_featureModel = nullptr;
+    mutable FixTagUndoSource* m_fixTagUndoSource = nullptr;
+    mutable GeneralSetupModel* m_generalSetupModel = nullptr;
+    mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
+    mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
+    mutable SerialPortManager* m_serialPortManager = nullptr;
 };

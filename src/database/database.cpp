@@ -8,6 +8,7 @@
 #include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
+#include "field/fieldutils.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "settings/settings.h"
@@ -178,11 +179,13 @@ bool Database::addColumn(const QString& table, const QString& column)
         QLOG(Log::Error | Log::Db) << "Database::addColumn - Column '" << column << "' already exists";
         return false;
     }
-    // The table is a registered one; the column is refused below unless it is
-    // a plain identifier, the only form the field manager builds.
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(column).hasMatch()
-        || !SqlUtils::execSqlCommand(QStringLiteral("ALTER TABLE %1 ADD %2 TEXT").arg(table, column))) {
+    // Names can come from posted documents: only the custom-field forms the
+    // field code generates ("atf0008", "ttf0003_dose") become columns.
+    if (!fieldutils::isCustomFieldName(column)) {
+        QLOG(Log::Error | Log::Db) << "Database::addColumn - '" << column << "' is not a custom field name";
+        return false;
+    }
+    if (!SqlUtils::execSqlCommand(QStringLiteral("ALTER TABLE \"%1\" ADD \"%2\" TEXT").arg(table, column))) {
         QLOG(Log::Error | Log::Db) << "Database::addColumn - execSqlCommand failed";
         return false;
     }
@@ -207,6 +210,19 @@ void Database::setup()
     createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
     createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
     createDbTriggersOnWeightTable();
+
+    // The checks' writes appear together or not at all: a start that cannot
+    // make them leaves the file as it was and the next start tries again.
+    SqlTransaction transaction;
+    if (!runStartupChecks()) {
+        QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks failed, rolled back";
+        transaction.rollback();
+    } else if (!transaction.commit()) {
+        QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks not committed";
+    }
+    // The checks write SettingTable rows directly; what the store had cached
+    // may no longer be what the table holds.
+    Settings::clearCache();
 }
 
 void Database::registerCollationFunction()

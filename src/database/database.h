@@ -8,6 +8,7 @@
 
 class DatabaseTableEventPublisher;
 class IDatabaseTable;
+class kvSplashScreen;
 
 // The one object standing for the SQLite file "db": table names, the change
 // publishers of the tables, the registry of table-access objects and the
@@ -75,6 +76,43 @@ public:
     static bool createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
     static bool dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
 
+    // Start-up consistency checks, run by setup() inside its transaction;
+    // each returns false when a write the rest of the program relies on
+    // failed, and setup() then rolls the start-up transaction back.
+    static bool checkCustomColumnCountsExist();
+    static bool rectifyCustomColumnCountSetting(bool animalTable);
+    static bool checkFieldAttributesExist(const QString& table, const QStringList& excludedColumns);
+    static void verifyAttributesOfEachField(const QString& fieldName, const QString& location);
+    static bool checkCurrentSessionSettingExist();
+    static bool checkNewSessionDefaultNumberCounterSettingExist();
+    static bool setDefaultToAnyEmptySessionEnv();
+    // Has the two per-session record layouts rebuilt; run by the start-up
+    // wiring once the database object exists.
+    static void setDefaultToAnyEmptySessionShowHideSetting();
+
+    // Writes an empty session with the next free id and makes it current.
+    // settingMissing: the current-session key had no row (else it named a
+    // session that no longer exists). False when a write failed.
+    static bool createNewSessionAndSetAsCurrentSession(bool settingMissing);
+
+    // The start-up repair of dirty sessions, text dates, global layouts and
+    // (ten sessions per start) duplicate treatment layout rows. False when
+    // the program must restart before it goes on. The splash may be null.
+    static bool cleanDirtySessions(kvSplashScreen* splash);
+    // Empties the weight, treatment and session tables in one transaction,
+    // keeping their definitions, indexes and triggers.
+    static bool recreateSessionAndWeightTables();
+    // The number of sessions still to visit by the duplicate repair; 0
+    // removes the progress file.
+    static void setDbFixProgress(int sessions);
+    // The stored progress, at most limit; 0 without a readable number.
+    static int readDbFixProgress(int limit);
+    static bool checkRestartMarker();
+    static void setRestartMarker();
+    static void clearRestartMarker();
+    // Deletes one of exactly two identical layout rows of a treatment field.
+    static bool removeDuplicateTreatments(qint64 sessionId, const QString& column, const QString& layoutKey);
+
     DatabaseTableEventPublisher* m_weightTablePublisher = nullptr;
     DatabaseTableEventPublisher* m_sessionTablePublisher = nullptr;
     DatabaseTableEventPublisher* m_animalTablePublisher = nullptr;
@@ -86,6 +124,8 @@ public:
 
 private:
     DatabaseTableEventPublisher* createPublisher(const QString& tableName);
+    // The checks of setup(), in their order; false when one failed.
+    static bool runStartupChecks();
 
     std::vector<IDatabaseTable*> m_tables;
 };

@@ -1,10 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "database/idatabasetable.h"
 
-// Interface of the catalogue of data fields ("FieldAttributeTable") and holder
-// of its constants. Only the parts the database core needs so far are here;
-// the catalogue's operations join when its table model is built.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class DatabaseTableEventPublisher;
+class IFeaturesModel;
+
+// The catalogue of data fields ("FieldAttributeTable"): one row per field,
+// keyed by the field's name, saying how it is labelled, typed, located,
+// limited and treated during data entry. Also the holder of the catalogue's
+// constants: column names, stored type words, boolean texts and limits.
+//
+// Row ids of the catalogue's change events and of getRowid() are positions in
+// the name-ordered list of fields; fieldNameLookup() turns them into names.
 class IFieldAttributeTable
 {
 public:
@@ -25,6 +38,9 @@ public:
         GroupCntLimits = 12,
         IndexLimits = 13,
     };
+
+    // First the maximum input length, then the maximum display length.
+    using Limits = QPair<int, int>;
 
     static inline const QString kFieldNameColumnName = QStringLiteral("fieldname");
     static inline const QString kLabelNameColumnName = QStringLiteral("labelname");
@@ -56,5 +72,77 @@ public:
     static inline const QString kHistoricFieldType = QStringLiteral("historictype");
     static inline const QString kRelationalFieldType = QStringLiteral("relationaltype");
 
+    // Fields that hold names, and the electronic ID fields.
+    static inline const QStringList kNameFieldList = {QStringLiteral("sessionname")};
+    static inline const QStringList kEIDFieldList = {QStringLiteral("eid")};
+
+    static inline const Limits kGeneralLimits {50, 16};
+    static inline const Limits kLovLimits {16, 16};
+    static inline const Limits kNumericLimits {8, 8};
+    static inline const Limits kDateLimits {10, 10};
+    static inline const Limits kTimeLimits {8, 8};
+    static inline const Limits kIdLimits {50, 16};
+    static inline const Limits kIdPrefixLimits {16, 16};
+    static inline const Limits kEidLimits {16, 16};
+    static inline const Limits kNotesLimits {128, 20};
+    static inline const Limits kNameLimits {32, 20};
+    static inline const Limits kFieldNameLimits {16, 16};
+    static inline const Limits kDescLimits {128, 32};
+    static inline const Limits kGroupCntLimits {2, 2};
+    static inline const Limits kIndexLimits {0, 0};
+    // The session count's default attributes; no limits type selects it.
+    static inline const Limits kSessionLimits {5, 8};
+
     virtual ~IFieldAttributeTable() = default;
+
+    // For every field, the text of one attribute (empty where the row lacks it).
+    virtual QStringList getEntireAttributeColumn(const QString& column) = 0;
+    // The same for the fields whose conditionColumn equals conditionValue.
+    virtual QStringList getEntireAttributeColumn(QString column, QString conditionColumn, QVariant conditionValue) = 0;
+    // Empty when the field or the attribute is unknown.
+    virtual QString getAttribute(const QString& fieldName, const QString& column) = 0;
+    virtual AVMap getAttributes(const QString& fieldName) = 0;
+    // Writes the field's whole row with one attribute changed; false when the
+    // row could not be written.
+    virtual bool setAttribute(const QString& fieldName, const QString& column, const QVariant& value) = 0;
+    virtual bool setAttributes(const QString& fieldName, AVMap attributes) = 0;
+    virtual QString fieldNameLookup(qint64 rowId) = 0;
+    virtual QStringList getRepeatFields() = 0;
+    virtual bool isRepeatField(const QString& fieldName) = 0;
+    virtual bool isAutoCalField(const QString& fieldName) = 0;
+    virtual QStringList getAutoIncFields() = 0;
+    virtual bool isAutoIncField(const QString& fieldName) = 0;
+    virtual bool isMandatoryField(const QString& fieldName) = 0;
+    virtual QStringList getDuplicatesAllowedFields() = 0;
+    virtual bool isDuplicatesAllowedField(const QString& fieldName) = 0;
+    virtual bool clearAllAutoRepeatFields() = 0;
+    virtual bool clearAllAutoIncFields() = 0;
+    // Adds (or replaces) the row of a new field: not new, not deleted.
+    virtual bool addField(const AVMap& attributes) = 0;
+    virtual bool isNameType(const QString& fieldName) = 0;
+    virtual bool isEIDType(const QString& fieldName) = 0;
+    virtual LimitsType limitsType(const QString& name) = 0;
+    virtual bool isLimitsTypeName(const QString& name) = 0;
+    virtual int maxInputLength(LimitsType type) = 0;
+    virtual int maxDisplayLength(LimitsType type) = 0;
+    virtual Limits getLimits(LimitsType type) = 0;
+    virtual void setLimits(const QString& fieldName, LimitsType type) = 0;
+    virtual void updateDateFieldDisplayLength(int length) = 0;
+    virtual QStringList getAllNewFields() = 0;
+    virtual void clearAllIsNewFieldFlags() = 0;
+    virtual QList<AVMap> getAllFields() = 0;
+    // Every field at the location, deleted ones included.
+    virtual QStringList getAllFields(const QString& location) = 0;
+    virtual QStringList getAllOpenFields(const QString& location, bool customOnly) = 0;
+    virtual QStringList getAllClosedFields(const QString& location) = 0;
+    virtual bool isDeletedField(const QString& fieldName) = 0;
+    // Field names hidden on the device; nothing is hidden without a capability model.
+    virtual QStringList blackListedFieldsForDeviceModel(IFeaturesModel* features) = 0;
+    virtual bool isFieldBlackListedForDeviceModel(QString fieldName, IFeaturesModel* features) = 0;
+    // The field's position; -1 when it is not cached. Does not fill the cache.
+    virtual int getRowid(const QString& fieldName) = 0;
+    virtual bool disableOneTrait(const QString& fieldName) = 0;
+    virtual DatabaseTableEventPublisher* publisher() const = 0;
+    // Forgets the cache and reads the table again.
+    virtual void clearCache() = 0;
 };

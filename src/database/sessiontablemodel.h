@@ -1,12 +1,27 @@
 #pragma once
 
+#include "database/idatabasetable.h"
+#include "database/isessionlist.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
 #include <QString>
 
-// The weighing sessions of "SessionTable" with the totals the triggers keep.
-// Holds the column names of its table so far; the operations join when the
-// class itself is built.
-class SessionTableModel
+#include <memory>
+
+class DatabaseTable;
+class IFeaturesModel;
+class IFieldManager;
+
+// The recording sessions of "SessionTable": adds sessions with safe names
+// within the device's capacity, writes their columns and announces those
+// writes on the SessionTable publisher, deletes them and lists them.
+class SessionTableModel : public QObject, public IDatabaseTable, public ISessionList
 {
+    Q_OBJECT
+    Q_INTERFACES(ISessionList)
+
 public:
     static inline const QString kSessionIdColumnName = QStringLiteral("sessionid");
     static inline const QString kSessionNameColumnName = QStringLiteral("sessionname");
@@ -29,4 +44,115 @@ public:
     static inline const QString kSessionDirtyFalseStr = QStringLiteral("false");
     static inline const QString kSessionDateFormat = QStringLiteral("yyyy-MM-dd");
     static inline const QString kSessionTimeFormat = QStringLiteral("hh:mm:ss");
+
+    // The one instance; null until Initialise().
+    static SessionTableModel* _instance;
+
+    // Makes the one instance, without a Qt parent, and binds it in the naming
+    // service. The features model gives the capacity limits.
+    static SessionTableModel* Initialise(IFieldManager* fieldManager, IFeaturesModel* features, QObject* parent);
+
+    SessionTableModel(IFieldManager* fieldManager, IFeaturesModel* features);
+    ~SessionTableModel() override;
+
+    // ISessionList. Columns are column names or integer literals (a constant
+    // column); sort columns must be column names. Empty when refused or failed.
+    QList<QList<QVariant>> getSessions(const QStringList& columns,
+                                       const QList<QPair<QString, ISessionList::ORDER>>& sortOrder) const override;
+
+    // IDatabaseTable: forwarded to the generic table, except updateOneField,
+    // which makes a session name safe and renews the session's stamps first.
+    QVariant getOneField(qint64 id, const QString& column) const override;
+    AVMap getAllFieldsExceptForeignKeys(qint64 id) const override;
+    AVMap getFields(qint64 id) const override;
+    AVMap getFields(qint64 id, const QList<QString>& columns) const override;
+    QList<QString> dbColumnNameListWithoutForeignKeys() const override;
+    QList<QString> dbColumnNameWholeList() const override;
+    QString tableName() const override;
+    bool isValidColumnName(const QString& column) const override;
+    void reInitFieldNameList() override;
+    qint64 getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const override;
+    QList<QString> availableColumns() const override;
+    QList<qint64> primaryKeys() const override;
+    QList<qint64> primaryKeysMatchingCondition(const QString& condition) const override;
+    QList<qint64> primaryKeysMatchingCondition(const QString& condition,
+                                               const QList<QVariant>& values) const override;
+    QString setColumnsToDefault(qint64 id, bool* ok) override;
+    bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
+    bool updateOneRow(qint64 id, const AVMap& values) override;
+    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
+                           const QString& setColumn, const QVariant& newValue) override;
+    void initCustomFieldList() override;
+
+    // Each of \ / : . , [ ] { } ) ( ! ; " ' * ? < > | becomes "_".
+    static QString validateSessionName(const QString& name);
+    // True while every count is below its limit and the file below its size
+    // limit (an unreadable size, -1, passes).
+    bool satisfyStartNewSessionConditions(int sessionCount, int animalCount, int weightCount,
+                                          int databaseFileSize) const;
+    // A new session with the safe name, dated now; -1 when refused or failed.
+    qint64 addSessionRecord(const QString& name);
+    // Writes and announces; a non-empty text of a Date field is written as
+    // its local midnight.
+    bool updateSessionRow(qint64 id, const QString& column, const QVariant& value);
+    bool updateSessionRow(qint64 id, const AVMap& values);
+    // Deletes the row only (the caller deletes its weight records first);
+    // announces nothing.
+    bool deleteSessionRecord(qint64 id);
+    QString getSessionName(qint64 id) const;
+    AVMap getSessionData(qint64 id) const;
+    AVMap getAllDataOfAvailableColumns(qint64 id) const;
+    int getRowCount() const;
+    // The column over all sessions by session id; dates as local "yyyy-MM-dd".
+    QList<QVariant> getColValues(const QString& column, Qt::SortOrder order) const;
+
+    qint64 lastViewedSession() const { return m_lastViewedSession; }
+    void setLastViewedSession(qint64 id) { m_lastViewedSession = id; }
+
+    // The five columns that screens and layouts treat as session statistics.
+    QStringList sessionStatColumnList() const;
+    // The seven columns that the weight table's statistics triggers keep.
+    QStringList columnListAffectedByWeightTableTrigger() const;
+    // True for a column of the table that is one of sessionStatColumnList().
+    bool isSessionStatColumn(const QString& column) const;
+    // Renews the session's end date and time (and, while its only record has
+    // no weight, its start date and time) and announces them with the
+    // statistics columns.
+    void updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId);
+    // Recomputes the seven statistics columns of the session from its weight
+    // records, by the rules the triggers follow, for whoever writes records
+    // past the triggers (imports, moves between sessions, repairs).
+    // Announces nothing; false, the columns unchanged, on failure.
+    bool resetSessionStatistcsColumns(qint64 sessionId);
+
+    // The session's environment snapshot: its stored parts (session -1 or an
+    // unreadable snapshot: none), replaced by the new parts (key to XML
+    // text) and the version of this build, under a "Settings" root in key
+    // order. Static, so that start-up can use it before the table exists.
+    static QString buildSessonEnvironment(qint64 sessionId, const QMap<QString, QVariant>& newParts);
+    // Renews the drafting part of the session's snapshot from the live setup.
+    void updateSessonEnvironment(qint64 sessionId);
+    // Renews the weight-recording-type part from the live recording setup.
+    void updateSessonEnvironmentWightWeightRecordingType(qint64 sessionId);
+
+public slots:
+    // Weight-record events of the WeightTable publisher.
+    void eh_rowInserted(qint64 weightId);
+    void eh_rowUpdated(qint64 weightId, QList<QString> columns);
+    void eh_rowAboutToBeDeleted(qint64 weightId);
+    void eh_rowDeleted(qint64 weightId);
+
+private:
+    void updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml, const char* failureText);
+    QVariant convertForWrite(const QString& column, const QVariant& value) const;
+    void adjustLayouts(qint64 id, const QString& column, const QVariant& value);
+    bool isDateColumn(const QString& column) const;
+
+    std::unique_ptr<DatabaseTable> m_table;
+    IFieldManager* m_fieldManager;
+    IFeaturesModel* m_features;
+    qint64 m_lastViewedSession = -1;
+    // Between a weight record's about-to-delete and deleted events.
+    qint64 m_deletedWeightId = -1;
+    qint64 m_deletedWeightSessionId = -1;
 };

@@ -1,12 +1,31 @@
 #pragma once
 
-#include <QString>
+#include "database/idatabasetable.h"
 
-// The weighing and data records of "WeightTable", one row per animal and session.
-// Holds the column names of its table so far; the operations join when the
-// class itself is built.
-class WeightTableModel
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DatabaseTable;
+class DatabaseTableEventPublisher;
+class IFeaturesModel;
+class IFieldAttributeTable;
+class IFieldManager;
+class ISecurityManager;
+
+// The weighing and data records of "WeightTable", one row per animal and
+// session: opens records without a weight, writes them with the conversions
+// records need, deletes them singly, per animal or per session, and
+// announces every change on the WeightTable publisher.
+class WeightTableModel : public QObject, public IDatabaseTable
 {
+    Q_OBJECT
+
 public:
     static inline const QString kWeightIdColumnName = QStringLiteral("weightid");
     static inline const QString kAnimalIdColumnName = QStringLiteral("animalid");
@@ -43,4 +62,157 @@ public:
     static inline const QString kFleeceWeightColumnName = QStringLiteral("fleeceweight");
     static inline const QString kVelvetWeightColumnName = QStringLiteral("velvetweight");
     static inline const QString kDOFColumnName = QStringLiteral("daysonforage");
+    // Calculated features, no columns of this table.
+    static inline const QString kWeighingTimeLabelName = QStringLiteral("WeighingTime");
+    static inline const QString kMultipleVuda4OutputsLabelName = QStringLiteral("MultiDampSys");
+
+    // The "parentalstatus" values that dam pairing writes and compares.
+    static QString kParentalStatus_Dam();
+    static QString kParentalStatus_Offspring();
+
+    // The one instance; null until Initialise().
+    static WeightTableModel* _instance;
+
+    // Makes the one instance, without a Qt parent, and binds it in the naming
+    // service. The features model gives the capacity limit.
+    static WeightTableModel* Initialise(QObject* parent, IFieldManager* fieldManager,
+                                        IFieldAttributeTable* fieldAttributeTable,
+                                        DatabaseTableEventPublisher* publisher, ISecurityManager* securityManager,
+                                        IFeaturesModel* features);
+
+    WeightTableModel(IFieldManager* fieldManager, IFieldAttributeTable* fieldAttributeTable,
+                     DatabaseTableEventPublisher* publisher, ISecurityManager* securityManager,
+                     IFeaturesModel* features);
+    ~WeightTableModel() override;
+
+    // The session whose records deleteWeightRecordForSession is deleting, -1
+    // at all other times: listeners skip their per-record work meanwhile.
+    qint64 m_sessionIdBeingDeleted = -1;
+
+    // IDatabaseTable: forwarded to the generic table, except the two row
+    // updates, which announce the change and adjust the field layouts.
+    QVariant getOneField(qint64 id, const QString& column) const override;
+    AVMap getAllFieldsExceptForeignKeys(qint64 id) const override;
+    AVMap getFields(qint64 id) const override;
+    AVMap getFields(qint64 id, const QList<QString>& columns) const override;
+    QList<QString> dbColumnNameListWithoutForeignKeys() const override;
+    QList<QString> dbColumnNameWholeList() const override;
+    QString tableName() const override;
+    bool isValidColumnName(const QString& column) const override;
+    void reInitFieldNameList() override;
+    qint64 getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const override;
+    QList<QString> availableColumns() const override;
+    QList<qint64> primaryKeys() const override;
+    QList<qint64> primaryKeysMatchingCondition(const QString& condition) const override;
+    QList<qint64> primaryKeysMatchingCondition(const QString& condition,
+                                               const QList<QVariant>& values) const override;
+    QString setColumnsToDefault(qint64 id, bool* ok) override;
+    // Both announce about-to-update and updated, the latter also when the
+    // write failed; the values are written as given.
+    bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
+    bool updateOneRow(qint64 id, const AVMap& values) override;
+    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
+                           const QString& setColumn, const QVariant& newValue) override;
+    void initCustomFieldList() override;
+
+    // A new record of the session (animal id -1: none) stamped with today's
+    // local midnight, the time and the logged-on user; -1 on failure or when
+    // the table is full.
+    qint64 addWeightRecordWithoutWeight(qint64 animalId, qint64 sessionId);
+    // A weight or carcass weight of 0 or less is written as NULL; a non-empty
+    // text of a Date field as its local midnight.
+    bool updateWeightRow(qint64 weightId, const QString& column, const QVariant& value);
+    bool updateWeightRow(qint64 weightId, const AVMap& values);
+    // The column together with fresh date and time stamps, in one statement.
+    bool updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column, const QVariant& value);
+    void setModified(qint64 weightId, bool modified);
+    bool isModified(qint64 weightId) const;
+
+    bool deleteWeightRecordUsingWeightId(qint64 weightId);
+    // Every record is attempted; true only when all were deleted.
+    bool deleteWeightRecordForAnimal(qint64 animalId);
+    // All or nothing, in one transaction.
+    bool deleteWeightRecordForSession(qint64 sessionId);
+
+    QVariant getWeightData(qint64 weightId, const QString& column) const;
+    // -1 when the value is missing or not a number.
+    qint64 sessionIdInWeightTable(qint64 weightId) const;
+    qint64 animalIdInWeightTable(qint64 weightId) const;
+    // Every column of the record except those of deleted fields, as stored.
+    AVMap getAllDataOfAvailableColumns(qint64 weightId);
+    static bool isGroupCountField(const QString& column);
+
+    // Number of records of all sessions, -1 on failure.
+    int getRowCount() const;
+    // One column over the animal's (session's) records in weight-id order;
+    // dates as local "yyyy-MM-dd" text. Empty for an unknown column or on failure.
+    QList<QVariant> colValuesForThisAnimal(qint64 animalId, const QString& column, bool ascending) const;
+    QList<QVariant> colValuesForThisSession(qint64 sessionId, const QString& column, bool ascending) const;
+
+    // The animal's latest record in the session; a negative animal id is
+    // returned as it is, -1 when there is none.
+    qint64 weightRecordForAnimalInSession(qint64 animalId, qint64 sessionId) const;
+    // -1 when the table is empty or on failure.
+    qint64 getMaxWeightId() const;
+    // Records of all sessions with a value in the column; -1 for an unknown
+    // column or on failure.
+    qint64 nonNullCount(const QString& column) const;
+    // The session's records whose column equals the value as stored; -1 for
+    // a negative session, an unknown column or on failure.
+    qint64 countInSession(qint64 sessionId, const QString& column, const QVariant& value) const;
+    // Rows of (value, count) over the session's non-null values, in no
+    // particular order; dates as local "yyyy-MM-dd" text.
+    QList<QList<QVariant>> nonNullValueWithCountInSession(qint64 sessionId, const QString& column) const;
+    // (min, max) of the session's values above 0: two null values when there
+    // are none; empty for an unknown column or on failure.
+    QList<QVariant> minAndMaxInSession(qint64 sessionId, const QString& column) const;
+    // Rows of (bin, count) over the session's values above 0: bin k holds
+    // start + k*width (included) up to start + (k+1)*width (excluded), with a
+    // millionth of slack so that a value on an edge falls into the bin that
+    // begins there. Empty for a width of 0 or less or an unknown column.
+    QList<QList<QVariant>> binCountInSession(qint64 sessionId, const QString& column, double start,
+                                             double width) const;
+    // Rows of the named columns of the animal's records, weight-table
+    // columns first looked up, then session and animal columns (joined when
+    // asked for); names that no table knows are left out. A valid fromDate
+    // keeps the records dated on or after it.
+    QList<QList<QVariant>> multiColValuesForThisAnimal(qint64 animalId, const QStringList& columns, bool ascending,
+                                                       const QDate& fromDate) const;
+    // (weight id, animal id) of every record of the session; a record
+    // without an animal gives 0.
+    QList<QPair<qint64, qint64>> weightIdAnimalIdPairsForSession(qint64 sessionId) const;
+    // Weight ids of the records matching a condition over WeightTable
+    // joined with AnimalTable. The condition is SQL text of the caller with
+    // one "?" per value; values from outside are always passed as values.
+    QList<qint64> primaryKeysMatchingConditionJoinAnimals(const QString& condition,
+                                                          const QList<QVariant>& values = {}) const;
+    // The animal's weighed records, newest first, at most limit rows when
+    // limit is above 0. Names starting with "@" are left out; any other
+    // unknown column gives an empty result.
+    QList<QList<QVariant>> getWeightData(qint64 animalId, const QList<QString>& columns, int limit);
+    // The animal's earliest-dated weighed record (at most one row).
+    QList<QList<QVariant>> getFirstWeightData(qint64 animalId, const QList<QString>& columns) const;
+
+private:
+    QVariant convertForWrite(const QString& column, const QVariant& value) const;
+    // The column, or its local-date expression for a Date field.
+    QString selectExpression(const QString& column, const QString& qualified) const;
+    QString selectExpression(const QString& column) const { return selectExpression(column, column); }
+    // Select list of the named columns; false when one is unknown.
+    bool weighedRecordSelectList(const QList<QString>& columns, bool skipAtSign, QString* selectList) const;
+    // Moves of records between sessions leave both sessions' totals right.
+    void recomputeMovedSessions(qint64 weightId, qint64 sessionBefore);
+    QList<QVariant> colValuesFor(const QString& keyColumn, qint64 id, const QString& column, bool ascending,
+                                 bool* ok = nullptr) const;
+    qint64 idColumnValue(qint64 weightId, const QString& column) const;
+    bool deleteEach(const QList<QVariant>& weightIds);
+    void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
+    bool isFull() const;
+
+    std::unique_ptr<DatabaseTable> m_table;
+    DatabaseTableEventPublisher* m_publisher;
+    IFieldManager* m_fieldManager;
+    IFieldAttributeTable* m_fieldAttributeTable;
+    ISecurityManager* m_securityManager;
+    IFeaturesModel* m_features;
 };

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "database/idatabasetable.h"
+#include "singleton/singleton.h"
+
+#include <QObject>
 #include <QString>
 
-// The drug catalogue of "DrugAttributeTable".
-// Holds the column names of its table so far; the operations join when the
-// class itself is built.
-class DrugAttributeTableModel
+#include <memory>
+
+class DatabaseTable;
+class DatabaseTableEventPublisher;
+
+// The write side of the drug catalogue "DrugAttributeTable": creates empty
+// drug rows, writes their columns and marks drugs deleted or restored (rows
+// are never removed, so treatments keep their drug), announcing each change
+// on the drug table's publisher.
+class DrugAttributeTableModel : public Singleton<DrugAttributeTableModel>, public QObject
 {
 public:
     static inline const QString kDrugIdColumnName = QStringLiteral("drugid");
@@ -19,4 +29,22 @@ public:
     static inline const QString kDescriptionColumnName = QStringLiteral("description");
     static inline const QString kIsDeletedColumnName = QStringLiteral("isdeleted");
     static inline const QString kDosageIncrementColumnName = QStringLiteral("dosageincrement");
+
+    // The catalogue lives until the process ends: the parent is not used.
+    explicit DrugAttributeTableModel(QObject* parent);
+    ~DrugAttributeTableModel() override;
+
+    // A new drug row with every column at its default; -1 on failure.
+    qint64 addRecord();
+    // Writes the columns of one drug (an empty text as NULL).
+    bool updateRow(qint64 id, const AVMap& values);
+    bool updateRow(qint64 id, const QString& column, const QVariant& value);
+    // The deleted flag as the text "true" or "false".
+    bool markDrugAsDeleted(qint64 id, bool deleted);
+
+private:
+    DatabaseTableEventPublisher* publisher() const;
+    void adjustLayouts(const QString& column, const QVariant& value);
+
+    std::unique_ptr<DatabaseTable> m_table;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <QMap>
+#include "database/idatabasetable.h"
+
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <Qt>
 
 class IFieldAttributeTable;
+class ISettings;
+class QDebug;
 
 // Kind of value a field holds.
 enum class FieldType : int {
@@ -45,19 +50,23 @@ inline const QString kDaysSinceFirstWeight = QStringLiteral("@totaldays");
 } // namespace fieldnames
 
 // One data field: a column of a record table or a built-in display item,
-// described by its row of the field catalogue. So far only the members the
-// database core reads; loading from and writing to the catalogue come with
-// the field manager.
+// backed by the catalogue row named after the field. Loads its attributes
+// from that row and writes every change straight back to it; label, type and
+// ID changes are announced through the field manager.
 class Field
 {
 public:
     explicit Field(IFieldAttributeTable* fat);
+    // Named field, loaded from its catalogue row.
+    Field(QString name, IFieldAttributeTable* fat);
     // Built from an attribute map (catalogue column name to value) without
     // reading the catalogue.
-    Field(const QMap<QString, QVariant>& attributes, IFieldAttributeTable* fat);
+    Field(const AVMap& attributes, IFieldAttributeTable* fat);
     Field(const Field&) = default;
     Field& operator=(const Field&) = default;
-    virtual ~Field();
+
+    // Loads the attributes again from the catalogue row.
+    void refresh();
 
     QString name() const { return m_name; }
     QString dbColumn() const { return m_dbColumnName; }
@@ -69,7 +78,46 @@ public:
     bool canAutoCalculate() const { return m_canAutoCalculate; }
     bool hasNoDBColumn() const { return m_noDBColumn; }
 
+    // Overridable operations, in this order (subclasses rely on it).
+    virtual bool isUserEditable() const;
+    virtual void setIDType(bool isID);
+    virtual void setDuplicatesAllowed(bool allowed);
+    virtual QString longLabel() const;
+    virtual void setLabel(const QString& label);
+    virtual QStringList listOfValues(bool dropTrailingBlanks, bool prependBlank) const;
     virtual FieldType type() const;
+    virtual void setType(FieldType type);
+    virtual ~Field();
+
+    // The drug's name for a per-drug treatment field, a short text for the
+    // offspring count, the long label otherwise.
+    QString shortLabel() const;
+    QString description() const;
+    bool deleted() const;
+    bool isUserDefined() const;
+    QStringList listOfValues() const;
+    int maxDisplayChars() const;
+    int maxInputLength() const;
+    Qt::Alignment alignment() const;
+    // Record-screen group: 0 identification, 1 record data, 2 calculated,
+    // 3 session field, 4 session statistic, -1 none.
+    int category() const;
+    bool hasRepeatAttribute() const;
+    bool hasAutoIncrementAndPrefixAttribute() const;
+    bool hasSetup() const;
+    // Per-drug treatment fields only ("ttf0012_drugdosage": 12, "drugdosage").
+    qint64 treatmentDrugId() const;
+    QString treatmentDatabaseColumn() const;
+
+    // Per-field settings under "<name>_<key>".
+    QVariant getSetting(ISettings* store, const QString& key) const;
+    void setSetting(ISettings* store, const QString& key, const QVariant& value);
+
+    void setCanAutoIncrement(bool can);
+    void setCanRepeat(bool can);
+    void setCanAutoCalculate(bool can);
+    void setDescription(const QString& description);
+    void setListOfValues(const QStringList& values);
 
     void setLocation(FieldLocation location) { m_location = location; }
     // Marks a field that is not a user data field (a table's key column, a
@@ -78,11 +126,15 @@ public:
 
     static QString fieldTypeToFATString(FieldType type);
     static FieldType FATStringToFieldType(const QString& text);
+    // The field as a catalogue row, keyed by its column.
+    static AVMap fieldToAVMap(Field field);
 
 private:
     static QString columnFromName(const QString& name);
+    void loadWithoutColumn();
+    void writeFlag(const QString& column, bool value);
 
-    QStringList m_listOfValues;
+    mutable QStringList m_listOfValues;
     FieldType m_type = FieldType::Unknown;
     FieldLocation m_location = FieldLocation::Unknown;
     QString m_name;
@@ -100,3 +152,6 @@ private:
 };
 
 using FieldPtr = QSharedPointer<Field>;
+Q_DECLARE_METATYPE(FieldPtr)
+
+QDebug operator<<(QDebug debug, FieldPtr field);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
-// The field layouts of "FieldLayoutTable", one row per field of a named layout.
-// Holds the column names of its table so far; the operations join when the
-// class itself is built.
+class FieldList;
+class LayoutField;
+
+// The field layouts of "FieldLayoutTable": one row per shown entry of one
+// layout of one session (session NULL for the layouts kept for all sessions,
+// -1 in the operations), in field order. The readers and writers work on a
+// whole layout at a time, except setLayoutField.
 class FieldLayoutTable
 {
 public:
@@ -13,4 +19,28 @@ public:
     static inline const QString kLayoutKeyColumnName = QStringLiteral("layoutkey");
     static inline const QString kIsVisibleColumnName = QStringLiteral("isvisible");
     static inline const QString kFieldOrderColumnName = QStringLiteral("fieldorder");
+
+    class Reader
+    {
+    public:
+        Reader() = delete;
+        // The key of every row of the session, one per stored entry.
+        static QStringList keys(qint64 sessionId);
+        // The stored layout in field order; empty when nothing is stored.
+        static FieldList fieldList(qint64 sessionId, const QString& key);
+    };
+
+    class Writer
+    {
+    public:
+        Writer() = delete;
+        // Replaces the stored layout by the list's shown entries. Each returns
+        // false when a statement failed (logged); what succeeded is kept.
+        static bool setFieldList(qint64 sessionId, const QString& key, const FieldList& list);
+        // Updates the visibility of one stored entry.
+        static bool setLayoutField(qint64 sessionId, const FieldList& list, const QSharedPointer<LayoutField>& field);
+        static bool removeFieldList(qint64 sessionId, const QString& key);
+    };
+
+    FieldLayoutTable() = delete;
 };

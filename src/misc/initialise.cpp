@@ -1,11 +1,21 @@
 #include "misc/initialise.h"
 
+#include "abstractfeature/abstractfeaturemapper.h"
+#include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
+#include "database/weighttablemodel.h"
+#include "drugs/drugattributetablemodel.h"
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
-#include "serialport/serial.h"
+#include "serialport/electronicidportmodel.h"
+#include "settings/factorysettings.h"
+#include "style/kvsplashscreen.h"
+#include "weighscale/weighscalefacade.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -27,19 +37,61 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
+    // Phase 1: the factory settings documents delivered with the program are
+    // put where the factory settings look for them, before anything loads one.
+    if (!factorysettings::installFactoryFiles())
+        QLOG(Log::Error | Log::Favs) << "Initialise::everything - factory settings files not all installed";
+
     // Phase 1: the database object; installing or upgrading the schema comes
     // before anything else reads the file. The fields the upgrades created get
     // their factory settings after the start-up repair (phase 8).
     const QStringList createdFields = Database::Initialise(parent);
-    Q_UNUSED(createdFields)
 
-    // Phase 2: the serial device files (bridged lines on the simulated board)
-    // exist before any port opens them. Until the port manager takes them
-    // over, the three wired ports are made here so that they answer serial
-    // commands.
+    // Phase 1: the EID relay, before any port can find an EID.
+    ElectronicIDPortModel::Initialise(parent);
+
+    // Phase 1: the per-session record layouts are rebuilt from the fields.
+    Database::setDefaultToAnyEmptySessionShowHideSetting();
+
+    // Phase 2: the serial device files and the Bluetooth serial side (bridged
+    // lines and stand-in tools on the simulated board) exist before any port
+    // opens them. The port manager makes the wired and Bluetooth ports with
+    // their scanner chains; its Bluetooth ports join the active objects. The
+    // USB serial gadget port opens when the gadget reports a PC.
     SerialDeviceFiles::prepare(parent);
-    for (const char* path : {Serial::kPort1Path, Serial::kPort2Path, Serial::kUsbGadgetPath})
-        new Serial(parent, QString::fromLatin1(path));
+    BluetoothTools::prepare(parent);
+    Singleton<QuorvelApp>::instance().serialPortManager();
+
+    // Phase 3: the current session, which the field layouts follow.
+    CurrentSessionModel::Initialise(parent);
+
+    // Phase 3, table models: the field manager (and with it the field
+    // catalogue and its ID-column index keeper) comes first; every table
+    // model is given it.
+    Singleton<QuorvelApp>::instance().fieldManager();
+
+    // Phase 3, record tables: animals, sessions, weight records, then the
+    // drug catalogue. The capacity limits come from the capability model.
+    // No security manager exists yet: weight records carry no user stamp.
+    {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        AnimalTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
+                                     Database::m_instance->m_animalTablePublisher, app.featureModel());
+        SessionTableModel::Initialise(app.fieldManager(), app.featureModel(), parent);
+        WeightTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
+                                     Database::m_instance->m_weightTablePublisher, nullptr, app.featureModel());
+        Singleton<DrugAttributeTableModel>::construct(parent);
+    }
+
+    // Phase 4, calculated features: the mapper exists before any feature
+    // registers with it.
+    AbstractFeatureMapper::instance(parent);
+
+    // Phase 6, weighing engine: initialised (and its ADC reader thread
+    // started) before the settings document is restored, so that the stored
+    // weighing settings reach an engine that exists.
+    auto* weighScaleFacade = new WeighScaleFacade(parent);
+    weighScaleFacade->initWeighScaleEngine();
 
     // Phase 6, settings document: the clients take their stored settings; a
     // missing or unreadable document is replaced by one written from what
@@ -50,6 +102,25 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
         }
     }
+
+    // Phase 7: the start-up repair, its progress on the splash screen. The
+    // splash screen has no parent and stays until the main window covers it.
+    {
+        auto* splash = new kvSplashScreen();
+        splash->setVisible(true);
+        if (!Database::cleanDirtySessions(splash))
+            return false;
+    }
+
+    // Phase 8: the data fields that the schema upgrades added get their
+    // factory definitions.
+    if (!createdFields.isEmpty()) {
+        factorysettings::applyFactoryDataFieldSettingsWithSpecifiedFields(createdFields);
+        Singleton<QuorvelApp>::instance().saveCurrentSettings();
+    }
+
+    // Phase 8: the engine clock runs once the settings are in place.
+    weighScaleFacade->startWeighScaleEngine();
 
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "platform/boardshell.h"
+#include "platform/simulatedeeprom_sim.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,5 +49,6 @@ bool SimulatedBoard::prepare()
         QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - the simulated board needs a board root of its own";
         return false;
     }
-    return installTool("hwclock", kHwclockScript);
+    const bool eeprom = SimulatedEeprom::ensureImage();
+    return installTool("hwclock", kHwclockScript) && eeprom;
 }

@@ -62,6 +62,8 @@ bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& 
 WeighScaleFacade::WeighScaleFacade(QObject* parent)
     : QObject(parent)
 {
+    // Receivers in other threads and signal spies take the message by name.
+    qRegisterMetaType<WeighScaleFacade::LiveWeightMessage>("WeighScaleFacade::LiveWeightMessage");
     timespec resolution{};
     clock_getres(CLOCK_MONOTONIC, &resolution);
     QLOG(Log::Debug | Log::Scale) << "clock_getres() = " << resolution.tv_nsec << "nsec.";

@@ -133,6 +133,10 @@ void TestDatabase::freshDatabaseGetsInitialSettings()
                        "previousvelvetweight_fromSessionId=0:text",
                        "previousvelvetweight_fromDate=:text",
                        "previousvelvetweight_toDate=:text",
+                       "AnimalTableModel_customColumnCounter=0:text",
+                       "WeightTableModel_customColumnCounter=0:text",
+                       "CurrentSessionModel_currentSession=1:text",
+                       "CreateNewSession_newSessionDefaultNumberCounter=002:text",
                        "Database_QuorvelAppSvnRevision=12303:text",
                    }));
 }
@@ -227,7 +231,7 @@ void TestDatabase::pragmasMakeCommitsDurable()
 void TestDatabase::foreignKeysAreEnforced()
 {
     initialise();
-    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1)")));
+    // Session 1 is the one the start-up made current.
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid) VALUES (1, 1)")));
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO FieldLayoutTable (sessionid, columnname) VALUES (1, 'eid')")));
     QVERIFY(!TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid) VALUES (99)")));
@@ -292,7 +296,7 @@ void TestDatabase::secondStartKeepsDataAndSchema()
     initialise();
     QCOMPARE(TestDb::value(QStringLiteral("SELECT eid FROM AnimalTable")).toString(),
              QStringLiteral("982 000123456789"));
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM SettingTable")).toInt(), 16);
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM SettingTable")).toInt(), 20);
 }
 
 void TestDatabase::collationCompare_data()

@@ -1,8 +1,8 @@
 #include "database/database.h"
 #include "database/databaseschema.h"
 #include "database/databasetable.h"
-#include "database/ifieldattributetable.h"
-#include "field/ifieldmanager.h"
+#include "database/fieldattributetablemodel.h"
+#include "field/fieldmanager.h"
 #include "testboard.h"
 
 #include <QSqlDatabase>
@@ -10,27 +10,6 @@
 #include <QtTest>
 
 namespace {
-class NoCatalogue : public IFieldAttributeTable
-{
-};
-
-// Hands out fields by name and remembers them, as the field manager does.
-class FieldRegistry : public IFieldManager
-{
-public:
-    FieldPtr getField(const QString& name, bool create) override
-    {
-        if (!m_fields.contains(name) && create)
-            m_fields.insert(name, FieldPtr::create(AVMap{{IFieldAttributeTable::kFieldNameColumnName, name}},
-                                                   &m_catalogue));
-        return m_fields.value(name);
-    }
-
-private:
-    NoCatalogue m_catalogue;
-    QMap<QString, FieldPtr> m_fields;
-};
-
 bool exec(const QString& statement)
 {
     QSqlQuery query(QSqlDatabase::database());
@@ -129,7 +108,8 @@ void TestDatabaseTable::describesColumns()
 
 void TestDatabaseTable::marksKeyField()
 {
-    FieldRegistry fields;
+    FieldAttributeTableModel catalogue(nullptr);
+    FieldManager fields(nullptr, &catalogue);
     DatabaseTable table(Database::kAnimalTableName, &fields, nullptr);
     const FieldPtr key = fields.getField(QStringLiteral("animalid"), false);
     QVERIFY(key);

@@ -64,7 +64,8 @@ void TestTriggers::init()
     QVERIFY(m_db->isOpen());
     m_parent = std::make_unique<QObject>();
     Database::Initialise(m_parent.get());
-    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1), (2)")));
+    // Session 1 is the one the start-up made current.
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (2)")));
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1), (2)")));
 }
 

@@ -2,6 +2,7 @@
 #include "database/eidvalidator.h"
 #include "database/namevalidator.h"
 #include "database/numbervalidator.h"
+#include "database/fieldattributetablemodel.h"
 #include "field/field.h"
 #include "testboard.h"
 
@@ -9,14 +10,10 @@
 #include <QtTest>
 
 namespace {
-// The field catalogue is only held by the fields built here, never called.
-class NoCatalogue : public IFieldAttributeTable
-{
-};
-
 FieldPtr makeField(const QString& name, const QString& typeText)
 {
-    static NoCatalogue catalogue;
+    // Only held by the fields built here, never read.
+    static FieldAttributeTableModel catalogue(nullptr);
     const QMap<QString, QVariant> attributes{{IFieldAttributeTable::kFieldNameColumnName, name},
                                              {IFieldAttributeTable::kFieldTypeColumnName, typeText}};
     return FieldPtr::create(attributes, &catalogue);

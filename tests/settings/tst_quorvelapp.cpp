@@ -60,8 +60,8 @@ void TestQuorvelApp::listsTheClientsThatExist()
     QStringList roots;
     for (FavouriteClient* client : clients)
         roots << client->rootNode();
-    QCOMPARE(roots, QStringList{"Favourites"});
-    QCOMPARE(clients.first(), static_cast<FavouriteClient*>(m_app->favouritesModel()));
+    QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "Favourites", "DraftingSetupModel", "SerialPortSettings", "features"}));
+    QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->favouritesModel()));
 }
 
 void TestQuorvelApp::makesTheTwoSettingsDocuments()

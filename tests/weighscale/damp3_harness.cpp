@@ -17,6 +17,10 @@ Damp3Harness::Damp3Harness(const Setup& setup, quint32 seed)
     adcQueueForDamp3.clear();
     m_cell.setSeed(seed);
     DAMP_SetTenDisplayDivisionAdcCounts(kTenDivisions);
+    // Start from a released latch: walk-over capture keeps the latch that the
+    // type before it left, and only a change away from it clears it.
+    DAMP_System(1);
+    DAMP_FilterLengthMode(setup.filterLengthMode);
     DAMP_System(setup.type);
     DAMP_FilterLengthMode(setup.filterLengthMode);
     DAMP_UncertaintyTimeMode(setup.uncertaintySamples);

@@ -1,0 +1,123 @@
+// Feeds the weighing engine ten minutes of simulated 50 Hz load-cell samples
+// (animals stepping on, moving, standing and stepping off, with noise) as fast
+// as it runs, through the same path as the 7 ms engine clock, and reports the
+// CPU time per simulated second for each Damp3 damping type.
+
+#include "platform/ispidevice.h"
+#include "platform/simulatedadcloadcell_sim.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
+#include "weighscale/weighscaleprivate/spidevicead779x.h"
+#include "weighscale/weighscaleprivate/wsp_damp3.h"
+#include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_schedule.h"
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
+#include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace WeighScalePortPrivate;
+
+namespace {
+
+constexpr double kSimulatedSeconds = 600.0;
+constexpr double kSampleSeconds = 0.02;
+constexpr double kTickSeconds = 0.007;
+constexpr double kVisitEverySeconds = 40.0;
+constexpr quint16 kTenDivisions = 1041; // 0.5 kg divisions of the simulated cell
+constexpr int kAdcInterruptTicks = 3;
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Ten minutes of converter counts: an animal every 40 s, of varying weight.
+std::vector<int> makeTrace()
+{
+    SimulatedAdcLoadCell cell;
+    cell.setSeed(2024);
+    std::vector<int> samples;
+    const int count = int(kSimulatedSeconds / kSampleSeconds);
+    samples.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const double t = i * kSampleSeconds;
+        const int visit = int(t / kVisitEverySeconds);
+        SimulatedAdcLoadCell::AnimalVisit animal;
+        animal.weightKg = 250.0 + 37.0 * (visit % 7);
+        animal.startSeconds = visit * kVisitEverySeconds + 5.0;
+        animal.stepOnSeconds = 1.0;
+        animal.movingSeconds = 4.0 + visit % 3;
+        animal.standingSeconds = 8.0;
+        animal.stepOffSeconds = 1.0;
+        animal.movementKg = 8.0 + visit % 5;
+        cell.setAnimalVisit(animal);
+        samples.push_back(int(std::lround(cell.countsAt(t))));
+    }
+    return samples;
+}
+
+// Runs the trace through the engine tick; returns CPU seconds.
+double run(const std::vector<int>& trace, SpiDeviceAd779x& reader)
+{
+    DampDecorator* damping = DampFactory::GetDamp();
+    size_t next = 0;
+    int adcDivisor = 0;
+    double now = 0.0;
+    const double start = cpuSeconds();
+    while (next < trace.size()) {
+        now += kTickSeconds;
+        while (next < trace.size() && double(next) * kSampleSeconds <= now)
+            reader.samples().append(trace[next++]);
+        if (++adcDivisor >= kAdcInterruptTicks) {
+            quorvelAdcInterrupt();
+            adcDivisor = 0;
+        }
+        if (reader.count() > 0)
+            damping->DoDamping();
+        IMIA0();
+        SCHEDULE_Start();
+        damping->RefreshOutputsFromAll();
+    }
+    return cpuSeconds() - start;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    scale_main();
+    DAMPSETUSTUP_Initialize();
+    DAMP_SetTenDisplayDivisionAdcCounts(kTenDivisions);
+    DampFactory::GetDamp()->SetZeroTransitionLevel(122176);
+    // A zero as the zeroing would set it, so that in-motion weighing runs fully.
+    ZERO_Ready = true;
+    ZEROData.CurrentZero = qint32(SimulatedAdcLoadCell::countsForKg(0.0) * 16.0);
+    // No converter: the benchmark queues the samples itself.
+    SpiDeviceAd779x reader(std::unique_ptr<ISpiDevice>(), nullptr);
+    reader.wait();
+
+    const std::vector<int> trace = makeTrace();
+    std::printf("bench_weighing: %.0f s of 50 Hz samples (%zu), 7 ms ticks\n", kSimulatedSeconds, trace.size());
+    std::printf("%-6s %12s %22s\n", "type", "CPU ms", "CPU ms per simulated s");
+    double worst = 0.0;
+    for (const quint8 type : {1, 2, 3, 4, 5, 6, 9, 10}) {
+        DAMPSETUSTUP_SetDampingMode(type);
+        DAMP3_ZeroCurrentTime();
+        const double seconds = run(trace, reader);
+        const double perSimulatedSecond = seconds * 1000.0 / kSimulatedSeconds;
+        worst = std::max(worst, perSimulatedSecond);
+        std::printf("%-6d %12.1f %22.4f\n", type, seconds * 1000.0, perSimulatedSecond);
+    }
+    std::printf("worst: %.4f ms CPU per simulated second (budget 1 ms)\n", worst);
+    return worst < 1.0 ? 0 : 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class AbstractFeature;
+
+// The one registry from a database column name to the calculated feature
+// that computes it. Owns the features registered with it.
+class AbstractFeatureMapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one mapper, made on the first call with that parent; later calls
+    // ignore the parent.
+    static AbstractFeatureMapper* instance(QObject* parent = nullptr);
+
+    explicit AbstractFeatureMapper(QObject* parent);
+    ~AbstractFeatureMapper() override;
+
+    // Enters the feature under its getFeatureName(). The first feature of a
+    // name stays; a later one of the same name is neither entered nor owned.
+    void registerAbstractFeature(AbstractFeature* feature);
+    // The feature registered under exactly that name, or null.
+    AbstractFeature* mapDbColumnNameToFeature(const QString& name) const;
+    // A copy of the map, ordered by column name.
+    QMap<QString, AbstractFeature*> features() const;
+
+    static AbstractFeatureMapper* _instance;
+
+private:
+    // Guarded: a feature that shares the mapper's parent may be destroyed
+    // before the mapper.
+    QMap<QString, QPointer<AbstractFeature>> m_features;
+};

@@ -1,0 +1,375 @@
+// The repair every start makes once the settings are restored: it brings data
+// written by older versions, imports and schema upgrades into the current
+// form, and spreads the removal of duplicate treatment layout rows over
+// several starts, steered by two marker files on the flash file system.
+
+#include "database/database.h"
+
+#include "database/ifieldattributetable.h"
+#include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "field/fieldutils.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
+#include "logging/debuglogger.h"
+#include "platform/boardpaths.h"
+#include "quorvelapp.h"
+#include "style/kvsplashscreen.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+using F = IFieldAttributeTable;
+
+const char kRestartMarkerPath[] = "/mnt/nand/restart";
+const char kDbFixProgressPath[] = "/mnt/nand/db_fix";
+const char kCleanDirtySessionsName[] = "static bool Database::cleanDirtySessions(kvSplashScreen*)";
+// Sessions visited by the duplicate repair per start.
+constexpr int kDbFixBatch = 10;
+
+QString quoted(const QString& identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+// Writes the text in place of the file so that a power cut leaves either the
+// old or the new content.
+bool writeFileSafely(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Step 1: the layouts of one dirty session in their current form.
+void rebuildSessionLayouts(qint64 sessionId, IFieldAttributeTable* fat)
+{
+    const QStringList keys = {FieldLayoutSetupModel::kDataTableFieldLayout,
+                              FieldLayoutSetupModel::kDataEntryFormFieldLayout};
+    const FieldList keyless = FieldLayoutTable::Reader::fieldList(sessionId, QString());
+    if (keyless.isEmpty()) {
+        for (const QString& key : keys) {
+            const FieldList stored = FieldLayoutTable::Reader::fieldList(sessionId, key);
+            if (!stored.isEmpty())
+                FieldLayoutTable::Writer::setFieldList(sessionId, key,
+                                                       FieldLayoutSetupModel::fieldLayoutFromHint(fat, stored, key));
+        }
+        return;
+    }
+    // A layout of older versions, kept without a key: it is the hint of both.
+    for (const QString& key : keys)
+        FieldLayoutTable::Writer::setFieldList(sessionId, key,
+                                               FieldLayoutSetupModel::fieldLayoutFromHint(fat, keyless, key));
+    FieldLayoutTable::Writer::removeFieldList(sessionId, QString());
+}
+
+void rebuildDirtySessions(kvSplashScreen* splash)
+{
+    const QList<QVariant> ids = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+            .arg(SessionTableModel::kSessionIdColumnName, Database::kSessionTableName,
+                 SessionTableModel::kSessionDirtyColumnName),
+        SessionTableModel::kSessionDirtyTrueStr));
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    for (int i = 0; i < ids.size(); ++i) {
+        if (splash) {
+            splash->showStatusMessage(kvSplashScreen::tr("Updating session %1 of %2").arg(i + 1).arg(ids.size()));
+            QCoreApplication::processEvents();
+        }
+        rebuildSessionLayouts(ids.at(i).toLongLong(), fat);
+    }
+}
+
+// The tables a date field can be kept in.
+bool isRecordTable(const QString& table)
+{
+    return table == Database::kAnimalTableName || table == Database::kWeightTableName
+        || table == Database::kSessionTableName || table == Database::kTreatmentTableName
+        || table == Database::kDrugAttributeTableName || table == Database::kRoleTableName
+        || table == Database::kUserTableName;
+}
+
+bool tableHasColumn(const QString& table, const QString& column)
+{
+    bool ok = false;
+    const QList<QList<QVariant> > rows =
+        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)), &ok);
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&column](const QList<QVariant>& row) { return row.value(1).toString() == column; });
+}
+
+// Step 2 for one column: d/MM/yyyy and dd/MM/yyyy texts become ISO dates,
+// then ISO dates become the Unix time of their local midnight. Values that do
+// not convert stay as they are.
+void convertTextDates(const QString& table, const QString& column)
+{
+    const QString t = quoted(table);
+    const QString c = quoted(column);
+    const int slashed = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE instr(%2, '/') !=0").arg(t, c));
+    if (slashed > 0) {
+        const QString shortDate = QStringLiteral("DATE(substr(%1,6,4)||'-'||substr(%1,3,2)||'-0'||substr(%1,1,1))").arg(c);
+        const QString longDate = QStringLiteral("DATE(substr(%1,7,4)||'-'||substr(%1,4,2)||'-'||substr(%1,1,2))").arg(c);
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE instr(%2, '/') != 0 AND length(%2)=%4 AND %3 IS NOT NULL");
+        SqlUtils::execSqlCommand(update.arg(t, c, shortDate).arg(9));
+        SqlUtils::execSqlCommand(update.arg(t, c, longDate).arg(10));
+        SqlUtils::execSqlCommand(QStringLiteral("UPDATE %1 SET %2 = '' WHERE instr(%2, '1970-01-01') != 0").arg(t, c));
+    }
+    // Only texts that start with a four-digit year and read as a date: a
+    // stored negative Unix time (a date before 1970 in local time) holds a
+    // '-' as well. The local midnight comes from the time zone database, as
+    // for every other record date; SQLite's own conversion takes the offset
+    // of another year for dates before 1971.
+    const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(
+        QStringLiteral("SELECT rowid, date(%2) FROM %1 WHERE instr(%2, '-') != 0 "
+                       "AND %2 GLOB '[0-9][0-9][0-9][0-9]-*' AND date(%2) IS NOT NULL")
+            .arg(t, c));
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(t, c);
+    for (const QList<QVariant>& row : rows) {
+        const QDate date = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+        if (date.isValid())
+            SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(update, recorddate::localMidnight(date), row.value(0)));
+    }
+}
+
+void convertAllTextDates()
+{
+    SqlTransaction transaction;
+    const QList<QList<QVariant> > pairs = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(
+        QStringLiteral("SELECT %1,%2 from %3 WHERE %4=?")
+            .arg(F::kFieldNameColumnName, F::kLocationColumnName, Database::kFieldAttributeTableName,
+                 F::kFieldTypeColumnName),
+        F::kDateFieldType));
+    for (const QList<QVariant>& pair : pairs) {
+        const QString table = pair.value(1).toString();
+        QString column = pair.value(0).toString();
+        if (table == Database::kTreatmentTableName)
+            column = column.section(QLatin1Char('_'), 1, 2, QString::SectionSkipEmpty);
+        // Names from stored rows become identifiers only when the database
+        // itself knows them.
+        if (pair.size() != 2 || !isRecordTable(table) || !tableHasColumn(table, column)) {
+            QLOG(Log::Warning | Log::Db) << "Database::cleanDirtySessions - no date column" << table << column;
+            continue;
+        }
+        convertTextDates(table, column);
+    }
+    transaction.commit();
+}
+
+void clearDirtyFlags()
+{
+    using S = SessionTableModel;
+    const bool cleared = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
+            .arg(Database::kSessionTableName, S::kSessionDirtyColumnName, S::kSessionDirtyColumnName),
+        S::kSessionDirtyFalseStr, S::kSessionDirtyTrueStr));
+    // The next start repairs the same sessions again; nothing is lost.
+    if (!cleared)
+        QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << ":Unable to clean dirty sessions";
+}
+
+void storeMissingGlobalLayouts()
+{
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
+    for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
+                               FieldLayoutSetupModel::kAnimalHistory, FieldLayoutSetupModel::kTreatmentWizard}) {
+        if (FieldLayoutTable::Reader::fieldList(-1, key).isEmpty())
+            FieldLayoutTable::Writer::setFieldList(-1, key, layouts->fieldLayout(key, -1));
+    }
+}
+
+// Step 6a/b: treatment batch and expiry fields repeat from animal to animal.
+// True when a row changed, which the field catalogue of this run has not seen.
+bool makeTreatmentFieldsRepeat(const QString& suffix)
+{
+    const bool updated = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("UPDATE %1 SET %2=? WHERE %3 LIKE ? AND %2=?")
+            .arg(Database::kFieldAttributeTableName, F::kIsRepeatColumnName, F::kFieldNameColumnName),
+        F::kTrueStr, QStringLiteral("%_") + suffix, F::kFalseStr));
+    if (!updated) {
+        QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << ":Unable to clean dirty sessions";
+        return false;
+    }
+    return SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("SELECT changes()")) != 0;
+}
+
+// Step 6e for one session: every treatment field of every drug in both
+// record layouts.
+bool removeDuplicateTreatmentsOfSession(qint64 sessionId, const QList<QVariant>& drugIds)
+{
+    using T = TreatmentTableModel;
+    bool removed = false;
+    for (const QVariant& drugId : drugIds) {
+        for (const QString& suffix : {T::kDrugDosageColumnName, T::kDrugBatchColumnName, T::kDrugExpiryColumnName,
+                                      T::kDomesticSlaughterWithholdingDateColumnName,
+                                      T::kExportSlaughterWithholdingDateColumnName}) {
+            const QString name = fieldutils::generateCustomDrugFieldName(drugId.toLongLong(), suffix);
+            removed = Database::removeDuplicateTreatments(sessionId, name,
+                                                          FieldLayoutSetupModel::kDataEntryFormFieldLayout)
+                || removed;
+            removed = Database::removeDuplicateTreatments(sessionId, name, FieldLayoutSetupModel::kDataTableFieldLayout)
+                || removed;
+        }
+    }
+    return removed;
+}
+
+// Step 6: the batch of this start. True when it changed the database in a
+// way that needs a restart.
+bool runDbFixBatch()
+{
+    bool restartNeeded = makeTreatmentFieldsRepeat(TreatmentTableModel::kDrugBatchColumnName);
+    restartNeeded = makeTreatmentFieldsRepeat(TreatmentTableModel::kDrugExpiryColumnName) || restartNeeded;
+    // Without a batch to run there is no restart: the catalogue of this run
+    // reads the changed rows again, so that no later write of a whole row
+    // puts the old flags back.
+    if (restartNeeded)
+        Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearCache();
+
+    const QList<QVariant> sessions = SqlUtils::execSqlSingleColQuery(
+        QStringLiteral("SELECT %1 FROM %2").arg(SessionTableModel::kSessionIdColumnName, Database::kSessionTableName));
+    const int progress = Database::readDbFixProgress(sessions.size());
+    if (progress == 0) {
+        QLOG(Log::System | Log::Db) << "Database fixes complete, skipping DB fixes";
+        return false;
+    }
+    QLOG(Log::System | Log::Db) << "Progress" << progress << "from" << sessions.size()
+                                << "continuing database fixes...";
+    // Treatment fields are named after the drug ids, which need not be
+    // contiguous: visit the ids present.
+    const QList<QVariant> drugIds = SqlUtils::execSqlSingleColQuery(
+        QStringLiteral("SELECT %1 FROM %2").arg(DrugAttributeTableModel::kDrugIdColumnName,
+                                                Database::kDrugAttributeTableName));
+    const int end = std::max(0, progress - kDbFixBatch);
+    for (int k = progress - 1; k >= end; --k)
+        restartNeeded = removeDuplicateTreatmentsOfSession(sessions.at(k).toLongLong(), drugIds) || restartNeeded;
+    Database::setDbFixProgress(end);
+    return restartNeeded;
+}
+
+} // namespace
+
+bool Database::cleanDirtySessions(kvSplashScreen* splash)
+{
+    rebuildDirtySessions(splash);
+    convertAllTextDates();
+    clearDirtyFlags();
+    storeMissingGlobalLayouts();
+
+    if (checkRestartMarker()) {
+        QLOG(Log::System | Log::Db) << "Restart marker detected, skipping DB fixes";
+        clearRestartMarker();
+        return true;
+    }
+    if (runDbFixBatch()) {
+        QLOG(Log::System | Log::Db) << "Application restart needed!";
+        setRestartMarker();
+        return false;
+    }
+    QLOG(Log::System | Log::Db) << "No restart needed";
+    return true;
+}
+
+bool Database::removeDuplicateTreatments(qint64 sessionId, const QString& column, const QString& layoutKey)
+{
+    using L = FieldLayoutTable;
+    const QList<QVariant> rows = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2=? AND %3=? AND %4=?")
+            .arg(kFieldLayoutTableName, L::kSessionIdColumnName, L::kColumnNameColumnName, L::kLayoutKeyColumnName),
+        sessionId, column, layoutKey));
+    if (rows.size() != 2)
+        return false;
+    SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+        QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(kFieldLayoutTableName), rows.first()));
+    return true;
+}
+
+void Database::setDbFixProgress(int sessions)
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(kDbFixProgressPath));
+    if (sessions == 0) {
+        QFile::remove(path);
+        return;
+    }
+    if (!writeFileSafely(path, QByteArray::number(sessions)))
+        QLOG(Log::Error | Log::Db) << "Database::setDbFixProgress - cannot write" << path;
+}
+
+int Database::readDbFixProgress(int limit)
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(kDbFixProgressPath));
+    if (!QFileInfo(path).isFile())
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const int stored = file.readAll().trimmed().toInt(&ok, 10);
+    // A negative count has nothing to visit.
+    if (!ok || stored < 0)
+        return 0;
+    return std::min(stored, limit);
+}
+
+bool Database::checkRestartMarker()
+{
+    return QFileInfo(BoardPaths::path(QString::fromLatin1(kRestartMarkerPath))).isFile();
+}
+
+void Database::setRestartMarker()
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(kRestartMarkerPath));
+    if (!writeFileSafely(path, QByteArrayLiteral("done\n")))
+        QLOG(Log::Error | Log::Db) << "Database::setRestartMarker - cannot write" << path;
+}
+
+void Database::clearRestartMarker()
+{
+    QFile::remove(BoardPaths::path(QString::fromLatin1(kRestartMarkerPath)));
+}
+
+bool Database::recreateSessionAndWeightTables()
+{
+    SqlTransaction transaction;
+    const QString lookup = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?");
+    bool ok = false;
+    const QString weightTable = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(lookup, kWeightTableName));
+    const QString treatmentTable =
+        SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(lookup, kTreatmentTableName), &ok);
+    ok = ok && !weightTable.isEmpty() && !treatmentTable.isEmpty()
+        && SqlUtils::execSqlCommand(QStringLiteral("DROP TABLE %1").arg(kWeightTableName))
+        && SqlUtils::execSqlCommand(QStringLiteral("DROP TABLE %1").arg(kTreatmentTableName))
+        && SqlUtils::execSqlCommand(weightTable) && SqlUtils::execSqlCommand(treatmentTable);
+    if (ok) {
+        // Dropping the tables dropped their indexes and triggers.
+        createDbIndexOnWeightTable();
+        createDbTriggersOnWeightTable();
+        ok = SqlUtils::execSqlCommand(QStringLiteral("DELETE FROM %1").arg(kSessionTableName));
+    }
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << "Database::recreateSessionAndWeightTables - failed, nothing changed";
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
+}

@@ -1,0 +1,584 @@
+#include "database/sessiontablemodel.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/recordcapacity.h"
+#include "database/recorddate.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "features/ifeaturesmodel.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "logging/debuglogger.h"
+#include "misc/buildinfo.h"
+#include "misc/cast.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <optional>
+
+SessionTableModel* SessionTableModel::_instance = nullptr;
+
+namespace {
+DatabaseTableEventPublisher* publisher()
+{
+    QV_ASSERT(Database::m_instance != nullptr);
+    return Database::m_instance->m_sessionTablePublisher;
+}
+
+// Counts of the other tables for the capacity rule; -1 when a table is missing.
+int animalCount()
+{
+    return AnimalTableModel::m_instance ? AnimalTableModel::m_instance->getRowCount() : -1;
+}
+
+int weightCount()
+{
+    return WeightTableModel::_instance ? WeightTableModel::_instance->getRowCount() : -1;
+}
+} // namespace
+
+SessionTableModel* SessionTableModel::Initialise(IFieldManager* fieldManager, IFeaturesModel* features,
+                                                 QObject* parent)
+{
+    Q_UNUSED(parent)
+    if (_instance)
+        DebugLogger::assertFail("SessionTableModel::_instance == __null", __FILE__, __LINE__);
+    _instance = new SessionTableModel(fieldManager, features);
+    return _instance;
+}
+
+SessionTableModel::SessionTableModel(IFieldManager* fieldManager, IFeaturesModel* features)
+    : QObject(nullptr)
+    , m_table(std::make_unique<DatabaseTable>(Database::kSessionTableName, fieldManager, nullptr))
+    , m_fieldManager(fieldManager)
+    , m_features(features)
+{
+    QV_ASSERT(m_fieldManager);
+    QV_ASSERT(m_features);
+    auto* database = asserting_cast<Database*>(INamingService::instance()->resolve(QStringLiteral("Database")));
+    if (database)
+        database->registerTable(m_table.get());
+    INamingService::instance()->bind(this, QStringLiteral("SessionTableModel"));
+    QV_ASSERT(Database::m_instance != nullptr);
+    DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
+    bool ok = connect(weights, &DatabaseTableEventPublisher::rowInserted, this, &SessionTableModel::eh_rowInserted);
+    ok = connect(weights, &DatabaseTableEventPublisher::rowUpdated, this, &SessionTableModel::eh_rowUpdated) && ok;
+    ok = connect(weights, &DatabaseTableEventPublisher::rowAboutToDelete, this,
+                 &SessionTableModel::eh_rowAboutToBeDeleted)
+        && ok;
+    ok = connect(weights, &DatabaseTableEventPublisher::rowDeleted, this, &SessionTableModel::eh_rowDeleted) && ok;
+    QV_ASSERT(ok);
+}
+
+SessionTableModel::~SessionTableModel()
+{
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+// --- IDatabaseTable ---------------------------------------------------------
+
+QVariant SessionTableModel::getOneField(qint64 id, const QString& column) const
+{
+    return m_table->getOneField(id, column);
+}
+
+AVMap SessionTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
+{
+    return m_table->getAllFieldsExceptForeignKeys(id);
+}
+
+AVMap SessionTableModel::getFields(qint64 id) const
+{
+    return m_table->getFields(id);
+}
+
+AVMap SessionTableModel::getFields(qint64 id, const QList<QString>& columns) const
+{
+    return m_table->getFields(id, columns);
+}
+
+QList<QString> SessionTableModel::dbColumnNameListWithoutForeignKeys() const
+{
+    return m_table->dbColumnNameListWithoutForeignKeys();
+}
+
+QList<QString> SessionTableModel::dbColumnNameWholeList() const
+{
+    return m_table->dbColumnNameWholeList();
+}
+
+QString SessionTableModel::tableName() const
+{
+    return m_table->tableName();
+}
+
+bool SessionTableModel::isValidColumnName(const QString& column) const
+{
+    return m_table->isValidColumnName(column);
+}
+
+void SessionTableModel::reInitFieldNameList()
+{
+    m_table->reInitFieldNameList();
+}
+
+qint64 SessionTableModel::getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const
+{
+    return m_table->getPrimaryKeyCaseInsensitive(column, value);
+}
+
+QList<QString> SessionTableModel::availableColumns() const
+{
+    return m_table->availableColumns();
+}
+
+QList<qint64> SessionTableModel::primaryKeys() const
+{
+    return m_table->primaryKeys();
+}
+
+QList<qint64> SessionTableModel::primaryKeysMatchingCondition(const QString& condition) const
+{
+    return m_table->primaryKeysMatchingCondition(condition);
+}
+
+QList<qint64> SessionTableModel::primaryKeysMatchingCondition(const QString& condition,
+                                                              const QList<QVariant>& values) const
+{
+    return m_table->primaryKeysMatchingCondition(condition, values);
+}
+
+QString SessionTableModel::setColumnsToDefault(qint64 id, bool* ok)
+{
+    return m_table->setColumnsToDefault(id, ok);
+}
+
+bool SessionTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
+{
+    if (column != kSessionNameColumnName)
+        return m_table->updateOneField(id, column, value);
+    // A rename counts as a change of the session: its end stamps move.
+    updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(id);
+    return m_table->updateOneField(id, column, validateSessionName(value.toString()));
+}
+
+bool SessionTableModel::updateOneRow(qint64 id, const AVMap& values)
+{
+    return m_table->updateOneRow(id, values);
+}
+
+int SessionTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
+                                          const QString& setColumn, const QVariant& newValue)
+{
+    return m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
+}
+
+void SessionTableModel::initCustomFieldList()
+{
+    m_table->initCustomFieldList();
+}
+
+// --- Sessions ---------------------------------------------------------------
+
+QString SessionTableModel::validateSessionName(const QString& name)
+{
+    static const QString kUnsafe = QStringLiteral("\\/:.,[]{})(!;\"'*?<>|");
+    QString safe = name;
+    for (const QChar character : kUnsafe)
+        safe.replace(character, QLatin1Char('_'));
+    return safe;
+}
+
+bool SessionTableModel::satisfyStartNewSessionConditions(int sessionCount, int animalCount, int weightCount,
+                                                         int databaseFileSize) const
+{
+    return recordcapacity::belowLimit(sessionCount, m_features->getMaxSessions())
+        && recordcapacity::belowLimit(animalCount, m_features->getMaxAnimalRecords())
+        && recordcapacity::fileBelowLimit(databaseFileSize)
+        && recordcapacity::belowLimit(weightCount, m_features->getMaxWeightRecords());
+}
+
+qint64 SessionTableModel::addSessionRecord(const QString& name)
+{
+    const QString safeName = validateSessionName(name);
+    if (!satisfyStartNewSessionConditions(getRowCount(), animalCount(), weightCount(),
+                                          Database::getDatabaseFileSize()))
+        return -1;
+    const QString statement = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?,?,?)")
+                                  .arg(Database::kSessionTableName, kSessionNameColumnName,
+                                       kSessionStartDateColumnName, kSessionDirtyColumnName);
+    const QList<QVariant> values{safeName, QDateTime::currentSecsSinceEpoch(), kSessionDirtyFalseStr};
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values))) {
+        QLOG(Log::Critical | Log::Data) << "SessionTableModel::addSessionRecord - insertRow fails";
+        return -1;
+    }
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok) {
+        QLOG(Log::Critical | Log::Data) << "SessionTableModel::addSessionRecord - cannot get new primary key";
+        return -1;
+    }
+    publisher()->raiseRowInserted(id);
+    return id;
+}
+
+bool SessionTableModel::updateSessionRow(qint64 id, const QString& column, const QVariant& value)
+{
+    publisher()->raiseRowAboutToUpdate(id, {column});
+    if (!updateOneField(id, column, convertForWrite(column, value)))
+        return false;
+    adjustLayouts(id, column, value);
+    publisher()->raiseRowUpdated(id, {column});
+    return true;
+}
+
+bool SessionTableModel::updateSessionRow(qint64 id, const AVMap& values)
+{
+    const QList<QString> columns = values.keys();
+    publisher()->raiseRowAboutToUpdate(id, columns);
+    AVMap converted;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        converted.insert(it.key(), convertForWrite(it.key(), it.value()));
+    if (!updateOneRow(id, converted))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        adjustLayouts(id, it.key(), it.value());
+    publisher()->raiseRowUpdated(id, columns);
+    return true;
+}
+
+bool SessionTableModel::deleteSessionRecord(qint64 id)
+{
+    const QString statement =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::kSessionTableName, kSessionIdColumnName);
+    return SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id));
+}
+
+QString SessionTableModel::getSessionName(qint64 id) const
+{
+    return m_table->getOneField(id, kSessionNameColumnName).toString();
+}
+
+AVMap SessionTableModel::getSessionData(qint64 id) const
+{
+    return m_table->getAllFieldsExceptForeignKeys(id);
+}
+
+AVMap SessionTableModel::getAllDataOfAvailableColumns(qint64 id) const
+{
+    return getSessionData(id);
+}
+
+int SessionTableModel::getRowCount() const
+{
+    bool ok = false;
+    const int count = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT COUNT(*) FROM %1").arg(Database::kSessionTableName), &ok);
+    return ok ? count : -1;
+}
+
+QList<QVariant> SessionTableModel::getColValues(const QString& column, Qt::SortOrder order) const
+{
+    if (!isValidColumnName(column))
+        return {};
+    const QString expression =
+        isDateColumn(column) ? QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(column) : column;
+    QString statement =
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(expression, tableName(), kSessionIdColumnName);
+    if (order == Qt::DescendingOrder)
+        statement += QStringLiteral(" DESC");
+    return SqlUtils::execSqlSingleColQuery(statement);
+}
+
+QList<QList<QVariant>> SessionTableModel::getSessions(
+    const QStringList& columns, const QList<QPair<QString, ISessionList::ORDER>>& sortOrder) const
+{
+    // Only the table's columns and plain integer constants reach the statement.
+    static const QRegularExpression kIntegerLiteral(QStringLiteral("^-?\\d+$"));
+    for (const QString& column : columns) {
+        if (!isValidColumnName(column) && !kIntegerLiteral.match(column).hasMatch()) {
+            QLOG(Log::Warning | Log::Sql) << "SessionTableModel::getSessionList(): unknown column" << column;
+            return {};
+        }
+    }
+    QStringList sortTerms;
+    for (const auto& term : sortOrder) {
+        if (!isValidColumnName(term.first)) {
+            QLOG(Log::Warning | Log::Sql) << "SessionTableModel::getSessionList(): unknown sort column" << term.first;
+            return {};
+        }
+        sortTerms.append(term.first + (term.second == ISessionList::DESCENDING ? QStringLiteral(" DESC")
+                                                                               : QStringLiteral(" ASC")));
+    }
+    const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from ")
+        + tableName() + QStringLiteral(" ORDER BY ") + sortTerms.join(QLatin1Char(','));
+    QLOG(Log::Debug | Log::Sql) << "SessionTableModel::getSessionList(): " << "sql: " << statement;
+    bool ok = false;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(statement, &ok);
+    if (!ok) {
+        QLOG(Log::Warning | Log::Sql) << "SessionTableModel::getSessionList(): " << "execSql2DQuery failed";
+        return {};
+    }
+    return rows;
+}
+
+// --- Date and time stamps -------------------------------------------------
+
+QStringList SessionTableModel::sessionStatColumnList() const
+{
+    static const QStringList kColumns = {kSessionCountColumnName, kSessionAverageColumnName, kSessionMaxColumnName,
+                                         kSessionMinColumnName, kSessionTotalColumnName};
+    return kColumns;
+}
+
+QStringList SessionTableModel::columnListAffectedByWeightTableTrigger() const
+{
+    static const QStringList kColumns = {kSessionCountColumnName,    kSessionAverageColumnName,
+                                         kSessionTotalColumnName,    kSessionMinColumnName,
+                                         kSessionMaxColumnName,      kSessionNonNullWeightCountColumnName,
+                                         kSessionWeightIdCountColumnName};
+    return kColumns;
+}
+
+bool SessionTableModel::isSessionStatColumn(const QString& column) const
+{
+    return dbColumnNameListWithoutForeignKeys().contains(column) && sessionStatColumnList().contains(column);
+}
+
+void SessionTableModel::updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId)
+{
+    const QList<QString> columns = QList<QString>{kSessionStartDateColumnName, kSessionStartTimeColumnName,
+                                                  kSessionEndDateColumnName, kSessionEndTimeColumnName}
+        + columnListAffectedByWeightTableTrigger();
+    publisher()->raiseRowAboutToUpdate(sessionId, columns);
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 seconds = now.toSecsSinceEpoch();
+    const QString time = now.toString(kSessionTimeFormat);
+    const QString statement =
+        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %2 END, "
+                       "%5 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %5 END, %6 = ?, %7 = ? WHERE %8 = ?")
+            .arg(Database::kSessionTableName, kSessionStartDateColumnName, kSessionWeightIdCountColumnName,
+                 kSessionNonNullWeightCountColumnName, kSessionStartTimeColumnName, kSessionEndDateColumnName,
+                 kSessionEndTimeColumnName, kSessionIdColumnName);
+    const QList<QVariant> values{seconds, time, seconds, time, sessionId};
+    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values)))
+        publisher()->raiseRowUpdated(sessionId, columns);
+}
+
+// --- Weight-record events ---------------------------------------------------
+
+void SessionTableModel::eh_rowInserted(qint64 weightId)
+{
+    QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowInserted(" << weightId << ")";
+    const WeightTableModel* weights = WeightTableModel::_instance;
+    const qint64 sessionId = weights ? weights->sessionIdInWeightTable(weightId) : -1;
+    if (sessionId < 0)
+        return;
+    updateSessonEnvironmentWightWeightRecordingType(sessionId);
+    updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(sessionId);
+}
+
+void SessionTableModel::eh_rowUpdated(qint64 weightId, QList<QString> columns)
+{
+    // Every change of a record renews the stamps, whatever the columns.
+    Q_UNUSED(columns)
+    const WeightTableModel* weights = WeightTableModel::_instance;
+    const qint64 sessionId = weights ? weights->sessionIdInWeightTable(weightId) : -1;
+    if (sessionId < 0)
+        return;
+    QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowUpdated(" << weightId << ")";
+    updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(sessionId);
+}
+
+void SessionTableModel::eh_rowAboutToBeDeleted(qint64 weightId)
+{
+    const WeightTableModel* weights = WeightTableModel::_instance;
+    if (!weights || weights->m_sessionIdBeingDeleted >= 0)
+        return;
+    // The record is gone when its deleted event arrives.
+    m_deletedWeightId = weightId;
+    m_deletedWeightSessionId = weights->getOneField(weightId, WeightTableModel::kSessionIdColumnName).toLongLong();
+}
+
+void SessionTableModel::eh_rowDeleted(qint64 weightId)
+{
+    const WeightTableModel* weights = WeightTableModel::_instance;
+    if (!weights || weights->m_sessionIdBeingDeleted >= 0)
+        return;
+    QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowDeleted(" << weightId << ")";
+    if (weightId == m_deletedWeightId && m_deletedWeightSessionId > 0)
+        updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(m_deletedWeightSessionId);
+    m_deletedWeightId = -1;
+    m_deletedWeightSessionId = -1;
+}
+
+// --- Statistics recompute ---------------------------------------------------
+
+bool SessionTableModel::resetSessionStatistcsColumns(qint64 sessionId)
+{
+    // Each record counts its animals as the triggers count them: its group
+    // count when it is weighed with a group count of at least 1, else 1.
+    const QString select =
+        QStringLiteral("SELECT %1, CASE WHEN %2 >= 1 AND %1 IS NOT NULL THEN %2 ELSE 1 END FROM %3 WHERE %4 = ?;")
+            .arg(WeightTableModel::kWeightColumnName, WeightTableModel::kGroupCountColumnName,
+                 Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    bool ok = false;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(select, sessionId), &ok);
+    if (!ok)
+        return false;
+
+    qint64 records = 0;
+    qint64 weighed = 0;
+    double animals = 0;
+    double total = 0;
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    for (const QList<QVariant>& row : rows) {
+        ++records;
+        animals += row.value(1).toDouble();
+        const QVariant weight = row.value(0);
+        if (weight.isNull() || weight.toString().isEmpty())
+            continue;
+        bool isNumber = false;
+        double value = weight.toDouble(&isNumber);
+        if (!isNumber) {
+            QLOG(Log::Warning) << "resetSessionStatistcsColumns"
+                               << QStringLiteral("invalid weight=%1,sessionid=%2").arg(weight.toString()).arg(sessionId);
+            value = 0;
+        }
+        minimum = minimum ? std::min(*minimum, value) : value;
+        maximum = maximum ? std::max(*maximum, value) : value;
+        total += value;
+        ++weighed;
+    }
+    const double average = weighed > 0 ? total / weighed : 0.0;
+
+    const QString update = QStringLiteral("UPDATE %1 SET %2=?,%3=?,%4=?,%5=?,%6=?,%7=?,%8=? WHERE %9 = ?;")
+                               .arg(Database::kSessionTableName, kSessionAverageColumnName, kSessionCountColumnName,
+                                    kSessionMaxColumnName, kSessionMinColumnName, kSessionNonNullWeightCountColumnName,
+                                    kSessionTotalColumnName, kSessionWeightIdCountColumnName, kSessionIdColumnName);
+    const QList<QVariant> values{average,       animals, maximum.value_or(0.0), minimum.value_or(0.0), weighed,
+                                 total,         records, sessionId};
+    return SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(update, values));
+}
+
+// --- Session environment ----------------------------------------------------
+
+namespace {
+const QString kEnvironmentRoot = QStringLiteral("Settings");
+const QString kVersionKey = QStringLiteral("version");
+constexpr int kEnvironmentIndent = 1;
+
+// The child elements of a stored snapshot's root, each as text under its
+// element name; a later element of a name replaces an earlier one.
+QMap<QString, QString> storedEnvironmentParts(const QString& stored)
+{
+    QMap<QString, QString> parts;
+    QDomDocument document;
+    if (stored.isEmpty() || !document.setContent(stored))
+        return parts;
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName().isEmpty())
+            continue;
+        QString text;
+        QTextStream stream(&text);
+        element.save(stream, kEnvironmentIndent);
+        stream.flush();
+        parts.insert(element.tagName(), text);
+    }
+    return parts;
+}
+} // namespace
+
+QString SessionTableModel::buildSessonEnvironment(qint64 sessionId, const QMap<QString, QVariant>& newParts)
+{
+    QString stored;
+    if (sessionId != -1) {
+        const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(kSessionEnvColumnName, Database::kSessionTableName, kSessionIdColumnName);
+        stored = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    }
+    QMap<QString, QString> parts = storedEnvironmentParts(stored);
+    for (auto it = newParts.cbegin(); it != newParts.cend(); ++it)
+        parts.insert(it.key(), it.value().toString());
+    parts.insert(kVersionKey, QStringLiteral("<version>%1</version>").arg(BuildInfo::fullVersion()));
+
+    QDomDocument document;
+    QDomElement root = document.createElement(kEnvironmentRoot);
+    document.appendChild(root);
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        // A part that is not XML is left out.
+        QDomDocument part;
+        if (part.setContent(it.value()))
+            root.appendChild(document.importNode(part.documentElement(), true));
+    }
+    return document.toString(kEnvironmentIndent);
+}
+
+void SessionTableModel::updateSessonEnvironment(qint64 sessionId)
+{
+    if (!Singleton<QuorvelApp>::exists()) {
+        QLOG(Log::Error | Log::Db) << "SessionTableModel::updateSessonEnvironment - no application object";
+        return;
+    }
+    DraftingSetupModel* drafting = Singleton<QuorvelApp>::instance().draftingSetupModel();
+    updateEnvironmentPart(sessionId, drafting->rootNode(), drafting->toXML(),
+                          "SessionTableModel::updateSessonEnvironment(): failed to set env value: sessionID=");
+}
+
+void SessionTableModel::updateSessonEnvironmentWightWeightRecordingType(qint64 sessionId)
+{
+    if (!Singleton<QuorvelApp>::exists()) {
+        QLOG(Log::Error | Log::Db)
+            << "SessionTableModel::updateSessonEnvironmentWightWeightRecordingType - no application object";
+        return;
+    }
+    const RecordingSetupModel* recording = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    updateEnvironmentPart(
+        sessionId, recording->rootNode(), recording->toXML(),
+        "SessionTableModel::updateSessonEnvironmentWightWeightRecordingType(): failed to set env value: sessionID=");
+}
+
+void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml,
+                                              const char* failureText)
+{
+    const QString environment = buildSessonEnvironment(sessionId, {{key, xml}});
+    if (!updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}}))
+        QLOG(Log::Error | Log::Db) << failureText << sessionId << environment;
+}
+
+// --- Helpers ----------------------------------------------------------------
+
+bool SessionTableModel::isDateColumn(const QString& column) const
+{
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    return field && field->type() == FieldType::Date;
+}
+
+QVariant SessionTableModel::convertForWrite(const QString& column, const QVariant& value) const
+{
+    if (!isDateColumn(column))
+        return value;
+    return recorddate::toStoredDate(value, "SessionTableModel::updateSessionRow");
+}
+
+void SessionTableModel::adjustLayouts(qint64 id, const QString& column, const QVariant& value)
+{
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (field)
+        m_fieldManager->layouts()->adjustAllLayouts(id, field, value);
+}

@@ -1,0 +1,684 @@
+#include "database/weighttablemodel.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/ifieldattributetable.h"
+#include "database/recordcapacity.h"
+#include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "features/ifeaturesmodel.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "logging/debuglogger.h"
+#include "misc/cast.h"
+#include "namingsevice/inamingservice.h"
+#include "security/isecuritymanager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+WeightTableModel* WeightTableModel::_instance = nullptr;
+
+namespace {
+const QString kTimeStampFormat = QStringLiteral("HH:mm:ss");
+const QString kModifiedMark = QStringLiteral("*");
+} // namespace
+
+QString WeightTableModel::kParentalStatus_Dam()
+{
+    return QCoreApplication::translate("ReassignDamConfirmation", "Dam");
+}
+
+QString WeightTableModel::kParentalStatus_Offspring()
+{
+    return QCoreApplication::translate("ReassignDamConfirmation", "Off");
+}
+
+WeightTableModel* WeightTableModel::Initialise(QObject* parent, IFieldManager* fieldManager,
+                                               IFieldAttributeTable* fieldAttributeTable,
+                                               DatabaseTableEventPublisher* publisher,
+                                               ISecurityManager* securityManager, IFeaturesModel* features)
+{
+    Q_UNUSED(parent)
+    QV_ASSERT(WeightTableModel::_instance == nullptr);
+    _instance = new WeightTableModel(fieldManager, fieldAttributeTable, publisher, securityManager, features);
+    return _instance;
+}
+
+WeightTableModel::WeightTableModel(IFieldManager* fieldManager, IFieldAttributeTable* fieldAttributeTable,
+                                   DatabaseTableEventPublisher* publisher, ISecurityManager* securityManager,
+                                   IFeaturesModel* features)
+    : QObject(nullptr)
+    , m_table(std::make_unique<DatabaseTable>(Database::kWeightTableName, fieldManager, nullptr))
+    , m_publisher(publisher)
+    , m_fieldManager(fieldManager)
+    , m_fieldAttributeTable(fieldAttributeTable)
+    , m_securityManager(securityManager)
+    , m_features(features)
+{
+    QV_ASSERT(publisher != nullptr);
+    QV_ASSERT(fieldManager != nullptr);
+    QV_ASSERT(fieldAttributeTable != nullptr);
+    QV_ASSERT(features != nullptr);
+    if (!m_securityManager) {
+        QLOG(Log::Warning | Log::Data) << "WeightTableModel::WeightTableModel - no security manager,"
+                                       << "new records carry no user stamp";
+    }
+    auto* database = asserting_cast<Database*>(INamingService::instance()->resolve(QStringLiteral("Database")));
+    if (database)
+        database->registerTable(m_table.get());
+    INamingService::instance()->bind(this, QStringLiteral("WeightTableModel"));
+}
+
+WeightTableModel::~WeightTableModel()
+{
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+// --- IDatabaseTable ---------------------------------------------------------
+
+QVariant WeightTableModel::getOneField(qint64 id, const QString& column) const
+{
+    return m_table->getOneField(id, column);
+}
+
+AVMap WeightTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
+{
+    return m_table->getAllFieldsExceptForeignKeys(id);
+}
+
+AVMap WeightTableModel::getFields(qint64 id) const
+{
+    return m_table->getFields(id);
+}
+
+AVMap WeightTableModel::getFields(qint64 id, const QList<QString>& columns) const
+{
+    return m_table->getFields(id, columns);
+}
+
+QList<QString> WeightTableModel::dbColumnNameListWithoutForeignKeys() const
+{
+    return m_table->dbColumnNameListWithoutForeignKeys();
+}
+
+QList<QString> WeightTableModel::dbColumnNameWholeList() const
+{
+    return m_table->dbColumnNameWholeList();
+}
+
+QString WeightTableModel::tableName() const
+{
+    return m_table->tableName();
+}
+
+bool WeightTableModel::isValidColumnName(const QString& column) const
+{
+    return m_table->isValidColumnName(column);
+}
+
+void WeightTableModel::reInitFieldNameList()
+{
+    m_table->reInitFieldNameList();
+}
+
+qint64 WeightTableModel::getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const
+{
+    return m_table->getPrimaryKeyCaseInsensitive(column, value);
+}
+
+QList<QString> WeightTableModel::availableColumns() const
+{
+    return m_table->availableColumns();
+}
+
+QList<qint64> WeightTableModel::primaryKeys() const
+{
+    return m_table->primaryKeys();
+}
+
+QList<qint64> WeightTableModel::primaryKeysMatchingCondition(const QString& condition) const
+{
+    return m_table->primaryKeysMatchingCondition(condition);
+}
+
+QList<qint64> WeightTableModel::primaryKeysMatchingCondition(const QString& condition,
+                                                             const QList<QVariant>& values) const
+{
+    return m_table->primaryKeysMatchingCondition(condition, values);
+}
+
+QString WeightTableModel::setColumnsToDefault(qint64 id, bool* ok)
+{
+    return m_table->setColumnsToDefault(id, ok);
+}
+
+bool WeightTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
+{
+    m_publisher->raiseRowAboutToUpdate(id, {column});
+    const bool moves = column == kSessionIdColumnName;
+    const qint64 sessionBefore = moves ? sessionIdInWeightTable(id) : -1;
+    const bool ok = m_table->updateOneField(id, column, value);
+    if (ok && moves)
+        recomputeMovedSessions(id, sessionBefore);
+    adjustLayouts(sessionIdInWeightTable(id), column, value);
+    m_publisher->raiseRowUpdated(id, {column});
+    return ok;
+}
+
+bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
+{
+    const QList<QString> columns = values.keys();
+    m_publisher->raiseRowAboutToUpdate(id, columns);
+    const bool moves = values.contains(kSessionIdColumnName);
+    const qint64 sessionBefore = moves ? sessionIdInWeightTable(id) : -1;
+    const bool ok = m_table->updateOneRow(id, values);
+    if (ok && moves)
+        recomputeMovedSessions(id, sessionBefore);
+    const qint64 sessionId = sessionIdInWeightTable(id);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        adjustLayouts(sessionId, it.key(), it.value());
+    m_publisher->raiseRowUpdated(id, columns);
+    return ok;
+}
+
+int WeightTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
+                                         const QString& setColumn, const QVariant& newValue)
+{
+    return m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
+}
+
+void WeightTableModel::initCustomFieldList()
+{
+    m_table->initCustomFieldList();
+}
+
+// --- Writing ----------------------------------------------------------------
+
+bool WeightTableModel::isFull() const
+{
+    return !recordcapacity::belowLimit(getRowCount(), m_features->getMaxWeightRecords())
+        || !recordcapacity::fileBelowLimit(Database::getDatabaseFileSize());
+}
+
+qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 sessionId)
+{
+    if (isFull()) {
+        QLOG(Log::Warning | Log::Data) << "WeightTableModel::addWeightRecordWithoutWeight - capacity reached,"
+                                       << "no record added";
+        return -1;
+    }
+    const QString statement = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                                  .arg(Database::kWeightTableName, kSessionIdColumnName, kAnimalIdColumnName,
+                                       kDateStampColumnName, kTimeStampColumnName, kUserColumnName);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
+    const QVariant user =
+        m_securityManager ? QVariant(m_securityManager->currentUser().userName()) : QVariant(QVariant::String);
+    const QSqlQuery query = SqlUtils::parameterizedQuery(
+        statement, QList<QVariant>{sessionId, animal, recorddate::localMidnight(now.date()),
+                                   now.toString(kTimeStampFormat), user});
+    if (!SqlUtils::execSqlCommand(query))
+        return -1;
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok)
+        return -1;
+    m_publisher->raiseRowInserted(id);
+    return id;
+}
+
+QVariant WeightTableModel::convertForWrite(const QString& column, const QVariant& value) const
+{
+    if (column == kWeightColumnName || column == kCarcassWeightColumnName) {
+        bool isNumber = false;
+        const double weight = value.toDouble(&isNumber);
+        // A weight of nothing is no weight.
+        if (isNumber && weight <= 0)
+            return QVariant(QVariant::Double);
+        return value;
+    }
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (field && field->type() == FieldType::Date)
+        return recorddate::toStoredDate(value, "WeightTableModel::updateWeightRow");
+    return value;
+}
+
+bool WeightTableModel::updateWeightRow(qint64 weightId, const QString& column, const QVariant& value)
+{
+    m_publisher->raiseRowAboutToUpdate(weightId, {column});
+    const bool ok = updateOneField(weightId, column, convertForWrite(column, value));
+    if (ok) {
+        adjustLayouts(sessionIdInWeightTable(weightId), column, value);
+        m_publisher->raiseRowUpdated(weightId, {column});
+    }
+    return ok;
+}
+
+bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
+{
+    AVMap converted;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        converted.insert(it.key(), convertForWrite(it.key(), it.value()));
+    return updateOneRow(weightId, converted);
+}
+
+bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column,
+                                                        const QVariant& value)
+{
+    AVMap values{{column, convertForWrite(column, value)}};
+    // The stamps go in their stored form whatever type their fields have.
+    const QDateTime now = QDateTime::currentDateTime();
+    values.insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
+    values.insert(kTimeStampColumnName, now.toString(kTimeStampFormat));
+    return updateOneRow(weightId, values);
+}
+
+void WeightTableModel::setModified(qint64 weightId, bool modified)
+{
+    updateOneField(weightId, kModifiedCountColumnName, modified ? kModifiedMark : QString());
+}
+
+bool WeightTableModel::isModified(qint64 weightId) const
+{
+    return m_table->getOneField(weightId, kModifiedCountColumnName).toString() == kModifiedMark;
+}
+
+// --- Deleting ---------------------------------------------------------------
+
+bool WeightTableModel::deleteWeightRecordUsingWeightId(qint64 weightId)
+{
+    m_publisher->raiseRowAboutToDelete(weightId);
+    const QString statement =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::kWeightTableName, kWeightIdColumnName);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, weightId)))
+        return false;
+    m_publisher->raiseRowDeleted(weightId);
+    return true;
+}
+
+bool WeightTableModel::deleteEach(const QList<QVariant>& weightIds)
+{
+    bool all = true;
+    for (const QVariant& value : weightIds) {
+        bool isId = false;
+        const qint64 weightId = value.toLongLong(&isId);
+        if (!value.isValid() || !isId) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel - not a weight id:" << value;
+            all = false;
+            continue;
+        }
+        if (!deleteWeightRecordUsingWeightId(weightId))
+            all = false;
+    }
+    return all;
+}
+
+bool WeightTableModel::deleteWeightRecordForAnimal(qint64 animalId)
+{
+    // A failed look-up is no proof that the animal has no records.
+    bool ok = false;
+    const QList<QVariant> weightIds = colValuesFor(kAnimalIdColumnName, animalId, kWeightIdColumnName, true, &ok);
+    return ok && deleteEach(weightIds);
+}
+
+bool WeightTableModel::deleteWeightRecordForSession(qint64 sessionId)
+{
+    bool ok = false;
+    const QList<QVariant> weightIds = colValuesFor(kSessionIdColumnName, sessionId, kWeightIdColumnName, true, &ok);
+    if (!ok)
+        return false;
+    if (weightIds.isEmpty())
+        return true;
+    m_sessionIdBeingDeleted = sessionId;
+    SqlTransaction transaction;
+    ok = !transaction.beginFailed();
+    if (!ok) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::deleteWeightRecordForSession - no transaction,"
+                                     << "nothing deleted" << sessionId;
+    }
+    if (ok)
+        ok = deleteEach(weightIds);
+    if (ok)
+        ok = transaction.commit();
+    else
+        transaction.rollback();
+    m_sessionIdBeingDeleted = -1;
+    return ok;
+}
+
+// --- Reading ----------------------------------------------------------------
+
+QVariant WeightTableModel::getWeightData(qint64 weightId, const QString& column) const
+{
+    return m_table->getOneField(weightId, column);
+}
+
+qint64 WeightTableModel::idColumnValue(qint64 weightId, const QString& column) const
+{
+    const QVariant value = m_table->getOneField(weightId, column);
+    bool ok = false;
+    const qint64 id = value.toLongLong(&ok);
+    return value.isNull() || !ok ? -1 : id;
+}
+
+qint64 WeightTableModel::sessionIdInWeightTable(qint64 weightId) const
+{
+    return idColumnValue(weightId, kSessionIdColumnName);
+}
+
+qint64 WeightTableModel::animalIdInWeightTable(qint64 weightId) const
+{
+    return idColumnValue(weightId, kAnimalIdColumnName);
+}
+
+AVMap WeightTableModel::getAllDataOfAvailableColumns(qint64 weightId)
+{
+    AVMap data = m_table->getFields(weightId);
+    const QStringList closed = m_fieldAttributeTable->getAllClosedFields(tableName());
+    for (const QString& column : closed)
+        data.remove(column);
+    return data;
+}
+
+bool WeightTableModel::isGroupCountField(const QString& column)
+{
+    return column == kGroupCountColumnName;
+}
+
+int WeightTableModel::getRowCount() const
+{
+    bool ok = false;
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1").arg(Database::kWeightTableName);
+    const int count = SqlUtils::execSqlScalarIntegerQuery(statement, &ok);
+    return ok ? count : -1;
+}
+
+QList<QVariant> WeightTableModel::colValuesForThisAnimal(qint64 animalId, const QString& column, bool ascending) const
+{
+    return colValuesFor(kAnimalIdColumnName, animalId, column, ascending);
+}
+
+QList<QVariant> WeightTableModel::colValuesForThisSession(qint64 sessionId, const QString& column,
+                                                          bool ascending) const
+{
+    return colValuesFor(kSessionIdColumnName, sessionId, column, ascending);
+}
+
+QList<QVariant> WeightTableModel::colValuesFor(const QString& keyColumn, qint64 id, const QString& column,
+                                               bool ascending, bool* ok) const
+{
+    if (ok)
+        *ok = false;
+    if (!isValidColumnName(column))
+        return {};
+    const QString expression = selectExpression(column);
+    QString order = QStringLiteral("ORDER BY %1").arg(kWeightIdColumnName);
+    if (!ascending)
+        order += QStringLiteral(" DESC");
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? %4").arg(expression, tableName(), keyColumn, order);
+    return SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, id), ok);
+}
+
+void WeightTableModel::recomputeMovedSessions(qint64 weightId, qint64 sessionBefore)
+{
+    // The statistics triggers follow weights and group counts only, not a
+    // record's change of session.
+    const qint64 sessionAfter = sessionIdInWeightTable(weightId);
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (sessionAfter == sessionBefore || !sessions)
+        return;
+    for (const qint64 sessionId : {sessionBefore, sessionAfter}) {
+        if (sessionId >= 0 && !sessions->resetSessionStatistcsColumns(sessionId)) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::recomputeMovedSessions - session totals not renewed"
+                                         << sessionId;
+        }
+    }
+}
+
+void WeightTableModel::adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value)
+{
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (field)
+        m_fieldManager->layouts()->adjustAllLayouts(sessionId, field, value);
+}
+
+QString WeightTableModel::selectExpression(const QString& column, const QString& qualified) const
+{
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (field && field->type() == FieldType::Date)
+        return QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(qualified);
+    return qualified;
+}
+
+// --- Queries over many records ----------------------------------------------
+
+qint64 WeightTableModel::weightRecordForAnimalInSession(qint64 animalId, qint64 sessionId) const
+{
+    if (animalId < 0)
+        return animalId;
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %1 DESC LIMIT 1")
+                                  .arg(kWeightIdColumnName, Database::kWeightTableName, kAnimalIdColumnName,
+                                       kSessionIdColumnName);
+    bool ok = false;
+    const qint64 id =
+        SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, animalId, sessionId), &ok);
+    return ok ? id : -1;
+}
+
+qint64 WeightTableModel::getMaxWeightId() const
+{
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(
+        QStringLiteral("SELECT max(%1) FROM %2").arg(kWeightIdColumnName, Database::kWeightTableName), &ok);
+    return ok ? id : -1;
+}
+
+qint64 WeightTableModel::nonNullCount(const QString& column) const
+{
+    if (!isValidColumnName(column))
+        return -1;
+    bool ok = false;
+    const qint64 count = SqlUtils::execSqlScalarInteger64Query(
+        QStringLiteral("SELECT count(*) FROM %2 WHERE %1 IS NOT NULL").arg(column, Database::kWeightTableName), &ok);
+    return ok ? count : -1;
+}
+
+qint64 WeightTableModel::countInSession(qint64 sessionId, const QString& column, const QVariant& value) const
+{
+    if (sessionId < 0 || !isValidColumnName(column))
+        return -1;
+    const QString statement = QStringLiteral("SELECT count(%1) FROM %2 WHERE %3 = ? AND %1 = ?")
+                                  .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    bool ok = false;
+    const qint64 count = SqlUtils::execSqlScalarInteger64Query(
+        SqlUtils::parameterizedQuery(statement, QList<QVariant>{sessionId, value}), &ok);
+    return ok ? count : -1;
+}
+
+QList<QList<QVariant>> WeightTableModel::nonNullValueWithCountInSession(qint64 sessionId, const QString& column) const
+{
+    if (sessionId < 0 || !isValidColumnName(column))
+        return {};
+    const QString expression = selectExpression(column);
+    const QString statement = QStringLiteral("SELECT %1, count(%1) FROM %2 WHERE %3 = ? AND %1 IS NOT NULL GROUP BY %1")
+                                  .arg(expression, Database::kWeightTableName, kSessionIdColumnName);
+    return SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+}
+
+QList<QVariant> WeightTableModel::minAndMaxInSession(qint64 sessionId, const QString& column) const
+{
+    // The statement would fail on an unknown column; it is refused before.
+    if (!isValidColumnName(column))
+        return {};
+    const QString statement =
+        QStringLiteral("SELECT min(%1), max(%1) FROM %2 where %1 IS NOT NULL AND %1 > 0 AND %3 = ?")
+            .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+}
+
+QList<QList<QVariant>> WeightTableModel::binCountInSession(qint64 sessionId, const QString& column, double start,
+                                                           double width) const
+{
+    if (width <= 0 || !isValidColumnName(column))
+        return {};
+    const QString statement =
+        QStringLiteral("SELECT cast(((%1 - ? + 0.000001)/?) AS INTEGER) AS bin, count(*) FROM %2 "
+                       "WHERE %3 = ? AND %1 IS NOT NULL AND %1 > 0 GROUP BY bin")
+            .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    return SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, QList<QVariant>{start, width, sessionId}));
+}
+
+QList<QList<QVariant>> WeightTableModel::multiColValuesForThisAnimal(qint64 animalId, const QStringList& columns,
+                                                                     bool ascending, const QDate& fromDate) const
+{
+    const IDatabaseTable* sessions = SessionTableModel::_instance;
+    const IDatabaseTable* animals = AnimalTableModel::m_instance;
+    QStringList expressions;
+    bool joinSessions = false;
+    bool joinAnimals = false;
+    for (const QString& column : columns) {
+        QString table;
+        if (isValidColumnName(column)) {
+            table = Database::kWeightTableName;
+        } else if (sessions && sessions->isValidColumnName(column)) {
+            table = Database::kSessionTableName;
+            joinSessions = true;
+        } else if (animals && animals->isValidColumnName(column)) {
+            table = Database::kAnimalTableName;
+            joinAnimals = true;
+        } else {
+            continue;
+        }
+        expressions << selectExpression(column, QStringLiteral("%1.%2").arg(table, column));
+    }
+    if (expressions.isEmpty())
+        return {};
+
+    QString joins;
+    const QString join = QStringLiteral("LEFT OUTER JOIN %1 ON %2.%3 = %4.%5");
+    if (joinSessions) {
+        joins += join.arg(Database::kSessionTableName, Database::kWeightTableName, kSessionIdColumnName,
+                          Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    }
+    if (joinAnimals) {
+        joins += QLatin1Char(' ')
+            + join.arg(Database::kAnimalTableName, Database::kWeightTableName, kAnimalIdColumnName,
+                       Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
+    }
+    QList<QVariant> values{animalId};
+    QString dateCondition;
+    if (fromDate.isValid()) {
+        dateCondition = QStringLiteral("AND %1.%2 >= ?").arg(Database::kWeightTableName, kDateStampColumnName);
+        values << recorddate::localMidnight(fromDate);
+    }
+    QString order = QStringLiteral("ORDER BY %1.%2").arg(Database::kWeightTableName, kWeightIdColumnName);
+    if (!ascending)
+        order += QStringLiteral(" DESC");
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4 = ? %5 %6")
+                                  .arg(expressions.join(QStringLiteral(", ")), tableName(), joins,
+                                       QStringLiteral("%1.%2").arg(Database::kWeightTableName, kAnimalIdColumnName),
+                                       dateCondition, order);
+    return SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, values));
+}
+
+QList<QPair<qint64, qint64>> WeightTableModel::weightIdAnimalIdPairsForSession(qint64 sessionId) const
+{
+    if (sessionId < 0)
+        return {};
+    const QString statement = QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4 = ?")
+                                  .arg(kWeightIdColumnName, kAnimalIdColumnName, Database::kWeightTableName,
+                                       kSessionIdColumnName);
+    QList<QPair<qint64, qint64>> pairs;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() == 2)
+            pairs.append({row.at(0).toLongLong(), row.at(1).toLongLong()});
+    }
+    return pairs;
+}
+
+QList<qint64> WeightTableModel::primaryKeysMatchingConditionJoinAnimals(const QString& condition,
+                                                                        const QList<QVariant>& values) const
+{
+    const QString join =
+        QStringLiteral(" LEFT OUTER JOIN %1 ON %2.%3 = %4.%5")
+            .arg(Database::kAnimalTableName, Database::kWeightTableName, kAnimalIdColumnName,
+                 Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4")
+            .arg(QStringLiteral("%1.%2").arg(Database::kWeightTableName, kWeightIdColumnName), tableName(), join,
+                 condition);
+    bool ok = false;
+    const QList<QVariant> ids = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, values), &ok);
+    QList<qint64> keys;
+    if (!ok)
+        return keys;
+    for (const QVariant& id : ids)
+        keys.append(id.toLongLong());
+    return keys;
+}
+
+bool WeightTableModel::weighedRecordSelectList(const QList<QString>& columns, bool skipAtSign,
+                                               QString* selectList) const
+{
+    QStringList expressions;
+    for (const QString& column : columns) {
+        if (skipAtSign && column.startsWith(QLatin1Char('@')))
+            continue;
+        if (!isValidColumnName(column)) {
+            QLOG(Log::Warning | Log::Sql) << "WeightTableModel - unknown column refused:" << column;
+            return false;
+        }
+        expressions << selectExpression(column);
+    }
+    *selectList = expressions.join(QLatin1Char(','));
+    return !expressions.isEmpty();
+}
+
+QList<QList<QVariant>> WeightTableModel::getWeightData(qint64 animalId, const QList<QString>& columns, int limit)
+{
+    QString selectList;
+    if (!weighedRecordSelectList(columns, true, &selectList))
+        return {};
+    QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 DESC, %6 DESC")
+                            .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName,
+                                 kDateStampColumnName, kTimeStampColumnName);
+    QList<QVariant> values{animalId};
+    if (limit > 0) {
+        statement += QStringLiteral(" LIMIT ?");
+        values << limit;
+    }
+    QLOG(Log::Debug | Log::Sql) << "WeightTableModel::getWeightData() sql: " << statement;
+    bool ok = false;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, values), &ok);
+    if (!ok)
+        QLOG(Log::System | Log::Sql) << "WeightTableModel::getWeightData(): execSql2DQuery failed";
+    return rows;
+}
+
+QList<QList<QVariant>> WeightTableModel::getFirstWeightData(qint64 animalId, const QList<QString>& columns) const
+{
+    QString selectList;
+    if (!weighedRecordSelectList(columns, false, &selectList))
+        return {};
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 ASC LIMIT 1")
+                                  .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName,
+                                       kDateStampColumnName);
+    QLOG(Log::Debug | Log::Sql) << "WeightTableModel::getFirstWeightDate() sql: " << statement;
+    bool ok = false;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, animalId), &ok);
+    if (!ok) {
+        QLOG(Log::Warning | Log::Sql) << "WeightTableModel::getFirstWeightDate(): execSqlSingleColQuery failed";
+        return {};
+    }
+    return rows;
+}

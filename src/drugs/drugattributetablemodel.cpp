@@ -1,0 +1,82 @@
+#include "drugs/drugattributetablemodel.h"
+
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/sqlutils.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "logging/debuglogger.h"
+#include "quorvelapp.h"
+
+namespace {
+IFieldManager* fieldManager()
+{
+    return Singleton<QuorvelApp>::instance().fieldManager();
+}
+} // namespace
+
+DrugAttributeTableModel::DrugAttributeTableModel(QObject* parent)
+    : QObject(nullptr)
+    , m_table(std::make_unique<DatabaseTable>(Database::kDrugAttributeTableName, fieldManager(), nullptr))
+{
+    Q_UNUSED(parent)
+}
+
+DrugAttributeTableModel::~DrugAttributeTableModel() = default;
+
+DatabaseTableEventPublisher* DrugAttributeTableModel::publisher() const
+{
+    QV_ASSERT(Database::m_instance != nullptr);
+    return Database::m_instance->m_drugAttributeTablePublisher;
+}
+
+qint64 DrugAttributeTableModel::addRecord()
+{
+    const QString statement =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kDrugAttributeTableName, kDrugIdColumnName);
+    if (!SqlUtils::execSqlCommand(statement))
+        return -1;
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok)
+        return -1;
+    publisher()->raiseRowInserted(id);
+    return id;
+}
+
+bool DrugAttributeTableModel::updateRow(qint64 id, const AVMap& values)
+{
+    const QList<QString> columns = values.keys();
+    publisher()->raiseRowAboutToUpdate(id, columns);
+    if (!m_table->updateOneRow(id, values))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        adjustLayouts(it.key(), it.value());
+    publisher()->raiseRowUpdated(id, columns);
+    return true;
+}
+
+bool DrugAttributeTableModel::updateRow(qint64 id, const QString& column, const QVariant& value)
+{
+    publisher()->raiseRowAboutToUpdate(id, {column});
+    if (!m_table->updateOneField(id, column, value))
+        return false;
+    adjustLayouts(column, value);
+    publisher()->raiseRowUpdated(id, {column});
+    return true;
+}
+
+bool DrugAttributeTableModel::markDrugAsDeleted(qint64 id, bool deleted)
+{
+    return updateRow(id, kIsDeletedColumnName, deleted ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void DrugAttributeTableModel::adjustLayouts(const QString& column, const QVariant& value)
+{
+    IFieldManager* fields = fieldManager();
+    const FieldPtr field = fields->getField(column, true);
+    // Every layout (-1) is adjusted: that includes the current session's.
+    if (field)
+        fields->layouts()->adjustAllLayouts(-1, field, value);
+}

@@ -1,0 +1,107 @@
+#include "field/relationalfield.h"
+
+#include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
+
+RelationalField::RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat,
+                                 ISettings* settings)
+    : Field(name, fat)
+    , m_fieldManager(fieldManager)
+    , m_settings(settings)
+{
+    QV_ASSERT(m_fieldManager);
+    restoreAttributes();
+}
+
+RelationalField::RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat)
+    : Field(name, fat)
+    , m_fieldManager(fieldManager)
+    , m_settings(&m_defaultSettings)
+{
+    QV_ASSERT(m_fieldManager);
+    restoreAttributes();
+}
+
+RelationalField::RelationalField(const AVMap& attributes, IFieldManager* fieldManager, IFieldAttributeTable* fat,
+                                 ISettings* settings)
+    : Field(attributes, fat)
+    , m_fieldManager(fieldManager)
+    , m_settings(settings)
+{
+    QV_ASSERT(m_fieldManager);
+    restoreAttributes();
+}
+
+RelationalField::RelationalField(const AVMap& attributes, IFieldManager* fieldManager, IFieldAttributeTable* fat)
+    : Field(attributes, fat)
+    , m_fieldManager(fieldManager)
+    , m_settings(&m_defaultSettings)
+{
+    QV_ASSERT(m_fieldManager);
+    restoreAttributes();
+}
+
+RelationalField::~RelationalField() = default;
+
+QString RelationalField::longLabel() const
+{
+    const QString ownLabel = Field::longLabel();
+    if (ownLabel.contains(QLatin1String("_dup_")))
+        return ownLabel;
+    if (m_baseField)
+        return relationshipToString(m_relationship) + QLatin1Char(' ') + m_baseField->longLabel();
+    return QString();
+}
+
+void RelationalField::setBaseField(FieldPtr baseField)
+{
+    m_baseField = baseField;
+    saveAttributes();
+}
+
+void RelationalField::setRelationship(RELATIONSHIP relationship)
+{
+    m_relationship = relationship;
+    saveAttributes();
+}
+
+QString RelationalField::relationshipToString(RELATIONSHIP relationship)
+{
+    return relationship == Dam ? kRelationshipDam() : kRelationshipSire();
+}
+
+RelationalField::RELATIONSHIP RelationalField::relationshipFromString(const QString& text)
+{
+    return text == kRelationshipSire() ? Sire : Dam;
+}
+
+QString RelationalField::kRelationshipDam()
+{
+    return QCoreApplication::translate("Settings_Field", "Dam");
+}
+
+QString RelationalField::kRelationshipSire()
+{
+    return QCoreApplication::translate("Settings_Field", "Sire");
+}
+
+void RelationalField::restoreAttributes()
+{
+    if (!m_settings || !m_fieldManager)
+        return;
+    const QString baseName = getSetting(m_settings, kBaseFieldKey).toString();
+    if (!baseName.isEmpty())
+        m_baseField = m_fieldManager->getField(baseName, true);
+    m_relationship = relationshipFromString(getSetting(m_settings, kRelationshipKey).toString());
+}
+
+void RelationalField::saveAttributes()
+{
+    if (!m_settings)
+        return;
+    if (m_baseField)
+        setSetting(m_settings, kBaseFieldKey, m_baseField->name());
+    setSetting(m_settings, kRelationshipKey, relationshipToString(m_relationship));
+}

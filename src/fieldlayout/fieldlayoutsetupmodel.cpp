@@ -1,0 +1,362 @@
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+
+#include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/layoutservices.h"
+
+#include "database/weighttablemodel.h"
+#include "field/fieldutils.h"
+#include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
+#include "quorvelapp.h"
+#include "settings/datafieldserializer.h"
+
+#include <QSet>
+
+namespace {
+QSet<LayoutField*> entryObjects(const FieldList& list)
+{
+    QSet<LayoutField*> objects;
+    for (const QSharedPointer<LayoutField>& entry : list)
+        objects.insert(entry.data());
+    return objects;
+}
+
+// Whether two layouts hold the same entry objects (order aside).
+bool sameEntries(const FieldList& a, const FieldList& b)
+{
+    return a.size() == b.size() && entryObjects(a) == entryObjects(b);
+}
+
+FieldList sortedVisible(const FieldList& list)
+{
+    FieldList visible = list.onlyVisible();
+    visible.sort();
+    return visible;
+}
+} // namespace
+
+FieldLayoutSetupModel::FieldLayoutSetupModel(IFieldAttributeTable* fat, IFieldManager* fieldManager, QObject* parent)
+    : QObject(parent)
+    , m_FAT(fat)
+    , m_fieldManager(fieldManager)
+    , m_otherSessionLayouts(kOtherSessionCacheCost)
+{
+    QV_ASSERT(m_FAT);
+    QV_ASSERT(m_fieldManager);
+}
+
+FieldLayoutSetupModel::~FieldLayoutSetupModel() = default;
+
+bool FieldLayoutSetupModel::isLayoutGlobal(const QString& key) const
+{
+    return key == kAnimalHistory || key == kAllAnimalHistory || key == kAllSessionsList || key == kTreatmentWizard;
+}
+
+FieldLayoutSetupModel::LayoutMap* FieldLayoutSetupModel::otherSessionLayouts(qint64 sessionId)
+{
+    LayoutMap* layouts = m_otherSessionLayouts.object(sessionId);
+    if (!layouts) {
+        layouts = new LayoutMap;
+        m_otherSessionLayouts.insert(sessionId, layouts, 1);
+    }
+    return layouts;
+}
+
+FieldList FieldLayoutSetupModel::fieldLayout(const QString& key, qint64 sessionId)
+{
+    if (key.isEmpty())
+        return FieldList(QString(), -1);
+
+    if (isLayoutGlobal(key)) {
+        if (!m_globalLayouts.contains(key)) {
+            const FieldList defaults = defaultFieldLayout(key, -1);
+            m_globalLayouts.insert(key, defaults);
+            FieldLayoutTable::Writer::setFieldList(-1, key, defaults);
+        }
+        return _validateFieldLayout(key, m_globalLayouts.value(key), sessionId, false);
+    }
+
+    const qint64 currentId = layoutservices::currentSessionId();
+    if (sessionId == -1)
+        sessionId = currentId;
+
+    if (sessionId != currentId) {
+        LayoutMap* layouts = otherSessionLayouts(sessionId);
+        if (!layouts->contains(key)) {
+            FieldList list = FieldLayoutTable::Reader::fieldList(sessionId, key);
+            if (list.isEmpty()) {
+                list = defaultFieldLayout(key, sessionId);
+                FieldLayoutTable::Writer::setFieldList(sessionId, key, list);
+            }
+            layouts->insert(key, list);
+        }
+        return _validateFieldLayout(key, layouts->value(key), sessionId, false);
+    }
+
+    FieldList list(key, sessionId);
+    if (m_sessionLayouts.contains(key)) {
+        list = m_sessionLayouts.value(key);
+    } else {
+        list = FieldLayoutTable::Reader::fieldList(sessionId, key);
+        if (list.isEmpty())
+            list = defaultFieldLayout(key, sessionId);
+    }
+    bool carriedOver = false;
+    if (list.sessionId() != sessionId) {
+        list.setSessionId(sessionId);
+        carriedOver = true;
+    }
+    m_sessionLayouts.insert(key, list);
+    return _validateFieldLayout(key, list, sessionId, carriedOver);
+}
+
+void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, qint64 sessionId)
+{
+    if (key.isEmpty())
+        return;
+    const FieldList oldVisible = sortedVisible(fieldLayout(key, sessionId));
+    const FieldList layout = _validateFieldLayout(key, list, sessionId, false);
+
+    if (isLayoutGlobal(key)) {
+        m_globalLayouts.insert(key, layout);
+        FieldLayoutTable::Writer::setFieldList(-1, key, layout);
+    } else {
+        const qint64 currentId = layoutservices::currentSessionId();
+        if (sessionId == -1)
+            sessionId = currentId;
+        if (sessionId == currentId)
+            m_sessionLayouts.insert(key, layout);
+        else
+            otherSessionLayouts(sessionId)->insert(key, layout);
+        FieldLayoutTable::Writer::setFieldList(sessionId, key, layout);
+    }
+
+    if (!sameEntries(oldVisible, sortedVisible(layout)))
+        emitLayoutChanged(key);
+}
+
+void FieldLayoutSetupModel::emitLayoutChanged(const QString& key)
+{
+    if (key == kDataEntryFormFieldLayout)
+        emit dataEntryFormFieldLayoutChanged();
+    else if (key == kDataTableFieldLayout)
+        emit dataTableFieldLayoutChanged();
+    else if (key == kDamModeSessionAnimals)
+        emit damModeSessionAnimalsFieldLayoutChanged();
+}
+
+QStringList FieldLayoutSetupModel::_affectedLayoutkeys(FieldPtr field) const
+{
+    if (!field)
+        return {};
+    const QString name = field->name();
+    if (name == fieldnames::kSessionAnimalDataTable || name == fieldnames::kDraftArrow)
+        return {kDataEntryFormFieldLayout};
+    if (name == WeightTableModel::kRecalcDraftDirectionColumnName)
+        return {kDataTableFieldLayout, kDataEntryFormFieldLayout};
+    if (name == WeightTableModel::kDraftDirectionColumnName || name == WeightTableModel::kFleeceWeightColumnName
+        || name == WeightTableModel::kVelvetWeightColumnName)
+        return {kDataTableFieldLayout, kAnimalHistory};
+    if (name == fieldnames::kHistogram || name == fieldnames::kWeighGraph)
+        return {kDataEntryFormFieldLayout};
+    switch (field->location()) {
+    case FieldLocation::AnimalTable:
+    case FieldLocation::WeightTable:
+        return {kDataEntryFormFieldLayout, kDataTableFieldLayout, kAnimalHistory, kDamModeSessionAnimals};
+    case FieldLocation::SessionTable:
+        return {kDataEntryFormFieldLayout};
+    case FieldLocation::TreatmentTable: {
+        const QString drugPart = fieldutils::drugFieldName(name);
+        if (drugPart == QLatin1String("drugdosage") || drugPart == QLatin1String("drugbatch")
+            || drugPart == QLatin1String("drugexpiry"))
+            return {kDataEntryFormFieldLayout, kDataTableFieldLayout, kAnimalHistory};
+        return {kDataTableFieldLayout, kAnimalHistory};
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+void FieldLayoutSetupModel::setFieldVisible(FieldPtr field, bool visible)
+{
+    QV_ASSERT(field);
+    if (field)
+        setFieldVisible(field->name(), visible);
+}
+
+void FieldLayoutSetupModel::setFieldVisible(const QString& name, bool visible)
+{
+    const FieldPtr field = m_fieldManager->getField(name, true);
+    QStringList keys = _affectedLayoutkeys(field);
+
+    // The draft arrow and the session animals share one place on the form.
+    if (name == fieldnames::kSessionAnimalDataTable && visible)
+        _setFieldVisible(kDataEntryFormFieldLayout, fieldnames::kDraftArrow, false);
+    else if (name == fieldnames::kDraftArrow && visible)
+        _setFieldVisible(kDataEntryFormFieldLayout, fieldnames::kSessionAnimalDataTable, false);
+    else if (field && field->location() == FieldLocation::AnimalTable && visible)
+        keys << kAllAnimalHistory;
+
+    for (const QString& key : qAsConst(keys)) {
+        FieldList list = fieldLayout(key, -1);
+        const QSharedPointer<LayoutField> entry = list.field(name, true);
+        if (entry) {
+            if (key == kDataEntryFormFieldLayout)
+                entry->setVisible(visible);
+            else if (visible)
+                entry->setVisible(true);
+            else
+                entry->hideIfEmpty();
+        }
+        _enforceLayoutRules(key, list);
+        setFieldLayout(key, list, -1);
+    }
+    _fixAffectedRelationalField(name, visible);
+}
+
+void FieldLayoutSetupModel::_setFieldVisible(const QString& key, const QString& name, bool visible)
+{
+    FieldList list = fieldLayout(key, -1);
+    const QSharedPointer<LayoutField> entry = list.field(name, true);
+    if (entry)
+        entry->setVisible(visible);
+    list.sort();
+    setFieldLayout(key, list, -1);
+}
+
+void FieldLayoutSetupModel::fillDefaultGlobalLayouts()
+{
+    if (!m_globalLayouts.isEmpty())
+        return;
+    for (const QString& key : {kAllAnimalHistory, kAllSessionsList, kAnimalHistory, kTreatmentWizard})
+        m_globalLayouts.insert(key, defaultFieldLayout(key, -1));
+}
+
+QSharedPointer<LayoutField> FieldLayoutSetupModel::findLayoutField(FieldPtr field, const QString& key)
+{
+    auto search = [&field, &key](const LayoutMap& layouts) -> QSharedPointer<LayoutField> {
+        for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
+            if (!key.isEmpty() && it.key() != key)
+                continue;
+            for (const QSharedPointer<LayoutField>& entry : it.value()) {
+                if (entry->field() == field)
+                    return entry;
+            }
+        }
+        return QSharedPointer<LayoutField>();
+    };
+    if (const QSharedPointer<LayoutField> found = search(m_sessionLayouts))
+        return found;
+    fillDefaultGlobalLayouts();
+    return search(m_globalLayouts);
+}
+
+QSharedPointer<LayoutField> FieldLayoutSetupModel::findLayoutField(const QString& name, const QString& key)
+{
+    return findLayoutField(m_fieldManager->getField(name, true), key);
+}
+
+QList<QSharedPointer<LayoutField> > FieldLayoutSetupModel::findLayoutFields(FieldPtr field)
+{
+    QList<QSharedPointer<LayoutField> > found;
+    auto collect = [&field, &found](const LayoutMap& layouts) {
+        for (const FieldList& list : layouts) {
+            for (const QSharedPointer<LayoutField>& entry : list) {
+                if (entry->field() == field)
+                    found << entry;
+            }
+        }
+    };
+    collect(m_sessionLayouts);
+    fillDefaultGlobalLayouts();
+    collect(m_globalLayouts);
+    return found;
+}
+
+void FieldLayoutSetupModel::adjustAllLayouts(qint64 sessionId, FieldPtr field, const QVariant& value)
+{
+    if (!field || value.isNull())
+        return;
+    const FieldType type = field->type();
+    if (type != FieldType::General && type != FieldType::Relational)
+        return;
+    for (const FieldList& list : qAsConst(m_sessionLayouts)) {
+        if (sessionId != -1 && list.sessionId() != sessionId)
+            continue;
+        FieldList layout = list;
+        const QSharedPointer<LayoutField> entry = layout.field(field, false);
+        if (entry && entry->adjustWidth(value))
+            FieldLayoutTable::Writer::setLayoutField(sessionId, layout, entry);
+    }
+}
+
+void FieldLayoutSetupModel::sortOneFieldInLayouts(QString name)
+{
+    for (const QString& key : {kDataEntryFormFieldLayout, kDataTableFieldLayout, kAnimalHistory, kAllAnimalHistory,
+                               kAllSessionsList, kDamModeSessionAnimals}) {
+        FieldList list = fieldLayout(key, -1);
+        list.sortIndividualField(name);
+        if (key == kDataTableFieldLayout) {
+            for (const QString& last : {WeightTableModel::kDateStampColumnName, WeightTableModel::kTimeStampColumnName}) {
+                const QSharedPointer<LayoutField> entry = list.field(last, false);
+                if (entry)
+                    list.toBack(entry);
+            }
+            list.sort();
+        }
+        setFieldLayout(key, list, -1);
+    }
+}
+
+FieldPtr FieldLayoutSetupModel::addNewFieldToLayout(FieldLocation location, const QString& label)
+{
+    if (!fieldutils::canCreateNewFields(Singleton<QuorvelApp>::instance().featureModel()))
+        return FieldPtr();
+    const FieldPtr field = m_fieldManager->addField(location, label);
+    const QList<FieldPtr> damBases = _createMissingRelationalFields();
+    if (!field)
+        return FieldPtr();
+    setFieldVisible(field->dbColumn(), true);
+    _fixAffectedRelationalField(damBases, true);
+    return field;
+}
+
+void FieldLayoutSetupModel::clearFieldLayout(const QString& key)
+{
+    if (isLayoutGlobal(key)) {
+        FieldLayoutTable::Writer::removeFieldList(-1, key);
+        m_globalLayouts.remove(key);
+        return;
+    }
+    m_sessionLayouts.remove(key);
+    emitLayoutChanged(key);
+}
+
+void FieldLayoutSetupModel::restoreLayouts(qint64 sessionId)
+{
+    m_sessionLayouts.clear();
+    const QStringList keys = FieldLayoutTable::Reader::keys(sessionId);
+    for (const QString& key : keys) {
+        m_sessionLayouts.insert(key, FieldLayoutTable::Reader::fieldList(sessionId, key));
+        emitLayoutChanged(key);
+    }
+}
+
+void FieldLayoutSetupModel::persistLayouts(qint64 sessionId)
+{
+    for (auto it = m_sessionLayouts.cbegin(); it != m_sessionLayouts.cend(); ++it)
+        FieldLayoutTable::Writer::setFieldList(sessionId, it.key(), it.value());
+    for (auto it = m_globalLayouts.cbegin(); it != m_globalLayouts.cend(); ++it)
+        FieldLayoutTable::Writer::setFieldList(-1, it.key(), it.value());
+}
+
+QList<QString> FieldLayoutSetupModel::visibleFieldList(const QList<QString>& names)
+{
+    QList<QString> visible;
+    for (const QString& name : names) {
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('-')))
+            visible << name;
+    }
+    return visible;
+}

@@ -1,0 +1,123 @@
+#include "fieldlayout/layoutservices.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/sessiontablemodel.h"
+#include "database/weighttablemodel.h"
+#include "fieldlayout/tablecolumns.h"
+#include "database/sqlutils.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "features/ifeaturesmodel.h"
+#include "field/fieldutils.h"
+#include "field/historicfield.h"
+#include "field/ifieldmanager.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+
+namespace layoutservices {
+
+IRegionalSettingsModel* regionalSettings()
+{
+    return Singleton<QuorvelApp>::instance().regionalSettingsModel();
+}
+
+IRecordingSetupModel* recordingSetup()
+{
+    return Singleton<QuorvelApp>::instance().recordingSetupModel();
+}
+
+qint64 currentSessionId()
+{
+    return CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
+}
+
+bool securityEnabled()
+{
+    IFeaturesModel* features = Singleton<QuorvelApp>::instance().featureModel();
+    return features && features->securityEnabled();
+}
+
+FieldType historicTypeChecker(const FieldPtr& field)
+{
+    return field ? HistoricField::historicTypeChecker(field) : FieldType::Unknown;
+}
+
+QList<FieldPtr> drugFields(const FieldPtr& field)
+{
+    if (!field || field->location() != FieldLocation::TreatmentTable)
+        return {};
+    const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
+    if (drugId < 0)
+        return {};
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                  .arg(DrugAttributeTableModel::kNameColumnName, Database::kDrugAttributeTableName,
+                                       DrugAttributeTableModel::kDrugIdColumnName);
+    bool ok = false;
+    const QString drugName = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, drugId), &ok);
+    if (!ok || drugName.isEmpty())
+        return {};
+    IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
+    QList<FieldPtr> fields;
+    for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName, TreatmentTableModel::kDrugBatchColumnName,
+                                  TreatmentTableModel::kDrugExpiryColumnName}) {
+        const FieldPtr drugField = manager->getField(fieldutils::generateCustomDrugFieldName(drugId, column), true);
+        if (drugField)
+            fields << drugField;
+    }
+    return fields;
+}
+
+bool sessionHoldsData(const FieldPtr& field, bool* hasData)
+{
+    const qint64 sessionId = currentSessionId();
+    if (!field || sessionId < 0)
+        return false;
+    QString statement;
+    QList<QVariant> values{sessionId};
+    const QString column = field->dbColumn();
+    switch (field->location()) {
+    case FieldLocation::TreatmentTable: {
+        // A drug's fields hold data when the drug was applied in the session.
+        const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
+        if (drugId < 0)
+            return false;
+        statement = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? LIMIT 1")
+                        .arg(Database::kTreatmentTableName, TreatmentTableModel::kSessionIdColumnName,
+                             TreatmentTableModel::kDrugIdColumnName);
+        values << drugId;
+        break;
+    }
+    case FieldLocation::WeightTable:
+    case FieldLocation::AnimalTable:
+        // The column reaches the statement text: only a column of its table.
+        if (!tablecolumns::isColumnOf(fieldutils::databaseTableNameFromFieldLocation(field->location()), column))
+            return false;
+        statement = QStringLiteral("SELECT 1 FROM %1 w LEFT JOIN %2 a ON w.%3 = a.%4 WHERE w.%5 = ? AND %6.%7 IS NOT NULL "
+                                   "LIMIT 1")
+                        .arg(Database::kWeightTableName, Database::kAnimalTableName,
+                             WeightTableModel::kAnimalIdColumnName, AnimalTableModel::kAnimalIdColumnName,
+                             WeightTableModel::kSessionIdColumnName,
+                             field->location() == FieldLocation::WeightTable ? QStringLiteral("w") : QStringLiteral("a"),
+                             column);
+        break;
+    case FieldLocation::SessionTable:
+        if (!tablecolumns::isColumnOf(Database::kSessionTableName, column))
+            return false;
+        statement = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 IS NOT NULL LIMIT 1")
+                        .arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, column);
+        break;
+    default:
+        return false;
+    }
+    bool ok = false;
+    const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, values), &ok);
+    if (!ok)
+        return false;
+    *hasData = !rows.isEmpty();
+    return true;
+}
+
+} // namespace layoutservices

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "field/field.h"
+
+#include <QList>
+
+class IRecordingSetupModel;
+class IRegionalSettingsModel;
+
+// What the field layouts ask of the rest of the program, in one place: the
+// application's setup models, the current session and the session's data.
+namespace layoutservices {
+
+IRegionalSettingsModel* regionalSettings();
+IRecordingSetupModel* recordingSetup();
+// The current session's id; -1 while there is none.
+qint64 currentSessionId();
+// True when user log-on is switched on.
+bool securityEnabled();
+// Historic for a historic field object, otherwise the field's type.
+FieldType historicTypeChecker(const FieldPtr& field);
+// The dosage, batch and expiry fields of the drug that owns a per-drug
+// treatment field; empty for any other field and for an unknown drug.
+QList<FieldPtr> drugFields(const FieldPtr& field);
+// Whether the current session holds data for the field: a value in its column
+// on one of the session's records, or for a drug's field the drug applied in
+// the session. False (and hasData untouched) when that cannot be told.
+bool sessionHoldsData(const FieldPtr& field, bool* hasData);
+
+} // namespace layoutservices

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The Bluetooth serial side of the board as the port objects see it: the
+// "rfcomm" and "hcitool" tools and the RFCOMM device files. On the unit BlueZ
+// provides them. On the simulated board the tools are stand-in scripts under
+// "<root>/sim/bin" that report what the simulated Bluetooth side holds: one
+// file per RFCOMM binding, "<root>/sim/bluetooth/<rfcommN>", whose first line
+// is what "rfcomm show all" prints after "<rfcommN>: ", for example
+// "00:11:22:33:44:55 channel 1 connected [tty-attached]" ("rfcomm release"
+// removes the file). The RFCOMM device files are bridged lines like the wired
+// ports: the program opens "<root>/dev/<rfcommN>", the far end is
+// "<root>/sim/<rfcommN>".
+class BluetoothTools
+{
+public:
+    // Device names (under "/dev/") of the Bluetooth serial links.
+    static QStringList rfcommDeviceNames();
+    // Installs the tools and bridges the RFCOMM device files (simulated board);
+    // false when something could not be provided (logged).
+    static bool prepare(QObject* parent);
+    // Installs only the stand-in tools (simulated board).
+    static bool installTools();
+    // "<root>/sim/bluetooth/<name>" on the simulated board; empty on the unit.
+    static QString bindingFile(const QString& rfcommName);
+};

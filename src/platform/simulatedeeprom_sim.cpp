@@ -1,0 +1,44 @@
+#include "platform/simulatedeeprom_sim.h"
+
+#include "logging/debuglogger.h"
+#include "platform/eeprom.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+bool SimulatedEeprom::ensureImage()
+{
+    const QString fileName = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
+    if (QFile::exists(fileName))
+        return true;
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedEeprom::ensureImage - cannot make the directory of" << fileName;
+        return false;
+    }
+    QLOG(Log::Info | Log::Hw) << "SimulatedEeprom::ensureImage - new EEPROM image" << fileName;
+    return writeImage(fileName, blankImage(kDefaultModel));
+}
+
+QByteArray SimulatedEeprom::blankImage(const QString& model)
+{
+    QByteArray image(Eeprom::kDeviceSize, '\xFF');
+    const QByteArray record = (Eeprom::kModelLabel + model.trimmed()).toLatin1() + '\0';
+    image.replace(Eeprom::kModelOffset, record.size(), record);
+    return image;
+}
+
+bool SimulatedEeprom::writeImage(const QString& fileName, const QByteArray& image)
+{
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.flush()
+        && ::fsync(file.handle()) == 0 && file.commit();
+    if (!written) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedEeprom::writeImage - cannot write" << fileName << file.errorString();
+        file.cancelWriting();
+    }
+    return written;
+}

@@ -1,0 +1,33 @@
+#include "serialport/blenusport.h"
+
+#include "logging/debuglogger.h"
+
+#include <QByteArray>
+
+BleNusPort::BleNusPort()
+    : ISerialPortBase(nullptr)
+{
+}
+
+void BleNusPort::setPortName(const QString& name)
+{
+    m_portName = name;
+}
+
+QString BleNusPort::portName() const
+{
+    return m_portName;
+}
+
+qint64 BleNusPort::readData(char*, qint64)
+{
+    return 0;
+}
+
+qint64 BleNusPort::writeData(const char* data, qint64 length)
+{
+    QLOG(Log::System | Log::Bt) << "BleNusPort, writeData called: "
+                                << QByteArray(data, static_cast<int>(length)) << length;
+    emit nusTx(data, length);
+    return length;
+}

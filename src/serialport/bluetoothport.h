@@ -1,0 +1,107 @@
+#pragma once
+
+#include "hardware/activeobject.h"
+#include "serialport/iserial.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+class QextSerialPort;
+class QProcess;
+class QTimer;
+class ScpModel;
+
+// One classic Bluetooth serial link seen through its RFCOMM device file: asks
+// the "rfcomm" tool every 1.5 s whether the link is up, opens the device file
+// when it comes up and releases it when it goes down; while open, each
+// received byte goes to the link's serial command engine first and the rest
+// to the input scanners.
+class BluetoothPort : public ActiveObject, public ISerial
+{
+    Q_OBJECT
+    Q_PROPERTY(QString portPath READ portPath CONSTANT)
+public:
+    // How the link comes up: at once when the tool reports it (0), or once the
+    // device file has been there for a while, then waiting for the far end's
+    // first byte (1).
+    enum Direction { ConnectAtOnce = 0, AwaitWake = 1 };
+
+    static const QString kShowAllRfcommCmd;
+    static const QString kReleaseRfcommCmd;
+    static const QString kCatRfcommCmd;
+    static const QString kHciConnectionsCmd;
+    static const QString kConnectedString;
+    static const QString kConfigString;
+    static const QString kCleanString;
+    static const QString kClosedString;
+    static const QString kDisconnectingString;
+    static constexpr int kStatusPollMs = 1500;
+    static constexpr int kCleanPollMs = 500;
+    static constexpr qint64 kOpenDelayMs = 1000;
+    static constexpr int kShellTimeoutMs = 1000;
+    static constexpr long kReadTimeoutMs = 200;
+
+    BluetoothPort(QObject* parent, const QString& portPath, Direction direction);
+    ~BluetoothPort() override;
+
+    void start() override;
+    // Period of the link status query; takes effect at start().
+    void setStatusPollIntervalMs(int ms) { m_statusPollMs = ms; }
+    ISerialPortBase* serialPort() override;
+    QString portPath() const { return m_portPath; }
+    Direction direction() const { return m_direction; }
+    bool isConnected() const { return m_connected; }
+    bool isWaitingForWake() const { return m_waitingForWake; }
+    ScpModel* scpModel() const { return m_scpModel; }
+
+    // Forwards text to the input scanners as if received (developer simulation).
+    void simulateReceived(const QString& text);
+    // Whether "hcitool con" lists at least one device address.
+    bool _checkHciConnection();
+
+signals:
+    void readyForward(QByteArray bytes);
+    void rawDataRx(QByteArray bytes, QString portName);
+    void rawDataTx(QByteArray bytes, QString portName);
+    void connected(QString portPath);
+
+public slots:
+    int send(const QByteArray& bytes) override;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private slots:
+    void eh_DataAvailable();
+    void eh_readChannelFinished();
+    void eh_cleanIncommingBufferTimeout();
+    void eh_aboutToClose();
+    void eh_RfcommStatusFinished();
+
+private:
+    void _checkRfcommConnection();
+    void _readRfcommConnectionStatus();
+    void _checkConnection();
+    void _connectPort();
+    void _disconnectPort();
+    void readWaitingBytes();
+    void doScpScan(const QByteArray& bytes);
+    bool deviceFileExists() const;
+    QString quotedDevicePath() const;
+    QString _executeShellScript(const QString& command, int timeoutMs) const;
+
+    QString m_portPath;
+    QString m_rfcommName;
+    bool m_connected = false;
+    QextSerialPort* m_port = nullptr;
+    ScpModel* m_scpModel = nullptr;
+    int m_statusTimerId = 0;
+    QTimer* m_cleanTimer = nullptr;
+    QProcess* m_rfcommStatusProcess = nullptr;
+    bool m_rfcommActive = false;
+    bool m_waitingForWake = false;
+    Direction m_direction;
+    QElapsedTimer m_fileSeenTimer;
+    int m_statusPollMs = kStatusPollMs;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "serialport/iserialportscanner.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// Second stage that captures one field's value from each record (a line) with
+// a regular expression and announces it for that field's column.
+class FieldSerialPortScanner : public QObject, public ISerialPortScanner
+{
+    Q_OBJECT
+public:
+    FieldSerialPortScanner(const QString& dbColumnName, const QString& regularExpression,
+                           const QString& terminators, QObject* parent = nullptr);
+
+    QString dbColumnName() const override { return m_dbColumnName; }
+    QString regularExpression() const { return m_regularExpression; }
+    void eh_dataAvailable(const QByteArray& bytes) override;
+
+signals:
+    void dataScanned(QString column, QString value);
+
+private:
+    void emitScannedData(const QByteArray& record);
+    QByteArray _captureString(const QByteArray& record) const;
+
+    QString m_dbColumnName;
+    QString m_regularExpression;
+    QString m_terminators;
+    QByteArray m_pendingBytes;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSplashScreen>
+#include <QString>
+
+// The start-up splash screen: the model's logo and, in the lower half of the
+// screen, one line of status text that the database's start-up repair writes.
+class kvSplashScreen : public QSplashScreen
+{
+    Q_OBJECT
+
+public:
+    // A top-level window; not shown until the caller shows it.
+    kvSplashScreen();
+
+    // Shows the text as the status line and repaints at once.
+    void showStatusMessage(const QString& text);
+
+    QString message() const { return m_message; }
+    QRect textRect() const { return m_textRect; }
+
+protected:
+    // Draws only the status line, in the text rectangle.
+    void drawContents(QPainter* painter) override;
+
+private:
+    int m_alignment = 0;
+    QColor m_textColor;
+    QRect m_textRect;
+    QString m_message;
+};

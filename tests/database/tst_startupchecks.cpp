@@ -1,0 +1,309 @@
+// The consistency checks of every start: catalogue rows of the built-in and
+// custom columns, the counters in SettingTable and the session environments.
+
+#include "database/fieldattributes.h"
+#include "features/ifeaturesmodel.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+
+#include "startup_fixture.h"
+
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// "type:display:input:isID:location" of a catalogue row; empty without one.
+QString attributeRow(const QString& name)
+{
+    return StartupFixture::value(QStringLiteral("SELECT fieldtype || ':' || maxNumOfDisplayChars || ':' || maxinputlen "
+                                                "|| ':' || isID || ':' || location FROM FieldAttributeTable "
+                                                "WHERE fieldname = ?"),
+                                 {name})
+        .toString();
+}
+
+} // namespace
+
+class TestStartupChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void builtInMap();
+    void freshDatabaseRows_data();
+    void freshDatabaseRows();
+    void freshDatabaseFlagsAndCatalogue();
+    void blacklistedColumnsGetNoRow();
+    void customColumnWithoutRow();
+    void emptyAttributesAreFilled_data();
+    void emptyAttributesAreFilled();
+    void creatingRowKeepsOtherFlags();
+    void customColumnCounters_data();
+    void customColumnCounters();
+    void newSessionCounter_data();
+    void newSessionCounter();
+    void emptySessionEnvironments();
+    void showHideSettingClearsRecordLayouts();
+
+private:
+    // A first start, then a stop: the file of an earlier run to change.
+    void earlierRun();
+
+    std::unique_ptr<StartupFixture> m_fixture;
+};
+
+void TestStartupChecks::init()
+{
+    m_fixture = std::make_unique<StartupFixture>();
+    QVERIFY(m_fixture->isOpen());
+}
+
+void TestStartupChecks::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestStartupChecks::earlierRun()
+{
+    m_fixture->start();
+    m_fixture->stop();
+}
+
+void TestStartupChecks::builtInMap()
+{
+    const QMap<QString, FieldAttributes> map = InitDbColumnNameToFieldAttributeMap();
+    QCOMPARE(map.size(), 57);
+    QCOMPARE(map.value(QStringLiteral("previousfleeceweight")).type, QStringLiteral("historictype"));
+    QCOMPARE(map.value(QStringLiteral("dameid")).type, QStringLiteral("relationaltype"));
+    QCOMPARE(map.value(QStringLiteral("animalnotes")).displayLength, 20);
+    QCOMPARE(map.value(QStringLiteral("animalnotes")).inputLength, 128);
+    for (const FieldAttributes& attributes : map)
+        QVERIFY(!attributes.isRepeat && !attributes.isAutoInc && !attributes.isMandatory);
+}
+
+void TestStartupChecks::freshDatabaseRows_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("vid: ID") << "vid" << "generaltype:16:50:true:AnimalTable";
+    QTest::newRow("eid: EID limits") << "eid" << "generaltype:16:16:true:AnimalTable";
+    QTest::newRow("dob: date") << "dob" << "datetype:10:10:false:AnimalTable";
+    QTest::newRow("not in the map") << "earliestdomesticslaughterdate" << "generaltype:16:50:false:AnimalTable";
+    QTest::newRow("timestamp: time limits") << "timestamp" << "datetype:8:8:false:WeightTable";
+    QTest::newRow("groupcount") << "groupcount" << "numerictype:2:2:false:WeightTable";
+    QTest::newRow("sessionname") << "sessionname" << "generaltype:20:32:false:SessionTable";
+    QTest::newRow("sessioncount") << "sessioncount" << "numerictype:8:5:false:SessionTable";
+    QTest::newRow("drug name") << "name" << "generaltype:16:16:false:DrugAttributeTable";
+    QTest::newRow("dosage") << "dosage" << "numericpositivetype:8:8:false:DrugAttributeTable";
+    QTest::newRow("rolepermissions") << "rolepermissions" << "generaltype:8:8:false:RoleTable";
+    QTest::newRow("username") << "username" << "generaltype:16:50:false:UserTable";
+    for (const char* excluded : {"animalid", "weightid", "sessionid", "sessionenv", "sessionresolution", "sessiondirty",
+                                 "sessionnonnullweightcount", "sessionweightidcount", "drugid", "isdeleted",
+                                 "isprorata", "roleid", "userid"})
+        QTest::newRow(excluded) << excluded << QString();
+}
+
+void TestStartupChecks::freshDatabaseRows()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, row);
+
+    m_fixture->start();
+    QCOMPARE(attributeRow(column), row);
+}
+
+void TestStartupChecks::freshDatabaseFlagsAndCatalogue()
+{
+    m_fixture->start();
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable WHERE isRepeat != 'false' "
+                                                  "OR isAutoInc != 'false' OR isMandatory != 'false' "
+                                                  "OR isNewFieldFlag != 'false'"))
+                 .toInt(),
+             0);
+    // The catalogue of the running program sees the rows written by the checks.
+    IFieldAttributeTable* fat = m_fixture->app()->fieldAttributeTable();
+    QCOMPARE(fat->getAttribute(QStringLiteral("vid"), IFieldAttributeTable::kLocationColumnName),
+             QStringLiteral("AnimalTable"));
+    // A second start finds every row and adds none.
+    const int rows = StartupFixture::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt();
+    QVERIFY(rows > 50);
+    m_fixture->stop();
+    m_fixture->start();
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt(), rows);
+}
+
+void TestStartupChecks::blacklistedColumnsGetNoRow()
+{
+    m_fixture->start();
+    QuorvelApp* app = m_fixture->app();
+    const QStringList hidden = app->fieldAttributeTable()->blackListedFieldsForDeviceModel(app->featureModel());
+    const bool security = app->featureModel()->securityEnabled();
+    QCOMPARE(hidden.contains(QStringLiteral("userstamp")), !security);
+    for (const QString& name : hidden)
+        QVERIFY2(attributeRow(name).isEmpty(), qPrintable(name));
+    if (security)
+        QCOMPARE(attributeRow(QStringLiteral("userstamp")), QStringLiteral("generaltype:16:50:false:WeightTable"));
+}
+
+void TestStartupChecks::customColumnWithoutRow()
+{
+    earlierRun();
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf012 TEXT")));
+    m_fixture->start();
+    QCOMPARE(attributeRow(QStringLiteral("atf012")), QStringLiteral("generaltype:16:50:false:AnimalTable"));
+}
+
+void TestStartupChecks::emptyAttributesAreFilled_data()
+{
+    QTest::addColumn<QVariant>("type");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("no type") << QVariant(QVariant::String) << "generaltype:16:50:false:AnimalTable";
+    QTest::newRow("empty type") << QVariant(QString::fromLatin1("")) << "generaltype:16:50:false:AnimalTable";
+    QTest::newRow("numeric") << QVariant(QStringLiteral("numerictype")) << "numerictype:8:8:false:AnimalTable";
+    QTest::newRow("date") << QVariant(QStringLiteral("datetype")) << "datetype:10:10:false:AnimalTable";
+    QTest::newRow("list of values") << QVariant(QStringLiteral("listofvaluetype"))
+                                    << "listofvaluetype:16:16:false:AnimalTable";
+    QTest::newRow("numeric positive: general limits") << QVariant(QStringLiteral("numericpositivetype"))
+                                                      << "numericpositivetype:16:50:false:AnimalTable";
+}
+
+void TestStartupChecks::emptyAttributesAreFilled()
+{
+    QFETCH(QVariant, type);
+    QFETCH(QString, row);
+
+    earlierRun();
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf001 TEXT")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf002 TEXT")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, fieldtype, labelname) "
+                                                "VALUES ('atf001', ?, ''), "
+                                                "('atf002', 'numerictype', 'Kept')"),
+                                 {type}));
+    QVERIFY(StartupFixture::exec(QStringLiteral("UPDATE FieldAttributeTable SET location = 'WeightTable', "
+                                                "maxNumOfDisplayChars = 3, maxinputlen = 4 WHERE fieldname = 'atf002'")));
+    m_fixture->start();
+    QCOMPARE(attributeRow(QStringLiteral("atf001")), row);
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT labelname FROM FieldAttributeTable WHERE fieldname = 'atf001'"))
+                 .toString(),
+             QStringLiteral("atf001"));
+    // Attributes that are present stay as they are.
+    QCOMPARE(attributeRow(QStringLiteral("atf002")), QStringLiteral("numerictype:3:4:false:WeightTable"));
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT labelname FROM FieldAttributeTable WHERE fieldname = 'atf002'"))
+                 .toString(),
+             QStringLiteral("Kept"));
+}
+
+void TestStartupChecks::creatingRowKeepsOtherFlags()
+{
+    earlierRun();
+    QVERIFY(StartupFixture::exec(QStringLiteral("UPDATE FieldAttributeTable SET isRepeat = 'true', isMandatory = 'true' "
+                                                "WHERE fieldname = 'breed'")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("DELETE FROM FieldAttributeTable WHERE fieldname = 'dob'")));
+    m_fixture->start();
+    QCOMPARE(attributeRow(QStringLiteral("dob")), QStringLiteral("datetype:10:10:false:AnimalTable"));
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT isRepeat || isMandatory FROM FieldAttributeTable "
+                                                  "WHERE fieldname = 'breed'"))
+                 .toString(),
+             QStringLiteral("truetrue"));
+}
+
+void TestStartupChecks::customColumnCounters_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("animal");
+    QTest::addColumn<QString>("weight");
+
+    QTest::newRow("rows missing") << QStringList{QStringLiteral("DELETE FROM SettingTable WHERE key LIKE "
+                                                                "'%customColumnCounter'")}
+                                  << "0" << "0";
+    QTest::newRow("highest custom numbers")
+        << QStringList{QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, location) VALUES "
+                                      "('atf003', 'AnimalTable'), ('atf011', 'AnimalTable'), "
+                                      "('wtf0002', 'WeightTable'), ('ttf0009_drugbatch', 'TreatmentTable')")}
+        << "11" << "2";
+    QTest::newRow("counter above the highest field")
+        << QStringList{QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, location) VALUES "
+                                      "('atf003', 'AnimalTable')"),
+                       QStringLiteral("UPDATE SettingTable SET value = '15' WHERE key LIKE '%customColumnCounter'")}
+        << "3" << "0";
+}
+
+void TestStartupChecks::customColumnCounters()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, animal);
+    QFETCH(QString, weight);
+
+    earlierRun();
+    for (const QString& statement : statements)
+        QVERIFY2(StartupFixture::exec(statement), qPrintable(statement));
+    m_fixture->start();
+    QCOMPARE(StartupFixture::setting(Settings::kAnimalTableCustomColumnCounter), animal);
+    QCOMPARE(StartupFixture::setting(Settings::kWeightTableCustomColumnCounter), weight);
+}
+
+void TestStartupChecks::newSessionCounter_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("missing") << "DELETE FROM SettingTable WHERE key = ?" << "002";
+    QTest::newRow("kept") << "UPDATE SettingTable SET value = '017' WHERE key = ?" << "017";
+}
+
+void TestStartupChecks::newSessionCounter()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, expected);
+
+    earlierRun();
+    QVERIFY(StartupFixture::exec(statement, {QString::fromLatin1(Settings::kNewSessionDefaultNumberCounter)}));
+    m_fixture->start();
+    QCOMPARE(StartupFixture::setting(Settings::kNewSessionDefaultNumberCounter), expected);
+}
+
+void TestStartupChecks::emptySessionEnvironments()
+{
+    earlierRun();
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionenv) VALUES "
+                                                "(2, NULL), (3, NULL), (4, ''), (5, '<Settings/>')")));
+    m_fixture->start();
+    const QStringList environments =
+        StartupFixture::column(QStringLiteral("SELECT sessionenv FROM SessionTable ORDER BY sessionid"));
+    QCOMPARE(environments.size(), 5);
+    QCOMPARE(environments.at(2), environments.at(1));
+    QCOMPARE(environments.at(3), QString());
+    QCOMPARE(environments.at(4), QStringLiteral("<Settings/>"));
+
+    QDomDocument document;
+    QVERIFY(document.setContent(environments.at(1)));
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("Settings"));
+    QStringList children;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        children << child.tagName();
+    QCOMPARE(children, (QStringList{QStringLiteral("DraftingSetupModel"), QStringLiteral("version")}));
+    QCOMPARE(root.firstChildElement(QStringLiteral("version")).text(), QStringLiteral("4.8.2.12303"));
+}
+
+void TestStartupChecks::showHideSettingClearsRecordLayouts()
+{
+    m_fixture->start();
+    auto* layouts = dynamic_cast<FieldLayoutSetupModel*>(m_fixture->app()->fieldManager()->layouts());
+    QVERIFY(layouts);
+    QSignalSpy table(layouts, &FieldLayoutSetupModel::dataTableFieldLayoutChanged);
+    QSignalSpy form(layouts, &FieldLayoutSetupModel::dataEntryFormFieldLayoutChanged);
+    Database::setDefaultToAnyEmptySessionShowHideSetting();
+    QCOMPARE(table.count(), 1);
+    QCOMPARE(form.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestStartupChecks)
+#include "tst_startupchecks.moc"

@@ -1,0 +1,87 @@
+// Relational fields: the base field and relationship kept in the settings
+// store, and the label made from them.
+
+#include "field/relationalfield.h"
+
+#include "../fieldlayout/layouttestdb.h"
+
+#include <QtTest>
+
+class TestRelationalField : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void builtInDamFields();
+    void attributesAreKept();
+    void relationshipTexts_data();
+    void relationshipTexts();
+
+private:
+    std::unique_ptr<LayoutTestDb> m_db;
+};
+
+void TestRelationalField::init()
+{
+    m_db = std::make_unique<LayoutTestDb>();
+    QVERIFY(m_db->isOpen());
+}
+
+void TestRelationalField::cleanup()
+{
+    m_db.reset();
+}
+
+void TestRelationalField::builtInDamFields()
+{
+    m_db->manager()->getField(QStringLiteral("eid"), false)->setLabel(QStringLiteral("EID"));
+    const QSharedPointer<RelationalField> dam
+        = m_db->manager()->getField(QStringLiteral("dameid"), false).dynamicCast<RelationalField>();
+    QVERIFY(dam);
+    QCOMPARE(dam->baseField(), m_db->manager()->getField(QStringLiteral("eid"), false));
+    QCOMPARE(dam->relationship(), RelationalField::Dam);
+    QCOMPARE(dam->longLabel(), QStringLiteral("Dam EID"));
+    QVERIFY(!dam->isUserEditable());
+}
+
+void TestRelationalField::attributesAreKept()
+{
+    Settings settings;
+    RelationalField sire(QStringLiteral("atf0009"), m_db->manager(), m_db->fat(), &settings);
+    QVERIFY(!sire.baseField());
+    QCOMPARE(sire.longLabel(), QString());
+    sire.setBaseField(m_db->manager()->getField(QStringLiteral("vid"), false));
+    sire.setRelationship(RelationalField::Sire);
+    // A null base field keeps the stored one.
+    sire.setBaseField(FieldPtr());
+
+    const RelationalField again(QStringLiteral("atf0009"), m_db->manager(), m_db->fat(), &settings);
+    QCOMPARE(again.baseField()->name(), QStringLiteral("vid"));
+    QCOMPARE(again.relationship(), RelationalField::Sire);
+    QCOMPARE(again.longLabel(), QStringLiteral("Sire vid"));
+}
+
+void TestRelationalField::relationshipTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("relationship");
+    QTest::newRow("Sire") << "Sire" << int(RelationalField::Sire);
+    QTest::newRow("Dam") << "Dam" << int(RelationalField::Dam);
+    QTest::newRow("other language") << "Vater" << int(RelationalField::Dam);
+    QTest::newRow("empty") << "" << int(RelationalField::Dam);
+}
+
+void TestRelationalField::relationshipTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, relationship);
+    QCOMPARE(int(RelationalField::relationshipFromString(text)), relationship);
+    QCOMPARE(RelationalField::relationshipToString(RelationalField::relationshipFromString(text)),
+             relationship == RelationalField::Sire ? QStringLiteral("Sire") : QStringLiteral("Dam"));
+}
+
+QTEST_MAIN(TestRelationalField)
+#include "tst_relationalfield.moc"

@@ -1,0 +1,320 @@
+// The field layouts in settings documents: "FieldLayoutSetup" written into
+// favourites (version 2) and read from documents of versions 0 to 2.
+
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+
+#include "layouttestdb.h"
+#include "database/animaltablemodel.h"
+#include "serialport/serialportmanager.h"
+#include "serialport/serialportmanagercompatability.h"
+#include "settings/favouritecontainer.h"
+
+#include <QtTest>
+
+namespace {
+using Model = FieldLayoutSetupModel;
+
+QString joined(const FieldList& list)
+{
+    return LayoutTestDb::names(list).join(QLatin1Char(','));
+}
+
+QDomElement savedElement(Model* model, bool isFavourite, QDomDocument& document)
+{
+    QDomElement settings = document.createElement(QStringLiteral("Settings"));
+    document.appendChild(settings);
+    model->save(settings, document, isFavourite);
+    return settings.firstChildElement(Model::kRootNode);
+}
+
+bool loadElement(Model* model, const QString& text, bool isFavourite)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return false;
+    return model->load(nullptr, document.documentElement(), isFavourite);
+}
+
+QDomElement dataFieldNamed(const QDomElement& root, const QString& label)
+{
+    const QDomElement fields = root.firstChildElement(Model::kDataFields);
+    for (QDomElement field = fields.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
+        if (field.attribute(QStringLiteral("label")) == label)
+            return field;
+    }
+    return QDomElement();
+}
+} // namespace
+
+class TestFieldLayoutDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writtenIntoFavouritesOnly();
+    void favouriteLoadsBack();
+    void versionZeroLayouts_data();
+    void versionZeroLayouts();
+    void definitionsThatCannotApply_data();
+    void definitionsThatCannotApply();
+    void reopensDeletedFieldOfSameLabel();
+    void newCustomFieldWithinTheLimit_data();
+    void newCustomFieldWithinTheLimit();
+    void unknownVersionReadsNothing();
+    void oldDocumentsRouteSerialInput();
+
+private:
+    std::unique_ptr<LayoutTestDb> m_db;
+};
+
+void TestFieldLayoutDocument::init()
+{
+    m_db = std::make_unique<LayoutTestDb>();
+    QVERIFY(m_db->isOpen());
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("atf0001"), QStringLiteral("AnimalTable"),
+                                    QStringLiteral("listofvaluetype"), QStringLiteral("Tag colour"), false));
+    m_db->fat()->clearCache();
+}
+
+void TestFieldLayoutDocument::cleanup()
+{
+    m_db.reset();
+}
+
+void TestFieldLayoutDocument::writtenIntoFavouritesOnly()
+{
+    Model* model = m_db->layouts();
+    model->fieldLayout(Model::kDataEntryFormFieldLayout, -1);
+    model->fieldLayout(Model::kAllSessionsList, -1);
+    m_db->manager()->getField(QStringLiteral("atf0001"), false)->setListOfValues({"red", "blue"});
+
+    QDomDocument current;
+    QVERIFY(savedElement(model, false, current).isNull());
+
+    QDomDocument favourite;
+    const QDomElement root = savedElement(model, true, favourite);
+    QCOMPARE(root.attribute(QStringLiteral("version")), QStringLiteral("2"));
+    QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("DataFields"));
+    QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("FieldOrders"));
+
+    // Built-in fields by name, custom fields by label only; virtual fields not at all.
+    QCOMPARE(dataFieldNamed(root, QStringLiteral("vid")).attribute(QStringLiteral("name")), QStringLiteral("vid"));
+    QCOMPARE(dataFieldNamed(root, QStringLiteral("vid")).attribute(QStringLiteral("isID")), QStringLiteral("true"));
+    const QDomElement custom = dataFieldNamed(root, QStringLiteral("Tag colour"));
+    QVERIFY(!custom.isNull());
+    QVERIFY(!custom.hasAttribute(QStringLiteral("name")));
+    QCOMPARE(custom.firstChildElement(QStringLiteral("list_of_values")).text(), QStringLiteral("[red,blue]"));
+    QVERIFY(dataFieldNamed(root, QStringLiteral("Draft arrow")).isNull());
+    QVERIFY(!dataFieldNamed(root, QStringLiteral("sessionname")).isNull());
+
+    // Only the per-session layouts held in memory, never the global ones.
+    const QDomElement orders = root.firstChildElement(Model::kDataFieldOrders);
+    QCOMPARE(orders.elementsByTagName(QStringLiteral("FieldOrder")).size(), 1);
+    const QDomElement order = orders.firstChildElement();
+    QCOMPARE(order.attribute(QStringLiteral("key")), Model::kDataEntryFormFieldLayout);
+    QCOMPARE(order.elementsByTagName(QStringLiteral("Field")).size(), 3);
+    QCOMPARE(order.firstChildElement().attribute(QStringLiteral("visible")), QStringLiteral("true"));
+}
+
+void TestFieldLayoutDocument::favouriteLoadsBack()
+{
+    Model* model = m_db->layouts();
+    FieldManager* manager = m_db->manager();
+    FieldList form = model->fieldLayout(Model::kDataEntryFormFieldLayout, -1);
+    form.field(QStringLiteral("atf0001"), true);
+    form.field(QStringLiteral("eid"), false)->setVisible(false);
+    form.sort();
+    model->setFieldLayout(Model::kDataEntryFormFieldLayout, form, -1);
+    manager->getField(QStringLiteral("vid"), false)->setLabel(QStringLiteral("Visual ID"));
+    manager->getField(QStringLiteral("atf0001"), false)->setDescription(QStringLiteral("Ear tag colour"));
+
+    // Through a real favourite file.
+    const QString path = m_db->board().workDir() + QStringLiteral("/favourite.kvfav");
+    FavouriteContainer saved(path);
+    QVERIFY(saved.save(model, true));
+
+    // Change what the favourite holds, then load it.
+    manager->getField(QStringLiteral("vid"), false)->setLabel(QStringLiteral("vid"));
+    manager->getField(QStringLiteral("atf0001"), false)->setDescription(QString());
+    FieldList other(Model::kDataEntryFormFieldLayout, -1);
+    other.field(QStringLiteral("weight"), true);
+    model->setFieldLayout(Model::kDataEntryFormFieldLayout, other, -1);
+
+    FavouriteContainer loaded(path);
+    QVERIFY(loaded.readAll());
+    QVERIFY(loaded.restore(model, true));
+    QCOMPARE(manager->getField(QStringLiteral("vid"), false)->longLabel(), QStringLiteral("Visual ID"));
+    // The custom field came back by label, onto the field of this unit.
+    QCOMPARE(manager->getField(QStringLiteral("atf0001"), false)->description(), QStringLiteral("Ear tag colour"));
+    QVERIFY(!manager->fieldExists(QStringLiteral("atf0002")));
+    QCOMPARE(joined(model->fieldLayout(Model::kDataEntryFormFieldLayout, -1)),
+             QStringLiteral("vid,dailyweightgain,atf0001,-eid"));
+    // Stored for the current session, and the record time is a time field again.
+    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE sessionid = 1 AND "
+                                                "layoutkey = 'DataEntryFormFieldLayout'"))
+                 .toInt(),
+             3);
+    QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("timestamp"), IFieldAttributeTable::kFieldTypeColumnName),
+             QStringLiteral("timetype"));
+}
+
+void TestFieldLayoutDocument::versionZeroLayouts_data()
+{
+    QTest::addColumn<bool>("isFavourite");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("factory document: names") << false << "[-eid,vid]" << "vid,-eid";
+    QTest::newRow("favourite: labels") << true << "[-Electronic,Visual,Nothing]" << "vid,-eid";
+    QTest::newRow("favourite: names are not labels") << true << "[vid_x]" << "";
+}
+
+void TestFieldLayoutDocument::versionZeroLayouts()
+{
+    QFETCH(bool, isFavourite);
+    QFETCH(QString, list);
+    QFETCH(QString, expected);
+
+    m_db->manager()->getField(QStringLiteral("vid"), false)->setLabel(QStringLiteral("Visual"));
+    m_db->manager()->getField(QStringLiteral("eid"), false)->setLabel(QStringLiteral("Electronic"));
+    Model* model = m_db->layouts();
+    QVERIFY(loadElement(model,
+                        QStringLiteral("<FieldLayoutSetup><DataEntryFormFieldLayout>%1</DataEntryFormFieldLayout>"
+                                       "</FieldLayoutSetup>")
+                            .arg(list),
+                        isFavourite));
+    QCOMPARE(joined(model->fieldLayout(Model::kDataEntryFormFieldLayout, -1)), expected);
+}
+
+void TestFieldLayoutDocument::definitionsThatCannotApply_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("location outside the records")
+        << "<DataField version=\"1\" name=\"dosage\" label=\"Dose\" fieldType=\"numerictype\" "
+           "location=\"DrugAttributeTable\"/>"
+        << "FieldLayoutSetupModel::load: Unknown field location 'DrugAttributeTable')";
+    QTest::newRow("label taken in another table")
+        << "<DataField version=\"1\" label=\"Tag colour\" fieldType=\"generaltype\" location=\"WeightTable\"/>"
+        << "because it already exists in a different table";
+}
+
+void TestFieldLayoutDocument::definitionsThatCannotApply()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, logged);
+
+    const int fieldsBefore = m_db->manager()->getFields().size();
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        QStringLiteral("<FieldLayoutSetup version=\"2\"><DataFields>%1</DataFields></FieldLayoutSetup>")
+                            .arg(definition),
+                        true));
+    QVERIFY2(LayoutTestDb::logText().mid(logBefore).contains(logged), qPrintable(logged));
+    QCOMPARE(m_db->manager()->getFields().size(), fieldsBefore);
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("atf0001"), false)->location(), FieldLocation::AnimalTable);
+}
+
+void TestFieldLayoutDocument::reopensDeletedFieldOfSameLabel()
+{
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("atf0002"), QStringLiteral("AnimalTable"),
+                                    QStringLiteral("generaltype"), QStringLiteral("Paddock"), false, true));
+    m_db->fat()->clearCache();
+    QVERIFY(loadElement(m_db->layouts(),
+                        QStringLiteral("<FieldLayoutSetup version=\"2\"><DataFields>"
+                                       "<DataField version=\"1\" label=\"Paddock\" description=\"Where\" "
+                                       "fieldType=\"generaltype\" location=\"AnimalTable\"/>"
+                                       "</DataFields></FieldLayoutSetup>"),
+                        true));
+    const FieldPtr paddock = m_db->manager()->getField(QStringLiteral("atf0002"), false);
+    QVERIFY(paddock);
+    QVERIFY(!paddock->deleted());
+    QCOMPARE(paddock->longLabel(), QStringLiteral("Paddock"));
+    QCOMPARE(paddock->description(), QStringLiteral("Where"));
+}
+
+void TestFieldLayoutDocument::newCustomFieldWithinTheLimit_data()
+{
+    QTest::addColumn<int>("customFields");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("room for one more") << 99 << true;
+    QTest::newRow("limit reached") << 100 << false;
+}
+
+void TestFieldLayoutDocument::newCustomFieldWithinTheLimit()
+{
+    QFETCH(int, customFields);
+    QFETCH(bool, created);
+
+    // Custom columns already made (atf0001 is one of them).
+    for (int i = 2; i <= customFields; ++i) {
+        QVERIFY(LayoutTestDb::insertRow(QStringLiteral("wtf%1").arg(i, 4, 10, QLatin1Char('0')),
+                                        QStringLiteral("WeightTable"), QStringLiteral("generaltype"),
+                                        QStringLiteral("Extra %1").arg(i), false));
+    }
+    m_db->fat()->clearCache();
+    // New columns go into the animal table through its table model; atf0001 is taken.
+    const std::unique_ptr<AnimalTableModel> animals(
+        AnimalTableModel::Initialise(m_db->parent(), m_db->manager(), m_db->fat(),
+                                     Database::m_instance->m_animalTablePublisher, m_db->app()->featureModel()));
+    Settings().setSetting(QString::fromLatin1(Settings::kAnimalTableCustomColumnCounter), QStringLiteral("1"));
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        QStringLiteral("<FieldLayoutSetup version=\"2\"><DataFields>"
+                                       "<DataField version=\"1\" label=\"Paddock\" fieldType=\"listofvaluetype\" "
+                                       "location=\"AnimalTable\"><list_of_values>[North,South]</list_of_values>"
+                                       "</DataField></DataFields></FieldLayoutSetup>"),
+                        true));
+    const FieldPtr paddock = m_db->manager()->getFieldByLabel(QStringLiteral("Paddock"));
+    QCOMPARE(!paddock.isNull(), created);
+    if (created) {
+        QVERIFY(paddock->isUserDefined());
+        QCOMPARE(paddock->location(), FieldLocation::AnimalTable);
+        QCOMPARE(paddock->type(), FieldType::List);
+        QCOMPARE(paddock->listOfValues(), (QStringList{"North", "South"}));
+    } else {
+        QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("update field")));
+    }
+}
+
+void TestFieldLayoutDocument::unknownVersionReadsNothing()
+{
+    QVERIFY(loadElement(m_db->layouts(),
+                        QStringLiteral("<FieldLayoutSetup version=\"3\"><DataFields>"
+                                       "<DataField version=\"1\" name=\"vid\" label=\"New\" fieldType=\"generaltype\" "
+                                       "location=\"AnimalTable\"/></DataFields></FieldLayoutSetup>"),
+                        false));
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("vid"), false)->longLabel(), QStringLiteral("vid"));
+    // The record time is put right after any load.
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("timestamp"), false)->type(), FieldType::Time);
+}
+
+void TestFieldLayoutDocument::oldDocumentsRouteSerialInput()
+{
+    m_db->manager()->getField(QStringLiteral("vid"), false)->setLabel(QStringLiteral("Visual"));
+    QVERIFY(loadElement(m_db->layouts(),
+                        QStringLiteral("<FieldLayoutSetup version=\"1\"><DataFields>"
+                                       "<DataField version=\"1\" name=\"vid\" label=\"Visual\" isID=\"true\" "
+                                       "fieldType=\"generaltype\" location=\"AnimalTable\">"
+                                       "<serialInputPortIndexList><value>0</value></serialInputPortIndexList>"
+                                       "</DataField></DataFields></FieldLayoutSetup>"),
+                        false));
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Settings"));
+    QVERIFY(m_db->app()->serialPortManager()->save(root, document, false));
+    bool routed = false;
+    const QDomNodeList mappings = root.elementsByTagName(QStringLiteral("PortToFieldMapping"));
+    for (int i = 0; i < mappings.size(); ++i) {
+        const QDomElement mapping = mappings.at(i).toElement();
+        if (mapping.attribute(QStringLiteral("field")) == QLatin1String("vid"))
+            routed = mapping.attribute(QStringLiteral("port")) == SerialPortManagerCompatability::portIndexToName(0);
+    }
+    QVERIFY(routed);
+}
+
+QTEST_MAIN(TestFieldLayoutDocument)
+#include "tst_fieldlayoutdocument.moc"

@@ -1,0 +1,146 @@
+// The stored layouts of "FieldLayoutTable": per session and for all sessions,
+// with and without a key.
+
+#include "fieldlayout/fieldlayouttable.h"
+
+#include "layouttestdb.h"
+
+#include <QtTest>
+
+namespace {
+using Entry = QSharedPointer<LayoutField>;
+using Table = FieldLayoutTable;
+
+FieldList makeList(LayoutTestDb& db, const QString& key, qint64 sessionId, const QString& entries)
+{
+    FieldList list(key, sessionId);
+    for (const QString& name : entries.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        list.append(Entry::create(name, db.fat(), db.manager()));
+    return list;
+}
+
+QString joined(const FieldList& list)
+{
+    return LayoutTestDb::names(list).join(QLatin1Char(','));
+}
+} // namespace
+
+class TestFieldLayoutTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void storesShownEntriesInOrder_data();
+    void storesShownEntriesInOrder();
+    void emptyListRemovesLayout();
+    void setLayoutFieldChangesOnlySessionRows();
+    void removeAndCascade();
+
+private:
+    std::unique_ptr<LayoutTestDb> m_db;
+};
+
+void TestFieldLayoutTable::init()
+{
+    m_db = std::make_unique<LayoutTestDb>();
+    QVERIFY(m_db->isOpen());
+}
+
+void TestFieldLayoutTable::cleanup()
+{
+    m_db.reset();
+}
+
+void TestFieldLayoutTable::storesShownEntriesInOrder_data()
+{
+    QTest::addColumn<qint64>("sessionId");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("nullColumns");
+
+    QTest::newRow("session layout") << qint64(1) << "DataTableFieldLayout" << "";
+    QTest::newRow("layout for all sessions") << qint64(-1) << "AllSessions" << "sessionid";
+    QTest::newRow("layout without key") << qint64(1) << "" << "layoutkey";
+}
+
+void TestFieldLayoutTable::storesShownEntriesInOrder()
+{
+    QFETCH(qint64, sessionId);
+    QFETCH(QString, key);
+    QFETCH(QString, nullColumns);
+
+    const FieldList list = makeList(*m_db, key, sessionId, QStringLiteral("vid,-eid,weight,-dob,animalnotes"));
+    QVERIFY(Table::Writer::setFieldList(sessionId, key, list));
+
+    QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT fieldorder FROM FieldLayoutTable ORDER BY fieldorder")),
+             (QStringList{"0", "1", "2"}));
+    if (!nullColumns.isEmpty()) {
+        QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE %1 IS NULL")
+                                         .arg(nullColumns))
+                     .toInt(),
+                 3);
+    }
+    const FieldList read = Table::Reader::fieldList(sessionId, key);
+    QCOMPARE(joined(read), QStringLiteral("vid,weight,animalnotes"));
+    QCOMPARE(read.key(), key);
+    QCOMPARE(read.sessionId(), sessionId);
+    // Keys are listed once per stored entry; none for the layouts of all sessions.
+    QCOMPARE(Table::Reader::keys(sessionId).size(), sessionId == -1 ? 0 : 3);
+
+    // A key stored as an empty text is found like a NULL one.
+    if (key.isEmpty()) {
+        QVERIFY(LayoutTestDb::exec(QStringLiteral("UPDATE FieldLayoutTable SET layoutkey = ''")));
+        QCOMPARE(Table::Reader::fieldList(sessionId, key).size(), 3);
+    }
+}
+
+void TestFieldLayoutTable::emptyListRemovesLayout()
+{
+    QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("vid,eid"))));
+    QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), FieldList(QStringLiteral("K"), 1)));
+    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable")).toInt(), 0);
+}
+
+void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
+{
+    const FieldList sessionList = makeList(*m_db, QStringLiteral("K"), 1, QStringLiteral("vid,animalnotes"));
+    const FieldList globalList = makeList(*m_db, QStringLiteral("K"), -1, QStringLiteral("vid,animalnotes"));
+    QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), sessionList));
+    QVERIFY(Table::Writer::setFieldList(-1, QStringLiteral("K"), globalList));
+
+    const Entry hidden = sessionList.at(0);
+    hidden->setVisible(false);
+    QVERIFY(Table::Writer::setLayoutField(1, sessionList, hidden));
+    QCOMPARE(joined(Table::Reader::fieldList(1, QStringLiteral("K"))), QStringLiteral("-vid,animalnotes"));
+
+    // The layouts of all sessions are not matched, but the widest value of a
+    // general field is still recorded.
+    const Entry notes = globalList.at(1);
+    notes->adjustWidth(QStringLiteral("twelve chars"));
+    notes->setVisible(false);
+    QVERIFY(Table::Writer::setLayoutField(-1, globalList, notes));
+    QCOMPARE(joined(Table::Reader::fieldList(-1, QStringLiteral("K"))), QStringLiteral("vid,animalnotes"));
+    QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
+             QStringLiteral("12"));
+}
+
+void TestFieldLayoutTable::removeAndCascade()
+{
+    for (const QString& key : {QStringLiteral("A"), QStringLiteral("B")})
+        QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, QStringLiteral("vid,eid"))));
+    QVERIFY(Table::Writer::setFieldList(2, QStringLiteral("A"), makeList(*m_db, "A", 2, QStringLiteral("vid"))));
+
+    QVERIFY(Table::Writer::removeFieldList(1, QStringLiteral("A")));
+    QVERIFY(Table::Reader::fieldList(1, QStringLiteral("A")).isEmpty());
+    QCOMPARE(Table::Reader::fieldList(1, QStringLiteral("B")).size(), 2);
+
+    // A session's layouts go with the session.
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid = 1")));
+    QVERIFY(Table::Reader::fieldList(1, QStringLiteral("B")).isEmpty());
+    QCOMPARE(Table::Reader::fieldList(2, QStringLiteral("A")).size(), 1);
+}
+
+QTEST_MAIN(TestFieldLayoutTable)
+#include "tst_fieldlayouttable.moc"

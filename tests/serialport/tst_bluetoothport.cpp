@@ -1,0 +1,185 @@
+#include "serial_simend.h"
+
+#include "namingsevice/inamingservice.h"
+#include "platform/bluetoothtools.h"
+#include "platform/simulatedserialports_sim.h"
+#include "scp/scpmodel.h"
+#include "serialport/blenusport.h"
+#include "serialport/bluetoothport.h"
+#include "testboard.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int kPollMs = 100;
+const QByteArray kConnected("00:11:22:33:44:55 channel 1 connected [tty-attached]");
+const QByteArray kClosed("00:11:22:33:44:55 channel 1 closed [tty-attached]");
+
+bool setBinding(const QString& rfcomm, const QByteArray& line)
+{
+    QFile file(BluetoothTools::bindingFile(rfcomm));
+    return file.open(QIODevice::WriteOnly) && file.write(line + '\n') > 0;
+}
+} // namespace
+
+// The Bluetooth serial links over the simulated board: the stand-in "rfcomm"
+// and "hcitool" report the bindings under "<root>/sim/bluetooth", the device
+// files are bridged lines whose far ends the test opens.
+class TestBluetoothPort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectAtOnceAndAnswerCommands();
+    void awaitWakeOpensAfterDelay();
+    void closedLineReleasesOnlyItsLink();
+    void hciConnectionsFromTool();
+    void sendWhileClosedWritesNothing();
+    void bleNusPortPassesWritesOn();
+
+private:
+    BluetoothPort* makePort(const QString& name, BluetoothPort::Direction direction);
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<SimulatedSerialPorts> m_lines;
+};
+
+void TestBluetoothPort::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    createT<INamingService>(this);
+    QVERIFY(BluetoothTools::installTools());
+}
+
+void TestBluetoothPort::init()
+{
+    m_owner = std::make_unique<QObject>();
+    m_lines = std::make_unique<SimulatedSerialPorts>();
+    for (const QString& name : BluetoothTools::rfcommDeviceNames())
+        QFile::remove(BluetoothTools::bindingFile(name));
+}
+
+void TestBluetoothPort::cleanup()
+{
+    m_owner.reset();
+    m_lines.reset();
+}
+
+BluetoothPort* TestBluetoothPort::makePort(const QString& name, BluetoothPort::Direction direction)
+{
+    auto* port = new BluetoothPort(m_owner.get(), QStringLiteral("/dev/") + name, direction);
+    port->setStatusPollIntervalMs(kPollMs);
+    port->start();
+    return port;
+}
+
+void TestBluetoothPort::connectAtOnceAndAnswerCommands()
+{
+    QVERIFY(m_lines->addDevice(QStringLiteral("rfcomm0")));
+    QVERIFY(setBinding(QStringLiteral("rfcomm0"), kConnected));
+    BluetoothPort* port = makePort(QStringLiteral("rfcomm0"), BluetoothPort::ConnectAtOnce);
+    QCOMPARE(INamingService::instance()->resolve(QStringLiteral("/dev/rfcomm0")), port);
+    QSignalSpy connected(port, &BluetoothPort::connected);
+    QTRY_VERIFY_WITH_TIMEOUT(port->isConnected(), 3000);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("/dev/rfcomm0"));
+    QVERIFY(!port->isWaitingForWake());
+
+    QSignalSpy forwarded(port, &BluetoothPort::readyForward);
+    SimEnd far(SimulatedSerialPorts::simPath(QStringLiteral("rfcomm0")));
+    QVERIFY(far.isOpen());
+    QCOMPARE(far.exchange("A{VW}B", 6), QByteArray("[2.1e]"));
+    QTRY_COMPARE(forwarded.count(), 2);
+    QCOMPARE(forwarded.at(0).at(0).toByteArray(), QByteArray("A"));
+    QCOMPARE(forwarded.at(1).at(0).toByteArray(), QByteArray("B"));
+    QCOMPARE(port->send("out"), 3);
+    QCOMPARE(far.readAtLeast(3), QByteArray("out"));
+}
+
+void TestBluetoothPort::awaitWakeOpensAfterDelay()
+{
+    QVERIFY(setBinding(QStringLiteral("rfcomm3"), kConnected));
+    BluetoothPort* port = makePort(QStringLiteral("rfcomm3"), BluetoothPort::AwaitWake);
+    QTest::qWait(3 * kPollMs);
+    QVERIFY(!port->isConnected());
+
+    QElapsedTimer sinceFile;
+    QVERIFY(m_lines->addDevice(QStringLiteral("rfcomm3")));
+    sinceFile.start();
+    QTRY_VERIFY_WITH_TIMEOUT(port->isConnected(), 3000);
+    QVERIFY(sinceFile.elapsed() >= BluetoothPort::kOpenDelayMs);
+    QVERIFY(port->isWaitingForWake());
+
+    SimEnd far(SimulatedSerialPorts::simPath(QStringLiteral("rfcomm3")));
+    QVERIFY(far.write("x"));
+    QTRY_VERIFY(!port->isWaitingForWake());
+    QVERIFY(port->isConnected());
+}
+
+void TestBluetoothPort::closedLineReleasesOnlyItsLink()
+{
+    QVERIFY(m_lines->addDevice(QStringLiteral("rfcomm0")));
+    QVERIFY(m_lines->addDevice(QStringLiteral("rfcomm1")));
+    QVERIFY(setBinding(QStringLiteral("rfcomm0"), kConnected));
+    QVERIFY(setBinding(QStringLiteral("rfcomm1"), kConnected));
+    BluetoothPort* first = makePort(QStringLiteral("rfcomm0"), BluetoothPort::ConnectAtOnce);
+    BluetoothPort* second = makePort(QStringLiteral("rfcomm1"), BluetoothPort::ConnectAtOnce);
+    QTRY_VERIFY_WITH_TIMEOUT(first->isConnected() && second->isConnected(), 3000);
+
+    QVERIFY(setBinding(QStringLiteral("rfcomm1"), kClosed));
+    QTRY_VERIFY_WITH_TIMEOUT(!second->isConnected(), 5000);
+    // "rfcomm release" dropped the binding of that link only.
+    QTRY_VERIFY(!QFile::exists(BluetoothTools::bindingFile(QStringLiteral("rfcomm1"))));
+    QVERIFY(QFile::exists(BluetoothTools::bindingFile(QStringLiteral("rfcomm0"))));
+    QVERIFY(first->isConnected());
+    QVERIFY(!second->serialPort()->isOpen());
+}
+
+void TestBluetoothPort::hciConnectionsFromTool()
+{
+    BluetoothPort* port = makePort(QStringLiteral("rfcomm4"), BluetoothPort::AwaitWake);
+    QVERIFY(!port->_checkHciConnection());
+    QVERIFY(setBinding(QStringLiteral("rfcomm4"), kConnected));
+    QVERIFY(port->_checkHciConnection());
+}
+
+void TestBluetoothPort::sendWhileClosedWritesNothing()
+{
+    BluetoothPort* port = makePort(QStringLiteral("rfcomm1"), BluetoothPort::ConnectAtOnce);
+    QCOMPARE(port->send("abc"), 0);
+    QSignalSpy forwarded(port, &BluetoothPort::readyForward);
+    port->simulateReceived(QStringLiteral("LA 982"));
+    QCOMPARE(forwarded.count(), 1);
+    QCOMPARE(forwarded.at(0).at(0).toByteArray(), QByteArray("LA 982"));
+}
+
+void TestBluetoothPort::bleNusPortPassesWritesOn()
+{
+    BleNusPort port;
+    port.setPortName(QStringLiteral("BLE NUS"));
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    QByteArray sent;
+    int calls = 0;
+    connect(&port, &BleNusPort::nusTx, this, [&](const char* data, qint64 length) {
+        ++calls;
+        sent = QByteArray(data, static_cast<int>(length));
+    });
+    const QByteArray bytes(30, 'q');
+    QCOMPARE(port.write(bytes), qint64(30));
+    QCOMPARE(calls, 1);
+    QCOMPARE(sent, bytes);
+    QCOMPARE(port.readAll(), QByteArray());
+    QCOMPARE(port.portName(), QStringLiteral("BLE NUS"));
+}
+
+QTEST_GUILESS_MAIN(TestBluetoothPort)
+#include "tst_bluetoothport.moc"

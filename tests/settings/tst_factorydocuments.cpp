@@ -1,0 +1,271 @@
+// The factory settings documents delivered with the program: one per model
+// and application mode, checked against what the settings clients write for
+// such a unit. With QUORVEL_WRITE_FACTORY_DOCUMENTS=<directory> the test
+// writes the documents there instead (run it with QT_HASH_SEED=0 after a
+// settings client changes, then copy them into resources/model_favourites).
+
+#include "settings/factorysettings.h"
+#include "settings/favouritecontainer.h"
+
+#include "../fieldlayout/layouttestdb.h"
+#include "fieldlayout/tablecolumns.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
+
+#include <QtTest>
+
+namespace {
+using Model = FieldLayoutSetupModel;
+
+struct Column
+{
+    const char* name;
+    const char* location;
+    const char* type;
+    const char* label;
+};
+
+// The built-in columns of the records with their English labels (an empty
+// type: the one the start-up checks give).
+const QList<Column>& englishColumns()
+{
+    static const QList<Column> kColumns = {
+        {"vid", "AnimalTable", "generaltype", "VID"},
+        {"eid", "AnimalTable", "generaltype", "EID"},
+        {"dob", "AnimalTable", "datetype", "DOB"},
+        {"breed", "AnimalTable", "listofvaluetype", "Breed"},
+        {"dofstartdate", "AnimalTable", "datetype", "DOF Start"},
+        {"earliestdomesticslaughterdate", "AnimalTable", "", "Domestic Slaughter"},
+        {"earliestexportslaughterdate", "AnimalTable", "", "Export Slaughter"},
+        {"datestamp", "WeightTable", "datetype", "Date"},
+        {"timestamp", "WeightTable", "timetype", "Time"},
+        {"weight", "WeightTable", "numerictype", "Weight"},
+        {"fleeceweight", "WeightTable", "numerictype", "Fleece Weight"},
+        {"velvetweight", "WeightTable", "numerictype", "Velvet Weight"},
+        {"weightgain", "WeightTable", "numerictype", "Gain"},
+        {"dailyweightgain", "WeightTable", "numerictype", "ADG"},
+        {"overallweightgain", "WeightTable", "numerictype", "Overall Gain"},
+        {"overalldailyweightgain", "WeightTable", "numerictype", "Overall ADG"},
+        {"gaindays", "WeightTable", "numerictype", "Gain Days"},
+        {"carcassweight", "WeightTable", "numerictype", "Carcass Weight"},
+        {"draftdirection", "WeightTable", "listofvaluetype", "Draft"},
+        {"groupcount", "WeightTable", "numerictype", "Group Count"},
+        {"previousweight", "WeightTable", "numerictype", "Prev Weight"},
+        {"previousweightgain", "WeightTable", "numerictype", "Prev Gain"},
+        {"previousdailyweightgain", "WeightTable", "numerictype", "Prev ADG"},
+        {"previousfleeceweight", "WeightTable", "historictype", "Prev Fleece"},
+        {"previousvelvetweight", "WeightTable", "historictype", "Prev Velvet"},
+        {"recalcdraftdirection", "WeightTable", "", "Recalc Draft"},
+        {"age", "WeightTable", "", "Age"},
+        {"daysonforage", "WeightTable", "", "DOF"},
+        {"totaldays", "WeightTable", "numerictype", "Total days"},
+        {"animalnotes", "WeightTable", "generaltype", "Notes"},
+        {"weightondate", "WeightTable", "numerictype", "Weight on Date"},
+        {"daystoweight", "WeightTable", "numerictype", "DTT"},
+        {"parentalstatus", "WeightTable", "generaltype", "Parental Status"},
+        {"offspringcount", "WeightTable", "numerictype", "Offspring Count"},
+        {"modified", "WeightTable", "generaltype", "Modified"},
+        {"userstamp", "WeightTable", "generaltype", "User"},
+        {"targetweight", "WeightTable", "numerictype", "TWT"},
+        {"targetweightdifference", "WeightTable", "numerictype", "Off TWT"},
+        {"targetweightpercentage", "WeightTable", "numerictype", "Off TWT %"},
+        {"sessionname", "SessionTable", "generaltype", "Session"},
+        {"sessionstartdate", "SessionTable", "datetype", "Start Date"},
+        {"sessionstarttime", "SessionTable", "timetype", "Start Time"},
+        {"sessionenddate", "SessionTable", "datetype", "End Date"},
+        {"sessionendtime", "SessionTable", "timetype", "End Time"},
+        {"sessioncount", "SessionTable", "numerictype", "Count"},
+        {"sessionaverage", "SessionTable", "numerictype", "Average"},
+        {"sessiontotal", "SessionTable", "numerictype", "Total"},
+        {"sessionmin", "SessionTable", "numerictype", "Minimum"},
+        {"sessionmax", "SessionTable", "numerictype", "Maximum"},
+        {"sessionnote", "SessionTable", "generaltype", "Session Note"},
+    };
+    return kColumns;
+}
+
+struct Variant
+{
+    QString model;  // EEPROM model record
+    QString prefix; // file name prefix
+    bool bananas;
+    QString fileName() const
+    {
+        return prefix + QStringLiteral("_en_default") + (bananas ? QStringLiteral("_bananas") : QString())
+            + FavouriteContainer::kFileExtension;
+    }
+};
+
+const QList<Variant>& variants()
+{
+    static const QList<Variant> kVariants = {
+        {"LW7100,1", "lw71", false}, {"LW7100,1", "lw71", true}, {"LW7200,1", "lw72", false},
+        {"LW7200,1", "lw72", true},  {"LW7300,1", "lw73", false}, {"LW7300,1", "lw73", true},
+    };
+    return kVariants;
+}
+
+// A fresh unit of the variant with the catalogue rows of every built-in
+// column, labelled with the names as the start-up checks leave them. User
+// log-on is on, so that the documents also define the fields that only
+// exist with it.
+std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
+{
+    auto db = std::make_unique<LayoutTestDb>(variant.model);
+    LayoutTestDb::setSecurity(true);
+    QStringList present;
+    for (const LayoutTestDb::Row& row : LayoutTestDb::builtInRows())
+        present << row.name;
+    for (const Column& column : englishColumns()) {
+        if (!present.contains(QLatin1String(column.name)) && *column.type != '\0')
+            LayoutTestDb::insertRow(column.name, column.location, column.type, column.name, false);
+    }
+    if (variant.bananas)
+        db->app()->generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
+    return db;
+}
+
+// The document the unit's clients write now, with the session layouts read
+// that do not depend on user log-on (the data table's does).
+QDomDocument writtenDocument(LayoutTestDb& db, const QString& path)
+{
+    for (const QString& key : {Model::kDataEntryFormFieldLayout, Model::kDamModeSessionAnimals})
+        db.layouts()->fieldLayout(key, -1);
+    FavouriteContainer container(path);
+    container.setName(QStringLiteral("Factory defaults"));
+    container.setDescription(QStringLiteral("Factory settings"));
+    container.save(db.app()->favouriteClients(), true);
+    FavouriteContainer written(path);
+    written.readAll();
+    return written.document();
+}
+
+// An element as text with its attributes sorted, so that documents written
+// in another attribute order compare equal.
+QString canonical(const QDomElement& element)
+{
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i)
+        attributes << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
+    attributes.sort();
+    QString text = QLatin1Char('<') + element.tagName() + QLatin1Char(' ') + attributes.join(QLatin1Char(' '))
+        + QLatin1Char('>');
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        text += child.isElement() ? canonical(child.toElement()) : child.nodeValue();
+    return text + QStringLiteral("</>\n");
+}
+
+QMap<QString, QString> settingsElements(const QDomDocument& document)
+{
+    QMap<QString, QString> elements;
+    const QDomElement settings = document.documentElement().firstChildElement(FavouriteContainer::kSettings);
+    for (QDomElement element = settings.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        elements.insert(element.tagName(), canonical(element));
+    return elements;
+}
+
+// Gives the built-in fields their English labels directly: the black-listed
+// ones of the unit too.
+void applyEnglishLabels(LayoutTestDb& db)
+{
+    for (const Column& column : englishColumns()) {
+        const FieldPtr field = db.manager()->getField(QLatin1String(column.name), true);
+        field->setLabel(QLatin1String(column.label));
+        const QString name = field->name();
+        field->setIDType(name == QLatin1String("vid") || name == QLatin1String("eid"));
+        if (*column.type != '\0')
+            field->setType(Field::FATStringToFieldType(QLatin1String(column.type)));
+    }
+}
+} // namespace
+
+class TestFactoryDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeDocuments();
+    void documents_data();
+    void documents();
+    void onlyTheDeliveredDocuments();
+};
+
+void TestFactoryDocuments::writeDocuments()
+{
+    const QString target = qEnvironmentVariable("QUORVEL_WRITE_FACTORY_DOCUMENTS");
+    if (target.isEmpty())
+        QSKIP("QUORVEL_WRITE_FACTORY_DOCUMENTS is not set");
+    for (const Variant& variant : variants()) {
+        std::unique_ptr<LayoutTestDb> db = freshUnit(variant);
+        applyEnglishLabels(*db);
+        writtenDocument(*db, db->board().workDir() + QStringLiteral("/written.kvfav"));
+        QFile::remove(target + QLatin1Char('/') + variant.fileName());
+        QVERIFY(QFile::copy(db->board().workDir() + QStringLiteral("/written.kvfav"),
+                            target + QLatin1Char('/') + variant.fileName()));
+    }
+}
+
+void TestFactoryDocuments::documents_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < variants().size(); ++i)
+        QTest::newRow(qPrintable(variants().at(i).fileName())) << i;
+}
+
+void TestFactoryDocuments::documents()
+{
+    QFETCH(int, index);
+    const Variant& variant = variants().at(index);
+    std::unique_ptr<LayoutTestDb> db = freshUnit(variant);
+    QVERIFY(db->isOpen());
+
+    // The unit finds its own document among the delivered ones and loads it.
+    QVERIFY(factorysettings::installFactoryFiles());
+    QCOMPARE(QFileInfo(factorysettings::SettingsFilePath()).fileName(), variant.fileName());
+    QVERIFY(factorysettings::applyAllFactorySettings());
+
+    // Its labels reach the fields.
+    for (const Column& column : englishColumns()) {
+        const FieldPtr field = db->manager()->getField(QLatin1String(column.name), false);
+        QVERIFY2(field, column.name);
+        QCOMPARE(field->longLabel(), QLatin1String(column.label));
+        QVERIFY2(tablecolumns::isColumnOf(QLatin1String(column.location), QLatin1String(column.name)), column.name);
+    }
+    QCOMPARE(db->manager()->getField(QStringLiteral("timestamp"), false)->type(), FieldType::Time);
+
+    // What the unit's clients now write is what the document holds.
+    FavouriteContainer delivered(QDir::current().absoluteFilePath(QStringLiteral("model_favourites/")
+                                                                  + variant.fileName()));
+    QVERIFY(delivered.readAll());
+    const QMap<QString, QString> expected
+        = settingsElements(writtenDocument(*db, db->board().workDir() + QStringLiteral("/written.kvfav")));
+    const QMap<QString, QString> actual = settingsElements(delivered.document());
+    for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
+        QVERIFY2(expected.contains(it.key()), qPrintable(it.key()));
+        // Line by line, so that a failure shows the element that differs.
+        const QStringList actualLines = it.value().split(QLatin1Char('\n'));
+        const QStringList expectedLines = expected.value(it.key()).split(QLatin1Char('\n'));
+        for (int i = 0; i < qMin(actualLines.size(), expectedLines.size()); ++i)
+            QCOMPARE(actualLines.at(i), expectedLines.at(i));
+        QCOMPARE(actualLines.size(), expectedLines.size());
+    }
+    for (const QString& name : expected.keys()) {
+        if (!actual.contains(name))
+            qInfo() << "not in the delivered document yet:" << name;
+    }
+    QVERIFY(actual.contains(Model::kRootNode));
+}
+
+void TestFactoryDocuments::onlyTheDeliveredDocuments()
+{
+    QStringList expected;
+    for (const Variant& variant : variants())
+        expected << variant.fileName();
+    expected.sort();
+    QStringList delivered = QDir(QStringLiteral(":/model_favourites")).entryList(QDir::Files);
+    delivered.sort();
+    QCOMPARE(delivered, expected);
+}
+
+QTEST_MAIN(TestFactoryDocuments)
+#include "tst_factorydocuments.moc"
