@@ -4,6 +4,7 @@
 #include "logging/debuglogger.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 RelationalField::RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat,
                                  ISettings* settings)
@@ -92,8 +93,17 @@ void RelationalField::restoreAttributes()
     if (!m_settings || !m_fieldManager)
         return;
     const QString baseName = getSetting(m_settings, kBaseFieldKey).toString();
-    if (!baseName.isEmpty())
+    // Stored settings can name the field itself or close a loop through other
+    // relational fields; following them would never end.
+    static QSet<QString> s_beingRestored;
+    if (baseName == name() || s_beingRestored.contains(baseName)) {
+        QLOG(Log::Warning | Log::Data) << "RelationalField::restoreAttributes - base field" << baseName << "of"
+                                       << name() << "refers back to itself; no base field";
+    } else if (!baseName.isEmpty()) {
+        s_beingRestored.insert(name());
         m_baseField = m_fieldManager->getField(baseName, true);
+        s_beingRestored.remove(name());
+    }
     m_relationship = relationshipFromString(getSetting(m_settings, kRelationshipKey).toString());
 }
 

@@ -277,3 +277,17 @@ bool FieldList::save(QDomNode parent, QDomDocument document, bool isFavourite)
     parent.appendChild(element);
     return true;
 }
+
+QDebug operator<<(QDebug debug, const FieldList& list)
+{
+    QStringList names;
+    for (const QSharedPointer<LayoutField>& entry : list) {
+        const FieldPtr field = entry ? entry->field() : FieldPtr();
+        if (!field)
+            continue;
+        names << (entry->visible() ? field->name() + QLatin1Char('*') : field->name());
+    }
+    QDebugStateSaver saver(debug);
+    debug.noquote() << names.join(QLatin1Char(','));
+    return debug;
+}

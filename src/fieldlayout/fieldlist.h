@@ -77,3 +77,7 @@ namespace fieldlistprivate {
 void insertIntoFieldList(const QSharedPointer<LayoutField>& entry, FieldList& list);
 void insertIntoFieldList(const QString& name, FieldList& list);
 } // namespace fieldlistprivate
+
+// Writes the layout for the debug log: field names in layout order joined with
+// ",", a shown entry marked "*", entries without a field left out.
+QDebug operator<<(QDebug debug, const FieldList& list);

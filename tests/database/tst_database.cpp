@@ -401,6 +401,10 @@ void TestDatabase::addColumn()
     QVERIFY(!db->addColumn(QStringLiteral("WeightTable"), QStringLiteral("wtf0001")));
     QVERIFY(!db->addColumn(QStringLiteral("AnimalTable"), QStringLiteral("sessionname")));
     QVERIFY(!db->addColumn(QStringLiteral("AnimalTable"), QStringLiteral("atf0001 TEXT; DROP TABLE WeightTable")));
+    // Only the generated custom-field forms become columns.
+    QVERIFY(!db->addColumn(QStringLiteral("AnimalTable"), QStringLiteral("notes")));
+    QVERIFY(!db->addColumn(QStringLiteral("AnimalTable"), QStringLiteral("atf")));
+    QVERIFY(!columnsOf(QStringLiteral("AnimalTable")).contains(QStringLiteral("notes")));
     QVERIFY(columnsOf(QStringLiteral("WeightTable")).contains(QStringLiteral("weight")));
 
     QVERIFY(db->addColumn(QStringLiteral("AnimalTable"), QStringLiteral("atf0001")));

@@ -17,6 +17,7 @@ private slots:
 
     void builtInDamFields();
     void attributesAreKept();
+    void baseFieldNamingItselfIsRefused();
     void relationshipTexts_data();
     void relationshipTexts();
 
@@ -62,6 +63,15 @@ void TestRelationalField::attributesAreKept()
     QCOMPARE(again.baseField()->name(), QStringLiteral("vid"));
     QCOMPARE(again.relationship(), RelationalField::Sire);
     QCOMPARE(again.longLabel(), QStringLiteral("Sire vid"));
+}
+
+void TestRelationalField::baseFieldNamingItselfIsRefused()
+{
+    // Stored settings that name the field as its own base must not recurse.
+    Settings settings;
+    QVERIFY(settings.setSetting(QStringLiteral("atf0010_") + RelationalField::kBaseFieldKey, QStringLiteral("atf0010")));
+    const RelationalField loop(QStringLiteral("atf0010"), m_db->manager(), m_db->fat(), &settings);
+    QVERIFY(!loop.baseField());
 }
 
 void TestRelationalField::relationshipTexts_data()

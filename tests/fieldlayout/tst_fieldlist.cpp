@@ -42,6 +42,7 @@ private slots:
     void moves();
     void removalAndEquality();
     void loadSkipsUnknownAndRepeatedFields();
+    void debugLogText();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -162,6 +163,15 @@ void TestFieldList::removalAndEquality()
     QVERIFY(m_db->fat()->setAttribute(QStringLiteral("weight"), IFieldAttributeTable::kIsDeletedFlagColumnName,
                                       IFieldAttributeTable::kTrueStr));
     QCOMPARE(joined(withSession.removeDeletedFields()), QStringLiteral("vid"));
+}
+
+void TestFieldList::debugLogText()
+{
+    FieldList list = makeList(*m_db, QStringLiteral("vid,-eid"));
+    list.append(Entry());
+    QString text;
+    QDebug(&text) << list;
+    QCOMPARE(text.trimmed(), QStringLiteral("vid*,eid"));
 }
 
 void TestFieldList::loadSkipsUnknownAndRepeatedFields()
