@@ -42,6 +42,7 @@ void TestHistoricField::init()
 {
     m_db = std::make_unique<FieldTestDb>();
     QVERIFY(m_db->isOpen());
+    QVERIFY(FieldTestDb::insertRow("eid", "AnimalTable", F::kGeneralFieldType, "EID", "true"));
     QVERIFY(FieldTestDb::insertRow("hist1", "WeightTable", F::kHistoricFieldType, "Last tally"));
     QVERIFY(FieldTestDb::insertRow("wtf0009", "WeightTable", F::kNumericFieldType, "Tally"));
     m_fat = std::make_unique<FieldAttributeTableModel>(nullptr);

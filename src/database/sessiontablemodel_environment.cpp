@@ -1,0 +1,101 @@
+// The session environment snapshot: the drafting configuration and weight
+// recording type in force while a session was recorded, kept as XML in the
+// session row's "sessionenv".
+#include "database/sessiontablemodel.h"
+
+#include "database/database.h"
+#include "database/sqlutils.h"
+#include "logging/debuglogger.h"
+#include "misc/buildinfo.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "quorvelapp.h"
+
+#include <QDomDocument>
+#include <QTextStream>
+
+// --- Session environment ----------------------------------------------------
+
+namespace {
+const QString kEnvironmentRoot = QStringLiteral("Settings");
+const QString kVersionKey = QStringLiteral("version");
+constexpr int kEnvironmentIndent = 1;
+
+// The child elements of a stored snapshot's root, each as text under its
+// element name; a later element of a name replaces an earlier one.
+QMap<QString, QString> storedEnvironmentParts(const QString& stored)
+{
+    QMap<QString, QString> parts;
+    QDomDocument document;
+    if (stored.isEmpty() || !document.setContent(stored))
+        return parts;
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName().isEmpty())
+            continue;
+        QString text;
+        QTextStream stream(&text);
+        element.save(stream, kEnvironmentIndent);
+        stream.flush();
+        parts.insert(element.tagName(), text);
+    }
+    return parts;
+}
+} // namespace
+
+QString SessionTableModel::buildSessonEnvironment(qint64 sessionId, const QMap<QString, QVariant>& newParts)
+{
+    QString stored;
+    if (sessionId != -1) {
+        const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(kSessionEnvColumnName, Database::kSessionTableName, kSessionIdColumnName);
+        stored = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    }
+    QMap<QString, QString> parts = storedEnvironmentParts(stored);
+    for (auto it = newParts.cbegin(); it != newParts.cend(); ++it)
+        parts.insert(it.key(), it.value().toString());
+    parts.insert(kVersionKey, QStringLiteral("<version>%1</version>").arg(BuildInfo::fullVersion()));
+
+    QDomDocument document;
+    QDomElement root = document.createElement(kEnvironmentRoot);
+    document.appendChild(root);
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        // A part that is not XML is left out.
+        QDomDocument part;
+        if (part.setContent(it.value()))
+            root.appendChild(document.importNode(part.documentElement(), true));
+    }
+    return document.toString(kEnvironmentIndent);
+}
+
+void SessionTableModel::updateSessonEnvironment(qint64 sessionId)
+{
+    if (!Singleton<QuorvelApp>::exists()) {
+        QLOG(Log::Error | Log::Db) << "SessionTableModel::updateSessonEnvironment - no application object";
+        return;
+    }
+    DraftingSetupModel* drafting = Singleton<QuorvelApp>::instance().draftingSetupModel();
+    updateEnvironmentPart(sessionId, drafting->rootNode(), drafting->toXML(),
+                          "SessionTableModel::updateSessonEnvironment(): failed to set env value: sessionID=");
+}
+
+void SessionTableModel::updateSessonEnvironmentWightWeightRecordingType(qint64 sessionId)
+{
+    if (!Singleton<QuorvelApp>::exists()) {
+        QLOG(Log::Error | Log::Db)
+            << "SessionTableModel::updateSessonEnvironmentWightWeightRecordingType - no application object";
+        return;
+    }
+    const RecordingSetupModel* recording = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    updateEnvironmentPart(
+        sessionId, recording->rootNode(), recording->toXML(),
+        "SessionTableModel::updateSessonEnvironmentWightWeightRecordingType(): failed to set env value: sessionID=");
+}
+
+void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml,
+                                              const char* failureText)
+{
+    const QString environment = buildSessonEnvironment(sessionId, {{key, xml}});
+    if (!updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}}))
+        QLOG(Log::Error | Log::Db) << failureText << sessionId << environment;
+}
