@@ -14,8 +14,6 @@
 #include "field/relationalfield.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 
 #include <algorithm>
@@ -62,7 +60,7 @@ AnimalTableModel* AnimalTableModel::Initialise(QObject* parent, IFieldManager* f
 AnimalTableModel::AnimalTableModel(IFieldManager* fieldManager, IFieldAttributeTable* fieldAttributeTable,
                                    DatabaseTableEventPublisher* publisher, IFeaturesModel* features)
     : QObject(nullptr)
-    , m_table(std::make_unique<DatabaseTable>(Database::kAnimalTableName, fieldManager, nullptr))
+    , ForwardingDatabaseTable(Database::kAnimalTableName, fieldManager)
     , m_fieldManager(fieldManager)
     , m_fieldAttributeTable(fieldAttributeTable)
     , m_publisher(publisher)
@@ -74,9 +72,7 @@ AnimalTableModel::AnimalTableModel(IFieldManager* fieldManager, IFieldAttributeT
     QV_ASSERT(features != nullptr);
     qRegisterMetaType<AVMap>("AVMap");
     // The database hands out the generic table, which announces nothing.
-    auto* database = asserting_cast<Database*>(INamingService::instance()->resolve(QStringLiteral("Database")));
-    if (database)
-        database->registerTable(m_table.get());
+    registerGenericTable();
 }
 
 AnimalTableModel::~AnimalTableModel()
@@ -87,82 +83,6 @@ AnimalTableModel::~AnimalTableModel()
 
 // --- IDatabaseTable ---------------------------------------------------------
 
-QVariant AnimalTableModel::getOneField(qint64 id, const QString& column) const
-{
-    return m_table->getOneField(id, column);
-}
-
-AVMap AnimalTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
-{
-    return m_table->getAllFieldsExceptForeignKeys(id);
-}
-
-AVMap AnimalTableModel::getFields(qint64 id) const
-{
-    return m_table->getFields(id);
-}
-
-AVMap AnimalTableModel::getFields(qint64 id, const QList<QString>& columns) const
-{
-    return m_table->getFields(id, columns);
-}
-
-QList<QString> AnimalTableModel::dbColumnNameListWithoutForeignKeys() const
-{
-    return m_table->dbColumnNameListWithoutForeignKeys();
-}
-
-QList<QString> AnimalTableModel::dbColumnNameWholeList() const
-{
-    return m_table->dbColumnNameWholeList();
-}
-
-QString AnimalTableModel::tableName() const
-{
-    return m_table->tableName();
-}
-
-bool AnimalTableModel::isValidColumnName(const QString& column) const
-{
-    return m_table->isValidColumnName(column);
-}
-
-void AnimalTableModel::reInitFieldNameList()
-{
-    m_table->reInitFieldNameList();
-}
-
-qint64 AnimalTableModel::getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const
-{
-    return m_table->getPrimaryKeyCaseInsensitive(column, value);
-}
-
-QList<QString> AnimalTableModel::availableColumns() const
-{
-    return m_table->availableColumns();
-}
-
-QList<qint64> AnimalTableModel::primaryKeys() const
-{
-    return m_table->primaryKeys();
-}
-
-QList<qint64> AnimalTableModel::primaryKeysMatchingCondition(const QString& condition) const
-{
-    return m_table->primaryKeysMatchingCondition(condition);
-}
-
-QList<qint64> AnimalTableModel::primaryKeysMatchingCondition(const QString& condition,
-                                                             const QList<QVariant>& values) const
-{
-    return m_table->primaryKeysMatchingCondition(condition, values);
-}
-
-QString AnimalTableModel::setColumnsToDefault(qint64 id, bool* ok)
-{
-    return m_table->setColumnsToDefault(id, ok);
-}
-
 bool AnimalTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
 {
     m_publisher->raiseRowAboutToUpdate(id, {column});
@@ -172,22 +92,6 @@ bool AnimalTableModel::updateOneField(qint64 id, const QString& column, const QV
     adjustLayouts(field, value);
     m_publisher->raiseRowUpdated(id, {column});
     return true;
-}
-
-bool AnimalTableModel::updateOneRow(qint64 id, const AVMap& values)
-{
-    return m_table->updateOneRow(id, values);
-}
-
-int AnimalTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                                         const QString& setColumn, const QVariant& newValue)
-{
-    return m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
-}
-
-void AnimalTableModel::initCustomFieldList()
-{
-    m_table->initCustomFieldList();
 }
 
 // --- Reading ----------------------------------------------------------------

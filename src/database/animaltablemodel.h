@@ -1,14 +1,11 @@
 #pragma once
 
-#include "database/idatabasetable.h"
+#include "database/forwardingdatabasetable.h"
 #include "field/field.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class DatabaseTable;
 class DatabaseTableEventPublisher;
 class IFeaturesModel;
 class IFieldAttributeTable;
@@ -18,7 +15,7 @@ class IFieldManager;
 // them under the duplicate-ID rule, converts dates to and from their stored
 // form, keeps the offspring's dam links when a dam's ID changes and announces
 // every change on the AnimalTable publisher.
-class AnimalTableModel : public QObject, public IDatabaseTable
+class AnimalTableModel : public QObject, public ForwardingDatabaseTable
 {
     Q_OBJECT
 
@@ -53,29 +50,9 @@ public:
 
     // IDatabaseTable: forwarded to the generic table, which announces
     // nothing; only updateOneField announces its change.
-    QVariant getOneField(qint64 id, const QString& column) const override;
-    AVMap getAllFieldsExceptForeignKeys(qint64 id) const override;
-    AVMap getFields(qint64 id) const override;
-    AVMap getFields(qint64 id, const QList<QString>& columns) const override;
-    QList<QString> dbColumnNameListWithoutForeignKeys() const override;
-    QList<QString> dbColumnNameWholeList() const override;
-    QString tableName() const override;
-    bool isValidColumnName(const QString& column) const override;
-    void reInitFieldNameList() override;
-    qint64 getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const override;
-    QList<QString> availableColumns() const override;
-    QList<qint64> primaryKeys() const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition) const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition,
-                                               const QList<QVariant>& values) const override;
-    QString setColumnsToDefault(qint64 id, bool* ok) override;
     // Writes the value as given (no date conversion, duplicate check or
     // offspring update) and announces it.
     bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
-    bool updateOneRow(qint64 id, const AVMap& values) override;
-    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                           const QString& setColumn, const QVariant& newValue) override;
-    void initCustomFieldList() override;
 
     // Animal whose ID equals the value ignoring case; -1 when none (an empty
     // value never matches).
@@ -127,7 +104,6 @@ private:
     void adjustLayouts(const FieldPtr& field, const QVariant& value);
     bool isFull() const;
 
-    std::unique_ptr<DatabaseTable> m_table;
     IFieldManager* m_fieldManager;
     IFieldAttributeTable* m_fieldAttributeTable;
     DatabaseTableEventPublisher* m_publisher;

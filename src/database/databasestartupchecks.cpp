@@ -17,7 +17,6 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "field/fieldutils.h"
 #include "logging/debuglogger.h"
-#include "misc/buildinfo.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
@@ -25,7 +24,6 @@
 #include "settings/settings.h"
 
 #include <QDebug>
-#include <QDomDocument>
 #include <QMap>
 
 namespace {
@@ -116,22 +114,6 @@ F::Limits limitsOfType(const QString& type)
 bool isEmptyAttribute(const QVariant& value)
 {
     return value.isNull() || value.toString().isEmpty();
-}
-
-// The environment snapshot of a session that has none: the given parts and
-// the version of this build under a "Settings" root, in key order.
-QString sessionEnvironment(QMap<QString, QString> parts)
-{
-    parts.insert(QStringLiteral("version"), QStringLiteral("<version>%1</version>").arg(BuildInfo::fullVersion()));
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("Settings"));
-    document.appendChild(root);
-    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-        QDomDocument part;
-        if (part.setContent(it.value()))
-            root.appendChild(document.importNode(part.documentElement(), true));
-    }
-    return document.toString(1);
 }
 
 } // namespace
@@ -329,14 +311,15 @@ bool Database::checkNewSessionDefaultNumberCounterSettingExist()
 
 bool Database::setDefaultToAnyEmptySessionEnv()
 {
-    QMap<QString, QString> parts;
+    QMap<QString, QVariant> parts;
     if (QuorvelApp* app = application()) {
         DraftingSetupModel* drafting = app->draftingSetupModel();
         parts.insert(drafting->rootNode(), drafting->toXML());
     }
     const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 is null")
                                   .arg(kSessionTableName, SessionTableModel::kSessionEnvColumnName);
-    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, sessionEnvironment(parts))))
+    const QString environment = SessionTableModel::buildSessonEnvironment(-1, parts);
+    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, environment)))
         return true;
     QLOG(Log::Error | Log::Db) << "Database::setDefaultToAnyEmptySessionEnv: cannot set env";
     return false;

@@ -12,7 +12,6 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
 
 #include <QDateTime>
@@ -51,15 +50,13 @@ SessionTableModel* SessionTableModel::Initialise(IFieldManager* fieldManager, IF
 
 SessionTableModel::SessionTableModel(IFieldManager* fieldManager, IFeaturesModel* features)
     : QObject(nullptr)
-    , m_table(std::make_unique<DatabaseTable>(Database::kSessionTableName, fieldManager, nullptr))
+    , ForwardingDatabaseTable(Database::kSessionTableName, fieldManager)
     , m_fieldManager(fieldManager)
     , m_features(features)
 {
     QV_ASSERT(m_fieldManager);
     QV_ASSERT(m_features);
-    auto* database = asserting_cast<Database*>(INamingService::instance()->resolve(QStringLiteral("Database")));
-    if (database)
-        database->registerTable(m_table.get());
+    registerGenericTable();
     INamingService::instance()->bind(this, QStringLiteral("SessionTableModel"));
     QV_ASSERT(Database::m_instance != nullptr);
     DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
@@ -82,82 +79,6 @@ SessionTableModel::~SessionTableModel()
 
 // --- IDatabaseTable ---------------------------------------------------------
 
-QVariant SessionTableModel::getOneField(qint64 id, const QString& column) const
-{
-    return m_table->getOneField(id, column);
-}
-
-AVMap SessionTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
-{
-    return m_table->getAllFieldsExceptForeignKeys(id);
-}
-
-AVMap SessionTableModel::getFields(qint64 id) const
-{
-    return m_table->getFields(id);
-}
-
-AVMap SessionTableModel::getFields(qint64 id, const QList<QString>& columns) const
-{
-    return m_table->getFields(id, columns);
-}
-
-QList<QString> SessionTableModel::dbColumnNameListWithoutForeignKeys() const
-{
-    return m_table->dbColumnNameListWithoutForeignKeys();
-}
-
-QList<QString> SessionTableModel::dbColumnNameWholeList() const
-{
-    return m_table->dbColumnNameWholeList();
-}
-
-QString SessionTableModel::tableName() const
-{
-    return m_table->tableName();
-}
-
-bool SessionTableModel::isValidColumnName(const QString& column) const
-{
-    return m_table->isValidColumnName(column);
-}
-
-void SessionTableModel::reInitFieldNameList()
-{
-    m_table->reInitFieldNameList();
-}
-
-qint64 SessionTableModel::getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const
-{
-    return m_table->getPrimaryKeyCaseInsensitive(column, value);
-}
-
-QList<QString> SessionTableModel::availableColumns() const
-{
-    return m_table->availableColumns();
-}
-
-QList<qint64> SessionTableModel::primaryKeys() const
-{
-    return m_table->primaryKeys();
-}
-
-QList<qint64> SessionTableModel::primaryKeysMatchingCondition(const QString& condition) const
-{
-    return m_table->primaryKeysMatchingCondition(condition);
-}
-
-QList<qint64> SessionTableModel::primaryKeysMatchingCondition(const QString& condition,
-                                                              const QList<QVariant>& values) const
-{
-    return m_table->primaryKeysMatchingCondition(condition, values);
-}
-
-QString SessionTableModel::setColumnsToDefault(qint64 id, bool* ok)
-{
-    return m_table->setColumnsToDefault(id, ok);
-}
-
 bool SessionTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
 {
     if (column != kSessionNameColumnName)
@@ -165,22 +86,6 @@ bool SessionTableModel::updateOneField(qint64 id, const QString& column, const Q
     // A rename counts as a change of the session: its end stamps move.
     updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(id);
     return m_table->updateOneField(id, column, validateSessionName(value.toString()));
-}
-
-bool SessionTableModel::updateOneRow(qint64 id, const AVMap& values)
-{
-    return m_table->updateOneRow(id, values);
-}
-
-int SessionTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                                          const QString& setColumn, const QVariant& newValue)
-{
-    return m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
-}
-
-void SessionTableModel::initCustomFieldList()
-{
-    m_table->initCustomFieldList();
 }
 
 // --- Sessions ---------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/idatabasetable.h"
+#include "database/forwardingdatabasetable.h"
 #include "database/isessionlist.h"
 
 #include <QList>
@@ -8,16 +8,13 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class DatabaseTable;
 class IFeaturesModel;
 class IFieldManager;
 
 // The recording sessions of "SessionTable": adds sessions with safe names
 // within the device's capacity, writes their columns and announces those
 // writes on the SessionTable publisher, deletes them and lists them.
-class SessionTableModel : public QObject, public IDatabaseTable, public ISessionList
+class SessionTableModel : public QObject, public ForwardingDatabaseTable, public ISessionList
 {
     Q_OBJECT
     Q_INTERFACES(ISessionList)
@@ -62,27 +59,7 @@ public:
 
     // IDatabaseTable: forwarded to the generic table, except updateOneField,
     // which makes a session name safe and renews the session's stamps first.
-    QVariant getOneField(qint64 id, const QString& column) const override;
-    AVMap getAllFieldsExceptForeignKeys(qint64 id) const override;
-    AVMap getFields(qint64 id) const override;
-    AVMap getFields(qint64 id, const QList<QString>& columns) const override;
-    QList<QString> dbColumnNameListWithoutForeignKeys() const override;
-    QList<QString> dbColumnNameWholeList() const override;
-    QString tableName() const override;
-    bool isValidColumnName(const QString& column) const override;
-    void reInitFieldNameList() override;
-    qint64 getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const override;
-    QList<QString> availableColumns() const override;
-    QList<qint64> primaryKeys() const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition) const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition,
-                                               const QList<QVariant>& values) const override;
-    QString setColumnsToDefault(qint64 id, bool* ok) override;
     bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
-    bool updateOneRow(qint64 id, const AVMap& values) override;
-    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                           const QString& setColumn, const QVariant& newValue) override;
-    void initCustomFieldList() override;
 
     // Each of \ / : . , [ ] { } ) ( ! ; " ' * ? < > | becomes "_".
     static QString validateSessionName(const QString& name);
@@ -148,7 +125,6 @@ private:
     void adjustLayouts(qint64 id, const QString& column, const QVariant& value);
     bool isDateColumn(const QString& column) const;
 
-    std::unique_ptr<DatabaseTable> m_table;
     IFieldManager* m_fieldManager;
     IFeaturesModel* m_features;
     qint64 m_lastViewedSession = -1;

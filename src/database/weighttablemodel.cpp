@@ -13,7 +13,6 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
 #include "security/isecuritymanager.h"
 
@@ -52,7 +51,7 @@ WeightTableModel::WeightTableModel(IFieldManager* fieldManager, IFieldAttributeT
                                    DatabaseTableEventPublisher* publisher, ISecurityManager* securityManager,
                                    IFeaturesModel* features)
     : QObject(nullptr)
-    , m_table(std::make_unique<DatabaseTable>(Database::kWeightTableName, fieldManager, nullptr))
+    , ForwardingDatabaseTable(Database::kWeightTableName, fieldManager)
     , m_publisher(publisher)
     , m_fieldManager(fieldManager)
     , m_fieldAttributeTable(fieldAttributeTable)
@@ -67,9 +66,7 @@ WeightTableModel::WeightTableModel(IFieldManager* fieldManager, IFieldAttributeT
         QLOG(Log::Warning | Log::Data) << "WeightTableModel::WeightTableModel - no security manager,"
                                        << "new records carry no user stamp";
     }
-    auto* database = asserting_cast<Database*>(INamingService::instance()->resolve(QStringLiteral("Database")));
-    if (database)
-        database->registerTable(m_table.get());
+    registerGenericTable();
     INamingService::instance()->bind(this, QStringLiteral("WeightTableModel"));
 }
 
@@ -82,82 +79,6 @@ WeightTableModel::~WeightTableModel()
 }
 
 // --- IDatabaseTable ---------------------------------------------------------
-
-QVariant WeightTableModel::getOneField(qint64 id, const QString& column) const
-{
-    return m_table->getOneField(id, column);
-}
-
-AVMap WeightTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
-{
-    return m_table->getAllFieldsExceptForeignKeys(id);
-}
-
-AVMap WeightTableModel::getFields(qint64 id) const
-{
-    return m_table->getFields(id);
-}
-
-AVMap WeightTableModel::getFields(qint64 id, const QList<QString>& columns) const
-{
-    return m_table->getFields(id, columns);
-}
-
-QList<QString> WeightTableModel::dbColumnNameListWithoutForeignKeys() const
-{
-    return m_table->dbColumnNameListWithoutForeignKeys();
-}
-
-QList<QString> WeightTableModel::dbColumnNameWholeList() const
-{
-    return m_table->dbColumnNameWholeList();
-}
-
-QString WeightTableModel::tableName() const
-{
-    return m_table->tableName();
-}
-
-bool WeightTableModel::isValidColumnName(const QString& column) const
-{
-    return m_table->isValidColumnName(column);
-}
-
-void WeightTableModel::reInitFieldNameList()
-{
-    m_table->reInitFieldNameList();
-}
-
-qint64 WeightTableModel::getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const
-{
-    return m_table->getPrimaryKeyCaseInsensitive(column, value);
-}
-
-QList<QString> WeightTableModel::availableColumns() const
-{
-    return m_table->availableColumns();
-}
-
-QList<qint64> WeightTableModel::primaryKeys() const
-{
-    return m_table->primaryKeys();
-}
-
-QList<qint64> WeightTableModel::primaryKeysMatchingCondition(const QString& condition) const
-{
-    return m_table->primaryKeysMatchingCondition(condition);
-}
-
-QList<qint64> WeightTableModel::primaryKeysMatchingCondition(const QString& condition,
-                                                             const QList<QVariant>& values) const
-{
-    return m_table->primaryKeysMatchingCondition(condition, values);
-}
-
-QString WeightTableModel::setColumnsToDefault(qint64 id, bool* ok)
-{
-    return m_table->setColumnsToDefault(id, ok);
-}
 
 bool WeightTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
 {
@@ -186,17 +107,6 @@ bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
         adjustLayouts(sessionId, it.key(), it.value());
     m_publisher->raiseRowUpdated(id, columns);
     return ok;
-}
-
-int WeightTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                                         const QString& setColumn, const QVariant& newValue)
-{
-    return m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
-}
-
-void WeightTableModel::initCustomFieldList()
-{
-    m_table->initCustomFieldList();
 }
 
 // --- Writing ----------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/idatabasetable.h"
+#include "database/forwardingdatabasetable.h"
 
 #include <QDate>
 #include <QList>
@@ -9,9 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class DatabaseTable;
 class DatabaseTableEventPublisher;
 class IFeaturesModel;
 class IFieldAttributeTable;
@@ -22,7 +19,7 @@ class ISecurityManager;
 // session: opens records without a weight, writes them with the conversions
 // records need, deletes them singly, per animal or per session, and
 // announces every change on the WeightTable publisher.
-class WeightTableModel : public QObject, public IDatabaseTable
+class WeightTableModel : public QObject, public ForwardingDatabaseTable
 {
     Q_OBJECT
 
@@ -91,29 +88,10 @@ public:
 
     // IDatabaseTable: forwarded to the generic table, except the two row
     // updates, which announce the change and adjust the field layouts.
-    QVariant getOneField(qint64 id, const QString& column) const override;
-    AVMap getAllFieldsExceptForeignKeys(qint64 id) const override;
-    AVMap getFields(qint64 id) const override;
-    AVMap getFields(qint64 id, const QList<QString>& columns) const override;
-    QList<QString> dbColumnNameListWithoutForeignKeys() const override;
-    QList<QString> dbColumnNameWholeList() const override;
-    QString tableName() const override;
-    bool isValidColumnName(const QString& column) const override;
-    void reInitFieldNameList() override;
-    qint64 getPrimaryKeyCaseInsensitive(const QString& column, const QVariant& value) const override;
-    QList<QString> availableColumns() const override;
-    QList<qint64> primaryKeys() const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition) const override;
-    QList<qint64> primaryKeysMatchingCondition(const QString& condition,
-                                               const QList<QVariant>& values) const override;
-    QString setColumnsToDefault(qint64 id, bool* ok) override;
     // Both announce about-to-update and updated, the latter also when the
     // write failed; the values are written as given.
     bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
     bool updateOneRow(qint64 id, const AVMap& values) override;
-    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
-                           const QString& setColumn, const QVariant& newValue) override;
-    void initCustomFieldList() override;
 
     // A new record of the session (animal id -1: none) stamped with today's
     // local midnight, the time and the logged-on user; -1 on failure or when
@@ -209,7 +187,6 @@ private:
     void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
     bool isFull() const;
 
-    std::unique_ptr<DatabaseTable> m_table;
     DatabaseTableEventPublisher* m_publisher;
     IFieldManager* m_fieldManager;
     IFieldAttributeTable* m_fieldAttributeTable;

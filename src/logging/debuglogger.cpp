@@ -41,6 +41,17 @@ struct LogLocation
 thread_local LogLocation t_location;
 
 bool s_atExitRegistered = false;
+
+// Sets or clears the bits in the word without touching the others.
+void switchBits(std::atomic<quint32>& word, quint32 bits, bool on)
+{
+    if (!bits)
+        return;
+    if (on)
+        word.fetch_or(bits);
+    else
+        word.fetch_and(~bits);
+}
 } // namespace
 
 DebugLogger::DebugLogger(QObject* /*parent*/)
@@ -101,24 +112,12 @@ void DebugLogger::setLocation(const char* file, unsigned line)
 
 void DebugLogger::enableSeverity(quint32 flags, bool on)
 {
-    const quint32 bits = flags & Log::kSwitchableSeverityMask;
-    if (!bits)
-        return;
-    if (on)
-        m_logOn.fetch_or(bits);
-    else
-        m_logOn.fetch_and(~bits);
+    switchBits(m_logOn, flags & Log::kSwitchableSeverityMask, on);
 }
 
 void DebugLogger::enableTypeFilter(quint32 flags, bool on)
 {
-    const quint32 bits = flags & Log::kTypeMask;
-    if (!bits)
-        return;
-    if (on)
-        m_logOn.fetch_or(bits);
-    else
-        m_logOn.fetch_and(~bits);
+    switchBits(m_logOn, flags & Log::kTypeMask, on);
 }
 
 QString DebugLogger::logFileName(const char* ending) const

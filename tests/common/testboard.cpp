@@ -49,3 +49,11 @@ void TestSupport::ensureLogger()
     if (!Singleton<DebugLogger>::exists())
         Singleton<DebugLogger>::construct(nullptr);
 }
+
+QString TestSupport::logText()
+{
+    QFile file(Singleton<DebugLogger>::instance().logFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

@@ -29,4 +29,6 @@ private:
 namespace TestSupport {
 // Makes sure the debug logger exists (it installs Qt's message handler).
 void ensureLogger();
+// The debug log written so far; empty when it cannot be read.
+QString logText();
 }

@@ -11,14 +11,14 @@
 #include "settings/settings.h"
 
 #include "database_testdb.h"
+#include "testsql.h"
 
 #include <QObject>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
 
-class StartupFixture
+class StartupFixture : public TestSql
 {
 public:
     StartupFixture() = default;
@@ -48,38 +48,6 @@ public:
         Settings::clearCache();
     }
 
-    static bool exec(const QString& statement, const QList<QVariant>& values = {})
-    {
-        QSqlQuery query;
-        if (!query.prepare(statement))
-            return false;
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        return query.exec();
-    }
-    static QVariant value(const QString& statement, const QList<QVariant>& values = {})
-    {
-        QSqlQuery query;
-        query.prepare(statement);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec() || !query.next())
-            return QVariant();
-        return query.value(0);
-    }
-    static QStringList column(const QString& statement, const QList<QVariant>& values = {})
-    {
-        QStringList result;
-        QSqlQuery query;
-        query.prepare(statement);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (query.exec()) {
-            while (query.next())
-                result << query.value(0).toString();
-        }
-        return result;
-    }
     static QString setting(const char* key)
     {
         return value(QStringLiteral("SELECT value FROM SettingTable WHERE key = ?"), {QString::fromLatin1(key)})

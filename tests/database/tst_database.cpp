@@ -4,6 +4,7 @@
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "namingsevice/inamingservice.h"
+#include "settings/settings.h"
 
 #include "database_testdb.h"
 

@@ -4,18 +4,11 @@
 #include "database/fieldattributetablemodel.h"
 #include "field/fieldmanager.h"
 #include "testboard.h"
+#include "testsql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
-
-namespace {
-bool exec(const QString& statement)
-{
-    QSqlQuery query(QSqlDatabase::database());
-    return query.exec(statement);
-}
-} // namespace
 
 class TestDatabaseTable : public QObject
 {
@@ -68,18 +61,18 @@ void TestDatabaseTable::init()
     while (query.next())
         tables << query.value(0).toString();
     for (const QString& table : qAsConst(tables))
-        QVERIFY(exec(QStringLiteral("DROP TABLE %1").arg(table)));
-    QVERIFY(exec(QStringLiteral(
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TABLE %1").arg(table)));
+    QVERIFY(TestSql::exec(QStringLiteral(
         "CREATE TABLE AnimalTable (animalid INTEGER PRIMARY KEY, eid TEXT DEFAULT NULL, vid TEXT, "
         "isdam TEXT DEFAULT 'false', count INTEGER DEFAULT 0, name TEXT NOT NULL DEFAULT 'none', "
         "sessionid INTEGER REFERENCES SessionTable(sessionid), atf0001 TEXT, atf0002_x TEXT)")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid, isdam, count, name, sessionid, atf0001) "
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid, isdam, count, name, sessionid, atf0001) "
                                 "VALUES (1, '982000000000001', 'A1', 'true', 3, 'Daisy', 7, 'x'), "
                                 "(2, 'ABC', NULL, 'false', 1, 'Bella', 7, NULL), "
                                 "(3, 'abc', 'a1', 'false', 2, 'Molly', 8, NULL)")));
-    QVERIFY(exec(QStringLiteral("CREATE TABLE FieldAttributeTable (fieldname TEXT PRIMARY KEY, location TEXT, "
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TABLE FieldAttributeTable (fieldname TEXT PRIMARY KEY, location TEXT, "
                                 "isDeletedFlag TEXT)")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO FieldAttributeTable VALUES ('atf0001', 'AnimalTable', 'false'), "
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO FieldAttributeTable VALUES ('atf0001', 'AnimalTable', 'false'), "
                                 "('atf0002_x', 'AnimalTable', 'true'), ('vid', 'WeightTable', 'true')")));
     m_table = std::make_unique<DatabaseTable>(Database::kAnimalTableName, nullptr, nullptr);
 }
@@ -98,7 +91,7 @@ void TestDatabaseTable::describesColumns()
     QVERIFY(m_table->isValidColumnName(QStringLiteral("eid")));
     QVERIFY(!m_table->isValidColumnName(QStringLiteral("EID")));
 
-    QVERIFY(exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0003 TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0003 TEXT")));
     QVERIFY(!m_table->isValidColumnName(QStringLiteral("atf0003")));
     m_table->reInitFieldNameList();
     QVERIFY(m_table->isValidColumnName(QStringLiteral("atf0003")));
@@ -255,12 +248,12 @@ void TestDatabaseTable::resetsToDefaults()
 void TestDatabaseTable::installedSchemaTables()
 {
     m_table.reset();
-    QVERIFY(exec(QStringLiteral("DROP TABLE AnimalTable")));
-    QVERIFY(exec(QStringLiteral("DROP TABLE FieldAttributeTable")));
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TABLE AnimalTable")));
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TABLE FieldAttributeTable")));
     QVERIFY(DatabaseSchema::InstallSchema());
-    QVERIFY(exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0001 TEXT")));
-    QVERIFY(exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0002 TEXT")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, location, isDeletedFlag) "
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0001 TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0002 TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, location, isDeletedFlag) "
                                 "VALUES ('wtf0001', 'WeightTable', 'true'), ('wtf0002', 'WeightTable', 'false')")));
 
     DatabaseTable weights(Database::kWeightTableName, nullptr, nullptr);
@@ -271,7 +264,7 @@ void TestDatabaseTable::installedSchemaTables()
         QVERIFY2(available.contains(QLatin1String(present)), present);
 
     // The import of animal documents resets a row before writing what it read.
-    QVERIFY(exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid, dofstartdate) VALUES (5, 'E5', 'V5', 1)")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid, dofstartdate) VALUES (5, 'E5', 'V5', 1)")));
     DatabaseTable animals(Database::kAnimalTableName, nullptr, nullptr);
     bool ok = false;
     animals.setColumnsToDefault(5, &ok);
@@ -280,7 +273,7 @@ void TestDatabaseTable::installedSchemaTables()
     QCOMPARE(row.keys(), QList<QString>{QStringLiteral("animalid")});
 
     DatabaseTable sessions(Database::kSessionTableName, nullptr, nullptr);
-    QVERIFY(exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessioncount, sessiondirty) "
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessioncount, sessiondirty) "
                                 "VALUES (2, 'S', 4, 'false')")));
     sessions.setColumnsToDefault(2, &ok);
     QVERIFY(ok);

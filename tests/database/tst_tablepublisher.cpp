@@ -2,7 +2,6 @@
 #include "logging/debuglogger.h"
 #include "testboard.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,10 +54,7 @@ void TestTablePublisher::initTestCase()
 
 QString TestTablePublisher::logText() const
 {
-    QFile file(Singleton<DebugLogger>::instance().logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return TestSupport::logText();
 }
 
 void TestTablePublisher::deliversEveryEventInOrder()

@@ -1,5 +1,6 @@
 // QUORVEL_TEST_TIMEZONES
 #include "database/weighttablemodel.h"
+#include "namingsevice/inamingservice.h"
 #include "security/isecuritymanager.h"
 
 #include "tables_fixture.h"

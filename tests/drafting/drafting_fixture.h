@@ -18,10 +18,9 @@
 #include "statemachine/isessionstatemachine.h"
 
 #include "testboard.h"
+#include "testsql.h"
 
-#include <QCoreApplication>
 #include <QMap>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -45,12 +44,7 @@ class Fixture
 public:
     Fixture()
     {
-        if (!INamingService::isActive())
-            createT<INamingService>(QCoreApplication::instance());
-        Settings::clearCache();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(m_board.workDir() + QStringLiteral("/") + Database::kFileName);
-        m_open = db.open();
+        m_open = TestSql::openConnection(m_board.workDir() + QStringLiteral("/") + Database::kFileName);
         m_parent = std::make_unique<QObject>();
         if (m_open)
             Database::Initialise(m_parent.get());
@@ -76,12 +70,7 @@ public:
         m_fieldManager.reset();
         m_fat.reset();
         delete Database::m_instance;
-        Settings::clearCache();
-        {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        TestSql::closeConnection();
     }
 
     bool isOpen() const { return m_open && Database::m_instance; }

@@ -8,34 +8,24 @@
 #include "database/ifieldattributetable.h"
 #include "features/featuresmodel.h"
 #include "platform/ieeprom.h"
-#include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
-#include "settings/settings.h"
 #include "testboard.h"
+#include "testsql.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 
 #include <memory>
 
-class FieldTestDb
+class FieldTestDb : public TestSql
 {
 public:
     FieldTestDb()
         : m_dir(board().workDir() + QStringLiteral("/test-XXXXXX"))
         , m_parent(std::make_unique<QObject>())
     {
-        if (!INamingService::isActive())
-            createT<INamingService>(QCoreApplication::instance());
-        Settings::clearCache();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(m_dir.path() + QStringLiteral("/") + Database::kFileName);
-        m_open = db.open();
+        m_open = openConnection(m_dir.path() + QStringLiteral("/") + Database::kFileName);
         if (m_open) {
             Database::Initialise(m_parent.get());
             // Start-up fills the catalogue with its default rows; these tests
@@ -50,12 +40,7 @@ public:
         IFieldAttributeTable* catalogue = m_catalogueMade ? m_app->fieldAttributeTable() : nullptr;
         m_parent.reset();
         delete catalogue;
-        Settings::clearCache();
-        {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        closeConnection();
     }
 
     // One board for the whole run, so that the debug logger's file stays
@@ -74,28 +59,6 @@ public:
         return m_app;
     }
 
-    static bool exec(const QString& statement)
-    {
-        QSqlQuery query;
-        return query.exec(statement);
-    }
-    static QVariant value(const QString& statement)
-    {
-        QSqlQuery query;
-        if (!query.exec(statement) || !query.next())
-            return QVariant();
-        return query.value(0);
-    }
-    static QStringList column(const QString& statement)
-    {
-        QStringList values;
-        QSqlQuery query;
-        if (query.exec(statement)) {
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        return values;
-    }
     // A catalogue row written behind the catalogue's back, as a schema upgrade does.
     static bool insertRow(const QString& name, const QString& location, const QString& type = QString(),
                           const QString& label = QString(), const QString& isId = QStringLiteral("false"),
@@ -108,13 +71,7 @@ public:
             query.addBindValue(value.isEmpty() ? QVariant(QVariant::String) : QVariant(value));
         return query.exec();
     }
-    static QString logText()
-    {
-        QFile file(Singleton<DebugLogger>::instance().logFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
+    static QString logText() { return TestSupport::logText(); }
 
 private:
     QTemporaryDir m_dir;

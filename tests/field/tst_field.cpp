@@ -3,6 +3,7 @@
 #include "database/fieldattributetablemodel.h"
 #include "field/field.h"
 #include "field/fieldmanager.h"
+#include "settings/settings.h"
 
 #include "fieldtestdb.h"
 

@@ -1,5 +1,6 @@
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
+#include "settings/settings.h"
 
 #include "fieldtestdb.h"
 

@@ -20,18 +20,18 @@
 #include "quorvelapp.h"
 #include "settings/settings.h"
 #include "testboard.h"
+#include "testsql.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
 
-class LayoutTestDb
+class LayoutTestDb : public TestSql
 {
 public:
     struct Row
@@ -77,7 +77,6 @@ public:
             createT<INamingService>(QCoreApplication::instance());
         // The log of this unit is written under its own board root.
         Singleton<DebugLogger>::instance().openLogFile();
-        Settings::clearCache();
         if (!model.isEmpty()) {
             const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
             QDir().mkpath(QFileInfo(eeprom).absolutePath());
@@ -85,9 +84,7 @@ public:
             // The security record is cached process-wide: read this unit's.
             Eeprom refreshed;
         }
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(m_board->workDir() + QStringLiteral("/") + Database::kFileName);
-        m_open = db.open();
+        m_open = openConnection(m_board->workDir() + QStringLiteral("/") + Database::kFileName);
         if (!m_open)
             return;
         Database::Initialise(m_parent.get());
@@ -110,12 +107,7 @@ public:
         IFieldAttributeTable* catalogue = m_app ? m_app->fieldAttributeTable() : nullptr;
         m_parent.reset();
         delete dynamic_cast<QObject*>(catalogue);
-        Settings::clearCache();
-        {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        closeConnection();
         m_board.reset();
     }
 
@@ -143,28 +135,6 @@ public:
     FieldManager* manager() const { return m_app->_fieldManager(false); }
     FieldLayoutSetupModel* layouts() const { return manager()->layouts(); }
 
-    static bool exec(const QString& statement)
-    {
-        QSqlQuery query;
-        return query.exec(statement);
-    }
-    static QVariant value(const QString& statement)
-    {
-        QSqlQuery query;
-        if (!query.exec(statement) || !query.next())
-            return QVariant();
-        return query.value(0);
-    }
-    static QStringList column(const QString& statement)
-    {
-        QStringList values;
-        QSqlQuery query;
-        if (query.exec(statement)) {
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        return values;
-    }
     // A catalogue row written behind the catalogue's back (before it is read),
     // replacing the one the start-up checks made.
     static bool insertRow(const QString& name, const QString& location, const QString& type, const QString& label,
@@ -182,13 +152,7 @@ public:
         return query.exec();
     }
     // The debug log written so far.
-    static QString logText()
-    {
-        QFile file(Singleton<DebugLogger>::instance().logFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
+    static QString logText() { return TestSupport::logText(); }
 
     // The field names of a layout's entries, "-" marking hidden ones.
     static QStringList names(const FieldList& list)

@@ -10,16 +10,13 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "field/ifieldmanager.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
 #include "platform/simulatedserialports_sim.h"
 #include "quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
-#include "settings/settings.h"
 #include "testboard.h"
+#include "testsql.h"
 
-#include <QCoreApplication>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -54,12 +51,7 @@ public:
         : m_board(std::make_unique<TestBoard>())
         , m_parent(std::make_unique<QObject>())
     {
-        if (!INamingService::isActive())
-            createT<INamingService>(QCoreApplication::instance());
-        Settings::clearCache();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(m_board->workDir() + QStringLiteral("/") + Database::kFileName);
-        m_open = db.open();
+        m_open = TestSql::openConnection(m_board->workDir() + QStringLiteral("/") + Database::kFileName);
         if (m_open)
             Database::Initialise(m_parent.get());
         for (const CatalogueRow& row : rows)
@@ -78,12 +70,7 @@ public:
         m_parent.reset();
         delete catalogue;
         m_lines.reset();
-        Settings::clearCache();
-        {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        TestSql::closeConnection();
         m_board.reset();
     }
 

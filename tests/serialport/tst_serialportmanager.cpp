@@ -1,6 +1,7 @@
 #include "portmanager_fixture.h"
 #include "serial_simend.h"
 
+#include "namingsevice/inamingservice.h"
 #include "serialport/electronicidscanner.h"
 #include "serialport/iserialportscanner.h"
 #include "serialport/serial.h"

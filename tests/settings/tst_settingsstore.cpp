@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "settings/settings.h"
 #include "testboard.h"
+#include "testsql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -45,29 +46,14 @@ private slots:
     void perObjectKeys();
 
 private:
-    static bool exec(const QString& statement, const QVariantList& values = {});
     static QVariant tableValue(const QString& key);
 
     std::unique_ptr<TestBoard> m_board;
 };
 
-bool TestSettingsStore::exec(const QString& statement, const QVariantList& values)
-{
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(statement);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 QVariant TestSettingsStore::tableValue(const QString& key)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("SELECT value FROM SettingTable WHERE key = ?"));
-    query.addBindValue(key);
-    if (!query.exec() || !query.next())
-        return QVariant();
-    return query.value(0);
+    return TestSql::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = ?"), {key});
 }
 
 void TestSettingsStore::initTestCase()
@@ -76,7 +62,7 @@ void TestSettingsStore::initTestCase()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(m_board->workDir() + QStringLiteral("/") + Database::kFileName);
     QVERIFY(db.open());
-    QVERIFY(exec(QStringLiteral("CREATE TABLE SettingTable (key TEXT NOT NULL PRIMARY KEY, value TEXT)")));
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TABLE SettingTable (key TEXT NOT NULL PRIMARY KEY, value TEXT)")));
 }
 
 void TestSettingsStore::cleanupTestCase()
@@ -87,7 +73,7 @@ void TestSettingsStore::cleanupTestCase()
 
 void TestSettingsStore::init()
 {
-    QVERIFY(exec(QStringLiteral("DELETE FROM SettingTable")));
+    QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM SettingTable")));
     Settings::clearCache();
 }
 
@@ -100,7 +86,7 @@ void TestSettingsStore::missingKeyReadsNullAndIsNotCached()
         QVERIFY(value.isNull());
     }
     // Written by SQL of its own (as installation does): the next read finds it.
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Missing_key', 'here')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Missing_key', 'here')")));
     QCOMPARE(settings.getSetting(QStringLiteral("Missing_key")).toString(), QStringLiteral("here"));
 }
 
@@ -111,7 +97,7 @@ void TestSettingsStore::writeInsertsThenUpdatesAndIsCached()
     QCOMPARE(tableValue(QStringLiteral("Owner_name")).toString(), QStringLiteral("a"));
 
     // Another object shares the cache: it does not see a change made behind the store.
-    QVERIFY(exec(QStringLiteral("UPDATE SettingTable SET value = 'behind' WHERE key = 'Owner_name'")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SettingTable SET value = 'behind' WHERE key = 'Owner_name'")));
     Settings reader;
     QCOMPARE(reader.getSetting(QStringLiteral("Owner_name")).toString(), QStringLiteral("a"));
 
@@ -135,10 +121,10 @@ void TestSettingsStore::equalValueRunsNoStatement()
     QFETCH(QString, stored);
     QFETCH(QVariant, written);
 
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Same_key', ?)"), {stored}));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Same_key', ?)"), {stored}));
     Settings settings;
     QCOMPARE(settings.getSetting(QStringLiteral("Same_key")).toString(), stored);
-    QVERIFY(exec(QStringLiteral("UPDATE SettingTable SET value = 'behind' WHERE key = 'Same_key'")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SettingTable SET value = 'behind' WHERE key = 'Same_key'")));
     QVERIFY(settings.setSetting(QStringLiteral("Same_key"), written));
     QCOMPARE(tableValue(QStringLiteral("Same_key")).toString(), QStringLiteral("behind"));
 }
@@ -160,16 +146,16 @@ void TestSettingsStore::writtenVariantKeepsTypeUntilRestart()
 
 void TestSettingsStore::nullRowReadsEmptyAndIsCached()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Null_key', NULL)")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Null_key', NULL)")));
     Settings settings;
     QVERIFY(settings.getSetting(QStringLiteral("Null_key")).toString().isEmpty());
-    QVERIFY(exec(QStringLiteral("UPDATE SettingTable SET value = 'later' WHERE key = 'Null_key'")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SettingTable SET value = 'later' WHERE key = 'Null_key'")));
     QVERIFY(settings.getSetting(QStringLiteral("Null_key")).toString().isEmpty());
 }
 
 void TestSettingsStore::emptyTextOverValueStoresNull()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Clear_key', 'full')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Clear_key', 'full')")));
     Settings settings;
     QVERIFY(settings.setSetting(QStringLiteral("Clear_key"), QVariant(QString(""))));
     const QVariant stored = tableValue(QStringLiteral("Clear_key"));
@@ -194,12 +180,12 @@ void TestSettingsStore::integerIsStoredAsText()
 void TestSettingsStore::failedWriteReportsAndCachesNothing()
 {
     Settings settings;
-    QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SettingTable "
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SettingTable "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const bool stored = settings.setSetting(QStringLiteral("Refused_key"), QVariant(QStringLiteral("x")));
-    QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER refuse")));
     QVERIFY(!stored);
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Refused_key', 'from table')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('Refused_key', 'from table')")));
     QCOMPARE(settings.getSetting(QStringLiteral("Refused_key")).toString(), QStringLiteral("from table"));
 }
 
@@ -220,7 +206,7 @@ void TestSettingsStore::keysByValue()
     QFETCH(QString, value);
     QFETCH(QStringList, keys);
 
-    QVERIFY(exec(QStringLiteral("INSERT INTO SettingTable VALUES ('dameid_relationship', 'Dam'), "
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable VALUES ('dameid_relationship', 'Dam'), "
                                 "('damvid_relationship', 'Dam'), ('quoted', 'it''s'), ('emptied', ''), "
                                 "('nulled', NULL)")));
     Settings settings;

@@ -51,12 +51,13 @@ void insertRunning(quint8 t)
         Timers[previous].next = t;
 }
 
-// Unlinks the first timer of the task from a list; LIST_TERMINATION when none.
-quint8 unlinkTask(quint8& head, tTask task)
+// Unlinks the first timer of a list that matches; LIST_TERMINATION when none.
+template <typename Match>
+quint8 unlinkFirst(quint8& head, Match matches)
 {
     quint8 previous = LIST_TERMINATION;
     for (quint8 t = head; t != LIST_TERMINATION; previous = t, t = Timers[t].next) {
-        if (Timers[t].task != task)
+        if (!matches(t))
             continue;
         if (previous == LIST_TERMINATION)
             head = Timers[t].next;
@@ -68,20 +69,15 @@ quint8 unlinkTask(quint8& head, tTask task)
     return LIST_TERMINATION;
 }
 
+// Unlinks the first timer of the task from a list; LIST_TERMINATION when none.
+quint8 unlinkTask(quint8& head, tTask task)
+{
+    return unlinkFirst(head, [task](quint8 t) { return Timers[t].task == task; });
+}
+
 bool unlinkIndex(quint8& head, quint8 index)
 {
-    quint8 previous = LIST_TERMINATION;
-    for (quint8 t = head; t != LIST_TERMINATION; previous = t, t = Timers[t].next) {
-        if (t != index)
-            continue;
-        if (previous == LIST_TERMINATION)
-            head = Timers[t].next;
-        else
-            Timers[previous].next = Timers[t].next;
-        Timers[t].next = LIST_TERMINATION;
-        return true;
-    }
-    return false;
+    return unlinkFirst(head, [index](quint8 t) { return t == index; }) != LIST_TERMINATION;
 }
 
 bool hasTimer(quint8 head, tTask task)

@@ -1,0 +1,64 @@
+#include "testsql.h"
+
+#include "namingsevice/inamingservice.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+bool run(QSqlQuery& query, const QString& statement, const QList<QVariant>& values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+} // namespace
+
+bool TestSql::openConnection(const QString& fileName)
+{
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    Settings::clearCache();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(fileName);
+    return db.open();
+}
+
+void TestSql::closeConnection()
+{
+    Settings::clearCache();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+bool TestSql::exec(const QString& statement, const QList<QVariant>& values)
+{
+    QSqlQuery query;
+    return run(query, statement, values);
+}
+
+QVariant TestSql::value(const QString& statement, const QList<QVariant>& values)
+{
+    QSqlQuery query;
+    if (!run(query, statement, values) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+QStringList TestSql::column(const QString& statement, const QList<QVariant>& values)
+{
+    QStringList result;
+    QSqlQuery query;
+    if (run(query, statement, values)) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}

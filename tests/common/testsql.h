@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The default SQLite connection of a test, on a file of its own board, and
+// the statements a test runs on it past the program's own classes (set-up
+// and checks). Fixtures derive from it, so tests call Fixture::exec() etc.
+class TestSql
+{
+public:
+    // Makes the naming service when nobody has yet, clears the settings
+    // cache and opens the default connection on the file.
+    static bool openConnection(const QString& fileName);
+    // Clears the settings cache, then closes and removes the default connection.
+    static void closeConnection();
+
+    // Values are bound to the statement's "?" in order.
+    static bool exec(const QString& statement, const QList<QVariant>& values = {});
+    // First column of the first row, invalid when there is none.
+    static QVariant value(const QString& statement, const QList<QVariant>& values = {});
+    // First column of every row as text; empty when the statement fails.
+    static QStringList column(const QString& statement, const QList<QVariant>& values = {});
+};
