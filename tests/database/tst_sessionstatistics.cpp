@@ -93,7 +93,7 @@ private slots:
     void snapshotFollowsTheSession();
 
 private:
-    qint64 addRecord(qint64 sessionId, const QString& spec);
+    qint64 addRecord(qint64 sessionId, const QString& record);
     QString environment(qint64 sessionId) const { return stored(sessionId, "sessionenv").toString(); }
 
     std::unique_ptr<TablesFixture> m_fixture;
@@ -126,10 +126,10 @@ void TestSessionStatistics::cleanup()
 }
 
 // "weight:groupcount", either part empty for none.
-qint64 TestSessionStatistics::addRecord(qint64 sessionId, const QString& spec)
+qint64 TestSessionStatistics::addRecord(qint64 sessionId, const QString& record)
 {
     const qint64 id = m_weights->addWeightRecordWithoutWeight(-1, sessionId);
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = record.split(QLatin1Char(':'));
     AVMap values;
     if (!parts.value(0).isEmpty())
         values.insert(QStringLiteral("weight"), parts.value(0).toDouble());
