@@ -22,10 +22,21 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "run: no display, running offscreen"
 fi
 
+# Ctrl-C or a TERM to this script stops the program through its orderly
+# shutdown (exit code 0), which ends the loop.
+child=""
+forward() { [ -n "$child" ] && kill -TERM "$child" 2>/dev/null; }
+trap forward INT TERM
+
 crashes=0
 while true; do
-  (cd "$root/mnt/nand" && exec "$program" --board-root "$root" "$@")
+  (cd "$root/mnt/nand" && exec "$program" --board-root "$root" "$@") &
+  child=$!
+  wait "$child"
   code=$?
+  # A signal interrupts the first wait; the second collects the exit code.
+  if kill -0 "$child" 2>/dev/null; then wait "$child"; code=$?; fi
+  child=""
   echo "run: QuorvelQtApp exited with code $code"
   case "$code" in
     0) echo "run: power off"; exit 0 ;;
