@@ -296,8 +296,3 @@ QDebug operator<<(QDebug debug, const QDomElement& element)
 {
     return debug << static_cast<const QDomNode&>(element);
 }
-
-void singletonAssertFail(const char* expression, const char* file, int line)
-{
-    DebugLogger::assertFail(expression, file, line);
-}
