@@ -5,6 +5,7 @@
 
 #include "platform/ispidevice.h"
 #include "platform/simulatedadcloadcell_sim.h"
+#include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
@@ -28,10 +29,9 @@ namespace {
 
 constexpr double kSimulatedSeconds = 600.0;
 constexpr double kSampleSeconds = 0.02;
-constexpr double kTickSeconds = 0.007;
+constexpr double kTickSeconds = WeighScaleFacade::kEngineTickMilliSeconds / 1000.0;
 constexpr double kVisitEverySeconds = 40.0;
 constexpr quint16 kTenDivisions = 1041; // 0.5 kg divisions of the simulated cell
-constexpr int kAdcInterruptTicks = 3;
 
 double cpuSeconds()
 {
@@ -77,7 +77,7 @@ double run(const std::vector<int>& trace, SpiDeviceAd779x& reader)
         now += kTickSeconds;
         while (next < trace.size() && double(next) * kSampleSeconds <= now)
             reader.samples().append(trace[next++]);
-        if (++adcDivisor >= kAdcInterruptTicks) {
+        if (++adcDivisor >= WeighScaleFacade::kAdcInterruptTicks) {
             quorvelAdcInterrupt();
             adcDivisor = 0;
         }
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     scale_main();
     DAMPSETUSTUP_Initialize();
     DAMP_SetTenDisplayDivisionAdcCounts(kTenDivisions);
-    DampFactory::GetDamp()->SetZeroTransitionLevel(122176);
+    DampFactory::GetDamp()->SetZeroTransitionLevel(WeighScaleFacade::kZeroTransitionLevel);
     // A zero as the zeroing would set it, so that in-motion weighing runs fully.
     ZERO_Ready = true;
     ZEROData.CurrentZero = qint32(SimulatedAdcLoadCell::countsForKg(0.0) * 16.0);

@@ -25,7 +25,8 @@ fi
 # Ctrl-C or a TERM to this script stops the program through its orderly
 # shutdown (exit code 0), which ends the loop.
 child=""
-forward() { [ -n "$child" ] && kill -TERM "$child" 2>/dev/null; }
+stopping=0
+forward() { stopping=1; [ -n "$child" ] && kill -TERM "$child" 2>/dev/null; }
 trap forward INT TERM
 
 crashes=0
@@ -34,8 +35,14 @@ while true; do
   child=$!
   wait "$child"
   code=$?
-  # A signal interrupts the first wait; the second collects the exit code.
-  if kill -0 "$child" 2>/dev/null; then wait "$child"; code=$?; fi
+  # A signal interrupts the wait (status above 128); waiting again collects
+  # the program's own exit code, also when it has ended in the meantime.
+  while [ "$stopping" = 1 ] && [ "$code" -gt 128 ]; do
+    wait "$child" 2>/dev/null
+    again=$?
+    [ "$again" -eq 127 ] && break # collected before: the code stands
+    code=$again
+  done
   child=""
   echo "run: QuorvelQtApp exited with code $code"
   case "$code" in

@@ -154,6 +154,10 @@ int main(int argc, char* argv[])
     Singleton<TelemetryLogger>::instance().record(QStringLiteral("application"), QStringLiteral("application startup"));
     Singleton<ResourceMonitor>::construct(nullptr);
     DebugLogger::createAbortMarker();
+    // An abort of the previous run is reported in this run's log.
+    if (DebugLogger::previousInstanceAborted()) {
+        QLOG(Log::System | Log::Sys) << "main - the previous run aborted:" << DebugLogger::previousInstanceAbortMessage();
+    }
 
     RunResult result;
     QByteArray abortMessage;

@@ -2,7 +2,6 @@
 
 #include "animals/fixtagundosource.h"
 #include "database/fieldattributetablemodel.h"
-#include "favourites/favouritefileslist.h"
 #include "favourites/favourites.h"
 #include "features/featuresmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -31,7 +30,7 @@ void QuorvelApp::initialise()
 {
     m_currentSettings = std::make_unique<SettingsContainer>(kCurrentSettingsFile, QString(), QString());
     m_backupSettings = std::make_unique<SettingsContainer>(
-        favourites::favouritesDirectory() + QLatin1Char('/') + kBackupSettingsName + FavouriteContainer::kFileExtension,
+        Favourites::path() + QLatin1Char('/') + kBackupSettingsName + FavouriteContainer::kFileExtension,
         kBackupSettingsName,
         QCoreApplication::translate("Settings_Favourites_Save", "Automatic backup of settings", "Note"));
     // The backup can be loaded like any favourite: it keeps no accounts.

@@ -10,6 +10,7 @@
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "logging/debuglogger.h"
+#include "misc/buildinfo.h"
 #include "namingsevice/inamingservice.h"
 #include "settings/settings.h"
 
@@ -79,7 +80,8 @@ QStringList Database::Initialise(QObject* parent)
 
     Settings settings;
     const QString revisionKey = QString::fromLatin1(Settings::kQuorvelAppSvnRevision);
-    const QVariant revision(QString::fromLatin1(kBuildRevision));
+    // The build that last opened the file.
+    const QVariant revision(QString::fromLatin1(BuildInfo::kBuildNumber));
     if (settings.getSetting(revisionKey) != revision)
         settings.setSetting(revisionKey, revision);
     return created;
@@ -185,7 +187,8 @@ bool Database::addColumn(const QString& table, const QString& column)
         QLOG(Log::Error | Log::Db) << "Database::addColumn - '" << column << "' is not a custom field name";
         return false;
     }
-    if (!SqlUtils::execSqlCommand(QStringLiteral("ALTER TABLE \"%1\" ADD \"%2\" TEXT").arg(table, column))) {
+    if (!SqlUtils::execSqlCommand(QStringLiteral("ALTER TABLE %1 ADD %2 TEXT")
+                                        .arg(SqlUtils::quotedIdentifier(table), SqlUtils::quotedIdentifier(column)))) {
         QLOG(Log::Error | Log::Db) << "Database::addColumn - execSqlCommand failed";
         return false;
     }

@@ -33,8 +33,6 @@ public:
     static constexpr const char* kWeightTableRowDeletionTriggerName = "weightdeletestattrigger";
     static constexpr const char* kIndexFormatStr = "%1Idx";
     static constexpr const char* kCollationName = "ALPHA_NUMERIC_MIXED_NO_CASE_UTF8";
-    // Build revision recorded in the settings store by every start.
-    static constexpr const char* kBuildRevision = "12303";
 
     // True when "db" did not exist (or could not be examined) before this start.
     static bool m_freshDb;

@@ -29,6 +29,7 @@
 namespace {
 
 using F = IFieldAttributeTable;
+using SqlUtils::quotedIdentifier;
 
 const QString kNewSessionCounterDefault = QStringLiteral("002");
 const QString kCustomColumnCounterDefault = QStringLiteral("0");
@@ -40,11 +41,6 @@ const QString kCustomColumnCounterDefault = QStringLiteral("0");
 QuorvelApp* application()
 {
     return Singleton<QuorvelApp>::exists() ? &Singleton<QuorvelApp>::instance() : nullptr;
-}
-
-QString quoted(const QString& identifier)
-{
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
 }
 
 // The SettingTable row of the key exists (a failed read counts as missing
@@ -68,7 +64,7 @@ bool insertSettingRow(const QString& key, const QString& value)
 QStringList pragmaColumn(const QString& pragma, const QString& table, int column, bool* ok)
 {
     const QList<QList<QVariant> > rows =
-        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA %1(%2)").arg(pragma, quoted(table)), ok);
+        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA %1(%2)").arg(pragma, quotedIdentifier(table)), ok);
     QStringList names;
     for (const QList<QVariant>& row : rows) {
         const QString name = row.value(column).toString();

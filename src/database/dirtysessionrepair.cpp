@@ -34,17 +34,13 @@
 namespace {
 
 using F = IFieldAttributeTable;
+using SqlUtils::quotedIdentifier;
 
 const char kRestartMarkerPath[] = "/mnt/nand/restart";
 const char kDbFixProgressPath[] = "/mnt/nand/db_fix";
 const char kCleanDirtySessionsName[] = "static bool Database::cleanDirtySessions(kvSplashScreen*)";
 // Sessions visited by the duplicate repair per start.
 constexpr int kDbFixBatch = 10;
-
-QString quoted(const QString& identifier)
-{
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
 
 // Writes the text in place of the file so that a power cut leaves either the
 // old or the new content.
@@ -113,7 +109,7 @@ bool tableHasColumn(const QString& table, const QString& column)
 {
     bool ok = false;
     const QList<QList<QVariant> > rows =
-        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)), &ok);
+        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quotedIdentifier(table)), &ok);
     return std::any_of(rows.cbegin(), rows.cend(),
                        [&column](const QList<QVariant>& row) { return row.value(1).toString() == column; });
 }
@@ -123,8 +119,8 @@ bool tableHasColumn(const QString& table, const QString& column)
 // not convert stay as they are.
 void convertTextDates(const QString& table, const QString& column)
 {
-    const QString t = quoted(table);
-    const QString c = quoted(column);
+    const QString t = quotedIdentifier(table);
+    const QString c = quotedIdentifier(column);
     const int slashed = SqlUtils::execSqlScalarIntegerQuery(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE instr(%2, '/') !=0").arg(t, c));
     if (slashed > 0) {

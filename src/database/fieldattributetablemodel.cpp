@@ -38,11 +38,6 @@ bool isTableColumn(const QString& name)
     return cachedColumns().contains(name) || name == IFieldAttributeTable::kActualMaxDataWidthColumnName;
 }
 
-QString quoted(const QString& identifier)
-{
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
 // Booleans are stored as the texts "true" and "false"; a bound bool would be
 // stored as 1 or 0, which reads as false after the next start.
 void storeBooleansAsText(AVMap& attributes)
@@ -133,7 +128,7 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
                                         << fieldName;
             return false;
         }
-        columns << quoted(key);
+        columns << SqlUtils::quotedIdentifier(key);
     }
 
     QList<QVariant> values = attributes.values();
@@ -141,7 +136,7 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
     if (!m_cache.value(fieldName).isEmpty()) {
         statement = QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
                         .arg(Database::kFieldAttributeTableName, columns.join(QStringLiteral("=?,")),
-                             quoted(kFieldNameColumnName));
+                             SqlUtils::quotedIdentifier(kFieldNameColumnName));
         values << fieldName;
     } else {
         QStringList placeholders;

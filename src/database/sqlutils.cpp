@@ -292,6 +292,11 @@ QString escapeText(const QString& text)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
+QString quotedIdentifier(const QString& identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
 QString qtDateFormatToSqlLite(const QString& format)
 {
     QString result = format;

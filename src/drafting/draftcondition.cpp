@@ -2,6 +2,7 @@
 
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/ifieldvaluemodel.h"
+#include "database/weighttablemodel.h"
 #include "drafting/abstracttypeoperator.h"
 #include "drafting/abstracttypeoperatorfactory.h"
 #include "field/ifieldmanager.h"
@@ -20,7 +21,6 @@ const QString kVersion = QStringLiteral("version");
 const QString kField = QStringLiteral("field");
 const QString kOperator = QStringLiteral("operator");
 const QString kValue = QStringLiteral("value");
-const QString kDailyWeightGainColumn = QStringLiteral("dailyweightgain");
 const QString kUnknownIDStateName = QStringLiteral("UnknownID");
 constexpr long long kNoRecord = -1;
 
@@ -84,7 +84,7 @@ bool DraftCondition::conditionSatisfied(IFieldValueModel* fieldValues, ILiveWeig
         return false;
 
     QString current = currentValue(fieldValues, animalId, weightId, sessionId);
-    if (m_field->name() == kDailyWeightGainColumn && liveWeight && dailyGain) {
+    if (m_field->name() == WeightTableModel::kDailyWeightGainColumnName && liveWeight && dailyGain) {
         if (!liveWeight->isStable())
             return false;
         current = dailyGain->getValue();

@@ -1,5 +1,6 @@
 #include "drafting/draftingconfiguration.h"
 
+#include "database/weighttablemodel.h"
 #include "drafting/abstracttypeoperator.h"
 #include "settings/favouritecontainer.h"
 
@@ -14,8 +15,6 @@ const QString kDraftingMode = QStringLiteral("draftingMode");
 const QString kDraftVisualisation = QStringLiteral("draftVisualisation");
 const QString kDraftArrows = QStringLiteral("draftArrows");
 const QString kNoEIDDirection = QStringLiteral("noEIDDirection");
-const QString kWeightColumn = QStringLiteral("weight");
-const QString kDailyWeightGainColumn = QStringLiteral("dailyweightgain");
 constexpr int kCurrentVersion = 1;
 constexpr int kTwoWays = 2;
 constexpr int kXmlIndent = 1;
@@ -60,7 +59,7 @@ bool isRangeColumn(const DraftRule& rule)
     if (rule.conditions().isEmpty() || !rule.conditions().first().field())
         return false;
     const QString column = rule.conditions().first().field()->dbColumn();
-    return column == kWeightColumn || column == kDailyWeightGainColumn;
+    return column == WeightTableModel::kWeightColumnName || column == WeightTableModel::kDailyWeightGainColumnName;
 }
 
 } // namespace

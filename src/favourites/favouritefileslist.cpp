@@ -1,5 +1,6 @@
 #include "favourites/favouritefileslist.h"
 
+#include "favourites/favourites.h"
 #include "settings/favouritecontainer.h"
 
 #include <QDir>
@@ -7,14 +8,9 @@
 
 namespace favourites {
 
-QString favouritesDirectory()
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("favourites"));
-}
-
 QList<FavouriteFile> FilesList(const QString& backupName)
 {
-    QDir dir(favouritesDirectory());
+    QDir dir(Favourites::path());
     if (!dir.exists())
         dir.mkpath(QStringLiteral("."));
     const QFileInfoList infos = dir.entryInfoList(QStringList{QLatin1Char('*') + FavouriteContainer::kFileExtension},

@@ -13,9 +13,6 @@ struct FavouriteFile {
     QString lastModified; // the document's last-modified time, ISO text
 };
 
-// Absolute path of the directory "favourites" in the working directory.
-QString favouritesDirectory();
-
 // Every ".kvfav" file of the favourites directory that is a settings document,
 // in name order, the automatic backup (backupName) moved to the end. Creates
 // the directory when it is missing.

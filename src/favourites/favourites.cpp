@@ -48,6 +48,11 @@ QString Favourites::popFromLoadStack()
     return m_loadStack.isEmpty() ? QString() : m_loadStack.takeFirst();
 }
 
+QString Favourites::path()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("favourites"));
+}
+
 bool Favourites::isValidName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
@@ -56,7 +61,7 @@ bool Favourites::isValidName(const QString& name)
 
 QString Favourites::filePathOf(const QString& name, const QString& extension)
 {
-    return favourites::favouritesDirectory() + QLatin1Char('/') + name + extension;
+    return path() + QLatin1Char('/') + name + extension;
 }
 
 void Favourites::reportNotRestored(const QString& name)

@@ -32,6 +32,8 @@ public:
     QString peekFromLoadStack() const;
     QString popFromLoadStack();
 
+    // Absolute path of the directory "favourites" in the working directory.
+    static QString path();
     // A favourite name is a plain file name in the favourites directory.
     static bool isValidName(const QString& name);
 

@@ -127,13 +127,25 @@ QString generateCustomFieldName(FieldLocation location)
     return customFieldNamePrefix(location) + zeroPadded(n);
 }
 
+namespace {
+QRegularExpression customNamePattern(FieldLocation location)
+{
+    return QRegularExpression(QStringLiteral("^%1\\d+(_\\w+)*$").arg(customFieldNamePrefix(location)));
+}
+} // namespace
+
 bool isCustomFieldName(const QString& name, FieldLocation location)
 {
-    const QString prefix = customFieldNamePrefix(location);
-    if (prefix.isEmpty())
-        return false;
-    const QRegularExpression pattern(QStringLiteral("^%1\\d+(_\\w+)*$").arg(prefix));
-    return pattern.match(name).hasMatch();
+    // Made once: every field of every layout and table is checked.
+    static const QRegularExpression kAnimal = customNamePattern(FieldLocation::AnimalTable);
+    static const QRegularExpression kWeight = customNamePattern(FieldLocation::WeightTable);
+    static const QRegularExpression kTreatment = customNamePattern(FieldLocation::TreatmentTable);
+    switch (location) {
+    case FieldLocation::AnimalTable: return kAnimal.match(name).hasMatch();
+    case FieldLocation::WeightTable: return kWeight.match(name).hasMatch();
+    case FieldLocation::TreatmentTable: return kTreatment.match(name).hasMatch();
+    default: return false;
+    }
 }
 
 bool isCustomFieldName(const QString& name)

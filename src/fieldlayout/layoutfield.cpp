@@ -8,6 +8,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
+#include "drugs/treatmenttablemodel.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
@@ -152,8 +153,8 @@ int LayoutField::queryMaxDataChars(const Field& field) const
     int length = 0;
     if (treatment) {
         const QString statement
-            = QStringLiteral("SELECT max((case when %1 is not NULL then length(%1) else 0 end)) FROM %2 WHERE drugid = ?")
-                  .arg(column, table);
+            = QStringLiteral("SELECT max((case when %1 is not NULL then length(%1) else 0 end)) FROM %2 WHERE %3 = ?")
+                  .arg(column, table, TreatmentTableModel::kDrugIdColumnName);
         length = SqlUtils::execSqlScalarIntegerQuery(SqlUtils::parameterizedQuery(statement, field.treatmentDrugId()), &ok);
     } else {
         const QString statement

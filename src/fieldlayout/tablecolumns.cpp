@@ -1,7 +1,7 @@
 #include "fieldlayout/tablecolumns.h"
 
 #include "database/database.h"
-#include "database/sqlutils.h"
+#include "database/databasetable.h"
 
 #include <QStringList>
 
@@ -24,12 +24,7 @@ bool isColumnOf(const QString& table, const QString& column)
     if (column.isEmpty() || !isKnownTable(table))
         return false;
     // The table name is one of the constants above.
-    const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    for (const QList<QVariant>& row : rows) {
-        if (row.size() > 1 && row.at(1).toString() == column)
-            return true;
-    }
-    return false;
+    return DatabaseTable::columnNameListFromDB(table).contains(column);
 }
 
 } // namespace tablecolumns

@@ -98,7 +98,9 @@ void TelemetryUploader::uploadFile(const QString& path)
     multiPart->append(textPart(QStringLiteral("id"), AM335X_MAC_ID::readMac().toUpper().toLatin1()));
     multiPart->append(textPart(QStringLiteral("source"), QByteArray(kSource)));
     multiPart->append(textPart(QStringLiteral("current_time"),
-                               QDateTime::currentDateTime().toString(QString::fromLatin1(kTimeFormat)).toLatin1()));
+                               QDateTime::currentDateTime()
+                                   .toString(QString::fromLatin1(TelemetryLogger::kTimestampFormat))
+                                   .toLatin1()));
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,

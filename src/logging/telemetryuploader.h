@@ -22,7 +22,6 @@ class TelemetryUploader : public QObject
 
 public:
     static constexpr const char* kSource = "direct";
-    static constexpr const char* kTimeFormat = "yyyy-MM-dd hh:mm:ss.zzz";
 
     TelemetryUploader();
     explicit TelemetryUploader(const TelemetryUploaderSettings& settings);

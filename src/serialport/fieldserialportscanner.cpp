@@ -2,13 +2,12 @@
 
 #include "logging/debuglogger.h"
 
-#include <QRegularExpression>
-
 FieldSerialPortScanner::FieldSerialPortScanner(const QString& dbColumnName, const QString& regularExpression,
                                                const QString& terminators, QObject* parent)
     : QObject(parent)
     , m_dbColumnName(dbColumnName)
     , m_regularExpression(regularExpression)
+    , m_pattern(regularExpression)
     , m_terminators(terminators)
 {
 }
@@ -42,12 +41,11 @@ QByteArray FieldSerialPortScanner::_captureString(const QByteArray& record) cons
 {
     const int zero = record.indexOf('\0');
     const QString text = QString::fromLatin1(zero < 0 ? record : record.left(zero));
-    const QRegularExpression pattern(m_regularExpression);
-    if (!pattern.isValid()) {
+    if (!m_pattern.isValid()) {
         QLOG(Log::System | Log::Ser) << "invalid regexp" << m_regularExpression;
         return record;
     }
-    const QRegularExpressionMatch match = pattern.match(text);
+    const QRegularExpressionMatch match = m_pattern.match(text);
     if (!match.hasMatch())
         return QByteArray();
     return match.captured(0).toLatin1();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 
 // Second stage that captures one field's value from each record (a line) with
@@ -28,6 +29,8 @@ private:
 
     QString m_dbColumnName;
     QString m_regularExpression;
+    // Compiled once: the expression is fixed for the scanner's life.
+    QRegularExpression m_pattern;
     QString m_terminators;
     QByteArray m_pendingBytes;
 };

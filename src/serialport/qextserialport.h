@@ -160,7 +160,7 @@ private:
     PortSettings m_settings;
     unsigned long m_lastError = E_NO_ERROR;
     QueryMode m_queryMode;
-    int m_fd = 0;
+    int m_fd = -1;
     QSocketNotifier* m_readNotifier = nullptr;
     termios m_termios{};
     termios m_savedTermios{};

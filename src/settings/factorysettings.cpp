@@ -3,7 +3,7 @@
 #include "settings/factorysettingsdatafieldloader.h"
 #include "settings/favouritecontainer.h"
 
-#include "favourites/favouritefileslist.h"
+#include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -160,7 +160,7 @@ QString FallbackPrePackagedFavouritesFilePath()
 
 bool CopyFavouritesFromFolder(const QDir& source)
 {
-    const QDir favourites(favourites::favouritesDirectory());
+    const QDir favourites(Favourites::path());
     QLOG(Log::System) << "Favourites path:" << favourites.absolutePath();
     if (!source.exists() || !favourites.exists())
         return false;
@@ -209,7 +209,7 @@ bool populateFavouritesFromPrePackagedFavourites()
     const QString fallback = FallbackPrePackagedFavouritesFilePath();
     QLOG(Log::System) << "Preferred favourite directory:" << preferred;
     QLOG(Log::System) << "Fallback favourite directory:" << fallback;
-    QDir().mkpath(favourites::favouritesDirectory());
+    QDir().mkpath(Favourites::path());
     if (CopyFavouritesFromFolder(QDir(preferred))) {
         QLOG(Log::System) << "Updated from preferred directory";
         return true;
@@ -225,7 +225,7 @@ bool populateFavouritesFromPrePackagedFavourites()
 void populateUpdatedFavouritePacks()
 {
     QLOG(Log::System) << "Favourites region and language must be updated.";
-    const QDir favourites(favourites::favouritesDirectory());
+    const QDir favourites(Favourites::path());
     for (const QString& name : {kDraftByWeightNoId, kDraftByWeightWithId})
         QFile::remove(favourites.absoluteFilePath(name));
     populateFavouritesFromPrePackagedFavourites();

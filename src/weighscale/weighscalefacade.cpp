@@ -49,7 +49,8 @@ const QString WeighScaleFacade::kTestWeightDivisions = QStringLiteral("TestWeigh
 namespace {
 constexpr short kEventNearZeroOrNegative = 27;
 constexpr short kEventNearZero = 30;
-const char* const kFacadeName = "WeighScaleFacade";
+// The name the facade binds under (its class name), made once rather than on every report.
+const QString kFacadeName = QStringLiteral("WeighScaleFacade");
 } // namespace
 
 bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& other) const
@@ -81,7 +82,7 @@ WeighScaleFacade* WeighScaleFacade::facade()
 {
     if (!INamingService::isActive())
         return nullptr;
-    return qobject_cast<WeighScaleFacade*>(INamingService::instance()->resolve(QString::fromLatin1(kFacadeName)));
+    return qobject_cast<WeighScaleFacade*>(INamingService::instance()->resolve(kFacadeName));
 }
 
 void WeighScaleFacade::initWeighScaleEngine()

@@ -75,6 +75,7 @@ private slots:
     void isExistingInTable();
     void escapeText_data();
     void escapeText();
+    void quotedIdentifier();
     void qtDateFormatToSqlLite_data();
     void qtDateFormatToSqlLite();
     void convertToStrList();
@@ -311,6 +312,14 @@ void TestSqlUtils::escapeText()
     QCOMPARE(SqlUtils::escapeText(text), literal);
     // The literal reads back as the text.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT %1").arg(literal)).toString(), text);
+}
+
+void TestSqlUtils::quotedIdentifier()
+{
+    const QString name = SqlUtils::quotedIdentifier(QStringLiteral("atf0001"));
+    QCOMPARE(name, QStringLiteral("\"atf0001\""));
+    // The quoted form names the column in a statement.
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT %1 FROM (SELECT 7 AS atf0001)").arg(name)).toInt(), 7);
 }
 
 void TestSqlUtils::qtDateFormatToSqlLite_data()

@@ -25,7 +25,7 @@ class TestHost : public IFavouritesHost
 public:
     TestHost()
         : current(QStringLiteral("settings_current.kvfav"), QString(), QString())
-        , backup(favourites::favouritesDirectory() + QLatin1Char('/') + kBackup + QStringLiteral(".kvfav"), kBackup,
+        , backup(Favourites::path() + QLatin1Char('/') + kBackup + QStringLiteral(".kvfav"), kBackup,
                  QString())
         , model(nullptr, this)
     {
@@ -73,7 +73,7 @@ private slots:
 private:
     QString favouritePath(const QString& name, const QString& ext = QStringLiteral(".kvfav")) const
     {
-        return favourites::favouritesDirectory() + QLatin1Char('/') + name + ext;
+        return Favourites::path() + QLatin1Char('/') + name + ext;
     }
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<TestHost> m_host;
@@ -258,7 +258,7 @@ void TestFavourites::deletesAll()
     QVERIFY(host.saveBackupSettings());
     QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/favourites/notadoc.kvfav"), "<x/>"));
     host.model.delAll();
-    QCOMPARE(QDir(favourites::favouritesDirectory()).entryList(QDir::Files), QStringList{"notadoc.kvfav"});
+    QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files), QStringList{"notadoc.kvfav"});
 }
 
 void TestFavourites::loadStack()

@@ -15,6 +15,7 @@ class TestQuorvelQtApp : public QObject
 private slots:
     void initTestCase();
     void unopenableDatabaseEndsWithFour();
+    void previousAbortIsReported();
     void terminationSignalShutsDownCleanly();
     void favouriteUpdateEndsWithoutEventLoop();
 
@@ -64,6 +65,24 @@ void TestQuorvelQtApp::unopenableDatabaseEndsWithFour()
     QVERIFY2(log.contains("QuorvelQtApp,rev=4.8.2.12303,2025-12-01"), log.constData());
     QVERIFY2(log.contains("QuorvelQtApp,branch=master"), log.constData());
     QVERIFY(QFile::exists(board.path("/mnt/nand/debug_logger_settings.xml")));
+    QVERIFY(!QFile::exists(board.path("/mnt/nand/terminated.marker")));
+}
+
+void TestQuorvelQtApp::previousAbortIsReported()
+{
+    TestBoard board;
+    QFile marker(board.path("/mnt/nand/terminated.marker"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write("[ASSERT] ok (main.cpp:12)");
+    marker.close();
+    QVERIFY(QDir().mkpath(board.path("/mnt/nand/db"))); // ends the run early, with 4
+    QProcess app;
+    start(app, board);
+    QVERIFY(app.waitForFinished(20000));
+    QCOMPARE(app.exitCode(), 4);
+
+    const QByteArray log = readFile(board.path("/tmp/logfiles/QuorvelQtApp.log"));
+    QVERIFY2(log.contains("the previous run aborted: \"[ASSERT] ok (main.cpp:12)\""), log.constData());
     QVERIFY(!QFile::exists(board.path("/mnt/nand/terminated.marker")));
 }
 

@@ -4,7 +4,7 @@
 #include "settings/factorysettings.h"
 
 #include "../fieldlayout/layouttestdb.h"
-#include "favourites/favouritefileslist.h"
+#include "favourites/favourites.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
@@ -162,7 +162,7 @@ void TestFactorySettings::prePackagedFavourites()
     setRegion(QStringLiteral("en"), QString());
     QCOMPARE(factorysettings::PrePackagedFavouritesFilePath(), factoryFile(QStringLiteral("lw73_en_")));
     setRegion(QStringLiteral("en"), QStringLiteral("nz"));
-    const QDir favourites(favourites::favouritesDirectory());
+    const QDir favourites(Favourites::path());
 
     // Neither directory exists.
     QVERIFY(!factorysettings::populateFavouritesFromPrePackagedFavourites());
@@ -196,7 +196,7 @@ void TestFactorySettings::favouriteUpdateRenewsDraftFavourites()
     QVERIFY(touch(QStringLiteral("model_favourites/lw73_en_default/Draft by weight no ID.kvfav"), "new"));
     factorysettings::populateUpdatedFavouritePacks();
 
-    const QDir favourites(favourites::favouritesDirectory());
+    const QDir favourites(Favourites::path());
     QFile renewed(favourites.absoluteFilePath(QStringLiteral("Draft by weight no ID.kvfav")));
     QVERIFY(renewed.open(QIODevice::ReadOnly));
     QCOMPARE(renewed.readAll(), QByteArray("new"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/simulatedadcloadcell_sim.h"
+#include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_types.h"
 
 #include <QtGlobal>
@@ -13,9 +14,9 @@ class Damp3Harness
 {
 public:
     static constexpr double kReadingSeconds = 0.02;
-    static constexpr double kTickSeconds = 0.007;
+    static constexpr double kTickSeconds = WeighScaleFacade::kEngineTickMilliSeconds / 1000.0;
     static constexpr quint16 kTenDivisions = 1041; // 0.5 kg divisions of the simulated cell
-    static constexpr unsigned long kZeroTransitionLevel = 122176;
+    static constexpr unsigned long kZeroTransitionLevel = WeighScaleFacade::kZeroTransitionLevel;
 
     struct Setup {
         quint8 type = 1;

@@ -1,5 +1,6 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 
+#include "database/weighttablemodel.h"
 #include "drafting/direction.h"
 #include "drafting/draftingmodel.h"
 #include "features/featuresmodel.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-const QString kWeightColumn = QStringLiteral("weight");
-const QString kDailyWeightGainColumn = QStringLiteral("dailyweightgain");
 constexpr int kFirstPen = 1;
 constexpr int kLastPen = 9;
 
@@ -60,7 +59,7 @@ void DraftingSetupModel::fromVectorVector(const RuleTable& table)
 
 QStringList DraftingSetupModel::draftByOptionList() const
 {
-    return {kWeightColumn, kDailyWeightGainColumn};
+    return {WeightTableModel::kWeightColumnName, WeightTableModel::kDailyWeightGainColumnName};
 }
 
 bool DraftingSetupModel::isValidDraftByOption(const QString& name) const
@@ -70,12 +69,12 @@ bool DraftingSetupModel::isValidDraftByOption(const QString& name) const
 
 QStringList DraftingSetupModel::weightCriteriaList() const
 {
-    return {kWeightColumn,
-            QStringLiteral("carcassweight"),
-            QStringLiteral("weightgain"),
-            kDailyWeightGainColumn,
-            QStringLiteral("overallweightgain"),
-            QStringLiteral("overalldailyweightgain")};
+    return {WeightTableModel::kWeightColumnName,
+            WeightTableModel::kCarcassWeightColumnName,
+            WeightTableModel::kWeightGainColumnName,
+            WeightTableModel::kDailyWeightGainColumnName,
+            WeightTableModel::kOverallWeightGainColumnName,
+            WeightTableModel::kOverallDailyWeightGainColumnName};
 }
 
 bool DraftingSetupModel::isDraftByWeightCriteria()
