@@ -17,6 +17,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "quorvelapp.h"
 #include "style/kvsplashscreen.h"
@@ -25,9 +26,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -41,21 +39,6 @@ const char kDbFixProgressPath[] = "/mnt/nand/db_fix";
 const char kCleanDirtySessionsName[] = "static bool Database::cleanDirtySessions(kvSplashScreen*)";
 // Sessions visited by the duplicate repair per start.
 constexpr int kDbFixBatch = 10;
-
-// Writes the text in place of the file so that a power cut leaves either the
-// old or the new content.
-bool writeFileSafely(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 // Step 1: the layouts of one dirty session in their current form.
 void rebuildSessionLayouts(qint64 sessionId, IFieldAttributeTable* fat)
@@ -307,7 +290,7 @@ void Database::setDbFixProgress(int sessions)
         QFile::remove(path);
         return;
     }
-    if (!writeFileSafely(path, QByteArray::number(sessions)))
+    if (!SafeFileWriter::write(path, QByteArray::number(sessions)))
         QLOG(Log::Error | Log::Db) << "Database::setDbFixProgress - cannot write" << path;
 }
 
@@ -335,7 +318,7 @@ bool Database::checkRestartMarker()
 void Database::setRestartMarker()
 {
     const QString path = BoardPaths::path(QString::fromLatin1(kRestartMarkerPath));
-    if (!writeFileSafely(path, QByteArrayLiteral("done\n")))
+    if (!SafeFileWriter::write(path, QByteArrayLiteral("done\n")))
         QLOG(Log::Error | Log::Db) << "Database::setRestartMarker - cannot write" << path;
 }
 

@@ -1,12 +1,11 @@
 // The debug logger's configuration file "debug_logger_settings.xml".
 #include "logging/debuglogger.h"
 
+#include "misc/safefilewriter.h"
+
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
-
-#include <unistd.h>
 
 namespace {
 // Bits each list of the file may change.
@@ -97,15 +96,12 @@ QByteArray DebugLogger::settingsDocument() const
 bool DebugLogger::save()
 {
     const QByteArray text = settingsDocument();
-    QSaveFile file(settingsFilePath());
-    bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush()
-        && fsync(file.handle()) == 0;
-    written = written && file.commit();
-    if (!written) {
-        file.cancelWriting();
-        QLOG(Log::Warning | Log::Sys) << "DebugLogger::save - cannot write" << settingsFilePath();
+    QString error;
+    if (!SafeFileWriter::write(settingsFilePath(), text, &error)) {
+        QLOG(Log::Warning | Log::Sys) << "DebugLogger::save - cannot write" << settingsFilePath() << error;
+        return false;
     }
-    return written;
+    return true;
 }
 
 bool DebugLogger::load()

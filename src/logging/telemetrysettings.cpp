@@ -2,16 +2,14 @@
 
 #include "logging/debuglogger.h"
 #include "logging/telemetryjsonserializer.h"
+#include "misc/safefilewriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QTextStream>
-
-#include <unistd.h>
 
 TelemetrySettings::TelemetrySettings(QObject* /*parent*/)
     : QObject(nullptr)
@@ -52,12 +50,6 @@ void TelemetrySettings::load()
 
 bool TelemetrySettings::save()
 {
-    QSaveFile file(getFilename());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QLOG(Log::Error | Log::Sys) << "TelemetrySettings::save - Error opening telemetry settings file for writing"
-                                    << file.fileName() << file.errorString();
-        return false;
-    }
     m_settings.insert(QString::fromLatin1(kVersion), kCurrentVersion);
 
     bool ok = false;
@@ -67,17 +59,10 @@ bool TelemetrySettings::save()
         QLOG(Log::Error | Log::Sys) << "TelemetrySettings::save - Error encoding telemetry settings" << error;
     }
 
-    {
-        QTextStream stream(&file);
-        stream << QString::fromLatin1(json) << '\n';
-        stream.flush();
-    }
-    // The rename must not overtake the data on a power cut.
-    const bool synced = file.flush() && ::fsync(file.handle()) == 0;
-    if (!synced || !file.commit()) {
+    QString writeError;
+    if (!SafeFileWriter::write(getFilename(), json + '\n', &writeError)) {
         QLOG(Log::Error | Log::Sys) << "TelemetrySettings::save - Error writing telemetry settings file"
-                                    << file.fileName() << file.errorString();
-        file.cancelWriting();
+                                    << getFilename() << writeError;
         return false;
     }
     return true;

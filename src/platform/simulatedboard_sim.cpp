@@ -1,12 +1,12 @@
 #include "platform/simulatedboard.h"
 
 #include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
 #include "platform/boardshell.h"
 #include "platform/simulatedeeprom_sim.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 // The simulated real-time clock is the PC's own clock: reading it into the
@@ -27,17 +27,13 @@ bool SimulatedBoard::installTool(const char* name, const char* script)
         QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - no tool directory for" << name;
         return false;
     }
-    QSaveFile file(dir + QLatin1Char('/') + QLatin1String(name));
-    if (!file.open(QIODevice::WriteOnly)) {
-        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - cannot write" << file.fileName();
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
+    QString error;
+    if (!SafeFileWriter::write(path, QByteArray(script), &error)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - cannot write" << path << error;
         return false;
     }
-    const QByteArray bytes(script);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::installTool - cannot write" << file.fileName();
-        return false;
-    }
-    return QFile::setPermissions(dir + QLatin1Char('/') + QLatin1String(name),
+    return QFile::setPermissions(path,
                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                      | QFileDevice::ExeOther);

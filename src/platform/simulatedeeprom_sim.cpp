@@ -1,14 +1,12 @@
 #include "platform/simulatedeeprom_sim.h"
 
 #include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
 #include "platform/eeprom.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 bool SimulatedEeprom::ensureImage()
 {
@@ -33,12 +31,10 @@ QByteArray SimulatedEeprom::blankImage(const QString& model)
 
 bool SimulatedEeprom::writeImage(const QString& fileName, const QByteArray& image)
 {
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.flush()
-        && ::fsync(file.handle()) == 0 && file.commit();
-    if (!written) {
-        QLOG(Log::Error | Log::Hw) << "SimulatedEeprom::writeImage - cannot write" << fileName << file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!SafeFileWriter::write(fileName, image, &error)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedEeprom::writeImage - cannot write" << fileName << error;
+        return false;
     }
-    return written;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
 #include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
@@ -13,9 +14,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 namespace factorysettings {
 
@@ -66,14 +64,9 @@ QString absoluteFactoryPath(const QString& name)
 
 bool writeFileSafely(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
-        QLOG(Log::Error | Log::Favs) << "factorysettings::installFactoryFiles - cannot write" << path;
-        return false;
-    }
-    // The rename must not overtake the data on a power cut.
-    if (!file.flush() || ::fsync(file.handle()) != 0 || !file.commit()) {
-        QLOG(Log::Error | Log::Favs) << "factorysettings::installFactoryFiles - cannot save" << path;
+    QString error;
+    if (!SafeFileWriter::write(path, content, &error)) {
+        QLOG(Log::Error | Log::Favs) << "factorysettings::installFactoryFiles - cannot write" << path << error;
         return false;
     }
     return true;

@@ -6,18 +6,16 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "misc/buildinfo.h"
+#include "misc/safefilewriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <exception>
-
-#include <unistd.h>
 
 namespace {
 
@@ -127,24 +125,10 @@ bool FavouriteContainer::writeText(const QString& text) const
 {
     const QFileInfo info(m_fileName);
     QDir().mkpath(info.absolutePath());
-    // Temporary file in the same directory, synced and renamed on commit, so
-    // that a power cut or a failed write leaves the previous document.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save" << "Unable to open:" << m_fileName
-                                     << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    // QSaveFile buffers: a short write only shows in flush(), which commit()
-    // does not report, so flush and sync here and check both.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save - write failed" << m_fileName << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save - commit failed" << m_fileName << file.errorString();
+    // A power cut or a failed write leaves the previous document.
+    QString error;
+    if (!SafeFileWriter::write(m_fileName, text.toUtf8(), &error)) {
+        QLOG(Log::Error | Log::Favs) << "FavouriteContainer::save - write failed" << m_fileName << error;
         return false;
     }
     return true;
