@@ -334,14 +334,16 @@ bool DatabaseSchema::InstallSchema()
     return true;
 }
 
-bool DatabaseSchema::SettingsTableExists()
+bool DatabaseSchema::SettingsTableExists(bool* readable)
 {
     bool ok = false;
-    const QString name = SqlUtils::execSqlScalarStringQuery(
-        SqlUtils::parameterizedQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name = ?"),
+    const QVariant name = SqlUtils::execSqlScalarVariantQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ?"),
                                      "table", Database::kSettingTableName),
         &ok);
-    return ok && !name.isEmpty();
+    if (readable)
+        *readable = ok;
+    return ok && name.toInt() > 0;
 }
 
 int DatabaseSchema::CurrentSchemaVersion()
@@ -352,18 +354,26 @@ int DatabaseSchema::CurrentSchemaVersion()
     return ok ? version : -1;
 }
 
-QStringList DatabaseSchema::installOrUpgrade()
+QStringList DatabaseSchema::installOrUpgrade(bool* ok)
 {
-    return installOrUpgrade(DatabaseSchemaUpgraders());
+    return installOrUpgrade(DatabaseSchemaUpgraders(), ok);
 }
 
-QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders)
+QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders, bool* ok)
 {
     QStringList created;
-    if (SettingsTableExists()) {
+    bool succeeded = true;
+    const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
+    bool readable = false;
+    if (SettingsTableExists(&readable)) {
         created = UpgradeSchema(upgraders);
+        reportOutdatedSchema(version);
+    } else if (!readable) {
+        // A file that cannot be read now (held by another process, an I/O
+        // error) must not be taken for an empty one and installed over.
+        QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - cannot read whether the schema exists";
+        succeeded = false;
     } else {
-        const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
         // One transaction: a power cut during the first start must not leave
         // some tables behind, which the next installation would trip over.
         SqlTransaction transaction;
@@ -371,10 +381,28 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - installation failed";
             transaction.rollback();
             Settings::clearCache();
+            succeeded = false;
         }
     }
     qDeleteAll(upgraders);
+    if (ok)
+        *ok = succeeded;
     return created;
+}
+
+// Stands where the upgrade steps run: a database they have not brought to
+// the expected version (no step for it, or a step failed) starts as it is,
+// which must not pass unnoticed.
+void DatabaseSchema::reportOutdatedSchema(int expectedVersion)
+{
+    const int found = CurrentSchemaVersion();
+    if (found < 0 || found >= expectedVersion)
+        return;
+    QLOG(Log::Error | Log::Db).noquote()
+        << QStringLiteral("DatabaseSchema::installOrUpgrade - the database has schema version %1, this program "
+                          "expects version %2; it has not been upgraded")
+               .arg(found)
+               .arg(expectedVersion);
 }
 
 QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders)

@@ -15,14 +15,20 @@ public:
 
     DatabaseSchema() = delete;
 
-    // Names of the data fields the upgrade steps created.
-    static QStringList installOrUpgrade();
+    // Names of the data fields the upgrade steps created. ok is false when
+    // the installation failed (rolled back) or the file could not be read to
+    // tell whether it holds a schema.
+    static QStringList installOrUpgrade(bool* ok = nullptr);
     // Same, with the given steps (owned and deleted by the call).
-    static QStringList installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders);
+    static QStringList installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders, bool* ok = nullptr);
 
     // The stored schema version, -1 when missing or not an integer.
     static int CurrentSchemaVersion();
-    static bool SettingsTableExists();
+    // readable (optional) is false when the question could not be asked.
+    static bool SettingsTableExists(bool* readable = nullptr);
+    // Logs an error when the stored version is below the expected one, which
+    // the upgrade steps should have reached.
+    static void reportOutdatedSchema(int expectedVersion);
     // Runs every step above the stored version, each in its own transaction,
     // and stops at the first that fails.
     static QStringList UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders);

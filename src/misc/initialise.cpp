@@ -44,8 +44,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the database object; installing or upgrading the schema comes
     // before anything else reads the file. The fields the upgrades created get
-    // their factory settings after the start-up repair (phase 8).
-    const QStringList createdFields = Database::Initialise(parent);
+    // their factory settings after the start-up repair (phase 8). A file
+    // without a usable schema stops start-up here (Database::startupFailure).
+    bool databaseUsable = false;
+    const QStringList createdFields = Database::Initialise(parent, &databaseUsable);
+    if (!databaseUsable)
+        return false;
 
     // Phase 1: the EID relay, before any port can find an EID.
     ElectronicIDPortModel::Initialise(parent);

@@ -14,7 +14,8 @@ public:
 
     // Called once by main() after the database has been opened. Every object
     // made here gets `parent` as QObject parent. Returns false when start-up
-    // must stop (the database's start-up repair refused).
+    // must stop: the database has no usable schema (Database::startupFailure()
+    // says why) or the database's start-up repair refused.
     static bool everything(QObject* parent, bool favouriteUpdate);
 
     // Appends to the list (no check for null or duplicates); objects appended

@@ -238,7 +238,9 @@ void TestSchema::installIsAllOrNothing()
 {
     // A table of the schema without SettingTable: the installation trips over it.
     QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE RoleTable (roleid INTEGER)")));
-    QCOMPARE(DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*>()), QStringList());
+    bool ok = true;
+    QCOMPARE(DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*>(), &ok), QStringList());
+    QVERIFY(!ok);
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                                            "'sqlite_%'")),
              QStringList{QStringLiteral("RoleTable")});
