@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
+#include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/simulatedeeprom_sim.h"
 
@@ -45,6 +46,14 @@ bool SimulatedBoard::prepare()
         QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - the simulated board needs a board root of its own";
         return false;
     }
+    bool folders = true;
+    for (const char* folder : kStandardFolders) {
+        const QString path = BoardPaths::path(QString::fromLatin1(folder));
+        if (!QDir().mkpath(path)) {
+            QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot create" << path;
+            folders = false;
+        }
+    }
     const bool eeprom = SimulatedEeprom::ensureImage();
-    return installTool("hwclock", kHwclockScript) && eeprom;
+    return installTool("hwclock", kHwclockScript) && eeprom && folders;
 }
