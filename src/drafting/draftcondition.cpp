@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("version");
+const QString kConditionVersion = QStringLiteral("version");
 const QString kField = QStringLiteral("field");
 const QString kOperator = QStringLiteral("operator");
 const QString kValue = QStringLiteral("value");
@@ -117,7 +117,7 @@ bool DraftCondition::conditionSatisfied(IFieldValueModel* fieldValues, ILiveWeig
 bool DraftCondition::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
-    element.setAttribute(kVersion, QStringLiteral("0"));
+    element.setAttribute(kConditionVersion, QStringLiteral("0"));
     QString fieldText;
     QString operatorText;
     QString valueText;

@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 
 namespace {
-const QString kVersion = QStringLiteral("version");
+const QString kRuleVersion = QStringLiteral("version");
 const QString kDirection = QStringLiteral("direction");
 const QString kLabel = QStringLiteral("label");
 } // namespace
@@ -56,7 +56,7 @@ QString DraftRule::draftDirection(IFieldValueModel* fieldValues, ILiveWeightMode
 bool DraftRule::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
-    element.setAttribute(kVersion, QStringLiteral("0"));
+    element.setAttribute(kRuleVersion, QStringLiteral("0"));
     element.setAttribute(kDirection, m_direction);
     element.setAttribute(kLabel, m_label);
     for (DraftCondition condition : m_conditions)

@@ -124,11 +124,6 @@ QString drugName(qint64 drugId)
     return ok ? name.toString() : QString();
 }
 
-IFieldManager* fieldManager()
-{
-    return Singleton<QuorvelApp>::instance().fieldManager();
-}
-
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -243,7 +238,7 @@ void Field::setIDType(bool isID)
         return;
     m_isID = isID;
     m_FAT->setAttribute(m_name, F::kIsIDColumnName, booleanText(isID));
-    fieldManager()->emitFieldIsIDChanged(this);
+    QuorvelApp::instance().fieldManager()->emitFieldIsIDChanged(this);
 }
 
 void Field::setDuplicatesAllowed(bool allowed)
@@ -269,7 +264,7 @@ void Field::setLabel(const QString& label)
         return;
     m_label = label;
     m_FAT->setAttribute(m_name, F::kLabelNameColumnName, label);
-    fieldManager()->emitFieldLabelChanged(this);
+    QuorvelApp::instance().fieldManager()->emitFieldLabelChanged(this);
 }
 
 QStringList Field::listOfValues() const
@@ -339,7 +334,7 @@ void Field::setType(FieldType type)
     // A relational field keeps the width it has.
     if (displayLength >= 0)
         m_FAT->setAttribute(m_dbColumnName, F::kMaxNumOfDisplayCharsColumnName, displayLength);
-    fieldManager()->emitFieldTypeChanged();
+    QuorvelApp::instance().fieldManager()->emitFieldTypeChanged();
 }
 
 QString Field::shortLabel() const

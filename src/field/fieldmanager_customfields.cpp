@@ -15,7 +15,7 @@
 #include "namingsevice/inamingservice.h"
 
 namespace {
-bool isHistoricOrRelational(FieldType type)
+bool isHistoricOrRelationalType(FieldType type)
 {
     return type == FieldType::Historic || type == FieldType::Relational;
 }
@@ -166,7 +166,7 @@ FieldPtr FieldManager::changeFieldType(FieldPtr field, FieldType type)
         return field;
     // A historic field reports its base field's type; its own is Historic.
     const FieldType current = HistoricField::historicTypeChecker(field);
-    if (current == type || (!isHistoricOrRelational(current) && !isHistoricOrRelational(type))) {
+    if (current == type || (!isHistoricOrRelationalType(current) && !isHistoricOrRelationalType(type))) {
         field->setType(type);
         return field;
     }

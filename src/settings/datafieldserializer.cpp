@@ -19,7 +19,7 @@ QString unescaped(QString text)
     return FavouriteClient::unescape(text);
 }
 
-QString boolText(bool value)
+QString dataFieldBoolText(bool value)
 {
     return value ? IFieldAttributeTable::kTrueStr : IFieldAttributeTable::kFalseStr;
 }
@@ -46,11 +46,11 @@ bool DataFieldSerializer::save(QDomNode parent, QDomDocument document, bool isFa
     element.setAttribute(kLabel, escaped(m_label));
     element.setAttribute(kDescription, escaped(m_description));
     element.setAttribute(kFieldType, Field::fieldTypeToFATString(m_fieldType));
-    element.setAttribute(kIsID, boolText(m_isID));
+    element.setAttribute(kIsID, dataFieldBoolText(m_isID));
     element.setAttribute(kLocation,
                          m_location == FieldLocation::Unknown ? QString()
                                                               : fieldutils::databaseTableNameFromFieldLocation(m_location));
-    element.setAttribute(kIsRepeat, boolText(m_isRepeat));
+    element.setAttribute(kIsRepeat, dataFieldBoolText(m_isRepeat));
     if (m_fieldType == FieldType::Historic) {
         element.setAttribute(kBaseField, escaped(m_baseField));
         element.setAttribute(kBaseFieldSource, escaped(m_baseFieldSource));

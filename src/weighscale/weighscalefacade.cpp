@@ -18,8 +18,6 @@
 
 #include <time.h>
 
-using namespace WeighScalePortPrivate;
-
 const QString WeighScaleFacade::kFactoryCalibration = QStringLiteral("FactoryCalibration");
 const QString WeighScaleFacade::kZero_mVpV = QStringLiteral("Zero_mVpV");
 const QString WeighScaleFacade::kTwo_mVpV = QStringLiteral("Two_mVpV");
@@ -87,6 +85,7 @@ WeighScaleFacade* WeighScaleFacade::facade()
 
 void WeighScaleFacade::initWeighScaleEngine()
 {
+    using namespace WeighScalePortPrivate;
     m_engineInitialising = true;
     scale_main();
     DAMPSETUSTUP_Initialize();
@@ -99,6 +98,7 @@ void WeighScaleFacade::initWeighScaleEngine()
 
 void WeighScaleFacade::fillCallbackTable()
 {
+    using namespace WeighScalePortPrivate;
     callbacks.weightChanged = weightChangedStaticPrivateCallback;
     callbacks.liveWeightMessageChanged = liveWeightMessageChangedStaticPrivateCallback;
     callbacks.loadcellResolutionChanged = loadcellResolutionChangedStaticPrivateCallback;
@@ -127,6 +127,7 @@ void WeighScaleFacade::startWeighScaleEngine()
 
 void WeighScaleFacade::eh_timeOut()
 {
+    using namespace WeighScalePortPrivate;
     static int adcDivisor = 0;
     if (++adcDivisor >= kAdcInterruptTicks) {
         quorvelAdcInterrupt();
@@ -142,11 +143,13 @@ void WeighScaleFacade::eh_timeOut()
 
 quint16 WeighScaleFacade::getCurrentTime() const
 {
+    using namespace WeighScalePortPrivate;
     return DampFactory::GetDamp()->GetCurrentTime();
 }
 
 void WeighScaleFacade::zeroCurrentTime()
 {
+    using namespace WeighScalePortPrivate;
     DampFactory::GetDamp()->ZeroCurrentTime();
 }
 
@@ -182,6 +185,7 @@ void WeighScaleFacade::weightChangedPrivateCallback(double value, double resolut
                                                     quint32 capacityFineQDivisions, double baseResolution,
                                                     bool isAutoRange, bool isWeightsAndMeasures)
 {
+    using namespace WeighScalePortPrivate;
     if (value == m_weight && resolution == m_resolution && isStable == m_stable
         && capacityFineQDivisions == m_capacityFineQDivisions && baseResolution == m_baseResolution
         && isAutoRange == m_autoRange && isWeightsAndMeasures == m_weightsAndMeasures) {

@@ -91,7 +91,7 @@ ScpModel::ScpErrorCode kvar(const QString& parameters, QString& reply)
     return ScpModel::SCP_OK;
 }
 
-void Initialize()
+void adcSimulatorInitialize()
 {
     // Virtual-load-cell and production commands only run on wired ports.
     ScpModel::addScpCommand(QStringLiteral("KVCE"), &kvce, ScpModel::WiredTransports);
@@ -100,8 +100,9 @@ void Initialize()
     ScpModel::addScpCommand(QStringLiteral("KVAR"), &kvar, ScpModel::WiredTransports);
 }
 
-const int kInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &Initialize, eTaskEventInitialize,
-                                                       eTaskTypeCall, 10, 0, "wsp_adcsimulator", 273);
+const int kAdcSimulatorInitializeDescriptor =
+    QuorvelCreateTaskDec(TASKDESC_Signature, &adcSimulatorInitialize, eTaskEventInitialize,
+                         eTaskTypeCall, 10, 0, "wsp_adcsimulator", 273);
 
 } // namespace
 
