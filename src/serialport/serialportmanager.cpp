@@ -10,9 +10,9 @@
 #include "serialport/serialportscannerfactory.h"
 #include "serialport/zebraticketprinter.h"
 
+#include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
-#include "database/ifieldattributetable.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "misc/initialise.h"
