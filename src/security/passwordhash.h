@@ -18,8 +18,9 @@ public:
         std::size_t parallelism;
     };
 
-    // About 50 ms per check on a development PC; see the report of the build.
-    static constexpr Cost kDefaultCost {8192, 3, 1};
+    // 19 MiB, two passes, one lane: about 50 ms of CPU per check on a
+    // development PC (benchmarks/bench_passwordhash measures it).
+    static constexpr Cost kDefaultCost {19456, 2, 1};
 
     PasswordHash() = delete;
 

@@ -1,12 +1,13 @@
 #include "database/weighttablemodel.h"
 #include "features/featuresmodel.h"
-#include "platform/boardpaths.h"
+#include "logging/debuglogger.h"
 #include "platform/eeprom.h"
 #include "quorvelapp.h"
 #include "security/securitymanager.h"
 #include "settings/favouritecontainer.h"
 
 #include "security_fixture.h"
+#include "testboard.h"
 #include "testfavouriteclient.h"
 
 #include <QtTest>
@@ -409,6 +410,8 @@ void TestSecurityManager::isTheLastSettingsClient()
 void TestSecurityManager::keepsPasswordsOutOfTheLog()
 {
     DebugLogger& logger = Singleton<DebugLogger>::instance();
+    // The log file of this test's board, with every statement written.
+    logger.openLogFile();
     const quint32 savedWord = logger.logOn();
     logger.setLogOn(0xffffffffu);
     const QString wrong = QStringLiteral("WrongGuess-913");
