@@ -21,7 +21,11 @@ class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
 class IFieldManager;
+class ISecurityManager;
+class IUsersModel;
+class SecurityManager;
 class SerialPortManager;
+class UserModel;
 class SettingsContainer;
 
 // The application object: hands out the shared, long-lived models (each made
@@ -61,6 +65,13 @@ public:
     RegionalSettingsModel* regionalSettingsModel() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
+    // Users and roles over the user and role tables, which the start-up
+    // wiring makes first; destroyed with the application object.
+    IUsersModel* userModel() const;
+    // Log-on, the current user and whether security is on; made from the
+    // users model and the features model, destroyed with the application object.
+    ISecurityManager* securityManager() const;
+    SecurityManager* _securityManager() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -90,4 +101,7 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
+    // Without a Qt parent; the security manager goes before the model it uses.
+    mutable std::unique_ptr<UserModel> m_userModel;
+    mutable std::unique_ptr<SecurityManager> m_securityManager;
 };

@@ -13,6 +13,7 @@
 #include "drugs/treatmenttablemodel.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
+#include "security/builtinaccounts.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/settings.h"
@@ -376,8 +377,11 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
     } else {
         // One transaction: a power cut during the first start must not leave
         // some tables behind, which the next installation would trip over.
+        // A new database holds the built-in roles and users as an upgraded
+        // one does: without a master user nobody could be impersonated.
         SqlTransaction transaction;
-        if (!(InstallSchema() && writeInitialSettings(version) && transaction.commit())) {
+        if (!(InstallSchema() && writeInitialSettings(version) && BuiltInAccounts::install()
+              && transaction.commit())) {
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - installation failed";
             transaction.rollback();
             Settings::clearCache();

@@ -111,6 +111,14 @@ bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
 
 // --- Writing ----------------------------------------------------------------
 
+QVariant WeightTableModel::userStamp() const
+{
+    // With security off the impersonated master is current; with security on
+    // and nobody logged on the record has no user.
+    const User user = m_securityManager ? m_securityManager->currentUser() : User(Role(-1, 0));
+    return user.isValid() ? QVariant(user.userName()) : QVariant(QVariant::String);
+}
+
 bool WeightTableModel::isFull() const
 {
     return !recordcapacity::belowLimit(getRowCount(), m_features->getMaxWeightRecords())
@@ -129,8 +137,7 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
                                        kDateStampColumnName, kTimeStampColumnName, kUserColumnName);
     const QDateTime now = QDateTime::currentDateTime();
     const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
-    const QVariant user =
-        m_securityManager ? QVariant(m_securityManager->currentUser().userName()) : QVariant(QVariant::String);
+    const QVariant user = userStamp();
     const QSqlQuery query = SqlUtils::parameterizedQuery(
         statement, QList<QVariant>{sessionId, animal, recorddate::localMidnight(now.date()),
                                    now.toString(kTimeStampFormat), user});

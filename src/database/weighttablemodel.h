@@ -186,6 +186,8 @@ private:
     bool deleteEach(const QList<QVariant>& weightIds);
     void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
     bool isFull() const;
+    // The current user's name for "userstamp"; NULL when nobody is current.
+    QVariant userStamp() const;
 
     DatabaseTableEventPublisher* m_publisher;
     IFieldManager* m_fieldManager;

@@ -12,6 +12,8 @@
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
 #include "settings/factorysettings.h"
 #include "style/kvsplashscreen.h"
@@ -74,16 +76,20 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // model is given it.
     Singleton<QuorvelApp>::instance().fieldManager();
 
-    // Phase 3, record tables: animals, sessions, weight records, then the
-    // drug catalogue. The capacity limits come from the capability model.
-    // No security manager exists yet: weight records carry no user stamp.
+    // Phase 3, record tables: roles and users first, then animals, sessions,
+    // weight records and the drug catalogue. The capacity limits come from
+    // the capability model; the weight table stamps new records with the
+    // security manager's current user.
     {
         QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        RoleTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_roleTablePublisher);
+        UserTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_userTablePublisher);
         AnimalTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
                                      Database::m_instance->m_animalTablePublisher, app.featureModel());
         SessionTableModel::Initialise(app.fieldManager(), app.featureModel(), parent);
         WeightTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
-                                     Database::m_instance->m_weightTablePublisher, nullptr, app.featureModel());
+                                     Database::m_instance->m_weightTablePublisher, app.securityManager(),
+                                     app.featureModel());
         Singleton<DrugAttributeTableModel>::construct(parent);
     }
 
