@@ -71,6 +71,7 @@ double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// The monotonic clock is read without a system call, so it can time each tick.
 double monotonicSeconds()
 {
     timespec now{};
@@ -144,6 +145,7 @@ double kgOfOutputCounts(double counts)
 struct Run {
     double cpuSeconds = 0.0;
     double simulatedSeconds = 0.0;
+    double tick999Ms = 0.0; // 99.9th percentile of the wall time of a tick
     double longestTickMs = 0.0;
     std::vector<std::vector<Outcome>> outcomes; // [set][animal]
 };
@@ -158,11 +160,12 @@ Run run(DampVuda4V4& damping, const std::vector<Animal>& animals, const std::vec
     std::vector<bool> wasLatched(sets, false);
     size_t next = 0;
     double now = 0.0;
-    double cpu = 0.0;
+    std::vector<double> tickMs;
+    tickMs.reserve(size_t(double(readings.size()) * kReadingSeconds / kTickSeconds) + 1);
+    const double cpuStarted = cpuSeconds();
     while (next < readings.size()) {
         now += kTickSeconds;
-        const double started = cpuSeconds();
-        const double wallStarted = monotonicSeconds();
+        const double tickStarted = monotonicSeconds();
         bool took = false;
         while (next < readings.size() && double(next) * kReadingSeconds <= now) {
             adcQueueForVuda4.enqueue(readings[next++]);
@@ -172,8 +175,7 @@ Run run(DampVuda4V4& damping, const std::vector<Animal>& animals, const std::vec
             damping.DoDamping();
         IMIA0();
         SCHEDULE_Start();
-        cpu += cpuSeconds() - started;
-        result.longestTickMs = std::max(result.longestTickMs, (monotonicSeconds() - wallStarted) * 1000.0);
+        tickMs.push_back((monotonicSeconds() - tickStarted) * 1000.0);
 
         const size_t animal = std::min(animals.size() - 1, (next == 0 ? 0 : next - 1) / perAnimal);
         const double intoAnimal = double((next == 0 ? 0 : next - 1) % perAnimal) * kReadingSeconds;
@@ -189,7 +191,10 @@ Run run(DampVuda4V4& damping, const std::vector<Animal>& animals, const std::vec
             wasLatched[k] = e.latched;
         }
     }
-    result.cpuSeconds = cpu;
+    result.cpuSeconds = cpuSeconds() - cpuStarted;
+    std::sort(tickMs.begin(), tickMs.end());
+    result.tick999Ms = tickMs.empty() ? 0.0 : tickMs[size_t(0.999 * double(tickMs.size() - 1))];
+    result.longestTickMs = tickMs.empty() ? 0.0 : tickMs.back();
     result.simulatedSeconds = double(readings.size()) * kReadingSeconds;
     return result;
 }
@@ -235,8 +240,9 @@ void printQuality(const Run& run, const std::vector<Animal>& animals)
 
 void printCpu(const char* what, const Run& run)
 {
-    std::printf("%-40s %8.1f s simulated %9.4f ms CPU per simulated s, longest tick %.3f ms\n", what,
-                run.simulatedSeconds, run.cpuSeconds * 1000.0 / run.simulatedSeconds, run.longestTickMs);
+    std::printf("%-38s %7.0f s simulated %8.4f ms CPU per simulated s; tick 99.9%% %.3f ms, longest %.3f ms (wall)\n",
+                what, run.simulatedSeconds, run.cpuSeconds * 1000.0 / run.simulatedSeconds, run.tick999Ms,
+                run.longestTickMs);
 }
 
 std::unique_ptr<DampVuda4V4> makeVuda4()

@@ -351,9 +351,22 @@ bool Vuda4Estimator::updateHalfSinCoefficients(int n)
         return true;
     if (n == 1) {
         halfSinCoefficients[0] = 0.0f;
-    } else {
-        for (int i = 0; i < n; ++i)
-            halfSinCoefficients[i] = float(std::sin((double(i) / double(n - 1) + 0.5) * kEstimatorPi));
+    } else if (n > 1) {
+        // sin((i / (n - 1) + 0.5) pi) is cos(i pi / (n - 1)): the cosines of
+        // successive multiples of one angle by their recurrence, in double
+        // precision, in place of a sine per weight on every new length.
+        const double step = std::cos(kEstimatorPi / double(n - 1));
+        double older = 1.0;
+        double newer = step;
+        halfSinCoefficients[0] = 1.0f;
+        halfSinCoefficients[1] = float(step);
+        for (int i = 2; i < n; ++i) {
+            const double next = 2.0 * step * newer - older;
+            older = newer;
+            newer = next;
+            halfSinCoefficients[i] = float(next);
+        }
+        halfSinCoefficients[n - 1] = -1.0f;
     }
     halfSinCount = quint16(std::max(n, 0));
     return true;

@@ -45,6 +45,42 @@ const float kVuda4Rejections[] = {
     559.5f, 594.1f, 630.9f, 670.1f, 711.9f, 749.9f, 797.0f, 847.1f, 900.6f, 957.7f, 1009.6f, 2084.0f};
 static_assert(std::size(kVuda4RejectionRatios) == std::size(kVuda4Rejections), "rejection table");
 
+// The windows computed last, shared by every Vuda4 filter: the base estimator
+// and the compared estimator of the same parameter set, and estimators of sets
+// with the same cutoff wave length, grow windows of the same length and beta
+// reading by reading. GUI thread only, like every filter.
+constexpr int kVuda4WindowCacheSize = 8;
+struct Vuda4CachedWindow {
+    quint16 length = 0;
+    float beta = 0.0f;
+    quint32 sum = 0;
+    quint16 coefficients[kVuda4MaxFilterLength] = {};
+};
+Vuda4CachedWindow vuda4WindowCache[kVuda4WindowCacheSize];
+int vuda4NextCachedWindow = 0;
+
+// Kaiser coefficients of n points and the given beta, from the cache when
+// they were computed lately; returns their sum.
+quint32 vuda4KaiserWindow(quint16 n, float beta, quint16* coefficients)
+{
+    for (const Vuda4CachedWindow& window : vuda4WindowCache) {
+        if (window.length == n && window.beta == beta) {
+            std::copy(window.coefficients, window.coefficients + n, coefficients);
+            return window.sum;
+        }
+    }
+    CalculateKaiserCoefficients(n, beta, coefficients);
+    Vuda4CachedWindow& window = vuda4WindowCache[vuda4NextCachedWindow];
+    vuda4NextCachedWindow = (vuda4NextCachedWindow + 1) % kVuda4WindowCacheSize;
+    window.length = n;
+    window.beta = beta;
+    window.sum = 0;
+    for (quint16 i = 0; i < n; ++i)
+        window.sum += coefficients[i];
+    std::copy(coefficients, coefficients + n, window.coefficients);
+    return window.sum;
+}
+
 float vuda4LengthRatio(quint16 length, quint16 cutoff)
 {
     if (cutoff == 0)
@@ -91,13 +127,12 @@ bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
         return true;
     length = n;
     beta = b;
-    if (n > kVuda4ShortestKaiserWindow)
-        CalculateKaiserCoefficients(n, b, coefficients);
-    else
+    if (n > kVuda4ShortestKaiserWindow) {
+        coefficientSum = vuda4KaiserWindow(n, b, coefficients);
+    } else {
         std::fill(coefficients, coefficients + n, quint16(1));
-    coefficientSum = 0;
-    for (quint16 i = 0; i < n; ++i)
-        coefficientSum += coefficients[i];
+        coefficientSum = n;
+    }
     return true;
 }
 
