@@ -2,9 +2,11 @@
 #include "testboard.h"
 #include "weighscale/resolution.h"
 #include "weighscale/weighscaleprivate/vuda4utils.h"
+#include "weighscale/weighscaleprivate/wsp_kaisercoeffgenerator.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -176,6 +178,18 @@ void TestVuda4Utils::filterLimitsAndCache()
     filter.cutoffWaveLength = 60;
     QVERIFY(filter.refreshDynamicKaiserCoefficients(100));
     QVERIFY(filter.coefficients[0] != 1234);
+    // Filters of the same length but another beta never share a window.
+    KaiserFilter other;
+    other.cutoffWaveLength = 50;
+    QVERIFY(other.refreshDynamicKaiserCoefficients(100));
+    QVERIFY(filter.refreshDynamicKaiserCoefficients(99));
+    QVERIFY(filter.refreshDynamicKaiserCoefficients(100));
+    std::vector<quint16> direct(100);
+    CalculateKaiserCoefficients(100, filter.beta, direct.data());
+    QVERIFY(std::equal(direct.begin(), direct.end(), filter.coefficients));
+    CalculateKaiserCoefficients(100, other.beta, direct.data());
+    QVERIFY(std::equal(direct.begin(), direct.end(), other.coefficients));
+    QVERIFY(other.coefficients[0] != filter.coefficients[0]);
 
     // A fixed beta leaves the rejection alone.
     KaiserFilter prefilter;
