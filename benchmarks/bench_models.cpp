@@ -6,9 +6,11 @@
 // rows); each later batch of keys; a screen of rows not read before; loading
 // up to the last row. Wall-clock and CPU milliseconds are printed.
 //
-//   bench_models [--size N] [--dir DIR]
+//   bench_models [--size N] [--dir DIR] [--cache-kib K]
 //
-// DIR (default: the working directory) should be on the disk under test.
+// DIR (default: the working directory) should be on the disk under test;
+// K sets SQLite's page cache of the connection, for comparison with the
+// program's setting.
 
 #include "database/animaltablemodel.h"
 #include "database/database.h"
@@ -168,6 +170,8 @@ void benchList(const char* name, SqlTableModel& model, int sortColumn, const QSt
     print(name, qPrintable(QStringLiteral("search \"%1\" + screen (%2 in first batch)").arg(searchText).arg(found)),
           search);
     model.search(QString());
+    // The default order again: newest first.
+    model.sort(0, Qt::DescendingOrder);
 
     // Later batches, as the timer loads them.
     model.select();
@@ -204,12 +208,15 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QString directory = QDir::currentPath();
     int animals = 100000;
+    int cacheKib = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
             directory = args.at(++i);
         else if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
             animals = std::max(10, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--cache-kib") && i + 1 < args.size())
+            cacheKib = args.at(++i).toInt();
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-models-XXXXXX"));
     if (!work.isValid())
@@ -232,6 +239,10 @@ int main(int argc, char* argv[])
     QSqlQuery(QStringLiteral("DELETE FROM SessionTable")).exec();
     if (!fill(animals))
         return 1;
+    if (cacheKib > 0) {
+        QSqlQuery(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKib)).exec();
+        printf("page cache: %d KiB\n", cacheKib);
+    }
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(kLargeSession));
     QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
     CurrentSessionModel::Initialise(&parent);

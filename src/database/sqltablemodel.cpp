@@ -3,6 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "drugs/treatmenttablemodel.h"
@@ -16,9 +17,10 @@
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QTimerEvent>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -42,6 +44,29 @@ QString sqlTableEscapeLikeText(const QString& text)
 
 // The short-year date format cannot be written as a strftime format (whose
 // "%Y" has four digits): the two-digit year is cut out of the four-digit one.
+// Binds as the SQL helpers do: a value with empty text is NULL.
+void sqlTableBind(sqlite3_stmt* statement, int position, const QVariant& value)
+{
+    if (value.toString().isEmpty()) {
+        sqlite3_bind_null(statement, position);
+        return;
+    }
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: sqlite3_bind_int64(statement, position, value.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(statement, position, value.toDouble()); break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, position, text.constData(), text.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
 QString sqlTableShortYearDateExpression(const QString& column)
 {
     return QStringLiteral("strftime('%d-%m-', %1, 'unixepoch', 'localtime') || CASE WHEN "
@@ -365,20 +390,33 @@ void SqlTableModel::_runRowOrderQuery()
 {
     m_pendingKeyRows.clear();
     m_pendingRowIndex = 0;
-    QSqlQuery query = SqlUtils::parameterizedQuery(m_sql, m_sqlValues);
-    // The keys are read once, front to back.
-    query.setForwardOnly(true);
-    if (!query.exec()) {
-        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_sql
-                                    << query.lastError().text();
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    QLOG(Log::Debug | Log::Sql) << m_sql << " with values:" << m_sqlValues;
+    // A whole table of keys is read at once: straight from SQLite, without
+    // a variant per value.
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = m_sql.toUtf8();
+    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query not prepared:" << m_sql
+                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
+        sqlite3_finalize(statement);
         return;
     }
-    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
-    while (query.next()) {
+    QV_ASSERT(sqlite3_bind_parameter_count(statement) == m_sqlValues.size());
+    for (int i = 0; i < m_sqlValues.size(); ++i)
+        sqlTableBind(statement, i + 1, m_sqlValues.at(i));
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column)
-            m_pendingKeyRows.push_back(query.value(column).toLongLong());
+            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
     }
-    query.finish();
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_sql
+                                    << sqlite3_errmsg(handle);
+        m_pendingKeyRows.clear();
+    }
+    sqlite3_finalize(statement);
 }
 
 // --- Loading ----------------------------------------------------------------
