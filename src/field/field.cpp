@@ -14,6 +14,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
 #include "settings/isettings.h"
 
@@ -99,6 +100,18 @@ QList<QString> sessionColumns()
             return table->dbColumnNameListWithoutForeignKeys();
     }
     return DatabaseTable::columnNameListWithoutForeignKeyFromDB(Database::kSessionTableName);
+}
+
+// Columns whose values are weights in the regional weight units.
+const QSet<QString>& fieldsWithWeightUnits()
+{
+    static const QSet<QString> kNames = {
+        WeightTableModel::kWeightColumnName,          WeightTableModel::kFleeceWeightColumnName,
+        WeightTableModel::kVelvetWeightColumnName,    SessionTableModel::kSessionAverageColumnName,
+        SessionTableModel::kSessionMinColumnName,     SessionTableModel::kSessionMaxColumnName,
+        SessionTableModel::kSessionTotalColumnName,
+    };
+    return kNames;
 }
 
 bool isSessionStatisticColumn(const QString& column)
@@ -458,6 +471,16 @@ bool Field::hasAutoIncrementAndPrefixAttribute() const
 bool Field::hasSetup() const
 {
     return m_name != fieldnames::kSessionAnimalDataTable;
+}
+
+QString Field::units() const
+{
+    const AbstractFeatureMapper* mapper = AbstractFeatureMapper::_instance;
+    if (const AbstractFeature* feature = mapper ? mapper->mapDbColumnNameToFeature(m_dbColumnName) : nullptr)
+        return feature->getUnits();
+    if (fieldsWithWeightUnits().contains(m_dbColumnName) && Singleton<QuorvelApp>::exists())
+        return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    return QString();
 }
 
 QString Field::treatmentDatabaseColumn() const

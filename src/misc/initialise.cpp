@@ -6,9 +6,13 @@
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "drugs/drugattributetablemodel.h"
+#include "field/historicfeaturemodel.h"
+#include "field/historicfield.h"
+#include "field/ifieldmanager.h"
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/features/daysonforagemodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
@@ -16,6 +20,9 @@
 #include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
 #include "settings/factorysettings.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 #include "weighscale/weighscalefacade.h"
 
@@ -38,6 +45,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
+
+    // Phase 1: the fonts of the fitted panel.
+    FontFactory::Initialise(parent);
 
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.
@@ -95,7 +105,47 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
-    AbstractFeatureMapper::instance(parent);
+    AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
+    mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
+
+    // Phase 5: the session state machine's signaller, once the machine
+    // exists; until then the features follow no animal.
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    SM::StateMachineSignaller* signaller = machine ? machine->getSignaller() : nullptr;
+    if (!signaller)
+        QLOG(Log::Warning | Log::State) << "Initialise::everything - no session state machine yet";
+
+    // Phase 5: one feature per historic field with a base field.
+    const QList<FieldPtr> fields = Singleton<QuorvelApp>::instance().fieldManager()->getFields();
+    for (const FieldPtr& field : fields) {
+        const auto* historic = dynamic_cast<const HistoricField*>(field.data());
+        if (!historic || !historic->baseField())
+            continue;
+        HistoricFeatureModel* feature = HistoricFeatureModel::createInstance(field, parent);
+        mapper->registerAbstractFeature(feature);
+        if (signaller) {
+            bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, feature,
+                                       &HistoricFeatureModel::eh_animalRecordOpened);
+            QV_ASSERT(ok);
+            ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, feature,
+                                  &HistoricFeatureModel::eh_endOfAnimal);
+            QV_ASSERT(ok);
+        }
+    }
+
+    // Phase 5: the state machine to the calculated features.
+    if (signaller) {
+        DaysOnForageModel* daysOnForage = DaysOnForageModel::instance();
+        bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, daysOnForage,
+                                   &DaysOnForageModel::eh_animalRecordOpened);
+        QV_ASSERT(ok);
+        ok = QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForAnimalTable, daysOnForage,
+                              &DaysOnForageModel::eh_animalRecordUpdated);
+        QV_ASSERT(ok);
+        ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, daysOnForage,
+                              &DaysOnForageModel::reset);
+        QV_ASSERT(ok);
+    }
 
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored
