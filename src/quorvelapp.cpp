@@ -187,7 +187,12 @@ bool QuorvelApp::saveCurrentSettings()
 
 bool QuorvelApp::restoreCurrentSettings()
 {
-    return m_currentSettings->restore(favouriteClients());
+    if (m_currentSettings->restore(favouriteClients()))
+        return true;
+    // The caller writes a fresh document over it: what could not be read is
+    // kept for a look at why.
+    m_currentSettings->keepDamagedCopy();
+    return false;
 }
 
 bool QuorvelApp::saveBackupSettings()

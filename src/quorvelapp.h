@@ -81,6 +81,8 @@ public:
     QString backupSettingsName() const override;
 
     bool saveCurrentSettings() override;
+    // A document that exists but cannot be restored is first copied aside
+    // (SettingsContainer::keepDamagedCopy), as the caller then writes over it.
     bool restoreCurrentSettings() override;
     bool saveBackupSettings() override;
     bool restoreBackupSettings() override;

@@ -104,6 +104,8 @@ F::Limits limitsOfType(const QString& type)
         return F::kLovLimits;
     if (type == F::kDateFieldType)
         return F::kDateLimits;
+    if (type == F::kTimeFieldType)
+        return F::kTimeLimits;
     return F::kGeneralLimits;
 }
 

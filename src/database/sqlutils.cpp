@@ -294,7 +294,9 @@ QString escapeText(const QString& text)
 
 QString quotedIdentifier(const QString& identifier)
 {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString qtDateFormatToSqlLite(const QString& format)

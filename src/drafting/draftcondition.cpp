@@ -128,7 +128,8 @@ bool DraftCondition::save(QDomNode parent, QDomDocument document, bool isFavouri
         operatorText = m_operator;
         valueText = m_value.toString();
     }
-    element.setAttribute(kField, fieldText);
+    // Escaped as the reader unescapes it: labels may hold "^", "&" or ",".
+    element.setAttribute(kField, escape(fieldText));
     element.setAttribute(kOperator, operatorText);
     element.setAttribute(kValue, valueText);
     parent.appendChild(element);

@@ -57,8 +57,11 @@ bool DraftRule::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
     element.setAttribute(kRuleVersion, QStringLiteral("0"));
-    element.setAttribute(kDirection, m_direction);
-    element.setAttribute(kLabel, m_label);
+    // Escaped as the reader unescapes them, so that "^" and "&" read back as written.
+    QString direction = m_direction;
+    QString label = m_label;
+    element.setAttribute(kDirection, escape(direction));
+    element.setAttribute(kLabel, escape(label));
     for (DraftCondition condition : m_conditions)
         condition.save(element, document, isFavourite);
     parent.appendChild(element);

@@ -39,6 +39,9 @@ bool FieldManager::roomForCustomField(FieldLocation location, const char* method
 
 FieldPtr FieldManager::fieldWithLabel(const QString& label)
 {
+    // An empty label names no field: on a fresh unit every row has one.
+    if (label.isEmpty())
+        return FieldPtr();
     const QList<AVMap> rows = m_FAT->getAllFields();
     for (const AVMap& row : rows) {
         if (row.value(IFieldAttributeTable::kLabelNameColumnName).toString() == label)

@@ -8,6 +8,7 @@
 
 namespace {
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+constexpr int kUnreadableVersionLoggedChars = 32;
 
 QString escaped(QString text)
 {
@@ -78,9 +79,14 @@ bool DataFieldSerializer::load(FavouriteContainer*, QDomNode node, bool)
 {
     const QDomElement element = node.toElement();
     bool isNumber = false;
-    int version = element.attribute(kVersion, QStringLiteral("0")).toInt(&isNumber, 10);
-    if (!isNumber)
-        version = 0;
+    const int version = element.attribute(kVersion, QStringLiteral("0")).toInt(&isNumber, 10);
+    // A version that is no number (or too large for one) names no format
+    // this reader knows: the definition is not guessed at.
+    if (!isNumber) {
+        QLOG(Log::System) << "DataFieldSerializer::load - unreadable version, definition ignored:"
+                          << element.attribute(kVersion).left(kUnreadableVersionLoggedChars);
+        return false;
+    }
 
     if (node.isElement()) {
         m_name = element.attribute(kName);

@@ -22,7 +22,7 @@ constexpr int kMaxAutoRange = 1;
 
 bool isUpperHex(const QString& text)
 {
-    static const QRegularExpression kUpperHex(QStringLiteral("^[0-9A-F]+$"));
+    static const QRegularExpression kUpperHex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-F]+")));
     return kUpperHex.match(text).hasMatch();
 }
 

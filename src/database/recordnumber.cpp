@@ -1,0 +1,20 @@
+#include "database/recordnumber.h"
+
+#include "logging/debuglogger.h"
+
+#include <cmath>
+
+namespace recordnumber {
+
+bool isStorable(const QVariant& value, const char* caller)
+{
+    if (value.isNull())
+        return true;
+    // Text that is no number at all reads as 0 here: it is not this check's concern.
+    if (std::isfinite(value.toDouble()))
+        return true;
+    QLOG(Log::Error | Log::Data) << caller << "- not a finite number, nothing written:" << value.toString();
+    return false;
+}
+
+} // namespace recordnumber
