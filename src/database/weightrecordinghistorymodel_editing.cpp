@@ -150,6 +150,13 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
                                        << "refused for" << fieldName;
         return false;
     }
+    // A text that is no date stores nothing rather than NULL over every value.
+    bool dateOk = true;
+    const QVariant stored = field->type() == FieldType::Date
+        ? recorddate::toStoredDate(value, "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession", &dateOk)
+        : value;
+    if (!dateOk)
+        return false;
     const QString column = field->dbColumn();
     DatabaseTableEventPublisher* animalPublisher = Database::m_instance->m_animalTablePublisher;
     DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
@@ -178,9 +185,6 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
         emit massUpdateProgress();
     }
 
-    const QVariant stored = field->type() == FieldType::Date
-        ? recorddate::toStoredDate(value, "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession")
-        : value;
     const QString statement =
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
             .arg(Database::kAnimalTableName, column, Database::kWeightTableName,

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
+#include "database/weightrecordinghistorymodel.h"
 #include "drugs/drugattributetablemodel.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
@@ -13,6 +14,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/features/daysonforagemodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
@@ -161,6 +163,19 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         if (Singleton<QuorvelApp>::instance().saveCurrentSettings()) {
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
         }
+    }
+
+    // Phase 6: the shared weight-recording history follows the current
+    // session.
+    {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(),
+                                                app.securityManager());
+        const bool ok = QObject::connect(CurrentSessionModel::_instance,
+                                         &CurrentSessionModel::currentSessionIdChanged,
+                                         WeightRecordingHistoryModel::m_instance.data(),
+                                         &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
+        QV_ASSERT(ok);
     }
 
     // Phase 7: the start-up repair, its progress on the splash screen. The

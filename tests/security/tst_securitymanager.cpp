@@ -438,7 +438,8 @@ void TestSecurityManager::keepsPasswordsOutOfTheLog()
     const QString log = TestSupport::logText();
     // The log is the one written: it holds the failed attempt's user name.
     QVERIFY(log.contains(QStringLiteral("SecurityManager::logon - failed for")));
-    QVERIFY(log.contains(QStringLiteral("UPDATE UserTable")));
+    // Table names in the logged statements are quoted (and the quotes escaped).
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("UPDATE \\\\?\"?UserTable"))));
     QStringList secrets {kMasterPassword, kPackerPassword, wrong, documentPassword, newPassword,
                          QStringLiteral("OldSecret-331"), digest};
     secrets << TestDb::column(QStringLiteral("SELECT password FROM UserTable"));
