@@ -378,18 +378,7 @@ bool AnimalTableModel::_convertToSchemaType(const FieldPtr& field, const QVarian
     *stored = value;
     if (!field)
         return true;
-    switch (field->type()) {
-    case FieldType::Date: {
-        bool ok = false;
-        *stored = recorddate::toStoredDate(value, "AnimalTableModel::updateAnimalRow", &ok);
-        return ok;
-    }
-    case FieldType::Numeric:
-    case FieldType::NumericPositive:
-        return recordnumber::isStorable(value, "AnimalTableModel::updateAnimalRow");
-    default:
-        return true;
-    }
+    return recordnumber::toStoredValue(field->type(), value, "AnimalTableModel::updateAnimalRow", stored);
 }
 
 QVariant AnimalTableModel::_convertFromSchemaType(const FieldPtr& field, const QVariant& value) const

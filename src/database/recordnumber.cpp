@@ -1,5 +1,6 @@
 #include "database/recordnumber.h"
 
+#include "database/recorddate.h"
 #include "logging/debuglogger.h"
 
 #include <cmath>
@@ -15,6 +16,23 @@ bool isStorable(const QVariant& value, const char* caller)
         return true;
     QLOG(Log::Error | Log::Data) << caller << "- not a finite number, nothing written:" << value.toString();
     return false;
+}
+
+bool toStoredValue(FieldType type, const QVariant& value, const char* caller, QVariant* stored)
+{
+    *stored = value;
+    switch (type) {
+    case FieldType::Date: {
+        bool ok = false;
+        *stored = recorddate::toStoredDate(value, caller, &ok);
+        return ok;
+    }
+    case FieldType::Numeric:
+    case FieldType::NumericPositive:
+        return isStorable(value, caller);
+    default:
+        return true;
+    }
 }
 
 } // namespace recordnumber

@@ -191,18 +191,7 @@ bool WeightTableModel::convertForWrite(const QString& column, const QVariant& va
     const FieldPtr field = m_fieldManager->getField(column, true);
     if (!field)
         return true;
-    switch (field->type()) {
-    case FieldType::Date: {
-        bool ok = false;
-        *converted = recorddate::toStoredDate(value, "WeightTableModel::updateWeightRow", &ok);
-        return ok;
-    }
-    case FieldType::Numeric:
-    case FieldType::NumericPositive:
-        return recordnumber::isStorable(value, "WeightTableModel::updateWeightRow");
-    default:
-        return true;
-    }
+    return recordnumber::toStoredValue(field->type(), value, "WeightTableModel::updateWeightRow", converted);
 }
 
 bool WeightTableModel::convertForWrite(const AVMap& values, AVMap* converted) const
