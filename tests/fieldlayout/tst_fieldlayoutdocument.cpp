@@ -380,10 +380,10 @@ void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold_data()
     QTest::addColumn<QString>("attributes");
     QTest::addColumn<QString>("refused");
 
-    QTest::newRow("electronic ID as a date") << "fieldType=\"datetype\" isID=\"true\" location=\"AnimalTable\""
-                                             << "type";
-    QTest::newRow("electronic ID as a plain field") << "fieldType=\"generaltype\" isID=\"false\" location=\"AnimalTable\""
-                                                    << "ID flag";
+    QTest::newRow("electronic ID as a date")
+        << "fieldType=\"datetype\" isID=\"true\" location=\"AnimalTable\"" << "type";
+    QTest::newRow("electronic ID as a plain field")
+        << "fieldType=\"generaltype\" isID=\"false\" location=\"AnimalTable\"" << "ID flag";
     QTest::newRow("electronic ID in the weight table")
         << "fieldType=\"generaltype\" isID=\"true\" location=\"WeightTable\"" << "table";
 }
@@ -423,16 +423,16 @@ void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold()
     // A new electronic ID is stored as given.
     const qint64 animal = animals->addAnimalRecord();
     QVERIFY(animals->updateEID(animal, QStringLiteral("982000000000001")));
-    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = %1").arg(animal)).toString(),
-             QStringLiteral("982000000000001"));
+    const QString stored = QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = %1").arg(animal);
+    QCOMPARE(LayoutTestDb::value(stored).toString(), QStringLiteral("982000000000001"));
 }
 
 void TestFieldLayoutDocument::customFieldIsRetyped()
 {
     QVERIFY(loadElement(m_db->layouts(),
-                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" "
-                                                         "fieldType=\"numerictype\" isID=\"true\" "
-                                                         "location=\"AnimalTable\"/>")),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"AnimalTable\"/>")),
                         false));
     const FieldPtr custom = m_db->manager()->getField(QStringLiteral("atf0001"), false);
     QCOMPARE(custom->type(), FieldType::Numeric);
@@ -485,17 +485,14 @@ void TestFieldLayoutDocument::refusesOversizedDefinitions_data()
     QTest::newRow("description of a megabyte")
         << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"vid\" description=\"%1\" "
                           "fieldType=\"generaltype\" isID=\"true\" location=\"AnimalTable\"/>").arg(megabyte);
-    QTest::newRow("value list of 100000 characters")
-        << QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" fieldType=\"listofvaluetype\" "
-                          "location=\"AnimalTable\"><list_of_values>[%1]</list_of_values></DataField>")
-               .arg(QString(100000, QLatin1Char('r')));
+    const QString listField = QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" "
+                                             "fieldType=\"listofvaluetype\" location=\"AnimalTable\">"
+                                             "<list_of_values>[%1]</list_of_values></DataField>");
+    QTest::newRow("value list of 100000 characters") << listField.arg(QString(100000, QLatin1Char('r')));
     QStringList many;
     for (int i = 0; i <= Model::kMaxListValues; ++i)
         many << QString::number(i);
-    QTest::newRow("one value more than the list takes")
-        << QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" fieldType=\"listofvaluetype\" "
-                          "location=\"AnimalTable\"><list_of_values>[%1]</list_of_values></DataField>")
-               .arg(many.join(QLatin1Char(',')));
+    QTest::newRow("one value more than the list takes") << listField.arg(many.join(QLatin1Char(',')));
 }
 
 void TestFieldLayoutDocument::refusesOversizedDefinitions()
@@ -529,10 +526,9 @@ void TestFieldLayoutDocument::emptyLayoutKeepsTheCurrentOne()
     const QString current = joined(model->fieldLayout(Model::kDataTableFieldLayout, -1));
     const int logBefore = LayoutTestDb::logText().size();
 
-    QVERIFY(loadElement(model,
-                        QStringLiteral("<FieldLayoutSetup version=\"2\"><FieldOrders>%1</FieldOrders></FieldLayoutSetup>")
-                            .arg(order),
-                        false));
+    const QString element =
+        QStringLiteral("<FieldLayoutSetup version=\"2\"><FieldOrders>%1</FieldOrders></FieldLayoutSetup>").arg(order);
+    QVERIFY(loadElement(model, element, false));
     QCOMPARE(joined(model->fieldLayout(Model::kDataTableFieldLayout, -1)), current);
     QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("empty layout")));
 }
@@ -558,8 +554,8 @@ void TestFieldLayoutDocument::sireFieldBesideDamField()
     const int logBefore = LayoutTestDb::logText().size();
     QVERIFY(loadElement(m_db->layouts(),
                         dataFieldsElement(QStringLiteral(
-                            "<DataField version=\"1\" label=\"Sire EID\" fieldType=\"relationaltype\" baseField=\"eid\" "
-                            "relationship=\"Sire\" location=\"AnimalTable\"/>"
+                            "<DataField version=\"1\" label=\"Sire EID\" fieldType=\"relationaltype\" "
+                            "baseField=\"eid\" relationship=\"Sire\" location=\"AnimalTable\"/>"
                             "<DataField version=\"1\" label=\"Second dam EID\" fieldType=\"relationaltype\" "
                             "baseField=\"eid\" relationship=\"Dam\" location=\"AnimalTable\"/>")),
                         false));
