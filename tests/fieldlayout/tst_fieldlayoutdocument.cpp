@@ -101,6 +101,8 @@ private slots:
     void builtInFieldsKeepWhatTheyHold_data();
     void builtInFieldsKeepWhatTheyHold();
     void customFieldIsRetyped();
+    void recordTimeColumnsMayBecomeTimeFields_data();
+    void recordTimeColumnsMayBecomeTimeFields();
     void emptyLabelMatchesNothing_data();
     void emptyLabelMatchesNothing();
     void refusesOversizedDefinitions_data();
@@ -417,7 +419,7 @@ void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold()
              QStringLiteral("generaltype:AnimalTable:true"));
     QVERIFY(indexExists(QStringLiteral("eidIdx")));
     QVERIFY2(LayoutTestDb::logText().mid(logBefore).contains(
-                 QStringLiteral("may not change the %1 of built-in field eid").arg(refused)),
+                 QStringLiteral("may not change the %1 of field eid").arg(refused)),
              qPrintable(refused));
 
     // A new electronic ID is stored as given.
@@ -439,6 +441,39 @@ void TestFieldLayoutDocument::customFieldIsRetyped()
     QVERIFY(custom->isIDType());
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("atf0001"), IFieldAttributeTable::kFieldTypeColumnName),
              IFieldAttributeTable::kNumericFieldType);
+
+    // Its column stays in the table its name belongs to.
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"WeightTable\"/>")),
+                        false));
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("atf0001"), false)->location(), FieldLocation::AnimalTable);
+    const QString logged = LayoutTestDb::logText().mid(logBefore);
+    QVERIFY(logged.contains(QStringLiteral("may not change the table of field atf0001")));
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("time, as older documents make them") << "timetype" << int(FieldType::Time);
+    QTest::newRow("date refused") << "datetype" << int(FieldType::General);
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields()
+{
+    QFETCH(QString, type);
+    QFETCH(int, expected);
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("sessionstarttime"), true)->type(), FieldType::General);
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"sessionstarttime\" "
+                                                         "label=\"Start Time\" fieldType=\"%1\" "
+                                                         "location=\"SessionTable\"/>")
+                                              .arg(type)),
+                        false));
+    QCOMPARE(int(m_db->manager()->getField(QStringLiteral("sessionstarttime"), false)->type()), expected);
 }
 
 void TestFieldLayoutDocument::emptyLabelMatchesNothing_data()
@@ -473,6 +508,9 @@ void TestFieldLayoutDocument::refusesOversizedDefinitions_data()
     QTest::addColumn<QString>("definition");
 
     const QString megabyte(1 << 20, QLatin1Char('x'));
+    QTest::newRow("name of a megabyte")
+        << QStringLiteral("<DataField version=\"1\" name=\"%1\" label=\"Huge\" fieldType=\"generaltype\" "
+                          "location=\"AnimalTable\"/>").arg(megabyte);
     QTest::newRow("label of a megabyte, built-in field")
         << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"%1\" fieldType=\"generaltype\" isID=\"true\" "
                           "location=\"AnimalTable\"/>").arg(megabyte);

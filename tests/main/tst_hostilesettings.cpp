@@ -150,8 +150,8 @@ void TestHostileSettings::hostileDocumentOnFreshBoard()
 
     // Every refusal has its line, without the megabyte.
     const char* const refusals[] = {
-        "may not change the type of built-in field eid",   "may not change the ID flag of built-in field eid",
-        "may not change the table of built-in field eid",  "without name or label",
+        "may not change the type of field eid",            "may not change the ID flag of field eid",
+        "may not change the table of field eid",           "without name or label",
         "refused: \"label of 1048576 characters\"",        "refused: \"list value of 100000 characters\"",
         "empty layout \"DataTableFieldLayout\" ignored",
     };
