@@ -78,7 +78,7 @@ QString layoutFlagText(bool value)
 void logRefusedChange(const QString& name, const char* what, const QString& current, const QString& wanted)
 {
     QLOG(Log::System).noquote() << "FieldLayoutSetupModel::_updateField - a document may not change the" << what
-                                << "of built-in field" << name << "from" << current << "to" << wanted;
+                                << "of field" << name << "from" << current << "to" << wanted;
 }
 
 // The base field of a relational definition: by label when a favourite is

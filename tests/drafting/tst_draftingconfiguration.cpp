@@ -235,7 +235,7 @@ void TestDraftingConfiguration::rulesReadBackOverRestarts_data()
     QTest::newRow("escape character alone") << "-1" << "^" << false;
     QTest::newRow("entity text") << "2" << "a&amp;b &lt" << false;
     QTest::newRow("list characters") << "3" << "[a,b]" << false;
-    QTest::newRow("escape in the direction") << "7^" << "" << false;
+    QTest::newRow("escape in the direction") << "^^7" << "" << false;
     QTest::newRow("label without direction") << "" << "Keep" << false;
     QTest::newRow("label without direction, favourite") << "" << "Keep" << true;
     QTest::newRow("escape in a favourite") << "-2" << "x^^y" << true;

@@ -101,6 +101,8 @@ private slots:
     void builtInFieldsKeepWhatTheyHold_data();
     void builtInFieldsKeepWhatTheyHold();
     void customFieldIsRetyped();
+    void recordTimeColumnsMayBecomeTimeFields_data();
+    void recordTimeColumnsMayBecomeTimeFields();
     void emptyLabelMatchesNothing_data();
     void emptyLabelMatchesNothing();
     void refusesOversizedDefinitions_data();
@@ -380,10 +382,10 @@ void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold_data()
     QTest::addColumn<QString>("attributes");
     QTest::addColumn<QString>("refused");
 
-    QTest::newRow("electronic ID as a date") << "fieldType=\"datetype\" isID=\"true\" location=\"AnimalTable\""
-                                             << "type";
-    QTest::newRow("electronic ID as a plain field") << "fieldType=\"generaltype\" isID=\"false\" location=\"AnimalTable\""
-                                                    << "ID flag";
+    QTest::newRow("electronic ID as a date")
+        << "fieldType=\"datetype\" isID=\"true\" location=\"AnimalTable\"" << "type";
+    QTest::newRow("electronic ID as a plain field")
+        << "fieldType=\"generaltype\" isID=\"false\" location=\"AnimalTable\"" << "ID flag";
     QTest::newRow("electronic ID in the weight table")
         << "fieldType=\"generaltype\" isID=\"true\" location=\"WeightTable\"" << "table";
 }
@@ -417,28 +419,61 @@ void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold()
              QStringLiteral("generaltype:AnimalTable:true"));
     QVERIFY(indexExists(QStringLiteral("eidIdx")));
     QVERIFY2(LayoutTestDb::logText().mid(logBefore).contains(
-                 QStringLiteral("may not change the %1 of built-in field eid").arg(refused)),
+                 QStringLiteral("may not change the %1 of field eid").arg(refused)),
              qPrintable(refused));
 
     // A new electronic ID is stored as given.
     const qint64 animal = animals->addAnimalRecord();
     QVERIFY(animals->updateEID(animal, QStringLiteral("982000000000001")));
-    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = %1").arg(animal)).toString(),
-             QStringLiteral("982000000000001"));
+    const QString stored = QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = %1").arg(animal);
+    QCOMPARE(LayoutTestDb::value(stored).toString(), QStringLiteral("982000000000001"));
 }
 
 void TestFieldLayoutDocument::customFieldIsRetyped()
 {
     QVERIFY(loadElement(m_db->layouts(),
-                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" "
-                                                         "fieldType=\"numerictype\" isID=\"true\" "
-                                                         "location=\"AnimalTable\"/>")),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"AnimalTable\"/>")),
                         false));
     const FieldPtr custom = m_db->manager()->getField(QStringLiteral("atf0001"), false);
     QCOMPARE(custom->type(), FieldType::Numeric);
     QVERIFY(custom->isIDType());
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("atf0001"), IFieldAttributeTable::kFieldTypeColumnName),
              IFieldAttributeTable::kNumericFieldType);
+
+    // Its column stays in the table its name belongs to.
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"WeightTable\"/>")),
+                        false));
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("atf0001"), false)->location(), FieldLocation::AnimalTable);
+    const QString logged = LayoutTestDb::logText().mid(logBefore);
+    QVERIFY(logged.contains(QStringLiteral("may not change the table of field atf0001")));
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("time, as older documents make them") << "timetype" << int(FieldType::Time);
+    QTest::newRow("date refused") << "datetype" << int(FieldType::General);
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields()
+{
+    QFETCH(QString, type);
+    QFETCH(int, expected);
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("sessionstarttime"), true)->type(), FieldType::General);
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"sessionstarttime\" "
+                                                         "label=\"Start Time\" fieldType=\"%1\" "
+                                                         "location=\"SessionTable\"/>")
+                                              .arg(type)),
+                        false));
+    QCOMPARE(int(m_db->manager()->getField(QStringLiteral("sessionstarttime"), false)->type()), expected);
 }
 
 void TestFieldLayoutDocument::emptyLabelMatchesNothing_data()
@@ -473,6 +508,9 @@ void TestFieldLayoutDocument::refusesOversizedDefinitions_data()
     QTest::addColumn<QString>("definition");
 
     const QString megabyte(1 << 20, QLatin1Char('x'));
+    QTest::newRow("name of a megabyte")
+        << QStringLiteral("<DataField version=\"1\" name=\"%1\" label=\"Huge\" fieldType=\"generaltype\" "
+                          "location=\"AnimalTable\"/>").arg(megabyte);
     QTest::newRow("label of a megabyte, built-in field")
         << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"%1\" fieldType=\"generaltype\" isID=\"true\" "
                           "location=\"AnimalTable\"/>").arg(megabyte);
@@ -485,17 +523,14 @@ void TestFieldLayoutDocument::refusesOversizedDefinitions_data()
     QTest::newRow("description of a megabyte")
         << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"vid\" description=\"%1\" "
                           "fieldType=\"generaltype\" isID=\"true\" location=\"AnimalTable\"/>").arg(megabyte);
-    QTest::newRow("value list of 100000 characters")
-        << QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" fieldType=\"listofvaluetype\" "
-                          "location=\"AnimalTable\"><list_of_values>[%1]</list_of_values></DataField>")
-               .arg(QString(100000, QLatin1Char('r')));
+    const QString listField = QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" "
+                                             "fieldType=\"listofvaluetype\" location=\"AnimalTable\">"
+                                             "<list_of_values>[%1]</list_of_values></DataField>");
+    QTest::newRow("value list of 100000 characters") << listField.arg(QString(100000, QLatin1Char('r')));
     QStringList many;
     for (int i = 0; i <= Model::kMaxListValues; ++i)
         many << QString::number(i);
-    QTest::newRow("one value more than the list takes")
-        << QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" fieldType=\"listofvaluetype\" "
-                          "location=\"AnimalTable\"><list_of_values>[%1]</list_of_values></DataField>")
-               .arg(many.join(QLatin1Char(',')));
+    QTest::newRow("one value more than the list takes") << listField.arg(many.join(QLatin1Char(',')));
 }
 
 void TestFieldLayoutDocument::refusesOversizedDefinitions()
@@ -529,10 +564,9 @@ void TestFieldLayoutDocument::emptyLayoutKeepsTheCurrentOne()
     const QString current = joined(model->fieldLayout(Model::kDataTableFieldLayout, -1));
     const int logBefore = LayoutTestDb::logText().size();
 
-    QVERIFY(loadElement(model,
-                        QStringLiteral("<FieldLayoutSetup version=\"2\"><FieldOrders>%1</FieldOrders></FieldLayoutSetup>")
-                            .arg(order),
-                        false));
+    const QString element =
+        QStringLiteral("<FieldLayoutSetup version=\"2\"><FieldOrders>%1</FieldOrders></FieldLayoutSetup>").arg(order);
+    QVERIFY(loadElement(model, element, false));
     QCOMPARE(joined(model->fieldLayout(Model::kDataTableFieldLayout, -1)), current);
     QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("empty layout")));
 }
@@ -558,8 +592,8 @@ void TestFieldLayoutDocument::sireFieldBesideDamField()
     const int logBefore = LayoutTestDb::logText().size();
     QVERIFY(loadElement(m_db->layouts(),
                         dataFieldsElement(QStringLiteral(
-                            "<DataField version=\"1\" label=\"Sire EID\" fieldType=\"relationaltype\" baseField=\"eid\" "
-                            "relationship=\"Sire\" location=\"AnimalTable\"/>"
+                            "<DataField version=\"1\" label=\"Sire EID\" fieldType=\"relationaltype\" "
+                            "baseField=\"eid\" relationship=\"Sire\" location=\"AnimalTable\"/>"
                             "<DataField version=\"1\" label=\"Second dam EID\" fieldType=\"relationaltype\" "
                             "baseField=\"eid\" relationship=\"Dam\" location=\"AnimalTable\"/>")),
                         false));

@@ -83,7 +83,8 @@ QString TestHostileSettings::runUntilLogged(const TestBoard& board, const QByteA
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     QElapsedTimer waited;
     waited.start();
-    while (!readFile(logPath).contains(awaited) && app.state() == QProcess::Running && waited.elapsed() < kHostileStartMs)
+    while (!readFile(logPath).contains(awaited) && app.state() == QProcess::Running
+           && waited.elapsed() < kHostileStartMs)
         QTest::qWait(100);
     // A request during start-up is kept until the start is complete.
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
@@ -113,16 +114,11 @@ void TestHostileSettings::hostileDocumentOnFreshBoard()
         "<DataField version=\"1\" label=\"Paddock\" fieldType=\"listofvaluetype\" location=\"AnimalTable\">"
         "<list_of_values>[" + longList + "]</list_of_values></DataField>"
         "</DataFields><FieldOrders><FieldOrder key=\"DataTableFieldLayout\"/></FieldOrders></FieldLayoutSetup>";
-    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), settingsDocument(fieldLayoutSetup)));
+    const QByteArray document = settingsDocument(fieldLayoutSetup);
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), document));
 
     const QString log = runUntilLogged(board, "empty layout");
     QVERIFY2(!log.startsWith(QStringLiteral("program did not end")), qPrintable(log.left(20000)));
-    for (const char* line : {"may not change the type of built-in field eid", "may not change the ID flag of built-in field eid",
-                             "may not change the table of built-in field eid", "without name or label",
-                             "refused: \"label of 1048576 characters\"", "refused: \"list value of 100000 characters\"",
-                             "empty layout \"DataTableFieldLayout\" ignored"})
-        QVERIFY2(log.contains(QLatin1String(line)), line);
-    QVERIFY2(log.size() < 1000000, "the megabyte reached the log");
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kInspection);
@@ -134,7 +130,8 @@ void TestHostileSettings::hostileDocumentOnFreshBoard()
         QCOMPARE(column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = 'eidIdx'")),
                  QStringList{QStringLiteral("eidIdx")});
         // The empty label took over no field.
-        QCOMPARE(column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable WHERE isID = 'true' ORDER BY fieldname")),
+        QCOMPARE(column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable WHERE isID = 'true' "
+                                       "ORDER BY fieldname")),
                  (QStringList{QStringLiteral("eid"), QStringLiteral("vid")}));
         QCOMPARE(column(QStringLiteral("SELECT coalesce(max(length(labelname)), 0) < 100 "
                                        "AND coalesce(max(length(listofvalues)), 0) < 1000 FROM FieldAttributeTable")),
@@ -143,13 +140,24 @@ void TestHostileSettings::hostileDocumentOnFreshBoard()
                  QStringList{QStringLiteral("0")});
         // The document's empty layout did not strip the data table to the
         // columns the layout rules insist on.
-        const QStringList stored = column(QStringLiteral("SELECT count(*) FROM FieldLayoutTable "
-                                                         "WHERE layoutkey = 'DataTableFieldLayout' AND sessionid IS NOT NULL"));
+        const QStringList stored = column(QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE layoutkey = "
+                                                         "'DataTableFieldLayout' AND sessionid IS NOT NULL"));
         QVERIFY2(stored.size() == 1 && (stored.first().toInt() == 0 || stored.first().toInt() > 4),
                  qPrintable(stored.join(QLatin1Char(','))));
         db.close();
     }
     QSqlDatabase::removeDatabase(kInspection);
+
+    // Every refusal has its line, without the megabyte.
+    const char* const refusals[] = {
+        "may not change the type of field eid",            "may not change the ID flag of field eid",
+        "may not change the table of field eid",           "without name or label",
+        "refused: \"label of 1048576 characters\"",        "refused: \"list value of 100000 characters\"",
+        "empty layout \"DataTableFieldLayout\" ignored",
+    };
+    for (const char* line : refusals)
+        QVERIFY2(log.contains(QLatin1String(line)), line);
+    QVERIFY2(log.size() < 1000000, "the megabyte reached the log");
 }
 
 void TestHostileSettings::damagedDocumentIsKept()
