@@ -15,7 +15,7 @@
 namespace {
 // A historic field may be based on another historic field; units follow the
 // chain, which a misconfiguration could close into a circle.
-constexpr int kMaxUnitsChain = 8;
+constexpr int kHistoricUnitsMaxChain = 8;
 int s_historicUnitsDepth = 0;
 } // namespace
 
@@ -51,7 +51,7 @@ QString HistoricFeatureModel::getUnits() const
     const HistoricField* field = pHistoricField();
     if (!field || !field->baseField())
         return QString();
-    if (s_historicUnitsDepth >= kMaxUnitsChain)
+    if (s_historicUnitsDepth >= kHistoricUnitsMaxChain)
         return QString();
     ++s_historicUnitsDepth;
     const QString units = field->baseField()->units();

@@ -26,7 +26,7 @@ quint32 storedDate(const QDate& date)
 }
 
 // The stored form back as a date; the no-date value reads as no date.
-QDate restoredDate(const QVariant& stored)
+QDate historicFieldRestoredDate(const QVariant& stored)
 {
     const quint32 seconds = stored.toUInt();
     if (seconds == kNoDate)
@@ -157,6 +157,6 @@ void HistoricField::_restoreFromSettings(ISettings* settings)
     bool isNumber = false;
     const qint64 sessionId = getSetting(settings, kFromSessionIdKey).toLongLong(&isNumber);
     m_fromSessionId = isNumber ? sessionId : 0;
-    m_fromDate = restoredDate(getSetting(settings, kFromDateKey));
-    m_toDate = restoredDate(getSetting(settings, kToDateKey));
+    m_fromDate = historicFieldRestoredDate(getSetting(settings, kFromDateKey));
+    m_toDate = historicFieldRestoredDate(getSetting(settings, kToDateKey));
 }

@@ -3,6 +3,7 @@
 
 #include "field/relationalfield.h"
 #include "database/recorddate.h"
+#include "database/tablemodeldecoratorwithminrows.h"
 #include "misc/weightformatter.h"
 
 #include "models_fixture.h"
@@ -50,6 +51,7 @@ private slots:
     void massUpdateRefusesWhatItMayNotWrite_data();
     void massUpdateRefusesWhatItMayNotWrite();
     void recalculatesDaysOnForage();
+    void showsBehindMinimumRowsInTableView();
 
 private:
     std::unique_ptr<WeightRecordingHistoryModel> model(qint64 sessionId = 1);
@@ -433,6 +435,32 @@ void TestWeightRecordingHistoryModel::recalculatesDaysOnForage()
                                         "WHERE daysonforage IS NOT NULL"))
                  .toString(),
              QStringLiteral("%1:3").arg(latest));
+}
+
+void TestWeightRecordingHistoryModel::showsBehindMinimumRowsInTableView()
+{
+    // The weighing screen's table: at least four rows, the newest first.
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("E1")), 1, 250);
+    auto history = model();
+    TableModelDecoratorWithMinRows decorator(history.get());
+    decorator.setMinRows(4);
+    QTableView view;
+    view.setModel(&decorator);
+    view.resize(600, 300);
+    view.show();
+    QCOMPARE(decorator.rowCount(), 4);
+    const qint64 added = m_fixture->weights->addWeightRecordWithoutWeight(-1, 1);
+    QCOMPARE(decorator.rowCount(), 4);
+    QCOMPARE(decorator.data(decorator.index(0, 0)).toLongLong(), added);
+    QCOMPARE(decorator.data(decorator.index(1, column(*history, QStringLiteral("eid")))).toString(),
+             QStringLiteral("E1"));
+    QVERIFY(!decorator.data(decorator.index(2, 0)).isValid());
+    qint64 session = -1;
+    QVERIFY(decorator.hasSessionIdDefinedForEachRow(1, &session));
+    QCOMPARE(session, qint64(1));
+    QVERIFY(decorator.removeRows(0, 1));
+    QCOMPARE(history->numLoaded(), 1);
+    QCOMPARE(decorator.rowCount(), 4);
 }
 
 QTEST_MAIN(TestWeightRecordingHistoryModel)
