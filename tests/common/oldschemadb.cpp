@@ -36,7 +36,7 @@ struct OldSchemaColumn
     const char* name;
 };
 
-const OldSchemaColumn kVersion0Columns[] = {
+const OldSchemaColumn kOldSchemaVersion0Columns[] = {
     {"AnimalTable", "vid"},
     {"AnimalTable", "eid"},
     {"SessionTable", "sessionname"},
@@ -114,7 +114,7 @@ bool createVersion0()
         return false;
 
     const QMap<QString, FieldAttributes> defaults = InitDbColumnNameToFieldAttributeMap();
-    for (const OldSchemaColumn& column : kVersion0Columns) {
+    for (const OldSchemaColumn& column : kOldSchemaVersion0Columns) {
         const QString name = QString::fromLatin1(column.name);
         const FieldAttributes attributes = defaults.value(name, FieldAttributes{QStringLiteral("numerictype"), false,
                                                                                 8, 8, false, false, false});
