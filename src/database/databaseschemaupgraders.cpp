@@ -159,6 +159,9 @@ bool DatabaseSchemaVersion_28::upgradeSchema()
             for (int i = 0; i < parts.size(); ++i) {
                 const bool visible = !parts.at(i).startsWith(QLatin1Char('-'));
                 const QString name = visible ? parts.at(i) : parts.at(i).mid(1);
+                // A lone "-" names no field; its row could not be stored.
+                if (name.isEmpty())
+                    continue;
                 if (!exec(SqlUtils::parameterizedQuery(insert, id, layout.second, name, visible ? 1 : 0, i)))
                     return false;
             }

@@ -515,7 +515,7 @@ void TestSchemaUpgrades::version28MovesLayoutsIntoRows()
     prepare(11);
     QVERIFY(exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessiondataentryformfieldlayout, "
                                 "sessiondatatablefieldlayout) VALUES (7, 'weight,-animalnotes', ''), "
-                                "(8, ',eid,,', NULL)")));
+                                "(8, ',eid,,-,', NULL)")));
     QCOMPARE(runStep(28), QStringList());
     QCOMPARE(storedVersion(), QStringLiteral("28"));
     QCOMPARE(layoutOf(7, QStringLiteral("DataEntryFormFieldLayout")), QStringLiteral("weight:1:0,animalnotes:0:1"));
