@@ -321,11 +321,35 @@ void setLoggingWord(quint32 word)
 
 } // namespace
 
+QString DatabaseSchema::InstalledTableStatement(const QString& table)
+{
+    const QList<QPair<QString, QString (*)()> > statements = {
+        {Database::kAnimalTableName, animalTable},
+        {Database::kSessionTableName, sessionTable},
+        {Database::kWeightTableName, weightTable},
+        {Database::kFieldAttributeTableName, fieldAttributeTable},
+        {Database::kSettingTableName, settingTable},
+        {Database::kFieldLayoutTableName, fieldLayoutTable},
+        {Database::kDrugAttributeTableName, drugAttributeTable},
+        {Database::kTreatmentTableName, treatmentTable},
+        {Database::kRoleTableName, roleTable},
+        {Database::kUserTableName, userTable},
+    };
+    for (const auto& entry : statements) {
+        if (entry.first == table)
+            return entry.second();
+    }
+    return QString();
+}
+
 bool DatabaseSchema::InstallSchema()
 {
-    const QStringList statements = {animalTable(),        sessionTable(),   weightTable(),    fieldAttributeTable(),
-                                    settingTable(),       fieldLayoutTable(), drugAttributeTable(), treatmentTable(),
-                                    roleTable(),          userTable()};
+    QStringList statements;
+    for (const QString& table : {Database::kAnimalTableName, Database::kSessionTableName, Database::kWeightTableName,
+                                 Database::kFieldAttributeTableName, Database::kSettingTableName,
+                                 Database::kFieldLayoutTableName, Database::kDrugAttributeTableName,
+                                 Database::kTreatmentTableName, Database::kRoleTableName, Database::kUserTableName})
+        statements << InstalledTableStatement(table);
     for (const QString& statement : statements) {
         if (!SqlUtils::execSqlCommand(statement)) {
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::InstallSchema - failed:" << statement;
@@ -394,9 +418,8 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
     return created;
 }
 
-// Stands where the upgrade steps run: a database they have not brought to
-// the expected version (no step for it, or a step failed) starts as it is,
-// which must not pass unnoticed.
+// A database the upgrade steps have not brought to the expected version (a
+// step failed) starts as it is, which must not pass unnoticed.
 void DatabaseSchema::reportOutdatedSchema(int expectedVersion)
 {
     const int found = CurrentSchemaVersion();
@@ -424,7 +447,13 @@ QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgrade
     }
 
     // Renaming a table during a step must leave the other tables' foreign-key
-    // clauses naming the table itself, which the rebuilt table satisfies.
+    // clauses naming the table itself, which the rebuilt table satisfies; and
+    // dropping the old table under its temporary name must not delete the
+    // rows that refer to it. Both pragmas only take effect outside a
+    // transaction, so they frame the whole run.
+    bool foreignKeysRead = false;
+    const int foreignKeys = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA foreign_keys"), &foreignKeysRead);
+    SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = OFF"));
     SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     int current = start;
     for (DatabaseSchemaUpgrader* upgrader : qAsConst(upgraders)) {
@@ -433,20 +462,25 @@ QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgrade
             continue;
         SqlTransaction transaction;
         const bool ok = upgrader->upgradeSchema();
-        created << upgrader->newCreatedFields();
         Settings settings;
         const bool stored = settings.setSetting(QString::fromLatin1(Settings::kSchemaVersion), version);
         if (ok && stored && transaction.commit()) {
+            // Only the fields of a committed step exist; a failed step is
+            // tried again, names and all, at the next start.
+            created << upgrader->newCreatedFields();
             current = version;
             continue;
         }
         transaction.rollback();
-        // The cache would otherwise keep the version the rollback took back.
-        Settings::clearCache();
         QLOG(Log::Warning | Log::Db) << "Unable to upgrade the schema (from v" << current << " to v" << version << ".";
         break;
     }
     SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    if (foreignKeysRead && foreignKeys == 1)
+        SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Steps write SettingTable rows with their own statements, and a rollback
+    // takes back the version the store has cached.
+    Settings::clearCache();
 
     if (current != start) {
         QLOG(Log::System) << "UpgradeSchema" << QStringLiteral("Updated version from %1 to %2").arg(start).arg(current);

@@ -30,8 +30,12 @@ public:
     // the upgrade steps should have reached.
     static void reportOutdatedSchema(int expectedVersion);
     // Runs every step above the stored version, each in its own transaction,
-    // and stops at the first that fails.
+    // and stops at the first that fails; returns the names of the fields the
+    // committed steps created. Foreign keys are not enforced while it runs.
     static QStringList UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders);
     // Creates the ten tables of the current schema; false when a statement failed.
     static bool InstallSchema();
+    // The CREATE statement a new database receives for the table; empty for
+    // a name that is not one of the ten tables.
+    static QString InstalledTableStatement(const QString& table);
 };

@@ -3,6 +3,7 @@
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
@@ -10,6 +11,9 @@
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
@@ -197,7 +201,55 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 8: the engine clock runs once the settings are in place.
     weighScaleFacade->startWeighScaleEngine();
 
+    // Phase 8: fields flagged as new join the record layouts, hidden.
+    checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+
     return true;
+}
+
+void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)
+{
+    QV_ASSERT(layoutSetupModel);
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    const QStringList fields = fat->getAllNewFields();
+    if (fields.isEmpty())
+        return;
+    _processNewlyCreatedFields(layoutSetupModel, fields);
+    Singleton<QuorvelApp>::instance().saveCurrentSettings();
+    fat->clearAllIsNewFieldFlags();
+}
+
+void Initialise::_processNewlyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel, const QStringList& fields)
+{
+    for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
+                               FieldLayoutSetupModel::kAnimalHistory})
+        layoutSetupModel->clearFieldLayout(key);
+
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    IFieldAttributeTable* fat = app.fieldAttributeTable();
+    IFieldManager* fieldManager = app.fieldManager();
+    FieldList form = layoutSetupModel->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    FieldList table = layoutSetupModel->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1);
+
+    // Wherever a new field stood before, it ends up once, hidden, after every
+    // field that was there, in the order of the list.
+    const auto removeNamed = [](FieldList& list, const QString& name) {
+        for (int i = list.size() - 1; i >= 0; --i) {
+            const FieldPtr field = list.at(i)->field();
+            if ((field ? field->name() : list.at(i)->name()) == name)
+                list.removeAt(i);
+        }
+    };
+    for (const QString& name : fields) {
+        removeNamed(form, name);
+        removeNamed(table, name);
+    }
+    for (const QString& name : fields) {
+        form.append(QSharedPointer<LayoutField>::create(name, false, fat, fieldManager));
+        table.append(QSharedPointer<LayoutField>::create(name, false, fat, fieldManager));
+    }
+    layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+    layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, table, -1);
 }
 
 void Initialise::addActiveObject(ActiveObject* object)
