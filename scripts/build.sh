@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the program, the tests and the benchmarks in ./build
-# (Ninja, ccache). The benchmarks are built so that their smoke runs in the
-# tests keep them working.
+# (Ninja; lld when installed; ccache only with -DQUORVEL_USE_CCACHE=ON). The
+# benchmarks are built so that their smoke runs in the tests keep them working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${QUORVEL_BUILD_DIR:-build}"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache lld pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
   libqt5webkit5-dev
   libqwt-qt5-dev
