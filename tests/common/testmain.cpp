@@ -28,7 +28,7 @@ std::string quorvelTestSubject(const char* file)
         name.erase(0, slash + 1);
     if (name.compare(0, 4, "tst_") == 0)
         name.erase(0, 4);
-    const std::size_t dot = name.rfind('.');
+    const std::size_t dot = name.find('.');
     if (dot != std::string::npos)
         name.erase(dot);
     return name;
