@@ -2,6 +2,7 @@
 // loop and the orderly shutdown whose exit code the launcher acts on.
 
 #include "database/database.h"
+#include "database/weightrecordinghistorymodel.h"
 #include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
 #include "logging/resourcemonitor.h"
@@ -38,6 +39,14 @@ struct RunResult
     bool favouriteUpdateExit = false;
 };
 
+// The shared weight-recording history uses models the parent owns: it goes
+// first.
+void releaseWired(std::unique_ptr<QObject>& parent)
+{
+    WeightRecordingHistoryModel::m_instance.reset();
+    parent.reset();
+}
+
 // Start-up from the parent object on (steps 16 to 23) and shutdown steps 1 to
 // 5, with the database open.
 int runWired(QApplication& app, QSqlDatabase& db)
@@ -45,7 +54,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     auto parent = std::make_unique<QObject>(&app);
     if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
         db.close();
-        parent.reset();
+        releaseWired(parent);
         const QString databaseFailure = Database::startupFailure();
         if (!databaseFailure.isEmpty()) {
             QLOG(Log::System | Log::Db) << "main - the database cannot be used, stopping:" << databaseFailure;
@@ -59,7 +68,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     if (Main::isFavouriteUpdate()) {
         QLOG(Log::System) << "Updating favourites";
         factorysettings::populateUpdatedFavouritePacks();
-        parent.reset();
+        releaseWired(parent);
         db.close();
         return Main::kExitPowerOff;
     }
@@ -74,7 +83,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 
     // The battery rule (Main::applyBatteryRule) joins here with the battery
     // monitor's reading.
-    parent.reset();
+    releaseWired(parent);
     db.close();
     return exitCode;
 }
