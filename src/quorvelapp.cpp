@@ -105,8 +105,10 @@ FixTagUndoSource* QuorvelApp::fixTagUndoSource() const
 
 GeneralSetupModel* QuorvelApp::generalSetupModel() const
 {
+    // Without a Qt parent: it lives until the process ends, for whatever
+    // still asks for the settings while the others are destroyed.
     if (!m_generalSetupModel)
-        m_generalSetupModel = new GeneralSetupModel(parent());
+        m_generalSetupModel = new GeneralSetupModel(nullptr);
     return m_generalSetupModel;
 }
 
@@ -162,6 +164,9 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         _fieldManager(false)->layouts(),
         favouritesModel(),
         draftingSetupModel(),
+        generalSetupModel(),
+        regionalSettingsModel(),
+        recordingSetupModel(),
         serialPortManager(),
         features(),
     };

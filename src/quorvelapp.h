@@ -59,7 +59,8 @@ public:
     IFeaturesModel* featureModel() const;
     // What the last ID action on an animal record did, for the fix-tag undo.
     FixTagUndoSource* fixTagUndoSource() const;
-    // The general, recording and regional setups.
+    // The general, recording and regional setups; the general setup has no
+    // Qt parent and lives until the process ends.
     GeneralSetupModel* generalSetupModel() const;
     RecordingSetupModel* recordingSetupModel() const;
     RegionalSettingsModel* regionalSettingsModel() const;

@@ -1,6 +1,7 @@
 #include "misc/initialise.h"
 
 #include "abstractfeature/abstractfeaturemapper.h"
+#include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
@@ -109,6 +110,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<DrugAttributeTableModel>::construct(parent);
     }
 
+    // Phase 3: the regional settings (made by the first user of the fonts at
+    // the latest); their weight units are for the weighing setup.
+    Singleton<QuorvelApp>::instance().regionalSettingsModel();
+
+    // Phase 3: the general settings; their back-light mode is for the
+    // back-light driver.
+    Singleton<QuorvelApp>::instance().generalSetupModel();
+
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
@@ -152,6 +161,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                               &DaysOnForageModel::reset);
         QV_ASSERT(ok);
     }
+
+    // Phase 5: the current value of any column for the drafting rules. It
+    // answers for the live weight once the live weight model is handed to it.
+    FieldValueModel::Initialise(parent);
+
+    // Phase 5: the recording setup; its weight type is for the weighing
+    // facade.
+    Singleton<QuorvelApp>::instance().recordingSetupModel();
 
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored

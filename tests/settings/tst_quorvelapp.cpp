@@ -65,7 +65,8 @@ void TestQuorvelApp::listsTheClientsThatExist()
     QStringList roots;
     for (FavouriteClient* client : clients)
         roots << client->rootNode();
-    QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "Favourites", "DraftingSetupModel", "SerialPortSettings", "features"}));
+    QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "Favourites", "DraftingSetupModel", "GeneralSettings",
+                                 "RegionalSettings", "RecordingSetupModel", "SerialPortSettings", "features"}));
     QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->favouritesModel()));
 }
 
