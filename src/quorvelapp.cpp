@@ -7,12 +7,14 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "platform/eeprom.h"
 #include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
+#include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
 #include "misc/main.h"
@@ -123,6 +125,20 @@ SerialPortManager* QuorvelApp::serialPortManager() const
     return m_serialPortManager;
 }
 
+WeighingSetupModel* QuorvelApp::weighingSetupModel() const
+{
+    if (!m_weighingSetupModel)
+        m_weighingSetupModel = new WeighingSetupModel(parent());
+    return m_weighingSetupModel;
+}
+
+WeighScaleFacade* QuorvelApp::weighScaleFacade() const
+{
+    if (!m_weighScaleFacade)
+        m_weighScaleFacade = new WeighScaleFacade(parent());
+    return m_weighScaleFacade;
+}
+
 QList<FavouriteClient*> QuorvelApp::favouriteClients() const
 {
     // Document order: drug manager, field layouts, weighing setup, Vuda4
@@ -133,9 +149,11 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // A client joins the list, in its place, when its subsystem exists.
     return {
         _fieldManager(false)->layouts(),
+        weighingSetupModel(),
         favouritesModel(),
         draftingSetupModel(),
         serialPortManager(),
+        weighScaleFacade(),
         features(),
     };
 }

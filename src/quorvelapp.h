@@ -23,6 +23,8 @@ class IFieldAttributeTable;
 class IFieldManager;
 class SerialPortManager;
 class SettingsContainer;
+class WeighingSetupModel;
+class WeighScaleFacade;
 
 // The application object: hands out the shared, long-lived models (each made
 // on first request, with the application object's parent as theirs), owns the
@@ -61,6 +63,9 @@ public:
     RegionalSettingsModel* regionalSettingsModel() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
+    // The weighing setup and the weighing engine's facade.
+    WeighingSetupModel* weighingSetupModel() const;
+    WeighScaleFacade* weighScaleFacade() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -90,4 +95,6 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
+    mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
+    mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
 };

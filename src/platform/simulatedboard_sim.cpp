@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardshell.h"
+#include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
 
 #include <QDir>
@@ -46,5 +47,6 @@ bool SimulatedBoard::prepare()
         return false;
     }
     const bool eeprom = SimulatedEeprom::ensureImage();
-    return installTool("hwclock", kHwclockScript) && eeprom;
+    const bool channels = SimulatedIioChannels::ensureFiles();
+    return installTool("hwclock", kHwclockScript) && eeprom && channels;
 }

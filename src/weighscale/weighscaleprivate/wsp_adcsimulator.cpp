@@ -26,8 +26,11 @@ bool isUpperHex(const QString& text)
     return kUpperHex.match(text).hasMatch();
 }
 
+// An empty reply: the frame "[]" acknowledges the command.
+const QString kAdcSimulatorEmptyReply = QLatin1String("");
+
 // Attaches the virtual cell with the given code: "KVCE" two upper-case hex digits.
-ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvce(const QString& parameters, QString& reply)
 {
     if (parameters.size() != kCellCodeDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
@@ -37,11 +40,12 @@ ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_Code = quint8(code);
     VCELL_Attached = true;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 
 // The simulated sample: "KVVA" one to eight upper-case hex digits.
-ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvva(const QString& parameters, QString& reply)
 {
     if (parameters.isEmpty() || parameters.size() > kMaxAdcValueDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
@@ -50,6 +54,7 @@ ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
     if (!ok)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_virtualAdcValue = value;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 
@@ -91,7 +96,7 @@ ScpModel::ScpErrorCode kvar(const QString& parameters, QString& reply)
     return ScpModel::SCP_OK;
 }
 
-void Initialize()
+void adcSimulatorInitialize()
 {
     // Virtual-load-cell and production commands only run on wired ports.
     ScpModel::addScpCommand(QStringLiteral("KVCE"), &kvce, ScpModel::WiredTransports);
@@ -100,7 +105,7 @@ void Initialize()
     ScpModel::addScpCommand(QStringLiteral("KVAR"), &kvar, ScpModel::WiredTransports);
 }
 
-const int kInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &Initialize, eTaskEventInitialize,
+const int kInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &adcSimulatorInitialize, eTaskEventInitialize,
                                                        eTaskTypeCall, 10, 0, "wsp_adcsimulator", 273);
 
 } // namespace
