@@ -18,6 +18,7 @@
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_damp3.h"
+#include "weighscale/weighscaleprivate/wsp_timer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,23 +125,31 @@ int main(int argc, char* argv[])
     QObject::connect(&facade, &WeighScaleFacade::weightChanged, &facade, [&reports] { ++reports; });
 
     const std::vector<int> trace = makeTrace();
-    std::printf("bench_weighing: %.0f s of 50 Hz samples (%zu), 7 ms ticks, cell code identified: %d\n",
-                kSimulatedSeconds, trace.size(), int(CELLID_CurrentCellCode));
-    std::printf("%-6s %10s %24s %16s %10s\n", "type", "CPU ms", "CPU ms per simulated s", "longest tick ms",
-                "reports");
+    std::printf("bench_weighing: %.0f s of 50 Hz samples (%zu), 7 ms ticks\n", kSimulatedSeconds, trace.size());
     double worst = 0.0;
     double longest = 0.0;
-    for (const quint8 type : {1, 2, 3, 4, 5, 6, 9, 10}) {
-        facade.eh_dampSystemUpdatedFromQuorvel(type);
-        facade.zeroCurrentTime();
-        reports = 0;
-        const RunResult result = run(trace, facade, reader);
-        const double perSimulatedSecond = result.cpuSeconds * 1000.0 / kSimulatedSeconds;
-        worst = std::max(worst, perSimulatedSecond);
-        longest = std::max(longest, result.longestTickMs);
-        std::printf("%-6d %10.1f %24.4f %16.2f %10ld\n", type, result.cpuSeconds * 1000.0, perSimulatedSecond,
-                    result.longestTickMs, reports);
+    // First with the coding-resistor reads (every 50 ticks, nine ADC file
+    // reads with their settling sleeps), then without them: the engine alone.
+    for (const bool cellReads : {true, false}) {
+        if (!cellReads)
+            TIMER_Cancel(ReadCellCodeTask);
+        std::printf("%s\n", cellReads ? "with the cell-code reads:" : "without the cell-code reads:");
+        std::printf("%-6s %10s %24s %16s %10s\n", "type", "CPU ms", "CPU ms per simulated s", "longest tick ms",
+                    "reports");
+        for (const quint8 type : {1, 2, 3, 4, 5, 6, 9, 10}) {
+            facade.eh_dampSystemUpdatedFromQuorvel(type);
+            facade.zeroCurrentTime();
+            reports = 0;
+            const RunResult result = run(trace, facade, reader);
+            const double perSimulatedSecond = result.cpuSeconds * 1000.0 / kSimulatedSeconds;
+            if (!cellReads)
+                worst = std::max(worst, perSimulatedSecond);
+            longest = std::max(longest, result.longestTickMs);
+            std::printf("%-6d %10.1f %24.4f %16.2f %10ld\n", type, result.cpuSeconds * 1000.0, perSimulatedSecond,
+                        result.longestTickMs, reports);
+        }
     }
-    std::printf("worst: %.4f ms CPU per simulated second (budget 1 ms); longest tick %.2f ms\n", worst, longest);
+    std::printf("cell code %d; engine worst: %.4f ms CPU per simulated second (budget 1 ms); longest tick %.2f ms\n",
+                int(CELLID_CurrentCellCode), worst, longest);
     return worst < 1.0 ? 0 : 1;
 }

@@ -19,8 +19,6 @@
 
 #include <cmath>
 
-using namespace WeighScalePortPrivate;
-
 namespace {
 
 constexpr int kFacadeOpsMaxFineSteps = 5;
@@ -45,9 +43,8 @@ bool facadeOpsRefuses(const char* slot, int value, int first, int last)
 {
     if (value >= first && value <= last)
         return false;
-    QLOG(Log::Error | Log::Scale) << QStringLiteral("WeighScaleFacade::%1 - value out of range, refused:")
-                                         .arg(QLatin1String(slot))
-                                  << value;
+    QLOG(Log::Error | Log::Scale)
+        << QStringLiteral("WeighScaleFacade::%1 - value out of range, refused:").arg(QLatin1String(slot)) << value;
     return true;
 }
 
@@ -66,19 +63,19 @@ bool facadeOpsFleeceOrVelvet()
 
 void WeighScaleFacade::handleZeroKeyPress()
 {
-    DoZeroKeyPress();
+    WeighScalePortPrivate::DoZeroKeyPress();
 }
 
 void WeighScaleFacade::handleResetDampingKeyPress()
 {
     QLOG(Log::Debug) << "void WeighScaleFacade::handleResetDampingKeyPress()";
-    DoResetDampingKeyPress();
+    WeighScalePortPrivate::DoResetDampingKeyPress();
 }
 
 void WeighScaleFacade::resetDampingLatchedStateFlag()
 {
     QLOG(Log::Debug) << "void WeighScaleFacade::resetDampingLatchedStateFlag()";
-    DoResetDampingLatchedStateFlag();
+    WeighScalePortPrivate::DoResetDampingLatchedStateFlag();
 }
 
 bool WeighScaleFacade::WeightNearZero() const
@@ -98,7 +95,7 @@ bool WeighScaleFacade::CenterOfZero() const
 
 quint32 WeighScaleFacade::getZeroLevel() const
 {
-    return quint32(ZEROData.CurrentZero);
+    return quint32(WeighScalePortPrivate::ZEROData.CurrentZero);
 }
 
 void WeighScaleFacade::setFineSteps(quint8 fineSteps)
@@ -122,33 +119,33 @@ double WeighScaleFacade::getCurrentResolution() const
 
 void WeighScaleFacade::setVirtualLoadCell(int cellCode, bool attached)
 {
-    VCELL_Attached = attached;
-    VCELL_Code = quint8(cellCode);
+    WeighScalePortPrivate::VCELL_Attached = attached;
+    WeighScalePortPrivate::VCELL_Code = quint8(cellCode);
 }
 
 bool WeighScaleFacade::isVirtualLoadCell() const
 {
-    return VCELL_Attached;
+    return WeighScalePortPrivate::VCELL_Attached;
 }
 
 void WeighScaleFacade::setVirtualAdcValue(int value, int steps)
 {
-    VCELL_virtualAdcValues.clear();
+    WeighScalePortPrivate::VCELL_virtualAdcValues.clear();
     if (unsigned(steps) <= 1u) {
-        VCELL_virtualAdcValue = value;
+        WeighScalePortPrivate::VCELL_virtualAdcValue = value;
         return;
     }
-    const int current = VCELL_virtualAdcValue;
+    const int current = WeighScalePortPrivate::VCELL_virtualAdcValue;
     const int step = (value - current) / steps;
     for (int i = 1; i <= steps; ++i)
-        VCELL_virtualAdcValues.enqueue(current + i * step);
-    VCELL_virtualAdcValues.enqueue(value);
+        WeighScalePortPrivate::VCELL_virtualAdcValues.enqueue(current + i * step);
+    WeighScalePortPrivate::VCELL_virtualAdcValues.enqueue(value);
 }
 
 void WeighScaleFacade::eh_disconnectLoadbar()
 {
-    VCELL_Attached = true;
-    VCELL_Code = CELLID_NoResistorsCellCode;
+    WeighScalePortPrivate::VCELL_Attached = true;
+    WeighScalePortPrivate::VCELL_Code = WeighScalePortPrivate::CELLID_NoResistorsCellCode;
 }
 
 void WeighScaleFacade::eh_testLoadbarStateChanged()
@@ -163,44 +160,44 @@ void WeighScaleFacade::eh_testLoadbarStateChanged()
 
 quint32 WeighScaleFacade::getZeroCalResult()
 {
-    return GetQuorvelCalibrationResult0mVpV();
+    return WeighScalePortPrivate::GetQuorvelCalibrationResult0mVpV();
 }
 
 quint32 WeighScaleFacade::getTwoCalResult()
 {
-    return GetQuorvelCalibrationResult2mVpV();
+    return WeighScalePortPrivate::GetQuorvelCalibrationResult2mVpV();
 }
 
 void WeighScaleFacade::setSensitivityMilliVoltsPerVoltAtFullScale(int cellCode, double mVpV)
 {
     if (facadeOpsRefuses("setSensitivityMilliVoltsPerVoltAtFullScale", cellCode, 0, kFacadeOpsLastCellCode))
         return;
-    CELLCODE_SetSensitivityMilliVoltsPerVoltAtFullScale(quint8(cellCode), mVpV);
+    WeighScalePortPrivate::CELLCODE_SetSensitivityMilliVoltsPerVoltAtFullScale(quint8(cellCode), mVpV);
 }
 
 double WeighScaleFacade::getSensitivityMilliVoltsPerVoltAtFullScale(int cellCode) const
 {
-    return CELLCODE_GetSensitivityMilliVoltsPerVoltAtFullScale(quint8(cellCode));
+    return WeighScalePortPrivate::CELLCODE_GetSensitivityMilliVoltsPerVoltAtFullScale(quint8(cellCode));
 }
 
 void WeighScaleFacade::eh_loadCellPlatformAllowanceChanged(int counts)
 {
-    CELLCODE_setPlatformAllowance(counts);
+    WeighScalePortPrivate::CELLCODE_setPlatformAllowance(counts);
 }
 
 void WeighScaleFacade::eh_sensitivityChanged(qint32 value)
 {
-    CELLCODE_SetSensitivity(long(value));
+    WeighScalePortPrivate::CELLCODE_SetSensitivity(long(value));
 }
 
 void WeighScaleFacade::eh_autoResolutionChanged(bool value)
 {
-    CELLCODE_SetAutoResolution(value);
+    WeighScalePortPrivate::CELLCODE_SetAutoResolution(value);
 }
 
 void WeighScaleFacade::eh_fineModeValidChanged(bool value)
 {
-    CELLCODE_SetFineModeValid(value);
+    WeighScalePortPrivate::CELLCODE_SetFineModeValid(value);
 }
 
 // ---- settings of the weighing setup ----
@@ -209,29 +206,31 @@ void WeighScaleFacade::eh_weightUnitsUpdatedFromQuorvel(int value)
 {
     if (facadeOpsRefuses("eh_weightUnitsUpdatedFromQuorvel", value, 0, kFacadeOpsLastUnits))
         return;
-    CELLCODE_setLiveWeightUnits(value);
+    WeighScalePortPrivate::CELLCODE_setLiveWeightUnits(value);
 }
 
 void WeighScaleFacade::eh_autoZeroTrackUpdatedFromQuorvel(int value)
 {
     if (facadeOpsRefuses("eh_autoZeroTrackUpdatedFromQuorvel", value, 0, kFacadeOpsLastAutoZeroTrack))
         return;
-    SYSTSETU_SetAutoZeroTrack(quint8(value));
+    WeighScalePortPrivate::SYSTSETU_SetAutoZeroTrack(quint8(value));
 }
 
 void WeighScaleFacade::eh_powerUpZeroUpdatedFromQuorvel(int value)
 {
-    SYSTSETU_SetPowerUpZero(quint8(value) != 0);
+    WeighScalePortPrivate::SYSTSETU_SetPowerUpZero(quint8(value) != 0);
 }
 
 void WeighScaleFacade::_setNearZeroDivisions()
 {
-    CELLID_NearZeroDivisions = facadeOpsFleeceOrVelvet() ? kFacadeOpsNearZeroFleece : kFacadeOpsNearZeroLive;
+    WeighScalePortPrivate::CELLID_NearZeroDivisions
+        = facadeOpsFleeceOrVelvet() ? kFacadeOpsNearZeroFleece : kFacadeOpsNearZeroLive;
 }
 
 void WeighScaleFacade::_setAutoZeroTrackDivisions()
 {
-    CELLID_AutoZeroTrackDivisions = facadeOpsFleeceOrVelvet() ? kFacadeOpsZeroTrackFleece : kFacadeOpsZeroTrackLive;
+    WeighScalePortPrivate::CELLID_AutoZeroTrackDivisions
+        = facadeOpsFleeceOrVelvet() ? kFacadeOpsZeroTrackFleece : kFacadeOpsZeroTrackLive;
 }
 
 void WeighScaleFacade::eh_resolutionUpdatedFromQuorvel(int value)
@@ -248,34 +247,34 @@ void WeighScaleFacade::eh_dampSystemUpdatedFromQuorvel(quint8 value)
 {
     if (facadeOpsRefuses("eh_dampSystemUpdatedFromQuorvel", value, kFacadeOpsFirstDampType, kFacadeOpsLastDampType))
         return;
-    DAMPSETUSTUP_Initialize();
-    DAMPSETUSTUP_SetDampingMode(value);
+    WeighScalePortPrivate::DAMPSETUSTUP_Initialize();
+    WeighScalePortPrivate::DAMPSETUSTUP_SetDampingMode(value);
 }
 
 void WeighScaleFacade::eh_weighTimeUpdatedFromQuorvel(quint8 value)
 {
     if (facadeOpsRefuses("eh_weighTimeUpdatedFromQuorvel", value, kFacadeOpsFirstWeighTime, kFacadeOpsLastWeighTime))
         return;
-    DAMPSETUSTUP_setFilterLength(value);
+    WeighScalePortPrivate::DAMPSETUSTUP_setFilterLength(value);
 }
 
 void WeighScaleFacade::eh_toleranceUpdatedFromQuorvel(quint8 value)
 {
     if (facadeOpsRefuses("eh_toleranceUpdatedFromQuorvel", value, 0, kFacadeOpsLastTolerance))
         return;
-    DAMPSETUSTUP_setTolerance(value);
+    WeighScalePortPrivate::DAMPSETUSTUP_setTolerance(value);
 }
 
 void WeighScaleFacade::eh_loadBarTypeChangedFromQuorvel(quint8 value)
 {
     if (facadeOpsRefuses("eh_loadBarTypeChangedFromQuorvel", value, 0, kFacadeOpsLastLoadBarType))
         return;
-    CELLID_SetLoadBarType(value);
+    WeighScalePortPrivate::CELLID_SetLoadBarType(value);
 }
 
 void WeighScaleFacade::eh_reverseWeighingChangedFromQuorvel(bool value)
 {
-    SYSSETU_setReverseWeighing(value);
+    WeighScalePortPrivate::SYSSETU_setReverseWeighing(value);
 }
 
 void WeighScaleFacade::eh_setTareChangedFromQuorvel(float value)
@@ -288,7 +287,7 @@ void WeighScaleFacade::eh_setTareChangedFromQuorvel(float value)
     if (value != m_setTare)
         QLOG(Log::System | Log::Scale) << "eh_setTareChangedFromQuorvel" << value;
     m_setTare = value;
-    SYSTSETU_setSetTare(value);
+    WeighScalePortPrivate::SYSTSETU_setSetTare(value);
 }
 
 // ---- settings of the weights-and-measures setup ----
@@ -297,27 +296,27 @@ void WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8 mode)
 {
     if (facadeOpsRefuses("eh_weightsAndMeasuresModeUpdatedFromQuorvel", mode, 0, kFacadeOpsLastTradeMode))
         return;
-    WANDM_SetWeightsAndMeasuresMode(mode);
+    WeighScalePortPrivate::WANDM_SetWeightsAndMeasuresMode(mode);
 }
 
 void WeighScaleFacade::eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel(bool value)
 {
-    SYSTSETU_SetPowerUpZero(value);
+    WeighScalePortPrivate::SYSTSETU_SetPowerUpZero(value);
 }
 
 void WeighScaleFacade::eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(quint8 value)
 {
-    WANDM_SetZeroTrackStepLimit(value);
+    WeighScalePortPrivate::WANDM_SetZeroTrackStepLimit(value);
 }
 
 void WeighScaleFacade::eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(bool value)
 {
-    WANDM_SetHighResolutionControl(value);
+    WeighScalePortPrivate::WANDM_SetHighResolutionControl(value);
 }
 
 void WeighScaleFacade::eh_weightRecordingTypeUpdated()
 {
     _setAutoZeroTrackDivisions();
     _setNearZeroDivisions();
-    CELLID_Recalculate();
+    WeighScalePortPrivate::CELLID_Recalculate();
 }

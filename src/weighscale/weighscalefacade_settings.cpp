@@ -16,8 +16,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace WeighScalePortPrivate;
-
 namespace {
 
 constexpr int kFacadeSettingsSensitivityDigits = 6;
@@ -73,10 +71,10 @@ bool WeighScaleFacade::multiSpanCalOn() const
 
 void WeighScaleFacade::refreshStoreFromEngine()
 {
-    m_calibration->setCurrentZero(ZEROData.CurrentZero);
-    m_calibration->setInitialZero(ZEROData.InitialZero);
-    m_calibration->setCurrentTare(ZEROData.Tare);
-    m_calibration->setLastConnectedCellCode(LastConnectedCellCode());
+    m_calibration->setCurrentZero(WeighScalePortPrivate::ZEROData.CurrentZero);
+    m_calibration->setInitialZero(WeighScalePortPrivate::ZEROData.InitialZero);
+    m_calibration->setCurrentTare(WeighScalePortPrivate::ZEROData.Tare);
+    m_calibration->setLastConnectedCellCode(WeighScalePortPrivate::LastConnectedCellCode());
 }
 
 bool WeighScaleFacade::save(QDomNode parent, QDomDocument document, bool isFavourite)
@@ -84,7 +82,7 @@ bool WeighScaleFacade::save(QDomNode parent, QDomDocument document, bool isFavou
     refreshStoreFromEngine();
     if (isFavourite && !multiSpanCalOn())
         return true;
-    const CalibSettings& store = *m_calibration;
+    const WeighScalePortPrivate::CalibSettings& store = *m_calibration;
     QDomElement root = document.createElement(kRootNode);
     QDomElement factory = document.createElement(kFactoryCalibration);
     facadeSettingsAppend(factory, document, kZero_mVpV, QString::number(store.zero()));
@@ -92,22 +90,22 @@ bool WeighScaleFacade::save(QDomNode parent, QDomDocument document, bool isFavou
     facadeSettingsAppend(factory, document, kCurrentZero, QString::number(store.currentZero()));
     facadeSettingsAppend(factory, document, kInitialZero, QString::number(store.initialZero()));
     facadeSettingsAppend(factory, document, kCurrentTare, QString::number(store.currentTare()));
-    facadeSettingsAppend(factory, document, kLastConnectedCellCode,
-                         QString::number(store.lastConnectedCellCode(), kFacadeSettingsHex));
+    facadeSettingsAppend(
+        factory, document, kLastConnectedCellCode, QString::number(store.lastConnectedCellCode(), kFacadeSettingsHex));
 
     QDomElement table = document.createElement(kLoadCellCalibrationTable);
     for (int row = 0; row < store.nrows(); ++row) {
-        const CELLTABL_tCellProperties r = store.getCellData(row);
+        const WeighScalePortPrivate::CELLTABL_tCellProperties r = store.getCellData(row);
         QDomElement cell = document.createElement(kCellCode);
         cell.setAttribute(kCellCodeId, QStringLiteral("0x") + QString::number(r.CellCode, kFacadeSettingsHex));
         facadeSettingsAppend(cell, document, kFullScaleDivisionskg, QString::number(r.FullScaleDivisionskg));
         facadeSettingsAppend(cell, document, kFullScaleDivisionslb, QString::number(r.FullScaleDivisionslb));
-        facadeSettingsAppend(cell, document, kPlatformAllowanceDivisionskg,
-                             QString::number(r.PlatformAllowanceDivisionskg));
-        facadeSettingsAppend(cell, document, kPlatformAllowanceDivisionslb,
-                             QString::number(r.PlatformAllowanceDivisionslb));
+        facadeSettingsAppend(
+            cell, document, kPlatformAllowanceDivisionskg, QString::number(r.PlatformAllowanceDivisionskg));
+        facadeSettingsAppend(
+            cell, document, kPlatformAllowanceDivisionslb, QString::number(r.PlatformAllowanceDivisionslb));
         facadeSettingsAppend(cell, document, kSensitivitymVpV,
-                             QString::number(double(r.SensitivitymVpV), 'g', kFacadeSettingsSensitivityDigits));
+            QString::number(double(r.SensitivitymVpV), 'g', kFacadeSettingsSensitivityDigits));
         facadeSettingsAppend(cell, document, kNominalResolutionCodekg, QString::number(r.NominalResolutionCodekg));
         facadeSettingsAppend(cell, document, kAutoRange, facadeSettingsFlag(r.AutoRange));
         facadeSettingsAppend(cell, document, kFineModeValid, facadeSettingsFlag(r.FineModeValid));
@@ -151,7 +149,7 @@ bool WeighScaleFacade::load(FavouriteContainer* container, QDomNode node, bool i
 
 void WeighScaleFacade::loadFactoryCalibration(const QDomElement& element, bool isFavourite)
 {
-    CalibSettings& store = *m_calibration;
+    WeighScalePortPrivate::CalibSettings& store = *m_calibration;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         qint64 value = 0;
@@ -168,19 +166,21 @@ void WeighScaleFacade::loadFactoryCalibration(const QDomElement& element, bool i
         if (isFavourite)
             continue;
         if (name == kZero_mVpV) {
-            if (facadeSettingsReadInt(child, CALIB_Cal0Minimum, CALIB_Cal0Maximum, &value))
+            if (facadeSettingsReadInt(
+                    child, WeighScalePortPrivate::CALIB_Cal0Minimum, WeighScalePortPrivate::CALIB_Cal0Maximum, &value))
                 store.setZero(qint32(value));
         } else if (name == kTwo_mVpV) {
-            if (facadeSettingsReadInt(child, CALIB_Cal02Minimum, CALIB_Cal02Maximum, &value))
+            if (facadeSettingsReadInt(child, WeighScalePortPrivate::CALIB_Cal02Minimum,
+                    WeighScalePortPrivate::CALIB_Cal02Maximum, &value))
                 store.setSpan(qint32(value));
         } else if (name == kCurrentZero) {
-            if (facadeSettingsReadInt(child, 0, ZERO_ValidZeroLimit - 1, &value))
+            if (facadeSettingsReadInt(child, 0, WeighScalePortPrivate::ZERO_ValidZeroLimit - 1, &value))
                 store.setCurrentZero(qint32(value));
         } else if (name == kInitialZero) {
-            if (facadeSettingsReadInt(child, 0, ZERO_ValidZeroLimit - 1, &value))
+            if (facadeSettingsReadInt(child, 0, WeighScalePortPrivate::ZERO_ValidZeroLimit - 1, &value))
                 store.setInitialZero(qint32(value));
         } else if (name == kCurrentTare) {
-            if (facadeSettingsReadInt(child, 0, ZERO_ValidZeroLimit - 1, &value))
+            if (facadeSettingsReadInt(child, 0, WeighScalePortPrivate::ZERO_ValidZeroLimit - 1, &value))
                 store.setCurrentTare(qint32(value));
         }
     }
@@ -192,17 +192,18 @@ void WeighScaleFacade::loadCellCalibrationTable(const QDomElement& element)
          cell = cell.nextSiblingElement(kCellCode)) {
         QLOG(Log::Debug | Log::Scale) << "*******" << cell.tagName();
         QLOG(Log::Debug | Log::Scale) << "Cell Code:" << cell.tagName() << cell.text() << cell.attribute(kCellCodeId);
-        CELLTABL_tCellProperties record = CELLTABL_DefaultRecord();
+        WeighScalePortPrivate::CELLTABL_tCellProperties record = WeighScalePortPrivate::CELLTABL_DefaultRecord();
         if (!readCellRecord(cell, &record))
             continue;
         QLOG(Log::Debug | Log::Scale) << "Span Calibrated:" << int(record.SpanCalibrated);
         if (!m_calibration->addCellData(&record))
-            QLOG(Log::Warning | Log::Scale) << "WeighScaleFacade::load - cell table full, record dropped:"
-                                            << cell.attribute(kCellCodeId);
+            QLOG(Log::Warning | Log::Scale)
+                << "WeighScaleFacade::load - cell table full, record dropped:" << cell.attribute(kCellCodeId);
     }
 }
 
-bool WeighScaleFacade::readCellRecord(const QDomElement& element, CELLTABL_tCellProperties* record)
+bool WeighScaleFacade::readCellRecord(
+    const QDomElement& element, WeighScalePortPrivate::CELLTABL_tCellProperties* record)
 {
     const QString id = element.attribute(kCellCodeId);
     bool ok = false;
@@ -237,26 +238,27 @@ bool WeighScaleFacade::readCellRecord(const QDomElement& element, CELLTABL_tCell
             if (facadeSettingsReadInt(child, 0, 0xFFFF, &value))
                 record->PlatformAllowanceDivisionslb = quint16(value);
         } else if (name == kNominalResolutionCodekg) {
-            if (facadeSettingsReadInt(child, CELLTABL_MinimumNominalCode, CELLTABL_MaximumNominalCode, &value))
+            if (facadeSettingsReadInt(child, WeighScalePortPrivate::CELLTABL_MinimumNominalCode,
+                    WeighScalePortPrivate::CELLTABL_MaximumNominalCode, &value))
                 record->NominalResolutionCodekg = quint8(value);
         } else if (name == kAdcPlatformWeight) {
-            if (facadeSettingsReadInt(child, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
-                                      &value))
+            if (facadeSettingsReadInt(
+                    child, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &value))
                 record->AdcPlatformWeight = qint32(value);
         } else if (name == kTestWeightDivisions) {
             if (facadeSettingsReadInt(child, 0, 0xFFFF, &value))
                 record->TestWeightDivisions = quint16(value);
         } else {
             // The seven flags: bit 0 of an unsigned byte.
-            quint8 bits = CELLTABL_FlagsOf(*record);
-            const QString flags[] = {kAutoRange, kFineModeValid, kFastModeValid, kSpanCalibrated,
-                                     QString(), kSensitivityUnits, kModified, kTestWeightUnits};
+            quint8 bits = WeighScalePortPrivate::CELLTABL_FlagsOf(*record);
+            const QString flags[] = { kAutoRange, kFineModeValid, kFastModeValid, kSpanCalibrated, QString(),
+                kSensitivityUnits, kModified, kTestWeightUnits };
             for (int bit = 0; bit < 8; ++bit) {
                 if (flags[bit].isEmpty() || name != flags[bit])
                     continue;
                 if (facadeSettingsReadInt(child, 0, 0xFF, &value)) {
                     bits = quint8((bits & ~(1u << bit)) | ((quint8(value) & 1u) << bit));
-                    CELLTABL_SetFlags(*record, bits);
+                    WeighScalePortPrivate::CELLTABL_SetFlags(*record, bits);
                 }
             }
         }
