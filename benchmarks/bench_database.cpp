@@ -1,14 +1,15 @@
-// Times the database operations of one weighing at full size: 1000 sessions,
-// 100000 animals and 1000000 weight records (one session holding 100000 of
-// them). Each operation is timed on its own; the median is reported, once
-// inside one open transaction and once as single committed statements (a
-// sync per statement).
+// Times the database operations of one weighing, by default at full size:
+// 1000 sessions, 100000 animals and 1000000 weight records (one session
+// holding a tenth of them). Each operation is timed on its own; the median is
+// reported, once inside one open transaction and once as single committed
+// statements (a sync per statement).
 //
-//   bench_database [--dir DIR] [--single-column-session-index]
+//   bench_database [--dir DIR] [--size RECORDS] [--single-column-session-index]
 //
-// DIR (default: the working directory) should be on the disk under test; the
-// second option puts back the session index without the weight column, for
-// comparison.
+// DIR (default: the working directory) should be on the disk under test;
+// RECORDS scales the whole database (sessions, animals, runs) from the full
+// 1000000; the last option puts back the session index without the weight
+// column, for comparison. Exits with 1 when an operation failed.
 
 #include "database/database.h"
 #include "database/sqltransaction.h"
@@ -31,14 +32,35 @@
 
 namespace {
 
-constexpr int kSessions = 1000;
-constexpr int kAnimals = 100000;
-constexpr int kRecords = 1000000;
-constexpr int kLargeSessionRecords = 100000;
-constexpr int kLargeSession = 1;
-constexpr int kTypicalSession = 500;
-constexpr int kRunsInTransaction = 1000;
-constexpr int kRunsCommitted = 200;
+constexpr int kFullRecords = 1000000;
+
+// The database and the number of timed runs for a given number of records.
+struct Sizes
+{
+    int sessions = 0;
+    int animals = 0;
+    int records = 0;
+    int largeSessionRecords = 0;
+    int largeSession = 1;
+    int typicalSession = 0;
+    int runsInTransaction = 0;
+    int runsCommitted = 0;
+
+    static Sizes forRecords(int records)
+    {
+        Sizes s;
+        s.records = records;
+        s.sessions = qBound(3, records / 1000, 1000);
+        s.animals = qMax(10, records / 10);
+        s.largeSessionRecords = records / 10;
+        s.typicalSession = s.sessions / 2;
+        s.runsInTransaction = qBound(10, records / 1000, 1000);
+        s.runsCommitted = qBound(5, records / 5000, 200);
+        return s;
+    }
+};
+
+Sizes g_sizes = Sizes::forRecords(kFullRecords);
 
 QString eidOf(int animal)
 {
@@ -55,21 +77,29 @@ bool exec(QSqlQuery& query)
 
 bool fill()
 {
+    const int sessions = g_sizes.sessions;
+    const int animals = g_sizes.animals;
+    const int records = g_sizes.records;
+    const int largeSessionRecords = g_sizes.largeSessionRecords;
+    const int largeSession = g_sizes.largeSession;
     QElapsedTimer timer;
     timer.start();
+    // Start-up made a session of its own; the benchmark brings its own set.
+    if (!Database::recreateSessionAndWeightTables())
+        return false;
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery query;
     query.prepare(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES (?, ?, "
                                  "'false')"));
-    for (int s = 1; s <= kSessions; ++s) {
+    for (int s = 1; s <= sessions; ++s) {
         query.addBindValue(s);
         query.addBindValue(QStringLiteral("Session_%1").arg(s, 3, 10, QLatin1Char('0')));
         if (!exec(query))
             return false;
     }
     query.prepare(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid) VALUES (?, ?, ?)"));
-    for (int a = 1; a <= kAnimals; ++a) {
+    for (int a = 1; a <= animals; ++a) {
         query.addBindValue(a);
         query.addBindValue(eidOf(a));
         query.addBindValue(QStringLiteral("V%1").arg(a));
@@ -79,10 +109,10 @@ bool fill()
     QRandomGenerator random(42);
     query.prepare(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight, "
                                  "groupcount) VALUES (?, ?, ?, '12:00:00', ?, 1)"));
-    for (int r = 0; r < kRecords; ++r) {
-        const int session = r < kLargeSessionRecords ? kLargeSession
-                                                     : 2 + (r - kLargeSessionRecords) % (kSessions - 1);
-        query.addBindValue(1 + int(random.bounded(kAnimals)));
+    for (int r = 0; r < records; ++r) {
+        const int session = r < largeSessionRecords ? largeSession
+                                                     : 2 + (r - largeSessionRecords) % (sessions - 1);
+        query.addBindValue(1 + int(random.bounded(animals)));
         query.addBindValue(session);
         query.addBindValue(1700000000 + session * 86400);
         query.addBindValue(100.0 + random.bounded(500.0));
@@ -90,10 +120,12 @@ bool fill()
             return false;
     }
     const bool ok = db.commit();
-    printf("fill: %d sessions, %d animals, %d records in %.1f s\n", kSessions, kAnimals, kRecords,
+    printf("fill: %d sessions, %d animals, %d records in %.1f s\n", sessions, animals, records,
            timer.elapsed() / 1000.0);
     return ok;
 }
+
+int g_failures = 0;
 
 struct Result
 {
@@ -142,6 +174,7 @@ bool deleteRecord(qint64 id)
 
 void report(const char* name, const Result& inTransaction, const Result& committed)
 {
+    g_failures += inTransaction.failures + committed.failures;
     printf("%-44s %10.1f %10.1f %12.1f %10.1f %s\n", name, inTransaction.medianUs, inTransaction.p90Us,
            committed.medianUs, committed.p90Us,
            inTransaction.failures + committed.failures ? "FAILURES" : "");
@@ -154,46 +187,51 @@ void bench(const char* name, const std::function<void(int)>& setup, const std::f
     Result inTransaction;
     {
         SqlTransaction transaction;
-        inTransaction = measure(kRunsInTransaction, setup, operation);
+        inTransaction = measure(g_sizes.runsInTransaction, setup, operation);
         transaction.rollback();
     }
-    const Result committed = measure(kRunsCommitted, setup, operation);
+    const Result committed = measure(g_sizes.runsCommitted, setup, operation);
     report(name, inTransaction, committed);
 }
 
 void runBenchmarks()
 {
+    const int animals = g_sizes.animals;
+    const int records = g_sizes.records;
+    const int largeSessionRecords = g_sizes.largeSessionRecords;
     QRandomGenerator random(7);
     printf("\n%-44s %10s %10s %12s %10s\n", "operation (microseconds)", "txn median", "txn p90", "commit median",
            "commit p90");
 
-    bench("animal look-up by EID", nullptr, [&random](int) {
+    bench("animal look-up by EID", nullptr, [&random, animals](int) {
         bool ok = false;
         const qint64 id = SqlUtils::execSqlScalarInteger64Query(
             SqlUtils::parameterizedQuery(
                 QStringLiteral("SELECT animalid FROM AnimalTable WHERE eid = ? COLLATE NOCASE LIMIT 1"),
-                eidOf(1 + int(random.bounded(kAnimals)))),
+                eidOf(1 + int(random.bounded(animals)))),
             &ok);
         return ok && id > 0;
     });
 
     bench("insert weight record (triggers)", nullptr,
-          [](int) { return insertRecord(kTypicalSession, 250.0) > 0; });
+          [](int) { return insertRecord(g_sizes.typicalSession, 250.0) > 0; });
 
-    bench("update weight", nullptr, [&random](int) {
+    bench("update weight", nullptr, [&random, records, largeSessionRecords](int) {
         return SqlUtils::execSqlCommand(
             SqlUtils::parameterizedQuery(QStringLiteral("UPDATE WeightTable SET weight = ? WHERE weightid = ?"),
                                          100.0 + random.bounded(500.0),
-                                         qint64(kLargeSessionRecords + 1 + int(random.bounded(kRecords - kLargeSessionRecords)))));
+                                         qint64(largeSessionRecords + 1 + int(random.bounded(records - largeSessionRecords)))));
     });
 
-    for (int session : {kTypicalSession, kLargeSession}) {
+    for (int session : {g_sizes.typicalSession, g_sizes.largeSession}) {
         qint64 minimumId = -1;
         const auto setup = [&minimumId, session](int) { minimumId = insertRecord(session, 1.0); };
         const auto remove = [&minimumId](int) { return deleteRecord(minimumId); };
-        bench(session == kLargeSession ? "delete session minimum (100000-record session)"
-                                       : "delete session minimum (900-record session)",
-              setup, remove);
+        const int sessionRecords = session == g_sizes.largeSession
+            ? g_sizes.largeSessionRecords
+            : (g_sizes.records - g_sizes.largeSessionRecords) / (g_sizes.sessions - 1);
+        const QByteArray name = QStringLiteral("delete session minimum (%1-record session)").arg(sessionRecords).toLatin1();
+        bench(name.constData(), setup, remove);
     }
 }
 
@@ -206,10 +244,22 @@ int main(int argc, char* argv[])
     bool singleColumnIndex = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
+        if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size()) {
             directory = args.at(++i);
-        else if (args.at(i) == QLatin1String("--single-column-session-index"))
+        } else if (args.at(i) == QLatin1String("--size") && i + 1 < args.size()) {
+            bool ok = false;
+            const int records = args.at(++i).toInt(&ok);
+            if (!ok || records < 100) {
+                fprintf(stderr, "bench_database: --size needs a number of records of 100 or more\n");
+                return 2;
+            }
+            g_sizes = Sizes::forRecords(records);
+        } else if (args.at(i) == QLatin1String("--single-column-session-index")) {
             singleColumnIndex = true;
+        } else {
+            fprintf(stderr, "usage: bench_database [--dir DIR] [--size RECORDS] [--single-column-session-index]\n");
+            return 2;
+        }
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-database-XXXXXX"));
     if (!work.isValid())
@@ -224,8 +274,9 @@ int main(int argc, char* argv[])
             return 1;
     }
     QObject parent;
-    Database::Initialise(&parent);
-    if (!fill())
+    bool usable = false;
+    Database::Initialise(&parent, &usable);
+    if (!usable || !fill())
         return 1;
     if (singleColumnIndex) {
         SqlUtils::execSqlCommand(QStringLiteral("DROP INDEX sessionidIdx"));
@@ -236,5 +287,9 @@ int main(int argc, char* argv[])
     }
     printf("file size: %d bytes\n", Database::getDatabaseFileSize());
     runBenchmarks();
+    if (g_failures > 0) {
+        fprintf(stderr, "bench_database: %d operations failed\n", g_failures);
+        return 1;
+    }
     return 0;
 }

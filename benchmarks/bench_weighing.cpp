@@ -6,6 +6,13 @@
 // the facade's weightChanged. Reports the CPU time per simulated second for
 // each Damp3 damping type and the longest tick (wall time; the tick that reads
 // the coding resistors sleeps while it reads the ADC files).
+//
+//   bench_weighing [--size SECONDS] [--smoke]
+//
+// SECONDS of simulated samples (default 600). Exits with 1 when the worst
+// type needs 1 ms of CPU or more per simulated second without the cell-code
+// reads; with --smoke the time is reported but not judged (a quick check that
+// the benchmark still runs).
 
 #include "platform/boardpaths.h"
 #include "platform/ispidevice.h"
@@ -34,7 +41,8 @@ using namespace WeighScalePortPrivate;
 
 namespace {
 
-constexpr double kSimulatedSeconds = 600.0;
+constexpr double kDefaultSimulatedSeconds = 600.0;
+constexpr double kBudgetMsPerSimulatedSecond = 1.0;
 constexpr double kSampleSeconds = 0.02;
 constexpr double kTickSeconds = WeighScaleFacade::kEngineTickMilliSeconds / 1000.0;
 constexpr double kVisitEverySeconds = 40.0;
@@ -46,13 +54,13 @@ double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Ten minutes of converter counts: an animal every 40 s, of varying weight.
-std::vector<int> makeTrace()
+// The given time of converter counts: an animal every 40 s, of varying weight.
+std::vector<int> makeTrace(double simulatedSeconds)
 {
     SimulatedAdcLoadCell cell;
     cell.setSeed(2024);
     std::vector<int> samples;
-    const int count = int(kSimulatedSeconds / kSampleSeconds);
+    const int count = int(simulatedSeconds / kSampleSeconds);
     samples.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         const double t = i * kSampleSeconds;
@@ -102,6 +110,24 @@ RunResult run(const std::vector<int>& trace, WeighScaleFacade& facade, SpiDevice
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    double simulatedSeconds = kDefaultSimulatedSeconds;
+    bool smoke = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--size") && i + 1 < args.size()) {
+            bool ok = false;
+            simulatedSeconds = args.at(++i).toDouble(&ok);
+            if (!ok || simulatedSeconds < 1.0) {
+                std::fprintf(stderr, "bench_weighing: --size needs a number of seconds of 1 or more\n");
+                return 2;
+            }
+        } else if (args.at(i) == QLatin1String("--smoke")) {
+            smoke = true;
+        } else {
+            std::fprintf(stderr, "usage: bench_weighing [--size SECONDS] [--smoke]\n");
+            return 2;
+        }
+    }
     QTemporaryDir root;
     BoardPaths::setRoot(root.path());
     QDir().mkpath(root.path() + QStringLiteral("/mnt/nand"));
@@ -124,8 +150,8 @@ int main(int argc, char* argv[])
     long reports = 0;
     QObject::connect(&facade, &WeighScaleFacade::weightChanged, &facade, [&reports] { ++reports; });
 
-    const std::vector<int> trace = makeTrace();
-    std::printf("bench_weighing: %.0f s of 50 Hz samples (%zu), 7 ms ticks\n", kSimulatedSeconds, trace.size());
+    const std::vector<int> trace = makeTrace(simulatedSeconds);
+    std::printf("bench_weighing: %.0f s of 50 Hz samples (%zu), 7 ms ticks\n", simulatedSeconds, trace.size());
     double worst = 0.0;
     double longest = 0.0;
     // First with the coding-resistor reads (every 50 ticks, nine ADC file
@@ -141,7 +167,7 @@ int main(int argc, char* argv[])
             facade.zeroCurrentTime();
             reports = 0;
             const RunResult result = run(trace, facade, reader);
-            const double perSimulatedSecond = result.cpuSeconds * 1000.0 / kSimulatedSeconds;
+            const double perSimulatedSecond = result.cpuSeconds * 1000.0 / simulatedSeconds;
             if (!cellReads)
                 worst = std::max(worst, perSimulatedSecond);
             longest = std::max(longest, result.longestTickMs);
@@ -149,7 +175,7 @@ int main(int argc, char* argv[])
                         result.longestTickMs, reports);
         }
     }
-    std::printf("cell code %d; engine worst: %.4f ms CPU per simulated second (budget 1 ms); longest tick %.2f ms\n",
-                int(CELLID_CurrentCellCode), worst, longest);
-    return worst < 1.0 ? 0 : 1;
+    std::printf("cell code %d; engine worst: %.4f ms CPU per simulated second (budget %.0f ms); longest tick %.2f ms\n",
+                int(CELLID_CurrentCellCode), worst, kBudgetMsPerSimulatedSecond, longest);
+    return smoke || worst < kBudgetMsPerSimulatedSecond ? 0 : 1;
 }

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
 
 #include <exception>
 #include <memory>
@@ -45,9 +44,14 @@ int runWired(QApplication& app, QSqlDatabase& db)
 {
     auto parent = std::make_unique<QObject>(&app);
     if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
-        QLOG(Log::System | Log::Sys) << "main - start-up failed, restarting";
         db.close();
         parent.reset();
+        const QString databaseFailure = Database::startupFailure();
+        if (!databaseFailure.isEmpty()) {
+            QLOG(Log::System | Log::Db) << "main - the database cannot be used, stopping:" << databaseFailure;
+            return Main::kExitFailure;
+        }
+        QLOG(Log::System | Log::Sys) << "main - start-up failed, restarting";
         return Main::kExitRestart;
     }
     Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
@@ -95,18 +99,24 @@ RunResult runApplication(int& argc, char** argv)
     createT<INamingService>(&app);
 
     Database::LogDatabaseFileSize();
+    // The reasons are logged at SYSTEM severity: the launcher's reaction rests
+    // on the exit code, which the logger's abort set must not replace.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(Database::kFileName);
-        if (!db.open()) {
-            QLOG(Log::Critical | Log::Db) << "main - database cannot be opened:" << db.lastError().text();
-            result.exitCode = Main::kExitFailure;
-        } else if (!Database::isValidDb()) {
+        QString reason;
+        const bool opened = Database::openConnection(&reason);
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        const Database::FileState state = opened ? Database::examineFile(&reason) : Database::FileState::Unavailable;
+        if (state == Database::FileState::Usable) {
+            result.exitCode = runWired(app, db);
+        } else if (state == Database::FileState::Corrupt) {
+            QLOG(Log::System | Log::Db) << "main - the database is corrupt:" << reason;
             CorruptDatabaseNotice::exec();
             db.close();
             result.exitCode = Main::kExitFactoryReset;
         } else {
-            result.exitCode = runWired(app, db);
+            QLOG(Log::System | Log::Db) << "main - the database cannot be opened:" << reason;
+            db.close();
+            result.exitCode = Main::kExitFailure;
         }
     }
 
@@ -123,16 +133,19 @@ RunResult runApplication(int& argc, char** argv)
 
 int main(int argc, char* argv[])
 {
+    // Command-line mistakes have an exit code of their own, on which the
+    // launcher stops: starting again would repeat them.
     if (!BoardPaths::takeRootArgument(argc, argv)) {
-        fprintf(stderr, "QuorvelQtApp: %s needs a directory\n", BoardPaths::kBoardRootOption);
-        return Main::kExitRestart;
+        fprintf(stderr, "QuorvelQtApp: %s needs a directory\n%s\n", BoardPaths::kBoardRootOption, Main::kUsage);
+        return Main::kExitUsage;
     }
 #ifdef QUORVEL_BOARD_SIM
     // The simulated board never works on the PC's own "/": its devices, logs
     // and tools live under a board root of their own.
     if (!BoardPaths::isSimulatedRoot()) {
-        fprintf(stderr, "QuorvelQtApp: the simulated board needs %s DIR\n", BoardPaths::kBoardRootOption);
-        return Main::kExitFailure;
+        fprintf(stderr, "QuorvelQtApp: the simulated board needs %s DIR\n%s\n", BoardPaths::kBoardRootOption,
+                Main::kUsage);
+        return Main::kExitUsage;
     }
 #endif
     MAIN_argc = argc;

@@ -11,6 +11,10 @@
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "platform/eeprom.h"
+#include "security/roletablemodel.h"
+#include "security/securitymanager.h"
+#include "security/usermodel.h"
+#include "security/usertablemodel.h"
 #include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
@@ -26,7 +30,11 @@ QuorvelApp::QuorvelApp(QObject* parent)
 {
 }
 
-QuorvelApp::~QuorvelApp() = default;
+QuorvelApp::~QuorvelApp()
+{
+    m_securityManager.reset();
+    m_userModel.reset();
+}
 
 void QuorvelApp::initialise()
 {
@@ -139,6 +147,25 @@ WeighScaleFacade* QuorvelApp::weighScaleFacade() const
     return m_weighScaleFacade;
 }
 
+IUsersModel* QuorvelApp::userModel() const
+{
+    if (!m_userModel)
+        m_userModel = std::make_unique<UserModel>(UserTableModel::_instance, RoleTableModel::_instance);
+    return m_userModel.get();
+}
+
+ISecurityManager* QuorvelApp::securityManager() const
+{
+    return _securityManager();
+}
+
+SecurityManager* QuorvelApp::_securityManager() const
+{
+    if (!m_securityManager)
+        m_securityManager = std::make_unique<SecurityManager>(userModel(), featureModel(), nullptr);
+    return m_securityManager.get();
+}
+
 QList<FavouriteClient*> QuorvelApp::favouriteClients() const
 {
     // Document order: drug manager, field layouts, weighing setup, Vuda4
@@ -147,7 +174,7 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // state machine, recording setup, field settings, serial port manager,
     // weigh-scale facade, features, cloud accounts, security manager.
     // A client joins the list, in its place, when its subsystem exists.
-    return {
+    QList<FavouriteClient*> clients {
         _fieldManager(false)->layouts(),
         weighingSetupModel(),
         favouritesModel(),
@@ -156,6 +183,11 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         weighScaleFacade(),
         features(),
     };
+    // The accounts live in the user and role tables, made by the start-up
+    // wiring before any settings document is read.
+    if (UserTableModel::_instance && RoleTableModel::_instance)
+        clients.append(_securityManager());
+    return clients;
 }
 
 QString QuorvelApp::backupSettingsName() const
@@ -173,7 +205,12 @@ bool QuorvelApp::saveCurrentSettings()
 
 bool QuorvelApp::restoreCurrentSettings()
 {
-    return m_currentSettings->restore(favouriteClients());
+    if (m_currentSettings->restore(favouriteClients()))
+        return true;
+    // The caller writes a fresh document over it: what could not be read is
+    // kept for a look at why.
+    m_currentSettings->keepDamagedCopy();
+    return false;
 }
 
 bool QuorvelApp::saveBackupSettings()

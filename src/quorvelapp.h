@@ -21,7 +21,11 @@ class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
 class IFieldManager;
+class ISecurityManager;
+class IUsersModel;
+class SecurityManager;
 class SerialPortManager;
+class UserModel;
 class SettingsContainer;
 class WeighingSetupModel;
 class WeighScaleFacade;
@@ -66,6 +70,13 @@ public:
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
+    // Users and roles over the user and role tables, which the start-up
+    // wiring makes first; destroyed with the application object.
+    IUsersModel* userModel() const;
+    // Log-on, the current user and whether security is on; made from the
+    // users model and the features model, destroyed with the application object.
+    ISecurityManager* securityManager() const;
+    SecurityManager* _securityManager() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -75,6 +86,8 @@ public:
     QString backupSettingsName() const override;
 
     bool saveCurrentSettings() override;
+    // A document that exists but cannot be restored is first copied aside
+    // (SettingsContainer::keepDamagedCopy), as the caller then writes over it.
     bool restoreCurrentSettings() override;
     bool saveBackupSettings() override;
     bool restoreBackupSettings() override;
@@ -97,4 +110,7 @@ private:
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
+    // Without a Qt parent; the security manager goes before the model it uses.
+    mutable std::unique_ptr<UserModel> m_userModel;
+    mutable std::unique_ptr<SecurityManager> m_securityManager;
 };

@@ -1,6 +1,10 @@
 #include "abstractfeature/abstractfeaturemapper.h"
 
 #include "abstractfeature/abstractfeature.h"
+#include "field/historicfeaturemodel.h"
+#include "logging/debuglogger.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
 
 AbstractFeatureMapper* AbstractFeatureMapper::_instance = nullptr;
 
@@ -48,4 +52,24 @@ QMap<QString, AbstractFeature*> AbstractFeatureMapper::features() const
             copy.insert(it.key(), it.value().data());
     }
     return copy;
+}
+
+bool AbstractFeatureMapper::connectHistoricFieldEvents(HistoricFeatureModel* feature)
+{
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    SM::StateMachineSignaller* signaller = machine ? machine->getSignaller() : nullptr;
+    if (!feature || !signaller) {
+        QLOG(Log::Warning | Log::State) << "AbstractFeatureMapper::connectHistoricFieldEvents - no state machine,"
+                                        << "the feature follows no animal";
+        return false;
+    }
+    bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, feature,
+                               &HistoricFeatureModel::eh_animalRecordOpened);
+    QV_ASSERT(ok);
+    // A feature made now must drop its value at the end of the animal just
+    // as those made at start-up do.
+    ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, feature,
+                          &HistoricFeatureModel::eh_endOfAnimal);
+    QV_ASSERT(ok);
+    return true;
 }

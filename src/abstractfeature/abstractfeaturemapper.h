@@ -6,6 +6,7 @@
 #include <QString>
 
 class AbstractFeature;
+class HistoricFeatureModel;
 
 // The one registry from a database column name to the calculated feature
 // that computes it. Owns the features registered with it.
@@ -28,6 +29,11 @@ public:
     AbstractFeature* mapDbColumnNameToFeature(const QString& name) const;
     // A copy of the map, ordered by column name.
     QMap<QString, AbstractFeature*> features() const;
+
+    // Has a historic feature made while the program runs follow the session
+    // state machine's animals: opened and ended. False when there is no
+    // state machine to follow yet.
+    static bool connectHistoricFieldEvents(HistoricFeatureModel* feature);
 
     static AbstractFeatureMapper* _instance;
 

@@ -7,6 +7,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/recordcapacity.h"
 #include "database/recorddate.h"
+#include "database/recordnumber.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "features/ifeaturesmodel.h"
@@ -201,8 +202,9 @@ bool AnimalTableModel::updateAnimalRow(qint64 id, const QString& column, const Q
 bool AnimalTableModel::updateAnimalRow(qint64 id, const AVMap& values)
 {
     const QList<QString> columns = values.keys();
-    m_publisher->raiseRowAboutToUpdate(id, columns);
 
+    // Every value is checked before anything is announced or written: one
+    // value the field cannot hold refuses the whole write.
     AVMap row;
     AVMap refused;
     QList<Write> writes;
@@ -216,9 +218,13 @@ bool AnimalTableModel::updateAnimalRow(qint64 id, const AVMap& values)
             refused.insert(it.key(), it.value());
             continue;
         }
-        row.insert(it.key(), _convertToSchemaType(field, it.value()));
+        QVariant stored;
+        if (!_convertToSchemaType(field, it.value(), &stored))
+            return false;
+        row.insert(it.key(), stored);
         writes.append({it.key(), field, m_table->getOneField(id, it.key()), it.value()});
     }
+    m_publisher->raiseRowAboutToUpdate(id, columns);
 
     int offspringChanged = 0;
     if (!row.isEmpty() && !writeWithOffspring(id, row, writes, &offspringChanged))
@@ -367,11 +373,12 @@ void AnimalTableModel::_publishUpdatedRelationalFieldChanges(const QList<qint64>
 
 // --- Helpers ----------------------------------------------------------------
 
-QVariant AnimalTableModel::_convertToSchemaType(const FieldPtr& field, const QVariant& value) const
+bool AnimalTableModel::_convertToSchemaType(const FieldPtr& field, const QVariant& value, QVariant* stored) const
 {
-    if (!field || field->type() != FieldType::Date)
-        return value;
-    return recorddate::toStoredDate(value, "AnimalTableModel::_convertToSchemaType");
+    *stored = value;
+    if (!field)
+        return true;
+    return recordnumber::toStoredValue(field->type(), value, "AnimalTableModel::updateAnimalRow", stored);
 }
 
 QVariant AnimalTableModel::_convertFromSchemaType(const FieldPtr& field, const QVariant& value) const

@@ -90,7 +90,9 @@ signals:
 private:
     struct Write;
 
-    QVariant _convertToSchemaType(const FieldPtr& field, const QVariant& value) const;
+    // The value as stored; false (logged) for a value the field cannot hold
+    // (a text that is no date, a number that is not finite).
+    bool _convertToSchemaType(const FieldPtr& field, const QVariant& value, QVariant* stored) const;
     QVariant _convertFromSchemaType(const FieldPtr& field, const QVariant& value) const;
     // Writes the dam's row and then her offspring's links in one transaction.
     bool writeWithOffspring(qint64 id, const AVMap& row, const QList<Write>& writes, int* offspringChanged);

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <sqlite3.h>
 
@@ -27,6 +29,7 @@
 
 bool Database::m_freshDb = false;
 Database* Database::m_instance = nullptr;
+QString Database::s_startupFailure;
 
 namespace {
 
@@ -53,7 +56,7 @@ Database::Database(QObject* parent)
     m_drugAttributeTablePublisher = createPublisher(kDrugAttributeTableName);
     m_roleTablePublisher = createPublisher(kRoleTableName);
     m_userTablePublisher = createPublisher(kUserTableName);
-    setup();
+    m_setupSucceeded = setup();
     INamingService::instance()->bind(this);
 }
 
@@ -72,11 +75,25 @@ DatabaseTableEventPublisher* Database::createPublisher(const QString& tableName)
     return publisher;
 }
 
-QStringList Database::Initialise(QObject* parent)
+QStringList Database::Initialise(QObject* parent, bool* ok)
 {
     QV_ASSERT(Database::m_instance == __null);
-    const QStringList created = DatabaseSchema::installOrUpgrade();
+    s_startupFailure.clear();
+    if (ok)
+        *ok = false;
+    bool schemaInstalled = false;
+    const QStringList created = DatabaseSchema::installOrUpgrade(&schemaInstalled);
+    if (!schemaInstalled) {
+        s_startupFailure = QStringLiteral("the schema could not be installed");
+        QLOG(Log::Error | Log::Db) << "Database::Initialise -" << s_startupFailure;
+        return QStringList();
+    }
     m_instance = new Database(parent);
+    if (!m_instance->m_setupSucceeded) {
+        s_startupFailure = QStringLiteral("the start-up checks failed");
+        QLOG(Log::Error | Log::Db) << "Database::Initialise -" << s_startupFailure;
+        return QStringList();
+    }
 
     Settings settings;
     const QString revisionKey = QString::fromLatin1(Settings::kQuorvelAppSvnRevision);
@@ -84,14 +101,50 @@ QStringList Database::Initialise(QObject* parent)
     const QVariant revision(QString::fromLatin1(BuildInfo::kBuildNumber));
     if (settings.getSetting(revisionKey) != revision)
         settings.setSetting(revisionKey, revision);
+    if (ok)
+        *ok = true;
     return created;
+}
+
+QString Database::startupFailure()
+{
+    return s_startupFailure;
+}
+
+bool Database::openConnection(QString* reason)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(kFileName);
+    // Another process holding the file is waited for, but not for ever.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (db.open())
+        return true;
+    if (reason)
+        *reason = db.lastError().text();
+    return false;
+}
+
+Database::FileState Database::examineFile(QString* reason)
+{
+    QSqlQuery query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    if (query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next())
+        return FileState::Usable;
+    const QSqlError error = query.lastError();
+    bool numeric = false;
+    // The primary result code; extended codes carry it in their low byte.
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (reason) {
+        *reason = QStringLiteral("SQLite result %1 (%2)")
+                      .arg(numeric ? QString::number(code) : QStringLiteral("unknown"), error.databaseText());
+    }
+    if (numeric && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB))
+        return FileState::Corrupt;
+    return FileState::Unavailable;
 }
 
 bool Database::isValidDb()
 {
-    bool ok = false;
-    SqlUtils::execSqlScalarVariantQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"), &ok);
-    return ok;
+    return examineFile() == FileState::Usable;
 }
 
 int Database::getDatabaseFileSize()
@@ -196,7 +249,7 @@ bool Database::addColumn(const QString& table, const QString& column)
     return true;
 }
 
-void Database::setup()
+bool Database::setup()
 {
     bool ok = SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = ON"));
     QV_ASSERT(ok);
@@ -216,16 +269,22 @@ void Database::setup()
 
     // The checks' writes appear together or not at all: a start that cannot
     // make them leaves the file as it was and the next start tries again.
-    SqlTransaction transaction;
-    if (!runStartupChecks()) {
-        QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks failed, rolled back";
-        transaction.rollback();
-    } else if (!transaction.commit()) {
-        QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks not committed";
+    bool checked = false;
+    {
+        SqlTransaction transaction;
+        if (!runStartupChecks()) {
+            QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks failed, rolled back";
+            transaction.rollback();
+        } else if (!transaction.commit()) {
+            QLOG(Log::Error | Log::Db) << "Database::setup - start-up checks not committed";
+        } else {
+            checked = true;
+        }
     }
     // The checks write SettingTable rows directly; what the store had cached
     // may no longer be what the table holds.
     Settings::clearCache();
+    return checked;
 }
 
 void Database::registerCollationFunction()

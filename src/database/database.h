@@ -34,6 +34,20 @@ public:
     static constexpr const char* kIndexFormatStr = "%1Idx";
     static constexpr const char* kCollationName = "ALPHA_NUMERIC_MIXED_NO_CASE_UTF8";
 
+    // How long a database that another process holds busy or locked is
+    // waited for before it counts as one that cannot be opened.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // What the first read of an opened file found.
+    enum class FileState {
+        Usable,
+        // SQLite's corrupt or not-a-database result: the data is lost.
+        Corrupt,
+        // Anything else (busy or locked past the time-out, I/O, permissions):
+        // the file may be sound and is left alone.
+        Unavailable,
+    };
+
     // True when "db" did not exist (or could not be examined) before this start.
     static bool m_freshDb;
     static Database* m_instance;
@@ -41,9 +55,22 @@ public:
     explicit Database(QObject* parent);
     ~Database() override;
 
+    // Adds Qt's default connection on kFileName with the busy time-out and
+    // opens it; false, with the driver's reason, when it cannot be opened.
+    static bool openConnection(QString* reason = nullptr);
+    // Reads the schema of the open default connection once and tells a
+    // corrupt file from one that cannot be read now; reason names SQLite's
+    // result when the file is not usable.
+    static FileState examineFile(QString* reason = nullptr);
+
     // Installs or upgrades the schema, creates the object and sets up the
     // connection; returns the names of the data fields the upgrades created.
-    static QStringList Initialise(QObject* parent);
+    // ok is false when the schema could not be installed (or its presence not
+    // read) or the start-up checks failed; start-up must then stop, and
+    // startupFailure() says why.
+    static QStringList Initialise(QObject* parent, bool* ok = nullptr);
+    // Why the last Initialise() left the file unusable; empty when it did not.
+    static QString startupFailure();
     static bool isValidDb();
     static int getDatabaseFileSize();
     static void LogDatabaseFileSize();
@@ -59,7 +86,8 @@ public:
     bool columnExists(const QString& column) const;
     bool addColumn(const QString& table, const QString& column);
 
-    void setup();
+    // False when the start-up checks failed (their writes are rolled back).
+    bool setup();
     void registerCollationFunction();
 
     // Indexes and triggers kept by SQLite for the session totals, the
@@ -125,5 +153,8 @@ private:
     // The checks of setup(), in their order; false when one failed.
     static bool runStartupChecks();
 
+    static QString s_startupFailure;
+
     std::vector<IDatabaseTable*> m_tables;
+    bool m_setupSucceeded = false;
 };

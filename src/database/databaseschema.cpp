@@ -13,6 +13,7 @@
 #include "drugs/treatmenttablemodel.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
+#include "security/builtinaccounts.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/settings.h"
@@ -320,11 +321,35 @@ void setLoggingWord(quint32 word)
 
 } // namespace
 
+QString DatabaseSchema::InstalledTableStatement(const QString& table)
+{
+    const QList<QPair<QString, QString (*)()> > statements = {
+        {Database::kAnimalTableName, animalTable},
+        {Database::kSessionTableName, sessionTable},
+        {Database::kWeightTableName, weightTable},
+        {Database::kFieldAttributeTableName, fieldAttributeTable},
+        {Database::kSettingTableName, settingTable},
+        {Database::kFieldLayoutTableName, fieldLayoutTable},
+        {Database::kDrugAttributeTableName, drugAttributeTable},
+        {Database::kTreatmentTableName, treatmentTable},
+        {Database::kRoleTableName, roleTable},
+        {Database::kUserTableName, userTable},
+    };
+    for (const auto& entry : statements) {
+        if (entry.first == table)
+            return entry.second();
+    }
+    return QString();
+}
+
 bool DatabaseSchema::InstallSchema()
 {
-    const QStringList statements = {animalTable(),        sessionTable(),   weightTable(),    fieldAttributeTable(),
-                                    settingTable(),       fieldLayoutTable(), drugAttributeTable(), treatmentTable(),
-                                    roleTable(),          userTable()};
+    QStringList statements;
+    for (const QString& table : {Database::kAnimalTableName, Database::kSessionTableName, Database::kWeightTableName,
+                                 Database::kFieldAttributeTableName, Database::kSettingTableName,
+                                 Database::kFieldLayoutTableName, Database::kDrugAttributeTableName,
+                                 Database::kTreatmentTableName, Database::kRoleTableName, Database::kUserTableName})
+        statements << InstalledTableStatement(table);
     for (const QString& statement : statements) {
         if (!SqlUtils::execSqlCommand(statement)) {
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::InstallSchema - failed:" << statement;
@@ -334,14 +359,16 @@ bool DatabaseSchema::InstallSchema()
     return true;
 }
 
-bool DatabaseSchema::SettingsTableExists()
+bool DatabaseSchema::SettingsTableExists(bool* readable)
 {
     bool ok = false;
-    const QString name = SqlUtils::execSqlScalarStringQuery(
-        SqlUtils::parameterizedQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name = ?"),
+    const QVariant name = SqlUtils::execSqlScalarVariantQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ?"),
                                      "table", Database::kSettingTableName),
         &ok);
-    return ok && !name.isEmpty();
+    if (readable)
+        *readable = ok;
+    return ok && name.toInt() > 0;
 }
 
 int DatabaseSchema::CurrentSchemaVersion()
@@ -352,29 +379,57 @@ int DatabaseSchema::CurrentSchemaVersion()
     return ok ? version : -1;
 }
 
-QStringList DatabaseSchema::installOrUpgrade()
+QStringList DatabaseSchema::installOrUpgrade(bool* ok)
 {
-    return installOrUpgrade(DatabaseSchemaUpgraders());
+    return installOrUpgrade(DatabaseSchemaUpgraders(), ok);
 }
 
-QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders)
+QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders, bool* ok)
 {
     QStringList created;
-    if (SettingsTableExists()) {
+    bool succeeded = true;
+    const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
+    bool readable = false;
+    if (SettingsTableExists(&readable)) {
         created = UpgradeSchema(upgraders);
+        reportOutdatedSchema(version);
+    } else if (!readable) {
+        // A file that cannot be read now (held by another process, an I/O
+        // error) must not be taken for an empty one and installed over.
+        QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - cannot read whether the schema exists";
+        succeeded = false;
     } else {
-        const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
         // One transaction: a power cut during the first start must not leave
         // some tables behind, which the next installation would trip over.
+        // A new database holds the built-in roles and users as an upgraded
+        // one does: without a master user nobody could be impersonated.
         SqlTransaction transaction;
-        if (!(InstallSchema() && writeInitialSettings(version) && transaction.commit())) {
+        if (!(InstallSchema() && writeInitialSettings(version) && BuiltInAccounts::install()
+              && transaction.commit())) {
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - installation failed";
             transaction.rollback();
             Settings::clearCache();
+            succeeded = false;
         }
     }
     qDeleteAll(upgraders);
+    if (ok)
+        *ok = succeeded;
     return created;
+}
+
+// A database the upgrade steps have not brought to the expected version (a
+// step failed) starts as it is, which must not pass unnoticed.
+void DatabaseSchema::reportOutdatedSchema(int expectedVersion)
+{
+    const int found = CurrentSchemaVersion();
+    if (found < 0 || found >= expectedVersion)
+        return;
+    QLOG(Log::Error | Log::Db).noquote()
+        << QStringLiteral("DatabaseSchema::installOrUpgrade - the database has schema version %1, this program "
+                          "expects version %2; it has not been upgraded")
+               .arg(found)
+               .arg(expectedVersion);
 }
 
 QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders)
@@ -392,7 +447,13 @@ QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgrade
     }
 
     // Renaming a table during a step must leave the other tables' foreign-key
-    // clauses naming the table itself, which the rebuilt table satisfies.
+    // clauses naming the table itself, which the rebuilt table satisfies; and
+    // dropping the old table under its temporary name must not delete the
+    // rows that refer to it. Both pragmas only take effect outside a
+    // transaction, so they frame the whole run.
+    bool foreignKeysRead = false;
+    const int foreignKeys = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA foreign_keys"), &foreignKeysRead);
+    SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = OFF"));
     SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     int current = start;
     for (DatabaseSchemaUpgrader* upgrader : qAsConst(upgraders)) {
@@ -401,20 +462,25 @@ QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgrade
             continue;
         SqlTransaction transaction;
         const bool ok = upgrader->upgradeSchema();
-        created << upgrader->newCreatedFields();
         Settings settings;
         const bool stored = settings.setSetting(QString::fromLatin1(Settings::kSchemaVersion), version);
         if (ok && stored && transaction.commit()) {
+            // Only the fields of a committed step exist; a failed step is
+            // tried again, names and all, at the next start.
+            created << upgrader->newCreatedFields();
             current = version;
             continue;
         }
         transaction.rollback();
-        // The cache would otherwise keep the version the rollback took back.
-        Settings::clearCache();
         QLOG(Log::Warning | Log::Db) << "Unable to upgrade the schema (from v" << current << " to v" << version << ".";
         break;
     }
     SqlUtils::execSqlCommand(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    if (foreignKeysRead && foreignKeys == 1)
+        SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Steps write SettingTable rows with their own statements, and a rollback
+    // takes back the version the store has cached.
+    Settings::clearCache();
 
     if (current != start) {
         QLOG(Log::System) << "UpgradeSchema" << QStringLiteral("Updated version from %1 to %2").arg(start).arg(current);

@@ -61,7 +61,7 @@ bool insertSettingRow(const QString& key, const QString& value)
 }
 
 // Column names of the table in table order, or of its foreign keys ("from").
-QStringList pragmaColumn(const QString& pragma, const QString& table, int column, bool* ok)
+QStringList checkedPragmaColumn(const QString& pragma, const QString& table, int column, bool* ok)
 {
     const QList<QList<QVariant> > rows =
         SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA %1(%2)").arg(pragma, quotedIdentifier(table)), ok);
@@ -104,6 +104,8 @@ F::Limits limitsOfType(const QString& type)
         return F::kLovLimits;
     if (type == F::kDateFieldType)
         return F::kDateLimits;
+    if (type == F::kTimeFieldType)
+        return F::kTimeLimits;
     return F::kGeneralLimits;
 }
 
@@ -183,12 +185,12 @@ bool Database::rectifyCustomColumnCountSetting(bool animalTable)
 bool Database::checkFieldAttributesExist(const QString& table, const QStringList& excludedColumns)
 {
     bool ok = false;
-    QStringList columns = pragmaColumn(QStringLiteral("table_info"), table, 1, &ok);
+    QStringList columns = checkedPragmaColumn(QStringLiteral("table_info"), table, 1, &ok);
     if (!ok) {
         QLOG(Log::Warning | Log::Db) << "Database::checkFieldAttributesExist - failed PRAGMA";
         return true;
     }
-    QStringList left = pragmaColumn(QStringLiteral("foreign_key_list"), table, 3, &ok) + excludedColumns;
+    QStringList left = checkedPragmaColumn(QStringLiteral("foreign_key_list"), table, 3, &ok) + excludedColumns;
     if (QuorvelApp* app = application())
         left += app->fieldAttributeTable()->blackListedFieldsForDeviceModel(app->featureModel());
     for (const QString& column : qAsConst(left))

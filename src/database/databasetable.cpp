@@ -11,6 +11,12 @@
 #include <QSqlQuery>
 
 namespace {
+// Every table and column name reaches the statements quoted.
+QString databaseTableIdentifier(const QString& name)
+{
+    return SqlUtils::quotedIdentifier(name);
+}
+
 // Pragma columns: table_info (cid, name, type, notnull, dflt_value, pk) and
 // foreign_key_list (id, seq, table, from, ...).
 constexpr int kTableInfoNameColumn = 1;
@@ -32,7 +38,7 @@ QList<QVariant> pragmaColumn(const QString& statement, int column)
 
 QString tableInfoStatement(const QString& tableName)
 {
-    return QStringLiteral("PRAGMA table_info(%1)").arg(tableName);
+    return QStringLiteral("PRAGMA table_info(%1)").arg(databaseTableIdentifier(tableName));
 }
 
 QList<qint64> toKeys(const QList<QVariant>& values)
@@ -74,7 +80,7 @@ QList<QString> DatabaseTable::columnNameListFromDB(QString tableName)
 QList<QString> DatabaseTable::columnNameListWithoutForeignKeyFromDB(QString tableName)
 {
     QList<QString> names = columnNameListFromDB(tableName);
-    const QString statement = QStringLiteral("PRAGMA foreign_key_list(%1)").arg(tableName);
+    const QString statement = QStringLiteral("PRAGMA foreign_key_list(%1)").arg(databaseTableIdentifier(tableName));
     for (const QVariant& local : pragmaColumn(statement, kForeignKeyFromColumn))
         names.removeAll(local.toString());
     return names;
@@ -134,7 +140,9 @@ QVariant DatabaseTable::getOneField(qint64 id, const QString& column) const
 {
     if (!checkColumns("DatabaseTable::getOneField", {column}))
         return QVariant();
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, m_tableName, keyColumn());
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                  .arg(databaseTableIdentifier(column), databaseTableIdentifier(m_tableName),
+                                       databaseTableIdentifier(keyColumn()));
     bool ok = false;
     const QVariant value = SqlUtils::execSqlScalarVariantQuery(SqlUtils::parameterizedQuery(statement, id), &ok);
     return ok ? value : QVariant();
@@ -155,8 +163,12 @@ AVMap DatabaseTable::getFields(qint64 id, const QList<QString>& columns) const
     AVMap result;
     if (!checkColumns("DatabaseTable::getFields", columns))
         return result;
+    QStringList selected;
+    for (const QString& column : columns)
+        selected << databaseTableIdentifier(column);
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(QStringList(columns).join(QLatin1Char(',')), m_tableName, keyColumn());
+                                  .arg(selected.join(QLatin1Char(',')), databaseTableIdentifier(m_tableName),
+                                       databaseTableIdentifier(keyColumn()));
     const QList<QVariant> values = SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, id));
     // An id of -1 stands for "no row" at the callers and is not worth a report.
     if (values.size() != columns.size() && id != -1) {
@@ -200,7 +212,8 @@ qint64 DatabaseTable::getPrimaryKeyCaseInsensitive(const QString& column, const 
     if (!checkColumns("DatabaseTable::getPrimaryKeyCaseInsensitive", {column}))
         return -1;
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? COLLATE NOCASE LIMIT 1")
-                                  .arg(keyColumn(), m_tableName, column);
+                                  .arg(databaseTableIdentifier(keyColumn()), databaseTableIdentifier(m_tableName),
+                                       databaseTableIdentifier(column));
     bool ok = false;
     const qint64 key = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value), &ok);
     return ok ? key : -1;
@@ -210,9 +223,10 @@ QStringList DatabaseTable::closedFields() const
 {
     // The deleted fields of this table, as the field catalogue records them.
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
-                                  .arg(IFieldAttributeTable::kFieldNameColumnName, Database::kFieldAttributeTableName,
-                                       IFieldAttributeTable::kLocationColumnName,
-                                       IFieldAttributeTable::kIsDeletedFlagColumnName);
+                                  .arg(databaseTableIdentifier(IFieldAttributeTable::kFieldNameColumnName),
+                                       databaseTableIdentifier(Database::kFieldAttributeTableName),
+                                       databaseTableIdentifier(IFieldAttributeTable::kLocationColumnName),
+                                       databaseTableIdentifier(IFieldAttributeTable::kIsDeletedFlagColumnName));
     const QList<QVariant> names = SqlUtils::execSqlSingleColQuery(
         SqlUtils::parameterizedQuery(statement, m_tableName, IFieldAttributeTable::kTrueStr));
     return SqlUtils::convertToStrList(names);
@@ -232,7 +246,8 @@ QList<qint64> DatabaseTable::primaryKeys() const
 {
     if (!checkColumns("DatabaseTable::primaryKeys", {}))
         return {};
-    const QString statement = QStringLiteral("SELECT %1 FROM %2").arg(keyColumn(), m_tableName);
+    const QString statement = QStringLiteral("SELECT %1 FROM %2")
+                                  .arg(databaseTableIdentifier(keyColumn()), databaseTableIdentifier(m_tableName));
     return toKeys(SqlUtils::execSqlSingleColQuery(statement));
 }
 
@@ -246,7 +261,10 @@ QList<qint64> DatabaseTable::primaryKeysMatchingCondition(const QString& conditi
 {
     if (!checkColumns("DatabaseTable::primaryKeysMatchingCondition", {}))
         return {};
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(keyColumn(), m_tableName, condition);
+    // The condition is the caller's own SQL text, with its values bound.
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                  .arg(databaseTableIdentifier(keyColumn()), databaseTableIdentifier(m_tableName),
+                                       condition);
     if (statement.count(QLatin1Char('?')) != values.size() || values.size() > SqlUtils::kMaxBoundValues) {
         QLOG(Log::Error | Log::Sql) << "DatabaseTable::primaryKeysMatchingCondition - placeholders do not match values"
                                     << statement << values.size();
@@ -262,12 +280,13 @@ QString DatabaseTable::setColumnsToDefault(qint64 id, bool* ok)
         const QString defaultText = m_columnDefaultValues.value(i);
         // The default is the SQL expression the schema declares for the
         // column (NULL, 0, 'false' ...), written as such.
-        assignments.append(defaultText.isNull()
-                               ? QStringLiteral("%1=null").arg(m_dbColumnNameWholeList.at(i))
-                               : QStringLiteral("%1=%2").arg(m_dbColumnNameWholeList.at(i), defaultText));
+        const QString column = databaseTableIdentifier(m_dbColumnNameWholeList.at(i));
+        assignments.append(defaultText.isNull() ? QStringLiteral("%1=null").arg(column)
+                                                : QStringLiteral("%1=%2").arg(column, defaultText));
     }
     const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?;")
-                                  .arg(m_tableName, assignments.join(QLatin1Char(',')), keyColumn());
+                                  .arg(databaseTableIdentifier(m_tableName), assignments.join(QLatin1Char(',')),
+                                       databaseTableIdentifier(keyColumn()));
     if (!ok)
         return statement;
     if (!checkColumns("DatabaseTable::setColumnsToDefault", {}) || statement.count(QLatin1Char('?')) != 1) {
@@ -283,7 +302,9 @@ bool DatabaseTable::updateOneField(qint64 id, const QString& column, const QVari
 {
     if (!checkColumns("DatabaseTable::updateOneField", {column}))
         return false;
-    const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(m_tableName, column, keyColumn());
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                  .arg(databaseTableIdentifier(m_tableName), databaseTableIdentifier(column),
+                                       databaseTableIdentifier(keyColumn()));
     const bool ok = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, value, id));
     if (!ok) {
         QLOG(Log::Error | Log::Data) << "DatabaseTable::updateOneField - error " << m_tableName << column;
@@ -295,14 +316,14 @@ bool DatabaseTable::updateOneRow(qint64 id, const AVMap& values)
 {
     if (!checkColumns("DatabaseTable::updateOneRow", values.keys()))
         return false;
-    QString statement = QStringLiteral("UPDATE %1 SET ").arg(m_tableName);
+    QString statement = QStringLiteral("UPDATE %1 SET ").arg(databaseTableIdentifier(m_tableName));
     QList<QVariant> bound;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        statement += QStringLiteral("%1 = ?").arg(it.key());
+        statement += QStringLiteral("%1 = ?").arg(databaseTableIdentifier(it.key()));
         statement += std::next(it) == values.cend() ? QStringLiteral(" ") : QStringLiteral(", ");
         bound.append(it.value());
     }
-    statement += QStringLiteral("WHERE %1 = ?").arg(keyColumn());
+    statement += QStringLiteral("WHERE %1 = ?").arg(databaseTableIdentifier(keyColumn()));
     bound.append(id);
     if (bound.size() > SqlUtils::kMaxBoundValues) {
         QLOG(Log::Error | Log::Data) << "DatabaseTable::updateOneRow - too many values" << m_tableName << id;
@@ -321,7 +342,8 @@ int DatabaseTable::updateMultipleRows(const QString& matchColumn, const QVariant
     if (!checkColumns("DatabaseTable::updateMultipleRows", {matchColumn, setColumn}))
         return -1;
     const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? COLLATE NOCASE")
-                                  .arg(m_tableName, setColumn, matchColumn);
+                                  .arg(databaseTableIdentifier(m_tableName), databaseTableIdentifier(setColumn),
+                                       databaseTableIdentifier(matchColumn));
     if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, newValue, matchValue))) {
         // changes() would report the connection's previous change, not this one.
         QLOG(Log::Error | Log::Data) << "DatabaseTable::updateMultipleRows - error " << m_tableName << setColumn;

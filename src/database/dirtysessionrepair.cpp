@@ -5,8 +5,8 @@
 
 #include "database/database.h"
 
+#include "database/datetextconverter.h"
 #include "database/ifieldattributetable.h"
-#include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -23,7 +23,6 @@
 #include "style/kvsplashscreen.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,7 +31,6 @@
 namespace {
 
 using F = IFieldAttributeTable;
-using SqlUtils::quotedIdentifier;
 
 const char kRestartMarkerPath[] = "/mnt/nand/restart";
 const char kDbFixProgressPath[] = "/mnt/nand/db_fix";
@@ -79,79 +77,10 @@ void rebuildDirtySessions(kvSplashScreen* splash)
     }
 }
 
-// The tables a date field can be kept in.
-bool isRecordTable(const QString& table)
-{
-    return table == Database::kAnimalTableName || table == Database::kWeightTableName
-        || table == Database::kSessionTableName || table == Database::kTreatmentTableName
-        || table == Database::kDrugAttributeTableName || table == Database::kRoleTableName
-        || table == Database::kUserTableName;
-}
-
-bool tableHasColumn(const QString& table, const QString& column)
-{
-    bool ok = false;
-    const QList<QList<QVariant> > rows =
-        SqlUtils::execSql2DQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quotedIdentifier(table)), &ok);
-    return std::any_of(rows.cbegin(), rows.cend(),
-                       [&column](const QList<QVariant>& row) { return row.value(1).toString() == column; });
-}
-
-// Step 2 for one column: d/MM/yyyy and dd/MM/yyyy texts become ISO dates,
-// then ISO dates become the Unix time of their local midnight. Values that do
-// not convert stay as they are.
-void convertTextDates(const QString& table, const QString& column)
-{
-    const QString t = quotedIdentifier(table);
-    const QString c = quotedIdentifier(column);
-    const int slashed = SqlUtils::execSqlScalarIntegerQuery(
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE instr(%2, '/') !=0").arg(t, c));
-    if (slashed > 0) {
-        const QString shortDate = QStringLiteral("DATE(substr(%1,6,4)||'-'||substr(%1,3,2)||'-0'||substr(%1,1,1))").arg(c);
-        const QString longDate = QStringLiteral("DATE(substr(%1,7,4)||'-'||substr(%1,4,2)||'-'||substr(%1,1,2))").arg(c);
-        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE instr(%2, '/') != 0 AND length(%2)=%4 AND %3 IS NOT NULL");
-        SqlUtils::execSqlCommand(update.arg(t, c, shortDate).arg(9));
-        SqlUtils::execSqlCommand(update.arg(t, c, longDate).arg(10));
-        SqlUtils::execSqlCommand(QStringLiteral("UPDATE %1 SET %2 = '' WHERE instr(%2, '1970-01-01') != 0").arg(t, c));
-    }
-    // Only texts that start with a four-digit year and read as a date: a
-    // stored negative Unix time (a date before 1970 in local time) holds a
-    // '-' as well. The local midnight comes from the time zone database, as
-    // for every other record date; SQLite's own conversion takes the offset
-    // of another year for dates before 1971.
-    const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(
-        QStringLiteral("SELECT rowid, date(%2) FROM %1 WHERE instr(%2, '-') != 0 "
-                       "AND %2 GLOB '[0-9][0-9][0-9][0-9]-*' AND date(%2) IS NOT NULL")
-            .arg(t, c));
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(t, c);
-    for (const QList<QVariant>& row : rows) {
-        const QDate date = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-        if (date.isValid())
-            SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(update, recorddate::localMidnight(date), row.value(0)));
-    }
-}
-
 void convertAllTextDates()
 {
     SqlTransaction transaction;
-    const QList<QList<QVariant> > pairs = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(
-        QStringLiteral("SELECT %1,%2 from %3 WHERE %4=?")
-            .arg(F::kFieldNameColumnName, F::kLocationColumnName, Database::kFieldAttributeTableName,
-                 F::kFieldTypeColumnName),
-        F::kDateFieldType));
-    for (const QList<QVariant>& pair : pairs) {
-        const QString table = pair.value(1).toString();
-        QString column = pair.value(0).toString();
-        if (table == Database::kTreatmentTableName)
-            column = column.section(QLatin1Char('_'), 1, 2, QString::SectionSkipEmpty);
-        // Names from stored rows become identifiers only when the database
-        // itself knows them.
-        if (pair.size() != 2 || !isRecordTable(table) || !tableHasColumn(table, column)) {
-            QLOG(Log::Warning | Log::Db) << "Database::cleanDirtySessions - no date column" << table << column;
-            continue;
-        }
-        convertTextDates(table, column);
-    }
+    DateTextConverter::convertAllDateFields(true, "Database::cleanDirtySessions");
     transaction.commit();
 }
 

@@ -38,7 +38,8 @@ void addWeightColumns(QMap<QString, FieldAttributes>& map)
 {
     using W = WeightTableModel;
     map.insert(W::kDateStampColumnName, attributes(F::kDateFieldType, F::kDateLimits));
-    map.insert(W::kTimeStampColumnName, attributes(F::kDateFieldType, F::kTimeLimits));
+    // The record time is "HH:mm:ss" text: as a date field it would be written as NULL.
+    map.insert(W::kTimeStampColumnName, attributes(F::kTimeFieldType, F::kTimeLimits));
     for (const QString& column :
          {W::kWeightColumnName, W::kWeightGainColumnName, W::kDailyWeightGainColumnName,
           W::kOverallWeightGainColumnName, W::kOverallDailyWeightGainColumnName, W::kGainDaysColumnName,

@@ -9,8 +9,9 @@ class IFieldManager;
 
 // The generic operations of a table class, handed to its own DatabaseTable.
 // They announce nothing; a table class overrides the ones whose writes must
-// follow its own rules.
-class ForwardingDatabaseTable : public IDatabaseTable
+// follow its own rules. The interface is a virtual base, so that a table class
+// can also implement an interface that extends it (the user and role tables).
+class ForwardingDatabaseTable : public virtual IDatabaseTable
 {
 public:
     ~ForwardingDatabaseTable() override;

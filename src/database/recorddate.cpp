@@ -25,8 +25,9 @@ qint64 localMidnightFromIsoText(const QString& text, bool* ok)
     return *ok ? localMidnight(date) : 0;
 }
 
-QVariant toStoredDate(const QVariant& value, const char* caller)
+QVariant toStoredDate(const QVariant& value, const char* caller, bool* ok)
 {
+    *ok = true;
     switch (static_cast<int>(value.type())) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -43,11 +44,10 @@ QVariant toStoredDate(const QVariant& value, const char* caller)
     const QString text = value.toString();
     if (text.isEmpty())
         return value;
-    bool ok = false;
-    const qint64 seconds = localMidnightFromIsoText(text, &ok);
-    if (!ok) {
-        QLOG(Log::Warning | Log::Data) << caller << "- not an ISO date, stored as NULL:" << text;
-        return QVariant(QVariant::ULongLong);
+    const qint64 seconds = localMidnightFromIsoText(text, ok);
+    if (!*ok) {
+        QLOG(Log::Error | Log::Data) << caller << "- not an ISO date, nothing written:" << text;
+        return QVariant();
     }
     return QVariant(seconds);
 }

@@ -19,8 +19,9 @@ qint64 localMidnightFromIsoText(const QString& text, bool* ok);
 
 // The value of a Date column as written: an integer (already a Unix time)
 // and an empty text stay as they are, a QDate or an ISO text becomes its
-// local midnight, any other text becomes NULL (logged with the caller's name).
-QVariant toStoredDate(const QVariant& value, const char* caller);
+// local midnight. Any other text is no date: ok becomes false (logged with
+// the caller's name) and the write must store nothing.
+QVariant toStoredDate(const QVariant& value, const char* caller, bool* ok);
 
 // The stored Unix time as its local date; the value unchanged when it is
 // empty or not a number.

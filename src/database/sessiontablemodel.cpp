@@ -134,8 +134,11 @@ qint64 SessionTableModel::addSessionRecord(const QString& name)
 
 bool SessionTableModel::updateSessionRow(qint64 id, const QString& column, const QVariant& value)
 {
+    QVariant converted;
+    if (!convertForWrite(column, value, &converted))
+        return false;
     publisher()->raiseRowAboutToUpdate(id, {column});
-    if (!updateOneField(id, column, convertForWrite(column, value)))
+    if (!updateOneField(id, column, converted))
         return false;
     adjustLayouts(id, column, value);
     publisher()->raiseRowUpdated(id, {column});
@@ -145,10 +148,14 @@ bool SessionTableModel::updateSessionRow(qint64 id, const QString& column, const
 bool SessionTableModel::updateSessionRow(qint64 id, const AVMap& values)
 {
     const QList<QString> columns = values.keys();
-    publisher()->raiseRowAboutToUpdate(id, columns);
     AVMap converted;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        converted.insert(it.key(), convertForWrite(it.key(), it.value()));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        QVariant value;
+        if (!convertForWrite(it.key(), it.value(), &value))
+            return false;
+        converted.insert(it.key(), value);
+    }
+    publisher()->raiseRowAboutToUpdate(id, columns);
     if (!updateOneRow(id, converted))
         return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -204,7 +211,7 @@ QList<QList<QVariant>> SessionTableModel::getSessions(
     const QStringList& columns, const QList<QPair<QString, ISessionList::ORDER>>& sortOrder) const
 {
     // Only the table's columns and plain integer constants reach the statement.
-    static const QRegularExpression kIntegerLiteral(QStringLiteral("^-?\\d+$"));
+    static const QRegularExpression kIntegerLiteral(QRegularExpression::anchoredPattern(QStringLiteral("-?\\d+")));
     for (const QString& column : columns) {
         if (!isValidColumnName(column) && !kIntegerLiteral.match(column).hasMatch()) {
             QLOG(Log::Warning | Log::Sql) << "SessionTableModel::getSessionList(): unknown column" << column;
@@ -283,11 +290,14 @@ bool SessionTableModel::isDateColumn(const QString& column) const
     return field && field->type() == FieldType::Date;
 }
 
-QVariant SessionTableModel::convertForWrite(const QString& column, const QVariant& value) const
+bool SessionTableModel::convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const
 {
+    *converted = value;
     if (!isDateColumn(column))
-        return value;
-    return recorddate::toStoredDate(value, "SessionTableModel::updateSessionRow");
+        return true;
+    bool ok = false;
+    *converted = recorddate::toStoredDate(value, "SessionTableModel::updateSessionRow", &ok);
+    return ok;
 }
 
 void SessionTableModel::adjustLayouts(qint64 id, const QString& column, const QVariant& value)

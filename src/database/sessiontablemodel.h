@@ -70,7 +70,7 @@ public:
     // A new session with the safe name, dated now; -1 when refused or failed.
     qint64 addSessionRecord(const QString& name);
     // Writes and announces; a non-empty text of a Date field is written as
-    // its local midnight.
+    // its local midnight, and one that is no date refuses the whole write.
     bool updateSessionRow(qint64 id, const QString& column, const QVariant& value);
     bool updateSessionRow(qint64 id, const AVMap& values);
     // Deletes the row only (the caller deletes its weight records first);
@@ -121,7 +121,8 @@ public slots:
 
 private:
     void updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml, const char* failureText);
-    QVariant convertForWrite(const QString& column, const QVariant& value) const;
+    // The value as stored; false (logged) for a text of a date column that is no date.
+    bool convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const;
     void adjustLayouts(qint64 id, const QString& column, const QVariant& value);
     bool isDateColumn(const QString& column) const;
 

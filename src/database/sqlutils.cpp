@@ -46,7 +46,7 @@ QList<QVariant> readRow(const QSqlQuery& query)
     return row;
 }
 
-void setFlag(bool* ok, bool value)
+void setSqlFlag(bool* ok, bool value)
 {
     if (ok)
         *ok = value;
@@ -89,12 +89,12 @@ QVariant execSqlScalarVariantQuery(const QSqlQuery& query, bool* ok)
     QSqlQuery q(query);
     if (!q.exec() || !q.next()) {
         QLOG(kDebugSql) << "execSqlScalarVariantQuery(): 0 result for query: " << q.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QVariant();
     }
     const QVariant value = q.value(0);
     q.finish();
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     if (touchesCredentials(q.lastQuery())) {
         QLOG(kDebugSql) << q.lastQuery() << " returns " << kRedacted << " in " << timer.nsecsElapsed() << "ns";
     } else {
@@ -116,12 +116,12 @@ QString execSqlScalarStringQuery(const QSqlQuery& query, bool* ok)
     if (!q.exec()) {
         QLOG(kDebugSql) << "execSqlScalarStringQuery(): 0 result for query: " << q.lastQuery() << ","
                         << q.lastError();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QString();
     }
     if (!q.next()) {
         QLOG(kDebugSql) << "execSqlScalarStringQuery(): 0 result for query: " << q.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QString();
     }
     QString text = q.value(0).toString();
@@ -129,7 +129,7 @@ QString execSqlScalarStringQuery(const QSqlQuery& query, bool* ok)
     // SQL NULL reads as empty text, not as the null string of a failure.
     if (text.isNull())
         text = QLatin1String("");
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     QLOG(kDebugSql) << q.lastQuery() << " returns "
                     << (touchesCredentials(q.lastQuery()) ? QString::fromLatin1(kRedacted) : text) << " in "
                     << timer.nsecsElapsed() << "ns";
@@ -149,10 +149,10 @@ qint64 execSqlScalarInteger64Query(const QSqlQuery& query, bool* ok)
     const qint64 value = found && !text.isEmpty() ? text.toLongLong(&converted, 10) : 0;
     if (!converted) {
         QLOG(kDebugSql) << "execSqlScalarInteger64Query(): 0 result for query: " << query.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return -1;
     }
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     return value;
 }
 
@@ -187,10 +187,10 @@ double execSqlScalarDoubleQuery(const QSqlQuery& query, bool* ok)
     const double value = found && !text.isEmpty() ? text.toDouble(&converted) : 0.0;
     if (!converted) {
         QLOG(kDebugSql) << "execSqlScalarDoubleQuery(): 0 result for query: " << query.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return -1.0;
     }
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     return value;
 }
 
@@ -205,14 +205,14 @@ QList<QVariant> execSqlSingleRowQuery(const QSqlQuery& query, bool* ok)
     QLOG(kDebugSql) << q.lastQuery();
     if (!q.exec() || !q.next()) {
         QLOG(kDebugSql) << "execSqlSingleRowQuery(): 0 result for query: " << q.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QList<QVariant>();
     }
     const QList<QVariant> row = readRow(q);
     q.finish();
     QLOG(kDebugSql) << "Field count = " << row.size();
     QLOG(kDebugSql) << "Record is " << (row.isEmpty() ? "empty" : "full");
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     return row;
 }
 
@@ -227,13 +227,13 @@ QList<QVariant> execSqlSingleColQuery(const QSqlQuery& query, bool* ok)
     QLOG(kDebugSql) << q.lastQuery();
     if (!q.exec()) {
         QLOG(Log::Error | Log::Sql) << "execSqlSingleColQuery query.exec failed: " << q.lastQuery();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QList<QVariant>();
     }
     QList<QVariant> column;
     while (q.next())
         column.append(q.value(0));
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     return column;
 }
 
@@ -249,13 +249,13 @@ QList<QList<QVariant> > execSql2DQuery(const QSqlQuery& query, bool* ok)
     if (!q.exec()) {
         QLOG(kDebugSql) << "execSql2DQuery(): 0 result for query: " << q.lastQuery() << ", last error: "
                         << q.lastError().text();
-        setFlag(ok, false);
+        setSqlFlag(ok, false);
         return QList<QList<QVariant> >();
     }
     QList<QList<QVariant> > rows;
     while (q.next())
         rows.append(readRow(q));
-    setFlag(ok, true);
+    setSqlFlag(ok, true);
     return rows;
 }
 
@@ -294,7 +294,9 @@ QString escapeText(const QString& text)
 
 QString quotedIdentifier(const QString& identifier)
 {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString qtDateFormatToSqlLite(const QString& format)

@@ -78,8 +78,9 @@ bool isExistingInTable(const QString& table, const QString& column, const T& val
 // The text as an SQL string literal: quotes doubled, enclosed in single quotes.
 QString escapeText(const QString& text);
 
-// A table or column name as an SQL identifier: enclosed in double quotes.
-// The name must come from a class constant or the database's own lists.
+// A table or column name as an SQL identifier: enclosed in double quotes,
+// with any double quote inside doubled. The name must still come from a
+// class constant or the database's own lists.
 QString quotedIdentifier(const QString& identifier);
 
 // A Qt date format ("dd/MM/yyyy") as an SQLite strftime format ("%d/%m/%Y").

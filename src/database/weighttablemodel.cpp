@@ -6,6 +6,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/recordcapacity.h"
 #include "database/recorddate.h"
+#include "database/recordnumber.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -83,11 +84,9 @@ WeightTableModel::~WeightTableModel()
 bool WeightTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
 {
     m_publisher->raiseRowAboutToUpdate(id, {column});
-    const bool moves = column == kSessionIdColumnName;
-    const qint64 sessionBefore = moves ? sessionIdInWeightTable(id) : -1;
-    const bool ok = m_table->updateOneField(id, column, value);
-    if (ok && moves)
-        recomputeMovedSessions(id, sessionBefore);
+    const bool ok = column == kSessionIdColumnName
+        ? writeMovingRecords({id}, [&]() { return m_table->updateOneField(id, column, value); })
+        : m_table->updateOneField(id, column, value);
     adjustLayouts(sessionIdInWeightTable(id), column, value);
     m_publisher->raiseRowUpdated(id, {column});
     return ok;
@@ -97,11 +96,9 @@ bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
 {
     const QList<QString> columns = values.keys();
     m_publisher->raiseRowAboutToUpdate(id, columns);
-    const bool moves = values.contains(kSessionIdColumnName);
-    const qint64 sessionBefore = moves ? sessionIdInWeightTable(id) : -1;
-    const bool ok = m_table->updateOneRow(id, values);
-    if (ok && moves)
-        recomputeMovedSessions(id, sessionBefore);
+    const bool ok = values.contains(kSessionIdColumnName)
+        ? writeMovingRecords({id}, [&]() { return m_table->updateOneRow(id, values); })
+        : m_table->updateOneRow(id, values);
     const qint64 sessionId = sessionIdInWeightTable(id);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(sessionId, it.key(), it.value());
@@ -109,7 +106,42 @@ bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
     return ok;
 }
 
+int WeightTableModel::updateMultipleRows(const QString& matchColumn, const QVariant& matchValue,
+                                         const QString& setColumn, const QVariant& newValue)
+{
+    if (!isValidColumnName(matchColumn) || !isValidColumnName(setColumn)) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::updateMultipleRows - unknown column" << matchColumn
+                                     << setColumn;
+        return -1;
+    }
+    // The records the statement will change, matched as it matches them.
+    const QList<qint64> weightIds = m_table->primaryKeysMatchingCondition(
+        QStringLiteral("%1 = ? COLLATE NOCASE").arg(SqlUtils::quotedIdentifier(matchColumn)), {matchValue});
+    for (qint64 weightId : weightIds)
+        m_publisher->raiseRowAboutToUpdate(weightId, {setColumn});
+    int changed = -1;
+    auto write = [&]() {
+        changed = m_table->updateMultipleRows(matchColumn, matchValue, setColumn, newValue);
+        return changed >= 0;
+    };
+    if (setColumn == kSessionIdColumnName ? !writeMovingRecords(weightIds, write) : !write())
+        changed = -1;
+    for (qint64 weightId : weightIds) {
+        adjustLayouts(sessionIdInWeightTable(weightId), setColumn, newValue);
+        m_publisher->raiseRowUpdated(weightId, {setColumn});
+    }
+    return changed;
+}
+
 // --- Writing ----------------------------------------------------------------
+
+QVariant WeightTableModel::userStamp() const
+{
+    // With security off the impersonated master is current; with security on
+    // and nobody logged on the record has no user.
+    const User user = m_securityManager ? m_securityManager->currentUser() : User(Role(-1, 0));
+    return user.isValid() ? QVariant(user.userName()) : QVariant(QVariant::String);
+}
 
 bool WeightTableModel::isFull() const
 {
@@ -129,8 +161,7 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
                                        kDateStampColumnName, kTimeStampColumnName, kUserColumnName);
     const QDateTime now = QDateTime::currentDateTime();
     const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
-    const QVariant user =
-        m_securityManager ? QVariant(m_securityManager->currentUser().userName()) : QVariant(QVariant::String);
+    const QVariant user = userStamp();
     const QSqlQuery query = SqlUtils::parameterizedQuery(
         statement, QList<QVariant>{sessionId, animal, recorddate::localMidnight(now.date()),
                                    now.toString(kTimeStampFormat), user});
@@ -144,26 +175,43 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
     return id;
 }
 
-QVariant WeightTableModel::convertForWrite(const QString& column, const QVariant& value) const
+bool WeightTableModel::convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const
 {
+    *converted = value;
     if (column == kWeightColumnName || column == kCarcassWeightColumnName) {
+        if (!recordnumber::isStorable(value, "WeightTableModel::updateWeightRow"))
+            return false;
         bool isNumber = false;
         const double weight = value.toDouble(&isNumber);
         // A weight of nothing is no weight.
         if (isNumber && weight <= 0)
-            return QVariant(QVariant::Double);
-        return value;
+            *converted = QVariant(QVariant::Double);
+        return true;
     }
     const FieldPtr field = m_fieldManager->getField(column, true);
-    if (field && field->type() == FieldType::Date)
-        return recorddate::toStoredDate(value, "WeightTableModel::updateWeightRow");
-    return value;
+    if (!field)
+        return true;
+    return recordnumber::toStoredValue(field->type(), value, "WeightTableModel::updateWeightRow", converted);
+}
+
+bool WeightTableModel::convertForWrite(const AVMap& values, AVMap* converted) const
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        QVariant value;
+        if (!convertForWrite(it.key(), it.value(), &value))
+            return false;
+        converted->insert(it.key(), value);
+    }
+    return true;
 }
 
 bool WeightTableModel::updateWeightRow(qint64 weightId, const QString& column, const QVariant& value)
 {
+    QVariant converted;
+    if (!convertForWrite(column, value, &converted))
+        return false;
     m_publisher->raiseRowAboutToUpdate(weightId, {column});
-    const bool ok = updateOneField(weightId, column, convertForWrite(column, value));
+    const bool ok = updateOneField(weightId, column, converted);
     if (ok) {
         adjustLayouts(sessionIdInWeightTable(weightId), column, value);
         m_publisher->raiseRowUpdated(weightId, {column});
@@ -174,15 +222,15 @@ bool WeightTableModel::updateWeightRow(qint64 weightId, const QString& column, c
 bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
 {
     AVMap converted;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        converted.insert(it.key(), convertForWrite(it.key(), it.value()));
-    return updateOneRow(weightId, converted);
+    return convertForWrite(values, &converted) && updateOneRow(weightId, converted);
 }
 
 bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column,
                                                         const QVariant& value)
 {
-    AVMap values{{column, convertForWrite(column, value)}};
+    AVMap values;
+    if (!convertForWrite(AVMap{{column, value}}, &values))
+        return false;
     // The stamps go in their stored form whatever type their fields have.
     const QDateTime now = QDateTime::currentDateTime();
     values.insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
@@ -337,20 +385,40 @@ QList<QVariant> WeightTableModel::colValuesFor(const QString& keyColumn, qint64 
     return SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, id), ok);
 }
 
-void WeightTableModel::recomputeMovedSessions(qint64 weightId, qint64 sessionBefore)
+bool WeightTableModel::writeMovingRecords(const QList<qint64>& weightIds, const std::function<bool()>& write)
 {
     // The statistics triggers follow weights and group counts only, not a
-    // record's change of session.
-    const qint64 sessionAfter = sessionIdInWeightTable(weightId);
-    SessionTableModel* sessions = SessionTableModel::_instance;
-    if (sessionAfter == sessionBefore || !sessions)
-        return;
-    for (const qint64 sessionId : {sessionBefore, sessionAfter}) {
-        if (sessionId >= 0 && !sessions->resetSessionStatistcsColumns(sessionId)) {
-            QLOG(Log::Error | Log::Data) << "WeightTableModel::recomputeMovedSessions - session totals not renewed"
-                                         << sessionId;
+    // record's change of session: both sides are recomputed here, in the
+    // same transaction as the move, so that a failure leaves all as it was.
+    QList<qint64> sessions;
+    auto note = [&sessions](qint64 sessionId) {
+        if (sessionId >= 0 && !sessions.contains(sessionId))
+            sessions << sessionId;
+    };
+    for (qint64 weightId : weightIds)
+        note(sessionIdInWeightTable(weightId));
+    SqlTransaction transaction;
+    if (transaction.beginFailed()) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::writeMovingRecords - no transaction, nothing moved";
+        return false;
+    }
+    bool ok = write();
+    if (ok) {
+        for (qint64 weightId : weightIds)
+            note(sessionIdInWeightTable(weightId));
+    }
+    SessionTableModel* sessionTable = SessionTableModel::_instance;
+    for (int i = 0; ok && sessionTable && i < sessions.size(); ++i) {
+        ok = sessionTable->resetSessionStatistcsColumns(sessions.at(i));
+        if (!ok) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::writeMovingRecords - session totals not renewed,"
+                                         << "nothing moved" << sessions.at(i);
         }
     }
+    if (ok)
+        return transaction.commit();
+    transaction.rollback();
+    return false;
 }
 
 void WeightTableModel::adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DatabaseTableEventPublisher;
 class IFeaturesModel;
 class IFieldAttributeTable;
@@ -90,15 +92,23 @@ public:
     // updates, which announce the change and adjust the field layouts.
     // Both announce about-to-update and updated, the latter also when the
     // write failed; the values are written as given.
+    // A change of session renews both sessions' statistics in the same
+    // transaction; when that fails nothing is changed and false is returned.
     bool updateOneField(qint64 id, const QString& column, const QVariant& value) override;
     bool updateOneRow(qint64 id, const AVMap& values) override;
+    // As the single updates, for every record whose match column equals the
+    // value (ignoring case): each is announced, and a change of session
+    // renews the statistics of every session involved in one transaction.
+    int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue, const QString& setColumn,
+                           const QVariant& newValue) override;
 
     // A new record of the session (animal id -1: none) stamped with today's
     // local midnight, the time and the logged-on user; -1 on failure or when
     // the table is full.
     qint64 addWeightRecordWithoutWeight(qint64 animalId, qint64 sessionId);
     // A weight or carcass weight of 0 or less is written as NULL; a non-empty
-    // text of a Date field as its local midnight.
+    // text of a Date field as its local midnight. A text that is no date, or
+    // a number that is not finite, is refused: false and nothing written.
     bool updateWeightRow(qint64 weightId, const QString& column, const QVariant& value);
     bool updateWeightRow(qint64 weightId, const AVMap& values);
     // The column together with fresh date and time stamps, in one statement.
@@ -172,20 +182,25 @@ public:
     QList<QList<QVariant>> getFirstWeightData(qint64 animalId, const QList<QString>& columns) const;
 
 private:
-    QVariant convertForWrite(const QString& column, const QVariant& value) const;
+    // The value as stored; false (logged) for one the column cannot hold.
+    bool convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const;
+    bool convertForWrite(const AVMap& values, AVMap* converted) const;
     // The column, or its local-date expression for a Date field.
     QString selectExpression(const QString& column, const QString& qualified) const;
     QString selectExpression(const QString& column) const { return selectExpression(column, column); }
     // Select list of the named columns; false when one is unknown.
     bool weighedRecordSelectList(const QList<QString>& columns, bool skipAtSign, QString* selectList) const;
-    // Moves of records between sessions leave both sessions' totals right.
-    void recomputeMovedSessions(qint64 weightId, qint64 sessionBefore);
+    // Runs a write that may move the records to other sessions and renews
+    // the statistics of every session they leave or join, in one transaction.
+    bool writeMovingRecords(const QList<qint64>& weightIds, const std::function<bool()>& write);
     QList<QVariant> colValuesFor(const QString& keyColumn, qint64 id, const QString& column, bool ascending,
                                  bool* ok = nullptr) const;
     qint64 idColumnValue(qint64 weightId, const QString& column) const;
     bool deleteEach(const QList<QVariant>& weightIds);
     void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
     bool isFull() const;
+    // The current user's name for "userstamp"; NULL when nobody is current.
+    QVariant userStamp() const;
 
     DatabaseTableEventPublisher* m_publisher;
     IFieldManager* m_fieldManager;

@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-constexpr const char* kContext = "Settings_Drafting";
+constexpr const char* kTypeOperatorContext = "Settings_Drafting";
 }
 
 AbstractTypeOperator::AbstractTypeOperator(QObject* parent)
@@ -41,42 +41,42 @@ QStringList AbstractTypeOperator::possibleOperatorStringList() const
 
 QString AbstractTypeOperator::kBlankDataString()
 {
-    return QCoreApplication::translate(kContext, "(Blank)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Blank)");
 }
 
 QString AbstractTypeOperator::kNotBlankDataString()
 {
-    return QCoreApplication::translate(kContext, "(Not blank)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Not blank)");
 }
 
 QString AbstractTypeOperator::kTodayDateString()
 {
-    return QCoreApplication::translate(kContext, "(Today)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Today)");
 }
 
 QString AbstractTypeOperator::kLessThanOperatorString()
 {
-    return QCoreApplication::translate(kContext, "(Less than)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Less than)");
 }
 
 QString AbstractTypeOperator::kGreaterThanOperatorString()
 {
-    return QCoreApplication::translate(kContext, "(Greater than)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Greater than)");
 }
 
 QString AbstractTypeOperator::kEqualsOperatorString()
 {
-    return QCoreApplication::translate(kContext, "(Equals to)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Equals to)");
 }
 
 QString AbstractTypeOperator::kNotEqualsOperatorString()
 {
-    return QCoreApplication::translate(kContext, "(Not equals to)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Not equals to)");
 }
 
 QString AbstractTypeOperator::kContainsOperatorString()
 {
-    return QCoreApplication::translate(kContext, "(Contains)");
+    return QCoreApplication::translate(kTypeOperatorContext, "(Contains)");
 }
 
 QMap<AbstractTypeOperator::OperatorType, QString> AbstractTypeOperator::operatorTypeToStringMap()

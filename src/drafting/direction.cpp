@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr const char* kContext = "WeighScreen_Drafting";
-constexpr int kFirstPen = 1;
-constexpr int kLastPen = 9;
+constexpr const char* kDirectionContext = "WeighScreen_Drafting";
 
 bool isArrow(Direction::DirectionType type)
 {
@@ -23,7 +21,7 @@ bool isKnownType(Direction::DirectionType type)
     return type >= Direction::Blank && type <= Direction::Stop;
 }
 
-void setFlag(bool* flag, bool value)
+void setDirectionFlag(bool* flag, bool value)
 {
     if (flag)
         *flag = value;
@@ -33,7 +31,7 @@ void setFlag(bool* flag, bool value)
 
 QString Direction::kStopForView()
 {
-    return QCoreApplication::translate(kContext, "Stop");
+    return QCoreApplication::translate(kDirectionContext, "Stop");
 }
 
 QStringList Direction::directionStringList()
@@ -55,7 +53,7 @@ QString Direction::mapDirectionTypeToString(DirectionType type, bool forView)
 Direction::DirectionType Direction::mapStringToDirectionType(const QString& value, bool* ok)
 {
     const int index = directionStringList().indexOf(DraftingModel::direction(value));
-    setFlag(ok, index >= 0);
+    setDirectionFlag(ok, index >= 0);
     return index >= 0 ? static_cast<DirectionType>(index) : Blank;
 }
 
@@ -63,17 +61,17 @@ QString Direction::mapDirectionTypeToText(DirectionType type)
 {
     switch (type) {
     case Top:
-        return QCoreApplication::translate(kContext, "TOP");
+        return QCoreApplication::translate(kDirectionContext, "TOP");
     case Left:
-        return QCoreApplication::translate(kContext, "LEFT");
+        return QCoreApplication::translate(kDirectionContext, "LEFT");
     case Right:
-        return QCoreApplication::translate(kContext, "RIGHT");
+        return QCoreApplication::translate(kDirectionContext, "RIGHT");
     case TopLeft:
-        return QCoreApplication::translate(kContext, "TOP LEFT");
+        return QCoreApplication::translate(kDirectionContext, "TOP LEFT");
     case TopRight:
-        return QCoreApplication::translate(kContext, "TOP RIGHT");
+        return QCoreApplication::translate(kDirectionContext, "TOP RIGHT");
     case Stop:
-        return QCoreApplication::translate(kContext, "STOP");
+        return QCoreApplication::translate(kDirectionContext, "STOP");
     default:
         return QString();
     }
@@ -84,17 +82,17 @@ bool Direction::isStringValidPenNumberStringOrStopString(const QString& value, b
     bool isNumber = false;
     const int pen = value.toInt(&isNumber, 10);
     if (isNumber) {
-        setFlag(isStop, false);
+        setDirectionFlag(isStop, false);
         return pen >= kFirstPen && pen <= kLastPen;
     }
     const bool stop = value == kStopForDB;
-    setFlag(isStop, stop);
+    setDirectionFlag(isStop, stop);
     return stop;
 }
 
 IconFactory::IconType Direction::mapDirectionTypeToIconType(DirectionType type, bool* ok)
 {
-    setFlag(ok, isArrow(type));
+    setDirectionFlag(ok, isArrow(type));
     switch (type) {
     case Top:
         return IconFactory::ArrowUp;
@@ -184,11 +182,11 @@ QString Direction::mapStringToAutoDrafterString(const QString& value, bool* ok)
          {arrowDirectionStringToAutoDrafterStringMap(), penNumberDirectionStringToAutoDrafterStringMap()}) {
         const auto it = map.constFind(code);
         if (it != map.constEnd()) {
-            setFlag(ok, true);
+            setDirectionFlag(ok, true);
             return it.value();
         }
     }
-    setFlag(ok, false);
+    setDirectionFlag(ok, false);
     return QString();
 }
 
@@ -204,10 +202,10 @@ QString Direction::mapAutoDrafterStringToDirectionString(const QString& code, bo
         usesArrows ? arrowDirectionStringToAutoDrafterStringMap() : penNumberDirectionStringToAutoDrafterStringMap();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it.value() == code) {
-            setFlag(ok, true);
+            setDirectionFlag(ok, true);
             return it.key();
         }
     }
-    setFlag(ok, false);
+    setDirectionFlag(ok, false);
     return QString();
 }

@@ -18,6 +18,10 @@ class Direction
 public:
     Direction() = delete;
 
+    // The pens of an automatic drafter are numbered from 1 to 9.
+    static constexpr int kFirstPen = 1;
+    static constexpr int kLastPen = 9;
+
     enum DirectionType {
         Blank = 0,
         Top = 1,

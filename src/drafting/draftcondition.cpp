@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("version");
+const QString kConditionVersion = QStringLiteral("version");
 const QString kField = QStringLiteral("field");
 const QString kOperator = QStringLiteral("operator");
 const QString kValue = QStringLiteral("value");
@@ -117,7 +117,7 @@ bool DraftCondition::conditionSatisfied(IFieldValueModel* fieldValues, ILiveWeig
 bool DraftCondition::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
-    element.setAttribute(kVersion, QStringLiteral("0"));
+    element.setAttribute(kConditionVersion, QStringLiteral("0"));
     QString fieldText;
     QString operatorText;
     QString valueText;
@@ -128,7 +128,8 @@ bool DraftCondition::save(QDomNode parent, QDomDocument document, bool isFavouri
         operatorText = m_operator;
         valueText = m_value.toString();
     }
-    element.setAttribute(kField, fieldText);
+    // Escaped as the reader unescapes it: labels may hold "^", "&" or ",".
+    element.setAttribute(kField, escape(fieldText));
     element.setAttribute(kOperator, operatorText);
     element.setAttribute(kValue, valueText);
     parent.appendChild(element);

@@ -9,15 +9,15 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("version");
+const QString kConfigurationVersion = QStringLiteral("version");
 const QString kDraftingEnabled = QStringLiteral("draftingEnabled");
-const QString kDraftingMode = QStringLiteral("draftingMode");
+const QString kConfigurationDraftingMode = QStringLiteral("draftingMode");
 const QString kDraftVisualisation = QStringLiteral("draftVisualisation");
 const QString kDraftArrows = QStringLiteral("draftArrows");
-const QString kNoEIDDirection = QStringLiteral("noEIDDirection");
+const QString kConfigurationNoEIDDirection = QStringLiteral("noEIDDirection");
 constexpr int kCurrentVersion = 1;
 constexpr int kTwoWays = 2;
-constexpr int kXmlIndent = 1;
+constexpr int kDraftingXmlIndent = 1;
 
 const QStringList& draftModeTexts()
 {
@@ -40,7 +40,7 @@ const QStringList& visualisationTexts()
     return texts;
 }
 
-QString boolText(bool value)
+QString draftingBoolText(bool value)
 {
     QString text = value ? QStringLiteral("true") : QStringLiteral("false");
     return FavouriteClient::escape(text);
@@ -162,13 +162,13 @@ void DraftingConfiguration::fromString(const QString& text, DraftVisualisation& 
 bool DraftingConfiguration::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
-    element.setAttribute(kVersion, QString::number(kCurrentVersion));
-    element.setAttribute(kDraftingEnabled, boolText(m_draftingEnabled));
-    element.setAttribute(kDraftingMode, toString(m_draftMode));
+    element.setAttribute(kConfigurationVersion, QString::number(kCurrentVersion));
+    element.setAttribute(kDraftingEnabled, draftingBoolText(m_draftingEnabled));
+    element.setAttribute(kConfigurationDraftingMode, toString(m_draftMode));
     element.setAttribute(kDraftVisualisation, toString(m_visualisation));
-    element.setAttribute(kDraftArrows, boolText(m_usesArrows));
+    element.setAttribute(kDraftArrows, draftingBoolText(m_usesArrows));
     QString direction = m_noEIDDirection;
-    element.setAttribute(kNoEIDDirection, escape(direction));
+    element.setAttribute(kConfigurationNoEIDDirection, escape(direction));
     for (DraftRule rule : m_rules.rules())
         rule.save(element, document, isFavourite);
     parent.appendChild(element);
@@ -179,7 +179,7 @@ bool DraftingConfiguration::load(FavouriteContainer* container, QDomNode node, b
 {
     m_rules.rules().clear();
     // A missing, unreadable or unknown version reads as version 0.
-    const int version = node.toElement().attribute(kVersion, QStringLiteral("0")).toInt();
+    const int version = node.toElement().attribute(kConfigurationVersion, QStringLiteral("0")).toInt();
     if (version == kCurrentVersion)
         return load_v1(container, node, isFavourite);
     return load_v0(container, node, isFavourite);
@@ -189,10 +189,10 @@ bool DraftingConfiguration::load_v1(FavouriteContainer* container, QDomNode node
 {
     const QDomElement element = node.toElement();
     m_draftingEnabled = attributeBool(element, kDraftingEnabled);
-    fromString(element.attribute(kDraftingMode), m_draftMode);
+    fromString(element.attribute(kConfigurationDraftingMode), m_draftMode);
     fromString(element.attribute(kDraftVisualisation), m_visualisation);
     m_usesArrows = attributeBool(element, kDraftArrows);
-    QString direction = element.attribute(kNoEIDDirection);
+    QString direction = element.attribute(kConfigurationNoEIDDirection);
     m_noEIDDirection = unescape(direction);
 
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
@@ -257,7 +257,7 @@ QString DraftingConfiguration::toXML()
     document.appendChild(root);
     QString text;
     QTextStream stream(&text);
-    root.firstChildElement(kRootNode).save(stream, kXmlIndent);
+    root.firstChildElement(kRootNode).save(stream, kDraftingXmlIndent);
     stream.flush();
     return text;
 }

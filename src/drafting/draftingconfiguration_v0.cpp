@@ -11,9 +11,9 @@
 namespace {
 
 const QString kIsDraftingEnabled = QStringLiteral("isDraftingEnabled");
-const QString kDraftingMode = QStringLiteral("draftingMode");
+const QString kV0DraftingMode = QStringLiteral("draftingMode");
 const QString kArrowsButtonSelected = QStringLiteral("arrowsButtonSelected");
-const QString kNoEIDDirection = QStringLiteral("noEIDDirection");
+const QString kV0NoEIDDirection = QStringLiteral("noEIDDirection");
 const QString kIsSingleFieldDrafting = QStringLiteral("isSingleFieldDrafting");
 const QString kIsMultiDrafting = QStringLiteral("isMultiDrafting");
 const QString kSingleFieldRuleTable = QStringLiteral("singleFieldRuleTable");
@@ -55,13 +55,13 @@ bool DraftingConfiguration::load_v0(FavouriteContainer* container, QDomNode node
         const QString name = element.tagName();
         if (name == kIsDraftingEnabled) {
             restore(element, m_draftingEnabled);
-        } else if (name == kDraftingMode) {
+        } else if (name == kV0DraftingMode) {
             QString mode;
             restore(element, mode);
             fromString(mode, m_draftMode);
         } else if (name == kArrowsButtonSelected) {
             restore(element, m_usesArrows);
-        } else if (name == kNoEIDDirection) {
+        } else if (name == kV0NoEIDDirection) {
             restore(element, m_noEIDDirection);
         } else if (name == kIsSingleFieldDrafting) {
             restore(element, legacy.single);

@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 
 namespace {
-const QString kVersion = QStringLiteral("version");
+const QString kRuleVersion = QStringLiteral("version");
 const QString kDirection = QStringLiteral("direction");
 const QString kLabel = QStringLiteral("label");
 } // namespace
@@ -56,9 +56,12 @@ QString DraftRule::draftDirection(IFieldValueModel* fieldValues, ILiveWeightMode
 bool DraftRule::save(QDomNode parent, QDomDocument document, bool isFavourite)
 {
     QDomElement element = document.createElement(rootNode());
-    element.setAttribute(kVersion, QStringLiteral("0"));
-    element.setAttribute(kDirection, m_direction);
-    element.setAttribute(kLabel, m_label);
+    element.setAttribute(kRuleVersion, QStringLiteral("0"));
+    // Escaped as the reader unescapes them, so that "^" and "&" read back as written.
+    QString direction = m_direction;
+    QString label = m_label;
+    element.setAttribute(kDirection, escape(direction));
+    element.setAttribute(kLabel, escape(label));
     for (DraftCondition condition : m_conditions)
         condition.save(element, document, isFavourite);
     parent.appendChild(element);

@@ -9,16 +9,10 @@
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 
-namespace {
-IFieldManager* fieldManager()
-{
-    return Singleton<QuorvelApp>::instance().fieldManager();
-}
-} // namespace
-
 DrugAttributeTableModel::DrugAttributeTableModel(QObject* parent)
     : QObject(nullptr)
-    , m_table(std::make_unique<DatabaseTable>(Database::kDrugAttributeTableName, fieldManager(), nullptr))
+    , m_table(std::make_unique<DatabaseTable>(Database::kDrugAttributeTableName,
+                                              QuorvelApp::instance().fieldManager(), nullptr))
 {
     Q_UNUSED(parent)
 }
@@ -74,7 +68,7 @@ bool DrugAttributeTableModel::markDrugAsDeleted(qint64 id, bool deleted)
 
 void DrugAttributeTableModel::adjustLayouts(const QString& column, const QVariant& value)
 {
-    IFieldManager* fields = fieldManager();
+    IFieldManager* fields = QuorvelApp::instance().fieldManager();
     const FieldPtr field = fields->getField(column, true);
     // Every layout (-1) is adjusted: that includes the current session's.
     if (field)

@@ -14,6 +14,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
 #include "settings/isettings.h"
 
@@ -101,6 +102,18 @@ QList<QString> sessionColumns()
     return DatabaseTable::columnNameListWithoutForeignKeyFromDB(Database::kSessionTableName);
 }
 
+// Columns whose values are weights in the regional weight units.
+const QSet<QString>& fieldsWithWeightUnits()
+{
+    static const QSet<QString> kNames = {
+        WeightTableModel::kWeightColumnName,          WeightTableModel::kFleeceWeightColumnName,
+        WeightTableModel::kVelvetWeightColumnName,    SessionTableModel::kSessionAverageColumnName,
+        SessionTableModel::kSessionMinColumnName,     SessionTableModel::kSessionMaxColumnName,
+        SessionTableModel::kSessionTotalColumnName,
+    };
+    return kNames;
+}
+
 bool isSessionStatisticColumn(const QString& column)
 {
     static const QSet<QString> kNames = {
@@ -122,11 +135,6 @@ QString drugName(qint64 drugId)
     bool ok = false;
     const QVariant name = SqlUtils::execSqlScalarVariantQuery(SqlUtils::parameterizedQuery(statement, drugId), &ok);
     return ok ? name.toString() : QString();
-}
-
-IFieldManager* fieldManager()
-{
-    return Singleton<QuorvelApp>::instance().fieldManager();
 }
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -243,7 +251,7 @@ void Field::setIDType(bool isID)
         return;
     m_isID = isID;
     m_FAT->setAttribute(m_name, F::kIsIDColumnName, booleanText(isID));
-    fieldManager()->emitFieldIsIDChanged(this);
+    QuorvelApp::instance().fieldManager()->emitFieldIsIDChanged(this);
 }
 
 void Field::setDuplicatesAllowed(bool allowed)
@@ -269,7 +277,7 @@ void Field::setLabel(const QString& label)
         return;
     m_label = label;
     m_FAT->setAttribute(m_name, F::kLabelNameColumnName, label);
-    fieldManager()->emitFieldLabelChanged(this);
+    QuorvelApp::instance().fieldManager()->emitFieldLabelChanged(this);
 }
 
 QStringList Field::listOfValues() const
@@ -339,7 +347,7 @@ void Field::setType(FieldType type)
     // A relational field keeps the width it has.
     if (displayLength >= 0)
         m_FAT->setAttribute(m_dbColumnName, F::kMaxNumOfDisplayCharsColumnName, displayLength);
-    fieldManager()->emitFieldTypeChanged();
+    QuorvelApp::instance().fieldManager()->emitFieldTypeChanged();
 }
 
 QString Field::shortLabel() const
@@ -463,6 +471,16 @@ bool Field::hasAutoIncrementAndPrefixAttribute() const
 bool Field::hasSetup() const
 {
     return m_name != fieldnames::kSessionAnimalDataTable;
+}
+
+QString Field::units() const
+{
+    const AbstractFeatureMapper* mapper = AbstractFeatureMapper::_instance;
+    if (const AbstractFeature* feature = mapper ? mapper->mapDbColumnNameToFeature(m_dbColumnName) : nullptr)
+        return feature->getUnits();
+    if (fieldsWithWeightUnits().contains(m_dbColumnName) && Singleton<QuorvelApp>::exists())
+        return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    return QString();
 }
 
 QString Field::treatmentDatabaseColumn() const

@@ -105,6 +105,10 @@ public:
     bool hasRepeatAttribute() const;
     bool hasAutoIncrementAndPrefixAttribute() const;
     bool hasSetup() const;
+    // The units of the field's values: those of the calculated feature of
+    // its column, the regional weight units for weights and the session's
+    // weight statistics, otherwise empty.
+    QString units() const;
     // Per-drug treatment fields only ("ttf0012_drugdosage": 12, "drugdosage").
     qint64 treatmentDrugId() const;
     QString treatmentDatabaseColumn() const;

@@ -64,7 +64,8 @@ private:
     // The common steps of the creation operations.
     FieldPtr _addField(Field f);
     FieldPtr _addField(FieldLocation location, const AVMap& attributes);
-    // The field of the first catalogue row with exactly that label, or null.
+    // The field of the first catalogue row with exactly that label, or null
+    // (always for an empty label).
     FieldPtr fieldWithLabel(const QString& label);
     // False, logged, when one more animal or weight field would pass the
     // device's limit.

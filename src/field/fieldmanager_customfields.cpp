@@ -15,7 +15,7 @@
 #include "namingsevice/inamingservice.h"
 
 namespace {
-bool isHistoricOrRelational(FieldType type)
+bool isHistoricOrRelationalType(FieldType type)
 {
     return type == FieldType::Historic || type == FieldType::Relational;
 }
@@ -39,6 +39,9 @@ bool FieldManager::roomForCustomField(FieldLocation location, const char* method
 
 FieldPtr FieldManager::fieldWithLabel(const QString& label)
 {
+    // An empty label names no field: on a fresh unit every row has one.
+    if (label.isEmpty())
+        return FieldPtr();
     const QList<AVMap> rows = m_FAT->getAllFields();
     for (const AVMap& row : rows) {
         if (row.value(IFieldAttributeTable::kLabelNameColumnName).toString() == label)
@@ -166,7 +169,7 @@ FieldPtr FieldManager::changeFieldType(FieldPtr field, FieldType type)
         return field;
     // A historic field reports its base field's type; its own is Historic.
     const FieldType current = HistoricField::historicTypeChecker(field);
-    if (current == type || (!isHistoricOrRelational(current) && !isHistoricOrRelational(type))) {
+    if (current == type || (!isHistoricOrRelationalType(current) && !isHistoricOrRelationalType(type))) {
         field->setType(type);
         return field;
     }

@@ -69,6 +69,8 @@ QString zeroPadded(qint64 number)
 
 bool labelMatches(const FieldPtr& field, const QString& label)
 {
+    if (label.isEmpty())
+        return false;
     QString fieldLabel = field->longLabel();
     fieldLabel.remove(kDeletedFieldLabelPostfix, Qt::CaseSensitive);
     return fieldLabel.compare(label, Qt::CaseInsensitive) == 0;
@@ -130,7 +132,10 @@ QString generateCustomFieldName(FieldLocation location)
 namespace {
 QRegularExpression customNamePattern(FieldLocation location)
 {
-    return QRegularExpression(QStringLiteral("^%1\\d+(_\\w+)*$").arg(customFieldNamePrefix(location)));
+    // Anchored at the very end: "$" alone would also pass a name with a
+    // trailing newline, which then reaches statements as a column name.
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(QStringLiteral("%1\\d+(_\\w+)*").arg(customFieldNamePrefix(location))));
 }
 } // namespace
 

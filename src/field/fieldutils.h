@@ -66,7 +66,8 @@ int numberOfCustomFields(FieldLocation location);
 bool canCreateNewFields(const IFeaturesModel* features);
 bool canCreateNewFields();
 
-// Fields whose long label, without "_old", equals the label ignoring case.
+// Fields whose long label, without "_old", equals the label ignoring case;
+// none for an empty label.
 QList<FieldPtr> currentFieldsMatchingLabelName(const QString& label, IFieldManager* manager);
 QList<FieldPtr> deletedFieldsMatchingLabelName(const QString& label, IFieldManager* manager);
 QList<FieldPtr> currentFieldsMatchingLabelName(const QString& label);

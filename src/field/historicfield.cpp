@@ -1,5 +1,6 @@
 #include "field/historicfield.h"
 
+#include "database/recorddate.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 
@@ -14,7 +15,23 @@ quint32 storedDate(const QDate& date)
 {
     if (!date.isValid())
         return kNoDate;
-    return static_cast<quint32>(date.startOfDay().toSecsSinceEpoch());
+    // A date outside what the stored form can hold is kept as no date rather
+    // than as a wrapped-around one.
+    const qint64 seconds = recorddate::localMidnight(date);
+    if (seconds < 0 || seconds >= qint64(kNoDate)) {
+        QLOG(Log::Warning | Log::Data) << "HistoricField - date out of range, stored as no date:" << date;
+        return kNoDate;
+    }
+    return static_cast<quint32>(seconds);
+}
+
+// The stored form back as a date; the no-date value reads as no date.
+QDate historicFieldRestoredDate(const QVariant& stored)
+{
+    const quint32 seconds = stored.toUInt();
+    if (seconds == kNoDate)
+        return QDate();
+    return QDateTime::fromSecsSinceEpoch(seconds).date();
 }
 } // namespace
 
@@ -140,6 +157,6 @@ void HistoricField::_restoreFromSettings(ISettings* settings)
     bool isNumber = false;
     const qint64 sessionId = getSetting(settings, kFromSessionIdKey).toLongLong(&isNumber);
     m_fromSessionId = isNumber ? sessionId : 0;
-    m_fromDate = QDateTime::fromSecsSinceEpoch(getSetting(settings, kFromDateKey).toUInt()).date();
-    m_toDate = QDateTime::fromSecsSinceEpoch(getSetting(settings, kToDateKey).toUInt()).date();
+    m_fromDate = historicFieldRestoredDate(getSetting(settings, kFromDateKey));
+    m_toDate = historicFieldRestoredDate(getSetting(settings, kToDateKey));
 }

@@ -59,6 +59,9 @@ public:
     QDate toDate() const { return m_toDate; }
     void setToDate(const QDate& date);
 
+    // The manager that owns the field.
+    IFieldManager* fieldManager() const { return m_fieldManager; }
+
     static QString baseFieldSourceToString(BASEFIELD_SOURCE source);
     // Exact match; anything else is Last.
     static BASEFIELD_SOURCE stringToBaseFieldSource(const QString& text);

@@ -311,6 +311,12 @@ void FieldLayoutSetupModel::sortOneFieldInLayouts(QString name)
 
 FieldPtr FieldLayoutSetupModel::addNewFieldToLayout(FieldLocation location, const QString& label)
 {
+    // Only the animal and weight tables take custom fields into their layouts.
+    if (location != FieldLocation::AnimalTable && location != FieldLocation::WeightTable) {
+        QLOG(Log::Error | Log::Data) << "FieldLayoutSetupModel::addNewFieldToLayout - no custom fields in"
+                                     << fieldutils::locationToString(location) << "- no field made";
+        return FieldPtr();
+    }
     if (!fieldutils::canCreateNewFields(Singleton<QuorvelApp>::instance().featureModel()))
         return FieldPtr();
     const FieldPtr field = m_fieldManager->addField(location, label);

@@ -46,6 +46,11 @@ public:
 
     // At most this many other sessions' layout sets are kept in memory.
     static constexpr int kOtherSessionCacheCost = 100;
+    // The longest field name or label a settings document may define (the
+    // general text limit), and the most values of a list field (the rows of
+    // the field setup's table of values, each of the list-value length).
+    static constexpr int kMaxLabelChars = 50;
+    static constexpr int kMaxListValues = 30;
 
     FieldLayoutSetupModel(IFieldAttributeTable* fat, IFieldManager* fieldManager, QObject* parent);
     ~FieldLayoutSetupModel() override;
@@ -73,7 +78,8 @@ public:
 
     // True for the layouts kept once for all sessions.
     bool isLayoutGlobal(const QString& key) const;
-    // Makes a custom field and shows it; null when none was made.
+    // Makes a custom field of the animal or weight table and shows it; null
+    // (logged) for another table, and when none was made.
     FieldPtr addNewFieldToLayout(FieldLocation location, const QString& label);
     // Replaces the held per-session layouts by those stored for the session.
     void restoreLayouts(qint64 sessionId);

@@ -5,6 +5,8 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 
 #include "database/ifieldattributetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/weighttablemodel.h"
 #include "field/fieldutils.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -18,6 +20,9 @@
 namespace {
 using Entry = QSharedPointer<LayoutField>;
 
+// Names and keys from a document are logged only this far.
+constexpr int kLayoutDocumentLoggedChars = 64;
+
 IFeaturesModel* appFeatures()
 {
     return Singleton<QuorvelApp>::instance().featureModel();
@@ -29,11 +34,61 @@ bool isRecordLocation(FieldLocation location)
         || location == FieldLocation::WeightTable;
 }
 
+// The element's version; a missing one is 0, one that is no number (or too
+// large for one) -1, which no reader takes.
 int documentVersion(const QDomElement& element)
 {
     bool isNumber = false;
     const int version = element.attribute(FieldLayoutSetupModel::kVersion, QStringLiteral("0")).toInt(&isNumber, 10);
-    return isNumber ? version : 0;
+    return isNumber ? version : -1;
+}
+
+// The three record-time columns hold "hh:mm:ss" text: older documents may
+// make them time fields, the one type change a built-in field accepts.
+bool isRecordTimeColumn(const QString& name)
+{
+    return name == SessionTableModel::kSessionStartTimeColumnName
+        || name == SessionTableModel::kSessionEndTimeColumnName || name == WeightTableModel::kTimeStampColumnName;
+}
+
+// What a document may not hand the program: texts longer than the field's own
+// editors take. Returns the reason, empty when the definition fits.
+QString oversizedPart(const DataFieldSerializer& definition)
+{
+    if (definition.m_name.size() > FieldLayoutSetupModel::kMaxLabelChars)
+        return QStringLiteral("name of %1 characters").arg(definition.m_name.size());
+    if (definition.m_label.size() > FieldLayoutSetupModel::kMaxLabelChars)
+        return QStringLiteral("label of %1 characters").arg(definition.m_label.size());
+    if (definition.m_description.size() > IFieldAttributeTable::kDescLimits.first)
+        return QStringLiteral("description of %1 characters").arg(definition.m_description.size());
+    if (definition.m_listOfValues.size() > FieldLayoutSetupModel::kMaxListValues)
+        return QStringLiteral("list of %1 values").arg(definition.m_listOfValues.size());
+    for (const QString& value : definition.m_listOfValues) {
+        if (value.size() > IFieldAttributeTable::kLovLimits.first)
+            return QStringLiteral("list value of %1 characters").arg(value.size());
+    }
+    return QString();
+}
+
+QString layoutFlagText(bool value)
+{
+    return value ? IFieldAttributeTable::kTrueStr : IFieldAttributeTable::kFalseStr;
+}
+
+void logRefusedChange(const QString& name, const char* what, const QString& current, const QString& wanted)
+{
+    QLOG(Log::System).noquote() << "FieldLayoutSetupModel::_updateField - a document may not change the" << what
+                                << "of field" << name << "from" << current << "to" << wanted;
+}
+
+// The base field of a relational definition: by label when a favourite is
+// loaded (a favourite names it by label), then by name.
+FieldPtr relationalBaseField(const DataFieldSerializer& definition, IFieldManager* manager, bool isFavourite)
+{
+    FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField) : FieldPtr();
+    if (!base)
+        base = manager->getField(definition.m_baseField, false);
+    return base;
 }
 } // namespace
 
@@ -113,8 +168,9 @@ bool FieldLayoutSetupModel::load(FavouriteContainer* container, QDomNode node, b
     case 1: result = load_v1(container, node, isFavourite); break;
     case 2: result = load_v2(container, node, isFavourite); break;
     default:
-        QLOG(Log::Warning | Log::Favs) << "FieldLayoutSetupModel::load - unknown version"
-                                       << node.toElement().attribute(kVersion);
+        QLOG(Log::Warning | Log::Favs) << "FieldLayoutSetupModel::load - unknown or unreadable version,"
+                                       << "element skipped:"
+                                       << node.toElement().attribute(kVersion).left(kLayoutDocumentLoggedChars);
         break;
     }
     repairAfterLoadOrSave();
@@ -170,6 +226,12 @@ void FieldLayoutSetupModel::applyDefinitions(const QList<DataFieldSerializer>& d
             QLOG(Log::System) << "Ignoring field" << definition.m_name << "which is not support on this model";
             continue;
         }
+        const QString oversized = oversizedPart(definition);
+        if (!oversized.isEmpty()) {
+            QLOG(Log::System) << "FieldLayoutSetupModel::load - definition of"
+                              << definition.m_name.left(kLayoutDocumentLoggedChars) << "refused:" << oversized;
+            continue;
+        }
         if (!isRecordLocation(definition.m_location)) {
             const QString table = definition.m_location == FieldLocation::Unknown
                 ? QString()
@@ -213,6 +275,13 @@ FieldLayoutSetupModel::LayoutMap FieldLayoutSetupModel::_loadFieldOrderingFromDo
             continue;
         FieldList list(key, -1);
         list.load(nullptr, order, true);
+        // A layout without a single known field would leave the screen with
+        // only the columns the layout rules insist on.
+        if (list.isEmpty()) {
+            QLOG(Log::System) << "FieldLayoutSetupModel::load - empty layout" << key.left(kLayoutDocumentLoggedChars)
+                              << "ignored, the current one is kept";
+            continue;
+        }
         layouts.insert(key, list);
     }
     return layouts;
@@ -245,6 +314,11 @@ void FieldLayoutSetupModel::loadOldLayout(const QDomElement& element, const QStr
             list.append(Entry::create(name, shown, m_FAT, m_fieldManager));
         }
     }
+    if (list.isEmpty()) {
+        QLOG(Log::System) << "FieldLayoutSetupModel::load_v0 - empty layout" << key
+                          << "ignored, the current one is kept";
+        return;
+    }
     list.sort();
     setFieldLayout(key, list, -1);
 }
@@ -257,11 +331,24 @@ bool FieldLayoutSetupModel::_updateOrAddField(const DataFieldSerializer& definit
         return !field.isNull();
     }
 
+    // An empty label names no field: on a fresh unit every row has one.
+    if (definition.m_label.isEmpty()) {
+        QLOG(Log::System) << "FieldLayoutSetupModel::_updateOrAddField - definition without name or label ignored";
+        return false;
+    }
+
     if (definition.m_fieldType == FieldType::Relational) {
-        const QList<FieldPtr> existing = manager->getFields([&definition](FieldPtr candidate) {
+        // The same base field with another relationship (a sire field next to
+        // the dam field) is another field.
+        const FieldPtr base = relationalBaseField(definition, manager, isFavourite);
+        const RelationalField::RELATIONSHIP relationship =
+            RelationalField::relationshipFromString(definition.m_relationship);
+        const QList<FieldPtr> existing = manager->getFields([&](FieldPtr candidate) {
             const QSharedPointer<RelationalField> relational = candidate.dynamicCast<RelationalField>();
-            return relational && relational->baseField()
-                && relational->baseField()->dbColumn() == definition.m_baseField;
+            if (!relational || !relational->baseField() || relational->relationship() != relationship)
+                return false;
+            return relational->baseField()->dbColumn() == definition.m_baseField
+                || (base && relational->baseField()->name() == base->name());
         });
         if (!existing.isEmpty()) {
             QLOG(Log::System) << "FieldLayoutSetupModel::_updateOrAddField"
@@ -313,15 +400,37 @@ FieldPtr FieldLayoutSetupModel::_updateField(FieldPtr field, const DataFieldSeri
         return FieldPtr();
     field->setLabel(definition.m_label);
     field->setDescription(definition.m_description);
+    // What a field holds and where is the program's own for a built-in field:
+    // a document changes type, ID flag and table of custom fields only.
+    const QString name = field->name();
+    const bool custom = fieldutils::isCustomFieldName(name);
     // A definition without a readable type keeps the field's own.
-    if (definition.m_fieldType != FieldType::Unknown)
-        field = manager->changeFieldType(field, definition.m_fieldType);
+    const FieldType currentType = HistoricField::historicTypeChecker(field);
+    if (definition.m_fieldType != FieldType::Unknown && definition.m_fieldType != currentType) {
+        if (custom || (isRecordTimeColumn(name) && definition.m_fieldType == FieldType::Time))
+            field = manager->changeFieldType(field, definition.m_fieldType);
+        else
+            logRefusedChange(name, "type", fieldutils::typeToString(currentType),
+                             fieldutils::typeToString(definition.m_fieldType));
+    }
     if (!field)
         return FieldPtr();
-    field->setIDType(definition.m_isID);
+    if (definition.m_isID != field->isIDType()) {
+        if (custom)
+            field->setIDType(definition.m_isID);
+        else
+            logRefusedChange(name, "ID flag", layoutFlagText(field->isIDType()), layoutFlagText(definition.m_isID));
+    }
     field->setCanRepeat(definition.m_isRepeat);
     field->setListOfValues(definition.m_listOfValues);
-    field->setLocation(definition.m_location);
+    // A custom column lives in the table its name belongs to.
+    if (definition.m_location != field->location()) {
+        if (fieldutils::isCustomFieldName(name, definition.m_location))
+            field->setLocation(definition.m_location);
+        else
+            logRefusedChange(name, "table", fieldutils::locationToString(field->location()),
+                             fieldutils::locationToString(definition.m_location));
+    }
 
     if (const QSharedPointer<HistoricField> historic = field.dynamicCast<HistoricField>()) {
         const FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField)
@@ -333,9 +442,7 @@ FieldPtr FieldLayoutSetupModel::_updateField(FieldPtr field, const DataFieldSeri
             historic->setToDate(definition.m_toDate);
         }
     } else if (const QSharedPointer<RelationalField> relational = field.dynamicCast<RelationalField>()) {
-        FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField) : FieldPtr();
-        if (!base)
-            base = manager->getField(definition.m_baseField, false);
+        const FieldPtr base = relationalBaseField(definition, manager, isFavourite);
         if (base) {
             relational->setBaseField(base);
             relational->setRelationship(RelationalField::relationshipFromString(definition.m_relationship));

@@ -24,11 +24,6 @@
 namespace {
 using Entry = QSharedPointer<LayoutField>;
 
-IFieldManager* appFieldManager()
-{
-    return Singleton<QuorvelApp>::instance().fieldManager();
-}
-
 bool isBlackListed(IFieldAttributeTable* fat, const QString& name)
 {
     return fat->isFieldBlackListedForDeviceModel(name, Singleton<QuorvelApp>::instance().featureModel());
@@ -220,7 +215,7 @@ FieldList FieldLayoutSetupModel::fieldLayoutFromHint(IFieldAttributeTable* fat, 
         return result;
     }
 
-    IFieldManager* manager = appFieldManager();
+    IFieldManager* manager = QuorvelApp::instance().fieldManager();
     auto fresh = [fat, manager](const QString& name) { return Entry::create(name, fat, manager); };
     for (const Entry& entry : qAsConst(hint))
         sortDataTableEntry(entry, groups);

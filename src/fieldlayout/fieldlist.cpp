@@ -17,11 +17,6 @@ IFieldAttributeTable* appFieldAttributeTable()
     return Singleton<QuorvelApp>::instance().fieldAttributeTable();
 }
 
-IFieldManager* appFieldManager()
-{
-    return Singleton<QuorvelApp>::instance().fieldManager();
-}
-
 // An entry's field name; empty when its field cannot be resolved.
 QString entryFieldName(const QSharedPointer<LayoutField>& entry)
 {
@@ -55,7 +50,9 @@ void insertIntoFieldList(const QSharedPointer<LayoutField>& entry, FieldList& li
 
 void insertIntoFieldList(const QString& name, FieldList& list)
 {
-    insertIntoFieldList(QSharedPointer<LayoutField>::create(name, appFieldAttributeTable(), appFieldManager()), list);
+    insertIntoFieldList(
+        QSharedPointer<LayoutField>::create(name, appFieldAttributeTable(), QuorvelApp::instance().fieldManager()),
+        list);
 }
 } // namespace fieldlistprivate
 
@@ -92,7 +89,8 @@ QSharedPointer<LayoutField> FieldList::field(FieldPtr wanted, bool create)
     if (!create)
         return QSharedPointer<LayoutField>();
     fieldlistprivate::insertIntoFieldList(
-        QSharedPointer<LayoutField>::create(wanted, appFieldAttributeTable(), appFieldManager()), *this);
+        QSharedPointer<LayoutField>::create(wanted, appFieldAttributeTable(), QuorvelApp::instance().fieldManager()),
+        *this);
     return field(wanted, false);
 }
 
@@ -254,7 +252,7 @@ bool FieldList::operator==(const FieldList& other) const
 bool FieldList::load(FavouriteContainer* container, QDomNode node, bool isFavourite)
 {
     IFieldAttributeTable* fat = appFieldAttributeTable();
-    IFieldManager* manager = appFieldManager();
+    IFieldManager* manager = QuorvelApp::instance().fieldManager();
     QSet<QString> loadedNames;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QSharedPointer<LayoutField> entry = QSharedPointer<LayoutField>::create(fat, manager);

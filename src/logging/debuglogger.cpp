@@ -15,7 +15,6 @@
 #include <exception>
 
 namespace {
-constexpr qint64 kMicroSecondsPerSecond = 1000000;
 constexpr int kMicroSecondDigits = 6;
 constexpr int kDomIndent = 2;
 
@@ -40,7 +39,7 @@ struct LogLocation
 };
 thread_local LogLocation t_location;
 
-bool s_atExitRegistered = false;
+bool s_loggerAtExitRegistered = false;
 
 // Sets or clears the bits in the word without touching the others.
 void switchBits(std::atomic<quint32>& word, quint32 bits, bool on)
@@ -71,8 +70,8 @@ DebugLogger::DebugLogger(QObject* /*parent*/)
     if (!load())
         save();
     qInstallMessageHandler(&DebugLogger::debugStaticHandler);
-    if (!s_atExitRegistered) {
-        s_atExitRegistered = true;
+    if (!s_loggerAtExitRegistered) {
+        s_loggerAtExitRegistered = true;
         atexit(&DebugLogger::atExitHandler);
     }
     installCrashHandlers();
@@ -222,7 +221,7 @@ void DebugLogger::rotateFullLogFile()
 QString DebugLogger::timestamp() const
 {
     const QString wallClock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
-    const qint64 subSecond = MonotonicTime::getMicroSecondsSinceEpoch() % kMicroSecondsPerSecond;
+    const qint64 subSecond = MonotonicTime::getMicroSecondsSinceEpoch() % MonotonicTime::kMicroSecondsPerSecond;
     return QStringLiteral("%1.%2").arg(wallClock,
                                        QStringLiteral("%1").arg(subSecond, kMicroSecondDigits, 10, QLatin1Char('0')));
 }
@@ -249,7 +248,8 @@ void DebugLogger::openLogFile()
 {
     QMutexLocker locker(&m_mutex);
     closeLogFile();
-    QDir(BoardPaths::path(QString::fromLatin1(kTmpDirectory))).mkdir(QString::fromLatin1(kLogDirectoryName));
+    // The whole path: on a fresh board root not even "/tmp" exists yet.
+    QDir().mkpath(BoardPaths::path(QString::fromLatin1(kLogDirectory)));
     m_logFile = std::make_unique<QFile>(logFilePath());
     if (m_logFile->size() > static_cast<qint64>(m_maxFileSize)) {
         QFile::remove(oldestLogFilePath());

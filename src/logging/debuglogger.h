@@ -23,8 +23,6 @@ class QTextStream;
 class DebugLogger : public Singleton<DebugLogger>
 {
 public:
-    static constexpr const char* kTmpDirectory = "/tmp";
-    static constexpr const char* kLogDirectoryName = "logfiles";
     static constexpr const char* kLogDirectory = "/tmp/logfiles";
     static constexpr const char* kLogBaseName = "QuorvelQtApp.";
     static constexpr const char* kCurrentLogEnding = "log";

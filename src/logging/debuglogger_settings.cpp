@@ -12,7 +12,7 @@ namespace {
 constexpr quint32 kDialogMask = Log::Warning | Log::Error | Log::Critical;
 constexpr quint32 kAbortMask = Log::Error | Log::Critical;
 constexpr quint32 kLargestSeverity = 0xffff;
-constexpr int kXmlIndent = 1;
+constexpr int kLoggerSettingsXmlIndent = 1;
 
 const char* const kConfigElement = "LogConfiguration";
 const char* const kEnableLocAttribute = "enable_loc";
@@ -71,7 +71,7 @@ QByteArray DebugLogger::settingsDocument() const
     QByteArray text;
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(kXmlIndent);
+    writer.setAutoFormattingIndent(kLoggerSettingsXmlIndent);
     writer.writeStartElement(QLatin1String(loggerDocName));
     writer.writeStartElement(QLatin1String(kConfigElement));
     writer.writeAttribute(QLatin1String(kEnableLocAttribute),

@@ -17,7 +17,7 @@ namespace {
 // At exit another thread may still hold the lock; the file is closed by the
 // process end all the same, so the handler does not wait for ever.
 constexpr int kExitLockWaitMs = 200;
-bool s_atExitRegistered = false;
+bool s_telemetryAtExitRegistered = false;
 } // namespace
 
 TelemetryLogger::TelemetryLogger(QObject* /*parent*/)
@@ -25,9 +25,9 @@ TelemetryLogger::TelemetryLogger(QObject* /*parent*/)
     m_settings.load();
     m_enabled = m_settings.value(QString::fromLatin1(TelemetrySettings::kEnabled)).toBool();
     open();
-    if (!s_atExitRegistered) {
+    if (!s_telemetryAtExitRegistered) {
         std::atexit(&TelemetryLogger::atExitHandler);
-        s_atExitRegistered = true;
+        s_telemetryAtExitRegistered = true;
     }
 }
 

@@ -49,7 +49,9 @@ QString CorruptDatabaseNotice::text()
 
 void CorruptDatabaseNotice::exec()
 {
-    QLOG(Log::Critical | Log::Db) << "CorruptDatabaseNotice::exec -" << text();
+    // SYSTEM, not CRITICAL: an abort set holding CRITICAL would end the
+    // program here and take away the exit code of the factory reset.
+    QLOG(Log::System | Log::Db) << "CorruptDatabaseNotice::exec -" << text();
     if (!platformHasKeys())
         return;
 

@@ -3,19 +3,34 @@
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
+#include "database/weightrecordinghistorymodel.h"
 #include "drugs/drugattributetablemodel.h"
+#include "field/historicfeaturemodel.h"
+#include "field/historicfield.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/features/daysonforagemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
 #include "settings/factorysettings.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 #include "weighscale/weighscalefacade.h"
 
@@ -124,6 +139,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
+    // Phase 1: the fonts of the fitted panel.
+    FontFactory::Initialise(parent);
+
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.
     if (!factorysettings::installFactoryFiles())
@@ -131,8 +149,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the database object; installing or upgrading the schema comes
     // before anything else reads the file. The fields the upgrades created get
-    // their factory settings after the start-up repair (phase 8).
-    const QStringList createdFields = Database::Initialise(parent);
+    // their factory settings after the start-up repair (phase 8). A file
+    // without a usable schema stops start-up here (Database::startupFailure).
+    bool databaseUsable = false;
+    const QStringList createdFields = Database::Initialise(parent, &databaseUsable);
+    if (!databaseUsable)
+        return false;
 
     // Phase 1: the EID relay, before any port can find an EID.
     ElectronicIDPortModel::Initialise(parent);
@@ -157,22 +179,66 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // model is given it.
     Singleton<QuorvelApp>::instance().fieldManager();
 
-    // Phase 3, record tables: animals, sessions, weight records, then the
-    // drug catalogue. The capacity limits come from the capability model.
-    // No security manager exists yet: weight records carry no user stamp.
+    // Phase 3, record tables: roles and users first, then animals, sessions,
+    // weight records and the drug catalogue. The capacity limits come from
+    // the capability model; the weight table stamps new records with the
+    // security manager's current user.
     {
         QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        RoleTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_roleTablePublisher);
+        UserTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_userTablePublisher);
         AnimalTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
                                      Database::m_instance->m_animalTablePublisher, app.featureModel());
         SessionTableModel::Initialise(app.fieldManager(), app.featureModel(), parent);
         WeightTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
-                                     Database::m_instance->m_weightTablePublisher, nullptr, app.featureModel());
+                                     Database::m_instance->m_weightTablePublisher, app.securityManager(),
+                                     app.featureModel());
         Singleton<DrugAttributeTableModel>::construct(parent);
     }
 
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
-    AbstractFeatureMapper::instance(parent);
+    AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
+    mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
+
+    // Phase 5: the session state machine's signaller, once the machine
+    // exists; until then the features follow no animal.
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    SM::StateMachineSignaller* signaller = machine ? machine->getSignaller() : nullptr;
+    if (!signaller)
+        QLOG(Log::Warning | Log::State) << "Initialise::everything - no session state machine yet";
+
+    // Phase 5: one feature per historic field with a base field.
+    const QList<FieldPtr> fields = Singleton<QuorvelApp>::instance().fieldManager()->getFields();
+    for (const FieldPtr& field : fields) {
+        const auto* historic = dynamic_cast<const HistoricField*>(field.data());
+        if (!historic || !historic->baseField())
+            continue;
+        HistoricFeatureModel* feature = HistoricFeatureModel::createInstance(field, parent);
+        mapper->registerAbstractFeature(feature);
+        if (signaller) {
+            bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, feature,
+                                       &HistoricFeatureModel::eh_animalRecordOpened);
+            QV_ASSERT(ok);
+            ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, feature,
+                                  &HistoricFeatureModel::eh_endOfAnimal);
+            QV_ASSERT(ok);
+        }
+    }
+
+    // Phase 5: the state machine to the calculated features.
+    if (signaller) {
+        DaysOnForageModel* daysOnForage = DaysOnForageModel::instance();
+        bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, daysOnForage,
+                                   &DaysOnForageModel::eh_animalRecordOpened);
+        QV_ASSERT(ok);
+        ok = QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForAnimalTable, daysOnForage,
+                              &DaysOnForageModel::eh_animalRecordUpdated);
+        QV_ASSERT(ok);
+        ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, daysOnForage,
+                              &DaysOnForageModel::reset);
+        QV_ASSERT(ok);
+    }
 
     // Phase 3 to 5, weighing: the setup and the facade are connected before
     // the settings document is restored, so that restoring it pushes the
@@ -193,6 +259,19 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         if (Singleton<QuorvelApp>::instance().saveCurrentSettings()) {
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
         }
+    }
+
+    // Phase 6: the shared weight-recording history follows the current
+    // session.
+    {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(),
+                                                app.securityManager());
+        const bool ok = QObject::connect(CurrentSessionModel::_instance,
+                                         &CurrentSessionModel::currentSessionIdChanged,
+                                         WeightRecordingHistoryModel::m_instance.data(),
+                                         &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
+        QV_ASSERT(ok);
     }
 
     // Phase 7: the start-up repair, its progress on the splash screen. The
@@ -216,7 +295,55 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     weighScaleFacade->startWeighScaleEngine();
     initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
 
+    // Phase 8: fields flagged as new join the record layouts, hidden.
+    checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+
     return true;
+}
+
+void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)
+{
+    QV_ASSERT(layoutSetupModel);
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    const QStringList fields = fat->getAllNewFields();
+    if (fields.isEmpty())
+        return;
+    _processNewlyCreatedFields(layoutSetupModel, fields);
+    Singleton<QuorvelApp>::instance().saveCurrentSettings();
+    fat->clearAllIsNewFieldFlags();
+}
+
+void Initialise::_processNewlyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel, const QStringList& fields)
+{
+    for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
+                               FieldLayoutSetupModel::kAnimalHistory})
+        layoutSetupModel->clearFieldLayout(key);
+
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    IFieldAttributeTable* fat = app.fieldAttributeTable();
+    IFieldManager* fieldManager = app.fieldManager();
+    FieldList form = layoutSetupModel->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    FieldList table = layoutSetupModel->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1);
+
+    // Wherever a new field stood before, it ends up once, hidden, after every
+    // field that was there, in the order of the list.
+    const auto removeNamed = [](FieldList& list, const QString& name) {
+        for (int i = list.size() - 1; i >= 0; --i) {
+            const FieldPtr field = list.at(i)->field();
+            if ((field ? field->name() : list.at(i)->name()) == name)
+                list.removeAt(i);
+        }
+    };
+    for (const QString& name : fields) {
+        removeNamed(form, name);
+        removeNamed(table, name);
+    }
+    for (const QString& name : fields) {
+        form.append(QSharedPointer<LayoutField>::create(name, false, fat, fieldManager));
+        table.append(QSharedPointer<LayoutField>::create(name, false, fat, fieldManager));
+    }
+    layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+    layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, table, -1);
 }
 
 void Initialise::addActiveObject(ActiveObject* object)

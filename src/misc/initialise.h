@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 class ActiveObject;
+class IFieldLayoutSetupModel;
 class QObject;
 
 // Builds the program's long-lived object graph at start-up in its fixed order,
@@ -14,7 +16,8 @@ public:
 
     // Called once by main() after the database has been opened. Every object
     // made here gets `parent` as QObject parent. Returns false when start-up
-    // must stop (the database's start-up repair refused).
+    // must stop: the database has no usable schema (Database::startupFailure()
+    // says why) or the database's start-up repair refused.
     static bool everything(QObject* parent, bool favouriteUpdate);
 
     // Appends to the list (no check for null or duplicates); objects appended
@@ -22,6 +25,14 @@ public:
     static void addActiveObject(ActiveObject* object);
     // Calls start() on a copy of the list, in the order of addition.
     static void startActiveObjects();
+
+    // Fields flagged as new in the field catalogue (created by schema
+    // upgrades or from outside the setup screens) join the end of the
+    // data-entry form and data table layouts, hidden; the history and list
+    // layouts are cleared, the current settings document is saved and the
+    // flags are cleared last, so that an interrupted start repeats the work.
+    static void checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel);
+    static void _processNewlyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel, const QStringList& fields);
 
     static QList<ActiveObject*> m_activeObjects;
 };

@@ -17,7 +17,18 @@ public:
         kExitRestart = 2,
         kExitFactoryReset = 3,
         kExitFailure = 4,
+        // A mistake on the command line (EX_USAGE); the launcher does not
+        // start the program again.
+        kExitUsage = 64,
     };
+
+#ifdef QUORVEL_BOARD_SIM
+    static constexpr const char* kUsage =
+        "usage: QuorvelQtApp --board-root DIR [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug]";
+#else
+    static constexpr const char* kUsage =
+        "usage: QuorvelQtApp [--board-root DIR] [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug]";
+#endif
 
     static constexpr const char* kTestFilesDirectory = "test_files";
     static constexpr const char* kCurrentSettingsFile = "settings_current.kvfav";

@@ -10,16 +10,15 @@
 #include <time.h>
 
 namespace {
-constexpr qint64 kMicroSecondsPerSecond = 1000000;
 constexpr qint64 kNanoSecondsPerMicroSecond = 1000;
-constexpr qint64 kMicroSecondsPerMilliSecond = 1000;
 
 qint64 monotonicMicroSeconds()
 {
     timespec now {};
     const int status = clock_gettime(CLOCK_MONOTONIC, &now);
     QV_ASSERT(status == 0);
-    return static_cast<qint64>(now.tv_sec) * kMicroSecondsPerSecond + now.tv_nsec / kNanoSecondsPerMicroSecond;
+    return static_cast<qint64>(now.tv_sec) * MonotonicTime::kMicroSecondsPerSecond
+        + now.tv_nsec / kNanoSecondsPerMicroSecond;
 }
 } // namespace
 
@@ -40,6 +39,11 @@ qint64 MonotonicTime::getMicroSecondsSinceEpoch()
     if (firstReading >= 0)
         return firstReading;
     return monotonicMicroSeconds() - offsetMicroSeconds;
+}
+
+qint64 MonotonicTime::getMilliSecondsSinceEpoch()
+{
+    return getMicroSecondsSinceEpoch() / kMicroSecondsPerMilliSecond;
 }
 
 void MonotonicTime::usleep(int microseconds)

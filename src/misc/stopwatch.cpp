@@ -7,10 +7,6 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace {
-constexpr qint64 kMicroSecondsPerMilliSecond = 1000;
-}
-
 QMap<QString, qint64>& StopWatch::stopWatchMap()
 {
     static QMap<QString, qint64> splits;
@@ -19,7 +15,7 @@ QMap<QString, qint64>& StopWatch::stopWatchMap()
 
 void StopWatch::report(const QString& name, const QString& reference)
 {
-    const qint64 now = MonotonicTime::getMicroSecondsSinceEpoch() / kMicroSecondsPerMilliSecond;
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
     QMap<QString, qint64>& splits = stopWatchMap();
     splits.insert(name, now);
     const auto it = splits.constFind(reference);

@@ -1,11 +1,16 @@
 #pragma once
 
 // Prepares the board before the program uses it: on the simulated board it
-// installs the stand-in tools (under "<root>/sim/bin") that act on simulated
-// state; on the unit there is nothing to do.
+// creates the unit's standard folders under the board root and installs the
+// stand-in tools (under "<root>/sim/bin") that act on simulated state; on the
+// unit there is nothing to do.
 class SimulatedBoard
 {
 public:
+    // The unit's own folders, which a fresh board root lacks: the program's
+    // directory (its working directory), the volatile "/tmp" and "/dev".
+    static constexpr const char* kStandardFolders[] = {"/mnt/nand", "/tmp", "/dev"};
+
     // Writes or refreshes a stand-in tool; false when it cannot be written.
     static bool installTool(const char* name, const char* script);
     static bool prepare();

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
+#include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
@@ -46,7 +47,15 @@ bool SimulatedBoard::prepare()
         QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - the simulated board needs a board root of its own";
         return false;
     }
+    bool folders = true;
+    for (const char* folder : kStandardFolders) {
+        const QString path = BoardPaths::path(QString::fromLatin1(folder));
+        if (!QDir().mkpath(path)) {
+            QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot create" << path;
+            folders = false;
+        }
+    }
     const bool eeprom = SimulatedEeprom::ensureImage();
     const bool channels = SimulatedIioChannels::ensureFiles();
-    return installTool("hwclock", kHwclockScript) && eeprom && channels;
+    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "security/role.h"
 #include "security/user.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
-// Security as the rest of the program sees it: whether log-on is in force
-// and who is logged on. So far the operations the record tables use; log-on,
-// users and roles join with the security manager itself.
+class IUsersModel;
+
+// Security as the rest of the program sees it: whether log-on is in force,
+// who is logged on, log-on and log-off, and the stored users and roles.
+// Only the first two operations must be given; the others default to a unit
+// without users (nobody logs on, nothing is listed), so that a small stand-in
+// needs no more.
 class ISecurityManager : public QObject
 {
     Q_OBJECT
@@ -15,8 +22,36 @@ public:
     using QObject::QObject;
     ~ISecurityManager() override = default;
 
+    // True when the unit offers user management at all.
+    virtual bool isSecurityFeatureEnabled() const { return false; }
     // True when user log-on and permissions are in force.
     virtual bool isSecurityEnabled() = 0;
     // A copy of the logged-on user; an invalid user (role -1) when none.
     virtual User currentUser() const = 0;
+    // Whether the current user is valid; an impersonated master counts.
+    virtual bool isLoggedOn() const { return currentUser().isValid(); }
+    // Makes the first user of the master role current, when there is one.
+    virtual void impersonateMaster() {}
+    virtual QList<Role> availableRoles() const { return {}; }
+    virtual QList<User> availableUsers() const { return {}; }
+    virtual Role getRole(qint64 roleID) const { return Role(roleID, 0); }
+    virtual User getUser(qint64 userID) const
+    {
+        Q_UNUSED(userID)
+        return User(Role(-1, 0));
+    }
+    // The users model, for callers that save or delete users; may be null.
+    virtual IUsersModel* model() const { return nullptr; }
+
+public slots:
+    // Logs the user on; true when somebody is logged on afterwards. A failed
+    // attempt logs off whoever was logged on.
+    virtual bool logon(const QString& userName, const QString& password)
+    {
+        Q_UNUSED(userName)
+        Q_UNUSED(password)
+        return false;
+    }
+    // Nobody is logged on afterwards.
+    virtual void logOff() {}
 };

@@ -1,15 +1,42 @@
 #pragma once
 
+#include "database/forwardingdatabasetable.h"
+#include "security/iuserdatabasetable.h"
+
+#include <QObject>
 #include <QString>
 
-// The users of "UserTable".
-// Holds the column names of its table so far; the operations join when the
-// class itself is built.
-class UserTableModel
+class DatabaseTableEventPublisher;
+class IFieldManager;
+
+// The users of "UserTable": the generic table operations, new empty rows, the
+// look-up by name and deletion, announced on the UserTable publisher.
+class UserTableModel : public QObject, public ForwardingDatabaseTable, public IUserDatabaseTable
 {
+    Q_OBJECT
+
 public:
     static inline const QString kUserIdColumnName = QStringLiteral("userid");
     static inline const QString kRoleIdColumnName = QStringLiteral("roleid");
     static inline const QString kUserNameColumnName = QStringLiteral("username");
     static inline const QString kPasswordColumnName = QStringLiteral("password");
+
+    // The one instance; null until Initialise().
+    static UserTableModel* _instance;
+
+    // Makes the one instance. It has no Qt parent and lives until the
+    // process ends (or a test deletes it).
+    static UserTableModel* Initialise(QObject* parent, IFieldManager* fieldManager,
+                                      DatabaseTableEventPublisher* publisher);
+
+    UserTableModel(IFieldManager* fieldManager, DatabaseTableEventPublisher* publisher);
+    ~UserTableModel() override;
+
+    qint64 addRecord() override;
+    qint64 roleIdOfUser(qint64 id) const override;
+    QList<qint64> lookupByUserName(const QString& name) const override;
+    bool deleteRecord(qint64 id) override;
+
+private:
+    DatabaseTableEventPublisher* m_publisher;
 };

@@ -7,16 +7,10 @@
 #include "misc/monotonictime.h"
 
 namespace {
-constexpr qint64 kMicroSecondsPerMilliSecond = 1000;
 constexpr char kLowSevenBits = 0x7f;
 constexpr char kFirstPrintable = 0x20;
 constexpr char kDelete = 0x7f;
 constexpr char kTab = '\t';
-
-qint64 nowMs()
-{
-    return MonotonicTime::getMicroSecondsSinceEpoch() / kMicroSecondsPerMilliSecond;
-}
 
 // The exact-match form of a pattern: the whole candidate text must match.
 QRegularExpression exactPattern(const QString& pattern)
@@ -115,7 +109,7 @@ QString ElectronicIDScanner::cleanText(const QByteArray& bytes)
 
 void ElectronicIDScanner::eh_DataAvailable(const QByteArray& bytes)
 {
-    const qint64 now = nowMs();
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
     if (now - m_lastDataTimeMs > m_silenceTimeoutMs)
         clearBuffer();
     m_lastDataTimeMs = now;
@@ -138,6 +132,28 @@ void ElectronicIDScanner::eh_DataAvailable(const QByteArray& bytes)
         examineLine(line);
         end = m_textBuffer.indexOf(QLatin1Char('\n'));
     }
+    boundBuffers();
+}
+
+// A peer that sends no line end must not fill the memory: text without one
+// is given up 100 characters at a time down to the length limit (however
+// much arrived at once), and of the raw bytes given up only the latest
+// kMaxTextLength wait for the next line's hand-over to the second stage.
+void ElectronicIDScanner::boundBuffers()
+{
+    const int excess = m_textBuffer.size() - kMaxTextLength;
+    if (excess > 0)
+        removeFirstNCharsFromBuffer((excess + kTextDropLength - 1) / kTextDropLength * kTextDropLength);
+    const int surplus = qMin(m_consumedCount, m_rawBuffer.size()) - kMaxTextLength;
+    if (surplus > 0) {
+        m_rawBuffer.remove(0, surplus);
+        m_consumedCount -= surplus;
+    }
+    // Removing keeps the allocation; a flood's is handed back.
+    if (m_rawBuffer.capacity() > kReleaseCapacity)
+        m_rawBuffer.squeeze();
+    if (m_textBuffer.capacity() > kReleaseCapacity)
+        m_textBuffer.squeeze();
 }
 
 void ElectronicIDScanner::examineLine(QString line)

@@ -19,6 +19,8 @@ public:
     static constexpr int kMaxTextLength = 200;
     static constexpr int kTextDropLength = 100;
     static constexpr qint64 kSilenceTimeoutMs = 3000;
+    // Buffer allocations above this are released once their contents are cut.
+    static constexpr int kReleaseCapacity = 4 * kMaxTextLength;
 
     explicit ElectronicIDScanner(QObject* parent);
     ~ElectronicIDScanner() override;
@@ -42,6 +44,8 @@ public:
     void removeAcceptedDataFromRawBuffer();
 
     QString textBuffer() const { return m_textBuffer; }
+    // The raw bytes not yet handed on or dropped.
+    QByteArray rawBuffer() const { return m_rawBuffer; }
 
 signals:
     void eidReceived(QString eid);
@@ -52,6 +56,7 @@ public slots:
 private:
     static QString cleanText(const QByteArray& bytes);
     void examineLine(QString line);
+    void boundBuffers();
     const QRegularExpression& eidPattern();
 
     QString m_textBuffer;

@@ -10,8 +10,8 @@
 #include "serialport/serialportscannerfactory.h"
 #include "serialport/zebraticketprinter.h"
 
+#include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
@@ -52,10 +52,8 @@ const QString kTslUhfLabel = QStringLiteral("TSL UHF");
 const QString kBreloScan6Label = QStringLiteral("Brelo-Scan 6");
 const QString kPortPathProperty = QStringLiteral("portPath");
 
-const char kEnableTslUhfStatement[] =
-    "UPDATE FieldAttributeTable SET maxNumOfDisplayChars = '24' WHERE fieldname IS 'eid'";
-const char kDisableTslUhfStatement[] =
-    "UPDATE FieldAttributeTable SET actualMaxDataWidth = '16' WHERE fieldname IS 'eid'";
+// A UHF tag number has 24 characters; an EID has the EID limit's 16.
+constexpr int kTslUhfEidDisplayChars = 24;
 } // namespace
 
 SerialPortManager::Environment SerialPortManager::Environment::fromApplication()
@@ -63,6 +61,7 @@ SerialPortManager::Environment SerialPortManager::Environment::fromApplication()
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
     Environment environment;
     environment.fieldManager = app.fieldManager();
+    environment.fieldAttributes = app.fieldAttributeTable();
     environment.regionalSettings = app.regionalSettingsModel();
     environment.saveCurrentSettings = [] { return Singleton<QuorvelApp>::instance().saveCurrentSettings(); };
     environment.currentSessionRow = [] {
@@ -345,12 +344,12 @@ bool SerialPortManager::tslUhfEnabled() const
 void SerialPortManager::setTslUhfEnabled(bool enabled)
 {
     if (enabled) {
-        SqlUtils::execSqlCommand(QString::fromLatin1(kEnableTslUhfStatement));
+        setEidDisplayChars(kTslUhfEidDisplayChars);
         m_devices.insert(kTslUhfDeviceID, {kTslUhfLabel, kTslUhfRegularExpression});
         saveCurrentSettings();
         return;
     }
-    SqlUtils::execSqlCommand(QString::fromLatin1(kDisableTslUhfStatement));
+    setEidDisplayChars(IFieldAttributeTable::kEidLimits.second);
     // No configuration may be left naming a device type that is about to go.
     const QList<PortInstance> instances = m_ports.values();
     for (const PortInstance& instance : instances) {
@@ -370,6 +369,17 @@ void SerialPortManager::setTslUhfEnabled(bool enabled)
     }
     m_devices.remove(kTslUhfDeviceID);
     saveCurrentSettings();
+}
+
+// Through the catalogue, so that the fields reading it see the new width.
+void SerialPortManager::setEidDisplayChars(int chars)
+{
+    IFieldAttributeTable* catalogue = m_environment.fieldAttributes;
+    if (!catalogue
+        || !catalogue->setAttribute(kEidInputField, IFieldAttributeTable::kMaxNumOfDisplayCharsColumnName, chars)) {
+        QLOG(Log::Error | Log::Ser) << "SerialPortManager::setTslUhfEnabled - cannot set the EID display width to"
+                                    << chars;
+    }
 }
 
 QString SerialPortManager::getDefaultEidFormatRegularExpression()

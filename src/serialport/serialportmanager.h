@@ -14,6 +14,7 @@
 
 class Field;
 class FormattedSerialOutputter;
+class IFieldAttributeTable;
 class IFieldManager;
 class INextScannerSwitchable;
 class IRegionalSettingsModel;
@@ -50,6 +51,8 @@ public:
     // What the manager takes from the rest of the program.
     struct Environment {
         IFieldManager* fieldManager = nullptr;
+        // The field catalogue, where the EID's display width is kept.
+        IFieldAttributeTable* fieldAttributes = nullptr;
         IRegionalSettingsModel* regionalSettings = nullptr;
         // Writes the current settings file.
         std::function<bool()> saveCurrentSettings;
@@ -138,6 +141,7 @@ private:
     void connectOutputter(const PortInstance& instance);
     QString deviceRegularExpression(const QString& deviceId);
     void _insertDefaultDevices();
+    void setEidDisplayChars(int chars);
     void saveCurrentSettings();
 
     // Settings element helpers (serialportmanager_settings.cpp).

@@ -11,7 +11,6 @@ const QString TslUhfSerialPortScanner::kTslUhfCommandRegularExpression =
 const QString TslUhfSerialPortScanner::kTslUhfIDRegularExpression = QStringLiteral("(?:EP: )(.{24})(?:\n|\r)*");
 
 namespace {
-constexpr qint64 kMicroSecondsPerMilliSecond = 1000;
 
 // "." matches line ends too, as the reader's replies have always been read.
 QRegularExpression replyPattern(const QString& text)
@@ -28,7 +27,7 @@ TslUhfSerialPortScanner::TslUhfSerialPortScanner(const QString& dbColumnName, QO
 
 void TslUhfSerialPortScanner::eh_dataAvailable(const QByteArray& bytes)
 {
-    const qint64 now = MonotonicTime::getMicroSecondsSinceEpoch() / kMicroSecondsPerMilliSecond;
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
     if (now - m_lastDataTimeMs > m_silenceTimeoutMs)
         m_textBuffer.clear();
     m_lastDataTimeMs = now;

@@ -8,6 +8,7 @@
 
 namespace {
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+constexpr int kUnreadableVersionLoggedChars = 32;
 
 QString escaped(QString text)
 {
@@ -19,7 +20,7 @@ QString unescaped(QString text)
     return FavouriteClient::unescape(text);
 }
 
-QString boolText(bool value)
+QString dataFieldBoolText(bool value)
 {
     return value ? IFieldAttributeTable::kTrueStr : IFieldAttributeTable::kFalseStr;
 }
@@ -46,11 +47,11 @@ bool DataFieldSerializer::save(QDomNode parent, QDomDocument document, bool isFa
     element.setAttribute(kLabel, escaped(m_label));
     element.setAttribute(kDescription, escaped(m_description));
     element.setAttribute(kFieldType, Field::fieldTypeToFATString(m_fieldType));
-    element.setAttribute(kIsID, boolText(m_isID));
+    element.setAttribute(kIsID, dataFieldBoolText(m_isID));
     element.setAttribute(kLocation,
                          m_location == FieldLocation::Unknown ? QString()
                                                               : fieldutils::databaseTableNameFromFieldLocation(m_location));
-    element.setAttribute(kIsRepeat, boolText(m_isRepeat));
+    element.setAttribute(kIsRepeat, dataFieldBoolText(m_isRepeat));
     if (m_fieldType == FieldType::Historic) {
         element.setAttribute(kBaseField, escaped(m_baseField));
         element.setAttribute(kBaseFieldSource, escaped(m_baseFieldSource));
@@ -78,9 +79,14 @@ bool DataFieldSerializer::load(FavouriteContainer*, QDomNode node, bool)
 {
     const QDomElement element = node.toElement();
     bool isNumber = false;
-    int version = element.attribute(kVersion, QStringLiteral("0")).toInt(&isNumber, 10);
-    if (!isNumber)
-        version = 0;
+    const int version = element.attribute(kVersion, QStringLiteral("0")).toInt(&isNumber, 10);
+    // A version that is no number (or too large for one) names no format
+    // this reader knows: the definition is not guessed at.
+    if (!isNumber) {
+        QLOG(Log::System) << "DataFieldSerializer::load - unreadable version, definition ignored:"
+                          << element.attribute(kVersion).left(kUnreadableVersionLoggedChars);
+        return false;
+    }
 
     if (node.isElement()) {
         m_name = element.attribute(kName);

@@ -150,7 +150,8 @@ bool FavouriteContainer::save(FavouriteClient* client, bool isFavourite)
 QString FavouriteContainer::textWithoutAccounts(const QDomDocument& document, const QByteArray& content)
 {
     QDomDocument copy = document.cloneNode(true).toDocument();
-    if (removeElementsNamed(copy, kAccountManager) == 0)
+    const int removed = removeElementsNamed(copy, kAccountManager) + removeElementsNamed(copy, kSecurityManager);
+    if (removed == 0)
         return QString::fromUtf8(content);
     return copy.toString(kIndent);
 }
@@ -186,7 +187,8 @@ void FavouriteContainer::recordTelemetry(const QDomDocument* parsed) const
     if (!Singleton<TelemetryLogger>::exists())
         return;
     TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
-    // A text that does not parse cannot be cleared of accounts: it is not copied.
+    // A text that does not parse cannot be cleared of accounts and passwords:
+    // it is not copied.
     if (parsed)
         telemetry.addData(QStringLiteral("config_xml"), textWithoutAccounts(*parsed, m_fileContent));
     telemetry.addData(QStringLiteral("fname"), m_fileName);

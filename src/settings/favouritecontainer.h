@@ -30,6 +30,9 @@ public:
     static inline const QString kMACAddress = QStringLiteral("MACAddress");
     // The cloud-account element: kept out of the backup and of telemetry.
     static inline const QString kAccountManager = QStringLiteral("AccountManager");
+    // The users-and-roles element: it may carry passwords, so telemetry never
+    // gets it (the unit itself never writes it).
+    static inline const QString kSecurityManager = QStringLiteral("SecurityManager");
     static inline const QString kFileExtension = QStringLiteral(".kvfav");
     // Mixed into the document key so that our own documents can be told apart.
     // The key is a checksum, not a security check: nothing trusts a document for it.
@@ -73,8 +76,8 @@ public:
     bool signatureIsValid() const { return true; }
     bool isSignedBy(const QString&) const { return true; }
 
-    // The document text with every "AccountManager" element removed; the text
-    // unchanged when it holds none.
+    // The document text with every "AccountManager" and "SecurityManager"
+    // element removed; the text unchanged when it holds none.
     static QString textWithoutAccounts(const QDomDocument& document, const QByteArray& content);
 
 private:

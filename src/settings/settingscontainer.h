@@ -23,6 +23,12 @@ public:
     bool save(const QList<FavouriteClient*>& clients);
     bool restore(const QList<FavouriteClient*>& clients);
 
+    // Copies a document that could not be restored beside it, named after it
+    // with ".damaged-<yyyyMMdd-HHmmss>" added, before a fallback overwrites
+    // it; logged. The copy's path, empty when there is no file or the copy
+    // failed.
+    QString keepDamagedCopy() const;
+
 private:
     std::unique_ptr<FavouriteContainer> m_container;
 };

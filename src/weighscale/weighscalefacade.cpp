@@ -29,8 +29,6 @@
 
 #include <time.h>
 
-using namespace WeighScalePortPrivate;
-
 const QString WeighScaleFacade::kFactoryCalibration = QStringLiteral("FactoryCalibration");
 const QString WeighScaleFacade::kZero_mVpV = QStringLiteral("Zero_mVpV");
 const QString WeighScaleFacade::kTwo_mVpV = QStringLiteral("Two_mVpV");
@@ -111,6 +109,7 @@ WeighScaleFacade* WeighScaleFacade::facade()
 
 void WeighScaleFacade::initWeighScaleEngine()
 {
+    using namespace WeighScalePortPrivate;
     m_engineInitialising = true;
     calibrationToWeighScale();
     scale_main();
@@ -158,6 +157,7 @@ void WeighScaleFacade::initialiseFromEEPROM()
 
 void WeighScaleFacade::fillCallbackTable()
 {
+    using namespace WeighScalePortPrivate;
     callbacks.weightChanged = weightChangedStaticPrivateCallback;
     callbacks.liveWeightMessageChanged = liveWeightMessageChangedStaticPrivateCallback;
     callbacks.loadcellResolutionChanged = loadcellResolutionChangedStaticPrivateCallback;
@@ -187,6 +187,7 @@ void WeighScaleFacade::startWeighScaleEngine()
 
 void WeighScaleFacade::eh_timeOut()
 {
+    using namespace WeighScalePortPrivate;
     static int adcDivisor = 0;
     if (++adcDivisor >= kAdcInterruptTicks) {
         quorvelAdcInterrupt();
@@ -243,11 +244,13 @@ void WeighScaleFacade::checkSpanCalMessageCode()
 
 quint16 WeighScaleFacade::getCurrentTime() const
 {
+    using namespace WeighScalePortPrivate;
     return DampFactory::GetDamp()->GetCurrentTime();
 }
 
 void WeighScaleFacade::zeroCurrentTime()
 {
+    using namespace WeighScalePortPrivate;
     DampFactory::GetDamp()->ZeroCurrentTime();
 }
 
@@ -283,6 +286,7 @@ void WeighScaleFacade::weightChangedPrivateCallback(double value, double resolut
                                                     quint32 capacityFineQDivisions, double baseResolution,
                                                     bool isAutoRange, bool isWeightsAndMeasures)
 {
+    using namespace WeighScalePortPrivate;
     if (value == m_weight && resolution == m_resolution && isStable == m_stable
         && capacityFineQDivisions == m_capacityFineQDivisions && baseResolution == m_baseResolution
         && isAutoRange == m_autoRange && isWeightsAndMeasures == m_weightsAndMeasures) {

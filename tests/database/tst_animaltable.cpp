@@ -26,6 +26,7 @@ QList<FieldRow> animalFields()
         // A tag that may be shared: an ID whose changes can be undone.
         {QStringLiteral("atf0001"), kAnimal, F::kGeneralFieldType, true, true},
         {QStringLiteral("atf0002"), kAnimal, F::kGeneralFieldType, false, false, true},
+        {QStringLiteral("atf0003"), kAnimal, F::kNumericFieldType},
     };
 }
 
@@ -79,6 +80,8 @@ private slots:
     void recordsFixTagUndo();
     void convertsDates_data();
     void convertsDates();
+    void refusesValuesFieldsCannotHold_data();
+    void refusesValuesFieldsCannotHold();
     void leavesOutDeletedFields();
     void addsAnimals();
     void refusesAnimalsAtCapacity_data();
@@ -275,7 +278,6 @@ void TestAnimalTable::convertsDates_data()
                                                   << QVariant(day);
     QTest::newRow("QDate") << QVariant(day) << QVariant(midnight) << QVariant(day);
     QTest::newRow("empty text") << QVariant("") << QVariant() << QVariant();
-    QTest::newRow("not a date") << QVariant("5th April") << QVariant() << QVariant();
 }
 
 void TestAnimalTable::convertsDates()
@@ -295,6 +297,41 @@ void TestAnimalTable::convertsDates()
     // The generic path writes what it is given.
     QVERIFY(m_table->updateOneField(id, QStringLiteral("dob"), QStringLiteral("2023-04-05")));
     QCOMPARE(stored(id, QStringLiteral("dob")).toString(), QStringLiteral("2023-04-05"));
+}
+
+void TestAnimalTable::refusesValuesFieldsCannotHold_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("day/month/year date") << "dob" << QVariant("05/03/2024");
+    QTest::newRow("words for a date") << "dob" << QVariant("5th April");
+    QTest::newRow("number overflowing to infinity") << "atf0003" << QVariant("1e400");
+    QTest::newRow("not a number") << "atf0003" << QVariant("nan");
+    QTest::newRow("infinity") << "atf0003" << QVariant("-inf");
+    QTest::newRow("infinite double") << "atf0003" << QVariant(qInf());
+}
+
+void TestAnimalTable::refusesValuesFieldsCannotHold()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    const qint64 id = addAnimal(QStringLiteral("E1"));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE AnimalTable SET dob = 86400, atf0003 = '12', breed = 'Angus'")));
+    PublisherLog log(m_fixture->animalPublisher());
+
+    // The whole write is refused: the other column keeps its value too.
+    const AVMap values{{column, value}, {QStringLiteral("breed"), QStringLiteral("Hereford")}};
+    QVERIFY(!m_table->updateAnimalRow(id, values));
+    QVERIFY(!m_table->updateAnimalRow(id, column, value));
+    QCOMPARE(stored(id, QStringLiteral("dob")).toLongLong(), qint64(86400));
+    QCOMPARE(stored(id, QStringLiteral("atf0003")).toString(), QStringLiteral("12"));
+    QCOMPARE(stored(id, QStringLiteral("breed")).toString(), QStringLiteral("Angus"));
+    QCOMPARE(log.events, QStringList());
+
+    // Text that is no number at all is no concern of this check.
+    QVERIFY(m_table->updateAnimalRow(id, QStringLiteral("atf0003"), QStringLiteral("about 40")));
+    QCOMPARE(stored(id, QStringLiteral("atf0003")).toString(), QStringLiteral("about 40"));
 }
 
 void TestAnimalTable::leavesOutDeletedFields()

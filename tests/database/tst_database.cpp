@@ -446,6 +446,11 @@ void TestDatabase::corruptFileFailsValidation()
         db.setDatabaseName(QStringLiteral("db"));
         QVERIFY(db.open());
         QVERIFY(!Database::isValidDb());
+        // Only SQLite's own verdict makes a file corrupt, the one case in
+        // which the launcher removes it.
+        QString reason;
+        QCOMPARE(Database::examineFile(&reason), Database::FileState::Corrupt);
+        QVERIFY2(reason.startsWith(QStringLiteral("SQLite result 26")), qPrintable(reason));
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));

@@ -30,6 +30,7 @@ private slots:
     void updatesOneRow();
     void updatesMultipleRows();
     void resetsToDefaults();
+    void quotesEveryName();
     void installedSchemaTables();
 
 private:
@@ -229,8 +230,10 @@ void TestDatabaseTable::updatesMultipleRows()
 void TestDatabaseTable::resetsToDefaults()
 {
     const QString statement = m_table->setColumnsToDefault(1, nullptr);
-    QVERIFY(statement.startsWith(QStringLiteral("UPDATE AnimalTable SET eid=NULL,vid=null,isdam='false',count=0,")));
-    QVERIFY(statement.endsWith(QStringLiteral(" WHERE animalid = ?;")));
+    QVERIFY2(statement.startsWith(
+                 QStringLiteral("UPDATE \"AnimalTable\" SET \"eid\"=NULL,\"vid\"=null,\"isdam\"='false',\"count\"=0,")),
+             qPrintable(statement));
+    QVERIFY(statement.endsWith(QStringLiteral(" WHERE \"animalid\" = ?;")));
     QCOMPARE(m_table->getOneField(1, QStringLiteral("vid")).toString(), QStringLiteral("A1"));
 
     bool ok = false;
@@ -243,6 +246,26 @@ void TestDatabaseTable::resetsToDefaults()
     QCOMPARE(m_table->getOneField(1, QStringLiteral("name")).toString(), QStringLiteral("none"));
     QVERIFY(m_table->getOneField(1, QStringLiteral("atf0001")).isNull());
     QCOMPARE(m_table->getOneField(2, QStringLiteral("name")).toString(), QStringLiteral("Bella"));
+}
+
+void TestDatabaseTable::quotesEveryName()
+{
+    // A column name from the database's own list that is an SQL keyword.
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE AnimalTable ADD \"order\" TEXT DEFAULT 'none'")));
+    m_table->reInitFieldNameList();
+    const QString column = QStringLiteral("order");
+    QVERIFY(m_table->updateOneField(1, column, QStringLiteral("first")));
+    QCOMPARE(m_table->getOneField(1, column).toString(), QStringLiteral("first"));
+    QVERIFY(m_table->updateOneRow(2, AVMap{{column, "second"}, {"vid", "B2"}}));
+    QCOMPARE(m_table->getFields(2, {column}), (AVMap{{column, "second"}}));
+    QCOMPARE(m_table->getPrimaryKeyCaseInsensitive(column, QStringLiteral("SECOND")), qint64(2));
+    QCOMPARE(m_table->updateMultipleRows(column, QStringLiteral("first"), column, QStringLiteral("third")), 1);
+    QCOMPARE(m_table->updateMultipleRows(QStringLiteral("eid"), QStringLiteral("abc"), column, QStringLiteral("x")), 2);
+    QCOMPARE(m_table->getFields(1).value(column).toString(), QStringLiteral("third"));
+    bool ok = false;
+    m_table->setColumnsToDefault(1, &ok);
+    QVERIFY(ok);
+    QCOMPARE(m_table->getOneField(1, column).toString(), QStringLiteral("none"));
 }
 
 void TestDatabaseTable::installedSchemaTables()

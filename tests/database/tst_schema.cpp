@@ -201,8 +201,9 @@ void TestSchema::failingStepIsRolledBack()
     const QStringList created = DatabaseSchema::UpgradeSchema(steps);
     qDeleteAll(steps);
     QCOMPARE(g_ran, (QStringList{"34", "35", "36"}));
-    // The failed step's names are still reported.
-    QCOMPARE(created, fieldsOf({34, 35, 36}));
+    // Only the committed steps' fields exist; the failed step's come with
+    // its next, successful run.
+    QCOMPARE(created, fieldsOf({34, 35}));
     QCOMPARE(storedVersion(), QStringLiteral("35"));
     QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 35);
     QCOMPARE(TestDb::column(QStringLiteral("SELECT version FROM Steps")), (QStringList{"34", "35"}));
@@ -210,7 +211,7 @@ void TestSchema::failingStepIsRolledBack()
 
     // The next start tries the failed step again.
     g_ran.clear();
-    DatabaseSchema::installOrUpgrade(upgraders({34, 35, 36, 37}));
+    QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders({34, 35, 36, 37})), fieldsOf({36, 37}));
     QCOMPARE(g_ran, (QStringList{"36", "37"}));
     QCOMPARE(storedVersion(), QStringLiteral("37"));
 }
@@ -238,7 +239,9 @@ void TestSchema::installIsAllOrNothing()
 {
     // A table of the schema without SettingTable: the installation trips over it.
     QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE RoleTable (roleid INTEGER)")));
-    QCOMPARE(DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*>()), QStringList());
+    bool ok = true;
+    QCOMPARE(DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*>(), &ok), QStringList());
+    QVERIFY(!ok);
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                                            "'sqlite_%'")),
              QStringList{QStringLiteral("RoleTable")});
@@ -303,6 +306,9 @@ void TestSchema::migrateTableLeavesReferencesAlone()
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO W VALUES (1, 10)")));
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO T VALUES (1, 1)")));
 
+    // A connection that enforces foreign keys would carry the rename into T
+    // and empty it when the old table is dropped.
+    QVERIFY(TestDb::exec(QStringLiteral("PRAGMA foreign_keys = ON")));
     QList<DatabaseSchemaUpgrader*> steps{
         new MigratingUpgrader(QStringLiteral("W"), identity, identity, {QStringLiteral("age INTEGER DEFAULT NULL")})};
     DatabaseSchema::UpgradeSchema(steps);
@@ -313,6 +319,7 @@ void TestSchema::migrateTableLeavesReferencesAlone()
                 .contains(QLatin1String("REFERENCES W(weightid)")));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
     QCOMPARE(TestDb::value(QStringLiteral("PRAGMA legacy_alter_table")).toInt(), 0);
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
 }
 
 void TestSchema::migrateMissingTableFails()

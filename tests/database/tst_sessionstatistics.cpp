@@ -82,6 +82,7 @@ private slots:
     void recomputeMatchesTriggers_data();
     void recomputeMatchesTriggers();
     void recomputeCountsUnreadableWeightAsZero();
+    void movedRecordsKeepBothSessionsRight_data();
     void movedRecordsKeepBothSessionsRight();
     void stampsFollowWeightRecords();
     void deletionsRenewStamps();
@@ -194,15 +195,52 @@ void TestSessionStatistics::recomputeCountsUnreadableWeightAsZero()
     QCOMPARE(statistics(session), (QList<double>{10, 2, 20, 0, 2, 20, 2}));
 }
 
+void TestSessionStatistics::movedRecordsKeepBothSessionsRight_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("recomputeFails");
+
+    for (const char* path : {"one field", "one row", "several rows"}) {
+        QTest::newRow(path) << path << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, recompute refused").arg(QLatin1String(path)))) << path << true;
+    }
+}
+
 void TestSessionStatistics::movedRecordsKeepBothSessionsRight()
 {
+    QFETCH(QString, path);
+    QFETCH(bool, recomputeFails);
     const qint64 from = m_sessions->addSessionRecord(QStringLiteral("S1"));
     const qint64 to = m_sessions->addSessionRecord(QStringLiteral("S2"));
     QVERIFY(addRecord(from, QStringLiteral("100:")) >= 0);
     const qint64 moved = addRecord(from, QStringLiteral("200:"));
-    QVERIFY(m_weights->updateWeightRow(moved, QStringLiteral("sessionid"), to));
-    QCOMPARE(statistics(from), (QList<double>{100, 1, 100, 100, 1, 100, 1}));
-    QCOMPARE(statistics(to), (QList<double>{200, 1, 200, 200, 1, 200, 1}));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (7)")));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalid = 7 WHERE weightid = %1").arg(moved)));
+    const QList<double> fromBefore = statistics(from);
+    if (recomputeFails) {
+        // The second recompute fails: the move and the first one are undone with it.
+        QVERIFY(TestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF sessionaverage ON SessionTable "
+                                            "WHEN NEW.sessionid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                 .arg(to)));
+    }
+
+    bool ok = false;
+    if (path == QLatin1String("one field"))
+        ok = m_weights->updateWeightRow(moved, QStringLiteral("sessionid"), to);
+    else if (path == QLatin1String("one row"))
+        ok = m_weights->updateWeightRow(moved, AVMap{{QStringLiteral("sessionid"), to}});
+    else
+        ok = m_weights->updateMultipleRows(QStringLiteral("animalid"), 7, QStringLiteral("sessionid"), to) == 1;
+
+    QCOMPARE(ok, !recomputeFails);
+    QCOMPARE(m_weights->sessionIdInWeightTable(moved), recomputeFails ? from : to);
+    if (recomputeFails) {
+        QCOMPARE(statistics(from), fromBefore);
+        QCOMPARE(statistics(to), (QList<double>{0, 0, 0, 0, 0, 0, 0}));
+    } else {
+        QCOMPARE(statistics(from), (QList<double>{100, 1, 100, 100, 1, 100, 1}));
+        QCOMPARE(statistics(to), (QList<double>{200, 1, 200, 200, 1, 200, 1}));
+    }
 }
 
 void TestSessionStatistics::stampsFollowWeightRecords()

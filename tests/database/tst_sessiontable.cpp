@@ -207,6 +207,13 @@ void TestSessionTable::writesDates()
 
     QVERIFY2(!m_table->updateSessionRow(id, QStringLiteral("nosuchcolumn"), 1), "an unknown column is refused");
     QCOMPARE(updated.count(), 2);
+
+    // A text that is no date refuses the whole write: nothing stored, nothing announced.
+    QVERIFY(!m_table->updateSessionRow(id, AVMap{{QStringLiteral("sessionenddate"), QStringLiteral("05/03/2024")},
+                                                 {QStringLiteral("sessionnote"), QStringLiteral("snow")}}));
+    QCOMPARE(stored(id, QStringLiteral("sessionenddate")).toLongLong(), midnight);
+    QCOMPARE(stored(id, QStringLiteral("sessionnote")).toString(), QStringLiteral("rain"));
+    QCOMPARE(updated.count(), 2);
 }
 
 void TestSessionTable::renamesSession()
@@ -249,6 +256,8 @@ void TestSessionTable::listsSessions_data()
 
     QTest::newRow("names newest first") << QStringList{"sessionid", "sessionname"} << "sessionid" << "2,b|1,a";
     QTest::newRow("constant column") << QStringList{"0", "sessionname"} << "sessionname" << "0,b|0,a";
+    QTest::newRow("constant with a trailing newline refused") << QStringList{"0\n", "sessionname"} << "sessionname"
+                                                              << "";
     QTest::newRow("no sort term fails") << QStringList{"sessionid"} << "" << "";
     QTest::newRow("unknown column refused") << QStringList{"sessionid", "1;DELETE FROM SessionTable"} << "sessionid"
                                             << "";

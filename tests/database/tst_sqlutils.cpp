@@ -320,6 +320,10 @@ void TestSqlUtils::quotedIdentifier()
     QCOMPARE(name, QStringLiteral("\"atf0001\""));
     // The quoted form names the column in a statement.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT %1 FROM (SELECT 7 AS atf0001)").arg(name)).toInt(), 7);
+    // A quote inside the name stays inside the identifier.
+    const QString odd = SqlUtils::quotedIdentifier(QStringLiteral("a\"b"));
+    QCOMPARE(odd, QStringLiteral("\"a\"\"b\""));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT %1 FROM (SELECT 8 AS \"a\"\"b\")").arg(odd)).toInt(), 8);
 }
 
 void TestSqlUtils::qtDateFormatToSqlLite_data()

@@ -95,7 +95,7 @@ void TestStartupChecks::freshDatabaseRows_data()
     QTest::newRow("eid: EID limits") << "eid" << "generaltype:16:16:true:AnimalTable";
     QTest::newRow("dob: date") << "dob" << "datetype:10:10:false:AnimalTable";
     QTest::newRow("not in the map") << "earliestdomesticslaughterdate" << "generaltype:16:50:false:AnimalTable";
-    QTest::newRow("timestamp: time limits") << "timestamp" << "datetype:8:8:false:WeightTable";
+    QTest::newRow("timestamp: a time field") << "timestamp" << "timetype:8:8:false:WeightTable";
     QTest::newRow("groupcount") << "groupcount" << "numerictype:2:2:false:WeightTable";
     QTest::newRow("sessionname") << "sessionname" << "generaltype:20:32:false:SessionTable";
     QTest::newRow("sessioncount") << "sessioncount" << "numerictype:8:5:false:SessionTable";

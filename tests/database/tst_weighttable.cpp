@@ -20,7 +20,7 @@ QList<FieldRow> weightFields()
         {QStringLiteral("weight"), kWeight, F::kNumericFieldType},
         {QStringLiteral("carcassweight"), kWeight, F::kNumericFieldType},
         {QStringLiteral("datestamp"), kWeight, F::kDateFieldType},
-        {QStringLiteral("timestamp"), kWeight, F::kTimeFieldType},
+        // "timestamp" keeps the row the start-up checks make.
         {QStringLiteral("wtf0001"), kWeight, F::kDateFieldType},
         {QStringLiteral("wtf0002"), kWeight, F::kGeneralFieldType, false, false, true},
     };
@@ -72,6 +72,9 @@ private slots:
     void refusesRecordsAtCapacity();
     void convertsWrittenValues_data();
     void convertsWrittenValues();
+    void refusesValuesColumnsCannotHold_data();
+    void refusesValuesColumnsCannotHold();
+    void writesRecordTimeOnFreshCatalogue();
     void announcesOneColumnUpdate();
     void stampsRecordedValue();
     void marksModified();
@@ -207,6 +210,45 @@ void TestWeightTable::convertsWrittenValues()
         else
             QCOMPARE(written.toString(), expected.toString());
     }
+}
+
+void TestWeightTable::refusesValuesColumnsCannotHold_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("day/month/year date") << "wtf0001" << QVariant("05/03/2024");
+    QTest::newRow("weight overflowing to infinity") << "weight" << QVariant("1e400");
+    QTest::newRow("weight not a number") << "weight" << QVariant("nan");
+    QTest::newRow("carcass weight infinity") << "carcassweight" << QVariant("inf");
+    QTest::newRow("numeric field not a number") << "dailyweightgain" << QVariant("NaN");
+}
+
+void TestWeightTable::refusesValuesColumnsCannotHold()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    const qint64 id = addRecord(10, 1, QStringLiteral("7"));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET wtf0001 = 86400, carcassweight = 3, "
+                                        "dailyweightgain = 0.5, animalnotes = 'calm'")));
+    const AVMap before = m_table->getFields(id);
+    QSignalSpy updated(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowUpdated);
+
+    QVERIFY(!m_table->updateWeightRow(id, column, value));
+    const AVMap values{{column, value}, {QStringLiteral("animalnotes"), QStringLiteral("wild")}};
+    QVERIFY(!m_table->updateWeightRow(id, values));
+    QVERIFY(!m_table->updateWeightRowAndDateTimestamps(id, column, value));
+    QCOMPARE(m_table->getFields(id), before);
+    QCOMPARE(updated.count(), 0);
+}
+
+void TestWeightTable::writesRecordTimeOnFreshCatalogue()
+{
+    // The catalogue row as a fresh start leaves it.
+    QCOMPARE(m_fixture->fat()->getAttribute(QStringLiteral("timestamp"), F::kFieldTypeColumnName), F::kTimeFieldType);
+    const qint64 id = addRecord(10, 1);
+    QVERIFY(m_table->updateWeightRow(id, QStringLiteral("timestamp"), QStringLiteral("12:34:56")));
+    QCOMPARE(stored(id, QStringLiteral("timestamp")).toString(), QStringLiteral("12:34:56"));
 }
 
 void TestWeightTable::announcesOneColumnUpdate()

@@ -16,6 +16,7 @@
 #include "quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
 
 #include "testboard.h"
 #include "testsql.h"
@@ -174,8 +175,10 @@ public:
     bool load(FavouriteContainer*, QDomNode, bool) override { return true; }
     bool save(QDomNode, QDomDocument, bool) override { return true; }
     bool isInState(const QString& name) const override { return name == activeState; }
+    SM::StateMachineSignaller* getSignaller() override { return &signaller; }
 
     QString activeState;
+    SM::StateMachineSignaller signaller{this};
 };
 
 } // namespace draftingtest

@@ -49,6 +49,8 @@ private slots:
     void freshElementAsStored();
     void savesAndLoadsBack_data();
     void savesAndLoadsBack();
+    void rulesReadBackOverRestarts_data();
+    void rulesReadBackOverRestarts();
     void missingAttributes();
     void settersAnnounceChanges();
     void modeAndVisualisationTexts();
@@ -221,6 +223,54 @@ void TestDraftingConfiguration::savesAndLoadsBack()
     QCOMPARE(rules.at(1).conditions().first().operatorText(), QStringLiteral("(Contains)"));
     QCOMPARE(rules.at(2).draftValue(), QStringLiteral("S ()"));
     QVERIFY(!rules.at(2).conditions().first().field());
+}
+
+void TestDraftingConfiguration::rulesReadBackOverRestarts_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("favourite");
+
+    QTest::newRow("escape character twice") << "-1" << "x^^y" << false;
+    QTest::newRow("escape character alone") << "-1" << "^" << false;
+    QTest::newRow("entity text") << "2" << "a&amp;b &lt" << false;
+    QTest::newRow("list characters") << "3" << "[a,b]" << false;
+    QTest::newRow("escape in the direction") << "^^7" << "" << false;
+    QTest::newRow("label without direction") << "" << "Keep" << false;
+    QTest::newRow("label without direction, favourite") << "" << "Keep" << true;
+    QTest::newRow("escape in a favourite") << "-2" << "x^^y" << true;
+}
+
+void TestDraftingConfiguration::rulesReadBackOverRestarts()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, label);
+    QFETCH(bool, favourite);
+
+    Config config(m_fixture->fieldManager(), nullptr);
+    config.setDraftingVisualisation(Config::DRAFTING_RULES);
+    config.draftingRules().rules().clear();
+    DraftRule rule = rangeRule(QString(), kNote, QStringLiteral("(Equals to)"), QVariant("lame"));
+    rule.setDirection(direction);
+    rule.setLabel(label);
+    config.draftingRules().rules() << rule << rangeRule(QStringLiteral("S ()"), QString(), QString(), QVariant());
+
+    // Each start reads the document the previous run wrote.
+    const QString path = m_fixture->board().workDir() + QStringLiteral("/drafting.kvfav");
+    for (int start = 1; start <= 3; ++start) {
+        FavouriteContainer written(path);
+        QVERIFY(written.save(&config, favourite));
+        Config next(m_fixture->fieldManager(), nullptr);
+        FavouriteContainer read(path);
+        QVERIFY(read.restore(&next, favourite));
+        const QList<DraftRule>& rules = next.draftingRules().rules();
+        QCOMPARE(rules.size(), 2);
+        QCOMPARE(rules.first().direction(), direction);
+        QCOMPARE(rules.first().label(), label);
+        QVERIFY(rules.first().conditions().first().field());
+        QCOMPARE(rules.first().conditions().first().field()->name(), kNote);
+        config.cloneFrom(next);
+    }
 }
 
 void TestDraftingConfiguration::missingAttributes()

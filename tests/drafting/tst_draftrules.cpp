@@ -72,6 +72,7 @@ private slots:
     void tableEdges();
     void ruleElementRoundTrip();
     void favouriteNamesUserFieldByLabel();
+    void favouriteLabelWithEscapesReadsBack();
 
 private:
     DraftCondition condition(const QString& field, const QString& op, const QVariant& value) const;
@@ -561,7 +562,8 @@ void TestDraftRules::ruleElementRoundTrip()
     const QDomElement element = parent.firstChildElement(QStringLiteral("DraftRule"));
     QCOMPARE(element.attribute(QStringLiteral("version")), QStringLiteral("0"));
     QCOMPARE(element.attribute(QStringLiteral("direction")), QStringLiteral("-4"));
-    QCOMPARE(element.attribute(QStringLiteral("label")), QStringLiteral("Cull & sell"));
+    // Written escaped, as the reader unescapes it.
+    QCOMPARE(element.attribute(QStringLiteral("label")), QStringLiteral("Cull &amp sell"));
     const QDomElement first = element.firstChildElement(QStringLiteral("DraftCondition"));
     QCOMPARE(first.attribute(QStringLiteral("field")), kWeight);
     QCOMPARE(first.attribute(QStringLiteral("operator")), kLess);
@@ -606,6 +608,31 @@ void TestDraftRules::favouriteNamesUserFieldByLabel()
     DraftCondition notFavourite(m_fixture->fieldManager());
     QVERIFY(notFavourite.load(&scratch, moved, false));
     QVERIFY(!notFavourite.field());
+}
+
+void TestDraftRules::favouriteLabelWithEscapesReadsBack()
+{
+    // A catalogue of its own, so that the shared one keeps its labels.
+    const QString label = QStringLiteral("No^^te, a&amp;b");
+    QVERIFY(Fixture::relabel(kScore, label));
+    FieldAttributeTableModel catalogue(nullptr);
+    FieldManager manager(nullptr, &catalogue);
+    DraftCondition userField(&manager);
+    userField.setField(kScore);
+    QCOMPARE(userField.field()->shortLabel(), label);
+
+    QDomDocument document;
+    QDomElement parent = document.createElement(QStringLiteral("root"));
+    document.appendChild(parent);
+    QVERIFY(userField.save(parent, document, true));
+    QDomDocument reread;
+    QVERIFY(reread.setContent(document.toString()));
+    FavouriteContainer scratch{QString()};
+    DraftCondition loaded(&manager);
+    QVERIFY(loaded.load(&scratch, reread.documentElement().firstChildElement(), true));
+    QVERIFY(Fixture::relabel(kScore, QStringLiteral("Score")));
+    QVERIFY(loaded.field());
+    QCOMPARE(loaded.field()->name(), kScore);
 }
 
 QTEST_GUILESS_MAIN(TestDraftRules)

@@ -41,6 +41,7 @@ private slots:
     void addsColumnRowAndField();
     void labelDecidesWhetherToMake_data();
     void labelDecidesWhetherToMake();
+    void emptyLabelNamesNoField();
     void namesFromOutsideMustBeFree_data();
     void namesFromOutsideMustBeFree();
     void treatmentFieldsGetNoColumn();
@@ -152,6 +153,21 @@ void TestCustomFields::labelDecidesWhetherToMake()
         QCOMPARE(attributed, field);
         QCOMPARE(columns(Database::kAnimalTableName).size(), columnsBefore);
     }
+}
+
+void TestCustomFields::emptyLabelNamesNoField()
+{
+    // As on a fresh unit: a row without a label.
+    addRow(QStringLiteral("atf0092"), QString(), F::kDateFieldType, false);
+    const FieldPtr field = m_manager->addField(FieldLocation::AnimalTable, QString());
+    QVERIFY(field);
+    QVERIFY2(isGeneratedAnimalName(field->name()) && field->name() != QLatin1String("atf0092"),
+             qPrintable(field->name()));
+    const FieldPtr attributed = m_manager->addAttributedField(FieldLocation::AnimalTable, AVMap{});
+    QVERIFY(attributed);
+    QVERIFY(attributed->name() != QLatin1String("atf0092"));
+    QCOMPARE(m_fat->getAttribute(QStringLiteral("atf0092"), F::kFieldTypeColumnName), F::kDateFieldType);
+    QVERIFY(fieldutils::currentFieldsMatchingLabelName(QString(), m_manager.get()).isEmpty());
 }
 
 void TestCustomFields::namesFromOutsideMustBeFree_data()

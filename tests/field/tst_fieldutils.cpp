@@ -102,6 +102,8 @@ void TestFieldUtils::customNamePattern_data()
     QTest::newRow("upper case") << "ATF0001" << false << false;
     QTest::newRow("trailing underscore") << "atf1_" << false << false;
     QTest::newRow("built-in") << "eid" << false << false;
+    QTest::newRow("trailing newline") << "atf0001\n" << false << false;
+    QTest::newRow("suffix with trailing newline") << "ttf0012_drugdosage\n" << false << false;
 }
 
 void TestFieldUtils::customNamePattern()

@@ -91,6 +91,9 @@ void TestHistoricField::storesConfiguration()
     QVERIFY(setting("baseField").toString().isEmpty());
     field->setFromDate(QDate());
     QCOMPARE(setting("fromDate").toUInt(), 4294967295u);
+    // A date the stored form cannot hold is no date, not a wrapped one.
+    field->setFromDate(QDate(1960, 1, 1));
+    QCOMPARE(setting("fromDate").toUInt(), 4294967295u);
 
     // The animal record's own fields are no history.
     field->setBaseField(m_manager->getField(QStringLiteral("eid"), true));
@@ -134,8 +137,8 @@ void TestHistoricField::restoresConfiguration()
     QCOMPARE(restored.baseFieldSource(), configured ? HistoricField::Session : HistoricField::Last);
     QCOMPARE(restored.fromSessionId(), configured ? qint64(7) : qint64(0));
     QCOMPARE(restored.fromDate(), configured ? QDate(2024, 1, 2) : epoch);
-    // A null date is stored as the largest unsigned value, far in the future.
-    QCOMPARE(restored.toDate(), configured ? QDateTime::fromSecsSinceEpoch(4294967295LL).date() : epoch);
+    // A null date is stored as the largest unsigned value and reads back as no date.
+    QCOMPARE(restored.toDate(), configured ? QDate() : epoch);
 }
 
 QTEST_GUILESS_MAIN(TestHistoricField)

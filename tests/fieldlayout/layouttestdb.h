@@ -53,7 +53,7 @@ public:
             {"dameid", "AnimalTable", "relationaltype", false},
             {"damvid", "AnimalTable", "relationaltype", false},
             {"datestamp", "WeightTable", "datetype", false},
-            {"timestamp", "WeightTable", "datetype", false},
+            {"timestamp", "WeightTable", "timetype", false},
             {"weight", "WeightTable", "numerictype", false},
             {"dailyweightgain", "WeightTable", "numerictype", false},
             {"fleeceweight", "WeightTable", "numerictype", false},

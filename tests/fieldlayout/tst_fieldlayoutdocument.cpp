@@ -5,6 +5,8 @@
 
 #include "layouttestdb.h"
 #include "database/animaltablemodel.h"
+#include "field/fieldutils.h"
+#include "field/relationalfield.h"
 #include "serialport/serialportmanager.h"
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/favouritecontainer.h"
@@ -35,6 +37,36 @@ bool loadElement(Model* model, const QString& text, bool isFavourite)
     return model->load(nullptr, document.documentElement(), isFavourite);
 }
 
+QString dataFieldsElement(const QString& definitions)
+{
+    return QStringLiteral("<FieldLayoutSetup version=\"2\"><DataFields>%1</DataFields></FieldLayoutSetup>")
+        .arg(definitions);
+}
+
+// Every catalogue row as "name:label:type:location:isID", in name order.
+QStringList catalogueRows()
+{
+    QStringList rows;
+    QSqlQuery query;
+    query.exec(QStringLiteral("SELECT fieldname, labelname, fieldtype, location, isID FROM FieldAttributeTable "
+                              "ORDER BY fieldname"));
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < 5; ++i)
+            row << query.value(i).toString();
+        rows << row.join(QLatin1Char(':'));
+    }
+    return rows;
+}
+
+bool indexExists(const QString& name)
+{
+    return LayoutTestDb::value(
+               QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name))
+               .toInt()
+        == 1;
+}
+
 QDomElement dataFieldNamed(const QDomElement& root, const QString& label)
 {
     const QDomElement fields = root.firstChildElement(Model::kDataFields);
@@ -63,8 +95,21 @@ private slots:
     void reopensDeletedFieldOfSameLabel();
     void newCustomFieldWithinTheLimit_data();
     void newCustomFieldWithinTheLimit();
+    void unknownVersionReadsNothing_data();
     void unknownVersionReadsNothing();
     void oldDocumentsRouteSerialInput();
+    void builtInFieldsKeepWhatTheyHold_data();
+    void builtInFieldsKeepWhatTheyHold();
+    void customFieldIsRetyped();
+    void recordTimeColumnsMayBecomeTimeFields_data();
+    void recordTimeColumnsMayBecomeTimeFields();
+    void emptyLabelMatchesNothing_data();
+    void emptyLabelMatchesNothing();
+    void refusesOversizedDefinitions_data();
+    void refusesOversizedDefinitions();
+    void emptyLayoutKeepsTheCurrentOne_data();
+    void emptyLayoutKeepsTheCurrentOne();
+    void sireFieldBesideDamField();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -169,7 +214,8 @@ void TestFieldLayoutDocument::versionZeroLayouts_data()
 
     QTest::newRow("factory document: names") << false << "[-eid,vid]" << "vid,-eid";
     QTest::newRow("favourite: labels") << true << "[-Electronic,Visual,Nothing]" << "vid,-eid";
-    QTest::newRow("favourite: names are not labels") << true << "[vid_x]" << "";
+    // A layout without one known field leaves the current one.
+    QTest::newRow("favourite: names are not labels") << true << "[vid_x]" << "unchanged";
 }
 
 void TestFieldLayoutDocument::versionZeroLayouts()
@@ -181,6 +227,8 @@ void TestFieldLayoutDocument::versionZeroLayouts()
     m_db->manager()->getField(QStringLiteral("vid"), false)->setLabel(QStringLiteral("Visual"));
     m_db->manager()->getField(QStringLiteral("eid"), false)->setLabel(QStringLiteral("Electronic"));
     Model* model = m_db->layouts();
+    if (expected == QLatin1String("unchanged"))
+        expected = joined(model->fieldLayout(Model::kDataEntryFormFieldLayout, -1));
     QVERIFY(loadElement(model,
                         QStringLiteral("<FieldLayoutSetup><DataEntryFormFieldLayout>%1</DataEntryFormFieldLayout>"
                                        "</FieldLayoutSetup>")
@@ -281,14 +329,27 @@ void TestFieldLayoutDocument::newCustomFieldWithinTheLimit()
     }
 }
 
+void TestFieldLayoutDocument::unknownVersionReadsNothing_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("later version") << "3";
+    QTest::newRow("no number") << "two";
+    QTest::newRow("too large for a number") << "99999999999";
+}
+
 void TestFieldLayoutDocument::unknownVersionReadsNothing()
 {
+    QFETCH(QString, version);
+    const int logBefore = LayoutTestDb::logText().size();
     QVERIFY(loadElement(m_db->layouts(),
-                        QStringLiteral("<FieldLayoutSetup version=\"3\"><DataFields>"
+                        QStringLiteral("<FieldLayoutSetup version=\"%1\"><DataFields>"
                                        "<DataField version=\"1\" name=\"vid\" label=\"New\" fieldType=\"generaltype\" "
-                                       "location=\"AnimalTable\"/></DataFields></FieldLayoutSetup>"),
+                                       "location=\"AnimalTable\"/></DataFields>"
+                                       "<DataEntryFormFieldLayout>[eid]</DataEntryFormFieldLayout></FieldLayoutSetup>")
+                            .arg(version),
                         false));
     QCOMPARE(m_db->manager()->getField(QStringLiteral("vid"), false)->longLabel(), QStringLiteral("vid"));
+    QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("element skipped")));
     // The record time is put right after any load.
     QCOMPARE(m_db->manager()->getField(QStringLiteral("timestamp"), false)->type(), FieldType::Time);
 }
@@ -314,6 +375,233 @@ void TestFieldLayoutDocument::oldDocumentsRouteSerialInput()
             routed = mapping.attribute(QStringLiteral("port")) == SerialPortManagerCompatability::portIndexToName(0);
     }
     QVERIFY(routed);
+}
+
+void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("electronic ID as a date")
+        << "fieldType=\"datetype\" isID=\"true\" location=\"AnimalTable\"" << "type";
+    QTest::newRow("electronic ID as a plain field")
+        << "fieldType=\"generaltype\" isID=\"false\" location=\"AnimalTable\"" << "ID flag";
+    QTest::newRow("electronic ID in the weight table")
+        << "fieldType=\"generaltype\" isID=\"true\" location=\"WeightTable\"" << "table";
+}
+
+void TestFieldLayoutDocument::builtInFieldsKeepWhatTheyHold()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, refused);
+    // The ID indexes follow the catalogue through the animal table model.
+    const std::unique_ptr<AnimalTableModel> animals(
+        AnimalTableModel::Initialise(m_db->parent(), m_db->manager(), m_db->fat(),
+                                     Database::m_instance->m_animalTablePublisher, m_db->app()->featureModel()));
+    QVERIFY(indexExists(QStringLiteral("eidIdx")));
+    const int logBefore = LayoutTestDb::logText().size();
+
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"eid\" label=\"Tag\" %1/>")
+                                              .arg(attributes)),
+                        false));
+    const FieldPtr eid = m_db->manager()->getField(QStringLiteral("eid"), false);
+    // The label is the user's to choose; what the column holds is not.
+    QCOMPARE(eid->longLabel(), QStringLiteral("Tag"));
+    QCOMPARE(eid->type(), FieldType::General);
+    QVERIFY(eid->isIDType());
+    QCOMPARE(eid->location(), FieldLocation::AnimalTable);
+    QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("eid"), IFieldAttributeTable::kFieldTypeColumnName),
+             IFieldAttributeTable::kGeneralFieldType);
+    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT fieldtype || ':' || location || ':' || isID "
+                                                "FROM FieldAttributeTable WHERE fieldname = 'eid'"))
+                 .toString(),
+             QStringLiteral("generaltype:AnimalTable:true"));
+    QVERIFY(indexExists(QStringLiteral("eidIdx")));
+    QVERIFY2(LayoutTestDb::logText().mid(logBefore).contains(
+                 QStringLiteral("may not change the %1 of field eid").arg(refused)),
+             qPrintable(refused));
+
+    // A new electronic ID is stored as given.
+    const qint64 animal = animals->addAnimalRecord();
+    QVERIFY(animals->updateEID(animal, QStringLiteral("982000000000001")));
+    const QString stored = QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = %1").arg(animal);
+    QCOMPARE(LayoutTestDb::value(stored).toString(), QStringLiteral("982000000000001"));
+}
+
+void TestFieldLayoutDocument::customFieldIsRetyped()
+{
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"AnimalTable\"/>")),
+                        false));
+    const FieldPtr custom = m_db->manager()->getField(QStringLiteral("atf0001"), false);
+    QCOMPARE(custom->type(), FieldType::Numeric);
+    QVERIFY(custom->isIDType());
+    QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("atf0001"), IFieldAttributeTable::kFieldTypeColumnName),
+             IFieldAttributeTable::kNumericFieldType);
+
+    // Its column stays in the table its name belongs to.
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"atf0001\" "
+                                                         "label=\"Tag colour\" fieldType=\"numerictype\" "
+                                                         "isID=\"true\" location=\"WeightTable\"/>")),
+                        false));
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("atf0001"), false)->location(), FieldLocation::AnimalTable);
+    const QString logged = LayoutTestDb::logText().mid(logBefore);
+    QVERIFY(logged.contains(QStringLiteral("may not change the table of field atf0001")));
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("time, as older documents make them") << "timetype" << int(FieldType::Time);
+    QTest::newRow("date refused") << "datetype" << int(FieldType::General);
+}
+
+void TestFieldLayoutDocument::recordTimeColumnsMayBecomeTimeFields()
+{
+    QFETCH(QString, type);
+    QFETCH(int, expected);
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("sessionstarttime"), true)->type(), FieldType::General);
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral("<DataField version=\"1\" name=\"sessionstarttime\" "
+                                                         "label=\"Start Time\" fieldType=\"%1\" "
+                                                         "location=\"SessionTable\"/>")
+                                              .arg(type)),
+                        false));
+    QCOMPARE(int(m_db->manager()->getField(QStringLiteral("sessionstarttime"), false)->type()), expected);
+}
+
+void TestFieldLayoutDocument::emptyLabelMatchesNothing_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::newRow("no name, empty label")
+        << "<DataField version=\"1\" label=\"\" fieldType=\"numerictype\" isID=\"true\" location=\"AnimalTable\"/>";
+    QTest::newRow("unknown name, empty label")
+        << "<DataField version=\"1\" name=\"atf0099\" label=\"\" fieldType=\"datetype\" location=\"WeightTable\"/>";
+}
+
+void TestFieldLayoutDocument::emptyLabelMatchesNothing()
+{
+    QFETCH(QString, definition);
+    // As on a fresh unit: rows without a label.
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("dob"), QStringLiteral("AnimalTable"), QStringLiteral("datetype"),
+                                    QString(), false));
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("animalnotes"), QStringLiteral("WeightTable"),
+                                    QStringLiteral("generaltype"), QString(), false));
+    m_db->fat()->clearCache();
+    const QStringList before = catalogueRows();
+    const int logBefore = LayoutTestDb::logText().size();
+
+    QVERIFY(loadElement(m_db->layouts(), dataFieldsElement(definition), false));
+    QCOMPARE(catalogueRows(), before);
+    QCOMPARE(m_db->manager()->getField(QStringLiteral("dob"), false)->type(), FieldType::Date);
+    QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("without name or label")));
+}
+
+void TestFieldLayoutDocument::refusesOversizedDefinitions_data()
+{
+    QTest::addColumn<QString>("definition");
+
+    const QString megabyte(1 << 20, QLatin1Char('x'));
+    QTest::newRow("name of a megabyte")
+        << QStringLiteral("<DataField version=\"1\" name=\"%1\" label=\"Huge\" fieldType=\"generaltype\" "
+                          "location=\"AnimalTable\"/>").arg(megabyte);
+    QTest::newRow("label of a megabyte, built-in field")
+        << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"%1\" fieldType=\"generaltype\" isID=\"true\" "
+                          "location=\"AnimalTable\"/>").arg(megabyte);
+    QTest::newRow("label of a megabyte, new field")
+        << QStringLiteral("<DataField version=\"1\" label=\"%1\" fieldType=\"generaltype\" location=\"AnimalTable\"/>")
+               .arg(megabyte);
+    QTest::newRow("label one past the limit")
+        << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"%1\" fieldType=\"generaltype\" isID=\"true\" "
+                          "location=\"AnimalTable\"/>").arg(QString(Model::kMaxLabelChars + 1, QLatin1Char('v')));
+    QTest::newRow("description of a megabyte")
+        << QStringLiteral("<DataField version=\"1\" name=\"vid\" label=\"vid\" description=\"%1\" "
+                          "fieldType=\"generaltype\" isID=\"true\" location=\"AnimalTable\"/>").arg(megabyte);
+    const QString listField = QStringLiteral("<DataField version=\"1\" name=\"atf0001\" label=\"Tag colour\" "
+                                             "fieldType=\"listofvaluetype\" location=\"AnimalTable\">"
+                                             "<list_of_values>[%1]</list_of_values></DataField>");
+    QTest::newRow("value list of 100000 characters") << listField.arg(QString(100000, QLatin1Char('r')));
+    QStringList many;
+    for (int i = 0; i <= Model::kMaxListValues; ++i)
+        many << QString::number(i);
+    QTest::newRow("one value more than the list takes") << listField.arg(many.join(QLatin1Char(',')));
+}
+
+void TestFieldLayoutDocument::refusesOversizedDefinitions()
+{
+    QFETCH(QString, definition);
+    const QStringList before = catalogueRows();
+    const int logBefore = LayoutTestDb::logText().size();
+
+    QVERIFY(loadElement(m_db->layouts(), dataFieldsElement(definition), false));
+    QCOMPARE(catalogueRows(), before);
+    QVERIFY(m_db->manager()->getField(QStringLiteral("atf0001"), false)->listOfValues().isEmpty());
+    const QString logged = LayoutTestDb::logText().mid(logBefore);
+    QVERIFY(logged.contains(QStringLiteral("refused")));
+    // The log gets a line about it, not the megabyte.
+    QVERIFY2(logged.size() < 10000, qPrintable(QString::number(logged.size())));
+}
+
+void TestFieldLayoutDocument::emptyLayoutKeepsTheCurrentOne_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("no entries") << "<FieldOrder key=\"DataTableFieldLayout\"/>";
+    QTest::newRow("only unknown fields")
+        << "<FieldOrder key=\"DataTableFieldLayout\"><Field name=\"nosuch\" label=\"Nothing\" visible=\"true\"/>"
+           "</FieldOrder>";
+}
+
+void TestFieldLayoutDocument::emptyLayoutKeepsTheCurrentOne()
+{
+    QFETCH(QString, order);
+    Model* model = m_db->layouts();
+    const QString current = joined(model->fieldLayout(Model::kDataTableFieldLayout, -1));
+    const int logBefore = LayoutTestDb::logText().size();
+
+    const QString element =
+        QStringLiteral("<FieldLayoutSetup version=\"2\"><FieldOrders>%1</FieldOrders></FieldLayoutSetup>").arg(order);
+    QVERIFY(loadElement(model, element, false));
+    QCOMPARE(joined(model->fieldLayout(Model::kDataTableFieldLayout, -1)), current);
+    QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("empty layout")));
+}
+
+void TestFieldLayoutDocument::sireFieldBesideDamField()
+{
+    const std::unique_ptr<AnimalTableModel> animals(
+        AnimalTableModel::Initialise(m_db->parent(), m_db->manager(), m_db->fat(),
+                                     Database::m_instance->m_animalTablePublisher, m_db->app()->featureModel()));
+    auto relationalFields = [this](RelationalField::RELATIONSHIP relationship) {
+        QStringList names;
+        for (const FieldPtr& field : m_db->manager()->getFields(FieldLocation::AnimalTable)) {
+            const QSharedPointer<RelationalField> relational = field.dynamicCast<RelationalField>();
+            if (relational && relational->relationship() == relationship && relational->baseField()
+                && relational->baseField()->name() == QLatin1String("eid"))
+                names << field->name();
+        }
+        return names;
+    };
+    QCOMPARE(relationalFields(RelationalField::Dam), QStringList{QStringLiteral("dameid")});
+    QVERIFY(relationalFields(RelationalField::Sire).isEmpty());
+
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(loadElement(m_db->layouts(),
+                        dataFieldsElement(QStringLiteral(
+                            "<DataField version=\"1\" label=\"Sire EID\" fieldType=\"relationaltype\" "
+                            "baseField=\"eid\" relationship=\"Sire\" location=\"AnimalTable\"/>"
+                            "<DataField version=\"1\" label=\"Second dam EID\" fieldType=\"relationaltype\" "
+                            "baseField=\"eid\" relationship=\"Dam\" location=\"AnimalTable\"/>")),
+                        false));
+    QCOMPARE(relationalFields(RelationalField::Sire).size(), 1);
+    QVERIFY(fieldutils::isCustomFieldName(relationalFields(RelationalField::Sire).constFirst()));
+    // Another field for the same relationship is still refused.
+    QCOMPARE(relationalFields(RelationalField::Dam), QStringList{QStringLiteral("dameid")});
+    QVERIFY(LayoutTestDb::logText().mid(logBefore).contains(QStringLiteral("relational field already exists")));
 }
 
 QTEST_MAIN(TestFieldLayoutDocument)

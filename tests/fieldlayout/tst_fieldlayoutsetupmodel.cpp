@@ -46,6 +46,8 @@ private slots:
     void visibilityChanges();
     void damFieldsFollowTheirBase_data();
     void damFieldsFollowTheirBase();
+    void newFieldOnlyForTablesWithCustomFields_data();
+    void newFieldOnlyForTablesWithCustomFields();
     void visibleFieldList();
 
 private:
@@ -250,6 +252,27 @@ void TestFieldLayoutSetupModel::damFieldsFollowTheirBase()
     }
     // Never on the form from here.
     QVERIFY(!model->fieldLayout(Model::kDataEntryFormFieldLayout, -1).field(QStringLiteral("dameid"), false));
+}
+
+void TestFieldLayoutSetupModel::newFieldOnlyForTablesWithCustomFields_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::newRow("session table") << int(FieldLocation::SessionTable);
+    QTest::newRow("treatment table") << int(FieldLocation::TreatmentTable);
+    QTest::newRow("user table") << int(FieldLocation::UserTable);
+    QTest::newRow("no table") << int(FieldLocation::Unknown);
+}
+
+void TestFieldLayoutSetupModel::newFieldOnlyForTablesWithCustomFields()
+{
+    QFETCH(int, location);
+    const int fieldsBefore = m_db->manager()->getFields().size();
+    const int logBefore = LayoutTestDb::logText().size();
+    QVERIFY(!m_db->layouts()->addNewFieldToLayout(static_cast<FieldLocation>(location), QStringLiteral("Paddock")));
+    QCOMPARE(m_db->manager()->getFields().size(), fieldsBefore);
+    QVERIFY(!m_db->manager()->getFieldByLabel(QStringLiteral("Paddock")));
+    const QString logged = LayoutTestDb::logText().mid(logBefore);
+    QVERIFY(logged.contains(QStringLiteral("FieldLayoutSetupModel::addNewFieldToLayout")));
 }
 
 void TestFieldLayoutSetupModel::visibleFieldList()

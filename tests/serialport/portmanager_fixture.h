@@ -85,6 +85,7 @@ public:
     {
         SerialPortManager::Environment environment;
         environment.fieldManager = fieldManager();
+        environment.fieldAttributes = m_app->fieldAttributeTable();
         environment.regionalSettings = m_regional;
         environment.saveCurrentSettings = [this] {
             ++saves;

@@ -53,6 +53,8 @@ private slots:
     void partsJoinOrExpire_data();
     void partsJoinOrExpire();
     void longTextIsCut();
+    void floodWithoutLineEndIsBounded_data();
+    void floodWithoutLineEndIsBounded();
     void bypassHandsEveryLineOn();
     void invalidEidPatternFallsBackToDefault();
 
@@ -164,6 +166,41 @@ void TestInputScanners::longTextIsCut()
     for (int i = 0; i < 201; ++i)
         byteWise.eh_DataAvailable("x");
     QCOMPARE(byteWise.textBuffer().size(), 101);
+}
+
+void TestInputScanners::floodWithoutLineEndIsBounded_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<int>("chunks");
+    QTest::newRow("20 MB in 4 KB reads") << 4096 << 5120;
+    QTest::newRow("20 MB at once") << 20 * 1024 * 1024 << 1;
+}
+
+void TestInputScanners::floodWithoutLineEndIsBounded()
+{
+    QFETCH(int, chunkSize);
+    QFETCH(int, chunks);
+    ElectronicIDScanner scanner(nullptr);
+    auto* next = new RecordingScanner;
+    scanner.setNextScanner(next);
+    QSignalSpy found(&scanner, &ElectronicIDScanner::eidReceived);
+    const QByteArray chunk(chunkSize, 'z');
+    for (int i = 0; i < chunks; ++i)
+        scanner.eh_DataAvailable(chunk);
+    QVERIFY(scanner.textBuffer().size() <= ElectronicIDScanner::kMaxTextLength);
+    // At most the text buffer's bytes and as many given-up ones, and the
+    // flood's allocation released.
+    QVERIFY(scanner.rawBuffer().size() <= 2 * ElectronicIDScanner::kMaxTextLength);
+    QVERIFY(scanner.rawBuffer().capacity() <= ElectronicIDScanner::kReleaseCapacity);
+    QVERIFY(scanner.textBuffer().capacity() <= ElectronicIDScanner::kReleaseCapacity);
+
+    // The scanner still works, and the second stage got only the latest bytes.
+    scanner.eh_DataAvailable("\n982000123456789\r\n");
+    QCOMPARE(firstArguments(found), QStringList{"982000123456789"});
+    const QByteArray handedOn = joined(next->received);
+    // The flood's last line with its line end, then the empty line after the EID.
+    QVERIFY(handedOn.size() <= 2 * ElectronicIDScanner::kMaxTextLength + 2);
+    QVERIFY(handedOn.endsWith("zzz\n\n"));
 }
 
 void TestInputScanners::bypassHandsEveryLineOn()

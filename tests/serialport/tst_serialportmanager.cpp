@@ -1,6 +1,7 @@
 #include "portmanager_fixture.h"
 #include "serial_simend.h"
 
+#include "field/field.h"
 #include "namingsevice/inamingservice.h"
 #include "serialport/electronicidscanner.h"
 #include "serialport/iserialportscanner.h"
@@ -200,8 +201,15 @@ void TestSerialPortManager::equalConfigurationKeepsChain()
 
 void TestSerialPortManager::tslUhfReaderSwitch()
 {
+    const FieldPtr eid = m_fixture->fieldManager()->getField(QStringLiteral("eid"), false);
+    QVERIFY(eid);
+    const QString storedWidth = QStringLiteral("SELECT maxNumOfDisplayChars FROM FieldAttributeTable "
+                                               "WHERE fieldname = 'eid'");
     m_manager->setTslUhfEnabled(true);
     QVERIFY(m_manager->tslUhfEnabled());
+    // A UHF tag number is 24 characters wide, in the table and for the field.
+    QCOMPARE(TestSql::value(storedWidth).toInt(), 24);
+    QCOMPARE(eid->maxDisplayChars(), 24);
     QCOMPARE(m_manager->getDeviceMap().value("TslUhf").label, QStringLiteral("TSL UHF"));
     m_manager->setPortConfiguration(kPort1, config("eid", "TslUhf"));
     m_manager->setPortConfiguration(QStringLiteral("spare"), config("vid", "TslUhf"));
@@ -216,6 +224,8 @@ void TestSerialPortManager::tslUhfReaderSwitch()
 
     m_manager->setTslUhfEnabled(false);
     QVERIFY(!m_manager->tslUhfEnabled());
+    QCOMPARE(TestSql::value(storedWidth).toInt(), 16);
+    QCOMPARE(eid->maxDisplayChars(), 16);
     QCOMPARE(m_manager->getPortConfiguration(kPort1).inputDevice, QStringLiteral("genericDevice"));
     QCOMPARE(m_manager->getPortConfiguration(QStringLiteral("spare")).inputDevice, QStringLiteral("genericDevice"));
     auto* first = dynamic_cast<ElectronicIDScanner*>(m_manager->firstStageScanner(kPort1));

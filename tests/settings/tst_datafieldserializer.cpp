@@ -161,7 +161,12 @@ void TestDataFieldSerializer::reading_data()
     QTest::newRow("isID true") << "<DataField version=\"1\" fieldType=\"generaltype\" isID=\"true\"/>" << true << 0
                                << true << "";
     QTest::newRow("unknown type and location")
-        << "<DataField version=\"x\" fieldType=\"odd\" location=\"Nowhere\"/>" << true << -1 << false << "";
+        << "<DataField version=\"1\" fieldType=\"odd\" location=\"Nowhere\"/>" << true << -1 << false << "";
+    QTest::newRow("unreadable version refused")
+        << "<DataField version=\"x\" fieldType=\"generaltype\" isID=\"true\"/>" << false << -1 << false << "";
+    QTest::newRow("version too large for a number refused")
+        << "<DataField version=\"99999999999\" name=\"timestamp\" fieldType=\"generaltype\"/>" << false << -1
+        << false << "";
     QTest::newRow("old serial port list")
         << "<DataField fieldType=\"generaltype\"><serialInputPortIndexList><value>2</value><value>x</value>"
            "</serialInputPortIndexList></DataField>"

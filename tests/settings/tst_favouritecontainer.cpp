@@ -272,15 +272,30 @@ void TestFavouriteContainer::dropsAccountsFromFileAndTelemetry()
 {
     TestFavouriteClient accounts(FavouriteContainer::kAccountManager);
     accounts.text = QStringLiteral("secret");
+    // A document from elsewhere may carry users with their passwords.
+    TestFavouriteClient users(FavouriteContainer::kSecurityManager);
+    users.text = QStringLiteral("userpassword");
     TestFavouriteClient other;
     FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
-    QVERIFY(container.save({&other, &accounts}, false));
+    QVERIFY(container.save({&other, &accounts, &users}, false));
     QVERIFY(container.readAll());
     const QString withAccounts = QString::fromUtf8(readBytes(container.fileName()));
     QVERIFY(withAccounts.contains(QStringLiteral("secret")));
+    QVERIFY(withAccounts.contains(QStringLiteral("userpassword")));
     const QString telemetry = FavouriteContainer::textWithoutAccounts(container.document(), withAccounts.toUtf8());
     QVERIFY(!telemetry.contains(QStringLiteral("AccountManager")));
+    QVERIFY(!telemetry.contains(QStringLiteral("SecurityManager")));
+    QVERIFY(!telemetry.contains(QStringLiteral("userpassword")));
     QVERIFY(telemetry.contains(QStringLiteral("<TestClient")));
+    {
+        TestFavouriteClient onlyUsers(FavouriteContainer::kSecurityManager);
+        onlyUsers.text = QStringLiteral("userpassword");
+        FavouriteContainer usersOnly(path(QStringLiteral("users.kvfav")));
+        QVERIFY(usersOnly.save({&other, &onlyUsers}, false));
+        QVERIFY(usersOnly.readAll());
+        const QByteArray content = readBytes(usersOnly.fileName());
+        QVERIFY(!FavouriteContainer::textWithoutAccounts(usersOnly.document(), content).contains("userpassword"));
+    }
 
     container.setDroppedElements({FavouriteContainer::kAccountManager});
     QVERIFY(container.save({&other, &accounts}, false));

@@ -1,4 +1,5 @@
 #include "favourites/favourites.h"
+#include "logging/debuglogger.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "misc/main.h"
 #include "quorvelapp.h"
@@ -22,6 +23,8 @@ private slots:
     void listsTheClientsThatExist();
     void makesTheTwoSettingsDocuments();
     void savesAndRestoresCurrentSettings();
+    void keepsDamagedCurrentSettings_data();
+    void keepsDamagedCurrentSettings();
     void backupKeepsNoAccounts();
     void favouriteUpdateLeavesCurrentSettings();
 
@@ -34,6 +37,8 @@ private:
 void TestQuorvelApp::init()
 {
     m_board = std::make_unique<TestBoard>();
+    // The log of this board, written under its own root.
+    Singleton<DebugLogger>::instance().openLogFile();
     m_parent = std::make_unique<QObject>();
     m_app = Singleton<QuorvelApp>::construct(m_parent.get());
 }
@@ -82,6 +87,8 @@ void TestQuorvelApp::makesTheTwoSettingsDocuments()
 void TestQuorvelApp::savesAndRestoresCurrentSettings()
 {
     QVERIFY(!m_app->restoreCurrentSettings());
+    // No document yet: nothing to keep.
+    QCOMPARE(QDir(m_board->workDir()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
     QVERIFY(m_app->saveCurrentSettings());
     QFile file(QStringLiteral("settings_current.kvfav"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -93,6 +100,42 @@ void TestQuorvelApp::savesAndRestoresCurrentSettings()
     QVERIFY(m_app->saveBackupSettings());
     QVERIFY(m_app->restoreBackupSettings());
     QVERIFY(QFile::exists(m_app->backupSettings()->fileName()));
+}
+
+void TestQuorvelApp::keepsDamagedCurrentSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("cut off in the middle") << QByteArray("<Korvath-Quorvel-Settings>\n <Header>\n  <Na");
+    QTest::newRow("no settings element")
+        << QByteArray("<Korvath-Quorvel-Settings><Header/></Korvath-Quorvel-Settings>");
+}
+
+void TestQuorvelApp::keepsDamagedCurrentSettings()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), content));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const int logBefore = TestSupport::logText().size();
+
+    QVERIFY(!m_app->restoreCurrentSettings());
+    QVERIFY(!m_app->restoreCurrentSettings());
+    // As start-up does next: the fallback is written over the damaged file.
+    QVERIFY(m_app->saveCurrentSettings());
+
+    const QString prefix = QStringLiteral("settings_current.kvfav.damaged-");
+    const QStringList copies =
+        QDir(m_board->workDir()).entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), 2);
+    for (const QString& copy : copies) {
+        QFile file(m_board->workDir() + QLatin1Char('/') + copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        const QDateTime stamp = QDateTime::fromString(copy.mid(prefix.size(), 15), QStringLiteral("yyyyMMdd-HHmmss"));
+        QVERIFY2(stamp >= before && stamp <= QDateTime::currentDateTime(), qPrintable(copy));
+        QVERIFY(TestSupport::logText().mid(logBefore).contains(copy));
+    }
+    QVERIFY(m_app->restoreCurrentSettings());
 }
 
 void TestQuorvelApp::backupKeepsNoAccounts()

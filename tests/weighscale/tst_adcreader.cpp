@@ -289,6 +289,7 @@ void TestAdcReader::virtualCellCommands_data()
     QTest::newRow("KVCE one digit") << "KVCE" << "9" << 16 << "";
     QTest::newRow("KVCE three digits") << "KVCE" << "099" << 16 << "";
     QTest::newRow("KVCE lower case") << "KVCE" << "9a" << 16 << "";
+    QTest::newRow("KVCE digit and newline") << "KVCE" << "9\n" << 16 << "";
     QTest::newRow("KVVA 2710") << "KVVA" << "2710" << 0 << "";
     QTest::newRow("KVVA too large") << "KVVA" << "FFFFFFFF" << 20 << "";
     QTest::newRow("KVVA empty") << "KVVA" << "" << 16 << "";

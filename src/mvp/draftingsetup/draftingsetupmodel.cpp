@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kFirstPen = 1;
-constexpr int kLastPen = 9;
 
 const IFeaturesModel& features()
 {
@@ -277,7 +275,7 @@ QStringList DraftingSetupModel::draftingDirections(bool arrows)
             directions << Direction::mapDirectionTypeToString(static_cast<Direction::DirectionType>(type), true);
         return directions;
     }
-    for (int pen = kFirstPen; pen <= kLastPen; ++pen)
+    for (int pen = Direction::kFirstPen; pen <= Direction::kLastPen; ++pen)
         directions << QString::number(pen);
     directions << Direction::kStopForView();
     return directions;

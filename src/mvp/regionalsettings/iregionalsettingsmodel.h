@@ -24,6 +24,8 @@ public:
     // The stored time format, with " ap" appended in 12-hour mode.
     virtual QString timeFormat() const = 0;
     virtual bool showTime24() const = 0;
+    // The label of the current weight units ("kg" or "lb"), translated.
+    virtual QString weightUnitsStr() const = 0;
     virtual void setLanguage(const QString& code) = 0;
     virtual void setCountryCode(const QString& code) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -24,6 +25,12 @@ QString RegionalSettingsModel::isoToCustomTime(const QString& isoTime) const
         return isoTime;
     const QTime time = QTime::fromString(isoTime, kTime24StampFormat);
     return time.isValid() ? time.toString(timeFormat()) : QString();
+}
+
+QString RegionalSettingsModel::weightUnitsStr() const
+{
+    return m_weightUnits == kPounds ? QCoreApplication::translate("Common", "lb")
+                                    : QCoreApplication::translate("Common", "kg");
 }
 
 QString RegionalSettingsModel::timeFormat() const

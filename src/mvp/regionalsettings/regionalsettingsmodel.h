@@ -34,6 +34,7 @@ public:
     QString customDateFormat() const override { return m_dateFormat; }
     QString timeFormat() const override;
     bool showTime24() const override { return m_time24; }
+    QString weightUnitsStr() const override;
     QStringList supportedDateFormats() const { return m_supportedDateFormats; }
 
     // Store the code and announce it; an unchanged code does nothing.
@@ -50,6 +51,9 @@ signals:
     void countryCodeChanged(QString code);
 
 private:
+    static constexpr int kKilograms = 0;
+    static constexpr int kPounds = 1;
+
     QString m_language = kDefaultLanguage;
     QString m_countryCode = kDefaultCountryCode;
     QStringList m_supportedDateFormats{kFactoryDateFormatWithSlashes, kFactoryDateFormatWithDashes,
@@ -57,4 +61,6 @@ private:
     QString m_dateFormat = kFactoryDateFormatWithSlashes;
     QString m_timeFormat = kFactoryTimeFormat;
     bool m_time24 = false;
+    // Kilograms; the choice of pounds joins with the general setup.
+    int m_weightUnits = kKilograms;
 };

@@ -1,37 +1,268 @@
 #include "weighscale/weighscaleprivate/vuda4utils.h"
 
-#include "logging/debuglogger.h"
-#include "weighscale/weighscaleprivate/wsp_calib.h"
-#include "weighscale/weighscaleprivate/wsp_celltabl.h"
-#include "weighscale/weighscaleprivate/wsp_spancal.h"
+#include "weighscale/weighscaleprivate/wsp_assert.h"
+#include "weighscale/weighscaleprivate/wsp_kaisercoeffgenerator.h"
+#include "weighscale/weighscaleprivate/wsp_mulacc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace WeighScalePortPrivate {
 
-quint8 Vuda4Utils::s_lastCellCode = 0;
-
 namespace {
-constexpr quint8 kVuda4UtilsFirstStepCode = 15;
-constexpr quint8 kVuda4UtilsLastStepCode = 23;
-const double kVuda4UtilsSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0};
+
+constexpr float kVuda4KaiserPeak = 65535.0f;
+constexpr float kVuda4BetaEpsilon = 1e-5f;
+// Filters of this many points or fewer are plain means.
+constexpr quint16 kVuda4ShortestKaiserWindow = 2;
+// Ratio of filter length to cutoff wave length, in fiftieths: at 50 the window
+// is as long as the cutoff wave length.
+constexpr float kVuda4RatioScale = 50.0f;
+constexpr float kVuda4PlainMeanRejection = 4.6f;
+
+// Beta of the window by ratio (filter length x 50 / cutoff wave length).
+const float kVuda4BetaRatios[] = {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 62, 64, 66, 68,
+                                  70, 72, 74, 76, 78, 80, 85, 90, 95, 100, 110, 120, 130, 141, 153};
+const float kVuda4Betas[] = {0.0f,  0.62f, 0.88f, 1.08f, 1.25f, 1.41f, 1.55f, 1.68f, 1.81f, 1.92f,
+                             2.04f, 2.25f, 2.45f, 2.64f, 2.83f, 3.01f, 3.18f, 3.35f, 3.51f, 3.68f,
+                             3.84f, 4.23f, 4.61f, 4.98f, 5.35f, 6.07f, 6.78f, 7.47f, 8.22f, 9.03f};
+static_assert(std::size(kVuda4BetaRatios) == std::size(kVuda4Betas), "beta table");
+
+// Noise rejection of the window by the same ratio.
+const float kVuda4RejectionRatios[] = {50,  52,  57,  61,  64,  66,  70,  72,  73,  75,  76,  77,  78,  79,  80,  81,
+                                       82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,
+                                       98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
+                                       114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+                                       130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 153};
+const float kVuda4Rejections[] = {
+    4.6f,   5.2f,   7.2f,   9.3f,   11.2f,  12.6f,  16.2f,  18.3f,  19.3f,  21.8f,  23.1f,  24.7f,  26.2f,
+    27.8f,  29.5f,  31.3f,  33.0f,  35.0f,  37.2f,  39.5f,  41.7f,  44.3f,  47.1f,  49.7f,  52.8f,  55.7f,
+    59.2f,  62.5f,  66.5f,  70.2f,  74.7f,  78.9f,  84.0f,  88.7f,  93.7f,  99.8f,  105.5f, 111.4f, 117.8f,
+    125.5f, 132.6f, 140.2f, 148.3f, 156.8f, 165.9f, 176.9f, 187.2f, 198.0f, 209.6f, 221.9f, 234.9f, 248.7f,
+    263.4f, 279.0f, 295.5f, 313.2f, 331.9f, 351.8f, 372.9f, 395.4f, 419.4f, 444.9f, 472.0f, 500.9f, 527.1f,
+    559.5f, 594.1f, 630.9f, 670.1f, 711.9f, 749.9f, 797.0f, 847.1f, 900.6f, 957.7f, 1009.6f, 2084.0f};
+static_assert(std::size(kVuda4RejectionRatios) == std::size(kVuda4Rejections), "rejection table");
+
+// The windows computed last, shared by every Vuda4 filter: the base estimator
+// and the compared estimator of the same parameter set, and estimators of sets
+// with the same cutoff wave length, grow windows of the same length and beta
+// reading by reading. GUI thread only, like every filter.
+constexpr int kVuda4WindowCacheSize = 8;
+struct Vuda4CachedWindow {
+    quint16 length = 0;
+    float beta = 0.0f;
+    quint32 sum = 0;
+    quint16 coefficients[kVuda4MaxFilterLength] = {};
+};
+Vuda4CachedWindow vuda4WindowCache[kVuda4WindowCacheSize];
+int vuda4NextCachedWindow = 0;
+
+// Kaiser coefficients of n points and the given beta, from the cache when
+// they were computed lately; returns their sum.
+quint32 vuda4KaiserWindow(quint16 n, float beta, quint16* coefficients)
+{
+    for (const Vuda4CachedWindow& window : vuda4WindowCache) {
+        if (window.length == n && window.beta == beta) {
+            std::copy(window.coefficients, window.coefficients + n, coefficients);
+            return window.sum;
+        }
+    }
+    CalculateKaiserCoefficients(n, beta, coefficients);
+    Vuda4CachedWindow& window = vuda4WindowCache[vuda4NextCachedWindow];
+    vuda4NextCachedWindow = (vuda4NextCachedWindow + 1) % kVuda4WindowCacheSize;
+    window.length = n;
+    window.beta = beta;
+    window.sum = 0;
+    for (quint16 i = 0; i < n; ++i)
+        window.sum += coefficients[i];
+    std::copy(coefficients, coefficients + n, window.coefficients);
+    return window.sum;
+}
+
+float vuda4LengthRatio(quint16 length, quint16 cutoff)
+{
+    if (cutoff == 0)
+        return std::numeric_limits<float>::infinity();
+    return float(length) * kVuda4RatioScale / float(cutoff);
+}
+
 } // namespace
 
-float Vuda4Utils::convertAdcToWeight(long counts, long zero)
+bool OldAdcReader::init(quint16 ringSize, quint32* ringData)
 {
-    const quint8 code = SpanCal::getSpanCalCellCode();
-    const CELLTABL_tCellProperties* cell = CELLTABL_Get(code);
-    const quint8 nominal = cell->NominalResolutionCodekg;
-    // A code outside the table gives the step -1: the weight's sign turns.
-    const double step = (nominal >= kVuda4UtilsFirstStepCode && nominal <= kVuda4UtilsLastStepCode)
-                            ? kVuda4UtilsSteps[nominal - kVuda4UtilsFirstStepCode]
-                            : -1.0;
-    const float numerator = float(CALIB.Cal02) * cell->SensitivitymVpV;
-    const float denominator = float(double(numerator) / (2.0 * cell->FullScaleDivisionskg * step));
-    if (code != s_lastCellCode) {
-        QLOG(Log::Info | Log::Scale) << "cell code changed to" << QStringLiteral("0x%1").arg(code, 0, 16)
-                                     << "CALIB:" << CALIB.Cal0 << CALIB.Cal02 << "denominator:" << denominator;
-        s_lastCellCode = code;
+    if (ringSize == 0 || ringData == nullptr)
+        return false;
+    size = ringSize;
+    data = ringData;
+    return true;
+}
+
+quint32 OldAdcReader::oldReading(quint16 t, quint16 k, bool* ok) const
+{
+    if (k >= size || data == nullptr) {
+        if (ok)
+            *ok = false;
+        return 0;
     }
-    return float(counts - zero) / denominator;
+    if (ok)
+        *ok = true;
+    const quint16 slot = quint16(t % size);
+    return data[slot >= k ? slot - k : slot + size - k];
+}
+
+bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
+{
+    if (n < 1 || n > kVuda4MaxFilterLength)
+        return false;
+    float b;
+    if (fixedBeta) {
+        b = fixedBetaValue;
+    } else {
+        b = Vuda4Utils::lengthtobeta(n, cutoffWaveLength);
+        rejection = Vuda4Utils::lengthtorejection(n, cutoffWaveLength);
+    }
+    if (n == length && std::fabs(beta - b) < kVuda4BetaEpsilon)
+        return true;
+    length = n;
+    beta = b;
+    if (n > kVuda4ShortestKaiserWindow) {
+        coefficientSum = vuda4KaiserWindow(n, b, coefficients);
+    } else {
+        std::fill(coefficients, coefficients + n, quint16(1));
+        coefficientSum = n;
+    }
+    return true;
+}
+
+quint32 KaiserFilter::doFilter(const quint32* ringData, quint16 size, quint16 start, quint16 n)
+{
+    if (n < 1 || n > kVuda4MaxFilterLength || !refreshDynamicKaiserCoefficients(n))
+        return 0;
+    const quint64 acc = MULACC_Engine_Int32(length, coefficients, start, ringData, size);
+    return quint32((acc + coefficientSum / 2) / coefficientSum);
+}
+
+bool KaiserFilter::exportKaiserCoef(float* out, quint16 max) const
+{
+    if (length > max)
+        return false;
+    for (quint16 i = 0; i < length; ++i)
+        out[i] = float(coefficients[i]) / kVuda4KaiserPeak;
+    return true;
+}
+
+DampIVStatus* DampIVStatus::status = nullptr;
+
+DampIVStatus& DampIVStatus::record()
+{
+    static DampIVStatus shared;
+    if (!status)
+        status = &shared;
+    return *status;
+}
+
+quint16 Vuda4Utils::getStartIndex(quint16 t, quint16 n, quint16 size)
+{
+    WSP_ASSERT((size & (size - 1)) == 0, "(arraySize & (arraySize - 1)) == 0");
+    return quint16(quint16(t - n) & (size - 1));
+}
+
+quint16 Vuda4Utils::getIndexByTime(quint16 t)
+{
+    return quint16(t % kVuda4HistoryLength);
+}
+
+quint32 Vuda4Utils::rectangularFilter(const quint32* values, quint16 size, quint16 start, quint16 n, quint16 scale)
+{
+    if (start >= size || n > size || n == 0)
+        return 0;
+    // The sum is kept in 64 bits: a heavy load over a long window scaled by 16
+    // passes 2^31.
+    quint64 sum = 0;
+    quint16 slot = start;
+    for (quint16 i = 0; i < n; ++i) {
+        sum += values[slot];
+        if (++slot >= size)
+            slot = 0;
+    }
+    return quint32((quint64(scale) * sum + n / 2) / n);
+}
+
+quint32 Vuda4Utils::oneSecRectangularFilter(const OldAdcReader& reader, quint16 start)
+{
+    const quint16 n = quint16(samplingFrequency);
+    const quint16 slot = quint16(start % kVuda4HistoryLength);
+    if (reader.size < n || slot >= reader.size)
+        return 0;
+    return rectangularFilter(reader.data, reader.size, slot, n, 1);
+}
+
+quint32 Vuda4Utils::cutoffWaveLengthRectangularFilter(const OldAdcReader& reader, quint16 start, quint16 n)
+{
+    if (n == 0 || n > reader.size)
+        return 0;
+    return rectangularFilter(reader.data, reader.size, quint16(start % kVuda4HistoryLength), n, 1);
+}
+
+float Vuda4Utils::standardDeviation(const quint32* values, quint16 size, quint16 start, quint16 n)
+{
+    if (n > size || start >= size)
+        return -1.0f;
+    if (n < 2)
+        return 0.0f;
+    // Differences from the smallest entry keep the sums small.
+    quint32 minimum = std::numeric_limits<quint32>::max();
+    quint16 slot = start;
+    for (quint16 i = 0; i < n; ++i) {
+        minimum = std::min(minimum, values[slot]);
+        if (++slot >= size)
+            slot = 0;
+    }
+    quint64 s = 0;
+    quint64 q = 0;
+    slot = start;
+    for (quint16 i = 0; i < n; ++i) {
+        const quint64 d = values[slot] - minimum;
+        s += d;
+        q += d * d;
+        if (++slot >= size)
+            slot = 0;
+    }
+    const float sum = float(s);
+    const float v = (float(q) - sum * sum / float(n)) / float(n);
+    return v < 0.0f ? 0.0f : std::sqrt(v);
+}
+
+float Vuda4Utils::interpolate(float x, const float* xs, const float* ys, quint16 count)
+{
+    if (x <= xs[0])
+        return ys[0];
+    if (x >= xs[count - 1])
+        return ys[count - 1];
+    const quint16 k = quint16(std::lower_bound(xs, xs + count, x) - xs);
+    return ys[k - 1] + (x - xs[k - 1]) / (xs[k] - xs[k - 1]) * (ys[k] - ys[k - 1]);
+}
+
+float Vuda4Utils::lengthtobeta(quint16 length, quint16 cutoff)
+{
+    const float r = vuda4LengthRatio(length, cutoff);
+    const float beta = r <= kVuda4RatioScale
+                           ? 0.0f
+                           : interpolate(r, kVuda4BetaRatios, kVuda4Betas, quint16(std::size(kVuda4BetaRatios)));
+    DampIVStatus::record().beta = beta;
+    return beta;
+}
+
+float Vuda4Utils::lengthtorejection(quint16 length, quint16 cutoff)
+{
+    const float r = vuda4LengthRatio(length, cutoff);
+    const float rejection = r <= kVuda4RatioScale ? kVuda4PlainMeanRejection
+                                                  : interpolate(r, kVuda4RejectionRatios, kVuda4Rejections,
+                                                                quint16(std::size(kVuda4RejectionRatios)));
+    DampIVStatus::record().rejection = rejection;
+    return rejection;
 }
 
 } // namespace WeighScalePortPrivate

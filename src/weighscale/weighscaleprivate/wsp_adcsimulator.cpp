@@ -22,7 +22,7 @@ constexpr int kMaxAutoRange = 1;
 
 bool isUpperHex(const QString& text)
 {
-    static const QRegularExpression kUpperHex(QStringLiteral("^[0-9A-F]+$"));
+    static const QRegularExpression kUpperHex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-F]+")));
     return kUpperHex.match(text).hasMatch();
 }
 
@@ -105,8 +105,9 @@ void adcSimulatorInitialize()
     ScpModel::addScpCommand(QStringLiteral("KVAR"), &kvar, ScpModel::WiredTransports);
 }
 
-const int kInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &adcSimulatorInitialize, eTaskEventInitialize,
-                                                       eTaskTypeCall, 10, 0, "wsp_adcsimulator", 273);
+const int kAdcSimulatorInitializeDescriptor =
+    QuorvelCreateTaskDec(TASKDESC_Signature, &adcSimulatorInitialize, eTaskEventInitialize,
+                         eTaskTypeCall, 10, 0, "wsp_adcsimulator", 273);
 
 } // namespace
 

@@ -65,14 +65,15 @@ void checkLink(const tCallbackEntry* pCallbackEntry, short Event, long& Corrupti
 // Does nothing: only gives the start-up retry timer something to run.
 void Task() {}
 
-void Initialize()
+void callbackInitialize()
 {
     if (CALLBACK_InsufficientMemoryToRegisterCallbackFunction)
         TIMER_RunTaskAfterDelay(Task, kRetryDelayMilliSeconds, CALLBACK_DefaultPriority);
 }
 
-const int kInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &Initialize, eTaskEventInitialize,
-                                                       eTaskTypeCall, 15, 0, "callback", 755);
+const int kCallbackInitializeDescriptor =
+    QuorvelCreateTaskDec(TASKDESC_Signature, &callbackInitialize, eTaskEventInitialize,
+                         eTaskTypeCall, 15, 0, "callback", 755);
 
 } // namespace
 

@@ -69,7 +69,6 @@ quint8 Triggered = 0;
 
 namespace {
 
-constexpr quint16 kUncertaintyUnknown = 0xFFFE;
 constexpr quint32 kWindowOutputLimit = 0x00100000u;
 constexpr int kNoiseReadings = 100;
 constexpr int kDecimation = 5;
@@ -83,7 +82,6 @@ constexpr qint16 kMaxTriggerDelay = 99;
 constexpr qint8 kMaxUncertaintySamples = 20;
 constexpr qint8 kMinUncertaintySamples = 3;
 constexpr qint8 kDefaultUncertaintySamples = 5;
-constexpr quint16 kOutputCountsPerReading = 16;
 
 const qint16 Lengths[] = {0, 1, 3, 5, 9, 13, 19, 25, 31, 39, 49, 69, 99};
 constexpr quint8 kNumberOfLengths = sizeof(Lengths) / sizeof(Lengths[0]);
@@ -397,10 +395,9 @@ void CalculateWindowRectangular(tFilter* pFilter, quint16 start)
 
 } // namespace Damp3
 
-using namespace Damp3;
-
 void DAMP_System(quint8 type)
 {
+    using namespace Damp3;
     DampSystem = type;
     QLOG(Log::Info | Log::Scale) << "Set Damp System:" << type;
     if (FilterLengthSetup != 0)
@@ -409,12 +406,14 @@ void DAMP_System(quint8 type)
 
 void DAMP_FilterLengthMode(quint8 setting)
 {
+    using namespace Damp3;
     FilterLengthSetup = setting;
     InitializeFilters();
 }
 
 void DAMP_UncertaintyTimeMode(qint8 samples)
 {
+    using namespace Damp3;
     UncertaintyMeasurementSamples = samples;
 }
 
@@ -422,12 +421,14 @@ void DAMP_ToleranceMode(quint8) {}
 
 void DAMP_SetTolerance(quint16 tolerance)
 {
+    using namespace Damp3;
     ToleranceSetup = tolerance;
     DAMP_Tolerance = quint16(quint32(tolerance) * TenDivisions / 100);
 }
 
 void DAMP_SetTenDisplayDivisionAdcCounts(quint16 counts)
 {
+    using namespace Damp3;
     if (counts == TenDivisions)
         return;
     TenDivisions = counts;
@@ -437,6 +438,7 @@ void DAMP_SetTenDisplayDivisionAdcCounts(quint16 counts)
 
 void DAMP_SetTenDisplayDivisionAdcCountAndTenToleranceDivisions(quint16 tolerance, quint16 counts)
 {
+    using namespace Damp3;
     if (tolerance == ToleranceSetup && counts == TenDivisions)
         return;
     ToleranceSetup = tolerance;
@@ -447,18 +449,21 @@ void DAMP_SetTenDisplayDivisionAdcCountAndTenToleranceDivisions(quint16 toleranc
 
 void DAMP_WeightsAndMeasuresMode(quint8)
 {
+    using namespace Damp3;
     DAMP_Reset();
     DAMP_Tolerance = quint16(quint32(ToleranceSetup) * TenDivisions / 100);
 }
 
 void DAMP_LatchMode(quint8 mode)
 {
+    using namespace Damp3;
     LatchSetup = mode;
     ActualLatchSetup = TriggerSetup ? 8 : mode;
 }
 
 void DAMP_TriggerMode(quint8 mode, qint16 delay)
 {
+    using namespace Damp3;
     WSP_ASSERT(delay >= -kMaxTriggerDelay && delay <= kMaxTriggerDelay, "FALSE");
     TriggerSetup = mode;
     if (mode == 2 || mode == 3) {
@@ -472,17 +477,20 @@ void DAMP_TriggerMode(quint8 mode, qint16 delay)
 
 void DAMP_SetZeroTransitionLevel(unsigned long level)
 {
+    using namespace Damp3;
     ZeroTransitionLevel = quint16(level / kOutputCountsPerReading);
 }
 
 void DAMP_Reset()
 {
+    using namespace Damp3;
     Transition(CurrentTime);
     publish();
 }
 
 void DAMP_ExternalTrigger(quint8 on)
 {
+    using namespace Damp3;
     if (on && TriggerSetup) {
         DAMP_Reset();
         Triggered = 1;
@@ -494,6 +502,7 @@ void DAMP_ExternalTrigger(quint8 on)
 
 void DAMP_ResetLatchedStateFlag()
 {
+    using namespace Damp3;
     LatchedStateFlag = 0;
     StableHoldOff = 1;
     TIMER_RunTaskAfterDelayOrResetDelay(StableLightOffTimerTask, 300, DAMP_TaskPriority);
@@ -502,6 +511,7 @@ void DAMP_ResetLatchedStateFlag()
 
 void DAMP_ResetClock()
 {
+    using namespace Damp3;
     DivideBy5Counter = 0;
     CurrentTimeForVuda4 = 1;
     CurrentTime = 1;
@@ -513,17 +523,20 @@ void DAMP_ResetClock()
 
 quint16 DAMP3_ZeroCurrentTime()
 {
+    using namespace Damp3;
     DAMP_ResetClock();
     return CurrentTimeForVuda4;
 }
 
 quint16 DAMP3_GetCurrentTime()
 {
+    using namespace Damp3;
     return CurrentTimeForVuda4;
 }
 
 quint16 DAMP_ClockTime()
 {
+    using namespace Damp3;
     return CurrentTime;
 }
 
@@ -546,6 +559,7 @@ void DAMP_DeleteTask()
 
 void DAMP_Task()
 {
+    using namespace Damp3;
     // Every queued reading first, one new sample per run; then one filter step
     // per run until every filter has caught up, then the task removes itself.
     while (!adcQueueForDamp3.isEmpty()) {

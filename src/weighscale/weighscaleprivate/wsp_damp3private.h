@@ -13,6 +13,10 @@ constexpr int kHistoryLength = 20;
 constexpr int kLargeBufferLength = 512;
 constexpr int kPrefilterLength = 11;
 constexpr int kNumberOfDescriptors = 18;
+// The uncertainty of a window that has not settled.
+constexpr quint16 kUncertaintyUnknown = 0xFFFE;
+// Output counts are ADC readings scaled by 16.
+constexpr quint16 kOutputCountsPerReading = 16;
 
 enum tShape : quint8 {
     eShapeCoefficients = 0,

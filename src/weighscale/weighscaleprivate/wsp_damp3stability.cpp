@@ -20,9 +20,7 @@ namespace Damp3 {
 
 namespace {
 
-constexpr quint16 kUncertaintyUnknown = 0xFFFE;
 constexpr quint16 kUncertaintySettledLimit = 0xFFFD;
-constexpr quint16 kOutputCountsPerReading = 16;
 constexpr quint8 kLatchNeverReleased = 8;
 constexpr qint16 kKaiserLongDisplayLength = 32;
 constexpr qint16 kNearZeroShortKaiserLength = 31;
@@ -632,10 +630,9 @@ void CalculateResult(quint16 first, quint16 end)
 
 } // namespace Damp3
 
-using namespace Damp3;
-
 void StableLightOffTimerTask()
 {
+    using namespace Damp3;
     StableHoldOff = 0;
     if (LatchedStateFlag)
         DAMP_LatchedStableFlag = 1;
@@ -644,6 +641,7 @@ void StableLightOffTimerTask()
 
 void InMotionStableTimer()
 {
+    using namespace Damp3;
     if (DAMP_LatchedStableFlag) {
         DAMP_LatchedStableFlag = 0;
         publish();

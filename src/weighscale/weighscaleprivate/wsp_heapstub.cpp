@@ -7,7 +7,7 @@ namespace WeighScalePortPrivate {
 
 namespace {
 
-tCallbackEntry callbacks[HEAP_MaximumRecords];
+tCallbackEntry CallbackRecords[HEAP_MaximumRecords];
 qint32 size = -1; // -1: not created
 
 void checkType(unsigned char type)
@@ -46,7 +46,7 @@ void* HEAP_AssertSafeAccessFromMacro(unsigned short handle, unsigned char type, 
 {
     checkHandle(handle, type);
     WSP_ASSERT(qint64(index) < size, "iRecord < size");
-    return &callbacks[index];
+    return &CallbackRecords[index];
 }
 
 bool HEAP_AssertInsertRecordsFromMacro(unsigned short handle, unsigned char type, short, unsigned long at,

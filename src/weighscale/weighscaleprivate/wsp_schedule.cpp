@@ -25,7 +25,7 @@ struct tTaskControlBlock {
 tTaskControlBlock aTaskControlBlocks[SCHEDULE_NumberOfTaskControlBlocks];
 quint8 PriorityHeads[PRIORITY_SCHEDULE_NumberOfPriorities + 1];
 quint8 PriorityTails[PRIORITY_SCHEDULE_NumberOfPriorities];
-quint8 FreeList = kNoBlock;
+quint8 ScheduleFreeList = kNoBlock;
 quint8 HighestPriorityWaiting = kPrioritiesEnd;
 qint16 nTasksReadyAtOnce = 0;
 quint8 CurrentRunPriority = kPrioritiesEnd;
@@ -53,14 +53,14 @@ quint8 ScheduleTask(tTask task, quint8 priority)
         return kNoBlock;
     }
     DisableInterrupts();
-    const quint8 b = FreeList;
+    const quint8 b = ScheduleFreeList;
     if (b == kNoBlock) {
         EnableInterrupts();
         WSP_FAIL(WSP_FALSE_TEXT);
         return kNoBlock;
     }
     tTaskControlBlock& block = aTaskControlBlocks[b];
-    FreeList = block.next;
+    ScheduleFreeList = block.next;
     block.task = task;
     block.next = kNoBlock;
     block.timer = -1;
@@ -82,8 +82,8 @@ quint8 ScheduleTask(tTask task, quint8 priority)
 void freeBlock(quint8 b)
 {
     aTaskControlBlocks[b].task = nullptr;
-    aTaskControlBlocks[b].next = FreeList;
-    FreeList = b;
+    aTaskControlBlocks[b].next = ScheduleFreeList;
+    ScheduleFreeList = b;
     --nTasksReadyAtOnce;
 }
 
@@ -157,7 +157,7 @@ void SCHEDULE_Initialize()
         aTaskControlBlocks[i].timer = -1;
         aTaskControlBlocks[i].RepeatCount = 0;
     }
-    FreeList = 0;
+    ScheduleFreeList = 0;
     for (int p = 0; p < PRIORITY_SCHEDULE_NumberOfPriorities; ++p) {
         PriorityHeads[p] = kNoBlock;
         PriorityTails[p] = kNoBlock;

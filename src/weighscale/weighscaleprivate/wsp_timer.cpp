@@ -24,7 +24,7 @@ struct tTimer {
 
 tTimer Timers[TIMER_NumberOfTimers];
 quint8 RunningList = LIST_TERMINATION;
-quint8 FreeList = LIST_TERMINATION;
+quint8 TimerFreeList = LIST_TERMINATION;
 quint8 NonCatchupTimersScheduledList = LIST_TERMINATION;
 quint16 RealTime = 0;
 quint16 LaggingTime = 0;
@@ -92,15 +92,15 @@ bool hasTimer(quint8 head, tTask task)
 void freeTimer(quint8 t)
 {
     Timers[t].task = nullptr;
-    Timers[t].next = FreeList;
-    FreeList = t;
+    Timers[t].next = TimerFreeList;
+    TimerFreeList = t;
 }
 
 quint8 takeFreeTimer()
 {
-    const quint8 t = FreeList;
-    WSP_ASSERT(t != LIST_TERMINATION, "FreeList!=0xFF");
-    FreeList = Timers[t].next;
+    const quint8 t = TimerFreeList;
+    WSP_ASSERT(t != LIST_TERMINATION, "TimerFreeList!=0xFF");
+    TimerFreeList = Timers[t].next;
     Timers[t].next = LIST_TERMINATION;
     return t;
 }
@@ -133,7 +133,7 @@ void TIMER_Initialize()
         Timers[i].next = (i + 1 < TIMER_NumberOfTimers) ? quint8(i + 1) : LIST_TERMINATION;
         Timers[i].task = nullptr;
     }
-    FreeList = 0;
+    TimerFreeList = 0;
     RunningList = LIST_TERMINATION;
     NonCatchupTimersScheduledList = LIST_TERMINATION;
     LaggingTime = RealTime;
@@ -202,7 +202,7 @@ void TIMER_ScheduleSignalThatTaskHasRun(qint16 timer)
 
 void TIMER_RunTaskAfterDelay(tTask task, unsigned short milliseconds, unsigned char priority)
 {
-    if (FreeList == LIST_TERMINATION)
+    if (TimerFreeList == LIST_TERMINATION)
         dumpTimerList();
     const quint8 t = takeFreeTimer();
     startTimer(t, task, priority, 0, TIMER_MilliSecondsToTicks(milliseconds), false);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "field/field.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+
+class IFieldManager;
+class RelationalField;
+
+// Pairs an animal with a dam in one session, moves it from its present dam,
+// or (dam id -1) removes its pairing: the animal's relational fields, the
+// parental status of its record in the session and the offspring count of
+// the dam's record there. Made and triggered at once by its users.
+class ReassignDamContextAction : public QObject
+{
+    Q_OBJECT
+
+public:
+    // With dam and session -1 the session is the one in which the animal was
+    // paired as an offspring.
+    ReassignDamContextAction(qint64 animalId, qint64 damId, qint64 sessionId, IFieldManager* fieldManager,
+                             QObject* parent = nullptr);
+    ~ReassignDamContextAction() override;
+
+    qint64 sessionId() const { return m_sessionId; }
+
+public slots:
+    void eh_actionTriggered();
+
+private:
+    // The animal whose ID the animal's relational fields hold; -1 when none.
+    qint64 _existingDamID() const;
+    qint64 _getAnimalPairingWeightRecordId() const;
+    qint64 _lookupAnimalPairingSessionId() const;
+    qint64 _getDamWeightRecordId() const;
+    void _updateOffspringCount(int delta);
+    void _populateRelationalFields();
+    void _clearOutRelationalFields();
+    // The relational fields that have a base field, by column.
+    QList<QSharedPointer<RelationalField>> relationalFields() const;
+    // The animal's single record in the session; -1 when none or several.
+    qint64 recordInSession(qint64 animalId, const char* failureText) const;
+
+    qint64 m_animalId;
+    qint64 m_damId;
+    qint64 m_sessionId;
+    IFieldManager* m_fieldManager;
+};

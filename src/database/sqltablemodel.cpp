@@ -1,0 +1,729 @@
+#include "database/sqltablemodel.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "field/fieldutils.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "database/databasetable.h"
+#include "logging/debuglogger.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTimerEvent>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+// Wildcards of LIKE taken literally: each "%", "_" and the escape character
+// itself is preceded by the escape character.
+const QString kSqlTableLikeEscape = QStringLiteral(" ESCAPE '\\'");
+
+QString sqlTableEscapeLikeText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
+// The short-year date format cannot be written as a strftime format (whose
+// "%Y" has four digits): the two-digit year is cut out of the four-digit one.
+// Binds as the SQL helpers do: a value with empty text is NULL.
+void sqlTableBind(sqlite3_stmt* statement, int position, const QVariant& value)
+{
+    if (value.toString().isEmpty()) {
+        sqlite3_bind_null(statement, position);
+        return;
+    }
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: sqlite3_bind_int64(statement, position, value.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(statement, position, value.toDouble()); break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, position, text.constData(), text.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QString sqlTableShortYearDateExpression(const QString& column)
+{
+    return QStringLiteral("strftime('%d-%m-', %1, 'unixepoch', 'localtime') || CASE WHEN "
+                          "length(strftime('%Y', %1, 'unixepoch', 'localtime')) == 4 THEN "
+                          "substr(strftime('%Y', %1, 'unixepoch', 'localtime'),3,2) ELSE "
+                          "strftime('%Y', %1, 'unixepoch', 'localtime') END")
+        .arg(column);
+}
+
+} // namespace
+
+SqlTableModel::SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,
+                             IRegionalSettingsModel* regionalSettingsModel, ISecurityManager* securityManager,
+                             QObject* parent)
+    : AbstractTableModelWithRowSessionId(parent)
+    , m_tableName(tableName)
+    , m_primaryKeyColumn(primaryKeyColumn)
+    , m_rowCache(kRowCacheRows)
+    , m_fieldManager(fieldManager)
+    , m_regionalSettingsModel(regionalSettingsModel)
+    , m_securityManager(securityManager)
+{
+    QV_ASSERT(m_fieldManager);
+    QV_ASSERT(m_securityManager);
+    // The key is shown like a virtual field: layouts and screens leave it out.
+    const FieldPtr key = m_fieldManager->getField(m_primaryKeyColumn, true);
+    if (key) {
+        key->setLocation(fieldutils::fieldLocationFromDatabaseTableName(m_tableName));
+        key->setNoDBColumn(true);
+    }
+}
+
+SqlTableModel::~SqlTableModel() = default;
+
+bool SqlTableModel::hasSessionIdDefinedForEachRow(int, qint64*) const
+{
+    return false;
+}
+
+// --- Columns ----------------------------------------------------------------
+
+void SqlTableModel::setFieldOrderKey(const QString& key)
+{
+    m_fieldOrderKey = key;
+}
+
+void SqlTableModel::setColumnNamesAndSql()
+{
+    _setColumnNamesAndSql(-1);
+}
+
+void SqlTableModel::_setColumnNamesAndSql(qint64 sessionId)
+{
+    if (sessionId == -1 && CurrentSessionModel::_instance)
+        sessionId = CurrentSessionModel::_instance->currentSessionId();
+    beginResetModel();
+    m_rowCache.clear();
+    const FieldList layout = m_fieldManager->layouts()->fieldLayout(m_fieldOrderKey, sessionId).onlyVisible();
+    QStringList names;
+    for (const QSharedPointer<LayoutField>& entry : layout) {
+        const FieldPtr field = entry ? entry->field() : FieldPtr();
+        if (field)
+            names << field->name();
+    }
+    setColumnNames(names);
+    endResetModel();
+}
+
+void SqlTableModel::setColumnNames(const QStringList& names)
+{
+    QStringList columns = names;
+    columns.removeAll(m_primaryKeyColumn);
+    columns.prepend(m_primaryKeyColumn);
+    m_fields = m_fieldManager->getFields(columns);
+    m_valueSql.clear();
+    m_tableColumns.clear();
+    m_rowCache.clear();
+}
+
+void SqlTableModel::setColumnNamesAndSqlAndSelect()
+{
+    setColumnNamesAndSql();
+    select();
+}
+
+int SqlTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_fields.size();
+}
+
+int SqlTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+FieldPtr SqlTableModel::fieldAtIndex(int column) const
+{
+    if (column < 0 || column >= m_fields.size()) {
+        const QByteArray text = QStringLiteral("index=%1 of %2").arg(column).arg(m_fields.size()).toLatin1();
+        DebugLogger::assertFail(text.constData(), "FieldPtr SqlTableModel::fieldAtIndex(int) const", __LINE__);
+    }
+    return m_fields.at(column);
+}
+
+int SqlTableModel::indexOfField(const QString& name) const
+{
+    for (int column = 0; column < m_fields.size(); ++column) {
+        if (m_fields.at(column) && m_fields.at(column)->name() == name)
+            return column;
+    }
+    return -1;
+}
+
+FieldPtr SqlTableModel::fieldFromFieldName(const QString& name) const
+{
+    const int column = indexOfField(name);
+    return column < 0 ? FieldPtr() : m_fields.at(column);
+}
+
+// --- The row-order query ----------------------------------------------------
+
+bool SqlTableModel::isJoinableTable(const QString& table) const
+{
+    if (table == m_tableName)
+        return true;
+    // Other tables join weight records only.
+    return m_tableName == Database::kWeightTableName
+        && (table == Database::kAnimalTableName || table == Database::kSessionTableName
+            || table == Database::kTreatmentTableName);
+}
+
+bool SqlTableModel::isTableColumn(const QString& table, const QString& column) const
+{
+    if (column.isEmpty() || table.isEmpty())
+        return false;
+    auto it = m_tableColumns.find(table);
+    if (it == m_tableColumns.end()) {
+        // Table names reach here from the location constants only.
+        it = m_tableColumns.insert(table, DatabaseTable::columnNameListFromDB(table));
+    }
+    return it.value().contains(column);
+}
+
+QString SqlTableModel::qualifiedColumn(const FieldPtr& field) const
+{
+    if (!field)
+        return QString();
+    QString column = field->dbColumn();
+    if (column.isEmpty())
+        return QString();
+    if (column == m_primaryKeyColumn)
+        return QStringLiteral("%1.%2").arg(m_tableName, column);
+    const FieldLocation location = field->location();
+    if (location == FieldLocation::TreatmentTable)
+        column = fieldutils::fieldNameToTreatmentFieldName(field->name());
+    if (location == FieldLocation::Unknown) {
+        QLOG(Log::System | Log::Sql) << "Error: Unknown field location " << column;
+        return QString();
+    }
+    const QString table = fieldutils::databaseTableNameFromFieldLocation(location);
+    // Only columns of the tables the query joins reach the statement text.
+    if (!isJoinableTable(table) || !isTableColumn(table, column))
+        return QString();
+    return QStringLiteral("%1.%2").arg(table, column);
+}
+
+QString SqlTableModel::qualifiedColumnName(const QString& column) const
+{
+    if (column == m_primaryKeyColumn)
+        return QStringLiteral("%1.%2").arg(m_tableName, column);
+    for (const FieldPtr& field : m_fields) {
+        if (field && field->dbColumn() == column)
+            return qualifiedColumn(field);
+    }
+    return qualifiedColumn(m_fieldManager->getField(column, false));
+}
+
+QString SqlTableModel::joiningConditionsForSqlSortQuery(const QStringList& tables) const
+{
+    QString joins;
+    const bool weights = tables.contains(Database::kWeightTableName);
+    if (weights && tables.contains(Database::kSessionTableName)) {
+        joins += QStringLiteral(" LEFT JOIN %1 ON %2.%3 = %1.%4")
+                     .arg(Database::kSessionTableName, Database::kWeightTableName,
+                          WeightTableModel::kSessionIdColumnName, SessionTableModel::kSessionIdColumnName);
+    }
+    if (weights && tables.contains(Database::kAnimalTableName)) {
+        joins += QStringLiteral(" LEFT OUTER JOIN %1 ON %2.%3 = %1.%4")
+                     .arg(Database::kAnimalTableName, Database::kWeightTableName,
+                          WeightTableModel::kAnimalIdColumnName, AnimalTableModel::kAnimalIdColumnName);
+    }
+    if (weights && tables.contains(Database::kTreatmentTableName)) {
+        joins += QStringLiteral(" LEFT JOIN %1 ON %2.%3 = %1.%4 ")
+                     .arg(Database::kTreatmentTableName, Database::kWeightTableName,
+                          WeightTableModel::kWeightIdColumnName, TreatmentTableModel::kWeightIdColumnName);
+    }
+    return joins;
+}
+
+QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
+{
+    const QString dateFormat =
+        m_regionalSettingsModel ? m_regionalSettingsModel->customDateFormat() : RegionalSettingsModel::kISODateFormat;
+    const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
+    QList<SqlPiece> expressions;
+    for (const FieldPtr& field : m_fields) {
+        const QString column = qualifiedColumn(field);
+        if (column.isEmpty() || column == key)
+            continue;
+        // Dates are searched as the user sees them.
+        if (field->type() == FieldType::Date) {
+            if (dateFormat == RegionalSettingsModel::kFactoryShortDateFormat)
+                expressions << SqlPiece{sqlTableShortYearDateExpression(column), {}};
+            else
+                expressions << SqlPiece{QStringLiteral("strftime(?, %1, 'unixepoch', 'localtime')").arg(column),
+                                        {SqlUtils::qtDateFormatToSqlLite(dateFormat)}};
+        } else {
+            expressions << SqlPiece{column, {}};
+        }
+    }
+    return expressions;
+}
+
+SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
+{
+    const QList<SqlPiece> expressions = _searchExpressions();
+    SqlPiece result;
+    if (expressions.isEmpty())
+        return result;
+    QStringList conditions;
+    if (!m_searchPattern.isEmpty()) {
+        for (const SqlPiece& expression : expressions) {
+            conditions << expression.text + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+            result.values << expression.values << m_searchPattern;
+        }
+    } else {
+        for (auto it = m_exactFilter.cbegin(); it != m_exactFilter.cend(); ++it) {
+            const QString column = qualifiedColumnName(it.key());
+            // Only plain shown columns: dates are wrapped, the key is none.
+            const bool shown = std::any_of(expressions.cbegin(), expressions.cend(), [&column](const SqlPiece& e) {
+                return e.values.isEmpty() && e.text == column;
+            });
+            if (column.isEmpty() || !shown)
+                continue;
+            conditions << column + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+            result.values << sqlTableEscapeLikeText(it.value().toString());
+        }
+    }
+    if (conditions.isEmpty())
+        return SqlPiece();
+    result.text = QStringLiteral(" ( ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" )");
+    return result;
+}
+
+void SqlTableModel::_prepareSqlQuery()
+{
+    const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
+    QStringList tables{m_tableName};
+    const QStringList selectList = m_selectColumns.isEmpty() ? QStringList{key} : m_selectColumns;
+
+    // The sort column; one that cannot be qualified sorts by the key.
+    QString sortExpression = key;
+    if (!m_sortColumn.isEmpty() && m_sortColumn != m_primaryKeyColumn) {
+        const QString qualified = qualifiedColumnName(m_sortColumn);
+        if (!qualified.isEmpty())
+            sortExpression = qualified;
+    }
+    const bool sortByKey = sortExpression == key;
+    const QString sortTable = sortExpression.section(QLatin1Char('.'), 0, 0);
+    if (!tables.contains(sortTable))
+        tables << sortTable;
+
+    const bool filtering = !m_searchPattern.isEmpty() || !m_exactFilter.isEmpty();
+    if (filtering) {
+        for (const FieldPtr& field : m_fields) {
+            const QString table = qualifiedColumn(field).section(QLatin1Char('.'), 0, 0);
+            if (!table.isEmpty() && !tables.contains(table))
+                tables << table;
+        }
+    }
+
+    QStringList conditions;
+    m_sqlValues.clear();
+    if (!m_whereClause.isEmpty()) {
+        conditions << QStringLiteral("%1 = ?").arg(m_whereClause);
+        // Without a value the condition matches nothing.
+        m_sqlValues << (m_whereValue.isValid() ? m_whereValue : QVariant());
+    }
+    if (filtering) {
+        const SqlPiece search = _genSearchConditionsSql();
+        if (!search.text.isEmpty()) {
+            conditions << search.text;
+            m_sqlValues << search.values;
+        }
+    }
+
+    // A record that the treatment join repeats is listed once; the other
+    // joins give one row per record.
+    const bool repeats = tables.contains(Database::kTreatmentTableName);
+    QString sql = QStringLiteral("SELECT %1%2 FROM %3%4")
+                      .arg(repeats ? QStringLiteral("DISTINCT ") : QString(), selectList.join(QLatin1Char(',')),
+                           m_tableName, joiningConditionsForSqlSortQuery(tables));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    if (sortByKey) {
+        // Keys are integers: no collation applies.
+        sql += QStringLiteral(" ORDER BY %1%2").arg(key, direction);
+    } else if (descending) {
+        // SQLite puts NULL last in descending order by itself.
+        sql += QStringLiteral(" ORDER BY %1 %2 DESC, %3 DESC").arg(sortExpression, Database::collationClause(), key);
+    } else {
+        // Records with a value first, in ascending order, then those without.
+        sql += QStringLiteral(" ORDER BY %1 IS NULL, %1 %2, %3").arg(sortExpression, Database::collationClause(), key);
+    }
+    m_sql = sql;
+}
+
+void SqlTableModel::_runRowOrderQuery()
+{
+    m_pendingKeyRows.clear();
+    m_pendingRowIndex = 0;
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    QLOG(Log::Debug | Log::Sql) << m_sql << " with values:" << m_sqlValues;
+    // A whole table of keys is read at once: straight from SQLite, without
+    // a variant per value.
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = m_sql.toUtf8();
+    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query not prepared:" << m_sql
+                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
+        sqlite3_finalize(statement);
+        return;
+    }
+    QV_ASSERT(sqlite3_bind_parameter_count(statement) == m_sqlValues.size());
+    for (int i = 0; i < m_sqlValues.size(); ++i)
+        sqlTableBind(statement, i + 1, m_sqlValues.at(i));
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
+    }
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_sql
+                                    << sqlite3_errmsg(handle);
+        m_pendingKeyRows.clear();
+    }
+    sqlite3_finalize(statement);
+}
+
+// --- Loading ----------------------------------------------------------------
+
+void SqlTableModel::stopLoading()
+{
+    if (m_timerId != -1) {
+        killTimer(m_timerId);
+        m_timerId = -1;
+    }
+}
+
+bool SqlTableModel::select()
+{
+    // A new select replaces the loading of the last one.
+    stopLoading();
+    if (m_rowCount > 0) {
+        beginRemoveRows(QModelIndex(), 0, m_rowCount - 1);
+        m_rowCache.clear();
+        m_primaryKeys.clear();
+        m_rowCount = 0;
+        invalidateRowIndex();
+        endRemoveRows();
+    }
+    // Columns may have been added since the last select.
+    m_tableColumns.clear();
+    m_valueSql.clear();
+    _prepareSqlQuery();
+    _runRowOrderQuery();
+    if (_loadBatchOfPrimaryKeys())
+        m_timerId = startTimer(m_timerInterval);
+    return true;
+}
+
+void SqlTableModel::resumeLoadingAt(int row)
+{
+    const size_t stride = m_selectColumns.isEmpty() ? 1 : size_t(m_selectColumns.size());
+    m_pendingRowIndex = std::min(m_pendingKeyRows.size(), size_t(std::max(row, 0)) * stride);
+}
+
+bool SqlTableModel::_loadBatchOfPrimaryKeys()
+{
+    const size_t stride = m_selectColumns.isEmpty() ? 1 : size_t(m_selectColumns.size());
+    const size_t available = (m_pendingKeyRows.size() - m_pendingRowIndex) / stride;
+    const size_t count = m_batchSize < 0 ? available : std::min(available, size_t(m_batchSize));
+    if (count == 0) {
+        m_searching = false;
+        emit finishedLoading();
+        return false;
+    }
+    QList<QList<qint64>> rows;
+    rows.reserve(int(count));
+    for (size_t i = 0; i < count; ++i) {
+        QList<qint64> row;
+        row.reserve(int(stride));
+        for (size_t column = 0; column < stride; ++column)
+            row << m_pendingKeyRows[m_pendingRowIndex++];
+        rows << row;
+    }
+    const int n = int(count);
+    beginInsertRows(QModelIndex(), m_rowCount, m_rowCount + n - 1);
+    // Rows are appended: the cached rows keep their numbers.
+    m_primaryKeys.reserve(m_rowCount + n);
+    for (const QList<qint64>& row : qAsConst(rows)) {
+        if (m_rowIndexValid)
+            m_rowOfKey.insert(row.constFirst(), m_primaryKeys.size());
+        m_primaryKeys.append(row.constFirst());
+    }
+    m_rowCount += n;
+    if (m_batchLoadedCallback)
+        m_batchLoadedCallback(rows);
+    endInsertRows();
+    if (m_searching)
+        emit searchResultChanged(m_rowCount);
+    if (m_pendingRowIndex >= m_pendingKeyRows.size()) {
+        // Every key is handed out; the memory goes.
+        m_pendingKeyRows.clear();
+        m_pendingKeyRows.shrink_to_fit();
+        m_pendingRowIndex = 0;
+    }
+    if (m_batchSize < 0) {
+        m_searching = false;
+        emit finishedLoading();
+        return false;
+    }
+    return true;
+}
+
+void SqlTableModel::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId) {
+        AbstractTableModelWithRowSessionId::timerEvent(event);
+        return;
+    }
+    if (!_loadBatchOfPrimaryKeys())
+        stopLoading();
+}
+
+bool SqlTableModel::ensureLoaded(int n)
+{
+    while (m_rowCount < n) {
+        if (!_loadBatchOfPrimaryKeys()) {
+            stopLoading();
+            return false;
+        }
+    }
+    return true;
+}
+
+int SqlTableModel::search(const QString& text)
+{
+    m_searching = true;
+    m_exactFilter.clear();
+    m_searchPattern = text.isEmpty() ? QString()
+                                     : QStringLiteral("%") + sqlTableEscapeLikeText(text) + QStringLiteral("%");
+    return select() ? m_rowCount : 0;
+}
+
+int SqlTableModel::filterExact(const QMap<QString, QVariant>& values)
+{
+    m_searching = true;
+    m_searchPattern.clear();
+    m_exactFilter = values;
+    return select() ? m_rowCount : 0;
+}
+
+void SqlTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_fields.size()) {
+        QLOG(Log::System | Log::Data) << "virtual void SqlTableModel::sort(int, Qt::SortOrder)"
+                                      << QStringLiteral("invalid column index %1 fields.count=%2")
+                                             .arg(column)
+                                             .arg(m_fields.size());
+        return;
+    }
+    const FieldPtr field = m_fields.at(column);
+    if (column > 0 && qualifiedColumn(field).isEmpty()) {
+        QLOG(Log::System | Log::Data) << "SqlTableModel::sort - column has no values to sort by" << field->name();
+        return;
+    }
+    m_sortColumn = column == 0 ? m_primaryKeyColumn : field->dbColumn();
+    m_sortOrder = order;
+    select();
+}
+
+int SqlTableModel::rowOfKey(qint64 key) const
+{
+    if (!m_rowIndexValid) {
+        m_rowOfKey.clear();
+        m_rowOfKey.reserve(m_primaryKeys.size());
+        for (int row = 0; row < m_primaryKeys.size(); ++row)
+            m_rowOfKey.insert(m_primaryKeys.at(row), row);
+        m_rowIndexValid = true;
+    }
+    return m_rowOfKey.value(key, -1);
+}
+
+QVariant SqlTableModel::dataAtThisPrimaryKeyAndColumnName(qint64 key, const QString& name) const
+{
+    const int row = rowOfKey(key);
+    const int column = indexOfField(name);
+    if (row < 0 || column < 0)
+        return QVariant();
+    return data(index(row, column), Qt::DisplayRole);
+}
+
+// --- Values -----------------------------------------------------------------
+
+QString SqlTableModel::valueSql() const
+{
+    if (!m_valueSql.isEmpty() || m_fields.isEmpty())
+        return m_valueSql;
+    QString baseTable = m_fields.constFirst()
+        ? fieldutils::databaseTableNameFromFieldLocation(m_fields.constFirst()->location())
+        : QString();
+    if (baseTable.isEmpty())
+        baseTable = m_tableName;
+    QStringList expressions;
+    QSet<QString> tables;
+    for (const FieldPtr& field : m_fields) {
+        const QString table =
+            field ? fieldutils::databaseTableNameFromFieldLocation(field->location()) : QString();
+        if (table.isEmpty()) {
+            expressions << QStringLiteral("null");
+            continue;
+        }
+        if (field->location() == FieldLocation::TreatmentTable) {
+            const QString column = fieldutils::fieldNameToTreatmentFieldName(field->name());
+            const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
+            if (drugId < 0 || !isTableColumn(table, column)) {
+                expressions << QStringLiteral("null");
+                continue;
+            }
+            QString value = QStringLiteral("%1.%2").arg(table, column);
+            if (field->type() == FieldType::Date)
+                value = QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(value);
+            expressions << QStringLiteral("CASE WHEN %1.%2 = %3 THEN %4 ELSE NULL END")
+                               .arg(table, TreatmentTableModel::kDrugIdColumnName, QString::number(drugId), value);
+        } else {
+            const QString column = field->dbColumn();
+            if (!isTableColumn(table, column)) {
+                expressions << QStringLiteral("null");
+                continue;
+            }
+            expressions << (field->type() == FieldType::Date
+                                ? QStringLiteral("date(%1.%2,'unixepoch', 'localtime')").arg(table, column)
+                                : QStringLiteral("%1.%2").arg(table, column));
+        }
+        tables.insert(table);
+    }
+    struct Join
+    {
+        QString base;
+        QString joined;
+        QString baseColumn;
+        QString joinedColumn;
+    };
+    const Join joins[] = {
+        {Database::kWeightTableName, Database::kAnimalTableName, WeightTableModel::kAnimalIdColumnName,
+         AnimalTableModel::kAnimalIdColumnName},
+        {Database::kAnimalTableName, Database::kWeightTableName, AnimalTableModel::kAnimalIdColumnName,
+         WeightTableModel::kAnimalIdColumnName},
+        {Database::kWeightTableName, Database::kSessionTableName, WeightTableModel::kSessionIdColumnName,
+         SessionTableModel::kSessionIdColumnName},
+        {Database::kWeightTableName, Database::kTreatmentTableName, WeightTableModel::kWeightIdColumnName,
+         TreatmentTableModel::kWeightIdColumnName},
+    };
+    QString joinText;
+    for (const Join& join : joins) {
+        if (join.base == baseTable && tables.contains(join.joined)) {
+            joinText += QStringLiteral(" LEFT JOIN %1 ON %2.%3 = %4.%5")
+                            .arg(join.joined, baseTable, join.baseColumn, join.joined, join.joinedColumn);
+        }
+    }
+    m_valueSql = QStringLiteral("SELECT %1 FROM %2%3 WHERE %2.%4 =? ")
+                     .arg(expressions.join(QLatin1Char(',')), baseTable, joinText,
+                          m_fields.constFirst()->dbColumn());
+    return m_valueSql;
+}
+
+QVariant SqlTableModel::baseData(const QModelIndex& index) const
+{
+    const int row = index.row();
+    const int column = index.column();
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size())
+        return QVariant();
+    if (const QList<QVariant>* cached = m_rowCache.object(row))
+        return cached->value(column);
+    bool ok = false;
+    const QList<QList<QVariant>> rows =
+        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(valueSql(), m_primaryKeys.at(row)), &ok);
+    // A failed read is tried again on the next paint.
+    if (!ok || rows.isEmpty())
+        return QVariant();
+    auto* values = new QList<QVariant>(rows.constFirst());
+    // One row per treatment of the record: each drug's columns take the
+    // value of that drug's treatment.
+    for (int i = 1; i < rows.size(); ++i) {
+        const QList<QVariant>& more = rows.at(i);
+        for (int c = 0; c < more.size() && c < values->size(); ++c) {
+            if (!more.at(c).toString().isEmpty())
+                (*values)[c] = more.at(c);
+        }
+    }
+    const QVariant value = values->value(column);
+    m_rowCache.insert(row, values, 1);
+    return value;
+}
+
+QVariant SqlTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.model() != this)
+        return QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole || index.row() >= m_rowCount || index.column() >= columnCount())
+        return QVariant();
+    return baseData(index);
+}
+
+QVariant SqlTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_fields.size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return formattedFieldName(section);
+    if (role == Qt::UserRole)
+        return m_fields.at(section) ? m_fields.at(section)->name() : QString();
+    return QVariant();
+}
+
+QString SqlTableModel::formattedFieldName(int column) const
+{
+    const FieldPtr field = fieldAtIndex(column);
+    if (!field)
+        return QString();
+    QString text = field->longLabel();
+    if (field->location() == FieldLocation::TreatmentTable) {
+        // The drug on the first line, the treatment item on the second.
+        const QString drug = field->shortLabel();
+        const int at = drug.isEmpty() ? -1 : text.indexOf(drug);
+        if (at >= 0)
+            text.insert(at + drug.size(), QLatin1Char('\n'));
+        text.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    }
+    const QString units = field->units();
+    if (!units.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(QCoreApplication::translate("Common", units.toUtf8().constData()));
+    return text;
+}

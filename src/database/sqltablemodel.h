@@ -1,0 +1,215 @@
+#pragma once
+
+#include "database/abstracttablemodelwithrowsessionid.h"
+#include "field/field.h"
+
+#include <QCache>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <vector>
+
+class IFieldManager;
+class IRegionalSettingsModel;
+class ISecurityManager;
+
+// The item model of a list of database records in a table view: one row per
+// primary key of the base table, one column per visible field of a named
+// field layout, cell values read row by row on demand (with the animal,
+// session and treatment tables joined to weight records) and kept for the
+// 100 rows read last. The keys in display order come from one query per
+// select, search, filter or sort and reach the model 100 at a time from a
+// 100 ms timer. Edits are checked against the field and the user's rights.
+class SqlTableModel : public AbstractTableModelWithRowSessionId
+{
+    Q_OBJECT
+
+public:
+    using BatchLoadedCallback = std::function<void(const QList<QList<qint64>>&)>;
+
+    static constexpr int kDefaultBatchSize = 100;
+    static constexpr int kDefaultTimerIntervalMs = 100;
+    static constexpr int kRowCacheRows = 100;
+
+    // The field manager and the security manager must not be null.
+    SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,
+                  IRegionalSettingsModel* regionalSettingsModel, ISecurityManager* securityManager,
+                  QObject* parent = nullptr);
+    ~SqlTableModel() override;
+
+    // AbstractTableModelWithRowSessionId: rows of this model belong to no
+    // one session.
+    bool hasSessionIdDefinedForEachRow(int row, qint64* sessionId) const override;
+
+    // The layout whose visible fields are the columns.
+    virtual void setFieldOrderKey(const QString& key);
+    QString fieldOrderKey() const { return m_fieldOrderKey; }
+    // Reloads the keys from the first batch; always true.
+    virtual bool select();
+    // The columns of the layout for the current session.
+    virtual void setColumnNamesAndSql();
+    // Rows whose shown values contain the text (case-insensitive, the text
+    // taken literally); clears the filter. The rows of the first batch.
+    virtual int search(const QString& text);
+    // Rows whose shown columns named in the map hold those values; clears
+    // the search. The rows of the first batch.
+    virtual int filterExact(const QMap<QString, QVariant>& values);
+    // The inserter writes one record and returns its key; the table's change
+    // announcement puts the key at the row (subclasses). True when every
+    // insertion landed where expected.
+    virtual bool insertRows(int row, int count, const QModelIndex& parent, std::function<qint64()> inserter);
+    // The deleter deletes the record of a key and tells whether it did; only
+    // a deleted record's row leaves the model.
+    virtual bool removeRows(int row, int count, const QModelIndex& parent, std::function<bool(qint64)> deleter);
+    // setRowData for the loaded row of the key; false when it is not loaded.
+    virtual bool updateRow(qint64 primaryKey, const QMap<QString, QVariant>& values);
+
+    using AbstractTableModelWithRowSessionId::insertRows;
+    using AbstractTableModelWithRowSessionId::removeRows;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The primary key first, then the named fields in their order.
+    void setColumnNames(const QStringList& names);
+    void setColumnNamesAndSqlAndSelect();
+    // A column outside the fields is a programming error.
+    FieldPtr fieldAtIndex(int column) const;
+    FieldPtr fieldAtIndex(const QModelIndex& index) const { return fieldAtIndex(index.column()); }
+    // Column of the first field of that name (case-sensitive), or -1.
+    int indexOfField(const QString& name) const;
+    bool isValidColumnName(const QString& name) const { return indexOfField(name) >= 0; }
+    FieldPtr fieldFromFieldName(const QString& name) const;
+    QList<FieldPtr> fieldList() const { return m_fields; }
+
+    // Loads batches until at least n rows are there; false when the keys
+    // ran out first.
+    bool ensureLoaded(int n);
+    // The shown value at the loaded row of the key and the column of the field.
+    QVariant dataAtThisPrimaryKeyAndColumnName(qint64 key, const QString& name) const;
+    // Keys of the loaded rows first to last; empty for a range outside them.
+    QVector<qint64> primaryKeysOfRows(int first, int last) const;
+    // Writes the named columns of the row's record in one statement. Every
+    // name must be a writable column of the base table that the user may
+    // edit, otherwise nothing is written.
+    bool setRowData(const QModelIndex& index, const QMap<QString, QVariant>& values);
+    // The header of a column: long label, for a drug field the drug on its
+    // own line, and the units on a line of their own in brackets.
+    QString formattedFieldName(int column) const;
+
+    // Keys per batch; -1 loads every key at once (exports).
+    void setBatchSize(int size) { m_batchSize = size; }
+    void setSortOrder(Qt::SortOrder order) { m_sortOrder = order; }
+
+signals:
+    // After each batch while a search or filter loads, with the rows so far.
+    void searchResultChanged(int rows);
+    // When the keys have run out.
+    void finishedLoading();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+    // The columns of the layout for the session (-1: the current one).
+    void _setColumnNamesAndSql(qint64 sessionId);
+    // The row's value for the display role, as stored (dates as ISO text).
+    QVariant baseData(const QModelIndex& index) const;
+    // Whether the column can be written by this model (the base writes its
+    // own table only).
+    virtual bool isWritableField(const FieldPtr& field) const;
+    // The field is user-editable and, with log-on in force, the user's role
+    // may edit it (bit 64 for the weight, 32 for the other data).
+    bool hasEditRight(const FieldPtr& field) const;
+    // The row of a loaded key, or -1.
+    int rowOfKey(qint64 key) const;
+    // The column qualified with its table for the row-order query; empty
+    // when it is no column of a table that query can join.
+    QString qualifiedColumn(const FieldPtr& field) const;
+    QString qualifiedColumnName(const QString& column) const;
+    // True when the column is one of the table's columns (exact match).
+    bool isTableColumn(const QString& table, const QString& column) const;
+    // Stops the batch timer.
+    void stopLoading();
+    // Continues handing out the keys of the last query from this row on.
+    void resumeLoadingAt(int row);
+    void removeCachedRow(int row) const { m_rowCache.remove(row); }
+    // Puts a key in at the row, announced, and forgets the cached rows.
+    void insertKeyAt(int row, qint64 key);
+    // Takes the row out of the model (not the database), announced.
+    void removeRowAt(int row);
+    // Called inside a removal, after the key left: for rows data of subclasses.
+    virtual void keyRemovedAt(int row) { Q_UNUSED(row) }
+    // After the keys were changed directly.
+    void invalidateRowIndex() { m_rowIndexValid = false; }
+    void clearRowCache() const { m_rowCache.clear(); }
+
+    BatchLoadedCallback m_batchLoadedCallback;
+    QString m_tableName;
+    QString m_primaryKeyColumn;
+    QStringList m_selectColumns;
+    QString m_searchPattern;
+    QMap<QString, QVariant> m_exactFilter;
+    bool m_searching = false;
+    QString m_sortColumn;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    QString m_whereClause;
+    QVariant m_whereValue;
+    int m_rowCount = 0;
+    QList<FieldPtr> m_fields;
+    QVector<qint64> m_primaryKeys;
+    int m_insertRow = -1;
+    mutable QCache<int, QList<QVariant>> m_rowCache;
+    int m_timerInterval = kDefaultTimerIntervalMs;
+    int m_batchSize = kDefaultBatchSize;
+    QString m_fieldOrderKey;
+    QString m_sql;
+    int m_timerId = -1;
+    IFieldManager* m_fieldManager;
+    IRegionalSettingsModel* m_regionalSettingsModel;
+    ISecurityManager* m_securityManager;
+
+    // A piece of SQL text with the values its "?" take, in order.
+    struct SqlPiece
+    {
+        QString text;
+        QList<QVariant> values;
+    };
+    // The search or filter conditions over the shown columns; empty text
+    // when there are none.
+    SqlPiece _genSearchConditionsSql() const;
+    QString joiningConditionsForSqlSortQuery(const QStringList& tables) const;
+
+private:
+    void _prepareSqlQuery();
+    // Runs the row-order query; its key rows wait to be handed out.
+    void _runRowOrderQuery();
+    bool _loadBatchOfPrimaryKeys();
+    QList<SqlPiece> _searchExpressions() const;
+    bool isJoinableTable(const QString& table) const;
+    QString valueSql() const;
+
+    // Values bound to the row-order query, in the order of its "?".
+    QList<QVariant> m_sqlValues;
+    // The rows of the last row-order query not yet handed out, flattened
+    // (one entry per select column).
+    std::vector<qint64> m_pendingKeyRows;
+    size_t m_pendingRowIndex = 0;
+    mutable QString m_valueSql;
+    // The columns of the tables as the database has them, read once per
+    // select or change of columns.
+    mutable QHash<QString, QStringList> m_tableColumns;
+    // Row of each loaded key, rebuilt after rows moved.
+    mutable QHash<qint64, int> m_rowOfKey;
+    mutable bool m_rowIndexValid = false;
+};

@@ -1,0 +1,258 @@
+// Editing the session data table: a cell goes to the weight record, its
+// animal (an ID may move the record to another animal or create one) or its
+// session; an animal field written for the whole session; the days on forage
+// of every record computed again.
+
+#include "database/weightrecordinghistorymodel.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "fieldlayout/tablecolumns.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "mvp/features/daysonforagemodel.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+
+namespace {
+
+bool weightHistoryIsKeyColumn(const QString& name)
+{
+    return name == WeightTableModel::kWeightIdColumnName || name == SessionTableModel::kSessionIdColumnName
+        || name == AnimalTableModel::kAnimalIdColumnName;
+}
+
+SM::StateMachineSignaller* weightHistorySignaller()
+{
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    return machine ? machine->getSignaller() : nullptr;
+}
+
+} // namespace
+
+bool WeightRecordingHistoryModel::isWritableField(const FieldPtr& field) const
+{
+    if (!field || field->dbColumn().isEmpty() || weightHistoryIsKeyColumn(field->name()))
+        return false;
+    // Treatment cells are written through the treatment manager.
+    switch (field->location()) {
+    case FieldLocation::WeightTable:
+    case FieldLocation::AnimalTable:
+    case FieldLocation::SessionTable: return true;
+    default: return false;
+    }
+}
+
+bool WeightRecordingHistoryModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.column() >= columnCount() || index.row() >= m_rowCount)
+        return false;
+    const FieldPtr field = fieldAtIndex(index);
+    if (!field)
+        return false;
+    if (weightHistoryIsKeyColumn(field->name())) {
+        QLOG(Log::Debug | Log::Data) << "WeightRecordingHistoryModel::setData - does not allow primary key changing";
+        return false;
+    }
+    // The rights are checked on every write, not only by the views.
+    if (!isWritableField(field) || !hasEditRight(field)) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::setData - field not editable" << field->name();
+        return false;
+    }
+    WeightTableModel* weights = WeightTableModel::_instance;
+    if (!weights)
+        return false;
+    const qint64 weightId = m_primaryKeys.at(index.row());
+    const QString column = field->dbColumn();
+    switch (field->location()) {
+    case FieldLocation::WeightTable: return weights->updateWeightRow(weightId, column, value);
+    case FieldLocation::SessionTable:
+        return SessionTableModel::_instance
+            && SessionTableModel::_instance->updateSessionRow(weights->sessionIdInWeightTable(weightId), column, value);
+    case FieldLocation::AnimalTable: {
+        if (!AnimalTableModel::m_instance)
+            return false;
+        if (field->isIDType())
+            return setAnimalIdField(weightId, field, value);
+        const qint64 animalId = weights->animalIdInWeightTable(weightId);
+        // A record of no animal has no animal values to write.
+        if (animalId < 0)
+            return false;
+        return AnimalTableModel::m_instance->updateAnimalRow(animalId, column, value);
+    }
+    default: break;
+    }
+    return false;
+}
+
+bool WeightRecordingHistoryModel::setAnimalIdField(qint64 weightId, const FieldPtr& field, const QVariant& value)
+{
+    // An ID is never cleared from the table.
+    if (value.toString().isEmpty())
+        return false;
+    WeightTableModel* weights = WeightTableModel::_instance;
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    const QString column = field->dbColumn();
+    const qint64 animalId = weights->animalIdInWeightTable(weightId);
+    const qint64 holder = animals->getPrimaryKeyCaseInsensitive(column, value);
+    if (holder != -1) {
+        // The ID names an animal already: the record moves to it.
+        weights->updateWeightRow(weightId, WeightTableModel::kAnimalIdColumnName, holder);
+        return false;
+    }
+    if (animalId >= 0)
+        return animals->updateAnimalRow(animalId, column, value);
+    const qint64 newAnimal = animals->addAnimalRecord();
+    if (newAnimal < 0)
+        return false;
+    if (!animals->updateAnimalRow(newAnimal, column, value))
+        return false;
+    return weights->updateWeightRow(weightId, WeightTableModel::kAnimalIdColumnName, newAnimal);
+}
+
+QList<QPair<qint64, qint64>> WeightRecordingHistoryModel::sessionRecords() const
+{
+    const QString statement = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 DESC")
+                                  .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                                       Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    QList<QPair<qint64, qint64>> records;
+    const QList<QList<QVariant>> rows =
+        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, m_sessionIdOfThisModel));
+    records.reserve(rows.size());
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() != 2)
+            continue;
+        bool isNumber = false;
+        const qint64 animalId = row.at(1).toLongLong(&isNumber);
+        records.append({row.at(0).toLongLong(), isNumber && !row.at(1).isNull() ? animalId : -1});
+    }
+    return records;
+}
+
+bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QString& fieldName, const QVariant& value)
+{
+    const FieldPtr field = m_fieldManager->getField(fieldName, false);
+    const bool animalColumn = field && field->location() == FieldLocation::AnimalTable
+        && tablecolumns::isColumnOf(Database::kAnimalTableName, field->dbColumn());
+    // One value for every animal would give an ID that must stay unique to
+    // many animals.
+    const bool uniqueId = field && field->isIDType() && !field->duplicatesAllowed();
+    if (m_sessionIdOfThisModel < 0 || !animalColumn || uniqueId || !hasEditRight(field)
+        || !AnimalTableModel::m_instance || !WeightTableModel::_instance) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession -"
+                                       << "refused for" << fieldName;
+        return false;
+    }
+    // A text that is no date stores nothing rather than NULL over every value.
+    bool dateOk = true;
+    const QVariant stored = field->type() == FieldType::Date
+        ? recorddate::toStoredDate(value, "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession", &dateOk)
+        : value;
+    if (!dateOk)
+        return false;
+    const QString column = field->dbColumn();
+    DatabaseTableEventPublisher* animalPublisher = Database::m_instance->m_animalTablePublisher;
+    DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
+    WeightTableModel* weights = WeightTableModel::_instance;
+    const QList<QPair<qint64, qint64>> records = sessionRecords();
+
+    m_fieldManager->setMassUpdateRunning(true);
+    if (Singleton<TelemetryLogger>::exists()) {
+        TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
+        telemetry.addData(QStringLiteral("field_name"), fieldName);
+        telemetry.addData(QStringLiteral("num_records"), records.size());
+        telemetry.record(QStringLiteral("mass update"), QStringLiteral("Performing mass update"));
+    }
+    const QMetaObject::Connection dof = connect(DaysOnForageModel::instance(), &AbstractFeature::valueChanged, this,
+                                                &WeightRecordingHistoryModel::eh_dofValueChanged);
+    const QList<QString> changed{column};
+    const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
+
+    for (const auto& record : records) {
+        m_currentAnimalId = record.second;
+        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        if (m_currentAnimalId >= 0) {
+            animalPublisher->raiseRowAboutToUpdate(m_currentAnimalId, changed);
+            weightPublisher->raiseRowAboutToUpdate(m_currentWeightId, dofColumn);
+        }
+        emit massUpdateProgress();
+    }
+
+    const QString statement =
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
+            .arg(Database::kAnimalTableName, column, Database::kWeightTableName,
+                 AnimalTableModel::kAnimalIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                 WeightTableModel::kSessionIdColumnName);
+    const bool ok =
+        SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, stored, m_sessionIdOfThisModel));
+
+    m_fieldManager->layouts()->adjustAllLayouts(-1, m_fieldManager->getField(fieldName, true), value);
+
+    SM::StateMachineSignaller* signaller = weightHistorySignaller();
+    if (!signaller) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession -"
+                                       << "no state machine, calculated values not renewed";
+    }
+    for (const auto& record : records) {
+        m_currentAnimalId = record.second;
+        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        if (m_currentAnimalId >= 0) {
+            if (signaller)
+                signaller->emitDataEnteredForAnimalTable(m_currentAnimalId);
+            animalPublisher->raiseRowUpdated(m_currentAnimalId, changed);
+            weightPublisher->raiseRowUpdated(m_currentWeightId, dofColumn);
+        }
+        emit massUpdateProgress();
+    }
+
+    disconnect(dof);
+    m_fieldManager->setMassUpdateRunning(false);
+    return ok;
+}
+
+void WeightRecordingHistoryModel::updateCalculatedFields()
+{
+    if (m_sessionIdOfThisModel < 0 || !WeightTableModel::_instance || !Database::m_instance)
+        return;
+    WeightTableModel* weights = WeightTableModel::_instance;
+    DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
+    SM::StateMachineSignaller* signaller = weightHistorySignaller();
+    if (!signaller) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::updateCalculatedFields - no state machine,"
+                                       << "calculated values not renewed";
+    }
+    const QMetaObject::Connection dof = connect(DaysOnForageModel::instance(), &AbstractFeature::valueChanged, this,
+                                                &WeightRecordingHistoryModel::eh_dofValueChanged);
+    const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
+    for (const auto& record : sessionRecords()) {
+        m_currentAnimalId = record.second;
+        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        if (m_currentAnimalId >= 0) {
+            weightPublisher->raiseRowAboutToUpdate(m_currentWeightId, dofColumn);
+            if (signaller)
+                signaller->emitDataEnteredForAnimalTable(m_currentAnimalId);
+            weightPublisher->raiseRowUpdated(m_currentWeightId, dofColumn);
+        }
+        emit updateCalculatedFieldsProgress();
+    }
+    disconnect(dof);
+}
+
+void WeightRecordingHistoryModel::eh_dofValueChanged()
+{
+    const QString value = DaysOnForageModel::instance()->getValue();
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                  .arg(Database::kWeightTableName, WeightTableModel::kDOFColumnName,
+                                       WeightTableModel::kWeightIdColumnName);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, value, m_currentWeightId))) {
+        QLOG(Log::System | Log::Data) << "Error updating DOF value for animal ID: " << m_currentAnimalId
+                                      << ", weight ID:" << m_currentWeightId;
+    }
+}

@@ -1,0 +1,80 @@
+#include "security/usertablemodel.h"
+
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/databasetableeventpublisher.h"
+#include "database/sqlutils.h"
+#include "logging/debuglogger.h"
+#include "namingsevice/inamingservice.h"
+
+UserTableModel* UserTableModel::_instance = nullptr;
+
+UserTableModel* UserTableModel::Initialise(QObject* parent, IFieldManager* fieldManager,
+                                           DatabaseTableEventPublisher* publisher)
+{
+    Q_UNUSED(parent)
+    QV_ASSERT(UserTableModel::_instance == nullptr);
+    _instance = new UserTableModel(fieldManager, publisher);
+    return _instance;
+}
+
+UserTableModel::UserTableModel(IFieldManager* fieldManager, DatabaseTableEventPublisher* publisher)
+    : QObject(nullptr)
+    , ForwardingDatabaseTable(Database::kUserTableName, fieldManager)
+    , m_publisher(publisher)
+{
+    QV_ASSERT(publisher != nullptr);
+    QV_ASSERT(fieldManager != nullptr);
+    registerGenericTable();
+    INamingService::instance()->bind(this, QStringLiteral("UserTableModel"));
+}
+
+UserTableModel::~UserTableModel()
+{
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+qint64 UserTableModel::addRecord()
+{
+    const QString statement =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kUserTableName, kUserIdColumnName);
+    if (!SqlUtils::execSqlCommand(statement))
+        return -1;
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok)
+        return -1;
+    m_publisher->raiseRowInserted(id);
+    return id;
+}
+
+qint64 UserTableModel::roleIdOfUser(qint64 id) const
+{
+    bool ok = false;
+    const qint64 roleId = m_table->getOneField(id, kRoleIdColumnName).toLongLong(&ok);
+    return ok ? roleId : -1;
+}
+
+QList<qint64> UserTableModel::lookupByUserName(const QString& name) const
+{
+    // An equality under NOCASE, not LIKE: a typed "%" or "_" matches only itself.
+    const QString condition =
+        QStringLiteral("%1 = ? COLLATE NOCASE ORDER BY %2").arg(kUserNameColumnName, kUserIdColumnName);
+    return m_table->primaryKeysMatchingCondition(condition, {name});
+}
+
+bool UserTableModel::deleteRecord(qint64 id)
+{
+    if (id < 0)
+        return false;
+    m_publisher->raiseRowAboutToDelete(id);
+    const QString statement =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::kUserTableName, kUserIdColumnName);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id)))
+        return false;
+    m_publisher->raiseRowDeleted(id);
+    return true;
+}

@@ -1,0 +1,24 @@
+#include "style/fontfactory.h"
+
+#include "style/seveninchscreenfontfactory_1024by600.h"
+#include "style/seveninchscreenfontfactory_800by480.h"
+
+QPointer<AbstractFontFactory> FontFactory::currentConcreteFontFactory;
+QPointer<QObject> FontFactory::parentOfConcreteFontFactory;
+
+void FontFactory::Initialise(QObject* parent)
+{
+    QV_ASSERT(FontFactory::currentConcreteFontFactory.isNull());
+    QV_ASSERT(FontFactory::parentOfConcreteFontFactory.isNull());
+    parentOfConcreteFontFactory = parent;
+    currentConcreteFontFactory = createFontFactory(LcdDisplay::detectLcdType());
+}
+
+AbstractFontFactory* FontFactory::createFontFactory(LcdDisplay::ScreenType type)
+{
+    switch (type) {
+    case LcdDisplay::Screen1024by600: return new SevenInchScreenFontFactory_1024by600(parentOfConcreteFontFactory.data());
+    case LcdDisplay::Screen800by480: return new SevenInchScreenFontFactory_800by480(parentOfConcreteFontFactory.data());
+    }
+    return nullptr;
+}

@@ -1,0 +1,467 @@
+// QUORVEL_TEST_TIMEZONES
+#include "database/weightrecordinghistorymodel.h"
+
+#include "field/relationalfield.h"
+#include "database/recorddate.h"
+#include "database/tablemodeldecoratorwithminrows.h"
+#include "misc/weightformatter.h"
+
+#include "models_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QVariant storedValue(const QString& statement, const QList<QVariant>& values = {})
+{
+    return TestSql::value(statement, values);
+}
+
+} // namespace
+
+class TestWeightRecordingHistoryModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsNewRecordAtRowZero();
+    void countsRecordsOfTheSession();
+    void formatsWeightToSessionResolution();
+    void reportsAnimalChangeOnEveryRow();
+    void keepsOrderForSessionColumn();
+    void hasValues_data();
+    void hasValues();
+    void cloneStartsWithLoadedRows();
+    void followsCurrentSession();
+    void deletingPairedRecordClearsPairingFirst();
+    void editsIdCell_data();
+    void editsIdCell();
+    void refusesEdits_data();
+    void refusesEdits();
+    void routesCellsToTheirTables();
+    void massUpdateCoversTheSession();
+    void massUpdateRefusesWhatItMayNotWrite_data();
+    void massUpdateRefusesWhatItMayNotWrite();
+    void recalculatesDaysOnForage();
+    void showsBehindMinimumRowsInTableView();
+
+private:
+    std::unique_ptr<WeightRecordingHistoryModel> model(qint64 sessionId = 1);
+    int column(const WeightRecordingHistoryModel& model, const QString& name) const;
+    void showColumns(const QStringList& names);
+
+    std::unique_ptr<ModelsFixture> m_fixture;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+void TestWeightRecordingHistoryModel::init()
+{
+    m_fixture = std::make_unique<ModelsFixture>();
+    QVERIFY(m_fixture->isOpen());
+    showColumns({"eid", "vid", "weight", "breed", "dofstartdate", "sessionnote", "daysonforage"});
+}
+
+void TestWeightRecordingHistoryModel::cleanup()
+{
+    m_tester.reset();
+    WeightRecordingHistoryModel::m_instance.reset();
+    m_fixture.reset();
+}
+
+void TestWeightRecordingHistoryModel::showColumns(const QStringList& names)
+{
+    IFieldLayoutSetupModel* layouts = m_fixture->fieldManager()->layouts();
+    FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
+    for (const QString& name : names)
+        layout.field(name, true)->setVisible(true);
+
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, layout, 1);
+}
+
+std::unique_ptr<WeightRecordingHistoryModel> TestWeightRecordingHistoryModel::model(qint64 sessionId)
+{
+    auto model = std::make_unique<WeightRecordingHistoryModel>(sessionId, m_fixture->fieldManager(),
+                                                                m_fixture->regional(), &m_fixture->security);
+    m_tester = std::make_unique<QAbstractItemModelTester>(model.get(),
+                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    return model;
+}
+
+int TestWeightRecordingHistoryModel::column(const WeightRecordingHistoryModel& model, const QString& name) const
+{
+    return model.indexOfField(name);
+}
+
+void TestWeightRecordingHistoryModel::showsNewRecordAtRowZero()
+{
+    ModelsFixture::addRecords(3, 1);
+    auto history = model();
+    QCOMPARE(history->numLoaded(), 3);
+    const qint64 added = m_fixture->weights->addWeightRecordWithoutWeight(-1, 1);
+    QCOMPARE(history->numLoaded(), 4);
+    QCOMPARE(history->weightIdOfThisRow(0), added);
+    // Another session's record changes nothing.
+    m_fixture->weights->addWeightRecordWithoutWeight(-1, 2);
+    QCOMPARE(history->numLoaded(), 4);
+    // An inserted row lands where it was asked for.
+    QVERIFY(history->insertRows(2, 1, QModelIndex()));
+    QCOMPARE(history->numLoaded(), 5);
+    QCOMPARE(history->weightIdOfThisRow(2), m_fixture->weights->getMaxWeightId());
+}
+
+void TestWeightRecordingHistoryModel::countsRecordsOfTheSession()
+{
+    // Records without a weight count as records too.
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 250; ++i)
+        ModelsFixture::addRecord(-1, 1, i % 2 ? QVariant(100 + i) : QVariant());
+    QSqlDatabase::database().commit();
+    auto history = model();
+    QCOMPARE(history->numLoaded(), 100);
+    QCOMPARE(history->rowCount(), qint64(250));
+    QCOMPARE(static_cast<QAbstractItemModel*>(history.get())->rowCount(), 100);
+    // A row of the session not loaded yet has no ids until it is loaded.
+    QCOMPARE(history->weightIdOfThisRow(150), qint64(-1));
+    QVERIFY(history->ensureLoaded(151));
+    QVERIFY(history->weightIdOfThisRow(150) > 0);
+    QCOMPARE(history->weightIdOfThisRow(250), qint64(-1));
+}
+
+void TestWeightRecordingHistoryModel::formatsWeightToSessionResolution()
+{
+    QVERIFY(m_fixture->sessions->updateSessionRow(1, QStringLiteral("sessionresolution"), 0.5));
+    ModelsFixture::addRecord(-1, 1);
+    ModelsFixture::addRecord(-1, 1, 12.34);
+    auto history = model();
+    const int weight = column(*history, QStringLiteral("weight"));
+    QCOMPARE(history->data(0, weight).toString(), WeightFormatter::convertDoubleToString(12.34, 0.5));
+    QCOMPARE(history->data(1, weight).toString(), QString());
+    // A new resolution shows at once.
+    QSignalSpy changed(history.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(m_fixture->sessions->updateSessionRow(1, QStringLiteral("sessionresolution"), 0.001));
+    QCOMPARE(history->data(0, weight).toString(), WeightFormatter::convertDoubleToString(12.34, 0.001));
+}
+
+void TestWeightRecordingHistoryModel::reportsAnimalChangeOnEveryRow()
+{
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    const qint64 other = ModelsFixture::addAnimal(QStringLiteral("E2"));
+    ModelsFixture::addRecord(animal, 1);
+    ModelsFixture::addRecord(-1, 1);
+    ModelsFixture::addRecord(animal, 1);
+    auto history = model();
+    const int breed = column(*history, QStringLiteral("breed"));
+    QSignalSpy changed(history.get(), &QAbstractItemModel::dataChanged);
+    // Also for an animal with no record in the session.
+    QVERIFY(m_fixture->animals->updateAnimalRow(other, QStringLiteral("breed"), QStringLiteral("Angus")));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), history->index(0, breed));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), history->index(2, breed));
+}
+
+void TestWeightRecordingHistoryModel::keepsOrderForSessionColumn()
+{
+    ModelsFixture::addRecords(3, 1);
+    auto history = model();
+    const QVector<qint64> before = history->primaryKeysOfRows(0, 2);
+    QSignalSpy removed(history.get(), &QAbstractItemModel::rowsRemoved);
+    history->sort(column(*history, QStringLiteral("sessionnote")), Qt::AscendingOrder);
+    QCOMPARE(removed.count(), 0);
+    history->sort(column(*history, QStringLiteral("weight")), Qt::DescendingOrder);
+    QCOMPARE(history->primaryKeysOfRows(0, 2), before);
+    history->sort(column(*history, QStringLiteral("weight")), Qt::AscendingOrder);
+    QCOMPARE(history->primaryKeysOfRows(0, 2), (QVector<qint64>{before[2], before[1], before[0]}));
+}
+
+void TestWeightRecordingHistoryModel::hasValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("filled by some records") << "weight" << true;
+    QTest::newRow("empty text counts") << "breed" << true;
+    QTest::newRow("filled by none") << "vid" << false;
+    QTest::newRow("not shown") << "fleeceweight" << false;
+    QTest::newRow("no name") << "" << false;
+}
+
+void TestWeightRecordingHistoryModel::hasValues()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, expected);
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"), QStringLiteral(""));
+    ModelsFixture::addRecord(animal, 1);
+    ModelsFixture::addRecord(-1, 1, 250);
+    ModelsFixture::addRecord(-1, 2);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET fleeceweight = 3 WHERE sessionid = 1")));
+    auto history = model();
+    QCOMPARE(history->hasValues(field), expected);
+}
+
+void TestWeightRecordingHistoryModel::cloneStartsWithLoadedRows()
+{
+    ModelsFixture::addRecords(250, 1);
+    WeightRecordingHistoryModel::Initialise(m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    WeightRecordingHistoryModel& instance = *WeightRecordingHistoryModel::m_instance;
+    QVERIFY(instance.ensureLoaded(200));
+    const QSharedPointer<WeightRecordingHistoryModel> copy = WeightRecordingHistoryModel::clone();
+    QAbstractItemModelTester tester(copy.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(copy->numLoaded(), 200);
+    QCOMPARE(copy->primaryKeysOfRows(0, 199), instance.primaryKeysOfRows(0, 199));
+    QTRY_COMPARE(copy->numLoaded(), 250);
+    QCOMPARE(copy->primaryKeysOfRows(0, 249), instance.primaryKeysOfRows(0, 249));
+
+    const QSharedPointer<WeightRecordingHistoryModel> empty = WeightRecordingHistoryModel::createEmptyModel();
+    QCOMPARE(empty->numLoaded(), 0);
+    QCOMPARE(empty->columnCount(), 0);
+    empty->setSessionIdOfThisModel(1);
+    QCOMPARE(empty->numLoaded(), 100);
+}
+
+void TestWeightRecordingHistoryModel::followsCurrentSession()
+{
+    ModelsFixture::addRecords(2, 1);
+    ModelsFixture::addRecords(3, 2);
+    WeightRecordingHistoryModel::Initialise(m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    WeightRecordingHistoryModel* instance = WeightRecordingHistoryModel::m_instance.data();
+    connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged, instance,
+            &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
+    QCOMPARE(instance->numLoaded(), 2);
+    CurrentSessionModel::_instance->setCurrentSessionId(2);
+    QCOMPARE(instance->sessionIdOfThisModel(), qint64(2));
+    QCOMPARE(instance->numLoaded(), 3);
+}
+
+void TestWeightRecordingHistoryModel::deletingPairedRecordClearsPairingFirst()
+{
+    const qint64 dam = ModelsFixture::addAnimal(QStringLiteral("DAM1"));
+    const qint64 calf = ModelsFixture::addAnimal(QStringLiteral("CALF1"));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dameid = 'DAM1' WHERE animalid = ?"), {calf}));
+    const qint64 damRecord = ModelsFixture::addRecord(dam, 1);
+    const qint64 calfRecord = ModelsFixture::addRecord(calf, 1);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET offspringcount = 1, parentalstatus = ? WHERE weightid = ?"),
+                          {WeightTableModel::kParentalStatus_Dam(), damRecord}));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET parentalstatus = ? WHERE weightid = ?"),
+                          {WeightTableModel::kParentalStatus_Offspring(), calfRecord}));
+    auto history = model();
+    QCOMPARE(history->weightIdOfThisRow(0), calfRecord);
+    QVERIFY(history->removeRows(0, 1, QModelIndex()));
+    QCOMPARE(history->numLoaded(), 1);
+    QVERIFY(storedValue(QStringLiteral("SELECT dameid FROM AnimalTable WHERE animalid = ?"), {calf}).isNull());
+    QCOMPARE(storedValue(QStringLiteral("SELECT offspringcount FROM WeightTable WHERE weightid = ?"), {damRecord}).toInt(),
+             0);
+    QVERIFY(storedValue(QStringLiteral("SELECT parentalstatus FROM WeightTable WHERE weightid = ?"), {damRecord})
+                .isNull());
+    QVERIFY(!storedValue(QStringLiteral("SELECT 1 FROM WeightTable WHERE weightid = ?"), {calfRecord}).isValid());
+}
+
+void TestWeightRecordingHistoryModel::editsIdCell_data()
+{
+    QTest::addColumn<bool>("recordHasAnimal");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("recordAnimalEid");
+    QTest::addColumn<int>("animals");
+
+    // Animals E1 (the record's when it has one) and E2 exist.
+    QTest::newRow("no animal, new ID: created") << false << "E9" << true << "E9" << 3;
+    QTest::newRow("no animal, known ID: moved") << false << "e2" << false << "E2" << 2;
+    QTest::newRow("animal, new ID: renamed") << true << "E9" << true << "E9" << 2;
+    QTest::newRow("animal, known ID: moved") << true << "E2" << false << "E2" << 2;
+    QTest::newRow("animal, its own ID: stays") << true << "e1" << false << "E1" << 2;
+}
+
+void TestWeightRecordingHistoryModel::editsIdCell()
+{
+    QFETCH(bool, recordHasAnimal);
+    QFETCH(QString, typed);
+    QFETCH(bool, result);
+    QFETCH(QString, recordAnimalEid);
+    QFETCH(int, animals);
+    const qint64 first = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    ModelsFixture::addAnimal(QStringLiteral("E2"));
+    const qint64 record = ModelsFixture::addRecord(recordHasAnimal ? first : -1, 1);
+    auto history = model();
+    QSignalSpy changed(history.get(), &QAbstractItemModel::dataChanged);
+    QCOMPARE(history->setData(history->index(0, column(*history, QStringLiteral("eid"))), typed), result);
+    QCOMPARE(storedValue(QStringLiteral("SELECT a.eid FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
+                                        "WHERE w.weightid = ?"),
+                         {record})
+                 .toString(),
+             recordAnimalEid);
+    QCOMPARE(storedValue(QStringLiteral("SELECT count(*) FROM AnimalTable")).toInt(), animals);
+    QCOMPARE(history->data(0, column(*history, QStringLiteral("eid"))).toString(), recordAnimalEid);
+    QVERIFY(changed.count() > 0);
+}
+
+void TestWeightRecordingHistoryModel::refusesEdits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<uint>("permissions");
+
+    QTest::newRow("clearing an ID") << "eid" << QVariant(QString()) << uint(Role::EditData);
+    QTest::newRow("the key") << "weightid" << QVariant(5) << uint(Role::EditData | Role::EditProtectedData);
+    QTest::newRow("weight without its right") << "weight" << QVariant(300) << uint(Role::EditData);
+    QTest::newRow("animal data without the right") << "breed" << QVariant("Angus") << uint(Role::EditProtectedData);
+    QTest::newRow("a calculated value") << "daysonforage" << QVariant(4) << uint(Role::EditData);
+}
+
+void TestWeightRecordingHistoryModel::refusesEdits()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(uint, permissions);
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"), QStringLiteral("Hereford"));
+    ModelsFixture::addRecord(animal, 1, 250);
+    m_fixture->security.enabled = true;
+    m_fixture->security.permissions = permissions;
+    auto history = model();
+    const QString before = storedValue(QStringLiteral("SELECT group_concat(w.weight || a.eid || a.breed || "
+                                                      "ifnull(w.daysonforage, '-')) FROM WeightTable w JOIN AnimalTable a"))
+                               .toString();
+    QVERIFY(!history->setData(history->index(0, column(*history, field)), value));
+    QCOMPARE(storedValue(QStringLiteral("SELECT group_concat(w.weight || a.eid || a.breed || "
+                                        "ifnull(w.daysonforage, '-')) FROM WeightTable w JOIN AnimalTable a"))
+                 .toString(),
+             before);
+}
+
+void TestWeightRecordingHistoryModel::routesCellsToTheirTables()
+{
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    const qint64 record = ModelsFixture::addRecord(animal, 1, 250);
+    auto history = model();
+    QVERIFY(history->setData(history->index(0, column(*history, QStringLiteral("weight"))), 260));
+    QVERIFY(history->setData(history->index(0, column(*history, QStringLiteral("breed"))), QStringLiteral("Angus")));
+    QVERIFY(history->setData(history->index(0, column(*history, QStringLiteral("sessionnote"))), QStringLiteral("wet")));
+    QCOMPARE(storedValue(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {record}).toDouble(), 260.0);
+    QCOMPARE(storedValue(QStringLiteral("SELECT breed FROM AnimalTable WHERE animalid = ?"), {animal}).toString(),
+             QStringLiteral("Angus"));
+    QCOMPARE(storedValue(QStringLiteral("SELECT sessionnote FROM SessionTable WHERE sessionid = 1")).toString(),
+             QStringLiteral("wet"));
+    QCOMPARE(history->data(0, column(*history, QStringLiteral("sessionnote"))).toString(), QStringLiteral("wet"));
+    // A record of no animal has no animal values to write.
+    ModelsFixture::addRecord(-1, 1);
+    auto again = model();
+    QVERIFY(!again->setData(again->index(0, column(*again, QStringLiteral("breed"))), QStringLiteral("Angus")));
+}
+
+void TestWeightRecordingHistoryModel::massUpdateCoversTheSession()
+{
+    // 120 records of 10 animals (12 each), 100 of them loaded.
+    const QDate start = QDate::currentDate().addDays(-20);
+    QList<qint64> animals;
+    for (int a = 0; a < 10; ++a)
+        animals << ModelsFixture::addAnimal(QStringLiteral("E%1").arg(a));
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 120; ++i)
+        ModelsFixture::addRecord(animals.at(i % 10), 1, 100 + i);
+    QSqlDatabase::database().commit();
+    const qint64 outsider = ModelsFixture::addAnimal(QStringLiteral("X1"));
+    ModelsFixture::addRecord(outsider, 2);
+    auto history = model();
+    QCOMPARE(history->numLoaded(), 100);
+    QSignalSpy progress(history.get(), &WeightRecordingHistoryModel::massUpdateProgress);
+    QVERIFY(history->massAnimalFieldUpdateForThisSession(QStringLiteral("dofstartdate"), start.toString(Qt::ISODate)));
+    QCOMPARE(progress.count(), 240);
+    // Every animal of the session, stored as a record date; no other animal.
+    QCOMPARE(storedValue(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE dofstartdate = ?"),
+                         {recorddate::localMidnight(start)})
+                 .toInt(),
+             10);
+    QVERIFY(storedValue(QStringLiteral("SELECT dofstartdate FROM AnimalTable WHERE animalid = ?"), {outsider}).isNull());
+    // Each animal's days on forage land on its latest record of the session.
+    QCOMPARE(storedValue(QStringLiteral("SELECT count(*) FROM WeightTable WHERE daysonforage = 20")).toInt(), 10);
+    for (const qint64 animal : animals) {
+        QCOMPARE(storedValue(QStringLiteral("SELECT daysonforage FROM WeightTable WHERE weightid = ?"),
+                             {m_fixture->weights->weightRecordForAnimalInSession(animal, 1)})
+                     .toInt(),
+                 20);
+    }
+    QCOMPARE(history->data(0, column(*history, QStringLiteral("dofstartdate"))).toString(),
+             start.toString(Qt::ISODate));
+}
+
+void TestWeightRecordingHistoryModel::massUpdateRefusesWhatItMayNotWrite_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("security");
+
+    QTest::newRow("an ID that must stay unique") << "eid" << false;
+    QTest::newRow("a weight record column") << "animalnotes" << false;
+    QTest::newRow("an unknown column") << "nosuchcolumn" << false;
+    QTest::newRow("without the right") << "breed" << true;
+}
+
+void TestWeightRecordingHistoryModel::massUpdateRefusesWhatItMayNotWrite()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, security);
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("E1"), QStringLiteral("Hereford")), 1);
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("E2"), QStringLiteral("Hereford")), 1);
+    m_fixture->security.enabled = security;
+    m_fixture->security.permissions = Role::EditProtectedData;
+    auto history = model();
+    QSignalSpy progress(history.get(), &WeightRecordingHistoryModel::massUpdateProgress);
+    QVERIFY(!history->massAnimalFieldUpdateForThisSession(field, QStringLiteral("Angus")));
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(storedValue(QStringLiteral("SELECT group_concat(eid || breed) FROM AnimalTable")).toString(),
+             QStringLiteral("E1Hereford,E2Hereford"));
+    QVERIFY(storedValue(QStringLiteral("SELECT animalnotes FROM WeightTable WHERE animalnotes IS NOT NULL")).isNull());
+}
+
+void TestWeightRecordingHistoryModel::recalculatesDaysOnForage()
+{
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    QVERIFY(m_fixture->animals->updateAnimalRow(animal, QStringLiteral("dofstartdate"),
+                                                QDate::currentDate().addDays(-3)));
+    ModelsFixture::addRecord(animal, 1);
+    const qint64 latest = ModelsFixture::addRecord(animal, 1);
+    ModelsFixture::addRecord(-1, 1);
+    auto history = model();
+    QSignalSpy progress(history.get(), &WeightRecordingHistoryModel::updateCalculatedFieldsProgress);
+    history->updateCalculatedFields();
+    QCOMPARE(progress.count(), 3);
+    QCOMPARE(storedValue(QStringLiteral("SELECT group_concat(weightid || ':' || daysonforage) FROM WeightTable "
+                                        "WHERE daysonforage IS NOT NULL"))
+                 .toString(),
+             QStringLiteral("%1:3").arg(latest));
+}
+
+void TestWeightRecordingHistoryModel::showsBehindMinimumRowsInTableView()
+{
+    // The weighing screen's table: at least four rows, the newest first.
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("E1")), 1, 250);
+    auto history = model();
+    TableModelDecoratorWithMinRows decorator(history.get());
+    decorator.setMinRows(4);
+    QTableView view;
+    view.setModel(&decorator);
+    view.resize(600, 300);
+    view.show();
+    QCOMPARE(decorator.rowCount(), 4);
+    const qint64 added = m_fixture->weights->addWeightRecordWithoutWeight(-1, 1);
+    QCOMPARE(decorator.rowCount(), 4);
+    QCOMPARE(decorator.data(decorator.index(0, 0)).toLongLong(), added);
+    QCOMPARE(decorator.data(decorator.index(1, column(*history, QStringLiteral("eid")))).toString(),
+             QStringLiteral("E1"));
+    QVERIFY(!decorator.data(decorator.index(2, 0)).isValid());
+    qint64 session = -1;
+    QVERIFY(decorator.hasSessionIdDefinedForEachRow(1, &session));
+    QCOMPARE(session, qint64(1));
+    QVERIFY(decorator.removeRows(0, 1));
+    QCOMPARE(history->numLoaded(), 1);
+    QCOMPARE(decorator.rowCount(), 4);
+}
+
+QTEST_MAIN(TestWeightRecordingHistoryModel)
+#include "tst_weightrecordinghistorymodel.moc"

@@ -1,0 +1,126 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Stands in for the program: records where and with what it was started and
+// ends with the next exit code of the list, one a line.
+const char kStandInProgram[] = "#!/bin/sh\n"
+                               "echo \"$PWD $*\" >> \"$LAUNCHER_TEST_STATE/starts\"\n"
+                               "n=$(wc -l < \"$LAUNCHER_TEST_STATE/starts\")\n"
+                               "code=$(sed -n \"${n}p\" \"$LAUNCHER_TEST_STATE/codes\")\n"
+                               "exit \"${code:-0}\"\n";
+} // namespace
+
+// The simulated board's launcher, run on a stand-in program: which exit
+// codes start the program again, which stop the launcher, and what a factory
+// reset removes.
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void actsOnExitCodes_data();
+    void actsOnExitCodes();
+    void factoryResetRemovesTheData();
+
+private:
+    // Runs the launcher until it stops; returns its exit code, -1 when it did not stop.
+    int launch(const QTemporaryDir& dir, const QList<int>& codes) const;
+    static QStringList starts(const QTemporaryDir& dir);
+
+    QString m_launcher;
+};
+
+void TestLauncher::initTestCase()
+{
+    const QString sourceDir = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR");
+    QVERIFY2(!sourceDir.isEmpty(), "QUORVEL_TEST_SOURCE_DIR is not set");
+    m_launcher = sourceDir + QStringLiteral("/scripts/launcher.sh");
+    QVERIFY2(QFile::exists(m_launcher), qPrintable(m_launcher));
+}
+
+int TestLauncher::launch(const QTemporaryDir& dir, const QList<int>& codes) const
+{
+    QFile program(dir.filePath("program"));
+    if (!program.open(QIODevice::WriteOnly) || program.write(kStandInProgram) < 0)
+        return -1;
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile list(dir.filePath("codes"));
+    if (!list.open(QIODevice::WriteOnly))
+        return -1;
+    for (int code : codes)
+        list.write(QByteArray::number(code) + '\n');
+    list.close();
+
+    QProcess launcher;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LAUNCHER_TEST_STATE"), dir.path());
+    launcher.setProcessEnvironment(environment);
+    launcher.start(QStringLiteral("bash"), {m_launcher, program.fileName(), dir.filePath("board"), "-x"});
+    if (!launcher.waitForFinished(20000)) {
+        launcher.kill();
+        launcher.waitForFinished();
+        return -1;
+    }
+    return launcher.exitStatus() == QProcess::NormalExit ? launcher.exitCode() : -1;
+}
+
+QStringList TestLauncher::starts(const QTemporaryDir& dir)
+{
+    QFile file(dir.filePath("starts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestLauncher::actsOnExitCodes_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("startCount");
+    QTest::addColumn<int>("launcherCode");
+    QTest::newRow("power off stops") << QList<int>{0, 0} << 1 << 0;
+    QTest::newRow("database failure stops") << QList<int>{4, 0} << 1 << 4;
+    QTest::newRow("usage error stops") << QList<int>{64, 0} << 1 << 64;
+    QTest::newRow("restart and reboot start again") << QList<int>{2, 1, 2, 0} << 4 << 0;
+    QTest::newRow("three quick aborts stop") << QList<int>{255, 255, 255, 0} << 3 << 255;
+    QTest::newRow("signal deaths count as aborts") << QList<int>{139, 255, 134, 0} << 3 << 134;
+    QTest::newRow("a restart starts the count again") << QList<int>{255, 255, 2, 255, 255, 0} << 6 << 0;
+}
+
+void TestLauncher::actsOnExitCodes()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, startCount);
+    QFETCH(int, launcherCode);
+    QTemporaryDir dir;
+    QCOMPARE(launch(dir, codes), launcherCode);
+    const QStringList started = starts(dir);
+    QCOMPARE(started.size(), startCount);
+    // In the board's program directory, with the board root and the arguments.
+    const QString root = dir.filePath("board");
+    QCOMPARE(started.first(), QStringLiteral("%1/mnt/nand --board-root %1 -x").arg(root));
+}
+
+void TestLauncher::factoryResetRemovesTheData()
+{
+    QTemporaryDir dir;
+    const QStringList data = {"db", "db-journal", "settings_current.kvfav"};
+    QVERIFY(QDir().mkpath(dir.filePath("board/mnt/nand")));
+    for (const QString& name : data + QStringList{"debug_logger_settings.xml"}) {
+        QFile file(dir.filePath("board/mnt/nand/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(launch(dir, {3, 0}), 0);
+    QCOMPARE(starts(dir).size(), 2);
+    for (const QString& name : data)
+        QVERIFY2(!QFile::exists(dir.filePath("board/mnt/nand/" + name)), qPrintable(name));
+    QVERIFY(QFile::exists(dir.filePath("board/mnt/nand/debug_logger_settings.xml")));
+}
+
+QTEST_GUILESS_MAIN(TestLauncher)
+#include "tst_launcher.moc"
