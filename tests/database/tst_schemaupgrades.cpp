@@ -207,9 +207,11 @@ void TestSchemaUpgrades::initTestCase()
     QVERIFY(fresh.isOpen());
     QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
     QCOMPARE(storedVersion(), QStringLiteral("51"));
-    // The built-in roles and users come only from the upgrade.
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM RoleTable")).toInt(), 0);
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM UserTable")).toInt(), 0);
+    // A new database holds the same built-in roles and users as an upgraded one.
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(roleid) FROM RoleTable")).toString(),
+             QStringLiteral("0,50,100"));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(username) FROM UserTable")).toString(),
+             QStringLiteral("Master,Supervisor,Packer1,Packer2,Packer3"));
     m_currentShape = schemaShape();
     QCOMPARE(m_currentShape.filter(QStringLiteral("daysonforage")).size(), 1);
 }
@@ -425,7 +427,7 @@ void TestSchemaUpgrades::checkRecords(int shape, bool freshInstall, const Snapsh
     }
     QCOMPARE(rowsText(QStringLiteral("SELECT roleid || ':' || roledescription || ':' || rolepermissions FROM RoleTable "
                                      "ORDER BY roleid")),
-             freshInstall ? QStringList() : (QStringList{"0:Master:65535", "50:Supervisor:124", "100:User:48"}));
+             (QStringList{"0:Master:65535", "50:Supervisor:124", "100:User:48"}));
 
     // The schema of a new database, a sound file, ids not handed out twice.
     QCOMPARE(schemaShape(), m_currentShape);
