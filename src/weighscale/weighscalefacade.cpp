@@ -73,7 +73,7 @@ bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& 
 
 WeighScaleFacade::WeighScaleFacade(QObject* parent)
     : QObject(parent)
-    , m_calibration(std::make_unique<CalibSettings>())
+    , m_calibration(std::make_unique<WeighScalePortPrivate::CalibSettings>())
 {
     // Receivers in other threads and signal spies take the message by name.
     qRegisterMetaType<WeighScaleFacade::LiveWeightMessage>("WeighScaleFacade::LiveWeightMessage");
@@ -123,6 +123,7 @@ void WeighScaleFacade::initWeighScaleEngine()
 
 void WeighScaleFacade::calibrationToWeighScale()
 {
+    using namespace WeighScalePortPrivate;
     const CalibSettings& store = *m_calibration;
     ZERO_InitializeFromXml(store.currentZero(), store.initialZero(), store.currentTare());
     CALIB_InitializeFromXml(quint32(store.zero()), quint32(store.span()));
@@ -138,6 +139,7 @@ void WeighScaleFacade::calibrationToWeighScale()
 
 void WeighScaleFacade::resetFactoryCalibrationForTestingOnly(int zero, int span)
 {
+    using namespace WeighScalePortPrivate;
     CALIB_InitializeFromXml(quint32(zero), quint32(span));
 }
 
@@ -208,6 +210,7 @@ void WeighScaleFacade::eh_timeOut()
 
 void WeighScaleFacade::checkMilliVoltsPerVolt()
 {
+    using namespace WeighScalePortPrivate;
     const quint32 counts = quint32(DampFactory::GetDamp()->GetLiveOutputCounts());
     const double mVpV = (double(counts) / 16.0 - kMilliVoltsPerVoltZeroReadings) / kReadingsPerMilliVoltPerVolt;
     if (mVpV == m_lastMilliVoltsPerVolt)
@@ -218,6 +221,7 @@ void WeighScaleFacade::checkMilliVoltsPerVolt()
 
 void WeighScaleFacade::checkCalibrationStatus()
 {
+    using namespace WeighScalePortPrivate;
     const quint32 state = GetQuorvelCalibrateState();
     if (state == m_lastCalibrationState)
         return;
@@ -233,6 +237,7 @@ void WeighScaleFacade::checkCalibrationStatus()
 
 void WeighScaleFacade::checkSpanCalMessageCode()
 {
+    using namespace WeighScalePortPrivate;
     const int code = SpanCal::getSpanCalMessageCode();
     if (m_spanCalMessageReported && code == m_lastSpanCalMessageCode)
         return;

@@ -542,6 +542,7 @@ quint16 DAMP_ClockTime()
 
 std::vector<float> DAMP3_DisplayedWeight()
 {
+    using namespace Damp3;
     if (NearZeroOrNegativeFlag || !DAMP_LatchedStableFlag)
         return {0.0f};
     return {Vuda4Utils::convertAdcToWeight(long(DAMP_LatchedOutputCounts), long(ZEROData.CurrentZero))};
