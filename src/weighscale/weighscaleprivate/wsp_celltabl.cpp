@@ -1,7 +1,10 @@
 #include "weighscale/weighscaleprivate/wsp_celltabl.h"
 
+#include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
+#include "weighscale/weighscaleprivate/wsp_calib.h"
 #include "weighscale/weighscaleprivate/wsp_calibsettings.h"
+#include "weighscale/weighscaleprivate/wsp_spancal.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
 #include <cstdio>
@@ -129,8 +132,24 @@ void cellPrintField(const char* label, const char* format, unsigned long value)
     std::printf("\n");
 }
 
+// The scale of the displayed weights: the record of the span-calibration cell
+// and the factory calibration's 2 mV/V count.
+bool cellTablVuda4CellScale(Vuda4CellScale* scale)
+{
+    const quint8 code = SpanCal::getSpanCalCellCode();
+    const CELLTABL_tCellProperties* record = CELLTABL_Get(code);
+    scale->cellCode = code;
+    scale->nominalResolutionCode = record->NominalResolutionCodekg;
+    scale->sensitivitymVpV = record->SensitivitymVpV;
+    scale->fullScaleDivisions = record->FullScaleDivisionskg;
+    scale->zeroCounts = CALIB.Cal0;
+    scale->twoMilliVoltPerVoltCounts = CALIB.Cal02;
+    return true;
+}
+
 void cellTablInitialize()
 {
+    Vuda4Utils::setCellScaleSource(&cellTablVuda4CellScale);
     // A service dump: wired ports only, like the other production commands.
     ScpModel::addScpCommand(QStringLiteral("KVRAMCELL"), &dumpRamCellTableScpHandler, ScpModel::WiredTransports);
 }
