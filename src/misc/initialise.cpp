@@ -290,13 +290,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<QuorvelApp>::instance().saveCurrentSettings();
     }
 
-    // Phase 8: the engine clock runs once the settings are in place; then the
-    // weighing settings are pushed once more.
+    // Phase 8: the engine clock runs once the settings are in place.
     weighScaleFacade->startWeighScaleEngine();
-    initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
 
     // Phase 8: fields flagged as new join the record layouts, hidden.
     checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+
+    // Phase 8: the weighing settings are pushed to the running engine once more.
+    initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
 
     return true;
 }
