@@ -140,7 +140,14 @@ void TestWeighScaleSettings::eepromRecordToState_data()
     QTest::newRow("valid") << QByteArray("zero=121000\nspan=530000\n") << 121000 << 7 << 121000u;
     QTest::newRow("damaged zero") << QByteArray("zero=12x000\nspan=530000\n") << 0 << 1 << 120576u;
     QTest::newRow("one line") << QByteArray("zero=121000") << 0 << 1 << 120576u;
-    QTest::newRow("outside the window") << QByteArray("zero=93732\nspan=530000\n") << 93732 << 1 << 120576u;
+    QTest::newRow("zero at the window's bottom") << QByteArray("zero=93733\nspan=530000\n") << 93733 << 7 << 93733u;
+    QTest::newRow("zero below the window") << QByteArray("zero=93732\nspan=530000\n") << 93732 << 1 << 120576u;
+    QTest::newRow("zero at the window's top") << QByteArray("zero=147419\nspan=530000\n") << 147419 << 7 << 147419u;
+    QTest::newRow("zero above the window") << QByteArray("zero=147420\nspan=530000\n") << 147420 << 1 << 120576u;
+    QTest::newRow("span at the window's bottom") << QByteArray("zero=121000\nspan=510021\n") << 121000 << 7 << 121000u;
+    QTest::newRow("span below the window") << QByteArray("zero=121000\nspan=510020\n") << 121000 << 1 << 120576u;
+    QTest::newRow("span at the window's top") << QByteArray("zero=121000\nspan=563707\n") << 121000 << 7 << 121000u;
+    QTest::newRow("span above the window") << QByteArray("zero=121000\nspan=563708\n") << 121000 << 1 << 120576u;
     QTest::newRow("erased") << QByteArray() << 0 << 1 << 120576u;
 }
 
