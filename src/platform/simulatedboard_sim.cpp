@@ -4,6 +4,7 @@
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
+#include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
 
 #include <QDir>
@@ -55,5 +56,6 @@ bool SimulatedBoard::prepare()
         }
     }
     const bool eeprom = SimulatedEeprom::ensureImage();
-    return installTool("hwclock", kHwclockScript) && eeprom && folders;
+    const bool channels = SimulatedIioChannels::ensureFiles();
+    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders;
 }
