@@ -197,7 +197,8 @@ void TestLabels::numberLabelKeepsItsRightEdge()
     spaced.setLetterSpacing(QFont::PercentageSpacing, 50);
     label.setFont(spaced);
     const QFontMetrics metrics(spaced);
-    const int extra = int(metrics.horizontalAdvance(QStringLiteral("7")) + 0.5 * metrics.horizontalAdvance(QLatin1Char('9')));
+    const int extra =
+        int(metrics.horizontalAdvance(QStringLiteral("7")) + 0.5 * metrics.horizontalAdvance(QLatin1Char('9')));
     QVERIFY(qAbs(inkOf(rendered(label)).left() - (150 - extra)) <= 3);
     label.setFont(labelFont());
 

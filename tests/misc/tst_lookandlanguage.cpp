@@ -172,8 +172,8 @@ void TestLookAndLanguage::cjkBoldFaceJoinsWithItsLanguage()
 void TestLookAndLanguage::renamerRefusesWhatIsNoFont()
 {
     // A packaged collection lists its faces.
-    QFile collection(
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("fonts/opentype/noto/NotoSansCJK-Bold.ttc")));
+    QFile collection(QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                            QStringLiteral("fonts/opentype/noto/NotoSansCJK-Bold.ttc")));
     if (collection.open(QIODevice::ReadOnly))
         QVERIFY(FontFaceRenamer::faceFamilies(collection.readAll()).contains(QStringLiteral("Noto Sans CJK SC")));
     QCOMPARE(FontFaceRenamer::renamedFace(QByteArray("not a font at all"), QString(), QStringLiteral("X")),
@@ -198,7 +198,8 @@ void TestLookAndLanguage::translationOfTheLanguage_data()
 
     const QString source = QStringLiteral("Updating session %1 of %2");
     QTest::newRow("Japanese") << "ja" << "jp" << false << QStringList{"ja", "zh"}
-                              << "Loaded translation file for language \"ja\"" << "セッション %1 / %2 を更新中";
+                              << "Loaded translation file for language \"ja\""
+                              << "セッション %1 / %2 を更新中";
     QTest::newRow("Chinese in Canada: only English gains _us")
         << "zh" << "ca" << false << QStringList{"zh"} << "Loaded translation file for language \"zh\""
         << "正在更新第 %1 个会话（共 %2 个）";
