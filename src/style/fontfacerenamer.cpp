@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QtEndian>
 
