@@ -32,6 +32,7 @@
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
+#include "style/styleattributelibrary.h"
 #include "weighscale/weighscalefacade.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
@@ -139,8 +140,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
-    // Phase 1: the fonts of the fitted panel.
+    // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
+    // before any widget exists.
     FontFactory::Initialise(parent);
+    StyleAttributeLibrary::Initialise(parent);
 
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.
@@ -161,6 +164,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the per-session record layouts are rebuilt from the fields.
     Database::setDefaultToAnyEmptySessionShowHideSetting();
+
+    // Phase 1: the application style sheet and the font families.
+    loadStyleSheetAndFonts();
 
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
@@ -273,6 +279,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                          &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
         QV_ASSERT(ok);
     }
+
+    // Phase 6: the translation of the restored language, before the first
+    // translated text is shown.
+    installLanguageTranslations();
 
     // Phase 7: the start-up repair, its progress on the splash screen. The
     // splash screen has no parent and stays until the main window covers it.
