@@ -17,6 +17,8 @@
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
 #include "settings/factorysettings.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -119,6 +121,11 @@ RunResult runApplication(int& argc, char** argv)
             result.exitCode = runWired(app, db);
         } else if (state == Database::FileState::Corrupt) {
             QLOG(Log::System | Log::Db) << "main - the database is corrupt:" << reason;
+            // The notice has the fonts and sizes of the fitted panel; without
+            // the application object the fonts are those of English.
+            FontFactory::Initialise(nullptr);
+            StyleAttributeLibrary::Initialise(nullptr);
+            Initialise::loadStyleSheetAndFonts();
             CorruptDatabaseNotice::exec();
             db.close();
             result.exitCode = Main::kExitFactoryReset;

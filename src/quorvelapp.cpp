@@ -7,6 +7,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "platform/eeprom.h"
@@ -17,6 +18,7 @@
 #include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
+#include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
 #include "misc/main.h"
@@ -133,6 +135,20 @@ SerialPortManager* QuorvelApp::serialPortManager() const
     return m_serialPortManager;
 }
 
+WeighingSetupModel* QuorvelApp::weighingSetupModel() const
+{
+    if (!m_weighingSetupModel)
+        m_weighingSetupModel = new WeighingSetupModel(parent());
+    return m_weighingSetupModel;
+}
+
+WeighScaleFacade* QuorvelApp::weighScaleFacade() const
+{
+    if (!m_weighScaleFacade)
+        m_weighScaleFacade = new WeighScaleFacade(parent());
+    return m_weighScaleFacade;
+}
+
 IUsersModel* QuorvelApp::userModel() const
 {
     if (!m_userModel)
@@ -162,12 +178,14 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // A client joins the list, in its place, when its subsystem exists.
     QList<FavouriteClient*> clients {
         _fieldManager(false)->layouts(),
+        weighingSetupModel(),
         favouritesModel(),
         draftingSetupModel(),
         generalSetupModel(),
         regionalSettingsModel(),
         recordingSetupModel(),
         serialPortManager(),
+        weighScaleFacade(),
         features(),
     };
     // The accounts live in the user and role tables, made by the start-up

@@ -27,6 +27,8 @@ class SecurityManager;
 class SerialPortManager;
 class UserModel;
 class SettingsContainer;
+class WeighingSetupModel;
+class WeighScaleFacade;
 
 // The application object: hands out the shared, long-lived models (each made
 // on first request, with the application object's parent as theirs), owns the
@@ -66,6 +68,9 @@ public:
     RegionalSettingsModel* regionalSettingsModel() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
+    // The weighing setup and the weighing engine's facade.
+    WeighingSetupModel* weighingSetupModel() const;
+    WeighScaleFacade* weighScaleFacade() const;
     // Users and roles over the user and role tables, which the start-up
     // wiring makes first; destroyed with the application object.
     IUsersModel* userModel() const;
@@ -104,6 +109,8 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
+    mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
+    mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     // Without a Qt parent; the security manager goes before the model it uses.
     mutable std::unique_ptr<UserModel> m_userModel;
     mutable std::unique_ptr<SecurityManager> m_securityManager;

@@ -19,7 +19,9 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/features/daysonforagemodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
@@ -31,9 +33,95 @@
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
+#include "style/styleattributelibrary.h"
 #include "weighscale/weighscalefacade.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
+
+namespace {
+
+// A start-up connection that fails is a programming error.
+void initialiseCheck(const QMetaObject::Connection& connection)
+{
+    const bool ok = bool(connection);
+    QV_ASSERT(ok);
+}
+
+// The weighing setup and the recording setup drive the engine through the
+// facade; the engine's cell and damping reports come back to the setup.
+void initialiseConnectWeighing(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WeighingSetupModel* setup = app.weighingSetupModel();
+    // Weight units.
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weightUnitsUpdated, facade,
+                                     &WeighScaleFacade::eh_weightUnitsUpdatedFromQuorvel));
+    // Load-cell and damping reports to the weighing setup.
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellResolutionChanged, setup,
+                                     &WeighingSetupModel::eh_loadcellResolutionChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::connectedCellCodeChanged, setup,
+                                     &WeighingSetupModel::eh_connectedCellCodeChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::dampingSetupChanged, setup,
+                                     &WeighingSetupModel::eh_dampingSetupChanged));
+    // The weighing setup's settings to the engine.
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::autoZeroTrackUpdated, facade,
+                                     &WeighScaleFacade::eh_autoZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::powerUpZeroUpdated, facade,
+                                     &WeighScaleFacade::eh_powerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::resolutionUpdated, facade,
+                                     &WeighScaleFacade::eh_resolutionUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::dampSystemUpdated, facade,
+                                     &WeighScaleFacade::eh_dampSystemUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weighTimeUpdated, facade,
+                                     &WeighScaleFacade::eh_weighTimeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::toleranceUpdated, facade,
+                                     &WeighScaleFacade::eh_toleranceUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::loadBarTypeUpdated, facade,
+                                     &WeighScaleFacade::eh_loadBarTypeChangedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::reverseWeighingUpdated, facade,
+                                     &WeighScaleFacade::eh_reverseWeighingChangedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::setTareUpdated, facade,
+                                     &WeighScaleFacade::eh_setTareChangedFromQuorvel));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadBarTypeSetupShowOrHideChanged, setup,
+                                     &WeighingSetupModel::eh_loadBarTypeSetupShowHideChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, setup,
+                                     &WeighingSetupModel::eh_loadbarConnectStatusChanged));
+    initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
+                                     facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
+}
+
+// The stored weighing settings go to the engine once more, with the facade's
+// and the setup's signals blocked.
+void initialisePushWeighingSettings(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WeighingSetupModel* setup = app.weighingSetupModel();
+    const bool facadeBlocked = facade->blockSignals(true);
+    const bool setupBlocked = setup->blockSignals(true);
+    const WeighingSetupModel::DampSystem system = setup->dampSystem();
+    if (system != WeighingSetupModel::VUDA4_CATTLE && system != WeighingSetupModel::VUDA4_SHEEP)
+        facade->eh_dampSystemUpdatedFromQuorvel(quint8(system));
+    if (setup->isAllowModifyWeighingTimeSetting())
+        facade->eh_weighTimeUpdatedFromQuorvel(quint8(setup->weighTime() + 1));
+    facade->eh_toleranceUpdatedFromQuorvel(quint8(setup->tolerance()));
+    facade->eh_resolutionUpdatedFromQuorvel(int(setup->resolution()));
+    facade->eh_autoZeroTrackUpdatedFromQuorvel(int(setup->autoZeroTrack()));
+    facade->eh_powerUpZeroUpdatedFromQuorvel(setup->powerUpZero() ? 1 : 0);
+    facade->eh_weightUnitsUpdatedFromQuorvel(int(setup->weightUnits()));
+    facade->eh_loadBarTypeChangedFromQuorvel(quint8(setup->loadBarType()));
+    facade->eh_reverseWeighingChangedFromQuorvel(setup->reverseWeighing());
+    // Trade mode joins with the weights-and-measures setup; until then its
+    // values are those that setup starts with: no trade mode, zero tracking
+    // step limit on, no high resolution.
+    facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
+    facade->eh_setTareChangedFromQuorvel(setup->setTare());
+    facade->eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(1);
+    facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(false);
+    facade->blockSignals(facadeBlocked);
+    setup->blockSignals(setupBlocked);
+}
+
+} // namespace
 
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 {
@@ -53,8 +141,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
-    // Phase 1: the fonts of the fitted panel.
+    // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
+    // before any widget exists.
     FontFactory::Initialise(parent);
+    StyleAttributeLibrary::Initialise(parent);
 
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.
@@ -75,6 +165,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the per-session record layouts are rebuilt from the fields.
     Database::setDefaultToAnyEmptySessionShowHideSetting();
+
+    // Phase 1: the application style sheet and the font families.
+    loadStyleSheetAndFonts();
 
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
@@ -170,10 +263,15 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // facade.
     Singleton<QuorvelApp>::instance().recordingSetupModel();
 
+    // Phase 3 to 5, weighing: the setup and the facade are connected before
+    // the settings document is restored, so that restoring it pushes the
+    // stored values to the engine.
+    initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
+
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored
     // weighing settings reach an engine that exists.
-    auto* weighScaleFacade = new WeighScaleFacade(parent);
+    WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
 
     // Phase 6, settings document: the clients take their stored settings; a
@@ -199,6 +297,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
+    // Phase 6: the translation of the restored language, before the first
+    // translated text is shown.
+    installLanguageTranslations();
+
     // Phase 7: the start-up repair, its progress on the splash screen. The
     // splash screen has no parent and stays until the main window covers it.
     {
@@ -220,6 +322,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: fields flagged as new join the record layouts, hidden.
     checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+
+    // Phase 8: the weighing settings are pushed to the running engine once more.
+    initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
 
     return true;
 }

@@ -5,9 +5,12 @@ namespace weight {
 
 QString unitsStr(WeightUnits units)
 {
-    static const char* const kUnitTexts[] = {"kg", "lb"};
-    const int index = static_cast<int>(units);
-    return index >= 0 && index < 2 ? QString::fromLatin1(kUnitTexts[index]) : QString();
+    // The label table also serves squared weights and times of weight fields.
+    static const char* const kWeightUnitLabels[] = {"kg", "lb", "kg^2", "ms"};
+    const int index = int(units);
+    if (index < 0 || index >= int(sizeof(kWeightUnitLabels) / sizeof(kWeightUnitLabels[0])))
+        return QString();
+    return QString::fromLatin1(kWeightUnitLabels[index]);
 }
 
 } // namespace weight

@@ -3,16 +3,17 @@
 #include <QMetaType>
 #include <QString>
 
+// The unit of weights: 0 kilograms, 1 pounds.
 namespace units {
 namespace weight {
 
-// The user's weight units; stored in settings documents as "kg" and "lb".
 enum WeightUnits {
     Kilograms = 0,
     Pounds = 1,
 };
 
-// "kg" or "lb", untranslated; empty for any other value.
+// The untranslated label of the unit ("kg", "lb"; the table goes on with
+// "kg^2" and "ms" for 2 and 3); empty for other values.
 QString unitsStr(WeightUnits units);
 
 } // namespace weight

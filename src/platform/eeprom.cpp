@@ -2,9 +2,11 @@
 
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
+#include "platform/eepromdevice.h"
 
 #include <QFile>
 #include <QReadLocker>
+#include <QWriteLocker>
 #include <QStringList>
 
 QByteArray Eeprom::m_securityBlock;
@@ -15,6 +17,7 @@ namespace {
 constexpr char kTerminator = '\x00';
 constexpr char kErased = '\xFF';
 constexpr int kSecurityParts = 2;
+constexpr int kCalibrationLines = 2;
 
 // The two security flags; empty unless the record holds exactly two.
 QStringList securityParts(const QByteArray& record)
@@ -85,4 +88,50 @@ QFlags<IEEPROM::Uploader> Eeprom::uploadedsEnabled() const
     bool ok = false;
     const uint flags = text.mid(kUploadersLabel.size()).toUInt(&ok, 16);
     return ok ? QFlags<IEEPROM::Uploader>(static_cast<int>(flags)) : QFlags<IEEPROM::Uploader>();
+}
+
+bool Eeprom::writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const
+{
+    QWriteLocker locker(&m_eepromLock);
+    QByteArray bytes = data;
+    if (terminate)
+        bytes.append(kTerminator);
+    QString error;
+    if (!EepromDevice::write(buildFileName(bus, address), offset, bytes, &error)) {
+        QLOG(Log::Error) << "Eeprom::writeData - cannot write" << data << error;
+        return false;
+    }
+    QLOG(Log::Debug) << "Eeprom::writeData" << data << bytes.size();
+    return true;
+}
+
+QList<int> Eeprom::readFactoryCalibration()
+{
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kFactoryCalibrationOffset, kRecordLength));
+    const QStringList lines = text.split(kDelimiter);
+    QLOG(Log::Debug) << "Eeprom::readFactoryCalibration()" << lines << lines.size();
+    QList<int> values;
+    if (lines.size() < kCalibrationLines)
+        return values;
+    const QString labels[kCalibrationLines] = {kZeromVpVLabel, kTwoVpVLabel};
+    const char* const errors[kCalibrationLines] = {"Eeprom::readFactoryCalibration() invalid 0mv/v:",
+                                                   "Eeprom::readFactoryCalibration() invalid 2mv/v:"};
+    for (int i = 0; i < kCalibrationLines; ++i) {
+        if (!lines.at(i).startsWith(labels[i]))
+            continue;
+        bool ok = false;
+        const int value = lines.at(i).mid(labels[i].size()).toInt(&ok, 10);
+        if (ok)
+            values.append(value);
+        else
+            QLOG(Log::Error) << errors[i] << lines.at(i);
+    }
+    return values;
+}
+
+bool Eeprom::saveFactoryCalibration(quint32 zero, quint32 span)
+{
+    const QString text = kZeromVpVLabel + QString::number(zero) + kDelimiter + kTwoVpVLabel + QString::number(span)
+                         + kDelimiter;
+    return writeData(kBus, kAddress, kFactoryCalibrationOffset, text.toLatin1(), true);
 }

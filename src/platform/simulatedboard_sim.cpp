@@ -1,13 +1,16 @@
 #include "platform/simulatedboard.h"
 
+#include "hardware/lcddisplay.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
+#include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 // The simulated real-time clock is the PC's own clock: reading it into the
@@ -19,6 +22,22 @@ constexpr const char* kHwclockScript =
     "  -s|-w|--hctosys|--systohc) exit 0 ;;\n"
     "  *) date '+%Y-%m-%d %H:%M:%S' ;;\n"
     "esac\n";
+// Until a test or the run command writes its own line, the simulated board
+// has the 800x480 panel.
+bool ensurePanelCommandLine()
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
+    if (QFile::exists(path))
+        return true;
+    const QByteArray line = QByteArray("console=ttyS0,115200n8 ") + LcdDisplay::kSmallPanelModel + '\n';
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !SafeFileWriter::write(path, line, &error)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot write" << path << error;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SimulatedBoard::installTool(const char* name, const char* script)
@@ -55,5 +74,7 @@ bool SimulatedBoard::prepare()
         }
     }
     const bool eeprom = SimulatedEeprom::ensureImage();
-    return installTool("hwclock", kHwclockScript) && eeprom && folders;
+    const bool channels = SimulatedIioChannels::ensureFiles();
+    const bool panel = ensurePanelCommandLine();
+    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel;
 }

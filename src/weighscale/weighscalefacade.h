@@ -1,18 +1,27 @@
 #pragma once
 
+#include "settings/favouriteclient.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QTimer;
 
 namespace WeighScalePortPrivate {
+class CalibSettings;
 class SpiDeviceAd779x;
+struct CELLTABL_tCellProperties;
 }
 
 // The one Qt object through which the program runs the weighing engine: owns
-// the 7 ms engine clock, starts the engine and its ADC reader, and turns the
-// engine's reports into Qt signals, keeping the last weight state for getters.
-class WeighScaleFacade : public QObject
+// the 7 ms engine clock, starts the engine and its ADC reader, turns the
+// engine's reports into Qt signals (keeping the last weight state for
+// getters), carries the settings into the engine through its slots, and keeps
+// the factory calibration and the user's cell records in the settings
+// document ("WeighScale").
+class WeighScaleFacade : public QObject, public FavouriteClient
 {
     Q_OBJECT
 public:
@@ -31,7 +40,18 @@ public:
     static constexpr int kEngineTickMilliSeconds = 7;
     static constexpr int kAdcInterruptTicks = 3;
     static constexpr unsigned long kZeroTransitionLevel = 122176;
+    static constexpr int kFreshDatabaseCellCode = 147;
+    static constexpr double kMilliVoltsPerVoltZeroReadings = 7536.0;
+    static constexpr double kReadingsPerMilliVoltPerVolt = 16777.0;
 
+    enum Vuda4ConfigIndex : int {
+        Vuda4SheepFine = 0,
+        Vuda4SheepCoarse = 1,
+        Vuda4CattleFine = 2,
+        Vuda4CattleCoarse = 3,
+    };
+
+    static inline const QString kRootNode = QStringLiteral("WeighScale");
     static const QString kFactoryCalibration;
     static const QString kZero_mVpV;
     static const QString kTwo_mVpV;
@@ -61,9 +81,52 @@ public:
     explicit WeighScaleFacade(QObject* parent = nullptr);
     ~WeighScaleFacade() override;
 
+    // The one facade; null before it is made and after it is destroyed.
+    static WeighScaleFacade* instance();
+
     // Start-up, in this order: engine and ADC reader, then the clock.
     void initWeighScaleEngine();
     void startWeighScaleEngine();
+    // Hands the calibration store (zero state, factory calibration, last
+    // connected cell, cell records) to the engine.
+    void calibrationToWeighScale();
+    void resetFactoryCalibrationForTestingOnly(int zero, int span);
+    // Fills the store from the board EEPROM's factory calibration record.
+    void initialiseFromEEPROM();
+    WeighScalePortPrivate::CalibSettings* calibrationSettings() const { return m_calibration.get(); }
+    // True while the engine is initialised or stored settings are handed to it.
+    bool isEngineInitialising() const { return m_engineInitialising; }
+
+    // The settings element "WeighScale".
+    QString rootNode() const override { return kRootNode; }
+    bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
+
+    // Keys and flags.
+    void handleZeroKeyPress();
+    void handleResetDampingKeyPress();
+    void resetDampingLatchedStateFlag();
+    bool WeightNearZero() const;
+    bool WeightNearZeroOrNegative() const;
+    bool CenterOfZero() const;
+    quint32 getZeroLevel() const;
+    // 0 to 5 steps above the base resolution; others are refused (logged).
+    void setFineSteps(quint8 fineSteps);
+    quint8 getFineSteps() const;
+    double getCurrentResolution() const;
+
+    // The virtual load cell.
+    void setVirtualLoadCell(int cellCode, bool attached);
+    bool isVirtualLoadCell() const;
+    // Ramps the simulated sample to value over steps + 1 samples.
+    void setVirtualAdcValue(int value, int steps);
+
+    // Calibration results and state.
+    static quint32 getZeroCalResult();
+    static quint32 getTwoCalResult();
+    int calibrationStatus() const { return int(m_lastCalibrationState); }
+    void setSensitivityMilliVoltsPerVoltAtFullScale(int cellCode, double mVpV);
+    double getSensitivityMilliVoltsPerVoltAtFullScale(int cellCode) const;
 
     double weight() const { return m_weight; }
     bool isStable() const { return m_stable; }
@@ -110,6 +173,7 @@ public:
     static void connectedCellCodeChangedStaticPrivateCallback(bool fineModeValid);
     static void refGrossAtoDCountsChangedStaticPrivateCallback(long counts);
     static void liveWeightToNearZeroStaticPrivateCallback();
+    static void setTareInitialisedStaticPrivateCallback();
 
 signals:
     void milliVoltsPerVoltChanged(double value);
@@ -140,12 +204,50 @@ signals:
 public slots:
     void eh_spanCalScreenAtive(bool isActive);
 
+    // Settings of the weighing setup.
+    void eh_weightUnitsUpdatedFromQuorvel(int value);
+    void eh_autoZeroTrackUpdatedFromQuorvel(int value);
+    void eh_powerUpZeroUpdatedFromQuorvel(int value);
+    void eh_resolutionUpdatedFromQuorvel(int value);
+    void eh_dampSystemUpdatedFromQuorvel(quint8 value);
+    void eh_weighTimeUpdatedFromQuorvel(quint8 value);
+    void eh_toleranceUpdatedFromQuorvel(quint8 value);
+    void eh_loadBarTypeChangedFromQuorvel(quint8 value);
+    void eh_reverseWeighingChangedFromQuorvel(bool value);
+    void eh_setTareChangedFromQuorvel(float value);
+    // Settings of the weights-and-measures setup.
+    void eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8 mode);
+    void eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel(bool value);
+    void eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(quint8 value);
+    void eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(bool value);
+    // The recording setup's weight type.
+    void eh_weightRecordingTypeUpdated();
+    // The load-cell setup.
+    void eh_loadCellPlatformAllowanceChanged(int counts);
+    void eh_sensitivityChanged(qint32 value);
+    void eh_autoResolutionChanged(bool value);
+    void eh_fineModeValidChanged(bool value);
+    // Load-bar tests of the data-entry form.
+    void eh_disconnectLoadbar();
+    void eh_testLoadbarStateChanged();
+
 private slots:
     void eh_timeOut();
 
 private:
     static WeighScaleFacade* facade();
     void fillCallbackTable();
+    void checkMilliVoltsPerVolt();
+    void checkCalibrationStatus();
+    void checkSpanCalMessageCode();
+    void _setNearZeroDivisions();
+    void _setAutoZeroTrackDivisions();
+    bool multiSpanCalOn() const;
+    void loadFactoryCalibration(const QDomElement& element, bool isFavourite);
+    void loadCellCalibrationTable(const QDomElement& element);
+    bool readCellRecord(const QDomElement& element, WeighScalePortPrivate::CELLTABL_tCellProperties* record);
+    void refreshStoreFromEngine();
+    void setTareInitialisedPrivateCallback();
 
     void weightChangedPrivateCallback(double value, double resolution, bool isStable, quint32 capacityFineQDivisions,
                                       double baseResolution, bool isAutoRange, bool isWeightsAndMeasures);
@@ -190,5 +292,12 @@ private:
     DampingSetupReport m_lastDampingSetup;
     bool m_engineInitialising = false;
     bool m_nearZeroStable = false;
+    float m_setTare = 0.0f;
+    double m_lastMilliVoltsPerVolt = 0.0;
+    quint32 m_lastCalibrationState = 0;
+    bool m_spanCalMessageReported = false;
+    qint32 m_lastSpanCalMessageCode = 0;
+    std::unique_ptr<WeighScalePortPrivate::CalibSettings> m_calibration;
     QTimer* m_clock = nullptr;
+    static WeighScaleFacade* s_instance;
 };

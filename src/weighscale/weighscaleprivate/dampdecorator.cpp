@@ -218,6 +218,11 @@ std::vector<float> DampDecorator::getDisplayedWeight() const
 void DampDecorator::RefreshOutputsFromAll()
 {
     const std::vector<float> weights = getDisplayedWeight();
+    // The same weights give the same text: nothing to format on most ticks.
+    if (m_hasPrevWeightValues && weights == m_prevWeightValues)
+        return;
+    m_prevWeightValues = weights;
+    m_hasPrevWeightValues = true;
     QStringList texts;
     bool allAtLeastOne = true;
     for (const float weight : weights) {

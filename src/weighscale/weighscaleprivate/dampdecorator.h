@@ -72,6 +72,8 @@ private:
     bool _runAll = false;
     short _currentSys = -1;
     QString m_prevWeights = QStringLiteral("---");
+    std::vector<float> m_prevWeightValues;
+    bool m_hasPrevWeightValues = false;
     bool m_printNext = false;
 };
 

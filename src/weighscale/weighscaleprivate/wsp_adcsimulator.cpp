@@ -26,8 +26,11 @@ bool isUpperHex(const QString& text)
     return kUpperHex.match(text).hasMatch();
 }
 
+// An empty reply: the frame "[]" acknowledges the command.
+const QString kAdcSimulatorEmptyReply = QLatin1String("");
+
 // Attaches the virtual cell with the given code: "KVCE" two upper-case hex digits.
-ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvce(const QString& parameters, QString& reply)
 {
     if (parameters.size() != kCellCodeDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
@@ -37,11 +40,12 @@ ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_Code = quint8(code);
     VCELL_Attached = true;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 
 // The simulated sample: "KVVA" one to eight upper-case hex digits.
-ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvva(const QString& parameters, QString& reply)
 {
     if (parameters.isEmpty() || parameters.size() > kMaxAdcValueDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
@@ -50,6 +54,7 @@ ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
     if (!ok)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_virtualAdcValue = value;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 

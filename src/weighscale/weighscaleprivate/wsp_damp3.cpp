@@ -2,12 +2,14 @@
 
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_mulacc.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +240,7 @@ void Transition(quint16 time)
     TransitionLocatorMinimum = 0xFFFF;
     WalkOverHighLevel = 0;
     ShortestFilterClear = 0;
+    wtCalculatorDamp3.clearTimeStamps();
 }
 
 void InitializeFilters()
@@ -539,9 +542,10 @@ quint16 DAMP_ClockTime()
 
 std::vector<float> DAMP3_DisplayedWeight()
 {
-    // Damp3's displayed weight needs the counts-to-kilograms conversion of the
-    // cell's calibration, which this engine build does not have yet.
-    return {};
+    using namespace Damp3;
+    if (NearZeroOrNegativeFlag || !DAMP_LatchedStableFlag)
+        return {0.0f};
+    return {Vuda4Utils::convertAdcToWeight(long(DAMP_LatchedOutputCounts), long(ZEROData.CurrentZero))};
 }
 
 void DAMP_ScheduleDampTask()
