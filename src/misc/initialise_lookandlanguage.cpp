@@ -34,7 +34,7 @@ void Initialise::installLanguageTranslations()
     const QString country = app.regionalSettingsModel()->countryCode();
     QLocale::setDefault(QLocale(language));
     // English is translated on its own for North America.
-    if (RegionalSettingsModel::isNorthAmerica(country) && language == QLatin1String("en"))
+    if (app.regionalSettingsModel()->isNorthAmerica(country) && language == QLatin1String("en"))
         language += QLatin1String("_us");
 
     QString fileName = QStringLiteral("quorvel_%1.qm").arg(language);

@@ -119,9 +119,10 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     for (QDomElement e = setupSettingsOf(document).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         clients << e.tagName();
     // In client order, as far as the clients wrote elements.
-    const QStringList order {"FieldLayoutSetup",    "Favourites",         "DraftingSetupModel",
-                             "GeneralSettings",     "RegionalSettings",   "RecordingSetupModel",
-                             "SerialPortSettings",  "features",           "SecurityManager"};
+    const QStringList order {"FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
+                             "Favourites",         "DraftingSetupModel", "GeneralSettings",
+                             "RegionalSettings",   "RecordingSetupModel", "SerialPortSettings",
+                             "WeighScale",         "features",           "SecurityManager"};
     QStringList inOrder;
     for (const QString& client : order) {
         if (clients.contains(client))

@@ -40,6 +40,14 @@ bool copyTranslation(const QString& code, const QString& as = QString())
     return QFile::copy(source, target);
 }
 
+// A translation file that cannot be loaded: the language is offered, but
+// its texts stay the source texts.
+bool unreadableTranslation(const QString& code)
+{
+    QFile file(QStringLiteral("quorvel_%1.qm").arg(code));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
 } // namespace
 
 class TestLookAndLanguage : public QObject
@@ -161,6 +169,7 @@ void TestLookAndLanguage::cjkBoldFaceJoinsWithItsLanguage()
     QVERIFY(QFontInfo(live).fixedPitch());
     QCOMPARE(QFontInfo(live).styleName(), QStringLiteral("Bold"));
 
+    QVERIFY(copyTranslation(QStringLiteral("zh")));
     m_app->regionalSettingsModel()->setLanguage(QStringLiteral("zh"));
     Initialise::installLanguageTranslations();
     QVERIFY(ApplicationFonts::hasRegisteredFace(fontname::NOTO_CHINESE_BOLD_CONDENSED));
@@ -208,7 +217,7 @@ void TestLookAndLanguage::translationOfTheLanguage_data()
     QTest::newRow("English elsewhere") << "en" << "nz" << false << QStringList{"en"}
                                        << "Loaded translation file for language \"en\"" << source;
     QTest::newRow("missing file: source texts")
-        << "de" << "de" << false << QStringList{"ja"} << "Failed to load translation file for language \"de\""
+        << "de" << "de" << false << QStringList{"ja", "!de"} << "Failed to load translation file for language \"de\""
         << source;
     QTest::newRow("bananas without its file") << "ja" << "jp" << true << QStringList{"ja"}
                                               << "Loaded translation file for language \"ja\""
@@ -227,6 +236,10 @@ void TestLookAndLanguage::translationOfTheLanguage()
     QFETCH(QString, logLine);
     QFETCH(QString, text);
     for (const QString& file : files) {
+        if (file.startsWith(QLatin1Char('!'))) {
+            QVERIFY(unreadableTranslation(file.mid(1)));
+            continue;
+        }
         const QStringList parts = file.split(QLatin1Char('='));
         QVERIFY(copyTranslation(parts.at(0), parts.value(1)));
     }
@@ -249,7 +262,9 @@ void TestLookAndLanguage::onlyOneTranslatorAtATime()
     m_app->regionalSettingsModel()->setLanguage(QStringLiteral("zh"));
     Initialise::installLanguageTranslations();
     QCOMPARE(splashText(), QStringLiteral("正在更新第 %1 个会话（共 %2 个）"));
-    // A language without a file leaves none installed: neither earlier one.
+    // A language whose file does not load leaves none installed: neither
+    // earlier one.
+    QVERIFY(unreadableTranslation(QStringLiteral("fr")));
     m_app->regionalSettingsModel()->setLanguage(QStringLiteral("fr"));
     Initialise::installLanguageTranslations();
     QCOMPARE(splashText(), QStringLiteral("Updating session %1 of %2"));
@@ -258,8 +273,9 @@ void TestLookAndLanguage::onlyOneTranslatorAtATime()
 void TestLookAndLanguage::cjkLanguageSetsUtf8Codec()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    QVERIFY(unreadableTranslation(QStringLiteral("ja")));
     m_app->regionalSettingsModel()->setLanguage(QStringLiteral("ja"));
-    Initialise::installLanguageTranslations(); // no file in the working directory
+    Initialise::installLanguageTranslations(); // its file does not load
     QCOMPARE(QTextCodec::codecForLocale()->name(), QByteArray("UTF-8"));
 }
 

@@ -13,6 +13,8 @@
 
 #include "testboard.h"
 
+#include <QFile>
+
 #include <memory>
 
 class PanelFixture
@@ -42,7 +44,15 @@ public:
     const TestBoard& board() const { return m_board; }
     QObject* parent() const { return m_parent.get(); }
 
-    void setLanguage(const QString& language) { m_app->regionalSettingsModel()->setLanguage(language); }
+    // A language is offered when its translation file is in the working
+    // directory; an empty one stands for it here.
+    void setLanguage(const QString& language)
+    {
+        QFile translation(QStringLiteral("quorvel_%1.qm").arg(language));
+        if (!translation.exists())
+            translation.open(QIODevice::WriteOnly);
+        m_app->regionalSettingsModel()->setLanguage(language);
+    }
 
     static AbstractFontFactory* fonts() { return FontFactory::current(); }
     static AbstractStyleAttributeLibrary* style() { return StyleAttributeLibrary::current(); }

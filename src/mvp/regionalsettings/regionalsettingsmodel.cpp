@@ -47,9 +47,16 @@ QString regionalElementText(const QDomNode& node)
 
 RegionalSettingsModel::RegionalSettingsModel(QObject* parent, const QString& translationDirectory)
     : QObject(parent)
-    , m_supportedLanguages(
-          regionalInstalledLanguages(translationDirectory.isEmpty() ? QDir::currentPath() : translationDirectory))
+    , m_translationDirectory(translationDirectory)
 {
+}
+
+// Read at each use: a translation installed after start-up (an update from a
+// memory stick) is a language the user can choose.
+QStringList RegionalSettingsModel::supportedLanguages() const
+{
+    return regionalInstalledLanguages(m_translationDirectory.isEmpty() ? QDir::currentPath()
+                                                                         : m_translationDirectory);
 }
 
 bool RegionalSettingsModel::save(QDomNode parent, QDomDocument document, bool isFavourite)
@@ -84,7 +91,7 @@ bool RegionalSettingsModel::load(FavouriteContainer* container, QDomNode node, b
         const QString name = child.nodeName();
         if (name == kRegionalLanguageElement) {
             const QString code = regionalElementText(child);
-            if (m_supportedLanguages.contains(code))
+            if (supportedLanguages().contains(code))
                 m_language.setValue(code);
             else if (code != language())
                 refuse("a language that is not installed:", code);
@@ -178,7 +185,7 @@ QString RegionalSettingsModel::timeFormat() const
 
 void RegionalSettingsModel::setLanguage(const QString& code)
 {
-    if (!m_supportedLanguages.contains(code) || code == language())
+    if (code == language() || !supportedLanguages().contains(code))
         return;
     QLOG(Log::Debug | Log::Favs).nospace() << "RegionalSettingsModel::setLanguage(): " << code;
     m_language.setValue(code);

@@ -44,7 +44,7 @@ public:
     QString isoToCustomDate(const QString& isoDate) const override;
     QString customToISODate(const QString& customDate) const override;
     QString isoToCustomTime(const QString& isoTime) const override;
-    QStringList supportedLanguages() const override { return m_supportedLanguages; }
+    QStringList supportedLanguages() const override;
     QString weightUnitsStr() const override;
     QString language() const override { return m_language.value(); }
     QString countryCode() const override { return m_countryCode.value(); }
@@ -82,7 +82,7 @@ signals:
     void countryCodeChanged(QString code);
 
 private:
-    QStringList m_supportedLanguages;
+    QString m_translationDirectory; // empty: the working directory
     ExtendedAttributes<QString> m_language {kDefaultLanguage};
     ExtendedAttributes<QString> m_countryCode {kDefaultCountryCode};
     ExtendedAttributes<QStringList> m_supportedDateFormats {QStringList {
