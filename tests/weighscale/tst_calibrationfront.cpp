@@ -66,7 +66,6 @@ private slots:
     void refusedParameters();
     void zeroThenTwoAreStoredInTheEeprom();
     void readingOutsideItsWindowFails();
-    void twoWithoutZeroFails();
     void failedEepromWriteAnswersFailure();
     void tradeModeRefusesServiceCommands_data();
     void tradeModeRefusesServiceCommands();
@@ -281,6 +280,11 @@ void TestCalibrationFront::zeroThenTwoAreStoredInTheEeprom()
     QVERIFY(!status.isEmpty());
     QCOMPARE(status.last().at(0).toInt(), 5);
     QCOMPARE(status.last().at(1).toUInt(), 121600u);
+    // The pending zero went with the calibration: a 2 mV/V step alone fails
+    // and leaves everything as it was.
+    QCOMPARE(exchange("{KVLC2}", kFactoryCalReplyMs), QByteArray("[0,0]"));
+    QCOMPARE(CALIB.Cal02, 528000u);
+    QCOMPARE(eepromCalibration(), QByteArray("zero=121600\nspan=528000\n"));
 }
 
 void TestCalibrationFront::readingOutsideItsWindowFails()
@@ -290,18 +294,6 @@ void TestCalibrationFront::readingOutsideItsWindowFails()
     QCOMPARE(exchange("{KVLC0}", kFactoryCalReplyMs), QByteArray("[0,0]"));
     QCOMPARE(int(GetQuorvelCalibrateState()), 8);
     QCOMPARE(eepromCalibration(), before);
-}
-
-void TestCalibrationFront::twoWithoutZeroFails()
-{
-    // After a completed calibration the pending zero is gone: a second
-    // 2 mV/V step alone is refused.
-    settle(kFactoryCalZeroReading);
-    QCOMPARE(exchange("{KVLC0}", kFactoryCalReplyMs), QByteArray("[1,121600]"));
-    settle(kFactoryCalTwoReading);
-    QCOMPARE(exchange("{KVLC2}", kFactoryCalReplyMs), QByteArray("[1,528000]"));
-    QCOMPARE(exchange("{KVLC2}", kFactoryCalReplyMs), QByteArray("[0,0]"));
-    QCOMPARE(CALIB.Cal02, 528000u);
 }
 
 void TestCalibrationFront::failedEepromWriteAnswersFailure()
