@@ -18,6 +18,9 @@
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/loadcellsetup/loadcellsetupmodel.h"
+#include "mvp/spancal/spancalmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/features/daysonforagemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -90,6 +93,59 @@ void initialiseConnectWeighing(QuorvelApp& app)
                                      facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
 }
 
+// Trade mode, the span calibration and the load-cell setup with the facade;
+// the two calibration models are made here, before the engine.
+void initialiseConnectCalibration(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WandMSetupModel* wandm = WandMSetupModel::instance();
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::modeChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::powerUpZeroChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::zeroTrackChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::highResolutionModeChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::weightsAndMeasuresWarningOccured, wandm,
+                                     &WandMSetupModel::eh_warningMessage));
+
+    SpanCalModel* spanCal = SpanCalModel::Initialise();
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalCapacityCountsChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalCapacityChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalResolutionChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalResolutionChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalTestWeightCountsChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalTestWeightChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalLiveTestWeightChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalLiveTestWeight));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalScreenActiveStatusChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalScreenAtive));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::spanCalSettingsChanged, spanCal,
+                                     &SpanCalModel::eh_spanCalSettingsChangedFromWeighScale));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellMeasurementChanged, spanCal,
+                                     &SpanCalModel::eh_loadcellMeasurementChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::spanCalMessageCodeChanged, spanCal,
+                                     &SpanCalModel::eh_messageChanged));
+
+    LoadCellSetupModel* loadCell = LoadCellSetupModel::Initialise();
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::loadCellSetupScreenActiveStatusChangedFromUI,
+                                     facade, &WeighScaleFacade::eh_spanCalScreenAtive));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::platformAllowanceChangeFromUI, facade,
+                                     &WeighScaleFacade::eh_loadCellPlatformAllowanceChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::sensitivityChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_sensitivityChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::autoResolutionChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_autoResolutionChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::fineModeValidChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_fineModeValidChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellDataChanged, loadCell,
+                                     &LoadCellSetupModel::eh_loadcellDataChanged));
+    // The live weight joins from the live-weight model when it is built.
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightMessageChanged, loadCell,
+                                     &LoadCellSetupModel::eh_liveWeightMessageChanged));
+}
+
 // The stored weighing settings go to the engine once more, with the facade's
 // and the setup's signals blocked.
 void initialisePushWeighingSettings(QuorvelApp& app)
@@ -110,13 +166,13 @@ void initialisePushWeighingSettings(QuorvelApp& app)
     facade->eh_weightUnitsUpdatedFromQuorvel(int(setup->weightUnits()));
     facade->eh_loadBarTypeChangedFromQuorvel(quint8(setup->loadBarType()));
     facade->eh_reverseWeighingChangedFromQuorvel(setup->reverseWeighing());
-    // Trade mode joins with the weights-and-measures setup; until then its
-    // values are those that setup starts with: no trade mode, zero tracking
-    // step limit on, no high resolution.
-    facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
+    const WandMSetupModel* wandm = WandMSetupModel::instance();
+    facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8(wandm->mode()));
+    if (wandm->mode() != WandMSetupModel::WandMModeOff)
+        facade->eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel(wandm->powerUpZero());
     facade->eh_setTareChangedFromQuorvel(setup->setTare());
-    facade->eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(1);
-    facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(false);
+    facade->eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(quint8(wandm->zeroTrack()));
+    facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(wandm->highResolutionMode());
     facade->blockSignals(facadeBlocked);
     setup->blockSignals(setupBlocked);
 }
@@ -211,6 +267,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // back-light driver.
     Singleton<QuorvelApp>::instance().generalSetupModel();
 
+    // Phase 3: the weights-and-measures setup, from its EEPROM record.
+    WandMSetupModel::Initialise(parent);
+
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
@@ -267,6 +326,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // the settings document is restored, so that restoring it pushes the
     // stored values to the engine.
     initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
+    initialiseConnectCalibration(Singleton<QuorvelApp>::instance());
 
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored

@@ -135,3 +135,54 @@ bool Eeprom::saveFactoryCalibration(quint32 zero, quint32 span)
                          + kDelimiter;
     return writeData(kBus, kAddress, kFactoryCalibrationOffset, text.toLatin1(), true);
 }
+
+bool Eeprom::WandMRecord::complete() const
+{
+    for (bool ok : valid) {
+        if (!ok)
+            return false;
+    }
+    return present;
+}
+
+Eeprom::WandMRecord Eeprom::readWandMRecord()
+{
+    WandMRecord record;
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kWandMOffset, kRecordLength));
+    record.present = !text.isEmpty();
+    if (!record.present)
+        return record;
+    const QStringList lines = text.split(kDelimiter);
+    for (int i = 0; i < kWandMValues; ++i) {
+        const QString line = i < lines.size() ? lines.at(i) : QString();
+        bool ok = line.startsWith(kWandMLabels.at(i));
+        if (ok)
+            record.values[i] = line.mid(kWandMLabels.at(i).size()).toInt(&ok, 10);
+        record.valid[i] = ok;
+        if (!ok)
+            QLOG(Log::Error) << "Eeprom::readWandMSettings() invalid" << kWandMLabels.at(i) << line;
+    }
+    return record;
+}
+
+QList<int> Eeprom::readWandMSettings()
+{
+    const WandMRecord record = readWandMRecord();
+    QList<int> values;
+    if (!record.complete())
+        return values;
+    for (int value : record.values)
+        values.append(value);
+    return values;
+}
+
+bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero,
+                               int zeroTrack, bool highResolutionMode)
+{
+    const int values[kWandMValues] = {mode, calibrationCount, configurationCount, powerUpZero ? 1 : 0, zeroTrack,
+                                      highResolutionMode ? 1 : 0};
+    QString text;
+    for (int i = 0; i < kWandMValues; ++i)
+        text += kWandMLabels.at(i) + QString::number(values[i]) + kDelimiter;
+    return writeData(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
+}

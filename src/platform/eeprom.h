@@ -6,6 +6,7 @@
 #include <QList>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 
 // Reads the text records of the board EEPROM (I2C bus 0, address 0x50, seen
 // as a sysfs file; on the simulated board a file under the board root). A
@@ -19,6 +20,8 @@ public:
     static constexpr int kModelOffset = 0x400;
     static constexpr int kModelReadLength = 100;
     static constexpr int kFactoryCalibrationOffset = 0x800;
+    static constexpr int kWandMOffset = 0xC00;
+    static constexpr int kWandMValues = 6;
     static constexpr int kUploadersOffset = 0x7400;
     static constexpr int kSecurityOffset = 0x7800;
     static constexpr int kRecordLength = 1024;
@@ -29,6 +32,10 @@ public:
     static inline const QString kZeromVpVLabel = QStringLiteral("zero=");
     static inline const QString kTwoVpVLabel = QStringLiteral("span=");
     static inline const QString kDelimiter = QStringLiteral("\n");
+    // The weights-and-measures record's lines, in order.
+    static inline const QStringList kWandMLabels = {QStringLiteral("m_mode="),      QStringLiteral("CalibCount="),
+                                                    QStringLiteral("ConfigCount="), QStringLiteral("PowerupZero="),
+                                                    QStringLiteral("ZeroTrack="),   QStringLiteral("HiResolMode=")};
     static inline const QString kSecurityLabel = QStringLiteral("security=");
     static inline const QString kUploadersLabel = QStringLiteral("uploaders=");
 
@@ -46,6 +53,24 @@ public:
     // Writes "zero=<zero>\nspan=<span>\n" and its terminator; false when the
     // device cannot be written (logged).
     bool saveFactoryCalibration(quint32 zero, quint32 span);
+    // The weights-and-measures record, value by value: present is false when
+    // the record holds no text at all (a blank chip); valid[i] tells whether
+    // line i carried its label and an integer (each invalid one is logged).
+    struct WandMRecord {
+        bool present = false;
+        int values[kWandMValues] = {};
+        bool valid[kWandMValues] = {};
+        bool complete() const;
+    };
+    WandMRecord readWandMRecord();
+    // The six values (mode, calibration count, configuration count, power-up
+    // zero 0/1, zero track, high resolution 0/1), or an empty list when the
+    // record is absent or any value is missing or invalid.
+    QList<int> readWandMSettings();
+    // Writes the record's six lines and its terminator; false when the device
+    // cannot be written (logged).
+    bool saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero, int zeroTrack,
+                           bool highResolutionMode);
     bool securityFeatureEnabled() const override;
     bool securityEnabled() const override;
     QFlags<IEEPROM::Uploader> uploadedsEnabled() const override;

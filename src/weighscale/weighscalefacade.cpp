@@ -230,9 +230,16 @@ void WeighScaleFacade::checkCalibrationStatus()
     const quint32 zero = GetQuorvelCalibrationResult0mVpV();
     const quint32 two = GetQuorvelCalibrationResult2mVpV();
     emit calibrationStatusChanged(int(state), zero, two);
-    // The deferred reply of the factory calibration command joins with it.
-    if (state == kFacadeCalibrationStoredState)
-        Eeprom().saveFactoryCalibration(zero, two);
+    // The EEPROM takes a finished calibration before the command hears of
+    // it, so that a failed write is answered as a failure.
+    bool saved = true;
+    if (state == kFacadeCalibrationStoredState) {
+        saved = Eeprom().saveFactoryCalibration(zero, two);
+        if (!saved)
+            QLOG(Log::Error | Log::Scale) << "WeighScaleFacade::checkCalibrationStatus - factory calibration"
+                                          << zero << two << "not written to the EEPROM";
+    }
+    sendScpResponseLoadCellCalibration(state, saved);
 }
 
 void WeighScaleFacade::checkSpanCalMessageCode()

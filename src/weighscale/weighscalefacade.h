@@ -44,6 +44,22 @@ public:
     static constexpr double kMilliVoltsPerVoltZeroReadings = 7536.0;
     static constexpr double kReadingsPerMilliVoltPerVolt = 16777.0;
 
+    // The factory calibration's state (the engine's), of which the facade
+    // acts on three: the 0 mV/V step done, the 2 mV/V step done and stored,
+    // a failed reading.
+    enum CalibrationStatus : quint32 {
+        CalibrationLost = 1,
+        CalibrationBusyZero = 2,
+        CalibrationZeroDone = 3,
+        CalibrationBusyTwo = 4,
+        CalibrationTwoDone = 5,
+        CalibrationOkay = 6,
+        CalibrationSettingOkay = 7,
+        CalibrationFailed = 8,
+    };
+    // The span-calibration resolution index: resolution code - 12.
+    static constexpr int kLastSpanCalResolutionIndex = 13;
+
     enum Vuda4ConfigIndex : int {
         Vuda4SheepFine = 0,
         Vuda4SheepCoarse = 1,
@@ -120,6 +136,22 @@ public:
     bool isVirtualLoadCell() const;
     // Ramps the simulated sample to value over steps + 1 samples.
     void setVirtualAdcValue(int value, int steps);
+
+    // The factory calibration: the 0 mV/V and 2 mV/V steps; the reply to the
+    // serial command that started one goes to its port when the step ends.
+    static void startZeroCalibration();
+    static void startFullScaleCalibration();
+    void setDeferredScpResponsePort(const QString& port) { m_deferredScpResponsePort = port; }
+    QString deferredScpResponsePort() const { return m_deferredScpResponsePort; }
+    // The reply owed for the state: "1,<zero>" (3), "1,<span>" (5), "0,0" (8);
+    // with saved false a finished calibration that could not be stored answers "0,0".
+    void sendScpResponseLoadCellCalibration(quint32 status, bool saved = true);
+    // The span calibration with a test weight.
+    void spanCalPrepare();
+    void spanCalExit();
+    void startZeroCalibrationForSpanCal();
+    void startTestWeightCalibrationForSpanCal();
+    void clearSpanCal();
 
     // Calibration results and state.
     static quint32 getZeroCalResult();
@@ -222,6 +254,11 @@ public slots:
     void eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(bool value);
     // The recording setup's weight type.
     void eh_weightRecordingTypeUpdated();
+    // The span calibration's values.
+    void eh_spanCalCapacityChanged(int counts);
+    void eh_spanCalResolutionChanged(int index);
+    void eh_spanCalTestWeightChanged(int counts);
+    void eh_spanCalLiveTestWeight(bool isLiveTestWeight);
     // The load-cell setup.
     void eh_loadCellPlatformAllowanceChanged(int counts);
     void eh_sensitivityChanged(qint32 value);
@@ -297,6 +334,7 @@ private:
     quint32 m_lastCalibrationState = 0;
     bool m_spanCalMessageReported = false;
     qint32 m_lastSpanCalMessageCode = 0;
+    QString m_deferredScpResponsePort;
     std::unique_ptr<WeighScalePortPrivate::CalibSettings> m_calibration;
     QTimer* m_clock = nullptr;
     static WeighScaleFacade* s_instance;

@@ -311,12 +311,14 @@ void TestZero::calibrationReadingThatNeverSettles()
     QCOMPARE(int(m_damping->system), 5);
     QCOMPARE(int(m_damping->filterLength), 10);
     QCOMPARE(int(m_damping->latchMode), 0);
-    // 100 waits, one every 5 engine ticks (100 nominal ms).
-    for (int tick = 0; tick < 600 && zeroTestReadings.isEmpty(); ++tick) {
+    // 300 waits, one every 5 engine ticks (100 nominal ms).
+    int ticks = 0;
+    for (; ticks < 2000 && zeroTestReadings.isEmpty(); ++ticks) {
         IMIA0();
         SCHEDULE_Start();
     }
     QCOMPARE(zeroTestReadings, QList<int>({0}));
+    QVERIFY2(ticks >= 5 * ZERO_CalibrationWaits - 5, qPrintable(QString::number(ticks)));
 }
 
 void TestZero::calibrationReadingOnceStable()

@@ -1,7 +1,13 @@
 #include "weighscale/weighscaleprivate/wsp_calib.h"
 
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
+#include "weighscale/weighscaleprivate/wsp_assert.h"
+#include "weighscale/weighscaleprivate/wsp_calibsettings.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 namespace WeighScalePortPrivate {
 
@@ -13,6 +19,7 @@ constexpr quint8 kCalibSelfCalibrationOff = 2;
 
 quint8 CalibrateState = eCalibrateStateNone;
 quint32 Cal0Save = 0;
+bool AD7796VrefDividedByTwoSaved = false;
 bool ScpInitiatedCalibration = false;
 bool InitializeInProgress = false;
 
@@ -65,6 +72,74 @@ void InitializeCalibration()
     AD771X_SelfCalibrateAtLowGain(CALIB.SelfCalibrateAtLowGain);
     ScpInitiatedCalibration = false;
     CalibrateState = CALIB.Calibrated ? eCalibrateStateSettingOkay : eCalibrateStateLost;
+}
+
+void QuorvelCalibrateLoadCell(quint16 step)
+{
+    WSP_ASSERT(step < 3, "Current<3");
+    if (step == 0) {
+        CalibrateState = eCalibrateStateLost;
+        ScpInitiatedCalibration = true;
+        if (SPECIAL.SelfCalibrationMode < kCalibSelfCalibrationOff) {
+            if (!CALIB.Calibrated)
+                AD771X_SelfCalibrateAtLowGain(1);
+            AD771X_Initialize();
+        }
+        ZERO_GetCalibrationQualityReading(CALIB_CallBack, false);
+        CalibrateState = eCalibrateStateBusyZero;
+    } else if (step == 2) {
+        ScpInitiatedCalibration = true;
+        CalibrateState = eCalibrateStateZeroDone;
+        ZERO_GetCalibrationQualityReading(CALIB_CallBack, false);
+        CalibrateState = eCalibrateStateBusyTwo;
+    }
+}
+
+void DoCalibrate(quint16 step)
+{
+    QuorvelCalibrateLoadCell(step);
+}
+
+void CALIB_CallBack(quint8 ok)
+{
+    const qint64 reading = qint64(DampFactory::GetDamp()->GetLiveOutputCounts());
+    if (CalibrateState == eCalibrateStateBusyZero) {
+        if (ok && reading >= 0 && CALIB_Cal0InWindow(quint32(reading))) {
+            Cal0Save = quint32(reading);
+            CalibrateState = eCalibrateStateZeroDone;
+        } else {
+            CalibrateState = eCalibrateStateFailed;
+        }
+    } else if (CalibrateState == eCalibrateStateBusyTwo) {
+        const qint64 difference = reading - qint64(Cal0Save);
+        qint64 span = difference;
+        AD7796VrefDividedByTwoSaved = true;
+        if (ok && difference >= CALIB_HalfRangeMinimum && difference <= CALIB_HalfRangeMaximum) {
+            span = 2 * difference;
+            AD7796VrefDividedByTwoSaved = false;
+        }
+        if (ok && span >= 0 && CALIB_Cal02InWindow(quint32(span)) && CALIB_Cal0InWindow(Cal0Save)) {
+            const quint32 zero = Cal0Save;
+            Cal0Save = 0;
+            CALIB.Cal0 = zero;
+            CALIB.Cal02 = quint32(span);
+            if (!CALIB.Calibrated)
+                CALIB.SelfCalibrateAtLowGain = 1;
+            CALIB.Calibrated = 1;
+            CALIB.AD7796VrefDividedByTwo = AD7796VrefDividedByTwoSaved ? 1 : 0;
+            if (CalibSettings* store = facadeCalibrationSettings()) {
+                store->setZero(qint32(CALIB.Cal0));
+                store->setSpan(qint32(CALIB.Cal02));
+                store->save();
+            }
+            CalibrateState = eCalibrateStateTwoDone;
+            CELLID_Recalculate();
+            WANDM_IncrementCalibrationCounter();
+        } else {
+            CalibrateState = eCalibrateStateFailed;
+        }
+    }
+    ScpInitiatedCalibration = false;
 }
 
 quint8 GetQuorvelCalibrateState()

@@ -4,8 +4,8 @@
 
 // The factory calibration of the load-cell input: the counts at 0 mV/V and the
 // counts of 2 mV/V above them, with their windows and defaults, and the state
-// the facade polls. The calibration steps themselves join with the factory
-// calibration screen.
+// the facade polls, and the two calibration steps: one reading at 0 mV/V,
+// one at 2 mV/V, each checked against its window before anything is kept.
 namespace WeighScalePortPrivate {
 
 struct tCalib {
@@ -27,6 +27,10 @@ constexpr quint32 CALIB_DefaultCal02 = 536864;
 enum tCalibrateState : quint8 {
     eCalibrateStateNone = 0,
     eCalibrateStateLost = 1,
+    eCalibrateStateBusyZero = 2,
+    eCalibrateStateZeroDone = 3,
+    eCalibrateStateBusyTwo = 4,
+    eCalibrateStateTwoDone = 5,
     eCalibrateStateSettingOkay = 7,
     eCalibrateStateFailed = 8,
 };
@@ -38,6 +42,17 @@ void CALIB_InitializeFromXml(quint32 zero, quint32 span);
 // The start-up check: defaults for values outside the windows; state 7 when
 // a calibration is in force, else 1.
 void InitializeCalibration();
+
+// A 2 mV/V difference in this range was read at half gain: it is doubled.
+constexpr quint32 CALIB_HalfRangeMinimum = 255010;
+constexpr quint32 CALIB_HalfRangeMaximum = 281853;
+
+// Starts a step: 0 the 0 mV/V reading, 2 the 2 mV/V reading, 1 nothing.
+void QuorvelCalibrateLoadCell(quint16 step);
+// The port layer's entry of the facade's calibration buttons and command.
+void DoCalibrate(quint16 step);
+// The reading of the running step; ok is false when it never became stable.
+void CALIB_CallBack(quint8 ok);
 
 quint8 GetQuorvelCalibrateState();
 quint32 GetQuorvelCalibrationResult0mVpV();

@@ -245,6 +245,15 @@ void CELLTABL_Put(CELLTABL_tCellProperties* record)
     }
 }
 
+bool CELLTABL_HasRoomFor(quint8 code)
+{
+    for (const CELLTABL_tCellProperties& record : CellData.Records) {
+        if (record.CellCode == code || record.CellCode == CELLTABL_EmptyCellCode)
+            return true;
+    }
+    return false;
+}
+
 void CELLTABL_Clear(quint8 code)
 {
     for (CELLTABL_tCellProperties& record : CellData.Records) {

@@ -59,6 +59,8 @@ const CELLTABL_tCellProperties& CELLTABL_DefaultRecord();
 const CELLTABL_tCellProperties* CELLTABL_Get(quint8 code);
 // Clamps the record in place, stores it in the RAM table and the store.
 void CELLTABL_Put(CELLTABL_tCellProperties* record);
+// True when CELLTABL_Put can store a record of the code: its own RAM record or a free one.
+bool CELLTABL_HasRoomFor(quint8 code);
 void CELLTABL_Clear(quint8 code);
 void CELLTABL_ClearEntireTable();
 void CELLTABL_InitializeFromSettings(CalibSettings settings);

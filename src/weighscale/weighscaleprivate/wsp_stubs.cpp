@@ -1,5 +1,8 @@
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
+#include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
@@ -179,6 +182,22 @@ void WANDM_SetHighResolutionControl(bool on)
 
 void WANDM_IncrementCalibrationCounter() {}
 void WANDM_IncrementConfigurationCounter() {}
+
+bool WANDM_RefusesServiceCommand(const QString& command)
+{
+    if (SPECIAL.WeightsAndMeasuresMode == 0)
+        return false;
+    QLOG(Log::System | Log::Scale) << "WANDM_RefusesServiceCommand -" << command
+                                   << "refused: a weights-and-measures mode is set:"
+                                   << SPECIAL.WeightsAndMeasuresMode;
+    return true;
+}
+
+void WANDM_CountSerialCalibration()
+{
+    if (WandMSetupModel* model = WandMSetupModel::instance())
+        model->incrementCalibrationCounter();
+}
 
 quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat*)
 {

@@ -2,6 +2,8 @@
 
 #include "weighscale/weighscaleprivate/wsp_taskdesc.h"
 
+#include <QString>
+
 
 // The engine's port layer: the hooks the weighing core calls by name, given
 // their meaning in this program (Linux time, the facade's callback table,
@@ -58,6 +60,12 @@ void WANDM_SetHighResolutionControl(bool on);
 // The trade event counters are kept by the weights-and-measures setup.
 void WANDM_IncrementCalibrationCounter();
 void WANDM_IncrementConfigurationCounter();
+// Service and calibration commands change what a sealed trade scale weighs:
+// while a trade mode is set they are refused (logged); true when refused.
+bool WANDM_RefusesServiceCommand(const QString& command);
+// A calibration started over a serial link raises the trade calibration
+// counter as one started on the calibration screen.
+void WANDM_CountSerialCalibration();
 // Drafting limits do not steer the damping here: always 1.
 quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat* weight);
 

@@ -24,7 +24,10 @@ constexpr quint16 ZERO_KeyEventCode = 282;
 constexpr quint16 ZERO_ConsumedEventCode = 65280;
 constexpr quint32 ZERO_ValidZeroLimit = 1u << 20;
 constexpr qint16 ZERO_ManualZeroPasses = 100;
-constexpr quint16 ZERO_CalibrationWaits = 100;
+// Waits of 100 nominal ms (35 ms of engine ticks) for a stable calibration
+// reading: about 10 s, longer than the damping needs to settle after the
+// reset that starts the reading.
+constexpr quint16 ZERO_CalibrationWaits = 300;
 
 enum tWeightsAndMeasuresWarning : int {
     eWarningPowerUpZeroOutOfRange = 1,
