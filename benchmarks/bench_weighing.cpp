@@ -239,7 +239,8 @@ void qualityReport(WeighScaleFacade& facade, SpiDeviceAd779x& reader, int perCel
     const std::vector<int> trace = qualityTrace(animals);
     const size_t perAnimal = trace.size() / std::max<size_t>(1, animals.size());
     std::printf("\nquality: %zu animals (%d per noise level and swing of 0, 2, 10, 40 kg), 30 to 1900 kg, "
-                "display division %.2f kg; tolerance setting of each type as it comes\n",
+                "base division %.2f kg (noise in it; errors in the division shown with each weight); "
+                "tolerance setting of each type as it comes\n",
                 animals.size(), perCell, divisionKg);
     std::printf("%-5s %-7s %4s %8s %8s %8s %8s %9s %9s %9s\n", "type", "noise", "n", "latched", "in 2 s", "t50 s",
                 "t90 s", "|e|50 d", "|e|90 d", "|e|max d");
@@ -250,7 +251,7 @@ void qualityReport(WeighScaleFacade& facade, SpiDeviceAd779x& reader, int perCel
         size_t fed = 0;
         const auto connection = QObject::connect(
             &facade, &WeighScaleFacade::weightChanged, &facade,
-            [&](double value, double, bool stable) {
+            [&](double value, double resolution, bool stable) {
                 if (!stable || fed == 0)
                     return;
                 const size_t animal = std::min(animals.size() - 1, (fed - 1) / perAnimal);
@@ -263,7 +264,8 @@ void qualityReport(WeighScaleFacade& facade, SpiDeviceAd779x& reader, int perCel
                     return;
                 o.latched = true;
                 o.seconds = into - (kQualityArriveSeconds + kQualityRiseSeconds);
-                o.errorDivisions = (value - a.weightKg) / divisionKg;
+                // In the division shown with the weight (auto range widens it).
+                o.errorDivisions = (value - a.weightKg) / (resolution > 0.0 ? resolution : divisionKg);
             });
         double now = 0.0;
         while (fed < trace.size()) {

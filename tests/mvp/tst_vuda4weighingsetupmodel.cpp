@@ -175,10 +175,10 @@ void TestVuda4WeighingSetupModel::sameValueOnlyUpdates()
     Vuda4SignalLog log(&model);
     model.setCutoffWaveLength(50);
     QCOMPARE(log.take(), QStringList({"cutoffWaveLengthUpdated(0,50)"}));
-    model.setHalfWaveFactor(0.84f);
-    QCOMPARE(log.take(), QStringList({"halfWaveFactorChanged()", "halfWaveFactorUpdated(0,0.84)"}));
-    model.setHalfWaveFactor(0.84f);
-    QCOMPARE(log.take(), QStringList({"halfWaveFactorUpdated(0,0.84)"}));
+    model.setHalfWaveFactor(0.5f);
+    QCOMPARE(log.take(), QStringList({"halfWaveFactorChanged()", "halfWaveFactorUpdated(0,0.5)"}));
+    model.setHalfWaveFactor(0.5f);
+    QCOMPARE(log.take(), QStringList({"halfWaveFactorUpdated(0,0.5)"}));
     model.setMoveStartTimeBackwardsFlag(true);
     QCOMPARE(log.take(),
              QStringList({"moveStartTimeBackwardsFlagChanged()", "moveStartTimeBackwardsFlagUpdated(0,true)"}));
@@ -265,8 +265,14 @@ void TestVuda4WeighingSetupModel::setElementsByIndex()
 void TestVuda4WeighingSetupModel::loadingEqualValuesStillPushes()
 {
     Vuda4WeighingSetupModel model(nullptr);
-    const QString written = vuda4ElementText(model, false);
+    const QString fresh = vuda4ElementText(model, false);
     Vuda4SignalLog log(&model);
+    // The fresh uncertainty factor 0 is one its setter ignores: twelve pushes.
+    vuda4Load(model, fresh);
+    QCOMPARE(log.take().size(), 12);
+    model.setUncertFactor(0.83f);
+    const QString written = vuda4ElementText(model, false);
+    log.take();
     vuda4Load(model, written);
     const QStringList signalsSeen = log.take();
     QCOMPARE(signalsSeen.size(), 13);

@@ -3,7 +3,7 @@
 #include "database/weighttablemodel.h"
 #include "mvp/features/weighingtimecost.h"
 
-#include <QDebug>
+#include "logging/debuglogger.h"
 
 MultipleVuda4Outputs* MultipleVuda4Outputs::m_instance = nullptr;
 
@@ -34,7 +34,9 @@ void MultipleVuda4Outputs::setValue(const QString& value)
 {
     if (value == m_value)
         return;
-    qDebug() << "MultipleVuda4Outputs::setValue: " << value;
+    // Through the logger, which drops it unless DEBUG is on: the damping
+    // publishes a new text with most weights.
+    QLOG(Log::Debug | Log::Scale) << "MultipleVuda4Outputs::setValue: " << value;
     m_value = value;
     emit valueChanged();
 }
