@@ -7,6 +7,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -142,6 +143,13 @@ WeighingSetupModel* QuorvelApp::weighingSetupModel() const
     return m_weighingSetupModel;
 }
 
+Vuda4WeighingSetupModel* QuorvelApp::vuda4WeighingSetupModel() const
+{
+    if (!m_vuda4WeighingSetupModel)
+        m_vuda4WeighingSetupModel = new Vuda4WeighingSetupModel(parent());
+    return m_vuda4WeighingSetupModel;
+}
+
 WeighScaleFacade* QuorvelApp::weighScaleFacade() const
 {
     if (!m_weighScaleFacade)
@@ -179,6 +187,7 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     QList<FavouriteClient*> clients {
         _fieldManager(false)->layouts(),
         weighingSetupModel(),
+        vuda4WeighingSetupModel(),
         favouritesModel(),
         draftingSetupModel(),
         generalSetupModel(),

@@ -26,6 +26,7 @@ class IUsersModel;
 class SecurityManager;
 class SerialPortManager;
 class UserModel;
+class Vuda4WeighingSetupModel;
 class SettingsContainer;
 class WeighingSetupModel;
 class WeighScaleFacade;
@@ -71,6 +72,7 @@ public:
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
+    Vuda4WeighingSetupModel* vuda4WeighingSetupModel() const;
     // Users and roles over the user and role tables, which the start-up
     // wiring makes first; destroyed with the application object.
     IUsersModel* userModel() const;
@@ -111,6 +113,7 @@ private:
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
+    mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;
     // Without a Qt parent; the security manager goes before the model it uses.
     mutable std::unique_ptr<UserModel> m_userModel;
     mutable std::unique_ptr<SecurityManager> m_securityManager;

@@ -24,6 +24,9 @@
 #include "mvp/features/daysonforagemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/features/multiplevuda4outputs.h"
+#include "mvp/features/weighingtimecost.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
@@ -48,6 +51,39 @@ void initialiseCheck(const QMetaObject::Connection& connection)
 {
     const bool ok = bool(connection);
     QV_ASSERT(ok);
+}
+
+// Every Vuda4 parameter, by set index, to the engine's parameter sets.
+void initialiseConnectVuda4(Vuda4WeighingSetupModel* vuda4, WeighScaleFacade* facade)
+{
+    using V = Vuda4WeighingSetupModel;
+    using F = WeighScaleFacade;
+    initialiseCheck(QObject::connect(vuda4, &V::cutoffWaveLengthUpdated, facade,
+                                     &F::eh_cutoffWaveLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::uncertFactorUpdated, facade,
+                                     &F::eh_uncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertLengthUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertFactorUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::maxSkippedPeakCounterUpdated, facade,
+                                     &F::eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::halfWaveFactorUpdated, facade,
+                                     &F::eh_halfWaveFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::peakSkipThresholdUpdated, facade,
+                                     &F::eh_peakSkipThresholdUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::isSlidingFilterUpdated, facade,
+                                     &F::eh_isSlidingFilterUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::slidingWindowLengthUpdated, facade,
+                                     &F::eh_slidingWindowLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::prefilterBetaUpdated, facade,
+                                     &F::eh_prefilterBetaUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::prefilterLengthUpdated, facade,
+                                     &F::eh_prefilterLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::gapSizeMultiplierUpdated, facade,
+                                     &F::eh_gapSizeMultiplierUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::moveStartTimeBackwardsFlagUpdated, facade,
+                                     &F::eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel));
 }
 
 // The weighing setup and the recording setup drive the engine through the
@@ -91,6 +127,7 @@ void initialiseConnectWeighing(QuorvelApp& app)
                                      &WeighingSetupModel::eh_loadbarConnectStatusChanged));
     initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
                                      facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
+    initialiseConnectVuda4(app.vuda4WeighingSetupModel(), facade);
 }
 
 // Trade mode, the span calibration and the load-cell setup with the facade;
@@ -166,6 +203,10 @@ void initialisePushWeighingSettings(QuorvelApp& app)
     facade->eh_weightUnitsUpdatedFromQuorvel(int(setup->weightUnits()));
     facade->eh_loadBarTypeChangedFromQuorvel(quint8(setup->loadBarType()));
     facade->eh_reverseWeighingChangedFromQuorvel(setup->reverseWeighing());
+    Vuda4WeighingSetupModel* vuda4 = app.vuda4WeighingSetupModel();
+    vuda4->setVuda4Index(0);
+    facade->eh_cutoffWaveLengthUpdatedFromQuorvel(vuda4->cutoffWaveLength());
+    facade->eh_uncertaintyFactorUpdatedFromQuorvel(vuda4->uncertFactor());
     const WandMSetupModel* wandm = WandMSetupModel::instance();
     facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8(wandm->mode()));
     if (wandm->mode() != WandMSetupModel::WandMModeOff)
@@ -274,6 +315,8 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
     mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
+    mapper->registerAbstractFeature(WeighingTimeCost::instance(parent));
+    mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
 
     // Phase 5: the session state machine's signaller, once the machine
     // exists; until then the features follow no animal.

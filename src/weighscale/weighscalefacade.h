@@ -131,6 +131,11 @@ public:
     quint8 getFineSteps() const;
     double getCurrentResolution() const;
 
+    // Vuda4 parameter sets: one of the four default sets into the Vuda4 setup
+    // (false for an index above 3), and the number of current sets.
+    bool useDefaultVuda4Confg(Vuda4ConfigIndex index);
+    quint16 vuda4ConfigCount() const;
+
     // The virtual load cell.
     void setVirtualLoadCell(int cellCode, bool attached);
     bool isVirtualLoadCell() const;
@@ -264,6 +269,23 @@ public slots:
     void eh_sensitivityChanged(qint32 value);
     void eh_autoResolutionChanged(bool value);
     void eh_fineModeValidChanged(bool value);
+    // Vuda4 parameter sets, by set index; cutoff wave length and uncertainty
+    // factor of set 0 also reach the running Vuda4.
+    void eh_cutoffWaveLengthUpdatedFromQuorvel(ushort value);
+    void eh_uncertaintyFactorUpdatedFromQuorvel(float value);
+    void eh_cutoffWaveLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_uncertaintyFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_halfWaveFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_peakSkipThresholdUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_isSlidingFilterUpdatedByIndexFromQuorvel(ushort index, bool value);
+    void eh_slidingWindowLengthUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_prefilterBetaUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_prefilterLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_gapSizeMultiplierUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel(ushort index, bool value);
     // Load-bar tests of the data-entry form.
     void eh_disconnectLoadbar();
     void eh_testLoadbarStateChanged();

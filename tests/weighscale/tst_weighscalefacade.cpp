@@ -4,6 +4,7 @@
 #include "platform/simulatedadcloadcell_sim.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/dampdamp4v4private.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_callback.h"
@@ -52,6 +53,8 @@ private slots:
     void pausedWeighingKeepsSamplesWaiting();
     void runningEngineDampsTheSimulatedLoad();
     void virtualCellWeighsAKnownLoad();
+    void vuda4WeighsThroughTheFacade_data();
+    void vuda4WeighsThroughTheFacade();
     void setTareFollowsTheCellsResolution();
     void settingsOutsideTheirRangeAreRefused_data();
     void settingsOutsideTheirRangeAreRefused();
@@ -244,7 +247,8 @@ void TestWeighScaleFacade::virtualCellWeighsAKnownLoad()
     QTRY_VERIFY_WITH_TIMEOUT(ZERO_Ready && !ZERO_ManualZeroInProgress, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!weights.isEmpty() && weights.last().at(0).toDouble() == 0.0, 5000);
     QCOMPARE(ZEROData.CurrentZero, qint32(SimulatedAdcLoadCell::kZeroCounts * 16));
-    QCOMPARE(DampFactory::GetDamp()->getDisplayedWeight(), std::vector<float>({0.0f}));
+    // Damp3's and the Vuda4 set's: 0 near zero.
+    QCOMPARE(DampFactory::GetDamp()->getDisplayedWeight(), std::vector<float>({0.0f, 0.0f}));
     // 1000 kg: 1 mV/V above the zero.
     m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts + SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt),
                                  0);
@@ -253,9 +257,43 @@ void TestWeighScaleFacade::virtualCellWeighsAKnownLoad()
     QCOMPARE(m_facade->baseResolution(), 0.1);
     // Damp3's displayed weight: the latched weight in kilograms.
     const std::vector<float> displayed = DampFactory::GetDamp()->getDisplayedWeight();
-    QCOMPARE(int(displayed.size()), 1);
+    QCOMPARE(int(displayed.size()), 2);
     QVERIFY2(qAbs(double(displayed.front()) - 1000.0) < 0.5, qPrintable(QString::number(double(displayed.front()))));
     QCOMPARE(m_facade->grossAtoDCounts(), qint32(SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt * 16));
+}
+
+void TestWeighScaleFacade::vuda4WeighsThroughTheFacade_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("kg");
+    QTest::newRow("cattle") << 7 << 512.3;
+    QTest::newRow("sheep") << 8 << 43.7;
+}
+
+void TestWeighScaleFacade::vuda4WeighsThroughTheFacade()
+{
+    QFETCH(int, type);
+    QFETCH(double, kg);
+    // The virtual 2000 kg cell from virtualCellWeighsAKnownLoad, emptied.
+    const int zeroCounts = int(SimulatedAdcLoadCell::kZeroCounts);
+    m_facade->setVirtualAdcValue(zeroCounts, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->WeightNearZeroOrNegative(), 10000);
+    m_facade->eh_dampSystemUpdatedFromQuorvel(quint8(type));
+    QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kVuda4Index);
+    QSignalSpy weights(m_facade, &WeighScaleFacade::weightChanged);
+    // The animal steps on over a fifth of a second.
+    const int counts = int(std::lround(kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+    m_facade->setVirtualAdcValue(zeroCounts + counts, 10);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() > kg / 2, 10000);
+    QVERIFY2(qAbs(m_facade->weight() - kg) <= m_facade->resolution(), qPrintable(QString::number(m_facade->weight())));
+    // The weight came from Vuda4's latch, and Vuda4 displays it too.
+    QCOMPARE(DampFactory::GetDamp()->GetLatchedOutputCounts(), long(Vuda4V4::DAMP_LatchedOutputCounts));
+    QVERIFY(Vuda4V4::LatchedStateFlag);
+    const std::vector<float> displayed = DampFactory::GetDamp()->getDisplayedWeight();
+    QCOMPARE(int(displayed.size()), 2);
+    QVERIFY2(qAbs(double(displayed.back()) - kg) < 1.0, qPrintable(QString::number(double(displayed.back()))));
+    m_facade->eh_dampSystemUpdatedFromQuorvel(1);
+    QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kDamp3Index);
 }
 
 void TestWeighScaleFacade::setTareFollowsTheCellsResolution()

@@ -1,9 +1,11 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "quorvelapp.h"
 #include "settings/icurrentsettings.h"
 #include "weighscale/resolution.h"
+#include "weighscale/weighscalefacade.h"
 
 #include <cmath>
 
@@ -234,9 +236,9 @@ void WeighingSetupModel::adjustVuda4Configs()
     if (system != VUDA4_CATTLE && system != VUDA4_SHEEP)
         return;
     const int index = (currentResolution() >= kWeighingVuda4ResolutionStep ? 1 : 0) + (system == VUDA4_CATTLE ? 2 : 0);
-    // The default Vuda4 parameter set of this index is applied once the Vuda4
-    // damping and its setup exist.
     QLOG(Log::Debug | Log::Scale) << "WeighingSetupModel::adjustVuda4Configs - default Vuda4 set" << index;
+    if (WeighScaleFacade* facade = WeighScaleFacade::instance())
+        facade->useDefaultVuda4Confg(static_cast<WeighScaleFacade::Vuda4ConfigIndex>(index));
 }
 
 void WeighingSetupModel::createFineModeResolutionStrings()
@@ -284,8 +286,6 @@ void WeighingSetupModel::eh_dampingSetupChanged(quint8 dampSystem3, quint8 filte
     Q_UNUSED(dampSystem3)
     Q_UNUSED(latching)
     Q_UNUSED(uncertaintyTime)
-    Q_UNUSED(cutoffWaveLength)
-    Q_UNUSED(uncertFactor)
     const DampSystem system = m_dampSystem.value();
     bool save = false;
     if (isAllowModifyWeighingTimeSetting() && filterLength != quint8(m_weighTime.value())) {
@@ -298,11 +298,15 @@ void WeighingSetupModel::eh_dampingSetupChanged(quint8 dampSystem3, quint8 filte
             setTolerance(static_cast<Tolerance>(tolerance));
         save = true;
     } else {
-        // With a Vuda4 system its base values are adopted into the Vuda4 setup
-        // once that exists; the tolerance is adopted here for every system.
-        if (system == VUDA4_CATTLE || system == VUDA4_SHEEP)
-            QLOG(Log::Debug | Log::Scale) << "WeighingSetupModel::eh_dampingSetupChanged - Vuda4 base values"
-                                          << cutoffWaveLength << uncertFactor;
+        // With a Vuda4 system the engine's base values go into the Vuda4
+        // setup; the tolerance is adopted here for every system.
+        if ((system == VUDA4_CATTLE || system == VUDA4_SHEEP) && Singleton<QuorvelApp>::exists()) {
+            Vuda4WeighingSetupModel* vuda4 = Singleton<QuorvelApp>::instance().vuda4WeighingSetupModel();
+            if (cutoffWaveLength != vuda4->cutoffWaveLength())
+                vuda4->setBaseCutoffWaveLength(cutoffWaveLength);
+            if (uncertFactor != vuda4->uncertFactor())
+                vuda4->setBaseUncertFactor(uncertFactor);
+        }
         if (tolerance != quint8(m_tolerance.value())) {
             setTolerance(static_cast<Tolerance>(tolerance));
             save = true;

@@ -1,6 +1,7 @@
 #include "weighscale/weighscaleprivate/wsp_convert.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/features/weighingtimecost.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
@@ -37,6 +38,7 @@ quint8 OldMessageNumber = CONVERT_NoMessage;
 
 namespace {
 
+constexpr quint64 kConvertMillisecondsPerReading = 20;
 constexpr quint64 kConvertWeighingTimeRounding = 500;
 constexpr quint64 kConvertWeighingTimeDivisor = 1000;
 constexpr quint8 kConvertDebounce = 5;
@@ -176,7 +178,9 @@ void convertWeighingTime(qint64 live)
         isInTiming = false;
         QLOG(Log::System | Log::Scale) << "WEIGHING_TIME: " << CONVERT_WeighingTime << " CurrentTime: " << now
                                        << " Output: " << live << " CurrentZero:" << ZEROData.CurrentZero;
-        // The weighing-time data field (a later feature) takes 20 x this time.
+        // The weighing-time data field takes it in milliseconds (20 ms a reading).
+        WeighingTimeCost::instance()->weighingTimeDone(
+            QString::number(kConvertMillisecondsPerReading * CONVERT_WeighingTime));
     } else if (!CONVERT_LatchedStableFlag) {
         isInTiming = true;
     }

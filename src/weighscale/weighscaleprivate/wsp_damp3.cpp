@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
@@ -137,7 +138,7 @@ void CalculateNoise(quint16 reading)
         const quint32 variance = quint32(NoiseSumOfSquares - NoiseSum * NoiseSum / kNoiseReadings);
         if (variance != DAMP_VarianceNoiseMeasure) {
             DAMP_VarianceNoiseMeasure = variance;
-            if (callbacks.adcNoiseMeasurement)
+            if (callbacks.adcNoiseMeasurement && DAMP_OwnsNoiseReport(DampDecorator::kDamp3Index))
                 callbacks.adcNoiseMeasurement(qint32(variance));
         }
         NoiseSum = 0;
