@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "hardware/hwclock.h"
+#include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "logging/resourcemonitor.h"
 #include "logging/telemetrylogger.h"
@@ -126,7 +127,12 @@ RunResult runApplication(int& argc, char** argv)
             FontFactory::Initialise(nullptr);
             StyleAttributeLibrary::Initialise(nullptr);
             Initialise::loadStyleSheetAndFonts();
-            CorruptDatabaseNotice::exec();
+            {
+                // The notice is acknowledged on the front panel.
+                KeyPad keyPad(nullptr);
+                keyPad.start();
+                CorruptDatabaseNotice::exec();
+            }
             db.close();
             result.exitCode = Main::kExitFactoryReset;
         } else {

@@ -16,6 +16,8 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
+#include "hardware/keypad.h"
+#include "hardware/stableled.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
@@ -238,6 +240,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
+    // Phase 1: the key pad, started at once so that keys work while the rest
+    // is built; it is started again with the other active objects.
+    {
+        KeyPad* keyPad = new KeyPad(parent);
+        addActiveObject(keyPad);
+        keyPad->start();
+    }
+
     // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
     // before any widget exists.
     FontFactory::Initialise(parent);
@@ -271,6 +281,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // opens them. The port manager makes the wired and Bluetooth ports with
     // their scanner chains; its Bluetooth ports join the active objects. The
     // USB serial gadget port opens when the gadget reports a PC.
+    StableLed::Initialise(parent);
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     Singleton<QuorvelApp>::instance().serialPortManager();

@@ -1,12 +1,15 @@
 #include "platform/simulatedboard.h"
 
+#include "hardware/gpio.h"
 #include "hardware/lcddisplay.h"
+#include "hardware/stableled.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
+#include "platform/simulatedkeypadcontroller_sim.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,40 @@ bool ensurePanelCommandLine()
         return false;
     }
     return true;
+}
+
+// The GPIO folders the program uses (the keypad's interrupt line, the
+// stable-weight lamp) exist as the kernel would show exported pins, and the
+// keypad's key state file exists empty.
+bool ensureGpioFoldersAndKeys()
+{
+    struct PinFile
+    {
+        int pin;
+        const char* value;
+    };
+    const PinFile pins[] = {{SimulatedKeypadController::kInterruptPin, "1\n"}, {StableLed::kPin, "0\n"}};
+    bool ok = QDir().mkpath(BoardPaths::path(QStringLiteral("/sys/class/gpio")));
+    const QString exportFile = BoardPaths::path(QStringLiteral("/sys/class/gpio/export"));
+    QString error;
+    if (ok && !QFile::exists(exportFile))
+        ok = SafeFileWriter::write(exportFile, QByteArray(), &error);
+    for (const PinFile& pin : pins) {
+        const QString folder = BoardPaths::path(Gpio::folderNameForPin(pin.pin));
+        if (QFile::exists(folder + QStringLiteral("value")))
+            continue;
+        ok = QDir().mkpath(folder) && ok;
+        ok = SafeFileWriter::write(folder + QStringLiteral("value"), pin.value, &error) && ok;
+        ok = SafeFileWriter::write(folder + QStringLiteral("direction"), "in\n", &error) && ok;
+        ok = SafeFileWriter::write(folder + QStringLiteral("edge"), "none\n", &error) && ok;
+    }
+    const QString keys = BoardPaths::path(QString::fromLatin1(SimulatedKeypadController::kKeysFile));
+    ok = QDir().mkpath(QFileInfo(keys).absolutePath()) && ok;
+    if (ok && !QFile::exists(keys))
+        ok = SafeFileWriter::write(keys, QByteArray(), &error);
+    if (!ok)
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot make the GPIO folders or the key state" << error;
+    return ok;
 }
 
 } // namespace
@@ -76,5 +113,6 @@ bool SimulatedBoard::prepare()
     const bool eeprom = SimulatedEeprom::ensureImage();
     const bool channels = SimulatedIioChannels::ensureFiles();
     const bool panel = ensurePanelCommandLine();
-    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel;
+    const bool gpio = ensureGpioFoldersAndKeys();
+    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel && gpio;
 }
