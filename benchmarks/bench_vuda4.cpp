@@ -12,6 +12,7 @@
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
 #include "weighscale/weighscaleprivate/dampdamp4v4private.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
@@ -249,6 +250,10 @@ std::unique_ptr<DampVuda4V4> makeVuda4()
 {
     SCHEDULE_Initialize();
     TIMER_Initialize();
+    // The conversion that a publish schedules reads the engine's damping
+    // interface: it must hold its systems, as in the running engine.
+    if (!DampFactory::isInitialised())
+        DAMPSETUSTUP_Initialize();
     ZEROData.CurrentZero = qint32(std::lround(SimulatedAdcLoadCell::countsForKg(0.0) * 16.0));
     tDampSetupData setup = {};
     setup.DampType = 7;

@@ -14,7 +14,7 @@ packages=(
   libsqlite3-dev
   libhttp-parser-dev
   qttools5-dev-tools
-  fonts-roboto-unhinted fonts-noto-cjk
+  fonts-roboto-unhinted fonts-noto-cjk fonts-dejavu-core
   xvfb xauth dbus
 )
 

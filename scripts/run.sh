@@ -8,7 +8,9 @@
 #   255 (an assertion or a logged abort) and deaths by a signal: start again,
 #     stop after three in a row that each came within a minute of the start
 # The board root defaults to ./board; QUORVEL_BOARD_ROOT chooses another.
-# The program runs in the board root's /mnt/nand. Arguments are passed to it.
+# The program runs in the board root's /mnt/nand, where the translation files
+# are copied. The simulated panel is 800x480 unless QUORVEL_PANEL=1024x600
+# (QUORVEL_PANEL=800x480 switches back). Arguments are passed to the program.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
@@ -22,5 +24,14 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   export QT_QPA_PLATFORM=offscreen
   echo "run: no display, running offscreen"
 fi
+
+mkdir -p "$root/mnt/nand" "$root/proc"
+cp "$build_dir"/translations/*.qm "$root/mnt/nand/"
+case "${QUORVEL_PANEL:-}" in
+  1024x600) echo "console=ttyS0,115200n8 lcdmodel=WSVGA_1024X600" > "$root/proc/cmdline" ;;
+  800x480) echo "console=ttyS0,115200n8 lcdmodel=KYO_TCG070WVLPEANN" > "$root/proc/cmdline" ;;
+  "") ;;
+  *) echo "run: QUORVEL_PANEL is 1024x600 or 800x480" >&2; exit 64 ;;
+esac
 
 exec bash scripts/launcher.sh "$program" "$root" "$@"

@@ -2,7 +2,9 @@
 // loop and the orderly shutdown whose exit code the launcher acts on.
 
 #include "database/database.h"
+#include "database/weightrecordinghistorymodel.h"
 #include "hardware/hwclock.h"
+#include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "logging/resourcemonitor.h"
 #include "logging/telemetrylogger.h"
@@ -16,6 +18,8 @@
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
 #include "settings/factorysettings.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -38,6 +42,14 @@ struct RunResult
     bool favouriteUpdateExit = false;
 };
 
+// The shared weight-recording history uses models the parent owns: it goes
+// first.
+void releaseWired(std::unique_ptr<QObject>& parent)
+{
+    WeightRecordingHistoryModel::m_instance.reset();
+    parent.reset();
+}
+
 // Start-up from the parent object on (steps 16 to 23) and shutdown steps 1 to
 // 5, with the database open.
 int runWired(QApplication& app, QSqlDatabase& db)
@@ -45,7 +57,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     auto parent = std::make_unique<QObject>(&app);
     if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
         db.close();
-        parent.reset();
+        releaseWired(parent);
         const QString databaseFailure = Database::startupFailure();
         if (!databaseFailure.isEmpty()) {
             QLOG(Log::System | Log::Db) << "main - the database cannot be used, stopping:" << databaseFailure;
@@ -59,7 +71,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     if (Main::isFavouriteUpdate()) {
         QLOG(Log::System) << "Updating favourites";
         factorysettings::populateUpdatedFavouritePacks();
-        parent.reset();
+        releaseWired(parent);
         db.close();
         return Main::kExitPowerOff;
     }
@@ -74,7 +86,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 
     // The battery rule (Main::applyBatteryRule) joins here with the battery
     // monitor's reading.
-    parent.reset();
+    releaseWired(parent);
     db.close();
     return exitCode;
 }
@@ -110,7 +122,17 @@ RunResult runApplication(int& argc, char** argv)
             result.exitCode = runWired(app, db);
         } else if (state == Database::FileState::Corrupt) {
             QLOG(Log::System | Log::Db) << "main - the database is corrupt:" << reason;
-            CorruptDatabaseNotice::exec();
+            // The notice has the fonts and sizes of the fitted panel; without
+            // the application object the fonts are those of English.
+            FontFactory::Initialise(nullptr);
+            StyleAttributeLibrary::Initialise(nullptr);
+            Initialise::loadStyleSheetAndFonts();
+            {
+                // The notice is acknowledged on the front panel.
+                KeyPad keyPad(nullptr);
+                keyPad.start();
+                CorruptDatabaseNotice::exec();
+            }
             db.close();
             result.exitCode = Main::kExitFactoryReset;
         } else {

@@ -7,6 +7,8 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "platform/eeprom.h"
@@ -17,6 +19,7 @@
 #include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
+#include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
 #include "misc/main.h"
@@ -105,8 +108,10 @@ FixTagUndoSource* QuorvelApp::fixTagUndoSource() const
 
 GeneralSetupModel* QuorvelApp::generalSetupModel() const
 {
+    // Without a Qt parent: it lives until the process ends, for whatever
+    // still asks for the settings while the others are destroyed.
     if (!m_generalSetupModel)
-        m_generalSetupModel = new GeneralSetupModel(parent());
+        m_generalSetupModel = new GeneralSetupModel(nullptr);
     return m_generalSetupModel;
 }
 
@@ -129,6 +134,27 @@ SerialPortManager* QuorvelApp::serialPortManager() const
     if (!m_serialPortManager)
         m_serialPortManager = new SerialPortManager(parent());
     return m_serialPortManager;
+}
+
+WeighingSetupModel* QuorvelApp::weighingSetupModel() const
+{
+    if (!m_weighingSetupModel)
+        m_weighingSetupModel = new WeighingSetupModel(parent());
+    return m_weighingSetupModel;
+}
+
+Vuda4WeighingSetupModel* QuorvelApp::vuda4WeighingSetupModel() const
+{
+    if (!m_vuda4WeighingSetupModel)
+        m_vuda4WeighingSetupModel = new Vuda4WeighingSetupModel(parent());
+    return m_vuda4WeighingSetupModel;
+}
+
+WeighScaleFacade* QuorvelApp::weighScaleFacade() const
+{
+    if (!m_weighScaleFacade)
+        m_weighScaleFacade = new WeighScaleFacade(parent());
+    return m_weighScaleFacade;
 }
 
 IUsersModel* QuorvelApp::userModel() const
@@ -160,9 +186,15 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // A client joins the list, in its place, when its subsystem exists.
     QList<FavouriteClient*> clients {
         _fieldManager(false)->layouts(),
+        weighingSetupModel(),
+        vuda4WeighingSetupModel(),
         favouritesModel(),
         draftingSetupModel(),
+        generalSetupModel(),
+        regionalSettingsModel(),
+        recordingSetupModel(),
         serialPortManager(),
+        weighScaleFacade(),
         features(),
     };
     // The accounts live in the user and role tables, made by the start-up

@@ -26,7 +26,10 @@ class IUsersModel;
 class SecurityManager;
 class SerialPortManager;
 class UserModel;
+class Vuda4WeighingSetupModel;
 class SettingsContainer;
+class WeighingSetupModel;
+class WeighScaleFacade;
 
 // The application object: hands out the shared, long-lived models (each made
 // on first request, with the application object's parent as theirs), owns the
@@ -59,12 +62,17 @@ public:
     IFeaturesModel* featureModel() const;
     // What the last ID action on an animal record did, for the fix-tag undo.
     FixTagUndoSource* fixTagUndoSource() const;
-    // The general, recording and regional setups.
+    // The general, recording and regional setups; the general setup has no
+    // Qt parent and lives until the process ends.
     GeneralSetupModel* generalSetupModel() const;
     RecordingSetupModel* recordingSetupModel() const;
     RegionalSettingsModel* regionalSettingsModel() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
+    // The weighing setup and the weighing engine's facade.
+    WeighingSetupModel* weighingSetupModel() const;
+    WeighScaleFacade* weighScaleFacade() const;
+    Vuda4WeighingSetupModel* vuda4WeighingSetupModel() const;
     // Users and roles over the user and role tables, which the start-up
     // wiring makes first; destroyed with the application object.
     IUsersModel* userModel() const;
@@ -103,6 +111,9 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
+    mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
+    mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
+    mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;
     // Without a Qt parent; the security manager goes before the model it uses.
     mutable std::unique_ptr<UserModel> m_userModel;
     mutable std::unique_ptr<SecurityManager> m_securityManager;

@@ -15,6 +15,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "quorvelapp.h"
 #include "settings/isettings.h"
 
@@ -238,6 +239,10 @@ void Field::refresh()
 
 bool Field::isUserEditable() const
 {
+    // A trade scale's weights come from the scale only.
+    const WandMSetupModel* wandm = WandMSetupModel::instance();
+    if (wandm && wandm->isWeightsAndMeasuresOn() && m_dbColumnName == QLatin1String("weight"))
+        return false;
     if (userEditableFields().contains(m_name))
         return true;
     if (fieldutils::isTreatmentReadOnlyField(m_name))

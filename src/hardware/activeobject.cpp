@@ -1,5 +1,30 @@
 #include "hardware/activeobject.h"
 
+#include "logging/debuglogger.h"
+#include "misc/monotonictime.h"
+#include "misc/shellscript.h"
+#include "platform/boardshell.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kActiveObjectLsmodWaitMs = 1000;
+constexpr int kActiveObjectModuleRetries = 100;
+constexpr int kActiveObjectModuleRetrySleepMs = 10;
+
+// Tools run without a shell are looked up on the board's search path, so the
+// simulated board's stand-ins are found as the shell finds them.
+QString activeObjectToolPath(const QString& tool)
+{
+    const QStringList dirs = BoardShell::environment().value(QStringLiteral("PATH")).split(QLatin1Char(':'));
+    const QString found = QStandardPaths::findExecutable(tool, dirs);
+    return found.isEmpty() ? tool : found;
+}
+
+} // namespace
+
 ActiveObject::ActiveObject(QObject* parent)
     : QObject(parent)
 {
@@ -17,4 +42,67 @@ QString ActiveObject::getDeviceName() const
 
 void ActiveObject::stop()
 {
+}
+
+bool ActiveObject::isKernelModuleLoaded(const QString& name)
+{
+    QProcess process;
+    process.setProcessEnvironment(BoardShell::environment());
+    process.start(activeObjectToolPath(QStringLiteral("lsmod")), QStringList());
+    process.waitForFinished(kActiveObjectLsmodWaitMs);
+    const QString text = QString::fromLatin1(process.readAllStandardOutput());
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kActiveObjectLsmodWaitMs);
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.at(0) != name)
+            continue;
+        return fields.size() >= 5 && fields.at(4) == QLatin1String("Live");
+    }
+    return false;
+}
+
+void ActiveObject::loadKernelModule(const QString& name, QStringList arguments)
+{
+    arguments.prepend(name);
+    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " loading:" << "modprobe" << arguments;
+    const bool started = QProcess::startDetached(activeObjectToolPath(QStringLiteral("modprobe")), arguments);
+    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " started result:" << started;
+    int retries = kActiveObjectModuleRetries;
+    while (!isKernelModuleLoaded(name) && retries > 0) {
+        --retries;
+        MonotonicTime::msleep(kActiveObjectModuleRetrySleepMs);
+    }
+    if (!isKernelModuleLoaded(name))
+        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail load Module=%1").arg(name)
+                                               << " Started Process result=" << started << retries;
+}
+
+bool ActiveObject::unloadKernelModule(const QString& name)
+{
+    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " stopping:" << "rmmod" << QStringList(name);
+    const bool started = QProcess::startDetached(activeObjectToolPath(QStringLiteral("rmmod")), {name});
+    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " stopped result:" << started;
+    int retries = kActiveObjectModuleRetries;
+    while (isKernelModuleLoaded(name) && retries > 0) {
+        --retries;
+        MonotonicTime::msleep(kActiveObjectModuleRetrySleepMs);
+    }
+    if (isKernelModuleLoaded(name))
+        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail unload Module=%1").arg(name)
+                                               << " Stopped Process result=" << started << retries;
+    return isKernelModuleLoaded(name);
+}
+
+QString ActiveObject::executeShellScript(const QString& command, int timeoutMs)
+{
+    QLOG(Log::Debug).noquote() << QStringLiteral("ActiveObject::executeShellScript():[%1] %2 ms").arg(command).arg(timeoutMs);
+    QLOG(Log::Debug | Log::Msd) << "ActiveObject::executeShellScript QProcess starting:" << ShellScript::kShell
+                                << QStringList{QStringLiteral("-c"), command};
+    const QString result = ShellScript::output(command, timeoutMs);
+    QLOG(Log::Debug | Log::Msd) << "ActiveObject::executeShellScript output:" << result;
+    return result;
 }

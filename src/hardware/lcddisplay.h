@@ -10,7 +10,13 @@ public:
         Screen800by480 = 1,
     };
 
-    // Read anew on every call; the 1024x600 panel when the command line cannot
-    // be read or names no other panel.
+    // The kernel command line, on which the boot loader names the panel.
+    static constexpr const char* kCommandLinePath = "/proc/cmdline";
+    // The boot loader's word for the 800x480 panel on the kernel command line.
+    static constexpr const char* kSmallPanelModel = "lcdmodel=KYO_TCG070WVLPEANN";
+
+    // Read anew on every call (the panel word in any case); the 1024x600
+    // panel when the command line cannot be read or does not name the
+    // 800x480 one.
     static ScreenType detectLcdType();
 };

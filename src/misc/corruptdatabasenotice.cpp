@@ -1,6 +1,8 @@
 #include "misc/corruptdatabasenotice.h"
 
 #include "logging/debuglogger.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,12 +57,14 @@ void CorruptDatabaseNotice::exec()
     if (!platformHasKeys())
         return;
 
+    const AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     QLabel label(text());
     label.setWindowFlags(Qt::FramelessWindowHint);
     label.setAlignment(Qt::AlignCenter);
     label.setWordWrap(true);
-    label.setStyleSheet(QStringLiteral("QLabel { background: black; color: white; font-size: 24px; }"));
-    label.resize(800, 480);
+    label.setFont(FontFactory::current()->addingFieldDialogFieldFont());
+    label.setStyleSheet(style->messageBarBgColourStyleSheetForRedMessage());
+    label.resize(style->screenWidth(), style->screenHeight());
     label.show();
     label.activateWindow();
     label.setFocus();

@@ -1,6 +1,7 @@
 #include "misc/initialise.h"
 
 #include "abstractfeature/abstractfeaturemapper.h"
+#include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
@@ -15,10 +16,20 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
+#include "hardware/keypad.h"
+#include "hardware/stableled.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/loadcellsetup/loadcellsetupmodel.h"
+#include "mvp/spancal/spancalmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/features/daysonforagemodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/features/multiplevuda4outputs.h"
+#include "mvp/features/weighingtimecost.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
@@ -30,9 +41,186 @@
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
+#include "style/styleattributelibrary.h"
 #include "weighscale/weighscalefacade.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
+
+namespace {
+
+// A start-up connection that fails is a programming error.
+void initialiseCheck(const QMetaObject::Connection& connection)
+{
+    const bool ok = bool(connection);
+    QV_ASSERT(ok);
+}
+
+// Every Vuda4 parameter, by set index, to the engine's parameter sets.
+void initialiseConnectVuda4(Vuda4WeighingSetupModel* vuda4, WeighScaleFacade* facade)
+{
+    using V = Vuda4WeighingSetupModel;
+    using F = WeighScaleFacade;
+    initialiseCheck(QObject::connect(vuda4, &V::cutoffWaveLengthUpdated, facade,
+                                     &F::eh_cutoffWaveLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::uncertFactorUpdated, facade,
+                                     &F::eh_uncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertLengthUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertFactorUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::maxSkippedPeakCounterUpdated, facade,
+                                     &F::eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::halfWaveFactorUpdated, facade,
+                                     &F::eh_halfWaveFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::peakSkipThresholdUpdated, facade,
+                                     &F::eh_peakSkipThresholdUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::isSlidingFilterUpdated, facade,
+                                     &F::eh_isSlidingFilterUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::slidingWindowLengthUpdated, facade,
+                                     &F::eh_slidingWindowLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::prefilterBetaUpdated, facade,
+                                     &F::eh_prefilterBetaUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::prefilterLengthUpdated, facade,
+                                     &F::eh_prefilterLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::gapSizeMultiplierUpdated, facade,
+                                     &F::eh_gapSizeMultiplierUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::moveStartTimeBackwardsFlagUpdated, facade,
+                                     &F::eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel));
+}
+
+// The weighing setup and the recording setup drive the engine through the
+// facade; the engine's cell and damping reports come back to the setup.
+void initialiseConnectWeighing(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WeighingSetupModel* setup = app.weighingSetupModel();
+    // Weight units.
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weightUnitsUpdated, facade,
+                                     &WeighScaleFacade::eh_weightUnitsUpdatedFromQuorvel));
+    // Load-cell and damping reports to the weighing setup.
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellResolutionChanged, setup,
+                                     &WeighingSetupModel::eh_loadcellResolutionChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::connectedCellCodeChanged, setup,
+                                     &WeighingSetupModel::eh_connectedCellCodeChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::dampingSetupChanged, setup,
+                                     &WeighingSetupModel::eh_dampingSetupChanged));
+    // The weighing setup's settings to the engine.
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::autoZeroTrackUpdated, facade,
+                                     &WeighScaleFacade::eh_autoZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::powerUpZeroUpdated, facade,
+                                     &WeighScaleFacade::eh_powerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::resolutionUpdated, facade,
+                                     &WeighScaleFacade::eh_resolutionUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::dampSystemUpdated, facade,
+                                     &WeighScaleFacade::eh_dampSystemUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weighTimeUpdated, facade,
+                                     &WeighScaleFacade::eh_weighTimeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::toleranceUpdated, facade,
+                                     &WeighScaleFacade::eh_toleranceUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::loadBarTypeUpdated, facade,
+                                     &WeighScaleFacade::eh_loadBarTypeChangedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::reverseWeighingUpdated, facade,
+                                     &WeighScaleFacade::eh_reverseWeighingChangedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::setTareUpdated, facade,
+                                     &WeighScaleFacade::eh_setTareChangedFromQuorvel));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadBarTypeSetupShowOrHideChanged, setup,
+                                     &WeighingSetupModel::eh_loadBarTypeSetupShowHideChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, setup,
+                                     &WeighingSetupModel::eh_loadbarConnectStatusChanged));
+    initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
+                                     facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
+    initialiseConnectVuda4(app.vuda4WeighingSetupModel(), facade);
+}
+
+// Trade mode, the span calibration and the load-cell setup with the facade;
+// the two calibration models are made here, before the engine.
+void initialiseConnectCalibration(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WandMSetupModel* wandm = WandMSetupModel::instance();
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::modeChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::powerUpZeroChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::zeroTrackChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::highResolutionModeChanged, facade,
+                                     &WeighScaleFacade::eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::weightsAndMeasuresWarningOccured, wandm,
+                                     &WandMSetupModel::eh_warningMessage));
+
+    SpanCalModel* spanCal = SpanCalModel::Initialise();
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalCapacityCountsChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalCapacityChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalResolutionChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalResolutionChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalTestWeightCountsChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalTestWeightChanged));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalLiveTestWeightChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalLiveTestWeight));
+    initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalScreenActiveStatusChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_spanCalScreenAtive));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::spanCalSettingsChanged, spanCal,
+                                     &SpanCalModel::eh_spanCalSettingsChangedFromWeighScale));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellMeasurementChanged, spanCal,
+                                     &SpanCalModel::eh_loadcellMeasurementChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::spanCalMessageCodeChanged, spanCal,
+                                     &SpanCalModel::eh_messageChanged));
+
+    LoadCellSetupModel* loadCell = LoadCellSetupModel::Initialise();
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::loadCellSetupScreenActiveStatusChangedFromUI,
+                                     facade, &WeighScaleFacade::eh_spanCalScreenAtive));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::platformAllowanceChangeFromUI, facade,
+                                     &WeighScaleFacade::eh_loadCellPlatformAllowanceChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::sensitivityChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_sensitivityChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::autoResolutionChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_autoResolutionChanged));
+    initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::fineModeValidChangedFromUI, facade,
+                                     &WeighScaleFacade::eh_fineModeValidChanged));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellDataChanged, loadCell,
+                                     &LoadCellSetupModel::eh_loadcellDataChanged));
+    // The live weight joins from the live-weight model when it is built.
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightMessageChanged, loadCell,
+                                     &LoadCellSetupModel::eh_liveWeightMessageChanged));
+}
+
+// The stored weighing settings go to the engine once more, with the facade's
+// and the setup's signals blocked.
+void initialisePushWeighingSettings(QuorvelApp& app)
+{
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WeighingSetupModel* setup = app.weighingSetupModel();
+    const bool facadeBlocked = facade->blockSignals(true);
+    const bool setupBlocked = setup->blockSignals(true);
+    const WeighingSetupModel::DampSystem system = setup->dampSystem();
+    if (system != WeighingSetupModel::VUDA4_CATTLE && system != WeighingSetupModel::VUDA4_SHEEP)
+        facade->eh_dampSystemUpdatedFromQuorvel(quint8(system));
+    if (setup->isAllowModifyWeighingTimeSetting())
+        facade->eh_weighTimeUpdatedFromQuorvel(quint8(setup->weighTime() + 1));
+    facade->eh_toleranceUpdatedFromQuorvel(quint8(setup->tolerance()));
+    facade->eh_resolutionUpdatedFromQuorvel(int(setup->resolution()));
+    facade->eh_autoZeroTrackUpdatedFromQuorvel(int(setup->autoZeroTrack()));
+    facade->eh_powerUpZeroUpdatedFromQuorvel(setup->powerUpZero() ? 1 : 0);
+    facade->eh_weightUnitsUpdatedFromQuorvel(int(setup->weightUnits()));
+    facade->eh_loadBarTypeChangedFromQuorvel(quint8(setup->loadBarType()));
+    facade->eh_reverseWeighingChangedFromQuorvel(setup->reverseWeighing());
+    Vuda4WeighingSetupModel* vuda4 = app.vuda4WeighingSetupModel();
+    vuda4->setVuda4Index(0);
+    facade->eh_cutoffWaveLengthUpdatedFromQuorvel(vuda4->cutoffWaveLength());
+    facade->eh_uncertaintyFactorUpdatedFromQuorvel(vuda4->uncertFactor());
+    const WandMSetupModel* wandm = WandMSetupModel::instance();
+    facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8(wandm->mode()));
+    if (wandm->mode() != WandMSetupModel::WandMModeOff)
+        facade->eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel(wandm->powerUpZero());
+    facade->eh_setTareChangedFromQuorvel(setup->setTare());
+    facade->eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(quint8(wandm->zeroTrack()));
+    facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(wandm->highResolutionMode());
+    facade->blockSignals(facadeBlocked);
+    setup->blockSignals(setupBlocked);
+}
+
+} // namespace
 
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 {
@@ -52,8 +240,18 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
-    // Phase 1: the fonts of the fitted panel.
+    // Phase 1: the key pad, started at once so that keys work while the rest
+    // is built; it is started again with the other active objects.
+    {
+        KeyPad* keyPad = new KeyPad(parent);
+        addActiveObject(keyPad);
+        keyPad->start();
+    }
+
+    // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
+    // before any widget exists.
     FontFactory::Initialise(parent);
+    StyleAttributeLibrary::Initialise(parent);
 
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.
@@ -75,11 +273,15 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the per-session record layouts are rebuilt from the fields.
     Database::setDefaultToAnyEmptySessionShowHideSetting();
 
+    // Phase 1: the application style sheet and the font families.
+    loadStyleSheetAndFonts();
+
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
     // opens them. The port manager makes the wired and Bluetooth ports with
     // their scanner chains; its Bluetooth ports join the active objects. The
     // USB serial gadget port opens when the gadget reports a PC.
+    StableLed::Initialise(parent);
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     Singleton<QuorvelApp>::instance().serialPortManager();
@@ -109,10 +311,23 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<DrugAttributeTableModel>::construct(parent);
     }
 
+    // Phase 3: the regional settings (made by the first user of the fonts at
+    // the latest); their weight units are for the weighing setup.
+    Singleton<QuorvelApp>::instance().regionalSettingsModel();
+
+    // Phase 3: the general settings; their back-light mode is for the
+    // back-light driver.
+    Singleton<QuorvelApp>::instance().generalSetupModel();
+
+    // Phase 3: the weights-and-measures setup, from its EEPROM record.
+    WandMSetupModel::Initialise(parent);
+
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
     mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
+    mapper->registerAbstractFeature(WeighingTimeCost::instance(parent));
+    mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
 
     // Phase 5: the session state machine's signaller, once the machine
     // exists; until then the features follow no animal.
@@ -153,10 +368,24 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
+    // Phase 5: the current value of any column for the drafting rules. It
+    // answers for the live weight once the live weight model is handed to it.
+    FieldValueModel::Initialise(parent);
+
+    // Phase 5: the recording setup; its weight type is for the weighing
+    // facade.
+    Singleton<QuorvelApp>::instance().recordingSetupModel();
+
+    // Phase 3 to 5, weighing: the setup and the facade are connected before
+    // the settings document is restored, so that restoring it pushes the
+    // stored values to the engine.
+    initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
+    initialiseConnectCalibration(Singleton<QuorvelApp>::instance());
+
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored
     // weighing settings reach an engine that exists.
-    auto* weighScaleFacade = new WeighScaleFacade(parent);
+    WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
 
     // Phase 6, settings document: the clients take their stored settings; a
@@ -182,6 +411,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
+    // Phase 6: the translation of the restored language, before the first
+    // translated text is shown.
+    installLanguageTranslations();
+
     // Phase 7: the start-up repair, its progress on the splash screen. The
     // splash screen has no parent and stays until the main window covers it.
     {
@@ -203,6 +436,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: fields flagged as new join the record layouts, hidden.
     checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+
+    // Phase 8: the weighing settings are pushed to the running engine once more.
+    initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
 
     return true;
 }

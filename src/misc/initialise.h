@@ -20,6 +20,15 @@ public:
     // says why) or the database's start-up repair refused.
     static bool everything(QObject* parent, bool favouriteUpdate);
 
+    // Installs the translation file of the regional language and country
+    // ("quorvel_<code>.qm" in the working directory, or its bananas variant),
+    // replacing the one installed before; a missing file is logged and the
+    // source texts show. Needs the application object.
+    static void installLanguageTranslations();
+    // Sets the application style sheet (only the first time) and makes the
+    // program's font families available. Before the first widget.
+    static void loadStyleSheetAndFonts();
+
     // Appends to the list (no check for null or duplicates); objects appended
     // after startActiveObjects() has run are started by whoever made them.
     static void addActiveObject(ActiveObject* object);

@@ -33,3 +33,24 @@ int ShellScript::execute(const QString& command, int timeoutMs)
     // The output is never read.
     return process.exitCode();
 }
+
+QString ShellScript::output(const QString& command, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(BoardShell::environment());
+    process.start(QString::fromLatin1(kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
+    if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
+        const QString error = process.errorString();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(kKillWaitMs);
+        }
+        return error;
+    }
+    QByteArray bytes = process.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QString::fromLatin1(bytes);
+}

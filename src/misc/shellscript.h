@@ -12,4 +12,10 @@ public:
     // Returns the command's exit code, or -1 when it did not start, timed out,
     // crashed or was killed (a command that exits with -1 itself looks the same).
     static int execute(const QString& command, int timeoutMs);
+
+    // Runs the command line with standard error merged into standard output
+    // and returns what it printed (up to a first zero byte); when it did not
+    // start or finish within timeoutMs (then it is killed), the process
+    // error text instead.
+    static QString output(const QString& command, int timeoutMs);
 };

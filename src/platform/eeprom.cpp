@@ -2,9 +2,11 @@
 
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
+#include "platform/eepromdevice.h"
 
 #include <QFile>
 #include <QReadLocker>
+#include <QWriteLocker>
 #include <QStringList>
 
 QByteArray Eeprom::m_securityBlock;
@@ -15,6 +17,7 @@ namespace {
 constexpr char kTerminator = '\x00';
 constexpr char kErased = '\xFF';
 constexpr int kSecurityParts = 2;
+constexpr int kCalibrationLines = 2;
 
 // The two security flags; empty unless the record holds exactly two.
 QStringList securityParts(const QByteArray& record)
@@ -85,4 +88,101 @@ QFlags<IEEPROM::Uploader> Eeprom::uploadedsEnabled() const
     bool ok = false;
     const uint flags = text.mid(kUploadersLabel.size()).toUInt(&ok, 16);
     return ok ? QFlags<IEEPROM::Uploader>(static_cast<int>(flags)) : QFlags<IEEPROM::Uploader>();
+}
+
+bool Eeprom::writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const
+{
+    QWriteLocker locker(&m_eepromLock);
+    QByteArray bytes = data;
+    if (terminate)
+        bytes.append(kTerminator);
+    QString error;
+    if (!EepromDevice::write(buildFileName(bus, address), offset, bytes, &error)) {
+        QLOG(Log::Error) << "Eeprom::writeData - cannot write" << data << error;
+        return false;
+    }
+    QLOG(Log::Debug) << "Eeprom::writeData" << data << bytes.size();
+    return true;
+}
+
+QList<int> Eeprom::readFactoryCalibration()
+{
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kFactoryCalibrationOffset, kRecordLength));
+    const QStringList lines = text.split(kDelimiter);
+    QLOG(Log::Debug) << "Eeprom::readFactoryCalibration()" << lines << lines.size();
+    QList<int> values;
+    if (lines.size() < kCalibrationLines)
+        return values;
+    const QString labels[kCalibrationLines] = {kZeromVpVLabel, kTwoVpVLabel};
+    const char* const errors[kCalibrationLines] = {"Eeprom::readFactoryCalibration() invalid 0mv/v:",
+                                                   "Eeprom::readFactoryCalibration() invalid 2mv/v:"};
+    for (int i = 0; i < kCalibrationLines; ++i) {
+        if (!lines.at(i).startsWith(labels[i]))
+            continue;
+        bool ok = false;
+        const int value = lines.at(i).mid(labels[i].size()).toInt(&ok, 10);
+        if (ok)
+            values.append(value);
+        else
+            QLOG(Log::Error) << errors[i] << lines.at(i);
+    }
+    return values;
+}
+
+bool Eeprom::saveFactoryCalibration(quint32 zero, quint32 span)
+{
+    const QString text = kZeromVpVLabel + QString::number(zero) + kDelimiter + kTwoVpVLabel + QString::number(span)
+                         + kDelimiter;
+    return writeData(kBus, kAddress, kFactoryCalibrationOffset, text.toLatin1(), true);
+}
+
+bool Eeprom::WandMRecord::complete() const
+{
+    for (bool ok : valid) {
+        if (!ok)
+            return false;
+    }
+    return present;
+}
+
+Eeprom::WandMRecord Eeprom::readWandMRecord()
+{
+    WandMRecord record;
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kWandMOffset, kRecordLength));
+    record.present = !text.isEmpty();
+    if (!record.present)
+        return record;
+    const QStringList lines = text.split(kDelimiter);
+    for (int i = 0; i < kWandMValues; ++i) {
+        const QString line = i < lines.size() ? lines.at(i) : QString();
+        bool ok = line.startsWith(kWandMLabels.at(i));
+        if (ok)
+            record.values[i] = line.mid(kWandMLabels.at(i).size()).toInt(&ok, 10);
+        record.valid[i] = ok;
+        if (!ok)
+            QLOG(Log::Error) << "Eeprom::readWandMSettings() invalid" << kWandMLabels.at(i) << line;
+    }
+    return record;
+}
+
+QList<int> Eeprom::readWandMSettings()
+{
+    const WandMRecord record = readWandMRecord();
+    QList<int> values;
+    if (!record.complete())
+        return values;
+    for (int value : record.values)
+        values.append(value);
+    return values;
+}
+
+bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero,
+                               int zeroTrack, bool highResolutionMode)
+{
+    const int values[kWandMValues] = {mode, calibrationCount, configurationCount, powerUpZero ? 1 : 0, zeroTrack,
+                                      highResolutionMode ? 1 : 0};
+    QString text;
+    for (int i = 0; i < kWandMValues; ++i)
+        text += kWandMLabels.at(i) + QString::number(values[i]) + kDelimiter;
+    return writeData(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
 }

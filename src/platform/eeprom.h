@@ -3,8 +3,10 @@
 #include "platform/ieeprom.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 
 // Reads the text records of the board EEPROM (I2C bus 0, address 0x50, seen
 // as a sysfs file; on the simulated board a file under the board root). A
@@ -17,6 +19,9 @@ public:
     static constexpr int kAddress = 0x50;
     static constexpr int kModelOffset = 0x400;
     static constexpr int kModelReadLength = 100;
+    static constexpr int kFactoryCalibrationOffset = 0x800;
+    static constexpr int kWandMOffset = 0xC00;
+    static constexpr int kWandMValues = 6;
     static constexpr int kUploadersOffset = 0x7400;
     static constexpr int kSecurityOffset = 0x7800;
     static constexpr int kRecordLength = 1024;
@@ -24,6 +29,13 @@ public:
     static constexpr int kDeviceSize = 0x8000;
 
     static inline const QString kModelLabel = QStringLiteral("model=");
+    static inline const QString kZeromVpVLabel = QStringLiteral("zero=");
+    static inline const QString kTwoVpVLabel = QStringLiteral("span=");
+    static inline const QString kDelimiter = QStringLiteral("\n");
+    // The weights-and-measures record's lines, in order.
+    static inline const QStringList kWandMLabels = {QStringLiteral("m_mode="),      QStringLiteral("CalibCount="),
+                                                    QStringLiteral("ConfigCount="), QStringLiteral("PowerupZero="),
+                                                    QStringLiteral("ZeroTrack="),   QStringLiteral("HiResolMode=")};
     static inline const QString kSecurityLabel = QStringLiteral("security=");
     static inline const QString kUploadersLabel = QStringLiteral("uploaders=");
 
@@ -34,6 +46,31 @@ public:
     // logged and returned as it is (empty when erased; the open error's text
     // when the device cannot be opened).
     QString readModel() override;
+    // The factory calibration record: the counts at 0 mV/V, then the counts of
+    // 2 mV/V above them. A line that does not parse is logged and left out, so
+    // the list holds both values only when both are valid.
+    QList<int> readFactoryCalibration();
+    // Writes "zero=<zero>\nspan=<span>\n" and its terminator; false when the
+    // device cannot be written (logged).
+    bool saveFactoryCalibration(quint32 zero, quint32 span);
+    // The weights-and-measures record, value by value: present is false when
+    // the record holds no text at all (a blank chip); valid[i] tells whether
+    // line i carried its label and an integer (each invalid one is logged).
+    struct WandMRecord {
+        bool present = false;
+        int values[kWandMValues] = {};
+        bool valid[kWandMValues] = {};
+        bool complete() const;
+    };
+    WandMRecord readWandMRecord();
+    // The six values (mode, calibration count, configuration count, power-up
+    // zero 0/1, zero track, high resolution 0/1), or an empty list when the
+    // record is absent or any value is missing or invalid.
+    QList<int> readWandMSettings();
+    // Writes the record's six lines and its terminator; false when the device
+    // cannot be written (logged).
+    bool saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero, int zeroTrack,
+                           bool highResolutionMode);
     bool securityFeatureEnabled() const override;
     bool securityEnabled() const override;
     QFlags<IEEPROM::Uploader> uploadedsEnabled() const override;
@@ -41,6 +78,9 @@ public:
     // Up to length bytes at offset, cut before the first 0x00 or 0xFF; the
     // error text when the device cannot be opened or the offset not reached.
     QByteArray readData(int bus, int address, int offset, int length) const;
+    // Writes data at offset, followed by a 0x00 byte when terminate is set;
+    // false when the device cannot be opened or written.
+    bool writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
     // The device file of a chip, resolved against the board root.
     static QString buildFileName(int bus, int address);
 

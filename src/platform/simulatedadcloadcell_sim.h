@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/simulatedeeprom_sim.h"
+
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QtGlobal>
@@ -24,10 +26,11 @@ public:
         double movementKg = 0.0; // swing of the load while the animal moves
     };
 
-    // Engine counts (readings) at 0 mV/V and per mV/V: the factory calibration's
-    // default 0 and 2 mV/V points.
-    static constexpr double kZeroCounts = 7536.0;
-    static constexpr double kCountsPerMilliVoltPerVolt = 13009.0;
+    // Engine counts (readings) at 0 mV/V and per mV/V, as the simulated
+    // board's factory calibration records them (output counts are readings x 16,
+    // the span is that of 2 mV/V).
+    static constexpr double kZeroCounts = SimulatedEeprom::kFactoryZero / 16.0;
+    static constexpr double kCountsPerMilliVoltPerVolt = SimulatedEeprom::kFactorySpan / 32.0;
     static constexpr double kCapacityKg = 2000.0;
     static constexpr double kSensitivitymVpV = 2.0;
     static constexpr double kDefaultNoiseKg = 0.05;

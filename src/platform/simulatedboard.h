@@ -1,9 +1,10 @@
 #pragma once
 
 // Prepares the board before the program uses it: on the simulated board it
-// creates the unit's standard folders under the board root and installs the
-// stand-in tools (under "<root>/sim/bin") that act on simulated state; on the
-// unit there is nothing to do.
+// creates the unit's standard folders under the board root, installs the
+// stand-in tools (under "<root>/sim/bin") that act on simulated state and,
+// unless one exists, writes a kernel command line ("<root>/proc/cmdline")
+// that names the 800x480 panel; on the unit there is nothing to do.
 class SimulatedBoard
 {
 public:

@@ -26,6 +26,8 @@ QByteArray SimulatedEeprom::blankImage(const QString& model)
     QByteArray image(Eeprom::kDeviceSize, '\xFF');
     const QByteArray record = (Eeprom::kModelLabel + model.trimmed()).toLatin1() + '\0';
     image.replace(Eeprom::kModelOffset, record.size(), record);
+    const QByteArray calibration = factoryCalibrationRecord(kFactoryZero, kFactorySpan);
+    image.replace(Eeprom::kFactoryCalibrationOffset, calibration.size(), calibration);
     return image;
 }
 
@@ -37,4 +39,12 @@ bool SimulatedEeprom::writeImage(const QString& fileName, const QByteArray& imag
         return false;
     }
     return true;
+}
+
+QByteArray SimulatedEeprom::factoryCalibrationRecord(quint32 zero, quint32 span)
+{
+    return (Eeprom::kZeromVpVLabel + QString::number(zero) + Eeprom::kDelimiter + Eeprom::kTwoVpVLabel
+            + QString::number(span) + Eeprom::kDelimiter)
+               .toLatin1()
+           + '\0';
 }

@@ -22,3 +22,18 @@ AbstractFontFactory* FontFactory::createFontFactory(LcdDisplay::ScreenType type)
     }
     return nullptr;
 }
+
+void FontFactory::changeFactory(LcdDisplay::ScreenType type)
+{
+    AbstractFontFactory* factory = createFontFactory(type);
+    if (!factory)
+        return;
+    delete currentConcreteFontFactory.data();
+    currentConcreteFontFactory = factory;
+}
+
+QString FontToStyleSheetRuleFragment(const QFont& font)
+{
+    return QStringLiteral("font-family: \"%1\"; font-size: %2pt; font-style: %3; font-weight: %4;")
+        .arg(font.family(), QString::number(font.pointSize()), font.styleName(), QString::number(font.weight()));
+}

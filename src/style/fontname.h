@@ -8,6 +8,10 @@ namespace fontname {
 inline const QString ROBOTO_LIGHT = QStringLiteral("Roboto-Light");
 inline const QString ROBOTO_CONDENSED = QStringLiteral("Roboto-Condensed");
 inline const QString ROBOTO_BOLD_CONDENSED = QStringLiteral("Roboto-BoldCondensed");
+// The live-weight digits, taken from the platform's fonts.
+inline const QString COURIER_10_PITCH = QStringLiteral("Courier 10 Pitch");
+// The icon font; registered, though no role of the font factory uses it.
+inline const QString ANDROID_ACTION_BAR = QStringLiteral("Android-Action-Bar-Icon-Pack");
 inline const QString NOTO_JAPANESE_LIGHT = QStringLiteral("NotoSansJP-Light");
 inline const QString NOTO_JAPANESE_CONDENSED = QStringLiteral("NotoSansJP-Regular");
 inline const QString NOTO_JAPANESE_BOLD_CONDENSED = QStringLiteral("NotoSansJP-Bold");

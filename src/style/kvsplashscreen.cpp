@@ -1,23 +1,24 @@
 #include "style/kvsplashscreen.h"
 
 #include "features/ifeaturesmodel.h"
+#include "hardware/lcddisplay.h"
 #include "quorvelapp.h"
+#include "style/fontfactory.h"
 
 #include <QPainter>
 
 namespace {
 
-// The logos are full-screen pictures of the 800x480 panel; the status line
-// takes the lower half.
-const QRect kTextRect800x480(0, 240, 800, 240);
+// The logos are full-screen pictures; the status line takes the lower half.
+const QRect kSplashTextRect800x480(0, 240, 800, 240);
+const QRect kSplashTextRect1024x600(0, 300, 1024, 300);
 
-QString logoResource(IFeaturesModel::Model model)
+QString splashLogoResource(IFeaturesModel::Model model, const char* panel)
 {
-    if (model == IFeaturesModel::MODEL_LW7100)
-        return QStringLiteral(":/images/kvlogo_lw7100_800x480_step_5.png");
-    if (model == IFeaturesModel::MODEL_LW7200)
-        return QStringLiteral(":/images/kvlogo_lw7200_800x480_step_5.png");
-    return QStringLiteral(":/images/kvlogo_lw7300_800x480_step_5.png");
+    const char* name = model == IFeaturesModel::MODEL_LW7100 ? "lw7100"
+        : model == IFeaturesModel::MODEL_LW7200              ? "lw7200"
+                                                             : "lw7300";
+    return QStringLiteral(":/images/kvlogo_%1_%2_step_5.png").arg(QLatin1String(name), QLatin1String(panel));
 }
 
 } // namespace
@@ -25,14 +26,21 @@ QString logoResource(IFeaturesModel::Model model)
 kvSplashScreen::kvSplashScreen()
     : QSplashScreen(QPixmap())
 {
+    // The unknown model shows the logo of the full model.
     const IFeaturesModel::Model model = Singleton<QuorvelApp>::exists()
         ? Singleton<QuorvelApp>::instance().featureModel()->model()
         : IFeaturesModel::MODEL_UNKNOWN;
     // A logo that is not among the resources leaves the picture empty.
     QPixmap logo;
-    logo.load(logoResource(model));
-    m_textRect = kTextRect800x480;
+    if (LcdDisplay::detectLcdType() == LcdDisplay::Screen800by480) {
+        logo.load(splashLogoResource(model, "800x480"));
+        m_textRect = kSplashTextRect800x480;
+    } else {
+        logo.load(splashLogoResource(model, "1024x600"));
+        m_textRect = kSplashTextRect1024x600;
+    }
     setPixmap(logo);
+    setFont(FontFactory::current()->defaultPageTitleFont());
     m_textColor = Qt::white;
     m_alignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }

@@ -1,18 +1,29 @@
 #include "weighscale/weighscalefacade.h"
 
+#include "database/database.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/eeprom.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_calib.h"
+#include "weighscale/weighscaleprivate/wsp_calibsettings.h"
 #include "weighscale/weighscaleprivate/wsp_callback.h"
+#include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_celltabl.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
 #include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_lradc.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
+#include "weighscale/weighscaleprivate/wsp_spancal.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
+#include "weighscale/weighscaleprivate/wsp_systemsetupstub.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QTimer>
 
@@ -44,11 +55,13 @@ const QString WeighScaleFacade::kTestWeightUnits = QStringLiteral("TestWeightUni
 const QString WeighScaleFacade::kAdcPlatformWeight = QStringLiteral("AdcPlatformWeight");
 const QString WeighScaleFacade::kTestWeightDivisions = QStringLiteral("TestWeightDivisions");
 
+WeighScaleFacade* WeighScaleFacade::s_instance = nullptr;
+
 namespace {
 constexpr short kEventNearZeroOrNegative = 27;
 constexpr short kEventNearZero = 30;
-// The name the facade binds under (its class name), made once rather than on every report.
-const QString kFacadeName = QStringLiteral("WeighScaleFacade");
+// The factory calibration is complete and stored: the EEPROM takes it too.
+constexpr quint32 kFacadeCalibrationStoredState = 5;
 } // namespace
 
 bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& other) const
@@ -60,33 +73,45 @@ bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& 
 
 WeighScaleFacade::WeighScaleFacade(QObject* parent)
     : QObject(parent)
+    , m_calibration(std::make_unique<WeighScalePortPrivate::CalibSettings>())
 {
     // Receivers in other threads and signal spies take the message by name.
     qRegisterMetaType<WeighScaleFacade::LiveWeightMessage>("WeighScaleFacade::LiveWeightMessage");
     timespec resolution{};
     clock_getres(CLOCK_MONOTONIC, &resolution);
     QLOG(Log::Debug | Log::Scale) << "clock_getres() = " << resolution.tv_nsec << "nsec.";
-    INamingService::instance()->bind(this);
+    initialiseFromEEPROM();
+    if (Database::m_freshDb)
+        m_calibration->setLastConnectedCellCode(kFreshDatabaseCellCode);
+    s_instance = this;
+    if (INamingService::isActive())
+        INamingService::instance()->bind(this);
 }
 
 WeighScaleFacade::~WeighScaleFacade()
 {
     QLOG(Log::Debug | Log::Scale) << "~WeighScaleFacade";
+    if (s_instance == this)
+        s_instance = nullptr;
     if (INamingService::isActive())
         INamingService::instance()->unbind(this);
 }
 
+WeighScaleFacade* WeighScaleFacade::instance()
+{
+    return s_instance;
+}
+
 WeighScaleFacade* WeighScaleFacade::facade()
 {
-    if (!INamingService::isActive())
-        return nullptr;
-    return qobject_cast<WeighScaleFacade*>(INamingService::instance()->resolve(kFacadeName));
+    return s_instance;
 }
 
 void WeighScaleFacade::initWeighScaleEngine()
 {
     using namespace WeighScalePortPrivate;
     m_engineInitialising = true;
+    calibrationToWeighScale();
     scale_main();
     DAMPSETUSTUP_Initialize();
     DampFactory::GetDamp()->SetZeroTransitionLevel(kZeroTransitionLevel);
@@ -94,6 +119,42 @@ void WeighScaleFacade::initWeighScaleEngine()
     m_adcReader = new SpiDeviceAd779x(this);
     LowResolutionAdc::Initialise();
     m_engineInitialising = false;
+}
+
+void WeighScaleFacade::calibrationToWeighScale()
+{
+    using namespace WeighScalePortPrivate;
+    const CalibSettings& store = *m_calibration;
+    ZERO_InitializeFromXml(store.currentZero(), store.initialZero(), store.currentTare());
+    CALIB_InitializeFromXml(quint32(store.zero()), quint32(store.span()));
+    // A stored zero that cannot be one (none stored yet, or damaged) becomes
+    // the factory zero before the engine uses it.
+    if (ZERO_RepairMissingZero())
+        QLOG(Log::Info | Log::Scale) << "WeighScaleFacade::calibrationToWeighScale - stored zero replaced by"
+                                     << ZEROData.CurrentZero;
+    CELLCODE_InitializeFromXml(quint8(store.lastConnectedCellCode()));
+    CELLID_InitializeFromXml(quint8(store.lastConnectedCellCode()));
+    CELLTABL_InitializeFromSettings(store);
+}
+
+void WeighScaleFacade::resetFactoryCalibrationForTestingOnly(int zero, int span)
+{
+    using namespace WeighScalePortPrivate;
+    CALIB_InitializeFromXml(quint32(zero), quint32(span));
+}
+
+void WeighScaleFacade::initialiseFromEEPROM()
+{
+    QLOG(Log::Debug | Log::Scale) << "void WeighScaleFacade::initialiseFromEEPROM()";
+    const QList<int> values = Eeprom().readFactoryCalibration();
+    const bool complete = values.size() >= 2;
+    m_calibration->setZero(complete ? values.at(0) : 0);
+    m_calibration->setSpan(complete ? values.at(1) : 0);
+    m_calibration->setInitialZero(0);
+    m_calibration->setCurrentZero(0);
+    m_calibration->setCurrentTare(0);
+    m_calibration->setLastConnectedCellCode(kFreshDatabaseCellCode);
+    QLOG(Log::Debug | Log::Scale) << "Leaving" << "void WeighScaleFacade::initialiseFromEEPROM()";
 }
 
 void WeighScaleFacade::fillCallbackTable()
@@ -115,6 +176,7 @@ void WeighScaleFacade::fillCallbackTable()
     callbacks.nearZeroStableChanged = nearZeroStableChangedStaticPrivateCallback;
     callbacks.connectedCellCodeChanged = connectedCellCodeChangedStaticPrivateCallback;
     callbacks.refGrossAtoDCountsChanged = refGrossAtoDCountsChangedStaticPrivateCallback;
+    callbacks.setTareInitialised = setTareInitialisedStaticPrivateCallback;
 }
 
 void WeighScaleFacade::startWeighScaleEngine()
@@ -134,11 +196,62 @@ void WeighScaleFacade::eh_timeOut()
         adcDivisor = 0;
     }
     DampDecorator* damping = DampFactory::GetDamp();
-    if (m_adcReader && m_adcReader->count() > 0 && !m_pausedWeighing)
+    // The reader the engine takes its readings from (the one made at start).
+    SpiDeviceAd779x* reader = SpiDeviceAd779x::instance;
+    if (reader && reader->count() > 0 && !m_pausedWeighing)
         damping->DoDamping();
     IMIA0();
     SCHEDULE_Start();
     damping->RefreshOutputsFromAll();
+    checkMilliVoltsPerVolt();
+    checkCalibrationStatus();
+    checkSpanCalMessageCode();
+}
+
+void WeighScaleFacade::checkMilliVoltsPerVolt()
+{
+    using namespace WeighScalePortPrivate;
+    const quint32 counts = quint32(DampFactory::GetDamp()->GetLiveOutputCounts());
+    const double mVpV = (double(counts) / 16.0 - kMilliVoltsPerVoltZeroReadings) / kReadingsPerMilliVoltPerVolt;
+    if (mVpV == m_lastMilliVoltsPerVolt)
+        return;
+    m_lastMilliVoltsPerVolt = mVpV;
+    emit milliVoltsPerVoltChanged(mVpV);
+}
+
+void WeighScaleFacade::checkCalibrationStatus()
+{
+    using namespace WeighScalePortPrivate;
+    const quint32 state = GetQuorvelCalibrateState();
+    if (state == m_lastCalibrationState)
+        return;
+    QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::checkCalibrationStatus() changed:" << state;
+    m_lastCalibrationState = state;
+    const quint32 zero = GetQuorvelCalibrationResult0mVpV();
+    const quint32 two = GetQuorvelCalibrationResult2mVpV();
+    emit calibrationStatusChanged(int(state), zero, two);
+    // The EEPROM takes a finished calibration before the command hears of
+    // it, so that a failed write is answered as a failure.
+    bool saved = true;
+    if (state == kFacadeCalibrationStoredState) {
+        saved = Eeprom().saveFactoryCalibration(zero, two);
+        if (!saved)
+            QLOG(Log::Error | Log::Scale) << "WeighScaleFacade::checkCalibrationStatus - factory calibration"
+                                          << zero << two << "not written to the EEPROM";
+    }
+    sendScpResponseLoadCellCalibration(state, saved);
+}
+
+void WeighScaleFacade::checkSpanCalMessageCode()
+{
+    using namespace WeighScalePortPrivate;
+    const int code = SpanCal::getSpanCalMessageCode();
+    if (m_spanCalMessageReported && code == m_lastSpanCalMessageCode)
+        return;
+    QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::checkSpanCalMessageCode() changed:" << code;
+    m_spanCalMessageReported = true;
+    m_lastSpanCalMessageCode = code;
+    emit spanCalMessageCodeChanged(code);
 }
 
 quint16 WeighScaleFacade::getCurrentTime() const
@@ -245,7 +358,15 @@ void WeighScaleFacade::dampingSetupChangedPrivateCallback(quint8 dampSystem3, qu
 void WeighScaleFacade::nearZeroStableChangedPrivateCallback(bool stable)
 {
     m_nearZeroStable = stable;
+    QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::nearZeroStableChangedPrivateCallback() stable:"
+                                  << (stable ? "true" : "false");
     emit nearZeroStableChanged(stable);
+}
+
+void WeighScaleFacade::setTareInitialisedPrivateCallback()
+{
+    eh_setTareChangedFromQuorvel(m_setTare);
+    resetDampingLatchedStateFlag();
 }
 
 void WeighScaleFacade::refGrossAtoDCountsChangedPrivateCallback(long counts)
@@ -366,4 +487,10 @@ void WeighScaleFacade::liveWeightToNearZeroStaticPrivateCallback()
 {
     if (WeighScaleFacade* f = facade())
         emit f->liveWeightWentToNearZero();
+}
+
+void WeighScaleFacade::setTareInitialisedStaticPrivateCallback()
+{
+    if (WeighScaleFacade* f = facade())
+        f->setTareInitialisedPrivateCallback();
 }

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "settings/favouriteclient.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QTimer;
 
 namespace WeighScalePortPrivate {
+class CalibSettings;
 class SpiDeviceAd779x;
+struct CELLTABL_tCellProperties;
 }
 
 // The one Qt object through which the program runs the weighing engine: owns
-// the 7 ms engine clock, starts the engine and its ADC reader, and turns the
-// engine's reports into Qt signals, keeping the last weight state for getters.
-class WeighScaleFacade : public QObject
+// the 7 ms engine clock, starts the engine and its ADC reader, turns the
+// engine's reports into Qt signals (keeping the last weight state for
+// getters), carries the settings into the engine through its slots, and keeps
+// the factory calibration and the user's cell records in the settings
+// document ("WeighScale").
+class WeighScaleFacade : public QObject, public FavouriteClient
 {
     Q_OBJECT
 public:
@@ -31,7 +40,34 @@ public:
     static constexpr int kEngineTickMilliSeconds = 7;
     static constexpr int kAdcInterruptTicks = 3;
     static constexpr unsigned long kZeroTransitionLevel = 122176;
+    static constexpr int kFreshDatabaseCellCode = 147;
+    static constexpr double kMilliVoltsPerVoltZeroReadings = 7536.0;
+    static constexpr double kReadingsPerMilliVoltPerVolt = 16777.0;
 
+    // The factory calibration's state (the engine's), of which the facade
+    // acts on three: the 0 mV/V step done, the 2 mV/V step done and stored,
+    // a failed reading.
+    enum CalibrationStatus : quint32 {
+        CalibrationLost = 1,
+        CalibrationBusyZero = 2,
+        CalibrationZeroDone = 3,
+        CalibrationBusyTwo = 4,
+        CalibrationTwoDone = 5,
+        CalibrationOkay = 6,
+        CalibrationSettingOkay = 7,
+        CalibrationFailed = 8,
+    };
+    // The span-calibration resolution index: resolution code - 12.
+    static constexpr int kLastSpanCalResolutionIndex = 13;
+
+    enum Vuda4ConfigIndex : int {
+        Vuda4SheepFine = 0,
+        Vuda4SheepCoarse = 1,
+        Vuda4CattleFine = 2,
+        Vuda4CattleCoarse = 3,
+    };
+
+    static inline const QString kRootNode = QStringLiteral("WeighScale");
     static const QString kFactoryCalibration;
     static const QString kZero_mVpV;
     static const QString kTwo_mVpV;
@@ -61,9 +97,73 @@ public:
     explicit WeighScaleFacade(QObject* parent = nullptr);
     ~WeighScaleFacade() override;
 
+    // The one facade; null before it is made and after it is destroyed.
+    static WeighScaleFacade* instance();
+
     // Start-up, in this order: engine and ADC reader, then the clock.
     void initWeighScaleEngine();
     void startWeighScaleEngine();
+    // Hands the calibration store (zero state, factory calibration, last
+    // connected cell, cell records) to the engine.
+    void calibrationToWeighScale();
+    void resetFactoryCalibrationForTestingOnly(int zero, int span);
+    // Fills the store from the board EEPROM's factory calibration record.
+    void initialiseFromEEPROM();
+    WeighScalePortPrivate::CalibSettings* calibrationSettings() const { return m_calibration.get(); }
+    // True while the engine is initialised or stored settings are handed to it.
+    bool isEngineInitialising() const { return m_engineInitialising; }
+
+    // The settings element "WeighScale".
+    QString rootNode() const override { return kRootNode; }
+    bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
+
+    // Keys and flags.
+    void handleZeroKeyPress();
+    void handleResetDampingKeyPress();
+    void resetDampingLatchedStateFlag();
+    bool WeightNearZero() const;
+    bool WeightNearZeroOrNegative() const;
+    bool CenterOfZero() const;
+    quint32 getZeroLevel() const;
+    // 0 to 5 steps above the base resolution; others are refused (logged).
+    void setFineSteps(quint8 fineSteps);
+    quint8 getFineSteps() const;
+    double getCurrentResolution() const;
+
+    // Vuda4 parameter sets: one of the four default sets into the Vuda4 setup
+    // (false for an index above 3), and the number of current sets.
+    bool useDefaultVuda4Confg(Vuda4ConfigIndex index);
+    quint16 vuda4ConfigCount() const;
+
+    // The virtual load cell.
+    void setVirtualLoadCell(int cellCode, bool attached);
+    bool isVirtualLoadCell() const;
+    // Ramps the simulated sample to value over steps + 1 samples.
+    void setVirtualAdcValue(int value, int steps);
+
+    // The factory calibration: the 0 mV/V and 2 mV/V steps; the reply to the
+    // serial command that started one goes to its port when the step ends.
+    static void startZeroCalibration();
+    static void startFullScaleCalibration();
+    void setDeferredScpResponsePort(const QString& port) { m_deferredScpResponsePort = port; }
+    QString deferredScpResponsePort() const { return m_deferredScpResponsePort; }
+    // The reply owed for the state: "1,<zero>" (3), "1,<span>" (5), "0,0" (8);
+    // with saved false a finished calibration that could not be stored answers "0,0".
+    void sendScpResponseLoadCellCalibration(quint32 status, bool saved = true);
+    // The span calibration with a test weight.
+    void spanCalPrepare();
+    void spanCalExit();
+    void startZeroCalibrationForSpanCal();
+    void startTestWeightCalibrationForSpanCal();
+    void clearSpanCal();
+
+    // Calibration results and state.
+    static quint32 getZeroCalResult();
+    static quint32 getTwoCalResult();
+    int calibrationStatus() const { return int(m_lastCalibrationState); }
+    void setSensitivityMilliVoltsPerVoltAtFullScale(int cellCode, double mVpV);
+    double getSensitivityMilliVoltsPerVoltAtFullScale(int cellCode) const;
 
     double weight() const { return m_weight; }
     bool isStable() const { return m_stable; }
@@ -110,6 +210,7 @@ public:
     static void connectedCellCodeChangedStaticPrivateCallback(bool fineModeValid);
     static void refGrossAtoDCountsChangedStaticPrivateCallback(long counts);
     static void liveWeightToNearZeroStaticPrivateCallback();
+    static void setTareInitialisedStaticPrivateCallback();
 
 signals:
     void milliVoltsPerVoltChanged(double value);
@@ -140,12 +241,72 @@ signals:
 public slots:
     void eh_spanCalScreenAtive(bool isActive);
 
+    // Settings of the weighing setup.
+    void eh_weightUnitsUpdatedFromQuorvel(int value);
+    void eh_autoZeroTrackUpdatedFromQuorvel(int value);
+    void eh_powerUpZeroUpdatedFromQuorvel(int value);
+    void eh_resolutionUpdatedFromQuorvel(int value);
+    void eh_dampSystemUpdatedFromQuorvel(quint8 value);
+    void eh_weighTimeUpdatedFromQuorvel(quint8 value);
+    void eh_toleranceUpdatedFromQuorvel(quint8 value);
+    void eh_loadBarTypeChangedFromQuorvel(quint8 value);
+    void eh_reverseWeighingChangedFromQuorvel(bool value);
+    void eh_setTareChangedFromQuorvel(float value);
+    // Settings of the weights-and-measures setup.
+    void eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8 mode);
+    void eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel(bool value);
+    void eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel(quint8 value);
+    void eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(bool value);
+    // The recording setup's weight type.
+    void eh_weightRecordingTypeUpdated();
+    // The span calibration's values.
+    void eh_spanCalCapacityChanged(int counts);
+    void eh_spanCalResolutionChanged(int index);
+    void eh_spanCalTestWeightChanged(int counts);
+    void eh_spanCalLiveTestWeight(bool isLiveTestWeight);
+    // The load-cell setup.
+    void eh_loadCellPlatformAllowanceChanged(int counts);
+    void eh_sensitivityChanged(qint32 value);
+    void eh_autoResolutionChanged(bool value);
+    void eh_fineModeValidChanged(bool value);
+    // Vuda4 parameter sets, by set index; cutoff wave length and uncertainty
+    // factor of set 0 also reach the running Vuda4.
+    void eh_cutoffWaveLengthUpdatedFromQuorvel(ushort value);
+    void eh_uncertaintyFactorUpdatedFromQuorvel(float value);
+    void eh_cutoffWaveLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_uncertaintyFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_halfWaveFactorUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_peakSkipThresholdUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_isSlidingFilterUpdatedByIndexFromQuorvel(ushort index, bool value);
+    void eh_slidingWindowLengthUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_prefilterBetaUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_prefilterLengthUpdatedByIndexFromQuorvel(ushort index, ushort value);
+    void eh_gapSizeMultiplierUpdatedByIndexFromQuorvel(ushort index, float value);
+    void eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel(ushort index, bool value);
+    // Load-bar tests of the data-entry form.
+    void eh_disconnectLoadbar();
+    void eh_testLoadbarStateChanged();
+
 private slots:
     void eh_timeOut();
 
 private:
     static WeighScaleFacade* facade();
     void fillCallbackTable();
+    void checkMilliVoltsPerVolt();
+    void checkCalibrationStatus();
+    void checkSpanCalMessageCode();
+    void _setNearZeroDivisions();
+    void _setAutoZeroTrackDivisions();
+    bool multiSpanCalOn() const;
+    void loadFactoryCalibration(const QDomElement& element, bool isFavourite);
+    void loadCellCalibrationTable(const QDomElement& element);
+    bool readCellRecord(const QDomElement& element, WeighScalePortPrivate::CELLTABL_tCellProperties* record);
+    void refreshStoreFromEngine();
+    void setTareInitialisedPrivateCallback();
 
     void weightChangedPrivateCallback(double value, double resolution, bool isStable, quint32 capacityFineQDivisions,
                                       double baseResolution, bool isAutoRange, bool isWeightsAndMeasures);
@@ -190,5 +351,13 @@ private:
     DampingSetupReport m_lastDampingSetup;
     bool m_engineInitialising = false;
     bool m_nearZeroStable = false;
+    float m_setTare = 0.0f;
+    double m_lastMilliVoltsPerVolt = 0.0;
+    quint32 m_lastCalibrationState = 0;
+    bool m_spanCalMessageReported = false;
+    qint32 m_lastSpanCalMessageCode = 0;
+    QString m_deferredScpResponsePort;
+    std::unique_ptr<WeighScalePortPrivate::CalibSettings> m_calibration;
     QTimer* m_clock = nullptr;
+    static WeighScaleFacade* s_instance;
 };

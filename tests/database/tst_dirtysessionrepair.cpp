@@ -5,6 +5,8 @@
 #include "database/recorddate.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
+#include "hardware/lcddisplay.h"
+#include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 
 #include "startup_fixture.h"
@@ -183,6 +185,11 @@ void TestDirtySessionRepair::dirtySessionLayouts()
 
 void TestDirtySessionRepair::splashShowsProgress()
 {
+    // The splash screen of the 800x480 panel takes its font from the factory.
+    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
+                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
+    QObject fontParent;
+    FontFactory::Initialise(&fontParent);
     kvSplashScreen splash;
     QVERIFY(Database::cleanDirtySessions(&splash));
     QCOMPARE(splash.message(), QString());

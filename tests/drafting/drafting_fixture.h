@@ -20,6 +20,7 @@
 
 #include "testboard.h"
 #include "testsql.h"
+#include "teststatemachine.h"
 
 #include <QMap>
 #include <QSqlError>
@@ -163,22 +164,14 @@ public:
     QString value = kInvalidValue;
 };
 
-// The session state machine as far as drafting asks it; registers in the
-// naming service for its lifetime.
-class StateMachine : public QObject, public SM::ISessionStateMachine
+// The session state machine as far as drafting asks it, with one active state
+// name; registers in the naming service for its lifetime.
+class StateMachine : public TestStateMachine
 {
 public:
-    StateMachine() { INamingService::instance()->bind(this, SM::ISessionStateMachine::Name()); }
-    ~StateMachine() override { INamingService::instance()->unbind(this); }
-
-    QString rootNode() const override { return QStringLiteral("SessionStateMachine"); }
-    bool load(FavouriteContainer*, QDomNode, bool) override { return true; }
-    bool save(QDomNode, QDomDocument, bool) override { return true; }
     bool isInState(const QString& name) const override { return name == activeState; }
-    SM::StateMachineSignaller* getSignaller() override { return &signaller; }
 
     QString activeState;
-    SM::StateMachineSignaller signaller{this};
 };
 
 } // namespace draftingtest

@@ -3,6 +3,8 @@
 #include "database/fieldattributetablemodel.h"
 #include "field/field.h"
 #include "field/fieldmanager.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "platform/simulatedeeprom_sim.h"
 #include "settings/settings.h"
 
 #include "fieldtestdb.h"
@@ -359,14 +361,17 @@ void TestField::editability_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("location");
     QTest::addColumn<bool>("editable");
-    QTest::newRow("built-in entry field") << "vid" << "AnimalTable" << true;
-    QTest::newRow("weight") << "weight" << "WeightTable" << true;
-    QTest::newRow("session note") << "sessionnote" << "SessionTable" << true;
-    QTest::newRow("custom animal field") << "atf0001" << "AnimalTable" << true;
-    QTest::newRow("custom name at another table") << "atf0001" << "WeightTable" << false;
-    QTest::newRow("per-drug dosage") << "ttf0001_drugdosage" << "TreatmentTable" << true;
-    QTest::newRow("withholding date") << "ttf0001_exportslaughterwithholdingdate" << "TreatmentTable" << false;
-    QTest::newRow("calculated built-in") << "weightgain" << "WeightTable" << false;
+    QTest::addColumn<bool>("tradeMode");
+    QTest::newRow("weight in trade mode") << "weight" << "WeightTable" << false << true;
+    QTest::newRow("vid in trade mode") << "vid" << "AnimalTable" << true << true;
+    QTest::newRow("built-in entry field") << "vid" << "AnimalTable" << true << false;
+    QTest::newRow("weight") << "weight" << "WeightTable" << true << false;
+    QTest::newRow("session note") << "sessionnote" << "SessionTable" << true << false;
+    QTest::newRow("custom animal field") << "atf0001" << "AnimalTable" << true << false;
+    QTest::newRow("custom name at another table") << "atf0001" << "WeightTable" << false << false;
+    QTest::newRow("per-drug dosage") << "ttf0001_drugdosage" << "TreatmentTable" << true << false;
+    QTest::newRow("withholding date") << "ttf0001_exportslaughterwithholdingdate" << "TreatmentTable" << false << false;
+    QTest::newRow("calculated built-in") << "weightgain" << "WeightTable" << false << false;
 }
 
 void TestField::editability()
@@ -374,7 +379,15 @@ void TestField::editability()
     QFETCH(QString, name);
     QFETCH(QString, location);
     QFETCH(bool, editable);
+    QFETCH(bool, tradeMode);
     QVERIFY(FieldTestDb::insertRow(name, location));
+    std::unique_ptr<WandMSetupModel> wandm;
+    if (tradeMode) {
+        QVERIFY(SimulatedEeprom::ensureImage());
+        wandm.reset(WandMSetupModel::Initialise(nullptr));
+        wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+        QVERIFY(wandm->isWeightsAndMeasuresOn());
+    }
     QCOMPARE(Field(name, fat()).isUserEditable(), editable);
 }
 

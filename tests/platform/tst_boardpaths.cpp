@@ -1,3 +1,4 @@
+#include "hardware/lcddisplay.h"
 #include "misc/shellscript.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
@@ -15,6 +16,7 @@ private slots:
     void takesRootArgument_data();
     void takesRootArgument();
     void simulatedToolsComeFirst();
+    void simulatedPanelIsSmallUnlessSaidOtherwise();
 };
 
 void TestBoardPaths::resolvesUnderRoot()
@@ -82,6 +84,18 @@ void TestBoardPaths::simulatedToolsComeFirst()
     QVERIFY(QFile::setPermissions(board.path(QStringLiteral("/sim/bin/boardprobe")),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QCOMPARE(ShellScript::execute(QStringLiteral("boardprobe"), 5000), 7);
+}
+
+void TestBoardPaths::simulatedPanelIsSmallUnlessSaidOtherwise()
+{
+    TestBoard board;
+    QCOMPARE(LcdDisplay::detectLcdType(), LcdDisplay::Screen1024by600);
+    QVERIFY(SimulatedBoard::prepare());
+    QCOMPARE(LcdDisplay::detectLcdType(), LcdDisplay::Screen800by480);
+    // A line written before the start is kept.
+    QVERIFY(board.writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath), "lcdmodel=WSVGA_1024X600\n"));
+    QVERIFY(SimulatedBoard::prepare());
+    QCOMPARE(LcdDisplay::detectLcdType(), LcdDisplay::Screen1024by600);
 }
 
 QTEST_GUILESS_MAIN(TestBoardPaths)

@@ -3,6 +3,8 @@
 // such a unit. With QUORVEL_WRITE_FACTORY_DOCUMENTS=<directory> the test
 // writes the documents there instead (run it with QT_HASH_SEED=0 after a
 // settings client changes, then copy them into resources/model_favourites).
+// A document is written as the unit writes it after reading it once, so that
+// reading a delivered document changes nothing.
 
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"
@@ -125,11 +127,13 @@ std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
 }
 
 // The document the unit's clients write now, with the session layouts read
-// that do not depend on user log-on (the data table's does).
+// that do not depend on user log-on (the data table's does: the unit makes
+// its own, even when the recording setup has corrected it meanwhile).
 QDomDocument writtenDocument(LayoutTestDb& db, const QString& path)
 {
     for (const QString& key : {Model::kDataEntryFormFieldLayout, Model::kDamModeSessionAnimals})
         db.layouts()->fieldLayout(key, -1);
+    db.layouts()->clearFieldLayout(Model::kDataTableFieldLayout);
     FavouriteContainer container(path);
     container.setName(QStringLiteral("Factory defaults"));
     container.setDescription(QStringLiteral("Factory settings"));
@@ -198,6 +202,12 @@ void TestFactoryDocuments::writeDocuments()
     for (const Variant& variant : variants()) {
         std::unique_ptr<LayoutTestDb> db = freshUnit(variant);
         applyEnglishLabels(*db);
+        // Written as the unit writes it once it has read it: reading the
+        // recording setup corrects the record layouts.
+        const QString first = db->board().workDir() + QStringLiteral("/first.kvfav");
+        writtenDocument(*db, first);
+        FavouriteContainer read(first);
+        QVERIFY(read.restore(db->app()->favouriteClients(), false));
         writtenDocument(*db, db->board().workDir() + QStringLiteral("/written.kvfav"));
         QFile::remove(target + QLatin1Char('/') + variant.fileName());
         QVERIFY(QFile::copy(db->board().workDir() + QStringLiteral("/written.kvfav"),

@@ -60,6 +60,9 @@ void TestFactorySettings::init()
 {
     m_db = std::make_unique<LayoutTestDb>();
     QVERIFY(m_db->isOpen());
+    // The languages the cases choose are installed on this unit.
+    for (const char* code : {"en", "de", "cz"})
+        QVERIFY(touch(QStringLiteral("quorvel_%1.qm").arg(QLatin1String(code))));
 }
 
 void TestFactorySettings::cleanup()

@@ -1,11 +1,14 @@
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
+#include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "misc/main.h"
 #include "quorvelapp.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
 #include "testboard.h"
 #include "testfavouriteclient.h"
+#include "weighscale/weighscalefacade.h"
 
 #include <QtTest>
 
@@ -65,8 +68,13 @@ void TestQuorvelApp::listsTheClientsThatExist()
     QStringList roots;
     for (FavouriteClient* client : clients)
         roots << client->rootNode();
-    QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "Favourites", "DraftingSetupModel", "SerialPortSettings", "features"}));
-    QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->favouritesModel()));
+    QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "WeighingSetupModel", "Vuda4WeighingSetupModel", "Favourites",
+                                 "DraftingSetupModel", "GeneralSettings", "RegionalSettings", "RecordingSetupModel",
+                                 "SerialPortSettings", "WeighScale", "features"}));
+    QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->weighingSetupModel()));
+    QCOMPARE(clients.at(2), static_cast<FavouriteClient*>(m_app->vuda4WeighingSetupModel()));
+    QCOMPARE(clients.at(3), static_cast<FavouriteClient*>(m_app->favouritesModel()));
+    QCOMPARE(clients.at(9), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
 }
 
 void TestQuorvelApp::makesTheTwoSettingsDocuments()

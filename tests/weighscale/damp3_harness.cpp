@@ -1,6 +1,7 @@
 #include "damp3_harness.h"
 
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_damp3.h"
 #include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
@@ -14,6 +15,10 @@ Damp3Harness::Damp3Harness(const Setup& setup, quint32 seed)
 {
     SCHEDULE_Initialize();
     TIMER_Initialize();
+    // Damp3 behind the damping interface, as the engine runs it: the
+    // conversion that a publish schedules reads its outputs there.
+    if (!DampFactory::isInitialised())
+        DAMPSETUSTUP_Initialize();
     adcQueueForDamp3.clear();
     m_cell.setSeed(seed);
     DAMP_SetTenDisplayDivisionAdcCounts(kTenDivisions);

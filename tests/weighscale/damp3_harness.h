@@ -15,7 +15,10 @@ class Damp3Harness
 public:
     static constexpr double kReadingSeconds = 0.02;
     static constexpr double kTickSeconds = WeighScaleFacade::kEngineTickMilliSeconds / 1000.0;
-    static constexpr quint16 kTenDivisions = 1041; // 0.5 kg divisions of the simulated cell
+    // Ten 0.5 kg divisions of the simulated cell in output counts (readings x 16).
+    static constexpr quint16 kTenDivisions = quint16(10 * 0.5 * SimulatedAdcLoadCell::kSensitivitymVpV
+                                                     * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt * 16.0
+                                                     / SimulatedAdcLoadCell::kCapacityKg);
     static constexpr unsigned long kZeroTransitionLevel = WeighScaleFacade::kZeroTransitionLevel;
 
     struct Setup {

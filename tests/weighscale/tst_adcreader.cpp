@@ -4,6 +4,7 @@
 #include "weighscale/weighscaleprivate/adcsamplequeue.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_calib.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
@@ -114,6 +115,7 @@ private:
 void TestAdcReader::initTestCase()
 {
     QVERIFY(m_board.isValid());
+    CALIB_InitializeFromXml(CALIB_DefaultCal0, CALIB_DefaultCal02); // as the facade hands it over
     scale_main(); // registers the engine's serial commands
 }
 
@@ -288,7 +290,7 @@ void TestAdcReader::virtualCellCommands_data()
     QTest::newRow("KVCE three digits") << "KVCE" << "099" << 16 << "";
     QTest::newRow("KVCE lower case") << "KVCE" << "9a" << 16 << "";
     QTest::newRow("KVCE digit and newline") << "KVCE" << "9\n" << 16 << "";
-    QTest::newRow("KVVA 1D70") << "KVVA" << "1D70" << 0 << "";
+    QTest::newRow("KVVA 2710") << "KVVA" << "2710" << 0 << "";
     QTest::newRow("KVVA too large") << "KVVA" << "FFFFFFFF" << 20 << "";
     QTest::newRow("KVVA empty") << "KVVA" << "" << 16 << "";
     QTest::newRow("KVVA nine digits") << "KVVA" << "123456789" << 16 << "";
@@ -318,11 +320,14 @@ void TestAdcReader::virtualCellCommands()
     QCOMPARE(answer, reply);
     if (error != 0)
         return;
+    // The virtual cell's commands acknowledge with an empty frame, "[]".
+    if (command == "KVCE" || command == "KVVA")
+        QVERIFY2(!answer.isNull(), "an empty reply, not none");
     if (command == "KVCE") {
         QVERIFY(VCELL_Attached);
         QCOMPARE(int(VCELL_Code), 153);
     } else if (command == "KVVA") {
-        QCOMPARE(VCELL_virtualAdcValue, 7536);
+        QCOMPARE(VCELL_virtualAdcValue, 10000);
     } else if (command == "SSFM" && !parameters.isEmpty()) {
         QCOMPARE(int(getFineSteps()), parameters.toInt());
     } else if (command == "KVAR" && !parameters.isEmpty()) {

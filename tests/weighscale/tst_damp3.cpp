@@ -6,9 +6,11 @@
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
+#include "weighscale/weighscaleprivate/wsp_convert.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace WeighScalePortPrivate;
@@ -101,6 +103,20 @@ private slots:
     void triggerModeLatchesOnlyAfterTrigger();
     void inMotionCapture_data();
     void inMotionCapture();
+
+    // Exact checks against the formulas.
+    void rectangularWindow_data();
+    void rectangularWindow();
+    void kaiserWindowAndHistoryUncertainty();
+    void inMotionResult_data();
+    void inMotionResult();
+    void referenceTraceOfAveraging();
+    void kaiserDisplayPublishRate_data();
+    void kaiserDisplayPublishRate();
+    void latchReleaseLimits_data();
+    void latchReleaseLimits();
+    void settledThresholdOfTheLocator_data();
+    void settledThresholdOfTheLocator();
 
 private:
     TestBoard m_board;
@@ -410,6 +426,352 @@ void TestDamp3::inMotionCapture()
     QVERIFY2(capturedAt > 0, "a weight was captured");
     QCOMPARE(capturedAt < leavesAt, capturedOnPlatform);
     QVERIFY2(std::fabs(capturedKg - kAnimalKg) <= toleranceKg, qPrintable(QString::number(capturedKg)));
+}
+
+namespace {
+
+// The rectangular window's spread as the formulas give it: the root of the
+// variance of the mean, in 1/128 ADC units, plus one.
+quint16 referenceRectangularUncertainty(const QVector<quint16>& samples)
+{
+    const int length = samples.size();
+    if (length < 2)
+        return 0xFFFE;
+    const quint16 minimum = *std::min_element(samples.begin(), samples.end());
+    quint32 d = 0;
+    quint32 q = 0;
+    for (quint16 sample : samples) {
+        d += quint32(sample - minimum);
+        q += quint32(sample - minimum) * quint32(sample - minimum);
+    }
+    const float v = ((float(q) - float(d) * float(d) / length) / (length - 1)) / length;
+    if (v < 0)
+        return 1;
+    return quint16(qMin<float>(std::floor(std::sqrt(v) * 128.0f) + 1.0f, 65534.0f));
+}
+
+void putSamples(quint16 start, const QVector<quint16>& samples)
+{
+    for (int i = 0; i < samples.size(); ++i)
+        Damp3::LargeBuffer[(start + i) % Damp3::kLargeBufferLength] = samples.at(i);
+}
+
+// The active filter of that shape and length.
+Damp3::tFilter* activeFilter(int shape, int length)
+{
+    for (int i = 0; i < Damp3::nActiveFilters; ++i) {
+        Damp3::tFilter& filter = Damp3::ActiveFilters[i];
+        if (filter.pDescriptor->Shape == shape && filter.pDescriptor->Length == length)
+            return &filter;
+    }
+    return nullptr;
+}
+
+// Whether the conversion was scheduled (published) since the last call.
+bool takePublish()
+{
+    const bool published = !SCHEDULE_TaskIfNotAlready(CONVERT_Task, CONVERT_TaskPriority);
+    SCHEDULE_DeleteTask(CONVERT_Task, CONVERT_TaskPriority);
+    return published;
+}
+
+// Makes the next window of the filter give the uncertainty u with n = 3
+// history entries: the window output w, then w, then w + u.
+void setHistoryForUncertainty(Damp3::tFilter* filter, quint32 windowOutput, quint16 u)
+{
+    filter->History[0] = windowOutput + u;
+    filter->History[1] = windowOutput;
+    filter->HistoryIndex = 2;
+}
+
+} // namespace
+
+void TestDamp3::rectangularWindow_data()
+{
+    QTest::addColumn<QVector<quint16>>("samples");
+    QTest::newRow("flat") << QVector<quint16>({8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000});
+    QTest::newRow("ramp") << QVector<quint16>({8000, 8003, 8006, 8009, 8012, 8015, 8018, 8021, 8024});
+    QTest::newRow("noise") << QVector<quint16>({8000, 8007, 7996, 8011, 8002, 7990, 8005, 8001, 7999});
+    QTest::newRow("step") << QVector<quint16>({8000, 8000, 8000, 8000, 9000, 9000, 9000, 9000, 9000});
+}
+
+void TestDamp3::rectangularWindow()
+{
+    QFETCH(QVector<quint16>, samples);
+    Damp3::tFilter filter{};
+    Damp3::RectangularConstructFilter(&filter, Damp3::FilterDescriptorList[3]);
+    QCOMPARE(int(filter.pDescriptor->Length), 9);
+    putSamples(100, samples);
+    Damp3::CalculateWindowRectangular(&filter, 100);
+    quint32 sum = 0;
+    for (quint16 sample : samples)
+        sum += sample;
+    QCOMPARE(Damp3::WindowOutputCounts, sum * 16 / 9);
+    QCOMPARE(Damp3::WindowUncertainty, referenceRectangularUncertainty(samples));
+}
+
+void TestDamp3::kaiserWindowAndHistoryUncertainty()
+{
+    Damp3Harness::Setup setup;
+    setup.type = 2;
+    setup.filterLengthMode = 4;
+    setup.uncertaintySamples = 4;
+    Damp3Harness engine(setup);
+    Damp3::tFilter* filter = activeFilter(Damp3::eShapeCoefficients, 5);
+    QVERIFY(filter);
+    const quint16 coefficients[5] = {19920, 51063, 65535, 51063, 19920};
+    QVector<quint32> outputs;
+    for (int window = 0; window < 6; ++window) {
+        QVector<quint16> samples;
+        for (int i = 0; i < 5; ++i)
+            samples << quint16(8000 + 13 * window + 7 * i * (window % 2 ? 1 : -1));
+        putSamples(200, samples);
+        Damp3::CalculateWindowWithCoefficients(filter, 200);
+        quint64 acc = 0;
+        quint32 total = 0;
+        for (int i = 0; i < 5; ++i) {
+            acc += quint64(coefficients[i]) * samples.at(i);
+            total += coefficients[i];
+        }
+        const quint32 expected = quint32((acc * 16 + total / 2) / total);
+        QCOMPARE(Damp3::WindowOutputCounts, expected);
+        outputs << expected;
+        // The sum of the steps between the 4 newest outputs (the history
+        // starts at 0 after construction).
+        QVector<quint32> history(20 - outputs.size(), 0);
+        history += outputs;
+        quint32 u = 0;
+        for (int k = history.size() - 1; k > history.size() - 4; --k)
+            u += quint32(qAbs(qint64(history.at(k)) - qint64(history.at(k - 1))));
+        QCOMPARE(quint32(Damp3::WindowUncertainty), qMin<quint32>(u, 0xFFFF));
+    }
+}
+
+void TestDamp3::inMotionResult_data()
+{
+    QTest::addColumn<QVector<quint16>>("samples");
+    QTest::newRow("flat") << QVector<quint16>({9000, 9000, 9000, 9000});
+    QTest::newRow("spread") << QVector<quint16>({9000, 9040, 8970, 9025, 9010, 8990});
+    QTest::newRow("one sample") << QVector<quint16>({9000});
+}
+
+void TestDamp3::inMotionResult()
+{
+    QFETCH(QVector<quint16>, samples);
+    Damp3Harness::Setup setup;
+    setup.type = 6;
+    Damp3Harness engine(setup);
+    putSamples(300, samples);
+    Damp3::CalculateResult(300, quint16(300 + samples.size()));
+    quint64 sum = 0;
+    quint64 squares = 0;
+    for (quint16 sample : samples) {
+        sum += sample;
+        squares += quint64(sample) * sample;
+    }
+    const int n = samples.size();
+    QCOMPARE(DAMP_LiveOutputCounts, quint32(sum * 16 / n));
+    quint16 u = 0xFFFE;
+    if (n > 1) {
+        const float s = float(sum);
+        const float v = ((float(squares) - s * s / n) / (n - 1)) / n;
+        u = v < 0 ? 0 : quint16(qMin<float>(std::floor(std::sqrt(v) * 64.0f), 65534.0f));
+    }
+    QCOMPARE(DAMP_LiveUncertainty, u);
+    QCOMPARE(DAMP_LiveStableFlag != 0, u < DAMP_Tolerance);
+    QCOMPARE(DAMP_LatchedOutputCounts, DAMP_LiveOutputCounts);
+}
+
+void TestDamp3::referenceTraceOfAveraging()
+{
+    // Averaging over the rectangular 9-point filter: every sample is the
+    // prefiltered mean of the eleven newest readings, every window the mean of
+    // the nine newest samples. The engine's outputs follow the reference
+    // exactly, sample by sample.
+    Damp3Harness::Setup setup;
+    setup.type = 5;
+    setup.filterLengthMode = 4;
+    Damp3Harness engine(setup, 5);
+    quint32 prefilterSum = 0;
+    for (quint16 c : Damp3::PrefilterCoefficients_dividedBy5)
+        prefilterSum += c;
+    QVector<quint16> ring(11, 0);
+    int ringIndex = 0;
+    int divider = 0;
+    QVector<quint16> samples;
+    int compared = 0;
+    for (int reading = 0; reading < 400; ++reading) {
+        const quint16 r = quint16(std::lround(engine.cell().countsAt(reading * 0.02) + 40.0 * std::sin(reading * 0.37)));
+        adcQueueForDamp3.enqueue(r);
+        DAMP_ScheduleDampTask();
+        SCHEDULE_Start();
+        ring[ringIndex] = r;
+        ringIndex = (ringIndex + 1) % 11;
+        if (++divider < 5)
+            continue;
+        divider = 0;
+        quint64 acc = 0;
+        for (int i = 0; i < 11; ++i)
+            acc += quint64(Damp3::PrefilterCoefficients_dividedBy5[i]) * ring[(ringIndex + i) % 11];
+        samples << quint16((acc + prefilterSum / 2) / prefilterSum);
+        // From the eleventh sample on, every window holds only samples made
+        // from this trace's readings.
+        if (samples.size() < 11)
+            continue;
+        const QVector<quint16> window = samples.mid(samples.size() - 9);
+        quint32 sum = 0;
+        for (quint16 sample : window)
+            sum += sample;
+        QVERIFY2(DAMP_LiveOutputCounts == sum * 16 / 9,
+                 qPrintable(QStringLiteral("sample %1: %2 against %3, clock %4").arg(samples.size()).arg(DAMP_LiveOutputCounts)
+                                .arg(sum * 16 / 9).arg(DAMP_ClockTime())));
+        QCOMPARE(DAMP_LiveUncertainty, referenceRectangularUncertainty(window));
+        QCOMPARE(DAMP_Movement, DAMP_LiveUncertainty);
+        QCOMPARE(DAMP_LatchedOutputCounts, DAMP_LiveOutputCounts);
+        ++compared;
+    }
+    QCOMPARE(compared, 70);
+}
+
+void TestDamp3::kaiserDisplayPublishRate_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("publishes");
+    // Every fifth step, or every (length / 8)th when that is sooner.
+    QTest::newRow("99 points: every fifth") << 99 << 6;
+    QTest::newRow("49 points: every fifth") << 49 << 6;
+    QTest::newRow("25 points: every third") << 25 << 10;
+    QTest::newRow("13 points: every step") << 13 << 30;
+}
+
+void TestDamp3::kaiserDisplayPublishRate()
+{
+    QFETCH(int, length);
+    QFETCH(int, publishes);
+    Damp3Harness::Setup setup;
+    setup.type = 2;
+    setup.filterLengthMode = 12;
+    Damp3Harness engine(setup);
+    Damp3::tFilter* filter = activeFilter(Damp3::eShapeCoefficients, length);
+    QVERIFY(filter);
+    Damp3::NearZeroOrNegativeFlag = 1; // no transition search
+    Damp3::DisplayFilterLength = quint16(length);
+    Damp3::DisplayFilterType = Damp3::eShapeCoefficients;
+    takePublish();
+    int count = 0;
+    for (int step = 0; step < 30; ++step) {
+        Damp3::LargeBuffer[Damp3::CurrentTime % Damp3::kLargeBufferLength] = 8000;
+        ++Damp3::CurrentTime;
+        filter->HeadTime = quint16(Damp3::CurrentTime - 1);
+        QVERIFY(Damp3::ProcessAFilter(filter));
+        count += takePublish() ? 1 : 0;
+    }
+    QCOMPARE(count, publishes);
+}
+
+void TestDamp3::latchReleaseLimits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("tradeMode");
+    QTest::addColumn<int>("limit");
+    // Two divisions T2 = 20 output counts, window uncertainty U = 8.
+    QTest::newRow("1: U + T2/4") << 1 << 0 << 8 + 5;
+    QTest::newRow("2: T2/2 + 2U") << 2 << 0 << 10 + 16;
+    QTest::newRow("2 in trade mode: T2/2 + U") << 2 << 1 << 10 + 8;
+    QTest::newRow("3: T2 + 4U") << 3 << 0 << 20 + 32;
+    QTest::newRow("4: 2 T2 + 8U") << 4 << 0 << 40 + 64;
+    QTest::newRow("5: 4 T2 + 16U") << 5 << 0 << 80 + 128;
+    QTest::newRow("6: 8 T2 + 32U") << 6 << 0 << 160 + 256;
+    QTest::newRow("7: T2 + 4U below the tolerance") << 7 << 0 << 20 + 32;
+    QTest::newRow("5 in trade mode acts as 2") << 5 << 1 << 10 + 8;
+}
+
+void TestDamp3::latchReleaseLimits()
+{
+    QFETCH(int, mode);
+    QFETCH(int, tradeMode);
+    QFETCH(int, limit);
+    for (const int distance : {limit, limit + 1}) {
+        Damp3Harness::Setup setup;
+        setup.type = 2;
+        setup.filterLengthMode = 4; // minimum filter 9: the 13-point filter does not search transitions
+        setup.uncertaintySamples = 3;
+        setup.latchMode = quint8(mode);
+        setup.toleranceMode = 4; // 20 % of ten divisions: above U
+        Damp3Harness engine(setup);
+        DAMP_SetTenDisplayDivisionAdcCounts(100);
+        DAMP_SetTolerance(20);
+        CELLID_WeightsAndMeasuresMode = quint8(tradeMode);
+        Damp3::tFilter* filter = activeFilter(Damp3::eShapeCoefficients, 13);
+        QVERIFY(filter);
+        const quint16 level = 8000;
+        for (int i = 0; i < 13; ++i)
+            Damp3::LargeBuffer[(Damp3::CurrentTime + i) % Damp3::kLargeBufferLength] = level;
+        Damp3::CurrentTime = quint16(Damp3::CurrentTime + 13);
+        filter->HeadTime = quint16(Damp3::CurrentTime - 1);
+        setHistoryForUncertainty(filter, level * 16u, 8);
+        Damp3::TransitionTimeIsValid = 0;
+        Damp3::NearZeroOrNegativeFlag = 0;
+        Damp3::DisplayFilterLength = 13;
+        Damp3::DisplayFilterType = Damp3::eShapeCoefficients;
+        Damp3::LatchedStateFlag = 1;
+        DAMP_LatchedStableFlag = 1;
+        DAMP_LatchedOutputCounts = level * 16u + quint32(distance);
+        Damp3::ProcessAFilter(filter);
+        QCOMPARE(Damp3::WindowUncertainty, quint16(8));
+        const bool released = Damp3::LatchedStateFlag == 0;
+        QVERIFY2(released == (distance > limit),
+                 qPrintable(QStringLiteral("distance %1, limit %2").arg(distance).arg(limit)));
+        if (released)
+            QVERIFY(Damp3::StableHoldOff);
+        CELLID_WeightsAndMeasuresMode = 0;
+        Damp3::StableHoldOff = 0;
+    }
+}
+
+void TestDamp3::settledThresholdOfTheLocator_data()
+{
+    QTest::addColumn<int>("filterLengthMode");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("uncertainty");
+    QTest::addColumn<bool>("moved");
+    // Settled while U / 16 <= threshold x T2 (T2 = 20): threshold 4 below a
+    // 25-point minimum filter, 1 from it.
+    QTest::newRow("9 points, at the threshold") << 4 << 9 << 80 * 16 + 15 << false;
+    QTest::newRow("9 points, beyond") << 4 << 9 << 81 * 16 << true;
+    QTest::newRow("25 points, at the threshold") << 7 << 25 << 20 * 16 + 15 << false;
+    QTest::newRow("25 points, beyond") << 7 << 25 << 21 * 16 << true;
+}
+
+void TestDamp3::settledThresholdOfTheLocator()
+{
+    QFETCH(int, filterLengthMode);
+    QFETCH(int, length);
+    QFETCH(int, uncertainty);
+    QFETCH(bool, moved);
+    Damp3Harness::Setup setup;
+    setup.type = 2;
+    setup.filterLengthMode = quint8(filterLengthMode);
+    setup.uncertaintySamples = 3;
+    Damp3Harness engine(setup);
+    DAMP_SetTenDisplayDivisionAdcCounts(100);
+    Damp3::tFilter* filter = activeFilter(Damp3::eShapeCoefficients, length);
+    QVERIFY(filter);
+    const quint16 level = 8000;
+    for (int i = 0; i < 3 * length; ++i)
+        Damp3::LargeBuffer[(Damp3::CurrentTime + i) % Damp3::kLargeBufferLength] = level;
+    Damp3::CurrentTime = quint16(Damp3::CurrentTime + 3 * length);
+    filter->HeadTime = quint16(Damp3::CurrentTime - 1);
+    setHistoryForUncertainty(filter, level * 16u, quint16(uncertainty));
+    const quint16 start = quint16(Damp3::CurrentTime - length);
+    Damp3::NearZeroOrNegativeFlag = 0;
+    Damp3::TransitionTimeIsValid = 1;
+    Damp3::TransitionTime = quint16(start - 10);
+    Damp3::TransitionLocatorMinimum = 0;
+    Damp3::TransitionLocatorMaximum = 0xFFFF;
+    Damp3::ProcessAFilter(filter);
+    QCOMPARE(int(Damp3::WindowUncertainty), uncertainty);
+    QCOMPARE(Damp3::TransitionTime, moved ? quint16(start - 3) : quint16(start - 10));
 }
 
 QTEST_GUILESS_MAIN(TestDamp3)

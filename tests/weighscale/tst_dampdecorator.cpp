@@ -72,7 +72,7 @@ private slots:
     void settingsReachEverySystemInRunAllMode();
     void queriesAnswerFromTheCurrentSystem();
     void displayedWeightsArePublishedOnChange();
-    void factoryBuildsDamp3AndKeepsItForVuda4Types();
+    void factoryBuildsBothSystems();
 
 private:
     TestBoard m_board;
@@ -156,12 +156,12 @@ void TestDampDecorator::displayedWeightsArePublishedOnChange()
     QCOMPARE(m_decorator->publishedWeights(), QStringLiteral("25.1|25.0"));
 }
 
-void TestDampDecorator::factoryBuildsDamp3AndKeepsItForVuda4Types()
+void TestDampDecorator::factoryBuildsBothSystems()
 {
     DAMPSETUSTUP_Initialize();
     DampDecorator* decorator = DampFactory::GetDamp();
     QVERIFY(DampFactory::isInitialised());
-    QCOMPARE(decorator->systemCount(), 1);
+    QCOMPARE(decorator->systemCount(), 2);
     QCOMPARE(decorator->currentSys(), DampDecorator::kDamp3Index);
     QVERIFY(decorator->runAll());
     QCOMPARE(int(Damp3::DampSystem), 1);
@@ -171,10 +171,12 @@ void TestDampDecorator::factoryBuildsDamp3AndKeepsItForVuda4Types()
     DAMPSETUSTUP_SetDampingMode(2);
     QCOMPARE(int(Damp3::DampSystem), 2);
     QCOMPARE(int(DAMPSETU.FilterLengthMode), 4);
-    // No Vuda4 system in this engine: Damp3 stays current and keeps its type.
+    // Types 7 and 8 make Vuda4 current; Damp3 keeps the type it last had.
     DAMPSETUSTUP_SetDampingMode(7);
-    QCOMPARE(decorator->currentSys(), DampDecorator::kDamp3Index);
+    QCOMPARE(decorator->currentSys(), DampDecorator::kVuda4Index);
     QCOMPARE(int(Damp3::DampSystem), 2);
+    DAMPSETUSTUP_SetDampingMode(8);
+    QCOMPARE(decorator->currentSys(), DampDecorator::kVuda4Index);
     DAMPSETUSTUP_SetDampingMode(3);
     QCOMPARE(int(DAMPSETU.FilterLengthMode), 4);
     DAMPSETUSTUP_setFilterLength(6);

@@ -4,6 +4,8 @@
 #include "weighscale/resolution.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
 #include "weighscale/weighscaleprivate/dampdamp4v4private.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
@@ -375,6 +377,10 @@ void TestVuda4::conversionFollowsTheFilterLength()
 void TestVuda4::noiseMeasuredOverEachHundredReadings()
 {
     Vuda4Harness engine(Vuda4Harness::Setup{});
+    // Only the current damping system reports the noise.
+    DampDecorator* decorator = DampFactory::GetDamp();
+    const short current = decorator->currentSys();
+    decorator->changeCurrentSys(DampDecorator::kVuda4Index);
     noiseReports.clear();
     callbacks.adcNoiseMeasurement = recordNoise;
     const quint16 level = Vuda4Harness::readingForKg(0.0);
@@ -387,6 +393,7 @@ void TestVuda4::noiseMeasuredOverEachHundredReadings()
         engine.feedOne(level);
     QCOMPARE(noiseReports.last(), 0);
     QCOMPARE(V4::DAMP_VarianceNoiseMeasure, 0u);
+    decorator->changeCurrentSys(current);
 }
 
 void TestVuda4::zeroCurrentTimeRestartsTheClock()

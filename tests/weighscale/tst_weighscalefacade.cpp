@@ -1,7 +1,10 @@
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/dampdamp4v4private.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_callback.h"
@@ -10,6 +13,12 @@
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
+#include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_kv_float.h"
+#include "weighscale/weighscaleprivate/wsp_systemsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,12 +52,23 @@ private slots:
     void adcInterruptEveryThirdTick();
     void pausedWeighingKeepsSamplesWaiting();
     void runningEngineDampsTheSimulatedLoad();
+    void virtualCellWeighsAKnownLoad();
+    void vuda4WeighsThroughTheFacade_data();
+    void vuda4WeighsThroughTheFacade();
+    void setTareFollowsTheCellsResolution();
+    void settingsOutsideTheirRangeAreRefused_data();
+    void settingsOutsideTheirRangeAreRefused();
+    void virtualAdcRamp_data();
+    void virtualAdcRamp();
+    void loadBarTestToggles();
+    void weightRecordingTypeSetsTheBands();
 
 private:
     void tick() { QVERIFY(QMetaObject::invokeMethod(m_facade, "eh_timeOut", Qt::DirectConnection)); }
 
     TestBoard m_board;
     QObject m_root;
+    QuorvelApp* m_app = nullptr;
     WeighScaleFacade* m_facade = nullptr;
 };
 
@@ -56,11 +76,17 @@ void TestWeighScaleFacade::initTestCase()
 {
     QVERIFY(m_board.isValid());
     createT<INamingService>(&m_root);
+    m_app = Singleton<QuorvelApp>::construct(&m_root);
     m_facade = new WeighScaleFacade(&m_root);
     QCOMPARE(INamingService::instance()->resolve(QStringLiteral("WeighScaleFacade")), m_facade);
     m_facade->initWeighScaleEngine();
     QVERIFY(callbacks.weightChanged);
     QVERIFY(callbacks.adcNoiseMeasurement);
+    QVERIFY(callbacks.setTareInitialised);
+    QCOMPARE(WeighScaleFacade::instance(), m_facade);
+    // As the start-up push leaves it: no trade mode, no high resolution.
+    m_facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
+    m_facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(false);
     QVERIFY(DampFactory::isInitialised());
 }
 
@@ -206,6 +232,181 @@ void TestWeighScaleFacade::runningEngineDampsTheSimulatedLoad()
     QTRY_VERIFY_WITH_TIMEOUT(std::fabs(double(DampFactory::GetDamp()->GetLiveOutputCounts()) - expected) < 2 * oneKg,
                              5000);
     SimulatedAdcLoadCell::instance().setLoadKg(0.0);
+}
+
+void TestWeighScaleFacade::virtualCellWeighsAKnownLoad()
+{
+    // The engine runs from runningEngineDampsTheSimulatedLoad on.
+    QVERIFY(m_facade->isVirtualLoadCell() == false);
+    QSignalSpy weights(m_facade, &WeighScaleFacade::weightChanged);
+    m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
+    m_facade->setVirtualLoadCell(2, true); // 2000 kg at 2 mV/V
+    QVERIFY(m_facade->isVirtualLoadCell());
+    // The new cell is zeroed at once (power-up zero), and the weight is 0.
+    QTRY_VERIFY_WITH_TIMEOUT(CELLID_GoodLoadcellAttached, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZERO_Ready && !ZERO_ManualZeroInProgress, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!weights.isEmpty() && weights.last().at(0).toDouble() == 0.0, 5000);
+    QCOMPARE(ZEROData.CurrentZero, qint32(SimulatedAdcLoadCell::kZeroCounts * 16));
+    // Damp3's and the Vuda4 set's: 0 near zero.
+    QCOMPARE(DampFactory::GetDamp()->getDisplayedWeight(), std::vector<float>({0.0f, 0.0f}));
+    // 1000 kg: 1 mV/V above the zero.
+    m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts + SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt),
+                                 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() > 900.0, 10000);
+    QVERIFY2(qAbs(m_facade->weight() - 1000.0) <= m_facade->resolution(), qPrintable(QString::number(m_facade->weight())));
+    QCOMPARE(m_facade->baseResolution(), 0.1);
+    // Damp3's displayed weight: the latched weight in kilograms.
+    const std::vector<float> displayed = DampFactory::GetDamp()->getDisplayedWeight();
+    QCOMPARE(int(displayed.size()), 2);
+    QVERIFY2(qAbs(double(displayed.front()) - 1000.0) < 0.5, qPrintable(QString::number(double(displayed.front()))));
+    QCOMPARE(m_facade->grossAtoDCounts(), qint32(SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt * 16));
+}
+
+void TestWeighScaleFacade::vuda4WeighsThroughTheFacade_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("kg");
+    QTest::newRow("cattle") << 7 << 512.3;
+    QTest::newRow("sheep") << 8 << 43.7;
+}
+
+void TestWeighScaleFacade::vuda4WeighsThroughTheFacade()
+{
+    QFETCH(int, type);
+    QFETCH(double, kg);
+    // The virtual 2000 kg cell from virtualCellWeighsAKnownLoad, emptied.
+    const int zeroCounts = int(SimulatedAdcLoadCell::kZeroCounts);
+    m_facade->setVirtualAdcValue(zeroCounts, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->WeightNearZeroOrNegative(), 10000);
+    m_facade->eh_dampSystemUpdatedFromQuorvel(quint8(type));
+    QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kVuda4Index);
+    QSignalSpy weights(m_facade, &WeighScaleFacade::weightChanged);
+    // The animal steps on over a fifth of a second.
+    const int counts = int(std::lround(kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+    m_facade->setVirtualAdcValue(zeroCounts + counts, 10);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() > kg / 2, 10000);
+    QVERIFY2(qAbs(m_facade->weight() - kg) <= m_facade->resolution(), qPrintable(QString::number(m_facade->weight())));
+    // The weight came from Vuda4's latch, and Vuda4 displays it too.
+    QCOMPARE(DampFactory::GetDamp()->GetLatchedOutputCounts(), long(Vuda4V4::DAMP_LatchedOutputCounts));
+    QVERIFY(Vuda4V4::LatchedStateFlag);
+    const std::vector<float> displayed = DampFactory::GetDamp()->getDisplayedWeight();
+    QCOMPARE(int(displayed.size()), 2);
+    QVERIFY2(qAbs(double(displayed.back()) - kg) < 1.0, qPrintable(QString::number(double(displayed.back()))));
+    m_facade->eh_dampSystemUpdatedFromQuorvel(1);
+    QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kDamp3Index);
+}
+
+void TestWeighScaleFacade::setTareFollowsTheCellsResolution()
+{
+    m_facade->eh_setTareChangedFromQuorvel(12.5f);
+    QCOMPARE(SYSTSETU_GetSetTareCounts(), qint32(500)); // base 0.1 kg
+    m_facade->setVirtualLoadCell(0x88, true); // 50 kg in 0.01 kg: another base code
+    QTRY_COMPARE_WITH_TIMEOUT(int(CELLID_BaseResolutionCode), 15, 5000);
+    // The set tare was re-initialised for the new code and sent again.
+    QTRY_COMPARE_WITH_TIMEOUT(SYSTSETU_GetSetTareCounts(), qint32(5000), 5000);
+    QCOMPARE(int(SYSTSETU_SetTare.ResolutionCode), 15);
+    m_facade->eh_setTareChangedFromQuorvel(0.0f);
+    m_facade->setVirtualLoadCell(2, true);
+    QTRY_COMPARE_WITH_TIMEOUT(int(CELLID_BaseResolutionCode), 18, 5000);
+}
+
+void TestWeighScaleFacade::settingsOutsideTheirRangeAreRefused_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("value");
+    QTest::newRow("damping type 0") << "eh_dampSystemUpdatedFromQuorvel" << 0;
+    QTest::newRow("damping type 11") << "eh_dampSystemUpdatedFromQuorvel" << 11;
+    QTest::newRow("weigh time 0") << "eh_weighTimeUpdatedFromQuorvel" << 0;
+    QTest::newRow("weigh time 13") << "eh_weighTimeUpdatedFromQuorvel" << 13;
+    QTest::newRow("tolerance 7") << "eh_toleranceUpdatedFromQuorvel" << 7;
+    QTest::newRow("trade mode 5") << "eh_weightsAndMeasuresModeUpdatedFromQuorvel" << 5;
+    QTest::newRow("fine steps 6") << "eh_resolutionUpdatedFromQuorvel" << 6;
+    QTest::newRow("units 2") << "eh_weightUnitsUpdatedFromQuorvel" << 2;
+    QTest::newRow("load-bar type 12") << "eh_loadBarTypeChangedFromQuorvel" << 12;
+}
+
+void TestWeighScaleFacade::settingsOutsideTheirRangeAreRefused()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, value);
+    const tDampSetupData before = DAMPSETU;
+    const quint8 fineSteps = getFineSteps();
+    const quint8 mode = SPECIAL.WeightsAndMeasuresMode;
+    const quint8 units = MAINSCR_LiveWeightUnits;
+    const quint8 loadBar = SYSTSETU_Setups.LoadBarType;
+    const QStringList byteSlots = {"eh_dampSystemUpdatedFromQuorvel", "eh_weighTimeUpdatedFromQuorvel",
+                                   "eh_toleranceUpdatedFromQuorvel", "eh_weightsAndMeasuresModeUpdatedFromQuorvel",
+                                   "eh_loadBarTypeChangedFromQuorvel"};
+    if (byteSlots.contains(slot)) {
+        QVERIFY(QMetaObject::invokeMethod(m_facade, slot.toLatin1().constData(), Qt::DirectConnection,
+                                          Q_ARG(quint8, quint8(value))));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(m_facade, slot.toLatin1().constData(), Qt::DirectConnection,
+                                          Q_ARG(int, value)));
+    }
+    QCOMPARE(DAMPSETU.DampType, before.DampType);
+    QCOMPARE(DAMPSETU.FilterLengthMode, before.FilterLengthMode);
+    QCOMPARE(DAMPSETU.ToleranceMode, before.ToleranceMode);
+    QCOMPARE(getFineSteps(), fineSteps);
+    QCOMPARE(SPECIAL.WeightsAndMeasuresMode, mode);
+    QCOMPARE(MAINSCR_LiveWeightUnits, units);
+    QCOMPARE(SYSTSETU_Setups.LoadBarType, loadBar);
+    QVERIFY(TestSupport::logText().contains(
+        QStringLiteral("WeighScaleFacade::%1 - value out of range, refused:").arg(slot)));
+}
+
+void TestWeighScaleFacade::virtualAdcRamp_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("queued");
+    QTest::addColumn<int>("current");
+    QTest::newRow("1000 in 4 steps") << 0 << 1000 << 4 << QList<int>({250, 500, 750, 1000, 1000}) << 0;
+    QTest::newRow("10 in 4 steps") << 0 << 10 << 4 << QList<int>({2, 4, 6, 8, 10}) << 0;
+    QTest::newRow("one step: at once") << 0 << 300 << 1 << QList<int>() << 300;
+    QTest::newRow("a negative count: the value only") << 0 << 300 << -2 << QList<int>({300}) << 0;
+}
+
+void TestWeighScaleFacade::virtualAdcRamp()
+{
+    QFETCH(int, from);
+    QFETCH(int, value);
+    QFETCH(int, steps);
+    QFETCH(QList<int>, queued);
+    QFETCH(int, current);
+    const bool attached = VCELL_Attached;
+    VCELL_Attached = false; // the running engine must not take the queue
+    VCELL_virtualAdcValue = from;
+    m_facade->setVirtualAdcValue(value, steps);
+    QCOMPARE(QList<int>(VCELL_virtualAdcValues.begin(), VCELL_virtualAdcValues.end()), queued);
+    QCOMPARE(VCELL_virtualAdcValue, current);
+    VCELL_virtualAdcValues.clear();
+    VCELL_Attached = attached;
+}
+
+void TestWeighScaleFacade::loadBarTestToggles()
+{
+    QSignalSpy messages(m_facade, &WeighScaleFacade::liveWeightMessageChanged);
+    m_facade->eh_testLoadbarStateChanged();
+    m_facade->eh_testLoadbarStateChanged();
+    QCOMPARE(messages.count(), 2);
+    // The toggle starts at "no load cell": the first press clears it.
+    QCOMPARE(messages.at(0).at(0).value<WeighScaleFacade::LiveWeightMessage>(), WeighScaleFacade::ZeroPending);
+    QCOMPARE(messages.at(1).at(0).value<WeighScaleFacade::LiveWeightMessage>(), WeighScaleFacade::NoLoadBar);
+}
+
+void TestWeighScaleFacade::weightRecordingTypeSetsTheBands()
+{
+    RecordingSetupModel* recording = m_app->recordingSetupModel();
+    connect(recording, &RecordingSetupModel::weightRecordingTypeUpdated, m_facade,
+            &WeighScaleFacade::eh_weightRecordingTypeUpdated);
+    recording->setWeightRecordingType(IRecordingSetupModel::FleeceWeight);
+    QCOMPARE(CELLID_NearZeroDivisions, 1);
+    QCOMPARE(CELLID_AutoZeroTrackDivisions, 1);
+    recording->setWeightRecordingType(IRecordingSetupModel::LiveWeight);
+    QCOMPARE(CELLID_NearZeroDivisions, 12);
+    QCOMPARE(CELLID_AutoZeroTrackDivisions, 6);
 }
 
 QTEST_GUILESS_MAIN(TestWeighScaleFacade)

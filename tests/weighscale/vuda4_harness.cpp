@@ -3,6 +3,7 @@
 #include "platform/simulatedadcloadcell_sim.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
@@ -52,6 +53,10 @@ Vuda4Harness::Vuda4Harness(const Setup& setup)
 {
     SCHEDULE_Initialize();
     TIMER_Initialize();
+    // The conversion that a publish schedules reads the engine's damping
+    // interface: it must hold its systems, as in the running engine.
+    if (!DampFactory::isInitialised())
+        DAMPSETUSTUP_Initialize();
     adcQueueForVuda4.clear();
     ZEROData.CurrentZero = qint32(zeroOutputCounts());
     m_setup.DampType = setup.type;

@@ -2,6 +2,8 @@
 
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampingtimeanalyser.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
@@ -65,6 +67,13 @@ constexpr quint16 kVuda4UnstableRefreshReadings = 5;
 constexpr qint16 kVuda4PointsPerDisplayStep = 40;
 constexpr quint8 kVuda4MaxDisplayDivider = 4;
 
+// Stage names of the damping-time figures.
+const QString kVuda4StageAdcReading = QStringLiteral("adc reading time");
+const QString kVuda4StageBeforeAop = QStringLiteral("before aop time");
+const QString kVuda4StageAop = QStringLiteral("aop time");
+const QString kVuda4StageBeforeDamping = QStringLiteral("before damping time");
+const QString kVuda4StageDamping = QStringLiteral("damping time");
+
 quint32 NoiseCount = 0;
 quint64 NoiseSum = 0;
 quint64 NoiseSumOfSquares = 0;
@@ -104,7 +113,7 @@ void CalculateNoise(quint16 reading)
         const quint32 variance = quint32(NoiseSumOfSquares - NoiseSum * NoiseSum / kVuda4NoiseReadings);
         if (variance != DAMP_VarianceNoiseMeasure) {
             DAMP_VarianceNoiseMeasure = variance;
-            if (callbacks.adcNoiseMeasurement)
+            if (callbacks.adcNoiseMeasurement && DAMP_OwnsNoiseReport(DampDecorator::kVuda4Index))
                 callbacks.adcNoiseMeasurement(qint32(variance));
         }
         NoiseSum = 0;
@@ -320,12 +329,15 @@ void refreshDisplay()
 
 void runTask()
 {
+    DampingTimeAnalyser* analyser = DampingTimeAnalyser::instance();
+    analyser->start();
     for (;;) {
         if (adcQueueForVuda4.isEmpty()) {
             SCHEDULE_DeleteTask(DAMP_TaskVuda4V4, DAMP_Vuda4TaskPriority);
             return;
         }
         const quint16 reading = adcQueueForVuda4.dequeue();
+        analyser->addElapsedTime(kVuda4StageAdcReading);
         CalculateNoise(reading);
         LargeBuffer[CurrentTime % kVuda4HistoryLength] = quint32(reading) << Vuda4Utils::gain;
         ++CurrentTime;
@@ -333,14 +345,18 @@ void runTask()
         if (t == kVuda4ConfigLogTime)
             Vuda4Utils::logCurrentConfigs();
         Vuda4Utils::validateVuda4Configs();
+        analyser->addElapsedTime(kVuda4StageBeforeAop);
         const quint32 mean = Vuda4Utils::rectangularFilter(
             LargeBuffer, kVuda4HistoryLength, Vuda4Utils::getStartIndex(t, kVuda4OneSecond, kVuda4HistoryLength),
             kVuda4OneSecond, 1);
         const quint32 zero = currentZero();
         trackAnimals(t, mean, zero);
+        analyser->addElapsedTime(kVuda4StageAop);
         if (std::fmod(float(Vuda4Utils::algorithmFrequency) * float(t), Vuda4Utils::samplingFrequency) != 0.0f)
             continue;
+        analyser->addElapsedTime(kVuda4StageBeforeDamping);
         damp(t);
+        analyser->addElapsedTime(kVuda4StageDamping);
         latch();
         refreshDisplay();
         return;

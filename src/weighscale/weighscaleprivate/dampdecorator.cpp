@@ -1,8 +1,10 @@
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/features/multiplevuda4outputs.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
+#include "weighscale/weighscaleprivate/wsp_convert.h"
 
 #include <QStringList>
 
@@ -19,6 +21,12 @@ namespace {
 constexpr char kWeightSeparator = '|';
 constexpr int kWeightDecimals = 1;
 } // namespace
+
+bool DAMP_OwnsNoiseReport(short index)
+{
+    const DampDecorator* decorator = DampDecorator::_instance;
+    return !decorator || decorator->currentSys() < 0 || decorator->currentSys() == index;
+}
 
 DampDecorator::DampDecorator() = default;
 
@@ -81,6 +89,10 @@ void DampDecorator::DoDamping()
             queueOf(_currentSys).enqueue(reading);
         }
     }
+    // The weighing time is measured on the current system's own sample clock,
+    // so only its calculator gives the animal's start, also in run-all mode.
+    wtCalculatorDamp3.setActive(_currentSys == kDamp3Index);
+    wtCalculatorVuda4.setActive(_currentSys == kVuda4Index);
     forEachTarget([](DampAbstract* system) { system->DoDamping(); });
 }
 
@@ -218,6 +230,11 @@ std::vector<float> DampDecorator::getDisplayedWeight() const
 void DampDecorator::RefreshOutputsFromAll()
 {
     const std::vector<float> weights = getDisplayedWeight();
+    // The same weights give the same text: nothing to format on most ticks.
+    if (m_hasPrevWeightValues && weights == m_prevWeightValues)
+        return;
+    m_prevWeightValues = weights;
+    m_hasPrevWeightValues = true;
     QStringList texts;
     bool allAtLeastOne = true;
     for (const float weight : weights) {
@@ -235,6 +252,7 @@ void DampDecorator::RefreshOutputsFromAll()
         QLOG(Log::Debug | Log::Scale) << "weights from all damp sys:" << joined;
         m_printNext = false;
     }
+    MultipleVuda4Outputs::instance()->setValue(joined);
     m_prevWeights = joined;
 }
 

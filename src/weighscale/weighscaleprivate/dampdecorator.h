@@ -10,6 +10,11 @@ namespace WeighScalePortPrivate {
 
 class AdcReadingQueue;
 
+// Both systems measure the reading noise; only the current one reports it
+// (callback slot 9), so the facade hears one measure, not two. A system that
+// runs without the decorator (no current system) reports its own.
+bool DAMP_OwnsNoiseReport(short index);
+
 // The one damping system the engine talks to: holds Damp3 (index 0) and Vuda4
 // (index 1), feeds each the readings it needs, forwards settings and answers
 // every query from the current system.
@@ -72,6 +77,8 @@ private:
     bool _runAll = false;
     short _currentSys = -1;
     QString m_prevWeights = QStringLiteral("---");
+    std::vector<float> m_prevWeightValues;
+    bool m_hasPrevWeightValues = false;
     bool m_printNext = false;
 };
 

@@ -5,6 +5,11 @@
 
 namespace WeighScalePortPrivate {
 
+namespace {
+constexpr quint8 kOldDamp3Vuda4CattleType = 7;
+constexpr quint8 kOldDamp3Vuda4SheepType = 8;
+} // namespace
+
 DampOldDamp3::DampOldDamp3(const tDampSetupData* setup)
 {
     ReInitialise(setup);
@@ -33,6 +38,9 @@ void DampOldDamp3::DoDamping()
 
 void DampOldDamp3::SetDampSystem(quint8 type)
 {
+    // The Vuda4 types have no Damp3 filters: Damp3 keeps the type it runs.
+    if (type == kOldDamp3Vuda4CattleType || type == kOldDamp3Vuda4SheepType)
+        return;
     DAMP_System(type);
 }
 

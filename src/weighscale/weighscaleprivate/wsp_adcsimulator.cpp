@@ -26,9 +26,14 @@ bool isUpperHex(const QString& text)
     return kUpperHex.match(text).hasMatch();
 }
 
+// An empty reply: the frame "[]" acknowledges the command.
+const QString kAdcSimulatorEmptyReply = QLatin1String("");
+
 // Attaches the virtual cell with the given code: "KVCE" two upper-case hex digits.
-ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvce(const QString& parameters, QString& reply)
 {
+    if (WANDM_RefusesServiceCommand(QStringLiteral("KVCE")))
+        return ScpModel::SCP_NOT_POSSIBLE;
     if (parameters.size() != kCellCodeDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
     bool ok = false;
@@ -37,12 +42,15 @@ ScpModel::ScpErrorCode kvce(const QString& parameters, QString&)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_Code = quint8(code);
     VCELL_Attached = true;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 
 // The simulated sample: "KVVA" one to eight upper-case hex digits.
-ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
+ScpModel::ScpErrorCode kvva(const QString& parameters, QString& reply)
 {
+    if (WANDM_RefusesServiceCommand(QStringLiteral("KVVA")))
+        return ScpModel::SCP_NOT_POSSIBLE;
     if (parameters.isEmpty() || parameters.size() > kMaxAdcValueDigits || !isUpperHex(parameters))
         return ScpModel::SCP_BAD_PARAMETER;
     bool ok = false;
@@ -50,6 +58,7 @@ ScpModel::ScpErrorCode kvva(const QString& parameters, QString&)
     if (!ok)
         return ScpModel::SCP_NOT_POSSIBLE;
     VCELL_virtualAdcValue = value;
+    reply = kAdcSimulatorEmptyReply;
     return ScpModel::SCP_OK;
 }
 
@@ -66,6 +75,8 @@ int singleDigit(const QString& parameters, int max)
 // Fine steps of the connected cell: "SSFM" reads, "SSFM<digit>" sets.
 ScpModel::ScpErrorCode ssfm(const QString& parameters, QString& reply)
 {
+    if (WANDM_RefusesServiceCommand(QStringLiteral("SSFM")))
+        return ScpModel::SCP_NOT_POSSIBLE;
     if (parameters.isEmpty()) {
         reply = QString::number(getFineSteps());
         return ScpModel::SCP_OK;
@@ -80,6 +91,8 @@ ScpModel::ScpErrorCode ssfm(const QString& parameters, QString& reply)
 // Auto range of the connected cell: "KVAR" reads, "KVAR0"/"KVAR1" sets.
 ScpModel::ScpErrorCode kvar(const QString& parameters, QString& reply)
 {
+    if (WANDM_RefusesServiceCommand(QStringLiteral("KVAR")))
+        return ScpModel::SCP_NOT_POSSIBLE;
     if (parameters.isEmpty()) {
         reply = QString::number(CELLID_AutoRange ? 1 : 0);
         return ScpModel::SCP_OK;

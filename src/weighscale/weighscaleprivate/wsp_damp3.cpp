@@ -2,12 +2,15 @@
 
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
+#include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
 #include "weighscale/weighscaleprivate/wsp_mulacc.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +138,7 @@ void CalculateNoise(quint16 reading)
         const quint32 variance = quint32(NoiseSumOfSquares - NoiseSum * NoiseSum / kNoiseReadings);
         if (variance != DAMP_VarianceNoiseMeasure) {
             DAMP_VarianceNoiseMeasure = variance;
-            if (callbacks.adcNoiseMeasurement)
+            if (callbacks.adcNoiseMeasurement && DAMP_OwnsNoiseReport(DampDecorator::kDamp3Index))
                 callbacks.adcNoiseMeasurement(qint32(variance));
         }
         NoiseSum = 0;
@@ -238,6 +241,7 @@ void Transition(quint16 time)
     TransitionLocatorMinimum = 0xFFFF;
     WalkOverHighLevel = 0;
     ShortestFilterClear = 0;
+    wtCalculatorDamp3.clearTimeStamps();
 }
 
 void InitializeFilters()
@@ -539,9 +543,10 @@ quint16 DAMP_ClockTime()
 
 std::vector<float> DAMP3_DisplayedWeight()
 {
-    // Damp3's displayed weight needs the counts-to-kilograms conversion of the
-    // cell's calibration, which this engine build does not have yet.
-    return {};
+    using namespace Damp3;
+    if (NearZeroOrNegativeFlag || !DAMP_LatchedStableFlag)
+        return {0.0f};
+    return {Vuda4Utils::convertAdcToWeight(long(DAMP_LatchedOutputCounts), long(ZEROData.CurrentZero))};
 }
 
 void DAMP_ScheduleDampTask()

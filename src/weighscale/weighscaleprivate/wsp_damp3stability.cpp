@@ -1,6 +1,7 @@
 #include "weighscale/weighscaleprivate/wsp_damp3private.h"
 
 #include "logging/debuglogger.h"
+#include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
@@ -315,7 +316,8 @@ void latchTypes1To4(const Step& step)
                                        : DAMP_LiveStableFlag != 0;
     if (!ready || (TriggerSetup != 0 && !Triggered) || StableHoldOff)
         return;
-    QLOG(Log::Debug | Log::Scale) << "Damp3StableTime:" << CurrentTimeForVuda4 << "StableOutput:" << WindowOutputCounts
+    QLOG(Log::Debug | Log::Scale) << "Damp3StableTime:" << CurrentTimeForVuda4 << "StableOutput:"
+                                  << Vuda4Utils::convertAdcToWeight(long(WindowOutputCounts), long(ZEROData.CurrentZero))
                                   << "FilterLength:" << step.length << "Shape:" << step.descriptor->Shape
                                   << "CurrentZero:" << ZEROData.CurrentZero;
     LatchedStateFlag = 1;

@@ -1,5 +1,6 @@
 #include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
 
+#include "weighscale/weighscaleprivate/dampdamp4v4.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
@@ -105,6 +106,20 @@ void DAMPSETUSTUP_setTolerance(quint8 index)
 {
     DAMPSETU.ToleranceMode = index;
     DAMP_SetTolerance(DAMPSETU_ConvertDampToleranceSettingToTolerance(index));
+    UpdateQuorvelDampingSetup();
+}
+
+void VUDA4_setCutoffWaveLength(quint16 length)
+{
+    DAMPSETU.CutoffWaveLength = length;
+    updateVuda4v4Parameters(&DAMPSETU);
+    UpdateQuorvelDampingSetup();
+}
+
+void VUDA4_setUncertaintyFactor(float factor)
+{
+    DAMPSETU.UncertaintyFactor = factor;
+    updateVuda4v4Parameters(&DAMPSETU);
     UpdateQuorvelDampingSetup();
 }
 

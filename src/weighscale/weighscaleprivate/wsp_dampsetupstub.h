@@ -30,6 +30,9 @@ void DAMPSETUSTUP_SetDampingMode(quint8 type);
 void DAMPSETUSTUP_setFilterLength(quint8 mode);
 void DAMPSETUSTUP_setTolerance(quint8 index);
 quint16 DAMPSETU_ConvertDampToleranceSettingToTolerance(quint8 index);
+// The Vuda4 base values of the record; Vuda4's parameter set 0 takes them.
+void VUDA4_setCutoffWaveLength(quint16 length);
+void VUDA4_setUncertaintyFactor(float factor);
 void UpdateQuorvelDampingSetup();
 
 } // namespace WeighScalePortPrivate

@@ -1,11 +1,18 @@
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
+#include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
+#include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_kv_float.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
 
@@ -121,11 +128,19 @@ quint16 VCELL_GetNextAdcValue()
 void setFineSteps(quint8 fineSteps)
 {
     CELLIDData.FineSteps = fineSteps;
+    CELLID_Recalculate();
 }
 
 quint8 getFineSteps()
 {
     return CELLIDData.FineSteps;
+}
+
+double getCurrentResolution()
+{
+    long step = 1;
+    FLOAT_ChangeWeightsResolution(&step, quint8(CELLID_BaseResolutionCode + CELLIDData.FineSteps), eRp0001);
+    return double(step) / 10000.0;
 }
 
 quint8 LastConnectedCellCode()
@@ -143,6 +158,18 @@ bool WANDM_IsOIML()
     return SPECIAL.WeightsAndMeasuresMode == 3 || SPECIAL.WeightsAndMeasuresMode == 4;
 }
 
+void WANDM_SetWeightsAndMeasuresMode(quint8 mode)
+{
+    SPECIAL.WeightsAndMeasuresMode = mode;
+    if (mode != 0) {
+        SPECIAL.ZeroTrackStepLimit = DefaultZeroTrackStepLimit[qMin<int>(mode, 4) - 1];
+        CELLCODE_SetAutoResolution(false);
+    }
+    DampFactory::GetDamp()->SetWeightsAndMeasuresMode(mode != 0 ? 1 : 0);
+    DAMPSETUSTUP_SetVastelForcedValues();
+    CELLID_Recalculate();
+}
+
 void WANDM_SetZeroTrackStepLimit(quint8 limit)
 {
     SPECIAL.ZeroTrackStepLimit = limit;
@@ -151,6 +178,36 @@ void WANDM_SetZeroTrackStepLimit(quint8 limit)
 void WANDM_SetHighResolutionControl(bool on)
 {
     SPECIAL.HighResolutionControl = on ? 1 : 0;
+}
+
+void WANDM_IncrementCalibrationCounter() {}
+void WANDM_IncrementConfigurationCounter() {}
+
+bool WANDM_RefusesServiceCommand(const QString& command)
+{
+    if (SPECIAL.WeightsAndMeasuresMode == 0)
+        return false;
+    QLOG(Log::System | Log::Scale) << "WANDM_RefusesServiceCommand -" << command
+                                   << "refused: a weights-and-measures mode is set:"
+                                   << SPECIAL.WeightsAndMeasuresMode;
+    return true;
+}
+
+void WANDM_CountSerialCalibration()
+{
+    if (WandMSetupModel* model = WandMSetupModel::instance())
+        model->incrementCalibrationCounter();
+}
+
+quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat*)
+{
+    return 1;
+}
+
+void DoZeroKeyPress()
+{
+    tEvent event{ZERO_KeyEventCode};
+    ZERO_KeyHandler(&event);
 }
 
 void MAINSCR_DisplayMessage(int number)

@@ -2,10 +2,15 @@
 
 #include "weighscale/weighscaleprivate/wsp_taskdesc.h"
 
+#include <QString>
+
+
 // The engine's port layer: the hooks the weighing core calls by name, given
 // their meaning in this program (Linux time, the facade's callback table,
 // the weights-and-measures record); hardware it served elsewhere is empty.
 namespace WeighScalePortPrivate {
+
+struct tFloat;
 
 // Weights-and-measures record of the non-volatile section.
 struct tSpecial {
@@ -41,16 +46,33 @@ void HAL_SoftwareLoopDelayMilliSeconds(quint32 milliseconds);
 
 // Virtual load cell, cell data and weights and measures.
 quint16 VCELL_GetNextAdcValue();
+// Stores the fine steps and recalculates the cell data.
 void setFineSteps(quint8 fineSteps);
 quint8 getFineSteps();
+// The displayed step (base code plus fine steps) in the display unit.
+double getCurrentResolution();
 quint8 LastConnectedCellCode();
 bool isNoLoadcellAnimalInductionMode();
 bool WANDM_IsOIML();
+void WANDM_SetWeightsAndMeasuresMode(quint8 mode);
 void WANDM_SetZeroTrackStepLimit(quint8 limit);
 void WANDM_SetHighResolutionControl(bool on);
+// The trade event counters are kept by the weights-and-measures setup.
+void WANDM_IncrementCalibrationCounter();
+void WANDM_IncrementConfigurationCounter();
+// Service and calibration commands change what a sealed trade scale weighs:
+// while a trade mode is set they are refused (logged); true when refused.
+bool WANDM_RefusesServiceCommand(const QString& command);
+// A calibration started over a serial link raises the trade calibration
+// counter as one started on the calibration screen.
+void WANDM_CountSerialCalibration();
+// Drafting limits do not steer the damping here: always 1.
+quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat* weight);
 
 // Screen, keys and damping.
 void MAINSCR_DisplayMessage(int number);
+// The zero key's event to the zeroing.
+void DoZeroKeyPress();
 void DoResetDampingKeyPress();
 void DoResetDampingLatchedStateFlag();
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace WeighScalePortPrivate {
 
@@ -28,21 +30,24 @@ int TscAdc::readOnce(int channel)
         qDebug() << "TscAdc::readAdc channel out of range " << channel;
         return kReadFailed;
     }
-    const QString path = BoardPaths::path(channelFilename(channel));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Plain POSIX calls: the cell identification reads nine of these a second
+    // on the GUI thread.
+    const QByteArray path = QFile::encodeName(BoardPaths::path(channelFilename(channel)));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         qDebug() << "TscAdc::readAdc failed to open " << path;
         return kReadFailed;
     }
-    const QByteArray text = file.read(kMaxTextBytes);
-    file.close();
+    char text[kMaxTextBytes + 1] = {};
+    const ssize_t got = ::read(fd, text, kMaxTextBytes);
+    ::close(fd);
     // A failed or empty read is no reading (a zero there would look like one).
-    const QByteArray number = text.trimmed();
-    if (number.isEmpty())
+    if (got <= 0)
         return kReadFailed;
+    text[got] = '\0';
     char* end = nullptr;
-    const long value = std::strtol(number.constData(), &end, 10);
-    if (end == number.constData())
+    const long value = std::strtol(text, &end, 10);
+    if (end == text)
         return kReadFailed;
     if (value > kMaxReading || value < -1)
         return kOutOfRange;

@@ -1,0 +1,185 @@
+// Draws the program's own pictures into resources/images: the splash logos
+// of each model and panel size, and the check-box and radio-button images of
+// the application style sheet and the check boxes. Run by draw-images.sh.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const QColor kBlue(0x00, 0x72, 0xBC);
+const QColor kGrey(0x90, 0x90, 0x90);
+
+bool save(const QImage& image, const QDir& dir, const QString& name)
+{
+    const bool ok = image.save(dir.filePath(name), "PNG");
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(dir.filePath(name)));
+    return ok;
+}
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The tick of a checked box, for a box of the given side.
+QPainterPath tickPath(qreal side)
+{
+    QPainterPath path;
+    path.moveTo(side * 0.24, side * 0.52);
+    path.lineTo(side * 0.43, side * 0.72);
+    path.lineTo(side * 0.77, side * 0.28);
+    return path;
+}
+
+// A 27 x 27 check box: a frame (focused: a filled box), ticked or not. The
+// check box draws these as one-bit masks, so they are black on transparent.
+QImage checkBox(bool checked, bool focused, const QColor& colour)
+{
+    const int side = 27;
+    QImage image = transparentImage(side, side);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (focused) {
+        painter.fillRect(QRect(1, 1, side - 2, side - 2), colour);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        if (!checked)
+            painter.fillRect(QRect(5, 5, side - 10, side - 10), Qt::transparent);
+    } else {
+        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRect(2, 2, side - 4, side - 4));
+    }
+    if (checked) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(focused ? QColor(Qt::transparent) : colour, 3.5, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawPath(tickPath(side));
+    }
+    return image;
+}
+
+// A 13 x 13 radio button: a ring, with a dot when checked.
+QImage radioButton(bool checked)
+{
+    const int side = 13;
+    QImage image = transparentImage(side, side);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(3.5, 3.5, side - 7, side - 7));
+    }
+    return image;
+}
+
+// The weighing platform and indicator mark of the logo, in a box of the
+// given height whose top left corner is the origin.
+void drawScaleMark(QPainter& painter, qreal height)
+{
+    const qreal unit = height / 10.0;
+    painter.setPen(Qt::NoPen);
+    // Indicator: a rounded case with a display of four digits.
+    painter.setBrush(kBlue);
+    painter.drawRoundedRect(QRectF(unit * 1.0, 0, unit * 8.0, unit * 5.0), unit * 0.8, unit * 0.8);
+    painter.setBrush(QColor(0x10, 0x2A, 0x40));
+    painter.drawRoundedRect(QRectF(unit * 1.8, unit * 0.9, unit * 6.4, unit * 2.2), unit * 0.3, unit * 0.3);
+    painter.setBrush(QColor(0x7F, 0xD3, 0xFF));
+    for (int digit = 0; digit < 4; ++digit)
+        painter.drawRect(QRectF(unit * (2.3 + digit * 1.45), unit * 1.3, unit * 1.0, unit * 1.4));
+    painter.setBrush(Qt::white);
+    for (int key = 0; key < 5; ++key)
+        painter.drawEllipse(QRectF(unit * (2.0 + key * 1.25), unit * 3.6, unit * 0.7, unit * 0.7));
+    // Stand and platform.
+    painter.setBrush(QColor(0xB0, 0xC4, 0xD4));
+    painter.drawRect(QRectF(unit * 4.6, unit * 5.0, unit * 0.8, unit * 3.0));
+    painter.drawRoundedRect(QRectF(0, unit * 8.0, unit * 10.0, unit * 1.2), unit * 0.3, unit * 0.3);
+    painter.drawRect(QRectF(unit * 0.6, unit * 9.2, unit * 0.8, unit * 0.8));
+    painter.drawRect(QRectF(unit * 8.6, unit * 9.2, unit * 0.8, unit * 0.8));
+}
+
+// A full-screen splash logo: the mark and the model's name in the upper half,
+// the lower half left dark for the status line drawn over it.
+QImage splashLogo(const QString& model, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QLinearGradient background(0, 0, 0, height);
+    background.setColorAt(0.0, QColor(0x0B, 0x24, 0x3A));
+    background.setColorAt(0.55, QColor(0x05, 0x10, 0x1A));
+    background.setColorAt(1.0, Qt::black);
+    painter.fillRect(image.rect(), background);
+
+    const qreal half = height / 2.0;
+    const qreal markHeight = half * 0.62;
+    const qreal top = half * 0.2;
+    QFont nameFont(QStringLiteral("Roboto Condensed"));
+    nameFont.setBold(true);
+    nameFont.setPixelSize(int(markHeight * 0.62));
+    const QFontMetricsF nameMetrics(nameFont);
+    // The line under the model's name is as wide as the name.
+    const QString brand = QStringLiteral("WEIGH-SCALE INDICATOR");
+    QFont brandFont(QStringLiteral("Roboto Light"));
+    brandFont.setPixelSize(100);
+    brandFont.setPixelSize(int(100 * nameMetrics.horizontalAdvance(model) / QFontMetricsF(brandFont).horizontalAdvance(brand)));
+    const qreal gap = markHeight * 0.35;
+    const qreal total = markHeight + gap + nameMetrics.horizontalAdvance(model);
+    const qreal left = (width - total) / 2.0;
+
+    painter.save();
+    painter.translate(left, top);
+    drawScaleMark(painter, markHeight);
+    painter.restore();
+
+    const qreal textLeft = left + markHeight + gap;
+    painter.setPen(Qt::white);
+    painter.setFont(nameFont);
+    painter.drawText(QPointF(textLeft, top + markHeight * 0.66), model);
+    painter.setPen(QColor(0x7F, 0xD3, 0xFF));
+    painter.setFont(brandFont);
+    painter.drawText(QPointF(textLeft + 2, top + markHeight * 0.98), brand);
+    // A thin rule between the logo and the status line.
+    painter.setPen(QPen(kBlue, qMax<qreal>(2.0, height / 240.0)));
+    painter.drawLine(QPointF(width * 0.15, half - height / 40.0), QPointF(width * 0.85, half - height / 40.0));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawimages OUTPUT_DIR\n");
+        return 64;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    for (const char* model : {"lw7100", "lw7200", "lw7300"}) {
+        const QString name = QString::fromLatin1(model).toUpper();
+        ok = save(splashLogo(name, 800, 480), dir, QStringLiteral("kvlogo_%1_800x480_step_5.png").arg(model)) && ok;
+        ok = save(splashLogo(name, 1024, 600), dir, QStringLiteral("kvlogo_%1_1024x600_step_5.png").arg(model)) && ok;
+    }
+    ok = save(checkBox(false, false, Qt::black), dir, QStringLiteral("checkbox_unchecked.png")) && ok;
+    ok = save(checkBox(true, false, Qt::black), dir, QStringLiteral("checkbox_checked.png")) && ok;
+    ok = save(checkBox(false, true, Qt::black), dir, QStringLiteral("checkbox_unchecked_focus.png")) && ok;
+    ok = save(checkBox(true, true, Qt::black), dir, QStringLiteral("checkbox_checked_focus.png")) && ok;
+    ok = save(checkBox(false, false, kGrey), dir, QStringLiteral("checkbox_unchecked_grey.png")) && ok;
+    ok = save(radioButton(false), dir, QStringLiteral("radiobutton_unchecked.png")) && ok;
+    ok = save(radioButton(true), dir, QStringLiteral("radiobutton_checked.png")) && ok;
+    return ok ? 0 : 1;
+}

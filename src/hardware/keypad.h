@@ -1,0 +1,73 @@
+#pragma once
+
+#include "hardware/activeobject.h"
+#include "platform/i2cbus.h"
+
+#include <Qt>
+
+class KeyPadScannerThread;
+class QTimerEvent;
+
+// The front panel: the keypad controller on I2C bus 0 (address 0x34) queues
+// key presses and releases and pulls GPIO 17 low while they wait. Each poll
+// (a 100 ms timer, or at once when the interrupt thread sees the line fall)
+// takes the events out of the controller's FIFO, maps them to Qt keys and
+// posts them to the focus window, repeats held arrows and Backspace, and
+// turns the power key into F20 (short) or F21 (long). The controller's PWM
+// output is the buzzer.
+class KeyPad : public ActiveObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kBusDevice = "/dev/i2c-0";
+    static constexpr int kSlaveAddress = 0x34;
+    static constexpr int kChipId = 0x12;
+    static constexpr int kInterruptPin = 17;
+    static constexpr int kPollMs = 100;
+    static constexpr int kMaxEventsPerPoll = 20;
+    static constexpr int kAutoRepeatDelayMs = 600;
+    static constexpr int kAutoRepeatPeriodMs = 100;
+    static constexpr const char* kPowerKeyDevice = "/dev/input/event0";
+    static constexpr int kPowerKeyCode = 191;
+    static constexpr int kPowerKeyLongPressMs = 1500;
+
+    explicit KeyPad(QObject* parent);
+    ~KeyPad() override;
+
+    int keypadI2cRead(int reg);
+    int keypadI2cWrite(int reg, int value);
+
+    void beepStart(int durationMs, int frequencyHz);
+    void setPwmFrequency(int frequencyHz);
+    void setPwmIdleHigh();
+
+    void checkPowerOnOffKey();
+    bool _isPowerOnOffKeyPressed();
+
+    // Set by the main window before a change of screen: the next poll drops
+    // the waiting events.
+    bool m_flushKeyEvents = true;
+
+public slots:
+    void start() override;
+    void eh_keyPadIrq();
+    void eh_beepStop();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    bool configureController();
+    void processHardwareKeyEvent(int event);
+    void sendAutoRepeats();
+    void sendLongPowerKeyPress(bool pressed);
+    // Logs the event (the character as "*") and posts it to the focus window.
+    static void qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress,
+                                bool autoRepeat);
+    static void logAssertion(const char* expression, int line);
+
+    KeyPadScannerThread* m_scannerThread = nullptr;
+    I2cBus m_bus;
+    int m_timerId = 0;
+    bool m_started = false;
+};

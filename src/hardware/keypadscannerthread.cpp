@@ -1,0 +1,63 @@
+#include "hardware/keypadscannerthread.h"
+
+#include "hardware/gpio.h"
+#include "hardware/keypad.h"
+#include "logging/debuglogger.h"
+#include "platform/boardpaths.h"
+#include "platform/gpioboard.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+KeyPadScannerThread::KeyPadScannerThread(QObject* parent, KeyPad* keypad)
+    : QThread(parent)
+    , m_keypad(keypad)
+{
+}
+
+KeyPadScannerThread::~KeyPadScannerThread()
+{
+    if (!isRunning()) {
+        QLOG(Log::Error | Log::Hw) << "keyPadScannerThread not running.";
+        return;
+    }
+    QLOG(Log::Error | Log::Hw) << "keyPadScannerThread aborting...";
+    m_stopRequested = true;
+    if (wait(kStopWaitMs)) {
+        QLOG(Log::Error | Log::Hw) << "keyPadScannerThread abort waiting succeeded.";
+        return;
+    }
+    QLOG(Log::Error | Log::Hw) << "keyPadScannerThread abort timed out.";
+    // The thread uses this object: it must not outlive it. Its wait is
+    // bounded by a second, so the second wait ends.
+    wait();
+}
+
+void KeyPadScannerThread::run()
+{
+    QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run()...";
+    const int pin = KeyPad::kInterruptPin;
+    Gpio::setupInterruptInputPin(pin);
+    const QByteArray valueFile = QFile::encodeName(BoardPaths::path(Gpio::gpioValueFileName(pin)));
+    const int fd = ::open(valueFile.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd <= 0) {
+        QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run() open error.";
+    } else {
+        bool lineWasLow = false;
+        while (!m_stopRequested) {
+            const int result = GpioBoard::waitForFallingEdge(fd, pin, kWaitMs, &lineWasLow);
+            if (result < 0) {
+                QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run() poll error.";
+                break;
+            }
+            if (result == 1) {
+                QLOG(Log::Error | Log::Hw) << "Got keypad IRQ!";
+                QMetaObject::invokeMethod(m_keypad, "eh_keyPadIrq", Qt::QueuedConnection);
+            }
+        }
+        ::close(fd);
+    }
+    QLOG(Log::Error | Log::Hw) << "Finished KeyPadScannerThread::run().";
+}

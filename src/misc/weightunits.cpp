@@ -1,0 +1,17 @@
+#include "misc/weightunits.h"
+
+namespace units {
+namespace weight {
+
+QString unitsStr(WeightUnits units)
+{
+    // The label table also serves squared weights and times of weight fields.
+    static const char* const kWeightUnitLabels[] = {"kg", "lb", "kg^2", "ms"};
+    const int index = int(units);
+    if (index < 0 || index >= int(sizeof(kWeightUnitLabels) / sizeof(kWeightUnitLabels[0])))
+        return QString();
+    return QString::fromLatin1(kWeightUnitLabels[index]);
+}
+
+} // namespace weight
+} // namespace units

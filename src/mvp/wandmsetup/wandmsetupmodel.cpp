@@ -1,0 +1,239 @@
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+
+#include "logging/debuglogger.h"
+#include "mvp/spancal/spancalmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/eeprom.h"
+#include "quorvelapp.h"
+
+#include <QCoreApplication>
+
+WandMSetupModel* WandMSetupModel::m_instance = nullptr;
+
+namespace {
+
+enum WandMRecordValue : int {
+    kWandMRecordMode = 0,
+    kWandMRecordCalibrationCount = 1,
+    kWandMRecordConfigurationCount = 2,
+    kWandMRecordPowerUpZero = 3,
+    kWandMRecordZeroTrack = 4,
+    kWandMRecordHighResolution = 5,
+};
+
+} // namespace
+
+WandMSetupModel* WandMSetupModel::Initialise(QObject* parent)
+{
+    QV_ASSERT(WandMSetupModel::m_instance == NULL);
+    m_instance = new WandMSetupModel(parent);
+    return m_instance;
+}
+
+WandMSetupModel::WandMSetupModel(QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("WandMSetupModel"));
+    if (INamingService::isActive())
+        INamingService::instance()->bind(this, QStringLiteral("WandMSetupModel"));
+    readRecord();
+}
+
+WandMSetupModel::~WandMSetupModel()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+    if (INamingService::isActive())
+        INamingService::instance()->unbind(this);
+}
+
+void WandMSetupModel::readRecord()
+{
+    const Eeprom::WandMRecord record = Eeprom().readWandMRecord();
+    if (!record.present) {
+        // A blank chip: the record starts with both counters at 0.
+        m_calibrationCounter = 0;
+        m_configurationCounter = 0;
+        if (!saveAllData())
+            QLOG(Log::Error | Log::Scale) << "WandMSetupModel::readRecord - new record not written";
+        return;
+    }
+    bool damaged = !record.complete();
+    const int mode = record.values[kWandMRecordMode];
+    if (record.valid[kWandMRecordMode] && mode >= 0 && mode <= kLastEngineMode)
+        m_mode = static_cast<WeightsAndMeasuresMode>(mode);
+    else
+        damaged = true;
+    if (record.valid[kWandMRecordCalibrationCount])
+        m_calibrationCounter = record.values[kWandMRecordCalibrationCount];
+    if (record.valid[kWandMRecordConfigurationCount])
+        m_configurationCounter = record.values[kWandMRecordConfigurationCount];
+    if (record.valid[kWandMRecordPowerUpZero])
+        m_powerUpZero = record.values[kWandMRecordPowerUpZero] != 0;
+    if (record.valid[kWandMRecordZeroTrack])
+        m_zeroTrack = record.values[kWandMRecordZeroTrack] != 0 ? ZeroTrackOn : ZeroTrackOff;
+    if (record.valid[kWandMRecordHighResolution])
+        m_highResolutionMode = record.values[kWandMRecordHighResolution] != 0;
+    // The counters are the inspector's evidence: a damaged record is never
+    // replaced by a fresh one; what can be read is kept and the rest stays
+    // unknown (-1) until written again.
+    if (damaged)
+        QLOG(Log::Critical | Log::Scale) << "WandMSetupModel::readRecord - damaged weights-and-measures record; mode"
+                                         << m_mode << "calibrations" << m_calibrationCounter << "configurations"
+                                         << m_configurationCounter;
+}
+
+bool WandMSetupModel::write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
+                            qint32 zeroTrack, bool highResolutionMode)
+{
+    if (Eeprom().saveWandMSettings(mode, calibrationCounter, configurationCounter, powerUpZero, zeroTrack,
+                                   highResolutionMode))
+        return true;
+    QLOG(Log::Error | Log::Scale) << "WandMSetupModel - weights-and-measures record not written; change not applied";
+    return false;
+}
+
+bool WandMSetupModel::saveAllData()
+{
+    return write(m_mode, m_calibrationCounter, m_configurationCounter, m_powerUpZero, m_zeroTrack,
+                 m_highResolutionMode);
+}
+
+void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
+{
+    if (mode == m_mode)
+        return;
+    if (int(mode) < 0 || int(mode) > kLastEngineMode) {
+        QLOG(Log::Error | Log::Scale) << "WandMSetupModel::setWAndMMode - unknown mode refused:" << int(mode);
+        return;
+    }
+    // A trade mode always zeroes at power-up.
+    const bool powerUpZero = m_powerUpZero || mode != WandMModeOff;
+    if (!write(mode, m_calibrationCounter, m_configurationCounter, powerUpZero, m_zeroTrack, m_highResolutionMode))
+        return;
+    m_mode = mode;
+    if (powerUpZero != m_powerUpZero) {
+        m_powerUpZero = powerUpZero;
+        emit powerUpZeroChanged(true);
+    }
+    emit modeChanged(quint8(mode));
+}
+
+void WandMSetupModel::setZeroTrack(ZeroTrackStepLimit limit)
+{
+    if (limit == m_zeroTrack)
+        return;
+    if (!write(m_mode, m_calibrationCounter, m_configurationCounter, m_powerUpZero, limit, m_highResolutionMode))
+        return;
+    m_zeroTrack = limit;
+    emit zeroTrackChanged(quint8(limit));
+    if (Singleton<QuorvelApp>::exists()) {
+        Singleton<QuorvelApp>::instance().weighingSetupModel()->setAutoZeroTrack(
+            limit != ZeroTrackOff ? WeighingSetupModel::AUTO_ZERO_TRACK_ON_NET : WeighingSetupModel::AUTO_ZERO_TRACK_OFF);
+    }
+}
+
+void WandMSetupModel::setPowerUpZero(bool on)
+{
+    if (on == m_powerUpZero)
+        return;
+    if (!write(m_mode, m_calibrationCounter, m_configurationCounter, on, m_zeroTrack, m_highResolutionMode))
+        return;
+    m_powerUpZero = on;
+    emit powerUpZeroChanged(on);
+}
+
+void WandMSetupModel::setHighResolutionMode(bool on)
+{
+    if (on == m_highResolutionMode)
+        return;
+    if (!write(m_mode, m_calibrationCounter, m_configurationCounter, m_powerUpZero, m_zeroTrack, on))
+        return;
+    m_highResolutionMode = on;
+    emit highResolutionModeChanged(on);
+}
+
+bool WandMSetupModel::increment(qint32* counter, bool* counted, const char* what)
+{
+    if (*counted)
+        return false;
+    // A count the record lost stays unknown rather than restarting at 0.
+    const qint32 next = *counter < 0 ? *counter : *counter + 1;
+    const qint32 calibrations = counter == &m_calibrationCounter ? next : m_calibrationCounter;
+    const qint32 configurations = counter == &m_configurationCounter ? next : m_configurationCounter;
+    if (!write(m_mode, calibrations, configurations, m_powerUpZero, m_zeroTrack, m_highResolutionMode)) {
+        QLOG(Log::Error | Log::Scale) << "WandMSetupModel::increment - " << what << "counter not raised";
+        return false;
+    }
+    *counter = next;
+    *counted = true;
+    QLOG(Log::System | Log::Scale) << "WandMSetupModel -" << what << "counter now" << next;
+    return true;
+}
+
+bool WandMSetupModel::incrementConfigurationCounter()
+{
+    if (!increment(&m_configurationCounter, &m_configurationCounted, "configuration"))
+        return false;
+    emit configurationCounterChanged(m_configurationCounter);
+    return true;
+}
+
+bool WandMSetupModel::incrementCalibrationCounter()
+{
+    if (!increment(&m_calibrationCounter, &m_calibrationCounted, "calibration"))
+        return false;
+    emit calibrationCounterChanged(m_calibrationCounter);
+    return true;
+}
+
+void WandMSetupModel::eh_dialogFeedbackAccept()
+{
+    // The warning was shown from the span calibration screen (whose model
+    // then knows it is open) for a calibration, or else for a configuration.
+    const SpanCalModel* spanCal = SpanCalModel::instance();
+    const bool calibration = spanCal && spanCal->isSpanCalActive() && !spanCal->isWaMConfigurationCounter();
+    bool& counted = calibration ? m_calibrationCounted : m_configurationCounted;
+    if (!counted) {
+        const bool raised = calibration ? incrementCalibrationCounter() : incrementConfigurationCounter();
+        if (!raised) {
+            // An uncounted protected change would defeat the counter.
+            emit dialogFeedback(false);
+            return;
+        }
+    }
+    emit dialogFeedback(true);
+}
+
+void WandMSetupModel::eh_dialogFeedbackReject()
+{
+    emit dialogFeedback(false);
+}
+
+QString WandMSetupModel::warningMessageEnumToString(int code)
+{
+    switch (code) {
+    case 0:
+        return QString(QLatin1String(""));
+    case 1:
+        return QCoreApplication::translate("Settings_WeightsAndMeasures", "Load is outside the power up zero limit.",
+                                           "Warning Message");
+    case 2:
+        return QCoreApplication::translate("Settings_WeightsAndMeasures", "Load too large to zero.", "Warning Message");
+    case 3:
+        return QCoreApplication::translate("Settings_WeightsAndMeasures", "Cannot zero beyond 2% zero limit.",
+                                           "Warning Message");
+    default:
+        return QString();
+    }
+}
+
+void WandMSetupModel::eh_warningMessage(int code)
+{
+    const QString text = warningMessageEnumToString(code);
+    if (text.isEmpty())
+        return;
+    // The pop-up comes with the screen framework; until then the warning is logged.
+    QLOG(Log::Warning | Log::Scale) << "WandMSetupModel::eh_warningMessage -" << text;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The weights-and-measures (trade use) setup: the trade mode, power-up zero,
+// the zero-track step limit, high-resolution mode and the two inspection
+// counters, kept in the board EEPROM record at 0xC00 (written at every
+// change) and handed on to the weighing facade. Answers whether trade mode is
+// in force, closes the warning dialog that precedes a protected change and
+// reports the engine's trade zeroing warnings. One instance per process.
+class WandMSetupModel : public QObject
+{
+    Q_OBJECT
+public:
+    enum WeightsAndMeasuresMode : qint32 {
+        WandMModeOff = 0,
+        WandMModeOIMLIII = 3,
+    };
+    Q_ENUM(WeightsAndMeasuresMode)
+
+    enum ZeroTrackStepLimit : qint32 {
+        ZeroTrackOff = 0,
+        ZeroTrackOn = 1,
+    };
+    Q_ENUM(ZeroTrackStepLimit)
+
+    // The highest mode the engine knows; 3 and 4 are its OIML modes.
+    static constexpr int kLastEngineMode = 4;
+
+    // Makes the one model; asserts that there is none yet.
+    static WandMSetupModel* Initialise(QObject* parent);
+    // The one model; null before Initialise and after it is destroyed.
+    static WandMSetupModel* instance() { return m_instance; }
+
+    ~WandMSetupModel() override;
+
+    // A trade mode is set (whatever the language).
+    bool isWeightsAndMeasuresOn() const { return m_mode != WandMModeOff; }
+    // A trade mode is set and that counter was not raised during this run.
+    bool isConfigurationCounterActive() const { return isWeightsAndMeasuresOn() && !m_configurationCounted; }
+    bool isCalibrationCounterActive() const { return isWeightsAndMeasuresOn() && !m_calibrationCounted; }
+
+    WeightsAndMeasuresMode mode() const { return m_mode; }
+    // -1 while the EEPROM record holds no valid count.
+    qint32 calibrationCounter() const { return m_calibrationCounter; }
+    qint32 configurationCounter() const { return m_configurationCounter; }
+    bool powerUpZero() const { return m_powerUpZero; }
+    ZeroTrackStepLimit zeroTrack() const { return m_zeroTrack; }
+    bool highResolutionMode() const { return m_highResolutionMode; }
+
+    // Each writes the record first; a failed write changes and emits nothing.
+    void setWAndMMode(WeightsAndMeasuresMode mode);
+    void setZeroTrack(ZeroTrackStepLimit limit);
+    void setPowerUpZero(bool on);
+    void setHighResolutionMode(bool on);
+    // At most once per run; false when not raised (already counted, or the
+    // record could not be written).
+    bool incrementConfigurationCounter();
+    bool incrementCalibrationCounter();
+    // Writes the six values to the EEPROM record; false (logged) on failure.
+    bool saveAllData();
+
+    static QString warningMessageEnumToString(int code);
+
+signals:
+    void modeChanged(quint8 mode);
+    void powerUpZeroChanged(bool on);
+    void zeroTrackChanged(quint8 limit);
+    void highResolutionModeChanged(bool on);
+    void configurationCounterChanged(qint32 count);
+    void calibrationCounterChanged(qint32 count);
+    void dialogFeedback(bool accepted);
+
+public slots:
+    void eh_dialogFeedbackAccept();
+    void eh_dialogFeedbackReject();
+    void eh_warningMessage(int code);
+
+private:
+    explicit WandMSetupModel(QObject* parent);
+    void readRecord();
+    bool write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
+               qint32 zeroTrack, bool highResolutionMode);
+    bool increment(qint32* counter, bool* counted, const char* what);
+
+    WeightsAndMeasuresMode m_mode = WandMModeOff;
+    qint32 m_calibrationCounter = -1;
+    qint32 m_configurationCounter = -1;
+    bool m_powerUpZero = true;
+    ZeroTrackStepLimit m_zeroTrack = ZeroTrackOn;
+    bool m_highResolutionMode = false;
+    bool m_configurationCounted = false;
+    bool m_calibrationCounted = false;
+
+    static WandMSetupModel* m_instance;
+};

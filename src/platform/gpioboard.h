@@ -1,0 +1,17 @@
+#pragma once
+
+// What the board adds to the GPIO class interface: on the unit the kernel
+// drives the pins; on the simulated board the chip models set the levels of
+// their lines before a pin is read, and the falling edge is watched by
+// sampling, since a plain file reports no edge.
+class GpioBoard
+{
+public:
+    // Before the value file of an input is read (GUI thread).
+    static void refreshInput(int pin);
+
+    // Waits up to timeoutMs for a falling edge on the pin whose value file is
+    // open as fd. Returns 1 on an edge, 0 on a time-out, -1 when the wait
+    // fails. lineWasLow carries the level between calls (simulated board).
+    static int waitForFallingEdge(int fd, int pin, int timeoutMs, bool* lineWasLow);
+};

@@ -1,0 +1,158 @@
+#include "platform/simulatedkeypadcontroller_sim.h"
+
+#include "hardware/gpio.h"
+#include "hardware/keypadmap.h"
+#include "logging/debuglogger.h"
+#include "platform/boardpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr quint8 kSimKeypadPressed = 0x80;
+constexpr int kSimKeypadKeyInterrupt = 0x01;
+
+struct SimKeypadSpecialName
+{
+    const char* name;
+    int keycode;
+};
+
+constexpr SimKeypadSpecialName kSimKeypadSpecialNames[] = {
+    {"Escape", 0x01000000}, {"Backspace", 0x01000003}, {"Enter", 0x01000005},   {"Left", 0x01000012},
+    {"Up", 0x01000013},     {"Right", 0x01000014},     {"Down", 0x01000015},    {"Shift", 0x01000020},
+    {"ScrollLock", 0x01000026}, {"F1", 0x01000030},    {"F3", 0x01000032},      {"F4", 0x01000033},
+    {"F5", 0x01000034},     {"F6", 0x01000035},        {"F7", 0x01000036},      {"F8", 0x01000037},
+    {"F9", 0x01000038},     {"F10", 0x01000039},       {"F11", 0x0100003A},     {"Space", 0x20},
+};
+
+int simKeypadNumberForKeycode(int keycode)
+{
+    for (int number = 1; number <= KeyPadMap::kHighestKeyNumber; ++number) {
+        if (KeyPadMap::getKeyMapEntryForAdp5589(number).m_keycode == keycode)
+            return number;
+    }
+    return 0;
+}
+
+} // namespace
+
+SimulatedKeypadController& SimulatedKeypadController::instance()
+{
+    static SimulatedKeypadController controller;
+    return controller;
+}
+
+SimulatedKeypadController::SimulatedKeypadController()
+    : m_registers(256, '\0')
+{
+}
+
+void SimulatedKeypadController::reset()
+{
+    m_registers.fill('\0');
+    m_fifo.clear();
+    m_eventInterrupt = false;
+    setLine();
+}
+
+int SimulatedKeypadController::keyNumberForName(const QString& name)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{2,}$"));
+    if (number.match(name).hasMatch()) {
+        // Row R3 is the buzzer's output on the board: it reports no keys.
+        const int value = name.toInt();
+        return value >= 1 && value <= KeyPadMap::kHighestKeyNumber
+                       && KeyPadMap::getKeyMapEntryForAdp5589(value).m_keycode != 0
+                   ? value
+                   : 0;
+    }
+    for (const SimKeypadSpecialName& special : kSimKeypadSpecialNames) {
+        if (name.compare(QLatin1String(special.name), Qt::CaseInsensitive) == 0)
+            return simKeypadNumberForKeycode(special.keycode);
+    }
+    if (name.size() == 1)
+        return simKeypadNumberForKeycode(name.at(0).toUpper().unicode());
+    return 0;
+}
+
+void SimulatedKeypadController::takeKeys()
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(kKeysFile));
+    QFile file(path);
+    if (!file.exists() || file.size() == 0)
+        return;
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.resize(0);
+    file.close();
+    const QStringList names = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& word : names) {
+        // "+Down" holds a key down, "-Down" lets it go; a lone "-" is the minus key.
+        const bool pressOnly = word.size() > 1 && word.startsWith(QLatin1Char('+'));
+        const bool releaseOnly = word.size() > 1 && word.startsWith(QLatin1Char('-'));
+        const QString name = pressOnly || releaseOnly ? word.mid(1) : word;
+        const int number = keyNumberForName(name);
+        if (number == 0) {
+            QLOG(Log::Error | Log::Hw) << "SimulatedKeypadController::takeKeys - no such key:" << word;
+            continue;
+        }
+        if (!releaseOnly)
+            m_fifo.enqueue(quint8(number) | kSimKeypadPressed);
+        if (!pressOnly)
+            m_fifo.enqueue(quint8(number));
+        m_eventInterrupt = true;
+    }
+    setLine();
+}
+
+int SimulatedKeypadController::readRegister(quint8 reg)
+{
+    takeKeys();
+    switch (reg) {
+    case kRegisterId:
+        return kChipId;
+    case kRegisterIntStatus:
+        return m_eventInterrupt ? kSimKeypadKeyInterrupt : 0;
+    case kRegisterFifo1:
+        return m_fifo.isEmpty() ? 0 : m_fifo.dequeue();
+    default:
+        return quint8(m_registers.at(reg));
+    }
+}
+
+int SimulatedKeypadController::writeRegister(quint8 reg, quint8 value)
+{
+    takeKeys();
+    m_registers[reg] = char(value);
+    // Clearing the key interrupt while events still wait raises it again.
+    if (reg == kRegisterIntStatus && (value & kSimKeypadKeyInterrupt))
+        m_eventInterrupt = !m_fifo.isEmpty();
+    setLine();
+    return 0;
+}
+
+void SimulatedKeypadController::setLine()
+{
+    // The pin's value file as the kernel would show it; written directly, so
+    // the pin's direction is not touched.
+    const QString path = BoardPaths::path(Gpio::gpioValueFileName(kInterruptPin));
+    if (!QFileInfo::exists(QFileInfo(path).absolutePath()))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(m_eventInterrupt ? "0\n" : "1\n");
+}
+
+bool SimulatedKeypadController::lineLowOrKeysWaiting()
+{
+    QFile keys(BoardPaths::path(QString::fromLatin1(kKeysFile)));
+    if (keys.size() > 0)
+        return true;
+    QFile value(BoardPaths::path(Gpio::gpioValueFileName(kInterruptPin)));
+    return value.open(QIODevice::ReadOnly) && value.read(1) == "0";
+}

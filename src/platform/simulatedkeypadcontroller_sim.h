@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QQueue>
+#include <QString>
+
+// Register model of the keypad controller on the simulated board (I2C bus 0,
+// address 0x34). Keys come from the state file "<root>/sim/keys", read at
+// each access: each word in it, a key's name ("A", "7", "Enter", "Down",
+// "F4", "Space" ...) or its number in the matrix as two or more digits
+// ("08", "63"), queues a press and a release in the event FIFO ("+Down"
+// only the press, "-Down" only the release); the file is then emptied. While events wait, the interrupt line (GPIO 17) is low.
+// Used on the GUI thread only.
+class SimulatedKeypadController
+{
+public:
+    static constexpr int kAddress = 0x34;
+    static constexpr int kChipId = 0x12;
+    static constexpr int kInterruptPin = 17;
+    static constexpr const char* kKeysFile = "/sim/keys";
+
+    static constexpr quint8 kRegisterId = 0x00;
+    static constexpr quint8 kRegisterIntStatus = 0x01;
+    static constexpr quint8 kRegisterFifo1 = 0x03;
+
+    static SimulatedKeypadController& instance();
+
+    int readRegister(quint8 reg);
+    int writeRegister(quint8 reg, quint8 value);
+    // The last value written to a register (tests).
+    quint8 registerValue(quint8 reg) const { return quint8(m_registers.at(reg)); }
+
+    // Moves the keys of the state file into the FIFO and sets the line.
+    void takeKeys();
+    // Empty FIFO, registers cleared, line high (tests).
+    void reset();
+
+    // Key number of a name or number; 0 when it names no key.
+    static int keyNumberForName(const QString& name);
+    // True when the line reads low or keys wait in the state file; reads
+    // files only, so any thread may ask.
+    static bool lineLowOrKeysWaiting();
+
+private:
+    SimulatedKeypadController();
+    void setLine();
+
+    QByteArray m_registers;
+    QQueue<quint8> m_fifo;
+    bool m_eventInterrupt = false;
+};

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "database/idatabasetable.h"
+
+#include <QEvent>
+#include <QString>
+
+namespace SM {
+
+// The session state machine's own event types; every transition of the chart
+// reacts to these and to nothing else.
+enum StateMachineEventType {
+    ID = QEvent::User + 1, // 1001
+    PreID,
+    IDCleared,
+    EOA,
+    ESC,
+    ReWeigh,
+    RecordLockOutTimeout,
+    RECORD,
+    DelayedRecord,
+    AWRecord, // 1010
+    ADRecord,
+    ZERO,
+    ARO,
+    WRO,
+    UnknownAnimal,
+    DataEntry,
+    ReturnToZero,
+    STABILITY,
+    IDEntryStarted,
+    AWRStabilityTimeout, // 1020
+    Movement,
+    ChangeOfWeight,
+    RR,
+    RH,
+    RH1,
+    RD,
+    NoIDTimeout,
+    AWRNoIDTimeout,
+    AWRDataEntryReminder,
+    SystemSettingChanged, // 1030
+    NCAReminder,
+    RHReceivedReminder,
+    WeighScreenActivated,
+    RecordRefGrossAtoDCounts,
+    SetDam,
+    ClearDam,
+    ReassignDamConfirmation,
+    DraftDirection, // 1038
+};
+
+// True exactly for the types ID (1001) to DraftDirection (1038).
+bool eventRangeCheck(QEvent::Type type);
+// The event's name for the logs: "null" for no event, the number for Qt's own
+// types, the enumerator's name for ours.
+QString eventEnumToString(const QEvent* event);
+
+// An ID arrived for an ID field: one entry, the field's column to the ID text.
+class IDReceived : public QEvent
+{
+public:
+    // The ID type must be a column of the animal table.
+    IDReceived(const QString& idType, const QString& id);
+    IDReceived(const IDReceived&) = default;
+
+    // The column; empty when the map is empty.
+    QString getIDType() const;
+    // The ID text; empty when the map is empty.
+    QString getID() const;
+    AVMap getData() const { return _data; }
+
+private:
+    AVMap _data;
+};
+
+// A value entered for a field that is not an ID field: one entry, column to text.
+class DataEntryEvent : public QEvent
+{
+public:
+    DataEntryEvent(const QString& column, const QString& value);
+    DataEntryEvent(const DataEntryEvent&) = default;
+
+    AVMap getData() const { return m_data; }
+
+private:
+    AVMap m_data;
+};
+
+// An ID field was entered empty.
+class IDClearedEvent : public QEvent
+{
+public:
+    explicit IDClearedEvent(const QString& field);
+
+    QString fieldName;
+};
+
+// The user started editing an ID field.
+class IDEntryStartedEvent : public QEvent
+{
+public:
+    explicit IDEntryStartedEvent(const QString& field);
+
+    QString fieldName;
+};
+
+// The record key; the flag says whether the press ended the editing of a field.
+class RecordEvent : public QEvent
+{
+public:
+    explicit RecordEvent(bool terminates);
+
+    bool terminatesDataEntry;
+};
+
+// An animal is to become the dam; -1 stands for the animal whose record is open.
+class SetDamEvent : public QEvent
+{
+public:
+    explicit SetDamEvent(qint64 id);
+
+    qint64 damID;
+};
+
+} // namespace SM

@@ -1,0 +1,3 @@
+#include "style/abstractstyleattributelibrary.h"
+
+AbstractStyleAttributeLibrary::~AbstractStyleAttributeLibrary() = default;

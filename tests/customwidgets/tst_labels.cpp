@@ -1,0 +1,236 @@
+// The label classes' drawing rules: the form label keeps its colon, the elided
+// label reports a change of its state once, the digit label fills its box,
+// the number label keeps its right edge and the focusable label hands focus on.
+
+#include "customwidgets/customdigitlabel.h"
+#include "customwidgets/customfocusablelabel.h"
+#include "customwidgets/customformfieldlabel.h"
+#include "customwidgets/customnumberlabel.h"
+#include "customwidgets/elidedlabel.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QImage rendered(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bounding box of the dark pixels.
+QRect inkOf(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// What a plain painter draws of the text in the label's place.
+QImage expectedLabel(const QWidget& label, const QString& text, int alignment)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(label.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.drawText(QRect(QPoint(0, 0), label.size()), alignment, text);
+    return image;
+}
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return font;
+}
+
+} // namespace
+
+class TestLabels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formLabelFitsItsWidth_data();
+    void formLabelFitsItsWidth();
+    void formLabelSizes();
+    void elidedLabelReportsOnce();
+    void elidedLabelRightAligned();
+    void digitLabelFillsItsBox();
+    void numberLabelKeepsItsRightEdge();
+    void focusableLabelHandsFocusOn();
+};
+
+void TestLabels::formLabelFitsItsWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitting"); // sized for this text
+    QTest::addColumn<int>("extra");       // pixels more than that
+    QTest::addColumn<QString>("drawn");
+
+    QTest::newRow("whole text fits") << "Weight:" << "Weight:" << 0 << "Weight:";
+    QTest::newRow("colon kept, prefix shortened") << "Weight:" << "Wei:" << 2 << "Wei:";
+    QTest::newRow("colon alone") << "Weight:" << ":" << 0 << ":";
+    QTest::newRow("not even the colon") << "Weight:" << ":" << -1 << "";
+    QTest::newRow("no colon: longest prefix") << "Weight" << "Weig" << 1 << "Weig";
+    QTest::newRow("no colon, nothing fits") << "Weight" << "W" << -1 << "";
+}
+
+void TestLabels::formLabelFitsItsWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fitting);
+    QFETCH(int, extra);
+    QFETCH(QString, drawn);
+    CustomFormFieldLabel label(text, nullptr);
+    label.setFont(labelFont());
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.resize(QFontMetrics(labelFont()).horizontalAdvance(fitting) + extra, 30);
+    QCOMPARE(rendered(label), expectedLabel(label, drawn, Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void TestLabels::formLabelSizes()
+{
+    CustomFormFieldLabel label(QStringLiteral("Tag:"), nullptr);
+    label.setFont(labelFont());
+    label.setMaximumWidth(130);
+    QCOMPARE(label.sizeHint().width(), 130);
+    QCOMPARE(label.minimumSizeHint(), QSize(0, 0));
+    label.setFixedSizeForText();
+    const QFontMetrics metrics(labelFont());
+    QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(QStringLiteral("Tag:")), metrics.height()));
+}
+
+void TestLabels::elidedLabelReportsOnce()
+{
+    ElidedLabel label(QString(), nullptr);
+    label.setFont(labelFont());
+    const QFontMetrics metrics(labelFont());
+    // Two lines' worth of words.
+    label.setText(QStringLiteral("Start a new session"));
+    label.resize(metrics.horizontalAdvance(QStringLiteral("Start a new")) + 4, metrics.lineSpacing() * 3);
+    QSignalSpy changes(&label, &ElidedLabel::elisionChanged);
+    QVERIFY(!inkOf(rendered(label)).isEmpty());
+    QVERIFY(!label.isElided());
+    QCOMPARE(changes.count(), 0);
+
+    label.resize(label.width(), metrics.lineSpacing() + 2);
+    rendered(label);
+    QVERIFY(label.isElided());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toBool(), true);
+    rendered(label);
+    QCOMPARE(changes.count(), 1);
+    // The one line ends in an ellipsis.
+    QCOMPARE(inkOf(rendered(label)).height() < metrics.lineSpacing() + 2, true);
+
+    label.resize(label.width(), metrics.lineSpacing() * 3);
+    rendered(label);
+    QVERIFY(!label.isElided());
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(label.property("isElided").toBool(), false);
+}
+
+void TestLabels::elidedLabelRightAligned()
+{
+    ElidedLabel label(QStringLiteral("Save"), nullptr);
+    label.setFont(labelFont());
+    label.resize(200, 40);
+    const QRect left = inkOf(rendered(label));
+    label.setAlignment(Qt::AlignRight);
+    const QRect right = inkOf(rendered(label));
+    QVERIFY(left.left() < 5);
+    QVERIFY(right.right() >= 195);
+    QCOMPARE(right.width(), left.width());
+}
+
+void TestLabels::digitLabelFillsItsBox()
+{
+    CustomDigitLabel label(nullptr);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(60);
+    label.setFont(font);
+    label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label.resize(40, 80);
+    label.setText(QStringLiteral("8"));
+    const QRect ink = inkOf(rendered(label));
+    // The digit's ink reaches every edge (within the scaling's rounding).
+    QVERIFY2(ink.left() <= 2 && ink.top() <= 3 && ink.right() >= 37 && ink.bottom() >= 77,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+
+    // A decimal point is scaled uniformly and sits on the bottom edge.
+    label.setText(QStringLiteral("."));
+    const QRect point = inkOf(rendered(label));
+    QVERIFY(point.bottom() >= 77);
+    QVERIFY(qAbs(point.width() - point.height()) <= 3);
+    QVERIFY(point.left() <= 2 && point.right() >= 37);
+
+    label.setText(QString());
+    QVERIFY(inkOf(rendered(label)).isEmpty());
+}
+
+void TestLabels::numberLabelKeepsItsRightEdge()
+{
+    CustomNumberLabel label(nullptr);
+    label.setFont(labelFont());
+    label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label.resize(150, 40);
+    label.setText(QStringLiteral("123.4"));
+    const QRect longer = inkOf(rendered(label));
+    label.setText(QStringLiteral("7"));
+    const QRect shorter = inkOf(rendered(label));
+    // The text's advance ends at the right edge: the ink, less the last
+    // glyph's right bearing.
+    QVERIFY2(longer.right() >= 144 && shorter.right() >= 144,
+             qPrintable(QStringLiteral("%1 %2").arg(longer.right()).arg(shorter.right())));
+    // The same baseline whatever the digits.
+    QCOMPARE(shorter.bottom(), longer.bottom());
+
+    // A percentage spacing widens the box by the rest of a '9'.
+    QFont spaced = labelFont();
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 50);
+    label.setFont(spaced);
+    const QFontMetrics metrics(spaced);
+    const int extra =
+        int(metrics.horizontalAdvance(QStringLiteral("7")) + 0.5 * metrics.horizontalAdvance(QLatin1Char('9')));
+    QVERIFY(qAbs(inkOf(rendered(label)).left() - (150 - extra)) <= 3);
+    label.setFont(labelFont());
+
+    // Outside digit mode the text starts at the left.
+    label.setDigitMode(false);
+    QVERIFY(inkOf(rendered(label)).left() <= 3);
+}
+
+void TestLabels::focusableLabelHandsFocusOn()
+{
+    QWidget window;
+    auto* label = new CustomFocusableLabel(QStringLiteral("Tag:"), &window);
+    auto* buddy = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    label->setBuddyWidgetToReceiveFocus(nullptr);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    label->setBuddyWidgetToReceiveFocus(buddy);
+    QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    label->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), buddy);
+
+    // A buddy that is gone leaves the focus with the label.
+    other->setFocus();
+    delete buddy;
+    QCOMPARE(label->buddyWidget(), nullptr);
+    label->setFocus();
+    QCOMPARE(QApplication::focusWidget(), label);
+}
+
+QTEST_MAIN(TestLabels)
+#include "tst_labels.moc"

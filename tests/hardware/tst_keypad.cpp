@@ -1,0 +1,313 @@
+#include "hardware/keypad.h"
+#include "logging/debuglogger.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
+#include "platform/inputkeystate.h"
+#include "platform/simulatedboard.h"
+#include "platform/simulatedkeypadcontroller_sim.h"
+#include "singleton/singleton.h"
+#include "testboard.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QtTest>
+
+// Records the key events that reach it, with their time since the test began.
+class KeypadTestRecorder : public QWidget
+{
+public:
+    struct Key
+    {
+        bool press;
+        int key;
+        QString text;
+        bool autoRepeat;
+        qint64 ms;
+    };
+    QList<Key> keys;
+    QElapsedTimer clock;
+
+    QStringList summary() const
+    {
+        QStringList lines;
+        for (const Key& k : keys)
+            lines << QStringLiteral("%1 %2 %3%4")
+                         .arg(k.press ? "press" : "release")
+                         .arg(k.key, 0, 16)
+                         .arg(k.text)
+                         .arg(k.autoRepeat ? " repeat" : "");
+        return lines;
+    }
+    int countOf(int key, bool press = true) const
+    {
+        int n = 0;
+        for (const Key& k : keys)
+            n += (k.key == key && k.press == press) ? 1 : 0;
+        return n;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { record(true, event); }
+    void keyReleaseEvent(QKeyEvent* event) override { record(false, event); }
+
+private:
+    void record(bool press, QKeyEvent* event)
+    {
+        keys.append({press, event->key(), event->text(), event->isAutoRepeat(), clock.elapsed()});
+    }
+};
+
+class TestKeyPad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void configuresTheController();
+    void keysReachTheFocusWidgetInFifoOrder_data();
+    void keysReachTheFocusWidgetInFifoOrder();
+    void moreEventsThanOnePollTakes();
+    void flushDropsWaitingKeys();
+    void heldArrowRepeatsFrom600Ms();
+    void heldDownAddsPageJumps();
+    void logShowsCharactersAsStars();
+    void powerKey();
+
+private:
+    bool writeKeys(const QByteArray& words) const;
+    bool keysTaken() const;
+    void settle();
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<KeypadTestRecorder> m_recorder;
+    KeyPad* m_keyPad = nullptr;
+};
+
+bool TestKeyPad::writeKeys(const QByteArray& words) const
+{
+    return m_board->writeFile(QString::fromLatin1(SimulatedKeypadController::kKeysFile), words);
+}
+
+bool TestKeyPad::keysTaken() const
+{
+    return QFileInfo(m_board->path(QString::fromLatin1(SimulatedKeypadController::kKeysFile))).size() == 0
+           && !SimulatedKeypadController::lineLowOrKeysWaiting();
+}
+
+// Lets every poll in flight finish, so later keys start from a quiet keypad.
+void TestKeyPad::settle()
+{
+    QTRY_VERIFY(keysTaken());
+    QTest::qWait(3 * KeyPad::kPollMs);
+}
+
+void TestKeyPad::initTestCase()
+{
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    m_board.reset(new TestBoard);
+    QVERIFY(m_board->isValid());
+    Singleton<DebugLogger>::instance().setLogOn(0xFFFFFFFFu);
+    QVERIFY(SimulatedBoard::prepare());
+    SimulatedKeypadController::instance().reset();
+
+    // Queued before the keypad exists: dropped by its first poll.
+    QVERIFY(writeKeys("Q"));
+    m_keyPad = new KeyPad(nullptr);
+    m_keyPad->start();
+    QCOMPARE(INamingService::instance()->resolve(QStringLiteral("KeyPad")), m_keyPad);
+
+    m_recorder.reset(new KeypadTestRecorder);
+    m_recorder->setFocusPolicy(Qt::StrongFocus);
+    m_recorder->show();
+    QApplication::setActiveWindow(m_recorder.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_recorder.get()));
+    m_recorder->setFocus();
+    settle();
+    QCOMPARE(m_recorder->keys.size(), 0);
+}
+
+void TestKeyPad::init()
+{
+    settle();
+    m_recorder->keys.clear();
+    m_recorder->clock.start();
+}
+
+void TestKeyPad::cleanupTestCase()
+{
+    QElapsedTimer timer;
+    timer.start();
+    delete m_keyPad;
+    // The interrupt thread ends within its one-second wait.
+    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(TestSupport::logText().contains("keyPadScannerThread abort waiting succeeded."));
+    QVERIFY(INamingService::instance()->resolve(QStringLiteral("KeyPad")) == nullptr);
+}
+
+void TestKeyPad::configuresTheController()
+{
+    const SimulatedKeypadController& chip = SimulatedKeypadController::instance();
+    QCOMPARE(chip.registerValue(0x49), quint8(0xF7));
+    QCOMPARE(chip.registerValue(0x4A), quint8(0xFF));
+    QCOMPARE(chip.registerValue(0x4B), quint8(0x01));
+    QCOMPARE(chip.registerValue(0x4C), quint8(0x08));
+    QCOMPARE(chip.registerValue(0x32), quint8(0x06));
+    QCOMPARE(chip.registerValue(0x2C), quint8(0x04));
+    QCOMPARE(chip.registerValue(0x48), quint8(0x03));
+    QCOMPARE(chip.registerValue(0x4D), quint8(0x80));
+    QCOMPARE(chip.registerValue(0x4E), quint8(0x01));
+}
+
+void TestKeyPad::keysReachTheFocusWidgetInFifoOrder_data()
+{
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("letters and digit, press then release")
+        << QByteArray("a 7 M\n")
+        << QStringList{"press 41 A", "release 41 A", "press 37 7", "release 37 7", "press 4d M", "release 4d M"};
+    QTest::newRow("names and numbers")
+        << QByteArray("Enter 63 Space - Escape")
+        << QStringList{"press 1000005 ", "release 1000005 ", "press 1000005 ", "release 1000005 ",
+                       "press 20  ",     "release 20  ",     "press 2d -",     "release 2d -",
+                       "press 1000000 ", "release 1000000 "};
+    QTest::newRow("shift and function keys")
+        << QByteArray("Shift F4 f11")
+        << QStringList{"press 1000020 ", "release 1000020 ", "press 1000033 ", "release 1000033 ",
+                       "press 100003a ", "release 100003a "};
+    QTest::newRow("unknown numbers and names are dropped")
+        << QByteArray("09 nosuchkey 34 W")
+        << QStringList{"press 57 W", "release 57 W"};
+}
+
+void TestKeyPad::keysReachTheFocusWidgetInFifoOrder()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(QStringList, events);
+    QVERIFY(writeKeys(words));
+    QTRY_COMPARE(m_recorder->summary(), events);
+    QTest::qWait(2 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->summary(), events);
+}
+
+void TestKeyPad::moreEventsThanOnePollTakes()
+{
+    // 26 events: the first poll takes 20, the rest stay for the next one.
+    QVERIFY(writeKeys("Q W E R T Y U I O P A S D"));
+    QStringList expected;
+    for (char c : QByteArray("QWERTYUIOPASD")) {
+        const QString hex = QString::number(int(c), 16);
+        expected << QStringLiteral("press %1 %2").arg(hex).arg(QChar(c))
+                 << QStringLiteral("release %1 %2").arg(hex).arg(QChar(c));
+    }
+    QTRY_COMPARE(m_recorder->summary(), expected);
+}
+
+void TestKeyPad::flushDropsWaitingKeys()
+{
+    m_keyPad->m_flushKeyEvents = true;
+    QVERIFY(writeKeys("A B C"));
+    QTRY_VERIFY(keysTaken());
+    QTest::qWait(2 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->keys.size(), 0);
+    QVERIFY(!m_keyPad->m_flushKeyEvents);
+    QVERIFY(writeKeys("D"));
+    QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 44 D", "release 44 D"}));
+}
+
+void TestKeyPad::heldArrowRepeatsFrom600Ms()
+{
+    QVERIFY(writeKeys("+Right"));
+    QTRY_COMPARE(m_recorder->countOf(Qt::Key_Right), 1);
+    const qint64 pressedAt = m_recorder->keys.first().ms;
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_Right), 5, 3000);
+    QVERIFY(writeKeys("-Right"));
+    QTRY_COMPARE(m_recorder->countOf(Qt::Key_Right, false), 1);
+
+    const QList<KeypadTestRecorder::Key> keys = m_recorder->keys;
+    QVERIFY(!keys.first().autoRepeat);
+    QVERIFY(keys.at(1).autoRepeat);
+    const qint64 firstRepeat = keys.at(1).ms - pressedAt;
+    QVERIFY2(firstRepeat >= 550 && firstRepeat < 900, qPrintable(QString::number(firstRepeat)));
+    QCOMPARE(keys.last().press, false);
+    QVERIFY(!keys.last().autoRepeat);
+    for (int i = 1; i + 1 < keys.size(); ++i) {
+        QVERIFY(keys.at(i).press && keys.at(i).autoRepeat);
+        QCOMPARE(keys.at(i).key, int(Qt::Key_Right));
+    }
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageDown) + m_recorder->countOf(Qt::Key_PageUp), 0);
+    // After the release nothing more repeats.
+    const int count = keys.size();
+    QTest::qWait(3 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->keys.size(), count);
+}
+
+void TestKeyPad::heldDownAddsPageJumps()
+{
+    QVERIFY(writeKeys("+Down"));
+    QTRY_COMPARE(m_recorder->countOf(Qt::Key_Down), 1);
+    const qint64 pressedAt = m_recorder->keys.first().ms;
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_PageDown) >= 2, 5000);
+    // Another key stops the repeat.
+    QVERIFY(writeKeys("+Z"));
+    QTRY_COMPARE(m_recorder->countOf('Z'), 1);
+    QVERIFY(writeKeys("-Down -Z"));
+    QTRY_COMPARE(m_recorder->countOf('Z', false), 1);
+
+    qint64 firstJump = -1;
+    for (const KeypadTestRecorder::Key& key : qAsConst(m_recorder->keys)) {
+        if (key.key == Qt::Key_PageDown && firstJump < 0)
+            firstJump = key.ms - pressedAt;
+        if (key.key == Qt::Key_PageDown)
+            QVERIFY(key.press && key.autoRepeat);
+    }
+    QVERIFY2(firstJump >= 2550 && firstJump < 3200, qPrintable(QString::number(firstJump)));
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageUp), 0);
+    const int count = m_recorder->keys.size();
+    QTest::qWait(3 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->keys.size(), count);
+}
+
+void TestKeyPad::logShowsCharactersAsStars()
+{
+    QVERIFY(writeKeys("P 5 Enter"));
+    QTRY_COMPARE(m_recorder->keys.size(), 6);
+    const QString log = TestSupport::logText();
+    QVERIFY(log.contains("qwsSendKeyEvent keycode=* unicode='*' pressed modifiers=0x0 not-repeat"));
+    QVERIFY(log.contains("qwsSendKeyEvent keycode=16777221 unicode='?' released modifiers=0x0 not-repeat"));
+    QVERIFY(!log.contains("unicode='P'"));
+    QVERIFY(!log.contains("keycode=80 "));
+    QVERIFY(!log.contains("keycode=53 "));
+    // The event byte of a character key (0x80 + 49 for P) is not logged either.
+    QVERIFY(!log.contains("processHardwareKeyEvent 177"));
+    QVERIFY(log.contains("processHardwareKeyEvent 136"));
+}
+
+void TestKeyPad::powerKey()
+{
+    const QString state = QString::fromLatin1(InputKeyState::kPowerKeyStateFile);
+    QVERIFY(m_board->writeFile(state, "1"));
+    QTest::qWait(700);
+    QCOMPARE(m_recorder->keys.size(), 0);
+    QVERIFY(m_board->writeFile(state, "0"));
+    QTRY_COMPARE(m_recorder->summary(), QStringList{"press 1000043 "});
+
+    m_recorder->keys.clear();
+    QVERIFY(m_board->writeFile(state, "1"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_F21) >= 1, 3000);
+    QVERIFY(m_board->writeFile(state, "0"));
+    QTest::qWait(3 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->countOf(Qt::Key_F20), 0);
+    QCOMPARE(m_recorder->countOf(Qt::Key_F21, false), 0);
+    const int count = m_recorder->keys.size();
+    QTest::qWait(3 * KeyPad::kPollMs);
+    QCOMPARE(m_recorder->keys.size(), count);
+}
+
+QTEST_MAIN(TestKeyPad)
+#include "tst_keypad.moc"

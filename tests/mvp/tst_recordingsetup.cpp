@@ -1,0 +1,326 @@
+// The recording setup: its element in the settings document (the older
+// layout included), the answers the state machine reads, the signals of its
+// setters and the two field-layout corrections it keeps in step.
+
+#include "../database/models_fixture.h"
+
+#include "database/databasetableeventpublisher.h"
+#include "mvp/recordingsetup/recordingsetupenumutils.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+using Recording = IRecordingSetupModel;
+
+QStringList recordingSaved(RecordingSetupModel& model, QString* version = nullptr)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Settings"));
+    model.save(root, document, false);
+    const QDomElement element = root.firstChildElement();
+    if (version)
+        *version = element.attribute(QStringLiteral("version"));
+    QStringList children {element.tagName()};
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        children << child.tagName() + QLatin1Char('=') + child.text();
+    return children;
+}
+
+bool recordingLoad(RecordingSetupModel& model, const QString& text)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return false;
+    return model.load(nullptr, document.documentElement(), false);
+}
+
+bool shownIn(FieldLayoutSetupModel* layouts, const QString& key, const QString& name)
+{
+    const QSharedPointer<LayoutField> entry = layouts->fieldLayout(key, -1).field(name, false);
+    return entry && entry->visible();
+}
+} // namespace
+
+class TestRecordingSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void freshModelSavesTheDefaults();
+    void savedSettingsReadBack();
+    void modesAsTheMachineCountsThem_data();
+    void modesAsTheMachineCountsThem();
+    void loading_data();
+    void loading();
+    void weightTypeIsToldOnEveryCall();
+    void sessionSnapshots();
+    void weightColumnShownAfterTheNextRecord();
+    void damFieldsShownOnlyInOffspringPairing();
+    void offspringPairingShowsTheWeightAndKeepsHiddenFields();
+
+private:
+    std::unique_ptr<ModelsFixture> m_fixture;
+};
+
+void TestRecordingSetup::initTestCase()
+{
+    TestSupport::ensureLogger();
+    m_fixture = std::make_unique<ModelsFixture>();
+    QVERIFY(m_fixture->isOpen());
+}
+
+void TestRecordingSetup::freshModelSavesTheDefaults()
+{
+    RecordingSetupModel model(nullptr);
+    QString version;
+    QCOMPARE(recordingSaved(model, &version),
+             (QStringList {"RecordingSetupModel", "weightRecordingType=live_weight",
+                           "weightRecording=weight_recording_manual", "isNoEidTimeoutEnabled=false",
+                           "noEidTimeoutTimeValue=3", "idEntryCreatesFileRecord=false", "useExistingRecords=true",
+                           "repeatValueOverwrites=false", "forceReturnToZeroBetweenRecords=false",
+                           "mandatoryIDField="}));
+    QCOMPARE(version, QStringLiteral("1"));
+    QVERIFY(model.isLayoutCorrectionPending());
+}
+
+void TestRecordingSetup::savedSettingsReadBack()
+{
+    RecordingSetupModel model(nullptr);
+    model.setWeightRecordingType(Recording::VelvetWeight);
+    model.setWeightRecording(Recording::WeightRecordingAutoWithMandatoryId);
+    model.setNoEidTimeoutEnabled(true);
+    model.setNoEidTimeoutValue(2.5);
+    model.setIdEntryCreatesFileRecord(true);
+    model.setUseExistingRecords(false);
+    model.setRepeatValueOverwrites(true);
+    model.setMandatoryIDFieldValue(QStringLiteral("vid"));
+    const QStringList saved = recordingSaved(model);
+    QVERIFY(saved.contains(QStringLiteral("noEidTimeoutTimeValue=2.5")));
+
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Settings"));
+    model.save(root, document, false);
+    RecordingSetupModel back(nullptr);
+    QVERIFY(back.load(nullptr, root.firstChildElement(), false));
+    QCOMPARE(recordingSaved(back), saved);
+    QCOMPARE(back.weightRecordingFieldName(), QStringLiteral("velvetweight"));
+    QCOMPARE(back.getMandatoryIDFieldValue(), QStringLiteral("vid"));
+}
+
+void TestRecordingSetup::modesAsTheMachineCountsThem_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("idRequired");
+    QTest::addColumn<bool>("timeoutWithSwitchOff");
+    QTest::newRow("manual") << 0 << false << false;
+    QTest::newRow("auto, no ID") << 1 << false << false;
+    QTest::newRow("auto with ID") << 2 << true << false;
+    QTest::newRow("auto with ID and time-out") << 3 << true << true;
+    QTest::newRow("offspring pairing") << 4 << false << false;
+    QTest::newRow("auto with mandatory ID") << 5 << true << false;
+}
+
+void TestRecordingSetup::modesAsTheMachineCountsThem()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, idRequired);
+    QFETCH(bool, timeoutWithSwitchOff);
+    RecordingSetupModel model(nullptr);
+    model.setWeightRecording(static_cast<Recording::WeightRecording>(mode));
+    QCOMPARE(model.isIdRequiredForAWR(), idRequired);
+    QCOMPARE(model.isNoEidTimeoutEnabledForAWR(), timeoutWithSwitchOff);
+    model.setNoEidTimeoutEnabled(true);
+    QVERIFY(model.isNoEidTimeoutEnabledForAWR());
+    QCOMPARE(Recording::toString(static_cast<Recording::WeightRecording>(mode)).isEmpty(), false);
+    Recording::WeightRecording read = Recording::WeightRecordingManual;
+    QVERIFY(Recording::fromString(Recording::toString(static_cast<Recording::WeightRecording>(mode)), read));
+    QCOMPARE(int(read), mode);
+    QCOMPARE(RecordingSetupEnumUtils::weightRecordingEnumToStr(static_cast<Recording::WeightRecording>(mode))
+                 .isEmpty(),
+             mode == 3);
+}
+
+void TestRecordingSetup::loading_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<int>("typeChanges");
+    QTest::addColumn<int>("typeUpdates");
+    QTest::newRow("time-out mode, switch off")
+        << "<RecordingSetupModel version=\"1\"><weightRecording>weight_recording_auto_with_id_timeout"
+           "</weightRecording><isNoEidTimeoutEnabled>false</isNoEidTimeoutEnabled></RecordingSetupModel>"
+        << QStringList {"weightRecording=weight_recording_auto_with_id_timeout", "isNoEidTimeoutEnabled=false"}
+        << 0 << 0;
+    QTest::newRow("other weight type: updated, not changed")
+        << "<RecordingSetupModel version=\"1\"><weightRecordingType>fleece_weight</weightRecordingType>"
+           "</RecordingSetupModel>"
+        << QStringList {"weightRecordingType=fleece_weight"} << 0 << 1;
+    QTest::newRow("time-out no number")
+        << "<RecordingSetupModel version=\"1\"><noEidTimeoutTimeValue>abc</noEidTimeoutTimeValue></RecordingSetupModel>"
+        << QStringList {"noEidTimeoutTimeValue=0"} << 0 << 0;
+    QTest::newRow("time-out fraction")
+        << "<RecordingSetupModel version=\"1\"><noEidTimeoutTimeValue>2.5</noEidTimeoutTimeValue></RecordingSetupModel>"
+        << QStringList {"noEidTimeoutTimeValue=2.5"} << 0 << 0;
+    QTest::newRow("unknown mode word keeps the mode")
+        << "<RecordingSetupModel version=\"1\"><weightRecording>weight_recording_offspring_pairing</weightRecording>"
+           "<weightRecording>auto</weightRecording></RecordingSetupModel>"
+        << QStringList {"weightRecording=weight_recording_offspring_pairing"} << 0 << 0;
+    QTest::newRow("version 2 as version 1")
+        << "<RecordingSetupModel version=\"2\"><useExistingRecords>false</useExistingRecords></RecordingSetupModel>"
+        << QStringList {"weightRecordingType=velvet_weight", "useExistingRecords=false"} << 0 << 0;
+    QTest::newRow("no version: live weight first")
+        << "<RecordingSetupModel><useExistingRecords>false</useExistingRecords></RecordingSetupModel>"
+        << QStringList {"weightRecordingType=live_weight", "useExistingRecords=false"} << 0 << 1;
+    QTest::newRow("no version, with a weight type")
+        << "<RecordingSetupModel><weightRecordingType>fleece_weight</weightRecordingType></RecordingSetupModel>"
+        << QStringList {"weightRecordingType=fleece_weight"} << 0 << 2;
+}
+
+void TestRecordingSetup::loading()
+{
+    QFETCH(QString, element);
+    QFETCH(QStringList, saved);
+    QFETCH(int, typeChanges);
+    QFETCH(int, typeUpdates);
+    // Starts from velvet weight, so that a reset to live weight shows.
+    RecordingSetupModel model(nullptr);
+    model.setWeightRecordingType(Recording::VelvetWeight);
+    QSignalSpy changed(&model, &RecordingSetupModel::weightRecordingTypeChanged);
+    QSignalSpy updated(&model, &RecordingSetupModel::weightRecordingTypeUpdated);
+    QSignalSpy mode(&model, &RecordingSetupModel::weightRecordingChanged);
+    QVERIFY(recordingLoad(model, element));
+    const QStringList written = recordingSaved(model);
+    for (const QString& child : saved)
+        QVERIFY2(written.contains(child), qPrintable(written.join(QLatin1Char(' '))));
+    QCOMPARE(changed.count(), typeChanges);
+    QCOMPARE(updated.count(), typeUpdates);
+    // Loading tells the state machine nothing.
+    QCOMPARE(mode.count(), 0);
+}
+
+void TestRecordingSetup::weightTypeIsToldOnEveryCall()
+{
+    RecordingSetupModel model(nullptr);
+    QSignalSpy changed(&model, &RecordingSetupModel::weightRecordingTypeChanged);
+    QSignalSpy updated(&model, &RecordingSetupModel::weightRecordingTypeUpdated);
+    model.setWeightRecordingType(Recording::FleeceWeight);
+    model.setWeightRecordingType(Recording::FleeceWeight);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(updated.count(), 2);
+    QSignalSpy existing(&model, &RecordingSetupModel::useExistingRecordsChanged);
+    model.setUseExistingRecords(true);
+    model.setUseExistingRecords(false);
+    QCOMPARE(existing.count(), 1);
+    QCOMPARE(existing.at(0).at(0).toBool(), false);
+}
+
+void TestRecordingSetup::sessionSnapshots()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    model->setWeightRecordingType(Recording::VelvetWeight);
+    QCOMPARE(model->fromXML(QStringLiteral("<env><weightRecordingType>fleece_weight</weightRecordingType>"
+                                           "<weightRecordingType>velvet_weight</weightRecordingType></env>")),
+             Recording::VelvetWeight);
+    QCOMPARE(model->fromXML(QStringLiteral("not xml")), Recording::LiveWeight);
+    QCOMPARE(RecordingSetupEnumUtils::getWeightColumnName(-1), QStringLiteral("velvetweight"));
+    // Session 2 has no snapshot; session 1 gets one of fleece weight.
+    QCOMPARE(RecordingSetupEnumUtils::getWeightColumnName(2), QStringLiteral("weight"));
+    model->setWeightRecordingType(Recording::FleeceWeight);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenv = ? WHERE sessionid = 1"),
+                          {QStringLiteral("<sessionenv>") + model->toXML() + QStringLiteral("</sessionenv>")}));
+    model->setWeightRecordingType(Recording::LiveWeight);
+    QCOMPARE(RecordingSetupEnumUtils::getWeightRecordingTypeFromSessionID(1), Recording::FleeceWeight);
+    QCOMPARE(RecordingSetupEnumUtils::getWeightColumnName(1), QStringLiteral("fleeceweight"));
+}
+
+void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
+    const QString form = FieldLayoutSetupModel::kDataEntryFormFieldLayout;
+    const QString table = FieldLayoutSetupModel::kDataTableFieldLayout;
+    model->setWeightRecordingType(Recording::LiveWeight);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 50));
+    QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+
+    // Not at the setting: when the next weight record is written.
+    model->setWeightRecordingType(Recording::FleeceWeight);
+    QVERIFY(model->isLayoutCorrectionPending());
+    QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 51));
+    QVERIFY(!model->isLayoutCorrectionPending());
+    QVERIFY(!shownIn(layouts, form, QStringLiteral("weight")));
+    QVERIFY(shownIn(layouts, table, QStringLiteral("fleeceweight")));
+
+    // Corrected once: a change made by hand stays until the type is set again.
+    layouts->setFieldVisible(QStringLiteral("weight"), true);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 52));
+    QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    model->setWeightRecordingType(Recording::FleeceWeight);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 53));
+    QVERIFY(!shownIn(layouts, form, QStringLiteral("weight")));
+
+    model->setWeightRecordingType(Recording::LiveWeight);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 54));
+    QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    // The session holds no fleece weight: its column goes.
+    QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
+}
+
+void TestRecordingSetup::damFieldsShownOnlyInOffspringPairing()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    layouts->setFieldVisible(QStringLiteral("eid"), true);
+    layouts->setFieldVisible(QStringLiteral("vid"), false);
+    const QString damMode = FieldLayoutSetupModel::kDamModeSessionAnimals;
+    const QString table = FieldLayoutSetupModel::kDataTableFieldLayout;
+
+    model->setWeightRecording(Recording::WeightRecordingOffspringPairing);
+    for (const QString& key : {damMode, table}) {
+        QVERIFY2(shownIn(layouts, key, QStringLiteral("dameid")), qPrintable(key));
+        QVERIFY2(shownIn(layouts, key, QStringLiteral("parentalstatus")), qPrintable(key));
+        // The dam VID follows the VID, which the form does not show.
+        QVERIFY2(!shownIn(layouts, key, QStringLiteral("damvid")), qPrintable(key));
+        // The parental status leads, the dam field follows.
+        const FieldList list = layouts->fieldLayout(key, -1);
+        QCOMPARE(list.at(0)->name(), QStringLiteral("parentalstatus"));
+        QCOMPARE(list.at(1)->name(), QStringLiteral("dameid"));
+    }
+
+    model->setWeightRecording(Recording::WeightRecordingManual);
+    QVERIFY(!shownIn(layouts, damMode, QStringLiteral("dameid")));
+    QVERIFY(!shownIn(layouts, table, QStringLiteral("dameid")));
+    // The dam-mode layout always shows the parental status; the table not now.
+    QVERIFY(!shownIn(layouts, table, QStringLiteral("parentalstatus")));
+}
+
+void TestRecordingSetup::offspringPairingShowsTheWeightAndKeepsHiddenFields()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    const QString form = FieldLayoutSetupModel::kDataEntryFormFieldLayout;
+    model->setWeightRecording(Recording::WeightRecordingManual);
+    layouts->setFieldVisible(QStringLiteral("weight"), false);
+    layouts->setFieldVisible(QStringLiteral("breed"), true);
+    layouts->setFieldVisible(QStringLiteral("breed"), false);
+    QVERIFY(layouts->fieldLayout(form, -1).field(QStringLiteral("breed"), false));
+    QVERIFY(!shownIn(layouts, form, QStringLiteral("weight")));
+
+    model->setWeightRecording(Recording::WeightRecordingOffspringPairing);
+    QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    // The form still has the hidden field.
+    const QSharedPointer<LayoutField> breed = layouts->fieldLayout(form, -1).field(QStringLiteral("breed"), false);
+    QVERIFY(breed);
+    QVERIFY(!breed->visible());
+}
+
+QTEST_MAIN(TestRecordingSetup)
+#include "tst_recordingsetup.moc"

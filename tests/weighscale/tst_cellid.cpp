@@ -1,0 +1,385 @@
+#include "fakedamping.h"
+#include "testboard.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_calib.h"
+#include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_celltabl.h"
+#include "weighscale/weighscaleprivate/wsp_facadecallbacks.h"
+#include "weighscale/weighscaleprivate/wsp_schedule.h"
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
+#include "weighscale/weighscaleprivate/wsp_systemsetupstub.h"
+#include "weighscale/weighscaleprivate/wsp_timer.h"
+#include "weighscale/weighscaleprivate/wsp_tscadc.h"
+
+#include <QtTest>
+
+using namespace WeighScalePortPrivate;
+
+namespace {
+
+QList<bool> cellIdConnectedReports;
+QList<QList<int>> cellIdResolutionReports;
+QList<bool> cellIdRawReports;
+
+void cellIdRecordConnected(bool fineModeValid)
+{
+    cellIdConnectedReports << fineModeValid;
+}
+
+void cellIdRecordResolution(int base, int steps, int validity, int fineSteps)
+{
+    cellIdResolutionReports << QList<int>{base, steps, validity, fineSteps};
+}
+
+void cellIdRecordRaw(bool loadBarChoice)
+{
+    cellIdRawReports << loadBarChoice;
+}
+
+} // namespace
+
+// Load-cell identification: coding-resistor ratios to cell codes, the third
+// read that takes a new code, load-bar substitution, unreadable channels, and
+// the per-cell values the rest of the engine uses.
+class TestCellId : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void ratioToDigit_data();
+    void ratioToDigit();
+    void channelReadingsToCode_data();
+    void channelReadingsToCode();
+    void newCodeTakesTheThirdDifferingRead();
+    void unreadableChannelsSkipTheRead_data();
+    void unreadableChannelsSkipTheRead();
+    void loadBarSubstitution_data();
+    void loadBarSubstitution();
+    void loadBarFamilies();
+    void cellValuesOfCodeTwo_data();
+    void cellValuesOfCodeTwo();
+    void tradeModeCaptureBands_data();
+    void tradeModeCaptureBands();
+    void resolutionReports();
+    void attachingACellOfAnotherFamily();
+
+private:
+    bool writeChannels(int reference, int units, int tens);
+    quint8 settledCode(int reference, int units, int tens);
+    void attach(quint8 code);
+
+    TestBoard m_board;
+};
+
+void TestCellId::initTestCase()
+{
+    QVERIFY(m_board.isValid());
+    CALIB_InitializeFromXml(CALIB_DefaultCal0, CALIB_DefaultCal02);
+    scale_main();
+    FakeDamping::install();
+    callbacks.connectedCellCodeChanged = cellIdRecordConnected;
+    callbacks.loadcellResolutionChanged = cellIdRecordResolution;
+    callbacks.rawCellCodeChanged = cellIdRecordRaw;
+}
+
+void TestCellId::init()
+{
+    SYSTSETU_Setups.LoadBarType = 0;
+    SPECIAL.WeightsAndMeasuresMode = 0;
+    SPECIAL.HighResolutionControl = 0;
+    MAINSCR_LiveWeightUnits = 0;
+    CELLTABL_ClearEntireTable();
+}
+
+bool TestCellId::writeChannels(int reference, int units, int tens)
+{
+    const auto write = [this](int channel, int reading) {
+        return m_board.writeFile(TscAdc::channelFilename(channel), QByteArray::number(reading) + '\n');
+    };
+    return write(0, reference) && write(4, units) && write(5, tens);
+}
+
+// The code once the debounce has taken these readings.
+quint8 TestCellId::settledCode(int reference, int units, int tens)
+{
+    if (!writeChannels(reference, units, tens))
+        return 0;
+    quint8 code = 0;
+    for (int i = 0; i < 3; ++i)
+        DetermineCellCode(&code);
+    return code;
+}
+
+void TestCellId::attach(quint8 code)
+{
+    VCELL_Attached = true;
+    VCELL_Code = code;
+    TIMER_Cancel(ReadCellCodeTask);
+    ReadCellCodeTask();
+    SCHEDULE_Start();
+    VCELL_Attached = false;
+}
+
+void TestCellId::ratioToDigit_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<int>("digit");
+    QTest::newRow("23: first step") << 23 << 0;
+    QTest::newRow("24: second step") << 24 << 10;
+    QTest::newRow("58") << 58 << 10;
+    QTest::newRow("59") << 59 << 1;
+    QTest::newRow("300") << 300 << 4;
+    QTest::newRow("301") << 301 << 5;
+    QTest::newRow("890") << 890 << 13;
+    QTest::newRow("891") << 891 << 9;
+    QTest::newRow("1023 (no resistor)") << 1023 << 9;
+    QTest::newRow("above the reference") << 5000 << 9;
+    QTest::newRow("negative") << -5 << 0;
+}
+
+void TestCellId::ratioToDigit()
+{
+    QFETCH(int, ratio);
+    QFETCH(int, digit);
+    QCOMPARE(int(CELLID_DigitOfRatio(ratio)), digit);
+}
+
+void TestCellId::channelReadingsToCode_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("code");
+    QTest::newRow("no coding resistors: all equal") << 3000 << 3000 << 3000 << 153;
+    QTest::newRow("tens 30, units 300") << 1023 << 300 << 30 << 164;
+    QTest::newRow("the simulated board's cell: code 2") << 4000 << 500 << 40 << 2;
+    QTest::newRow("units 23 is digit 0") << 1000 << 23 << 1000 << 0x90;
+    QTest::newRow("units 24 is digit 10") << 1000 << 24 << 1000 << 0x9A;
+}
+
+void TestCellId::channelReadingsToCode()
+{
+    QFETCH(int, reference);
+    QFETCH(int, units);
+    QFETCH(int, tens);
+    QFETCH(int, code);
+    QCOMPARE(int(settledCode(reference, units, tens)), code);
+}
+
+void TestCellId::newCodeTakesTheThirdDifferingRead()
+{
+    QCOMPARE(int(settledCode(4000, 500, 40)), 2);
+    QVERIFY(writeChannels(3000, 3000, 3000)); // code 153 from now on
+    QList<int> reads;
+    quint8 code = 0;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(DetermineCellCode(&code));
+        reads << code;
+    }
+    QCOMPARE(reads, QList<int>({2, 2, 153}));
+
+    // One differing read between equal ones clears the count.
+    reads.clear();
+    const auto read = [&](int reference, int units, int tens) {
+        writeChannels(reference, units, tens);
+        DetermineCellCode(&code);
+        reads << code;
+    };
+    read(4000, 500, 40);
+    read(3000, 3000, 3000);
+    read(4000, 500, 40);
+    read(4000, 500, 40);
+    read(4000, 500, 40);
+    QCOMPARE(reads, QList<int>({153, 153, 153, 153, 2}));
+}
+
+void TestCellId::unreadableChannelsSkipTheRead_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QByteArray>("units");
+    QTest::newRow("reference reads 0") << QByteArray("0\n") << QByteArray("500\n");
+    QTest::newRow("reference is no number") << QByteArray("abc\n") << QByteArray("500\n");
+    QTest::newRow("units out of range") << QByteArray("4000\n") << QByteArray("5000\n");
+}
+
+void TestCellId::unreadableChannelsSkipTheRead()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(QByteArray, units);
+    QCOMPARE(int(settledCode(3000, 3000, 3000)), 153);
+    QVERIFY(m_board.writeFile(TscAdc::channelFilename(0), reference));
+    QVERIFY(m_board.writeFile(TscAdc::channelFilename(4), units));
+    QVERIFY(m_board.writeFile(TscAdc::channelFilename(5), "40\n"));
+    quint8 code = 77;
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!DetermineCellCode(&code));
+    QCOMPARE(int(code), 77);
+    // The skipped reads did not count: the accepted code is still 153.
+    QVERIFY(writeChannels(4000, 500, 40));
+    QVERIFY(DetermineCellCode(&code));
+    QCOMPARE(int(code), 153);
+}
+
+void TestCellId::loadBarSubstitution_data()
+{
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::newRow("151 with gallagher std") << 151 << 1 << 167;
+    QTest::newRow("151 with the maker's bars") << 151 << 0 << 151;
+    QTest::newRow("146 with gallagher hd") << 146 << 2 << 166;
+    QTest::newRow("9 with iconix std") << 9 << 3 << 169;
+    QTest::newRow("9 with iconix hd") << 9 << 4 << 170;
+    QTest::newRow("153 with digistar std") << 153 << 5 << 165;
+    QTest::newRow("153 with digistar hd") << 153 << 6 << 164;
+    QTest::newRow("148 with te pari dr3") << 148 << 7 << 178;
+    QTest::newRow("150 with te pari overhead") << 150 << 11 << 182;
+    QTest::newRow("147 is never substituted") << 147 << 1 << 147;
+    QTest::newRow("151 with iconix keeps 151") << 151 << 3 << 151;
+}
+
+void TestCellId::loadBarSubstitution()
+{
+    QFETCH(int, raw);
+    QFETCH(int, type);
+    QFETCH(int, code);
+    CELLID_SetLoadBarType(quint8(type));
+    quint8 translated = quint8(raw);
+    CellCodeTranslate(&translated);
+    QCOMPARE(int(translated), code);
+    // The row used and the load-bar choice flag reported with the raw code.
+    cellIdRawReports.clear();
+    attach(quint8(raw));
+    QCOMPARE(int(CELLID_CurrentCellCode), code);
+    const bool choice = QList<int>({9, 146, 148, 150, 151, 153, 157}).contains(raw);
+    if (!cellIdRawReports.isEmpty())
+        QCOMPARE(cellIdRawReports.last(), choice);
+}
+
+void TestCellId::loadBarFamilies()
+{
+    QVERIFY(IsSameLoadBarTypes(149, 147));
+    QVERIFY(IsSameLoadBarTypes(150, 148));
+    QVERIFY(IsSameLoadBarTypes(157, 167));
+    QVERIFY(IsSameLoadBarTypes(2, 1));
+    QVERIFY(IsSameLoadBarTypes(102, 68));
+    QVERIFY(!IsSameLoadBarTypes(147, 148));
+    QVERIFY(!IsSameLoadBarTypes(1, 68));
+}
+
+void TestCellId::cellValuesOfCodeTwo_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<quint32>("capacityQ");
+    QTest::addColumn<double>("conversion");
+    QTest::newRow("kilograms: 0.5 kg nominal, 0.1 kg fine") << 0 << 18 << 80000u << 4000.0 * 4 * 5 / 536864.0;
+    QTest::newRow("pounds: one code up before the fine step") << 1 << 19 << 88000u
+                                                              << 4000.0 * 1.1023 * 4 * 5 / 536864.0;
+}
+
+void TestCellId::cellValuesOfCodeTwo()
+{
+    QFETCH(int, units);
+    QFETCH(int, base);
+    QFETCH(quint32, capacityQ);
+    QFETCH(double, conversion);
+    MAINSCR_LiveWeightUnits = quint8(units);
+    attach(0x01); // another code first, so that code 2 is calculated as a new cell
+    attach(0x02);
+    QVERIFY(CELLID_GoodLoadcellAttached);
+    QVERIFY(CELLID_FineModeValid);
+    QCOMPARE(int(CELLID_BaseResolutionCode), base);
+    QCOMPARE(CELLID_CapacityFineQDivisions, capacityQ);
+    QVERIFY2(qAbs(double(CELLID_ConversionFactor) - conversion) < 1e-5, qPrintable(QString::number(CELLID_ConversionFactor)));
+    QCOMPARE(int(CELLID_TenFineDivisionsAdcCounts), int(40.0 / double(CELLID_ConversionFactor)));
+    // Full scale is 2 mV/V: the span of the factory calibration.
+    QVERIFY2(qAbs(qint64(CELLID_CapacityAdcCounts) - (units ? qint64(4400 / 1.1023 * 536864 / 4000) : 536864)) <= 2,
+             qPrintable(QString::number(CELLID_CapacityAdcCounts)));
+    QCOMPARE(int(CELLID_CalibrationZeroReference), int(CALIB_DefaultCal0));
+    QCOMPARE(double(CELLID_ConversionFactormVpV), double(float(200000.0 / 536864.0)));
+}
+
+void TestCellId::tradeModeCaptureBands_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("stepLimit");
+    QTest::addColumn<int>("band");
+    // Bands in quarter divisions of 0.1 kg, scaled to the displayed 0.5 kg (x5).
+    QTest::newRow("mode 1, limit 0") << 1 << 0 << 5;
+    QTest::newRow("mode 1, limit 2") << 1 << 2 << 10;
+    QTest::newRow("mode 1, limit 3") << 1 << 3 << 20;
+    QTest::newRow("mode 1, limit 4") << 1 << 4 << 60;
+    QTest::newRow("mode 1, limit 1 takes the narrowest") << 1 << 1 << 5;
+    QTest::newRow("mode 2, limit 7 takes the narrowest") << 2 << 7 << 5;
+    QTest::newRow("mode 3 whatever the limit") << 3 << 4 << 10;
+    QTest::newRow("no trade mode: six displayed divisions") << 0 << 4 << 120;
+}
+
+void TestCellId::tradeModeCaptureBands()
+{
+    QFETCH(int, mode);
+    QFETCH(int, stepLimit);
+    QFETCH(int, band);
+    // Trade modes apply to a span-calibrated record.
+    CELLTABL_tCellProperties record = CELLTABL_BuiltIn(13);
+    QCOMPARE(int(record.CellCode), 2);
+    record.SpanCalibrated = 1;
+    CELLTABL_Put(&record);
+    SPECIAL.WeightsAndMeasuresMode = quint8(mode);
+    SPECIAL.ZeroTrackStepLimit = quint8(stepLimit);
+    attach(0x01);
+    attach(0x02);
+    QCOMPARE(int(CELLID_WeightsAndMeasuresMode), mode);
+    QCOMPARE(int(getFineSteps()), 2);
+    QCOMPARE(int(CELLID_AutoZeroTrackCaptureBandQDivisions), band);
+}
+
+void TestCellId::resolutionReports()
+{
+    attach(0x01);
+    attach(0x02);
+    QVERIFY(cellIdResolutionReports.size() >= 2);
+    QCOMPARE(cellIdResolutionReports.first().at(2), -1); // the first report after start-up
+    QCOMPARE(cellIdResolutionReports.last(), QList<int>({18, 6, 1, 2}));
+    // An unchanged base code, number of choices and fine mode is not reported again.
+    const int reports = cellIdResolutionReports.size();
+    CELLID_Recalculate();
+    SCHEDULE_Start();
+    QCOMPARE(cellIdResolutionReports.size(), reports);
+    // A fine-mode base code of 25 offers five choices; fine steps 5 become 2.
+    CELLID_BaseResolutionCode = 25;
+    CELLID_FineModeValid = true;
+    CELLIDData.FineSteps = 5;
+    CreateFineModeResolutionStrings();
+    QCOMPARE(cellIdResolutionReports.last(), QList<int>({25, 5, 1, 2}));
+    // Without fine mode four; more than 3 fine steps become 0.
+    CELLID_FineModeValid = false;
+    CELLIDData.FineSteps = 4;
+    CreateFineModeResolutionStrings();
+    QCOMPARE(cellIdResolutionReports.last(), QList<int>({25, 4, 0, 0}));
+}
+
+void TestCellId::attachingACellOfAnotherFamily()
+{
+    attach(0x01);
+    cellIdConnectedReports.clear();
+    attach(0x93); // 147
+    QCOMPARE(cellIdConnectedReports, QList<bool>({true}));
+    QCOMPARE(int(LocalCellidData.LastGoodCellCode), 147);
+    attach(0x95); // 149: same family, not remembered
+    QCOMPARE(cellIdConnectedReports.size(), 1);
+    QCOMPARE(int(CELLIDData.LastConnectedCellCode), 149);
+    QCOMPARE(int(LocalCellidData.LastGoodCellCode), 147);
+    attach(0x99); // nothing connected: the last good cell's row is used
+    QVERIFY(!CELLID_GoodLoadcellAttached);
+    QVERIFY(!CELLID_BadLoadcellAttached);
+    QCOMPARE(int(CELLIDData.LastConnectedCellCode), 147);
+}
+
+QTEST_GUILESS_MAIN(TestCellId)
+#include "tst_cellid.moc"
