@@ -145,6 +145,9 @@ public:
     double weightAsDouble() const override { return value; }
     bool isStable() override { return stable; }
     bool isValidWeight() override { return true; }
+    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 refGrossAtoDCounts() const override { return 0; }
+    quint64 weighingTime() const override { return 0; }
 
     double value = 0;
     bool stable = true;

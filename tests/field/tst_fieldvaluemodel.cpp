@@ -44,6 +44,9 @@ public:
     double weightAsDouble() const override { return text.toDouble(); }
     bool isStable() override { return stable; }
     bool isValidWeight() override { return true; }
+    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 refGrossAtoDCounts() const override { return 0; }
+    quint64 weighingTime() const override { return 0; }
 
     QString text = QStringLiteral("123.4");
     bool stable = true;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-// The displayed live weight: its text, its value and whether it is stable.
+// The displayed live weight: its text, its value and whether it is stable,
+// with the counts and weighing time of the last weighing. The process-wide
+// live weight model registers itself here, so that the session state machine
+// reaches it without depending on the weighing screen.
 class ILiveWeightModel
 {
 public:
@@ -11,6 +15,14 @@ public:
     virtual double weightAsDouble() const = 0;
     virtual bool isStable() = 0;
     virtual bool isValidWeight() = 0;
+    virtual qint32 grossAtoDCounts() const = 0;
+    virtual qint32 refGrossAtoDCounts() const = 0;
+    virtual quint64 weighingTime() const = 0;
+
+    // The registered live weight model; null until start-up has made it.
+    static ILiveWeightModel* instance();
+    // Registers (or, with null, withdraws) the process-wide model.
+    static void setInstance(ILiveWeightModel* model);
 
 protected:
     // Never deleted through the interface.
