@@ -1,5 +1,7 @@
 #include "quorvelapp.h"
 
+#include "animals/fixtagfiltersource.h"
+#include "animals/fixtaglastenteredid.h"
 #include "animals/fixtagundosource.h"
 #include "database/fieldattributetablemodel.h"
 #include "favourites/favourites.h"
@@ -19,6 +21,7 @@
 #include "serialport/serialportmanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
+#include "statemachine/sessionstatemachine.h"
 #include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
@@ -104,6 +107,20 @@ FixTagUndoSource* QuorvelApp::fixTagUndoSource() const
     if (!m_fixTagUndoSource)
         m_fixTagUndoSource = new FixTagUndoSource(parent());
     return m_fixTagUndoSource;
+}
+
+FixTagFilterSource* QuorvelApp::fixTagFilterSource() const
+{
+    if (!m_fixTagFilterSource)
+        m_fixTagFilterSource = new FixTagFilterSource(parent());
+    return m_fixTagFilterSource;
+}
+
+FixTagLastEnteredId* QuorvelApp::fixTagLastEnteredId() const
+{
+    if (!m_fixTagLastEnteredId)
+        m_fixTagLastEnteredId = new FixTagLastEnteredId(parent());
+    return m_fixTagLastEnteredId;
 }
 
 GeneralSetupModel* QuorvelApp::generalSetupModel() const
@@ -192,6 +209,11 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         draftingSetupModel(),
         generalSetupModel(),
         regionalSettingsModel(),
+    };
+    // The state machine exists from its start-up step on.
+    if (SM::SessionStateMachine::_instance)
+        clients.append(SM::SessionStateMachine::_instance);
+    clients << QList<FavouriteClient*> {
         recordingSetupModel(),
         serialPortManager(),
         weighScaleFacade(),

@@ -15,6 +15,8 @@ class FeaturesModel;
 class IFeaturesModel;
 class FieldAttributeTableModel;
 class FieldManager;
+class FixTagFilterSource;
+class FixTagLastEnteredId;
 class FixTagUndoSource;
 class GeneralSetupModel;
 class RecordingSetupModel;
@@ -62,6 +64,9 @@ public:
     IFeaturesModel* featureModel() const;
     // What the last ID action on an animal record did, for the fix-tag undo.
     FixTagUndoSource* fixTagUndoSource() const;
+    // The IDs the fix-tag screen lists, and the ID last entered.
+    FixTagFilterSource* fixTagFilterSource() const;
+    FixTagLastEnteredId* fixTagLastEnteredId() const;
     // The general, recording and regional setups; the general setup has no
     // Qt parent and lives until the process ends.
     GeneralSetupModel* generalSetupModel() const;
@@ -107,6 +112,8 @@ private:
     mutable DraftingSetupModel* m_draftingSetupModel = nullptr;
     mutable FeaturesModel* m_featureModel = nullptr;
     mutable FixTagUndoSource* m_fixTagUndoSource = nullptr;
+    mutable FixTagFilterSource* m_fixTagFilterSource = nullptr;
+    mutable FixTagLastEnteredId* m_fixTagLastEnteredId = nullptr;
     mutable GeneralSetupModel* m_generalSetupModel = nullptr;
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;

@@ -19,23 +19,28 @@
 #include "hardware/keypad.h"
 #include "hardware/stableled.h"
 #include "logging/debuglogger.h"
+#include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "drafting/draftingmodel.h"
 #include "mvp/features/daysonforagemodel.h"
+#include "mvp/features/groupweighingmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/features/multiplevuda4outputs.h"
 #include "mvp/features/weighingtimecost.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
+#include "serialport/serialportmanager.h"
 #include "settings/factorysettings.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
@@ -220,6 +225,29 @@ void initialisePushWeighingSettings(QuorvelApp& app)
     setup->blockSignals(setupBlocked);
 }
 
+// The state machine's connections with the objects that exist so far: its
+// records to the serial outputs, the group count to the group weighing
+// feature, the current session, the near-zero stability of the weighing
+// facade and the values scanned from serial readers.
+void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSignaller* signaller)
+{
+    SerialPortManager* ports = app.serialPortManager();
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::printAnimalLabel, ports,
+                                     &SerialPortManager::eh_printAnimalLabel));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded, ports,
+                                     &SerialPortManager::eh_weightRecorded));
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
+                                     signaller, &SM::StateMachineSignaller::eh_sessionIdChanged));
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
+                                     signaller, &SM::StateMachineSignaller::eh_systemSettingChanged));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::featuresUpdated,
+                                     GroupWeighingModel::instance(), &GroupWeighingModel::eh_featuresUpdated));
+    initialiseCheck(QObject::connect(app.weighScaleFacade(), &WeighScaleFacade::nearZeroStableChanged, signaller,
+                                     &SM::StateMachineSignaller::eh_nearZeroStableChanged));
+    initialiseCheck(QObject::connect(ports, &SerialPortManager::dataScanned, signaller,
+                                     &SM::StateMachineSignaller::eh_ScannedDataEntry));
+}
+
 } // namespace
 
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
@@ -328,10 +356,13 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
     mapper->registerAbstractFeature(WeighingTimeCost::instance(parent));
     mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
+    mapper->registerAbstractFeature(DraftingModel::instance(parent));
+    mapper->registerAbstractFeature(GroupWeighingModel::instance(parent));
 
-    // Phase 5: the session state machine's signaller, once the machine
-    // exists; until then the features follow no animal.
-    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    // Phase 5: the session state machine object, and its signaller.
+    SM::ISessionStateMachine::Initialise(parent);
+    SM::ISessionStateMachine* machine
+        = asserting_cast<SM::ISessionStateMachine*>(INamingService::instance()->resolve(SM::ISessionStateMachine::Name()));
     SM::StateMachineSignaller* signaller = machine ? machine->getSignaller() : nullptr;
     if (!signaller)
         QLOG(Log::Warning | Log::State) << "Initialise::everything - no session state machine yet";
@@ -371,6 +402,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 5: the current value of any column for the drafting rules. It
     // answers for the live weight once the live weight model is handed to it.
     FieldValueModel::Initialise(parent);
+
+    // Phase 5: the state machine's records to the serial outputs.
+    if (signaller)
+        initialiseConnectStateMachineOutputs(Singleton<QuorvelApp>::instance(), signaller);
 
     // Phase 5: the recording setup; its weight type is for the weighing
     // facade.

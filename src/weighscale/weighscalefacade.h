@@ -124,6 +124,8 @@ public:
     void resetDampingLatchedStateFlag();
     bool WeightNearZero() const;
     bool WeightNearZeroOrNegative() const;
+    // The last near-zero stability the engine reported.
+    bool isNearZeroStable() const { return m_nearZeroStable; }
     bool CenterOfZero() const;
     quint32 getZeroLevel() const;
     // 0 to 5 steps above the base resolution; others are refused (logged).

@@ -54,6 +54,57 @@ public:
     QString getIDFieldName() const override { return idFieldName; }
     QString getSuffixData(const QString& key) const override { return suffixes.value(key).toString(); }
 
+    // The rest of the machine as plain buffers, with no rules.
+    void start() override {}
+    void setTransitionEnabled(const QString&, bool) override {}
+    void setData(const QString& key, const QVariant& value) override { data.insert(key, value); }
+    void setRepeatData(const QString& key, const QVariant& value) override { repeat.insert(key, value); }
+    void setAutoIncData(const QString& key, const QVariant& value, bool) override { autoInc.insert(key, value); }
+    bool setAutoIncData(const QString& key, const QVariant& value) override
+    {
+        autoInc.insert(key, value);
+        return true;
+    }
+    void setAutoIncData(const AVMap& values) override { autoInc.insert(values); }
+    void setData(const AVMap& values) override { data.insert(values); }
+    void setRepeatData(const AVMap& values) override { repeat.insert(values); }
+    void setGroupCountData(const AVMap&) override { groupCountEntered = true; }
+    void resetGroupCount() override { groupCountEntered = false; }
+    QVariant getRepeatData(const QString& key) override { return repeat.value(key); }
+    QVariant getAutoIncData(const QString& key) override { return autoInc.value(key); }
+    AVMap getAllRepeatData() override { return repeat; }
+    AVMap getAllAutoIncData() override { return autoInc; }
+    AVMap getGroupCountData() override { return {}; }
+    AVMap getCombinedData() override { return data; }
+    QVariant incrementAutoIncData(const QString& key) override { return autoInc.value(key); }
+    void clearData() override { data.clear(); }
+    void setDamID(qint64 id, qint64 weightRecordId) override
+    {
+        damId = id;
+        damWeightId = weightRecordId;
+    }
+    void setIDFieldName(const QString& name) override { idFieldName = name; }
+    void syncFieldAttributes() override {}
+    bool frozen() const override { return isFrozen; }
+    void setFreeze(bool on) override { isFrozen = on; }
+    bool isAutoDrafting() const override { return false; }
+    QString getPrefixData(const QString& key) const override { return prefixes.value(key).toString(); }
+    AVMap getAllPrefixData() const override { return prefixes; }
+    void setPrefixData(const AVMap& values) override { prefixes.insert(values); }
+    AVMap getAllSuffixData() const override { return suffixes; }
+    void setSuffixData(const AVMap& values) override { suffixes.insert(values); }
+    AVMap getAllAutoCalculationData() override { return {}; }
+    void setAutoCalData(const AVMap&) override {}
+    void setAutoCalData(const QString&, const QVariant&) override {}
+    bool inWeightRecordedState() const override { return false; }
+    QStringList getLiveWaitingForMessage() const override { return {}; }
+    bool isInPEOAStartState() const override { return false; }
+    void setIsInPEOAStartState(bool) override {}
+    bool isGroupCountEntered() override { return groupCountEntered; }
+    bool isRecordKeyLockout() override { return false; }
+    void setRecordKeyLockout(bool) override {}
+    bool isRunning() override { return false; }
+
     // The types of the posted events, in posting order.
     QList<int> postedTypes() const
     {
@@ -64,7 +115,12 @@ public:
     }
 
     AVMap data;
+    AVMap repeat;
+    AVMap autoInc;
+    AVMap prefixes;
     AVMap suffixes;
+    bool isFrozen = false;
+    bool groupCountEntered = false;
     qint64 animalId = -1;
     qint64 weightId = -1;
     qint64 damId = -1;

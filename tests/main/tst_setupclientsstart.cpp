@@ -1,7 +1,8 @@
 // Starts the real program on a fresh simulated board: the settings document it
 // writes holds the general, regional and recording setups with their
-// defaults, in client order; after a restart the program reads them back,
-// except regional values the unit does not offer.
+// defaults, and the session state machine's buffers, in client order; after
+// a restart the program reads them back, except regional values the unit
+// does not offer and affixes after a key that is no column.
 
 #include "testboard.h"
 
@@ -121,7 +122,7 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     // In client order, as far as the clients wrote elements.
     const QStringList order {"FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
                              "Favourites",         "DraftingSetupModel", "GeneralSettings",
-                             "RegionalSettings",   "RecordingSetupModel", "SerialPortSettings",
+                             "RegionalSettings",   "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings",
                              "WeighScale",         "features",           "SecurityManager"};
     QStringList inOrder;
     for (const QString& client : order) {
@@ -129,8 +130,8 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
             inOrder << client;
     }
     QCOMPARE(clients, inOrder);
-    for (const char* client : {"DraftingSetupModel", "GeneralSettings", "RegionalSettings", "RecordingSetupModel",
-                               "SerialPortSettings"})
+    for (const char* client : {"DraftingSetupModel", "GeneralSettings", "RegionalSettings", "SessionStateMachine",
+                               "RecordingSetupModel", "SerialPortSettings"})
         QVERIFY2(clients.contains(QLatin1String(client)), client);
     const QDomElement settings = setupSettingsOf(document);
     QCOMPARE(setupChildren(settings, QStringLiteral("GeneralSettings")),
@@ -150,6 +151,13 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     for (const char* client : {"GeneralSettings", "RegionalSettings", "RecordingSetupModel"})
         QCOMPARE(settings.firstChildElement(QLatin1String(client)).attribute(QStringLiteral("version")),
                  QStringLiteral("1"));
+    // The state machine's buffers: five empty maps, and no version.
+    const QDomElement machine = settings.firstChildElement(QStringLiteral("SessionStateMachine"));
+    QCOMPARE(setupChildren(settings, QStringLiteral("SessionStateMachine")),
+             (QStringList {"repeatData=", "autoIncData=", "prefixData=", "suffixData=", "autoCalculationData="}));
+    QVERIFY(!machine.hasAttribute(QStringLiteral("version")));
+    for (QDomElement child = machine.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        QVERIFY(!child.firstChildElement(QStringLiteral("map")).isNull());
 
     // Changed while the program is off; the regional language, date format
     // and format list are values the unit does not offer.
@@ -169,6 +177,21 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
                   QStringLiteral("weight_recording_auto_no_id"));
     setupSetChild(document, QStringLiteral("RecordingSetupModel"), QStringLiteral("noEidTimeoutTimeValue"),
                   QStringLiteral("7.5"));
+    // Affixes for two columns; a key that is no column ends the map.
+    {
+        QDomElement prefix = setupSettingsOf(document)
+                                 .firstChildElement(QStringLiteral("SessionStateMachine"))
+                                 .firstChildElement(QStringLiteral("prefixData"))
+                                 .firstChildElement(QStringLiteral("map"));
+        for (const auto& entry : {qMakePair(QStringLiteral("eid"), QStringLiteral("NZ-")),
+                                  qMakePair(QStringLiteral("nosuchcolumn"), QStringLiteral("x")),
+                                  qMakePair(QStringLiteral("weight"), QStringLiteral("W"))}) {
+            QDomElement value = document.createElement(QStringLiteral("value"));
+            value.setAttribute(QStringLiteral("key"), entry.first);
+            value.appendChild(document.createTextNode(entry.second));
+            prefix.appendChild(value);
+        }
+    }
     QVERIFY(board.writeFile(kSetupDocument, document.toByteArray(1)));
 
     // Stopped as soon as it can take the request: it completes the start and
@@ -188,6 +211,13 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
              (QStringList {"Language=en", "CountryCode=us",
                            "SupportedDateFormats=[dd/MM/yyyy,dd-MM-yyyy,dd-MM-yy,yyyy-MM-dd,MM-dd-yyyy]",
                            "DateFormat=dd/MM/yyyy", "TimeFormat=hh:mm", "Time24Hour=true", "WeightUnits=lb"}));
+    QDomElement prefixMap = again.firstChildElement(QStringLiteral("SessionStateMachine"))
+                                .firstChildElement(QStringLiteral("prefixData"))
+                                .firstChildElement(QStringLiteral("map"));
+    QStringList prefixes;
+    for (QDomElement value = prefixMap.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
+        prefixes << value.attribute(QStringLiteral("key")) + QLatin1Char('=') + value.text();
+    QCOMPARE(prefixes, QStringList {QStringLiteral("eid=NZ-")});
     const QStringList recording = setupChildren(again, QStringLiteral("RecordingSetupModel"));
     QVERIFY(recording.contains(QStringLiteral("weightRecording=weight_recording_auto_no_id")));
     QVERIFY(recording.contains(QStringLiteral("noEidTimeoutTimeValue=7.5")));

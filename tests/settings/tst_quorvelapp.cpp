@@ -3,9 +3,11 @@
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "misc/main.h"
+#include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
+#include "statemachine/sessionstatemachine.h"
 #include "testboard.h"
 #include "testfavouriteclient.h"
 #include "weighscale/weighscalefacade.h"
@@ -75,6 +77,17 @@ void TestQuorvelApp::listsTheClientsThatExist()
     QCOMPARE(clients.at(2), static_cast<FavouriteClient*>(m_app->vuda4WeighingSetupModel()));
     QCOMPARE(clients.at(3), static_cast<FavouriteClient*>(m_app->favouritesModel()));
     QCOMPARE(clients.at(9), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
+
+    // The session state machine joins between the regional settings and
+    // the recording setup once it exists.
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    SM::ISessionStateMachine::Initialise(m_parent.get());
+    roots.clear();
+    for (FavouriteClient* client : m_app->favouriteClients())
+        roots << client->rootNode();
+    QCOMPARE(roots.mid(6, 3), (QStringList {"RegionalSettings", "SessionStateMachine", "RecordingSetupModel"}));
+    QCOMPARE(m_app->favouriteClients().at(7), static_cast<FavouriteClient*>(SM::SessionStateMachine::_instance));
 }
 
 void TestQuorvelApp::makesTheTwoSettingsDocuments()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace SM {
+
+// Names of the chart's states that guards, actions and the signaller test
+// or look up; each state registers in the naming service under its name.
+namespace ChartNames {
+inline const QString kAutoDrafterIdle = QStringLiteral("AutoDrafterIdle");
+inline const QString kAnimalRecordOpen = QStringLiteral("AnimalRecordOpen");
+inline const QString kNoCurrentAnimalRecord = QStringLiteral("NoCurrentAnimalRecord");
+inline const QString kUnknownID = QStringLiteral("UnknownID");
+inline const QString kWeightRecorded = QStringLiteral("WeightRecorded");
+inline const QString kPEOAStart = QStringLiteral("PEOAStart");
+inline const QString kRecordPending = QStringLiteral("RecordPending");
+inline const QString kAWRReadyToRecord = QStringLiteral("AWRReadyToRecord");
+inline const QString kStable = QStringLiteral("Stable");
+inline const QString kRHReceived = QStringLiteral("RHReceived");
+inline const QString kWaitingForRD = QStringLiteral("WaitingForRD");
+inline const QString kRecordLockOut = QStringLiteral("RecordLockOut");
+} // namespace ChartNames
+
+} // namespace SM

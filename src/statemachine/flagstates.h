@@ -1,0 +1,76 @@
+#pragma once
+
+#include "statemachine/chartnames.h"
+#include "statemachine/statebase.h"
+
+namespace SM {
+
+// The chart's states whose flags guards read and the signaller's timers set;
+// their entry and exit work belongs to the regions that hold them.
+
+// Automatic weight recording on a stable weight: whether the wait for an ID
+// is over.
+class Stable : public StateBase
+{
+public:
+    static QString Name() { return ChartNames::kStable; }
+    explicit Stable(QState* parent)
+        : StateBase(Name(), QState::ExclusiveStates, parent)
+    {
+    }
+    bool awrIDTimedOut() const { return m_awrIDTimedOut; }
+    void setAwrIDTimedOut(bool timedOut) { m_awrIDTimedOut = timedOut; }
+
+private:
+    bool m_awrIDTimedOut = false;
+};
+
+// An automatic drafter's RH is served: whether the wait for an ID is over.
+class RHReceived : public StateBase
+{
+public:
+    static QString Name() { return ChartNames::kRHReceived; }
+    explicit RHReceived(QState* parent)
+        : StateBase(Name(), QState::ExclusiveStates, parent)
+    {
+    }
+    bool hadIDTimeout() const { return m_idTimedOut; }
+    void setIDTimedOut(bool timedOut) { m_idTimedOut = timedOut; }
+
+private:
+    bool m_idTimedOut = false;
+};
+
+// Waiting for the automatic drafter's RD: whether an RH1 has arrived.
+class WaitingForRD : public StateBase
+{
+public:
+    static QString Name() { return ChartNames::kWaitingForRD; }
+    explicit WaitingForRD(QState* parent)
+        : StateBase(Name(), QState::ExclusiveStates, parent)
+    {
+    }
+    bool receivedRH1() const { return m_receivedRH1; }
+    void setReceivedRH1Flag(bool received) { m_receivedRH1 = received; }
+
+private:
+    bool m_receivedRH1 = false;
+};
+
+// The record key is locked out after a recording until its timer runs out.
+class RecordLockOut : public StateBase
+{
+public:
+    static QString Name() { return ChartNames::kRecordLockOut; }
+    explicit RecordLockOut(QState* parent)
+        : StateBase(Name(), QState::ExclusiveStates, parent)
+    {
+    }
+    bool recordKeyEnabled() const { return m_recordKeyEnabled; }
+    void setRecordKeyEnable(bool enabled) { m_recordKeyEnabled = enabled; }
+
+private:
+    bool m_recordKeyEnabled = true;
+};
+
+} // namespace SM
