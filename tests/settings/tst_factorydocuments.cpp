@@ -12,6 +12,7 @@
 #include "../fieldlayout/layouttestdb.h"
 #include "fieldlayout/tablecolumns.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "statemachine/isessionstatemachine.h"
 
 #include <QtTest>
 
@@ -123,6 +124,8 @@ std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
     }
     if (variant.bananas)
         db->app()->generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
+    // The session state machine is one of the settings clients.
+    SM::ISessionStateMachine::Initialise(db->parent());
     return db;
 }
 

@@ -57,6 +57,14 @@ public:
 };
 
 const QString kGuardsIdle = QStringLiteral("AutoDrafterIdle");
+
+// Puts the field on the data-entry form, shown or hidden.
+void guardsShowOnForm(IFieldLayoutSetupModel* layouts, const QString& name, bool visible)
+{
+    FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    form.field(name, true)->setVisible(visible);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+}
 } // namespace
 
 class TestGuards : public QObject
@@ -247,17 +255,23 @@ void TestGuards::waitingMessageNeverFires()
     // Group weighing: the count is awaited while the form shows its field.
     recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoNoId);
     m_machine->active = QStringList {kGuardsIdle};
-    FieldList form = m_fixture->db().layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
-    QSharedPointer<LayoutField> groupCount = form.field(QStringLiteral("groupcount"), false);
-    QVERIFY(groupCount);
-    groupCount->setVisible(true);
+    guardsShowOnForm(m_fixture->db().layouts(), QStringLiteral("groupcount"), true);
     QVERIFY(SM::isGroupWeighingFeatureEnabled(nullptr));
     QCOMPARE(SM::liveWaitingForMessage(), QStringList {"Group Count"});
     m_machine->groupCountEntered = true;
     QVERIFY(SM::liveWaitingForMessage().isEmpty());
-    groupCount->setVisible(false);
+    guardsShowOnForm(m_fixture->db().layouts(), QStringLiteral("groupcount"), false);
     m_machine->groupCountEntered = false;
     QVERIFY(SM::groupCountSatisfied(nullptr));
+
+    // A mandatory repeat field is satisfied by its repeat value.
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithMandatoryId);
+    recording()->setMandatoryIDFieldValue(QStringLiteral("breed"));
+    m_machine->active = QStringList {kGuardsIdle, QStringLiteral("AnimalRecordOpen")};
+    QCOMPARE(SM::unsatisifedMandatoryFields(SM::AUTO_WEIGHT_RECORDING), QStringList {"breed"});
+    m_machine->repeat.insert(QStringLiteral("breed"), QStringLiteral("Angus"));
+    QVERIFY(SM::unsatisifedMandatoryFields(SM::AUTO_WEIGHT_RECORDING).isEmpty());
+    QVERIFY(SM::liveWaitingForMessage().isEmpty());
 }
 
 void TestGuards::knownIds_data()
@@ -365,12 +379,9 @@ void TestGuards::eventClassGuards()
     QVERIFY(!SM::isRecordKeyTerminateDataEntry(nullptr));
     // A repeat field counts only while the form shows it.
     SM::DataEntryEvent breed(QStringLiteral("breed"), QStringLiteral("Angus"));
-    FieldList form = m_fixture->db().layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
-    QSharedPointer<LayoutField> entryOnForm = form.field(QStringLiteral("breed"), false);
-    QVERIFY(entryOnForm);
-    entryOnForm->setVisible(true);
+    guardsShowOnForm(m_fixture->db().layouts(), QStringLiteral("breed"), true);
     QVERIFY(SM::isRepeatField(&breed));
-    entryOnForm->setVisible(false);
+    guardsShowOnForm(m_fixture->db().layouts(), QStringLiteral("breed"), false);
     QVERIFY(!SM::isRepeatField(&breed));
 }
 

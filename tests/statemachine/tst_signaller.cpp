@@ -158,6 +158,8 @@ void TestSignaller::initTestCase()
 
 void TestSignaller::init()
 {
+    // A load cell is connected at the start of each case.
+    Singleton<QuorvelApp>::instance().weighScaleFacade()->loadcellStateChanged(false);
     machine()->posted.clear();
     machine()->data.clear();
     machine()->animalId = -1;
