@@ -58,6 +58,13 @@ bool GroupWeighingModel::isGroupCountEntered() const
     return machine && machine->isGroupCountEntered() && isValueValid();
 }
 
+int GroupWeighingModel::groupCount() const
+{
+    bool ok = false;
+    const int count = m_value.toInt(&ok);
+    return ok && count > 1 ? count : 1;
+}
+
 void GroupWeighingModel::eh_DataEntry(QString column, QString value)
 {
     if (!WeightTableModel::isGroupCountField(column) || value == m_value)

@@ -29,6 +29,9 @@ public:
 
     // The state machine holds an entered count and the value is valid.
     bool isGroupCountEntered() const;
+    // The count as a number of animals: a value below 1, or no number,
+    // counts as 1.
+    int groupCount() const;
 
 signals:
     void groupCountChanged();
