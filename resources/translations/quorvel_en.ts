@@ -67,4 +67,22 @@ Press any key to restart and revert to factory defaults.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Settings_WeightsAndMeasures</name>
+    <message>
+        <source>Off</source>
+        <comment>Dropdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OIML III</source>
+        <comment>Dropdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Dropdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

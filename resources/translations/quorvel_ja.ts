@@ -69,4 +69,22 @@ Press any key to restart and revert to factory defaults.</source>
         <translation>戻る</translation>
     </message>
 </context>
+<context>
+    <name>Settings_WeightsAndMeasures</name>
+    <message>
+        <source>Off</source>
+        <comment>Dropdown</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>OIML III</source>
+        <comment>Dropdown</comment>
+        <translation>OIML III</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Dropdown</comment>
+        <translation>オン</translation>
+    </message>
+</context>
 </TS>

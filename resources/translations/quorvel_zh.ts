@@ -69,4 +69,22 @@ Press any key to restart and revert to factory defaults.</source>
         <translation>返回</translation>
     </message>
 </context>
+<context>
+    <name>Settings_WeightsAndMeasures</name>
+    <message>
+        <source>Off</source>
+        <comment>Dropdown</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OIML III</source>
+        <comment>Dropdown</comment>
+        <translation>OIML III</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Dropdown</comment>
+        <translation>开启</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,6 @@
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
+#include "mvp/wandmsetup/wandmsetupenumutils.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -14,7 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace WeighScalePortPrivate;
@@ -23,6 +27,18 @@ namespace {
 
 const QByteArray kWandMFreshRecord
     = "m_mode=0\nCalibCount=0\nConfigCount=0\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n";
+
+// Answers every look-up with its context, source text and disambiguation.
+class WandMEchoTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int) const override
+    {
+        return QStringLiteral("%1|%2|%3").arg(QLatin1String(context), QLatin1String(sourceText),
+                                               QLatin1String(disambiguation ? disambiguation : ""));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -52,6 +68,11 @@ private slots:
     void failedWriteAppliesNothing();
     void warnings_data();
     void warnings();
+    void featureByLanguage_data();
+    void featureByLanguage();
+    void enumTexts_data();
+    void enumTexts();
+    void enumTextsInJapanese();
 
 private:
     QByteArray record() const;
@@ -354,6 +375,100 @@ void TestWandMSetupModel::warnings()
     QCOMPARE(logged.contains(QStringLiteral("eh_warningMessage")), !text.isEmpty());
     if (!text.isEmpty())
         QVERIFY2(logged.contains(text), qPrintable(logged));
+}
+
+void TestWandMSetupModel::featureByLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<bool>("englishSwitch");
+    QTest::addColumn<bool>("valid");
+    const QList<QPair<QLocale::Language, QByteArray>> languages = {
+        {QLocale::Spanish, "Spanish"}, {QLocale::Portuguese, "Portuguese"}, {QLocale::English, "English"},
+        {QLocale::French, "French"},   {QLocale::German, "German"},         {QLocale::Chinese, "Chinese"},
+    };
+    for (const auto& language : languages) {
+        for (const bool englishSwitch : {false, true}) {
+            const bool valid = language.first == QLocale::Spanish || language.first == QLocale::Portuguese
+                || (language.first == QLocale::English && englishSwitch);
+            QTest::newRow((language.second + (englishSwitch ? ", English switch on" : ", English switch off")).constData())
+                << language.first << englishSwitch << valid;
+        }
+    }
+}
+
+void TestWandMSetupModel::featureByLanguage()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(bool, englishSwitch);
+    QFETCH(bool, valid);
+    const QLocale before;
+    GeneralSetupModel* general = m_app->generalSetupModel();
+    const bool switchBefore = general->wandMEnableOnEnglish();
+    general->setWandMEnableOnEnglish(englishSwitch);
+    QLocale::setDefault(QLocale(language));
+    const bool answer = WandMSetupModel::isWandMFeatureValid();
+    // Trade protection follows the stored mode, whatever the language.
+    m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    const bool onWithMode = m_model->isWeightsAndMeasuresOn();
+    QLocale::setDefault(before);
+    general->setWandMEnableOnEnglish(switchBefore);
+    QCOMPARE(answer, valid);
+    QVERIFY(onWithMode);
+}
+
+void TestWandMSetupModel::enumTexts_data()
+{
+    QTest::addColumn<bool>("isMode");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("mode Off") << true << int(WandMSetupModel::WandMModeOff) << "Off";
+    QTest::newRow("mode OIML III") << true << int(WandMSetupModel::WandMModeOIMLIII) << "OIML III";
+    QTest::newRow("mode 4") << true << 4 << QString();
+    QTest::newRow("zero track Off") << false << int(WandMSetupModel::ZeroTrackOff) << "Off";
+    QTest::newRow("zero track On") << false << int(WandMSetupModel::ZeroTrackOn) << "On";
+    QTest::newRow("zero track 2") << false << 2 << QString();
+}
+
+void TestWandMSetupModel::enumTexts()
+{
+    QFETCH(bool, isMode);
+    QFETCH(int, value);
+    QFETCH(QString, source);
+    const auto text = [isMode, value] {
+        return isMode ? WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(
+                   static_cast<WandMSetupModel::WeightsAndMeasuresMode>(value))
+                      : WAndMSetupEnumUtils::zeroTrackStepLimitEnumToStr(
+                          static_cast<WandMSetupModel::ZeroTrackStepLimit>(value));
+    };
+    QCOMPARE(text(), source);
+    QCOMPARE(text().isNull(), source.isNull());
+    // With a translator each text shows the context and disambiguation it asked for.
+    WandMEchoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = text();
+    QCoreApplication::removeTranslator(&translator);
+    if (source.isNull())
+        QVERIFY(translated.isNull());
+    else
+        QCOMPARE(translated, QStringLiteral("Settings_WeightsAndMeasures|%1|Dropdown").arg(source));
+}
+
+void TestWandMSetupModel::enumTextsInJapanese()
+{
+    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
+    if (binaryDir.isEmpty())
+        QSKIP("QUORVEL_TEST_BINARY_DIR is not set");
+    QTranslator japanese;
+    QVERIFY(japanese.load(binaryDir + QStringLiteral("/translations/quorvel_ja.qm")));
+    QCoreApplication::installTranslator(&japanese);
+    const QStringList texts = {
+        WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(WandMSetupModel::WandMModeOff),
+        WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(WandMSetupModel::WandMModeOIMLIII),
+        WAndMSetupEnumUtils::zeroTrackStepLimitEnumToStr(WandMSetupModel::ZeroTrackOn),
+    };
+    QCoreApplication::removeTranslator(&japanese);
+    QCOMPARE(texts, QStringList({QStringLiteral("\u30AA\u30D5"), QStringLiteral("OIML III"),
+                                 QStringLiteral("\u30AA\u30F3")}));
 }
 
 QTEST_GUILESS_MAIN(TestWandMSetupModel)

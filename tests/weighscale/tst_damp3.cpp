@@ -261,11 +261,13 @@ void TestDamp3::weighingAnAnimal()
     setup.type = quint8(type);
     Damp3Harness engine(setup, quint32(100 + type));
     engine.cell().setAnimalVisit(standingAnimal());
+    wtCalculatorDamp3.setStartTime(0);
 
     engine.runUntil(kStepOnAt - 0.1);
     QVERIFY2(Damp3::NearZeroOrNegativeFlag, "the empty platform is near zero");
     QVERIFY2(kgOf(DAMP_LiveOutputCounts) > -1.0 && kgOf(DAMP_LiveOutputCounts) < 1.0,
              qPrintable(QString::number(kgOf(DAMP_LiveOutputCounts))));
+    const quint16 stepOnClock = DAMP3_GetCurrentTime();
 
     // On the platform: a latched stable weight is never a wrong one.
     double worstLatch = 0.0;
@@ -277,6 +279,11 @@ void TestDamp3::weighingAnAnimal()
             followed = false;
     });
     QVERIFY2(worstLatch <= kDivisionKg, qPrintable(QString::number(worstLatch)));
+    // The weighing time counts from the animal's arrival on the platform:
+    // within two seconds (100 readings) of its first step.
+    const quint16 start = wtCalculatorDamp3.startTime();
+    QVERIFY2(start > stepOnClock && start <= stepOnClock + 100,
+             qPrintable(QStringLiteral("start %1, stepped on at %2").arg(start).arg(stepOnClock)));
     QCOMPARE(followed, latchedFollowsLive);
     QCOMPARE(DAMP_LatchedStableFlag != 0, latchesWhileStanding);
     if (latchesWhileStanding)

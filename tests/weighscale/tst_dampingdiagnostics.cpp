@@ -1,7 +1,11 @@
 #include "abstractfeature/abstractfeature.h"
+#include "damp3_harness.h"
 #include "mvp/features/multiplevuda4outputs.h"
 #include "mvp/features/weighingtimecost.h"
+#include "testboard.h"
+#include "weighscale/weighscaleprivate/adcreadingqueue.h"
 #include "weighscale/weighscaleprivate/dampingtimeanalyser.h"
+#include "weighscale/weighscaleprivate/wsp_damp3.h"
 
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -22,6 +26,10 @@ private slots:
     void multipleOutputsNotifyOnChange();
     void noFieldNoName();
     void analyserFigures();
+    void damp3RunStages();
+
+private:
+    TestBoard m_board;
 };
 
 void TestDampingDiagnostics::weighingTimeStoresEachNewTime()
@@ -89,6 +97,31 @@ void TestDampingDiagnostics::analyserFigures()
     analyser->addElapsedTime(QStringLiteral("adc reading time"));
     QCOMPARE(analyser->count(QStringLiteral("adc reading time")), 2);
     QVERIFY(analyser->getAverage(QStringLiteral("adc reading time")) >= 0.0f);
+}
+
+void TestDampingDiagnostics::damp3RunStages()
+{
+    QVERIFY(m_board.isValid());
+    Damp3Harness engine(Damp3Harness::Setup{});
+    DampingTimeAnalyser* analyser = DampingTimeAnalyser::instance();
+    analyser->reset();
+    const QStringList perReading = {"adc reading time", "CalculateNoise time", "before aop time", "aop time"};
+    // Five readings make one sample: the run ends after it.
+    for (int k = 0; k < 6; ++k)
+        WeighScalePortPrivate::adcQueueForDamp3.enqueue(8000);
+    WeighScalePortPrivate::DAMP_Task();
+    QCOMPARE(analyser->stagesOfRun(),
+             perReading + perReading + perReading + perReading + perReading
+                 + QStringList({"prefilter time", "rest time"}));
+    // The sixth reading makes no sample; the filters then take their step.
+    WeighScalePortPrivate::DAMP_Task();
+    QCOMPARE(analyser->stagesOfRun(), perReading + QStringList({"damping time", "rest time"}));
+    WeighScalePortPrivate::DAMP_Task();
+    QCOMPARE(analyser->stagesOfRun(), QStringList({"damping time"}));
+    QCOMPARE(analyser->count(QStringLiteral("adc reading time")), 6);
+    QCOMPARE(analyser->count(QStringLiteral("prefilter time")), 1);
+    QCOMPARE(analyser->count(QStringLiteral("rest time")), 2);
+    WeighScalePortPrivate::adcQueueForDamp3.clear();
 }
 
 QTEST_GUILESS_MAIN(TestDampingDiagnostics)

@@ -32,6 +32,14 @@ void spanCalTestReport(quint32 capacityCounts, int, quint32 testWeightCounts, in
     spanCalTestTestWeight = testWeightCounts;
 }
 
+// The codes the caller-chosen finishing callback received.
+QList<int> spanCalTestFinishedCodes;
+
+void spanCalTestFinished(int code)
+{
+    spanCalTestFinishedCodes << code;
+}
+
 } // namespace
 
 // Span calibration in the engine, on a damping whose output the test sets:
@@ -55,6 +63,7 @@ private slots:
     void derivedRecord();
     void fullCellTableStoresNothing();
     void serialCommand();
+    void readingsWithTheCallersCallback();
 
 private:
     // Runs engine ticks until the running reading has finished.
@@ -259,6 +268,40 @@ void TestSpanCal::serialCommand()
     SPECIAL.WeightsAndMeasuresMode = 3;
     QCOMPARE(SpanCal::dumpCellVariablesScpHandler(QStringLiteral("x"), reply), ScpModel::SCP_NOT_POSSIBLE);
     QCOMPARE(SpanCal::getSpanCalMessageCode(), int(SpanCal::NoTestLoad));
+}
+
+void TestSpanCal::readingsWithTheCallersCallback()
+{
+    // Neither the message nor the no-load flag belong to such a reading.
+    SpanCal::setSpanCalMessageCode(SpanCal::TestWeightBelowOneThird);
+    const bool noLoadDone = SpanCal::isZeroWeightCalibrationDone();
+    spanCalTestFinishedCodes.clear();
+    const auto runUntilFinished = [](int count) {
+        for (int tick = 0; tick < 400 && spanCalTestFinishedCodes.size() < count; ++tick) {
+            IMIA0();
+            SCHEDULE_Start();
+        }
+    };
+    const long noLoad = kSpanCalTestNoLoad + 1000;
+    m_damping->set(noLoad, true);
+    SpanCal::startClearPlatformAction(spanCalTestFinished);
+    runUntilFinished(1);
+    QCOMPARE(spanCalTestFinishedCodes, QList<int>({SpanCal::NoMessage}));
+    QCOMPARE(ZEROData.CurrentZero, qint32(noLoad));
+    SpanCal::setTestWeightCounts(1000);
+    SpanCal::setSpanCalMessageCode(SpanCal::TestWeightBelowOneThird);
+    // Nothing on the platform: refused, and the callback hears why.
+    SpanCal::StartTestWeightOnPlatformAction(spanCalTestFinished);
+    runUntilFinished(2);
+    QCOMPARE(spanCalTestFinishedCodes, QList<int>({SpanCal::NoMessage, SpanCal::NoTestLoad}));
+    m_damping->set(noLoad + 50000, true);
+    SpanCal::StartTestWeightOnPlatformAction(spanCalTestFinished);
+    runUntilFinished(3);
+    QCOMPARE(spanCalTestFinishedCodes, QList<int>({SpanCal::NoMessage, SpanCal::NoTestLoad, SpanCal::NoMessage}));
+    QCOMPARE(int(CELLTABL_Get(kSpanCalTestCell)->SpanCalibrated), 1);
+    QCOMPARE(CELLTABL_Get(kSpanCalTestCell)->AdcPlatformWeight, qint32(noLoad));
+    QCOMPARE(SpanCal::getSpanCalMessageCode(), int(SpanCal::TestWeightBelowOneThird));
+    QCOMPARE(SpanCal::isZeroWeightCalibrationDone(), noLoadDone);
 }
 
 QTEST_GUILESS_MAIN(TestSpanCal)

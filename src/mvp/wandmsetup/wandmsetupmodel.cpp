@@ -1,6 +1,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -8,6 +9,7 @@
 #include "quorvelapp.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 WandMSetupModel* WandMSetupModel::m_instance = nullptr;
 
@@ -29,6 +31,20 @@ WandMSetupModel* WandMSetupModel::Initialise(QObject* parent)
     QV_ASSERT(WandMSetupModel::m_instance == NULL);
     m_instance = new WandMSetupModel(parent);
     return m_instance;
+}
+
+bool WandMSetupModel::isWandMFeatureValid()
+{
+    switch (QLocale().language()) {
+    case QLocale::Spanish:
+    case QLocale::Portuguese:
+        return true;
+    case QLocale::English:
+        return Singleton<QuorvelApp>::exists()
+            && Singleton<QuorvelApp>::instance().generalSetupModel()->wandMEnableOnEnglish();
+    default:
+        return false;
+    }
 }
 
 WandMSetupModel::WandMSetupModel(QObject* parent)

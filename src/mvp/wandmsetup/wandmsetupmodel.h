@@ -35,7 +35,12 @@ public:
 
     ~WandMSetupModel() override;
 
-    // A trade mode is set (whatever the language).
+    // Whether trade mode is offered in the language of the default locale:
+    // Spanish and Portuguese always, English when the general setup allows
+    // it, any other language never.
+    static bool isWandMFeatureValid();
+    // A trade mode is set (whatever the language: the protection follows the
+    // stored mode, so a change of language cannot lift it).
     bool isWeightsAndMeasuresOn() const { return m_mode != WandMModeOff; }
     // A trade mode is set and that counter was not raised during this run.
     bool isConfigurationCounterActive() const { return isWeightsAndMeasuresOn() && !m_configurationCounted; }

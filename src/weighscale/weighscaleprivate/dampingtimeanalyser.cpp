@@ -22,12 +22,14 @@ void DampingTimeAnalyser::reset()
     m_totals.clear();
     m_maximum.clear();
     m_list.clear();
+    m_runStages.clear();
 }
 
 void DampingTimeAnalyser::start()
 {
     m_timer.start();
     m_reference = 0;
+    m_runStages.clear();
 }
 
 void DampingTimeAnalyser::addElapsedTime(const QString& stage)
@@ -36,6 +38,7 @@ void DampingTimeAnalyser::addElapsedTime(const QString& stage)
         m_timer.start();
     const double ms = double(m_timer.nsecsElapsed() - m_reference) / kAnalyserNanosecondsPerMillisecond;
     addUnit(stage, float(ms));
+    m_runStages.append(stage);
     // Taken after the bookkeeping, which is not charged to the next stage.
     m_reference = m_timer.nsecsElapsed();
 }

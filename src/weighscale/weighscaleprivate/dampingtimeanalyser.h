@@ -26,6 +26,8 @@ public:
     float getAverage(const QString& stage) const;
     int count(const QString& stage) const { return m_counts.value(stage); }
     float maximum(const QString& stage) const { return m_maximum.value(stage); }
+    // The stages recorded since the last start, in order.
+    QStringList stagesOfRun() const { return m_runStages; }
     // The table to file, or to the standard error stream when file is null.
     void outputAll(FILE* file) const;
 
@@ -39,6 +41,7 @@ private:
     QElapsedTimer m_timer;
     qint64 m_reference = 0;
     QStringList m_list;
+    QStringList m_runStages;
 };
 
 } // namespace WeighScalePortPrivate

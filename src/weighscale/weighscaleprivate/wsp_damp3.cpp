@@ -3,6 +3,9 @@
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/adcreadingqueue.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
+#include "weighscale/weighscaleprivate/dampingtimeanalyser.h"
+#include "weighscale/weighscaleprivate/vuda4animalonplatform.h"
+#include "weighscale/weighscaleprivate/vuda4estimator.h"
 #include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_assert.h"
 #include "weighscale/weighscaleprivate/wsp_convert.h"
@@ -99,6 +102,23 @@ quint32 NoiseCount = 0;
 quint64 NoiseSum = 0;
 quint64 NoiseSumOfSquares = 0;
 
+// The weighing time while Damp3 is current: the animal-on-platform tracker
+// over the reading history, and an estimator for its near-zero test only.
+AnimalOnPlatform Damp3AnimalTracker(0);
+Vuda4Estimator Damp3Estimator(0);
+constexpr quint16 kDamp3TrackerMeanReadings = 50;
+constexpr quint32 kDamp3NearZeroTwoDivisions = 3;
+constexpr int kDamp3TrackerRetries = 1;
+
+// Stages of a run, timed by the damping-time analyser.
+const QString kDamp3StageAdcReading = QStringLiteral("adc reading time");
+const QString kDamp3StageNoise = QStringLiteral("CalculateNoise time");
+const QString kDamp3StageBeforeAop = QStringLiteral("before aop time");
+const QString kDamp3StageAop = QStringLiteral("aop time");
+const QString kDamp3StagePrefilter = QStringLiteral("prefilter time");
+const QString kDamp3StageDamping = QStringLiteral("damping time");
+const QString kDamp3StageRest = QStringLiteral("rest time");
+
 bool isRectangularLength(qint16 length)
 {
     return length == 1 || length == 3 || length == 5 || length == 9 || length == 49;
@@ -184,12 +204,45 @@ void storeSample(quint16 sample)
     }
 }
 
+void bindDamp3Tracker()
+{
+    Damp3AnimalTracker.raw.init(kLargeBufferLength, LargeBufferForVuda4);
+    Damp3AnimalTracker.logEnabled = false;
+}
+
+// The start of the animal now on the platform, for the weighing time.
+void trackWeighingTime()
+{
+    if (!Damp3AnimalTracker.raw.data)
+        bindDamp3Tracker();
+    const quint16 t = CurrentTimeForVuda4;
+    const quint32 mean = Vuda4Utils::rectangularFilter(
+        LargeBufferForVuda4, kLargeBufferLength,
+        Vuda4Utils::getStartIndex(t, kDamp3TrackerMeanReadings, kLargeBufferLength), kDamp3TrackerMeanReadings, 1);
+    Damp3Estimator.nearZeroStep = quint32(TwoDivisions) * kDamp3NearZeroTwoDivisions;
+    Damp3Estimator.platform = &Damp3AnimalTracker;
+    Damp3AnimalTracker.prefilterEnabled = false;
+    Damp3AnimalTracker.doPrefilter(t);
+    const bool nearZero = Damp3Estimator.getNearZeroORNegativeFlag(mean, t);
+    const quint16 window = std::min<quint16>(
+        kDamp3TrackerMeanReadings, Vuda4Utils::getConfigByIndex(quint16(Damp3Estimator.configIndex)).cutoffWaveLength);
+    const quint16 duration = Damp3AnimalTracker.getDuration(t, window, Damp3Estimator.zeroTransitionLevel, nearZero,
+                                                            kDamp3TrackerRetries);
+    if (duration > 0)
+        wtCalculatorDamp3.setStartTime(Damp3AnimalTracker.startFound ? Damp3AnimalTracker.foundStartTime : 0);
+}
+
 // Takes one reading; true when it completed a new sample.
-bool takeReading(quint16 reading)
+bool takeReading(quint16 reading, DampingTimeAnalyser* analyser)
 {
     CalculateNoise(reading);
+    analyser->addElapsedTime(kDamp3StageNoise);
     LargeBufferForVuda4[CurrentTimeForVuda4 % kLargeBufferLength] = quint32(reading) * kOutputCountsPerReading;
     ++CurrentTimeForVuda4;
+    Vuda4Utils::validateVuda4Configs();
+    analyser->addElapsedTime(kDamp3StageBeforeAop);
+    trackWeighingTime();
+    analyser->addElapsedTime(kDamp3StageAop);
     if (DampSystem == 6) {
         storeSample(reading);
         return true;
@@ -403,6 +456,7 @@ void DAMP_System(quint8 type)
     QLOG(Log::Info | Log::Scale) << "Set Damp System:" << type;
     if (FilterLengthSetup != 0)
         InitializeFilters();
+    bindDamp3Tracker();
 }
 
 void DAMP_FilterLengthMode(quint8 setting)
@@ -479,6 +533,7 @@ void DAMP_TriggerMode(quint8 mode, qint16 delay)
 void DAMP_SetZeroTransitionLevel(unsigned long level)
 {
     using namespace Damp3;
+    Damp3Estimator.zeroTransitionLevel = quint32(level);
     ZeroTransitionLevel = quint16(level / kOutputCountsPerReading);
 }
 
@@ -487,6 +542,7 @@ void DAMP_Reset()
     using namespace Damp3;
     Transition(CurrentTime);
     publish();
+    Damp3AnimalTracker.reset();
 }
 
 void DAMP_ExternalTrigger(quint8 on)
@@ -564,14 +620,26 @@ void DAMP_Task()
     using namespace Damp3;
     // Every queued reading first, one new sample per run; then one filter step
     // per run until every filter has caught up, then the task removes itself.
-    while (!adcQueueForDamp3.isEmpty()) {
-        if (takeReading(adcQueueForDamp3.dequeue()))
-            return;
+    DampingTimeAnalyser* analyser = DampingTimeAnalyser::instance();
+    analyser->start();
+    bool tookReading = false;
+    bool newSample = false;
+    while (!newSample && !adcQueueForDamp3.isEmpty()) {
+        const quint16 reading = adcQueueForDamp3.dequeue();
+        tookReading = true;
+        analyser->addElapsedTime(kDamp3StageAdcReading);
+        newSample = takeReading(reading, analyser);
     }
-    if (New10HzDataFlag)
+    if (newSample) {
+        analyser->addElapsedTime(kDamp3StagePrefilter);
+    } else if (New10HzDataFlag) {
         processNextFilter();
-    else
+        analyser->addElapsedTime(kDamp3StageDamping);
+    } else {
         SCHEDULE_DeleteTask(DAMP_Task, DAMP_TaskPriority);
+    }
+    if (tookReading)
+        analyser->addElapsedTime(kDamp3StageRest);
 }
 
 } // namespace WeighScalePortPrivate

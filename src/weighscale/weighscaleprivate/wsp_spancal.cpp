@@ -28,7 +28,7 @@ constexpr int kSpanCalFirstNominalCode = 12;
 constexpr float kSpanCalLowestShare = 30.0f;
 constexpr float kSpanCalLowShare = 3.0f;
 
-void (*pActionFinishedCallBackFunction)(int code) = nullptr;
+SpanCal::ActionFinishedCallBack pActionFinishedCallBackFunction = nullptr;
 bool LiveTestWeight = false;
 bool StillWaiting = false;
 tFloat TestWeight = {};
@@ -117,9 +117,7 @@ void SpanCal::calibrationZeroWeight()
 {
     ZeroWeightCalibrationDone = false;
     spanCalMessageCode = NoLoadStarted;
-    pActionFinishedCallBackFunction = &SpanCal::ZeroWeightCalibrationCallBack;
-    ZERO_GetCalibrationQualityReading(&SpanCal::clearPlatformActionCallBack, false);
-    StillWaiting = true;
+    startClearPlatformAction(&SpanCal::ZeroWeightCalibrationCallBack);
 }
 
 void SpanCal::calibrationTestWeight()
@@ -129,7 +127,19 @@ void SpanCal::calibrationTestWeight()
         return;
     }
     spanCalMessageCode = TestWeightStarted;
-    pActionFinishedCallBackFunction = &SpanCal::TestWeightCalibrationCallBack;
+    StartTestWeightOnPlatformAction(&SpanCal::TestWeightCalibrationCallBack);
+}
+
+void SpanCal::startClearPlatformAction(ActionFinishedCallBack callback)
+{
+    pActionFinishedCallBackFunction = callback;
+    ZERO_GetCalibrationQualityReading(&SpanCal::clearPlatformActionCallBack, false);
+    StillWaiting = true;
+}
+
+void SpanCal::StartTestWeightOnPlatformAction(ActionFinishedCallBack callback)
+{
+    pActionFinishedCallBackFunction = callback;
     ZERO_GetCalibrationQualityReading(&SpanCal::TestWeightOnPlatformActionCallBack, LiveTestWeight);
     StillWaiting = true;
 }

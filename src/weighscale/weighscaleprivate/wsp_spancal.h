@@ -41,6 +41,9 @@ public:
     static constexpr qint32 kNoLoadSpan = 127;
     static constexpr qint32 kAdcHeadroom = 1027584;
 
+    // What is called with the message code when a reading has finished.
+    using ActionFinishedCallBack = void (*)(int code);
+
     SpanCal() = default;
 
     static void prepare();
@@ -48,6 +51,10 @@ public:
     static void clearSpanCal();
     static void calibrationZeroWeight();
     static void calibrationTestWeight();
+    // The no-load or the test-weight reading, finished by the caller's
+    // callback; the message and the no-load flag stay as they are.
+    static void startClearPlatformAction(ActionFinishedCallBack callback);
+    static void StartTestWeightOnPlatformAction(ActionFinishedCallBack callback);
     static void setTestWeightCounts(int counts);
     static void setCapacityCounts(int counts);
     static void setSpanCalResolution(int index);
