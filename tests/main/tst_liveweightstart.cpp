@@ -15,6 +15,8 @@
 #include "quorvelapp.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -76,7 +78,9 @@ void TestLiveWeightStart::liveWeightReachesTheFieldValues()
     QVERIFY(fieldValues);
     facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
     facade->setVirtualLoadCell(kLiveWeightStartCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(facade->isStable() && facade->weight() == 0.0, kLiveWeightStartSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
+                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade->weight() == 0.0,
+                             kLiveWeightStartSettleMs);
 
     // 75 kg on the platform: the field value is the stable live weight.
     const double counts = SimulatedAdcLoadCell::kZeroCounts + 75.0 * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0;

@@ -73,6 +73,7 @@ void TestCurrentSession::newSessionNameCounter_data()
     QTest::addColumn<bool>("keepOffer");
     QTest::addColumn<QString>("next");
     QTest::newRow("offer kept") << "002" << true << "003";
+    QTest::newRow("offer kept at 998") << "998" << true << "999";
     QTest::newRow("offer kept at 999 wraps") << "999" << true << "001";
     QTest::newRow("own name") << "002" << false << "002";
     QTest::newRow("counter that is no number") << "x7" << true << "x7";

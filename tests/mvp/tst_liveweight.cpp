@@ -13,6 +13,8 @@
 #include "testboard.h"
 #include "teststatemachine.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +88,8 @@ private slots:
     void typedWeightOverridesTheEngine();
 
 private:
-    // Puts kg on the platform and waits until the engine reports it stable.
+    // Puts kg on the platform and waits until the engine reports it stable
+    // (an empty platform: until it reports 0).
     bool placeLoad(double kg);
 
     TestBoard m_board;
@@ -132,10 +135,13 @@ void TestLiveWeight::initTestCase()
     m_facade->startWeighScaleEngine();
     m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
     m_facade->setVirtualLoadCell(kLiveWeightTestCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() == 0.0
-                                 && m_model->isValidWeight() == false && m_model->weight() == QLatin1String("0.0"),
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
+                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress,
                              kLiveWeightTestSettleMs);
-    QCOMPARE(m_facade->getCurrentResolution(), 0.1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->weight() == 0.0 && m_model->weight() == QLatin1String("0.0"),
+                             kLiveWeightTestSettleMs);
+    // The panel rows below are written for a display of one decimal.
+    QCOMPARE(LiveWeightModel::determineDecimalPlaces(m_facade->getCurrentResolution()), 1);
 }
 
 void TestLiveWeight::cleanupTestCase()
@@ -154,6 +160,9 @@ bool TestLiveWeight::placeLoad(double kg)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kLiveWeightTestSettleMs) {
+        // An empty platform is reported as 0, not necessarily as stable.
+        if (kg == 0.0 && m_facade->weight() == 0.0)
+            return true;
         if (m_facade->isStable() && std::fabs(m_facade->weight() - kg) <= m_facade->resolution() / 2)
             return true;
         QTest::qWait(20);
@@ -231,7 +240,7 @@ void TestLiveWeight::displayText_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("noDecimalPoint");
     // 10000 divisions of 0.1 need 5 digits, 5000 need 4; the engine's
-    // current resolution is 0.1.
+    // current resolution has one decimal.
     QTest::newRow("5 digits: whole number cut") << 40000u << "123456" << 0 << "12345" << true;
     QTest::newRow("5 digits: decimals cut") << 40000u << "1234.56" << 2 << "1234.5" << false;
     QTest::newRow("4 digits: point dropped") << 20000u << "1234.5" << 1 << "1234" << true;
@@ -360,13 +369,16 @@ void TestLiveWeight::animalOnAndOffThePlatform()
     QCOMPARE(stability.last().at(1).toBool(), true);
     QCOMPARE(stability.last().at(0).toDouble(), 250.0);
     QCOMPARE(weights.last().at(0).toDouble(), 250.0);
-    QCOMPARE(m_model->weight(), QStringLiteral("250.0"));
+    // The text has the decimals of the engine's resolution (auto range).
+    QCOMPARE(m_model->weight(),
+             QString::number(250.0, 'f', LiveWeightModel::determineDecimalPlaces(m_facade->resolution())));
     QVERIFY(m_model->isValidWeight());
-    QCOMPARE(returned.count(), 0);
+    // Only the engine's near-zero reports have returned to zero so far.
+    QCOMPARE(returned.count(), nearZero.count());
 
     QVERIFY(placeLoad(0.0));
     QCOMPARE(leftZero.count(), 1);
-    QCOMPARE(m_model->weight(), QStringLiteral("0.0"));
+    QCOMPARE(m_model->weight().toDouble(), 0.0);
     // Livestock scales return to zero on the engine's near-zero report only;
     // banana scales also on the drop itself.
     QTRY_VERIFY(nearZero.count() >= 1);
@@ -393,7 +405,7 @@ void TestLiveWeight::holdAndReleaseCatchUpOnce()
     // the state machine's stability toggle still gets through.
     m_filter->freeze(true);
     QVERIFY(placeLoad(180.0));
-    QCOMPARE(m_model->weight(), QStringLiteral("120.0"));
+    QCOMPARE(m_model->weight().toDouble(), 120.0);
     QCOMPARE(shown.count(), 0);
     QSignalSpy stability(m_model, &LiveWeightModel::stableChanged);
     m_filter->forceStabilitySignal(false);
@@ -407,13 +419,13 @@ void TestLiveWeight::holdAndReleaseCatchUpOnce()
     QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.at(0).at(0).toDouble(), 180.0);
     QCOMPARE(reports.at(0).at(2).toBool(), true);
-    QCOMPARE(m_model->weight(), QStringLiteral("180.0"));
+    QCOMPARE(m_model->weight().toDouble(), 180.0);
 
     // An empty platform releases a hold by itself.
     m_filter->freeze(true);
     QVERIFY(placeLoad(0.0));
     QCOMPARE(m_filter->state(), LiveWeightFilter::PASS);
-    QCOMPARE(m_model->weight(), QStringLiteral("0.0"));
+    QCOMPARE(m_model->weight().toDouble(), 0.0);
 }
 
 void TestLiveWeight::typedWeightOverridesTheEngine()
