@@ -83,7 +83,8 @@ void TestLiveWeightStart::liveWeightReachesTheFieldValues()
                              kLiveWeightStartSettleMs);
 
     // 75 kg on the platform: the field value is the stable live weight.
-    const double counts = SimulatedAdcLoadCell::kZeroCounts + 75.0 * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0;
+    const double counts =
+        SimulatedAdcLoadCell::kZeroCounts + 75.0 * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0;
     facade->setVirtualAdcValue(int(std::lround(counts)), 0);
     QTRY_COMPARE_WITH_TIMEOUT(fieldValues->getFieldValue(WeightTableModel::kWeightColumnName, -1, -1, -1),
                               QStringLiteral("75.0"), kLiveWeightStartSettleMs);

@@ -2,6 +2,8 @@
 
 #include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
@@ -30,6 +32,8 @@ private slots:
     void sessionKeepsTheResolution();
     void reopeningLoadsTheDraftingCopy_data();
     void reopeningLoadsTheDraftingCopy();
+    void sessionTableFollowsTheForm_data();
+    void sessionTableFollowsTheForm();
 
 private:
     static void setCounter(const QString& value)
@@ -50,6 +54,8 @@ void TestCurrentSession::init()
 {
     m_db = std::make_unique<LayoutTestDb>();
     QVERIFY(m_db->isOpen());
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("draftdirection"), QStringLiteral("WeightTable"),
+                                    QStringLiteral("listofvaluetype"), QStringLiteral("draftdirection"), false));
     QuorvelApp* app = m_db->app();
     m_sessions = SessionTableModel::Initialise(app->fieldManager(), app->featureModel(), m_db->parent());
     QVERIFY(m_sessions);
@@ -165,6 +171,46 @@ void TestCurrentSession::reopeningLoadsTheDraftingCopy()
     QCOMPARE(drafting->isDraftingEnabled(), draftingAfter);
     if (!copyReadable)
         QVERIFY(LayoutTestDb::logText().contains(QStringLiteral("reopenSession failed ")));
+}
+
+void TestCurrentSession::sessionTableFollowsTheForm_data()
+{
+    QTest::addColumn<bool>("drafting");
+    QTest::newRow("drafting off") << false;
+    QTest::newRow("drafting on") << true;
+}
+
+void TestCurrentSession::sessionTableFollowsTheForm()
+{
+    QFETCH(bool, drafting);
+    FieldLayoutSetupModel* layouts = m_db->layouts();
+    const auto show = [layouts](const QString& key, const QStringList& shown, const QStringList& hidden) {
+        FieldList list = layouts->fieldLayout(key, -1);
+        for (const QString& name : shown)
+            list.field(name, true)->setVisible(true);
+        for (const QString& name : hidden)
+            list.field(name, true)->setVisible(false);
+        layouts->setFieldLayout(key, list, -1);
+    };
+    const QString weight = QStringLiteral("weight");
+    const QString fleece = QStringLiteral("fleeceweight");
+    const QString direction = QStringLiteral("draftdirection");
+    show(FieldLayoutSetupModel::kDataEntryFormFieldLayout, {weight}, {fleece, direction});
+    show(FieldLayoutSetupModel::kDataTableFieldLayout, {fleece}, {weight, direction});
+    m_db->app()->draftingSetupModel()->setDraftingEnabled(drafting);
+
+    const qint64 id = m_model->createNewSessionAndSetToCurrentSession(QStringLiteral("Layouts"), QString(), -1);
+    QVERIFY(id > 2);
+    const FieldList table = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, id);
+    const auto visible = [&table](const QString& name) {
+        const QSharedPointer<LayoutField> entry = const_cast<FieldList&>(table).field(name, false);
+        return entry && entry->visible();
+    };
+    // The table shows what the form shows (and the columns it always needs);
+    // the draft direction with drafting.
+    QVERIFY(visible(weight));
+    QVERIFY(!visible(fleece));
+    QCOMPARE(visible(direction), drafting);
 }
 
 QTEST_MAIN(TestCurrentSession)

@@ -77,7 +77,8 @@ qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString
 {
     SessionTableModel* sessions = SessionTableModel::_instance;
     if (!sessions) {
-        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - no session table";
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - no session table";
         return -1;
     }
     const qint64 newSessionId = sessions->addSessionRecord(name);
@@ -131,15 +132,16 @@ void CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded(const QSt
     bool ok = false;
     const int counter = settings.getSetting(key).toString().toInt(&ok);
     if (!ok) {
-        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - invalid conversion";
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - invalid conversion";
         return;
     }
     int next = counter + 1;
     if (next >= kSessionCounterWrap)
         next = 1;
     if (!settings.setSetting(key, QStringLiteral("%1").arg(next, kSessionCounterDigits, 10, QLatin1Char('0'))))
-        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - cannot store"
-                                     << next;
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - cannot store" << next;
     m_defaultNewSessionName = genDefaultNewSessionName();
 }
 
@@ -180,7 +182,7 @@ void CurrentSessionModel::_validateAndSaveFieldLayout(const QString& layoutName,
     FieldManager* fieldManager = app._fieldManager(false);
     FieldLayoutSetupModel* layouts = fieldManager->layouts();
     const bool offspringPairing =
-        app.recordingSetupModel()->weightRecordingType() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+        app.recordingSetupModel()->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
 
     FieldList entries = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, sessionId).onlyVisible();
     entries.removeDeletedFields();
@@ -227,7 +229,9 @@ void CurrentSessionModel::_validateAndSaveFieldLayout(const QString& layoutName,
 
     const QSharedPointer<LayoutField> draftArrow = entries.field(fieldnames::kDraftArrow, false);
     if ((draftArrow && draftArrow->visible()) || app.draftingSetupModel()->isDraftingEnabled()) {
-        if (const QSharedPointer<LayoutField> direction = target.field(WeightTableModel::kDraftDirectionColumnName, true))
+        const QSharedPointer<LayoutField> direction =
+            target.field(WeightTableModel::kDraftDirectionColumnName, true);
+        if (direction)
             direction->setVisible(true);
     }
 

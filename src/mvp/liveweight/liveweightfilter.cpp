@@ -18,11 +18,13 @@ LiveWeightFilter::LiveWeightFilter(QObject* parent, WeighScaleFacade* facade, Li
     m_heldWeight = m_facade->weight();
     m_heldStable = m_facade->isStable();
 
-    bool ok = bool(connect(m_facade, &WeighScaleFacade::weightChanged, this, &LiveWeightFilter::eh_FilterWeightChanged));
+    bool ok = bool(
+        connect(m_facade, &WeighScaleFacade::weightChanged, this, &LiveWeightFilter::eh_FilterWeightChanged));
     QV_ASSERT(ok);
     ok = bool(connect(this, &LiveWeightFilter::weightChanged, model, &LiveWeightModel::eh_WeightChanged));
     QV_ASSERT(ok);
-    ok = bool(connect(this, &LiveWeightFilter::overrideWeightEntered, model, &LiveWeightModel::eh_overrideWeightEntered));
+    ok = bool(connect(this, &LiveWeightFilter::overrideWeightEntered, model,
+                      &LiveWeightModel::eh_overrideWeightEntered));
     QV_ASSERT(ok);
     ok = bool(connect(m_facade, &WeighScaleFacade::liveWeightMessageChanged, this,
                       &LiveWeightFilter::eh_FilterliveWeightMessageChanged));
