@@ -21,6 +21,8 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/liveweight/liveweightfilter.h"
+#include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
@@ -134,6 +136,14 @@ void initialiseConnectWeighing(QuorvelApp& app)
                                      &WeighingSetupModel::eh_loadbarConnectStatusChanged));
     initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
                                      facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
+    // The engine's movement, near-zero and load-bar reports to the live weight.
+    LiveWeightModel* liveWeight = LiveWeightModel::_instance;
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::animalMovementDetected, liveWeight,
+                                     &LiveWeightModel::eh_animalMovementDetected));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightWentToNearZero, liveWeight,
+                                     &LiveWeightModel::eh_returnToNearZero));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, liveWeight,
+                                     &LiveWeightModel::eh_loadbarConnectStatusChanged));
     initialiseConnectVuda4(app.vuda4WeighingSetupModel(), facade);
 }
 
@@ -185,7 +195,8 @@ void initialiseConnectCalibration(QuorvelApp& app)
                                      &WeighScaleFacade::eh_fineModeValidChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellDataChanged, loadCell,
                                      &LoadCellSetupModel::eh_loadcellDataChanged));
-    // The live weight joins from the live-weight model when it is built.
+    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, loadCell,
+                                     &LoadCellSetupModel::eh_weightChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightMessageChanged, loadCell,
                                      &LoadCellSetupModel::eh_liveWeightMessageChanged));
 }
@@ -339,9 +350,21 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<DrugAttributeTableModel>::construct(parent);
     }
 
-    // Phase 3: the regional settings (made by the first user of the fonts at
-    // the latest); their weight units are for the weighing setup.
-    Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    // Phase 3: the live weight model, then the filter that connects itself
+    // between the weighing facade and the model.
+    LiveWeightModel::Initialise(parent);
+    new LiveWeightFilter(parent, Singleton<QuorvelApp>::instance().weighScaleFacade(), LiveWeightModel::_instance);
+
+    // Phase 3: the weight units: the regional settings' (made by the first
+    // user of the fonts at the latest) for the weighing setup, the weighing
+    // setup's for the live weight.
+    {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        initialiseCheck(QObject::connect(app.weighingSetupModel(), &WeighingSetupModel::weightUnitsUpdated,
+                                         LiveWeightModel::_instance, &LiveWeightModel::eh_liveWeightUnitsChanged));
+        initialiseCheck(QObject::connect(app.regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
+                                         app.weighingSetupModel(), &WeighingSetupModel::eh_liveWeightUnitsChanged));
+    }
 
     // Phase 3: the general settings; their back-light mode is for the
     // back-light driver.
@@ -399,9 +422,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
-    // Phase 5: the current value of any column for the drafting rules. It
-    // answers for the live weight once the live weight model is handed to it.
-    FieldValueModel::Initialise(parent);
+    // Phase 5: the current value of any column for the drafting rules, the
+    // live weight's from the live weight model.
+    FieldValueModel::Initialise(parent, LiveWeightModel::_instance);
+
+    // Phase 5: the current session keeps the weighing resolution.
+    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().weighingSetupModel(),
+                                     &WeighingSetupModel::resolutionChanged, CurrentSessionModel::_instance,
+                                     &CurrentSessionModel::eh_sessionResolutionChanged));
 
     // Phase 5: the state machine's records to the serial outputs.
     if (signaller)

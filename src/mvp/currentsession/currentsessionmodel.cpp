@@ -1,12 +1,25 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 
 #include "database/ifieldattributetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/weighttablemodel.h"
+#include "field/field.h"
+#include "field/fieldmanager.h"
+#include "field/relationalfield.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
 
 CurrentSessionModel* CurrentSessionModel::_instance = nullptr;
 
@@ -33,6 +46,7 @@ CurrentSessionModel::CurrentSessionModel(QObject* parent)
         m_currentSessionId = id;
     else
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::CurrentSessionModel - no current session in" << stored;
+    m_defaultNewSessionName = genDefaultNewSessionName();
     if (INamingService::isActive())
         INamingService::instance()->bind(this);
 }
@@ -56,4 +70,171 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
     // Auto-increment numbering starts afresh in every session.
     if (Singleton<QuorvelApp>::exists())
         Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
+}
+
+qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString& name, const QString& note,
+                                                                   qint64 layoutSessionId)
+{
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions) {
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - no session table";
+        return -1;
+    }
+    const qint64 newSessionId = sessions->addSessionRecord(name);
+    if (newSessionId == -1) {
+        qDebug() << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - newSessionID == -1";
+        return -1;
+    }
+    if (!note.isEmpty() && !sessions->updateSessionRow(newSessionId, SessionTableModel::kSessionNoteColumnName, note))
+        qDebug() << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - cannot add session note";
+    setCurrentSessionId(newSessionId);
+    eh_sessionResolutionChanged();
+    changeDefaultNewSessionNumberCounterIfNeeded(name);
+    _validateAndSaveFieldLayouts(layoutSessionId);
+    return newSessionId;
+}
+
+void CurrentSessionModel::reopenSession(qint64 id)
+{
+    setCurrentSessionId(id);
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    app._fieldManager(false)->layouts()->restoreLayouts(id);
+    _validateAndSaveFieldLayouts(-1);
+
+    // The drafting setup the session was weighed with comes back with it.
+    const SessionTableModel* sessions = SessionTableModel::_instance;
+    const QString environment =
+        sessions ? sessions->getOneField(id, SessionTableModel::kSessionEnvColumnName).toString() : QString();
+    if (!app.draftingSetupModel()->fromXML(environment))
+        QLOG(Log::System) << "reopenSession" << "failed " << id;
+}
+
+QString CurrentSessionModel::genDefaultNewSessionName() const
+{
+    return kDefaultNewSessionNameStartStr()
+        + Settings().getSetting(QString::fromLatin1(Settings::kNewSessionDefaultNumberCounter)).toString();
+}
+
+QString CurrentSessionModel::defaultNewSessionName()
+{
+    m_defaultNewSessionName = genDefaultNewSessionName();
+    return m_defaultNewSessionName;
+}
+
+void CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded(const QString& name)
+{
+    // Only a kept offer uses up its number.
+    if (name != m_defaultNewSessionName)
+        return;
+    const QString key = QString::fromLatin1(Settings::kNewSessionDefaultNumberCounter);
+    Settings settings;
+    bool ok = false;
+    const int counter = settings.getSetting(key).toString().toInt(&ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - invalid conversion";
+        return;
+    }
+    int next = counter + 1;
+    if (next >= kSessionCounterWrap)
+        next = 1;
+    if (!settings.setSetting(key, QStringLiteral("%1").arg(next, kSessionCounterDigits, 10, QLatin1Char('0'))))
+        QLOG(Log::Error | Log::Data)
+            << "CurrentSessionModel::changeDefaultNewSessionNumberCounterIfNeeded - cannot store" << next;
+    m_defaultNewSessionName = genDefaultNewSessionName();
+}
+
+bool CurrentSessionModel::isEmpty() const
+{
+    const SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions)
+        return true;
+    return sessions->getOneField(m_currentSessionId, SessionTableModel::kSessionCountColumnName).toLongLong() == 0;
+}
+
+void CurrentSessionModel::eh_sessionResolutionChanged()
+{
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions || !Singleton<QuorvelApp>::exists())
+        return;
+    double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
+    if (resolution <= 0)
+        resolution = kFallbackSessionResolution;
+    const double stored =
+        sessions->getOneField(m_currentSessionId, SessionTableModel::kSessionResolutionColumnName).toDouble();
+    if (stored > 0 && stored == resolution)
+        return;
+    if (!sessions->updateSessionRow(m_currentSessionId, SessionTableModel::kSessionResolutionColumnName, resolution))
+        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_sessionResolutionChanged - cannot store" << resolution
+                                     << "in session" << m_currentSessionId;
+}
+
+void CurrentSessionModel::_validateAndSaveFieldLayouts(qint64 sessionId)
+{
+    _validateAndSaveFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, sessionId);
+    _validateAndSaveFieldLayout(FieldLayoutSetupModel::kDamModeSessionAnimals, sessionId);
+}
+
+void CurrentSessionModel::_validateAndSaveFieldLayout(const QString& layoutName, qint64 sessionId)
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    FieldManager* fieldManager = app._fieldManager(false);
+    FieldLayoutSetupModel* layouts = fieldManager->layouts();
+    const bool offspringPairing =
+        app.recordingSetupModel()->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+
+    FieldList entries = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, sessionId).onlyVisible();
+    entries.removeDeletedFields();
+    if (offspringPairing) {
+        if (const QSharedPointer<LayoutField> weight = entries.field(WeightTableModel::kWeightColumnName, true))
+            weight->setVisible(true);
+    }
+
+    FieldList target = layouts->fieldLayout(layoutName, sessionId);
+    if (offspringPairing) {
+        const FieldPtr parental = fieldManager->getField(WeightTableModel::kParentalStatusColumnName, false);
+        if (const QSharedPointer<LayoutField> entry = parental ? target.field(parental, true) : nullptr) {
+            entry->setVisible(true);
+            target.toFront(entry);
+        }
+    }
+
+    // The session screens show what the form shows (session columns aside).
+    QSet<QString> shown;
+    for (const QSharedPointer<LayoutField>& entry : entries) {
+        const FieldPtr field = entry->field();
+        const QString name = field ? field->name() : entry->name();
+        const QSharedPointer<LayoutField> found = target.field(name, false);
+        if (!found)
+            continue;
+        const FieldPtr foundField = found->field();
+        if (!foundField || foundField->location() != FieldLocation::SessionTable)
+            found->setVisible(true);
+        shown.insert(name);
+    }
+    for (const QSharedPointer<LayoutField>& entry : target) {
+        const FieldPtr field = entry->field();
+        QString key = field ? field->name() : entry->name();
+        if (field && field->type() == FieldType::Relational) {
+            const QSharedPointer<RelationalField> relational = qSharedPointerDynamicCast<RelationalField>(field);
+            if (relational && relational->baseField())
+                key = relational->baseField()->dbColumn();
+        }
+        if (key == WeightTableModel::kParentalStatusColumnName)
+            continue;
+        if (!shown.contains(key))
+            entry->setVisible(false);
+    }
+
+    const QSharedPointer<LayoutField> draftArrow = entries.field(fieldnames::kDraftArrow, false);
+    if ((draftArrow && draftArrow->visible()) || app.draftingSetupModel()->isDraftingEnabled()) {
+        const QSharedPointer<LayoutField> direction =
+            target.field(WeightTableModel::kDraftDirectionColumnName, true);
+        if (direction)
+            direction->setVisible(true);
+    }
+
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, entries, -1);
+    layouts->setFieldLayout(layoutName, target, -1);
 }

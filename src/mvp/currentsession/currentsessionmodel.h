@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // Keeps the id of the current session (the one the weighing screen records
-// into) across restarts. So far the id and its switching; creating and
-// reopening sessions and the default session names join with the weighing
-// screen.
+// into) across restarts, switches it (new session, reopened session), names
+// new sessions from a persistent counter and, whenever the current session
+// changes, brings the session screens' layouts into line with the data-entry
+// form.
 class CurrentSessionModel : public QObject
 {
     Q_OBJECT
@@ -27,9 +29,38 @@ public:
     // does nothing.
     void setCurrentSessionId(qint64 id);
 
+    // Adds a session with the name (and the note, when there is one), makes
+    // it current with the weighing resolution and the layouts of
+    // layoutSessionId (-1: the current ones). Returns its id, or -1 when the
+    // session table refuses it; then nothing changes.
+    qint64 createNewSessionAndSetToCurrentSession(const QString& name, const QString& note, qint64 layoutSessionId);
+    // Makes an existing session current again with its stored layouts and
+    // its copy of the drafting setup.
+    void reopenSession(qint64 id);
+    // The name offered for the next new session: the prefix and the counter.
+    QString defaultNewSessionName();
+    // Advances the counter (999 wraps to 001) when the name is the offered one.
+    void changeDefaultNewSessionNumberCounterIfNeeded(const QString& name);
+    // True when the current session holds no record.
+    bool isEmpty() const;
+
 signals:
     void currentSessionIdChanged();
 
+public slots:
+    // Stores the weighing resolution (0.5 while the engine has none) in the
+    // current session.
+    void eh_sessionResolutionChanged();
+
 private:
+    QString genDefaultNewSessionName() const;
+    void _validateAndSaveFieldLayouts(qint64 sessionId);
+    void _validateAndSaveFieldLayout(const QString& layoutName, qint64 sessionId);
+
+    static constexpr double kFallbackSessionResolution = 0.5;
+    static constexpr int kSessionCounterWrap = 1000;
+    static constexpr int kSessionCounterDigits = 3;
+
     qint64 m_currentSessionId = -1;
+    QString m_defaultNewSessionName;
 };
