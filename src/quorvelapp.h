@@ -17,6 +17,7 @@ class FieldAttributeTableModel;
 class FieldManager;
 class FixTagUndoSource;
 class GeneralSetupModel;
+class PowerSavings;
 class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
@@ -67,6 +68,8 @@ public:
     GeneralSetupModel* generalSetupModel() const;
     RecordingSetupModel* recordingSetupModel() const;
     RegionalSettingsModel* regionalSettingsModel() const;
+    // The power savings and exit paths; no Qt parent, lives until the process ends.
+    PowerSavings* powerSavings() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
     // The weighing setup and the weighing engine's facade.
@@ -108,6 +111,7 @@ private:
     mutable FeaturesModel* m_featureModel = nullptr;
     mutable FixTagUndoSource* m_fixTagUndoSource = nullptr;
     mutable GeneralSetupModel* m_generalSetupModel = nullptr;
+    mutable PowerSavings* m_powerSavings = nullptr;
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
