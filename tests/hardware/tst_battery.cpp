@@ -11,6 +11,9 @@
 #include <memory>
 
 namespace {
+// Each step: external power (0/1) and the charger state, one tick apart.
+using BatteryTestSteps = QList<QPair<int, int>>;
+
 int s_batteryTestBoardCelsius = 25;
 int batteryTestBoardTemperature()
 {
@@ -92,14 +95,13 @@ void TestBattery::startUpSetsTheChargerAndRegisters()
     QCOMPARE(timers.at(0).interval, 1000);
 }
 
-// Each step is external power (0/1) and the charger state, one tick apart.
 void TestBattery::fullyChargedFlag_data()
 {
-    QTest::addColumn<QList<QPair<int, int>>>("steps");
+    QTest::addColumn<BatteryTestSteps>("steps");
     QTest::addColumn<bool>("fullyCharged");
     QTest::addColumn<bool>("charging");
 
-    using Steps = QList<QPair<int, int>>;
+    using Steps = BatteryTestSteps;
     QTest::newRow("plugged in, full") << Steps{{1, 4}} << true << false;
     QTest::newRow("full, then idle keeps it") << Steps{{1, 4}, {1, 0}} << true << false;
     QTest::newRow("full, then constant current clears it") << Steps{{1, 4}, {1, 2}} << false << true;
@@ -114,7 +116,7 @@ void TestBattery::fullyChargedFlag_data()
 
 void TestBattery::fullyChargedFlag()
 {
-    QFETCH(QList<QPair<int, int>>, steps);
+    QFETCH(BatteryTestSteps, steps);
     QFETCH(bool, fullyCharged);
     QFETCH(bool, charging);
 
