@@ -62,6 +62,14 @@ void TestBatteryRule::exitCodeFollowsTheBattery()
     QVERIFY(app.waitForStarted(5000));
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     QTRY_VERIFY_WITH_TIMEOUT(batteryRuleReadFile(logPath).contains(kBatteryRuleStartedLine), kBatteryRuleStartMs);
+    if (exitCode == 0 && millivolts.toInt() > 0) {
+        // The monitor runs from start-up: its log gets a line every 5 seconds.
+        const QString batteryLog = board.path(QStringLiteral("/tmp/logfiles/battery.log"));
+        QTRY_VERIFY_WITH_TIMEOUT(batteryRuleReadFile(batteryLog).count('\n') >= 2, 15000);
+        const QList<QByteArray> lines = batteryRuleReadFile(batteryLog).split('\n');
+        QCOMPARE(lines.at(0), QByteArray("Time,%,mAh,mV,mA,BackLight%,RawLux,Serial#"));
+        QVERIFY2(lines.at(1).contains(",3010,"), lines.at(1).constData());
+    }
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     QVERIFY(app.waitForFinished(20000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
