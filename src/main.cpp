@@ -3,12 +3,14 @@
 
 #include "database/database.h"
 #include "database/weightrecordinghistorymodel.h"
+#include "hardware/batterymonitor.h"
 #include "hardware/hwclock.h"
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "logging/resourcemonitor.h"
 #include "logging/telemetrylogger.h"
 #include "misc/buildinfo.h"
+#include "misc/cast.h"
 #include "misc/corruptdatabasenotice.h"
 #include "misc/initialise.h"
 #include "misc/main.h"
@@ -84,11 +86,17 @@ int runWired(QApplication& app, QSqlDatabase& db)
     // Every settings client is written to the current settings document.
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
 
-    // The battery rule (Main::applyBatteryRule) joins here with the battery
-    // monitor's reading.
+    // A low battery turns any exit into a complete power-down; a gauge
+    // without a reading (0 mV) changes nothing.
+    const auto* batteryMonitor =
+        asserting_cast<BatteryMonitor*>(INamingService::instance()->resolve(QStringLiteral("BatteryMonitor")));
+    const int batteryMillivolts = batteryMonitor ? batteryMonitor->voltage() : 0;
+    QLOG(Log::Debug | Log::Hw) << "Battery Level: " << batteryMillivolts;
+    const int finalExitCode = Main::applyBatteryRule(exitCode, batteryMillivolts);
+
     releaseWired(parent);
     db.close();
-    return exitCode;
+    return finalExitCode;
 }
 
 // Start-up steps 9 to 23 and shutdown steps 1 to 11; exceptions pass through

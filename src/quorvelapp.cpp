@@ -14,6 +14,7 @@
 #include "field/fieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "platform/eeprom.h"
+#include "powermanagement/powersavings.h"
 #include "security/roletablemodel.h"
 #include "security/securitymanager.h"
 #include "security/usermodel.h"
@@ -130,6 +131,13 @@ GeneralSetupModel* QuorvelApp::generalSetupModel() const
     if (!m_generalSetupModel)
         m_generalSetupModel = new GeneralSetupModel(nullptr);
     return m_generalSetupModel;
+}
+
+PowerSavings* QuorvelApp::powerSavings() const
+{
+    if (!m_powerSavings)
+        m_powerSavings = new PowerSavings(generalSetupModel(), nullptr);
+    return m_powerSavings;
 }
 
 RecordingSetupModel* QuorvelApp::recordingSetupModel() const

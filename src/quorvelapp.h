@@ -19,6 +19,7 @@ class FixTagFilterSource;
 class FixTagLastEnteredId;
 class FixTagUndoSource;
 class GeneralSetupModel;
+class PowerSavings;
 class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
@@ -72,6 +73,8 @@ public:
     GeneralSetupModel* generalSetupModel() const;
     RecordingSetupModel* recordingSetupModel() const;
     RegionalSettingsModel* regionalSettingsModel() const;
+    // The power savings and exit paths; no Qt parent, lives until the process ends.
+    PowerSavings* powerSavings() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
     // The weighing setup and the weighing engine's facade.
@@ -115,6 +118,7 @@ private:
     mutable FixTagFilterSource* m_fixTagFilterSource = nullptr;
     mutable FixTagLastEnteredId* m_fixTagLastEnteredId = nullptr;
     mutable GeneralSetupModel* m_generalSetupModel = nullptr;
+    mutable PowerSavings* m_powerSavings = nullptr;
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;

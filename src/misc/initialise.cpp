@@ -16,6 +16,8 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
+#include "hardware/battery.h"
+#include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
 #include "hardware/stableled.h"
 #include "logging/debuglogger.h"
@@ -29,6 +31,7 @@
 #include "drafting/draftingmodel.h"
 #include "mvp/features/daysonforagemodel.h"
 #include "mvp/features/groupweighingmodel.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/features/multiplevuda4outputs.h"
@@ -38,6 +41,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
+#include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -259,6 +263,18 @@ void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSigna
                                      &SM::StateMachineSignaller::eh_ScannedDataEntry));
 }
 
+// Activity restarts the power savings' time-outs; the backlight, the light
+// sensor and the USB watchers hang on its signals once they exist.
+void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* signaller)
+{
+    PowerSavings* powerSavings = app.powerSavings();
+    initialiseCheck(QObject::connect(app.generalSetupModel(), &GeneralSetupModel::autoPowerOffChanged, powerSavings,
+                                     &PowerSavings::reconfigure));
+    if (signaller)
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, powerSavings,
+                                         &PowerSavings::eh_resetTimeout));
+}
+
 } // namespace
 
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
@@ -314,6 +330,17 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the application style sheet and the font families.
     loadStyleSheetAndFonts();
+
+    // Phase 2: the battery's fuel gauge, then its charger, whose external
+    // power counts as activity for the power savings.
+    addActiveObject(new BatteryMonitor(parent));
+    {
+        Battery* battery = new Battery(parent);
+        initialiseCheck(QObject::connect(battery, &Battery::externalPowerChanged,
+                                         Singleton<QuorvelApp>::instance().powerSavings(),
+                                         &PowerSavings::eh_resetTimeout));
+        addActiveObject(battery);
+    }
 
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
@@ -451,6 +478,13 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
 
+    // Phase 6: the back-light time-out reaches the power savings before the
+    // settings document is restored, so that the restored time-out applies.
+    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
+                                     &GeneralSetupModel::backLightTimeoutChanged,
+                                     Singleton<QuorvelApp>::instance().powerSavings(),
+                                     &PowerSavings::eh_backLightTimeoutChanged));
+
     // Phase 6, settings document: the clients take their stored settings; a
     // missing or unreadable document is replaced by one written from what
     // the clients now hold.
@@ -502,6 +536,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: the weighing settings are pushed to the running engine once more.
     initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
+
+    // Phase 8: the power savings follow the automatic power-off setting and
+    // the end of each animal, then start timing.
+    initialiseConnectPowerSavings(Singleton<QuorvelApp>::instance(), signaller);
+    Singleton<QuorvelApp>::instance().powerSavings()->reconfigure();
 
     return true;
 }

@@ -186,3 +186,57 @@ bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configuration
         text += kWandMLabels.at(i) + QString::number(values[i]) + kDelimiter;
     return writeData(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
 }
+
+namespace {
+// The battery record's two lines, empty lines left out.
+QStringList eepromBatteryLines(const Eeprom& eeprom)
+{
+    const QString text = QString::fromLatin1(
+        eeprom.readData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kBatteryOffset, Eeprom::kRecordLength));
+    return text.split(Eeprom::kDelimiter, Qt::SkipEmptyParts);
+}
+} // namespace
+
+QString Eeprom::getBatteryType()
+{
+    const QStringList lines = eepromBatteryLines(*this);
+    if (lines.size() < 2 || !lines.at(0).startsWith(k_Battery_Model))
+        return QString();
+    return lines.at(0).mid(k_Battery_Model.size());
+}
+
+int Eeprom::getCapacityMAh()
+{
+    const QStringList lines = eepromBatteryLines(*this);
+    if (lines.size() < 2 || !lines.at(1).startsWith(k_Battery_Capacity_mAH))
+        return 0;
+    bool ok = false;
+    const int capacity = lines.at(1).mid(k_Battery_Capacity_mAH.size()).toInt(&ok, 10);
+    return ok ? capacity : 0;
+}
+
+void Eeprom::setBatterySettings(const QString& type, int capacityMAh)
+{
+    const QString text = k_Battery_Model + type + kDelimiter + k_Battery_Capacity_mAH + QString::number(capacityMAh)
+                         + kDelimiter;
+    writeData(kBus, kAddress, kBatteryOffset, text.toLatin1(), true);
+}
+
+bool Eeprom::readSerialTerminalEnabled()
+{
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kSerialTerminalOffset, kRecordLength));
+    QLOG(Log::Debug) << "Eeprom::readSerialTerminalEnabled():" << text;
+    QString value = text;
+    if (text.startsWith(kTermLabel))
+        value = text.mid(kTermLabel.size()).trimmed();
+    else
+        QLOG(Log::Error) << "Eeprom::readSerialTerminalEnabled() invalid record:" << text;
+    bool ok = false;
+    return value.toInt(&ok, 10) == 1 && ok;
+}
+
+bool Eeprom::setSerialTerminalEnabled(bool on)
+{
+    const QString text = kTermLabel + (on ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeData(kBus, kAddress, kSerialTerminalOffset, text.toLatin1(), true);
+}

@@ -22,8 +22,10 @@ public:
     static constexpr int kFactoryCalibrationOffset = 0x800;
     static constexpr int kWandMOffset = 0xC00;
     static constexpr int kWandMValues = 6;
+    static constexpr int kBatteryOffset = 0x1000;
     static constexpr int kUploadersOffset = 0x7400;
     static constexpr int kSecurityOffset = 0x7800;
+    static constexpr int kSerialTerminalOffset = 0x7C00;
     static constexpr int kRecordLength = 1024;
     // The device holds at least this many bytes (the last record is at 0x7C00).
     static constexpr int kDeviceSize = 0x8000;
@@ -38,6 +40,9 @@ public:
                                                     QStringLiteral("ZeroTrack="),   QStringLiteral("HiResolMode=")};
     static inline const QString kSecurityLabel = QStringLiteral("security=");
     static inline const QString kUploadersLabel = QStringLiteral("uploaders=");
+    static inline const QString kTermLabel = QStringLiteral("term=");
+    static inline const QString k_Battery_Model = QStringLiteral("battery_model=");
+    static inline const QString k_Battery_Capacity_mAH = QStringLiteral("capacity_mAH=");
 
     // Reads the security record into the process-wide cache.
     Eeprom();
@@ -71,6 +76,14 @@ public:
     // cannot be written (logged).
     bool saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero, int zeroTrack,
                            bool highResolutionMode);
+    // The battery record: the type name and the capacity in mAh; empty and 0
+    // when the record is missing or malformed.
+    QString getBatteryType();
+    int getCapacityMAh();
+    void setBatterySettings(const QString& type, int capacityMAh);
+    // The serial console switch: on only when the record holds "term=1".
+    bool readSerialTerminalEnabled();
+    bool setSerialTerminalEnabled(bool on);
     bool securityFeatureEnabled() const override;
     bool securityEnabled() const override;
     QFlags<IEEPROM::Uploader> uploadedsEnabled() const override;

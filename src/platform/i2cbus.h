@@ -26,8 +26,14 @@ public:
     // 0 or more on success, negative on failure; -1 when not open. Register
     // and value are sent as their low 8 bits.
     int writeByteData(int reg, int value);
+    // SMBus word transfers (low byte at reg, high byte at reg + 1): the word
+    // (0 to 65535) or a negative result; -1 when not open.
+    int readWordData(int reg);
+    int writeWordData(int reg, int value);
 
 private:
     int m_fd = -1;
     int m_address = -1;
+    // The adapter's number ("/dev/i2c-N"), -1 when closed.
+    int m_bus = -1;
 };

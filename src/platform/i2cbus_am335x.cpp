@@ -28,6 +28,7 @@ bool I2cBus::open(const QString& device, QString* error)
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    m_bus = device.mid(device.lastIndexOf(QLatin1Char('-')) + 1).toInt();
     return true;
 }
 
@@ -45,6 +46,7 @@ void I2cBus::close()
         ::close(m_fd);
     m_fd = -1;
     m_address = -1;
+    m_bus = -1;
 }
 
 int I2cBus::readByteData(int reg)
@@ -59,4 +61,18 @@ int I2cBus::writeByteData(int reg, int value)
     if (m_fd < 0)
         return -1;
     return i2c_smbus_write_byte_data(m_fd, quint8(reg), quint8(value));
+}
+
+int I2cBus::readWordData(int reg)
+{
+    if (m_fd < 0)
+        return -1;
+    return i2c_smbus_read_word_data(m_fd, quint8(reg));
+}
+
+int I2cBus::writeWordData(int reg, int value)
+{
+    if (m_fd < 0)
+        return -1;
+    return i2c_smbus_write_word_data(m_fd, quint8(reg), quint16(value));
 }
