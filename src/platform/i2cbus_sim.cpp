@@ -1,9 +1,10 @@
 #include "platform/i2cbus.h"
 
-#include "platform/simulatedkeypadcontroller_sim.h"
+#include "platform/simulatedi2cchips_sim.h"
 
 // The simulated adapters always open; only the addresses of the modelled
-// chips answer. The descriptor is a stand-in that only marks the bus open.
+// chips can be selected. The descriptor is a stand-in that only marks the bus
+// open.
 I2cBus::~I2cBus()
 {
     close();
@@ -22,7 +23,7 @@ bool I2cBus::open(const QString& device, QString* error)
 
 bool I2cBus::selectSlave(int address)
 {
-    if (m_fd < 0 || address != SimulatedKeypadController::kAddress)
+    if (m_fd < 0 || !SimulatedI2cChips::isModelled(address))
         return false;
     m_address = address;
     return true;
@@ -36,14 +37,14 @@ void I2cBus::close()
 
 int I2cBus::readByteData(int reg)
 {
-    if (m_fd < 0 || m_address != SimulatedKeypadController::kAddress)
+    if (m_fd < 0 || m_address < 0)
         return -1;
-    return SimulatedKeypadController::instance().readRegister(quint8(reg));
+    return SimulatedI2cChips::readRegister(m_address, quint8(reg));
 }
 
 int I2cBus::writeByteData(int reg, int value)
 {
-    if (m_fd < 0 || m_address != SimulatedKeypadController::kAddress)
+    if (m_fd < 0 || m_address < 0)
         return -1;
-    return SimulatedKeypadController::instance().writeRegister(quint8(reg), quint8(value));
+    return SimulatedI2cChips::writeRegister(m_address, quint8(reg), quint8(value));
 }
