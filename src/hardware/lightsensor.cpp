@@ -117,10 +117,11 @@ int LightSensor::i2c_lightsensor_write(int reg, int value)
         std::printf("LightSensor failed to write byte data=[0x%X] to Register=[%u], result=[%i]\n", unsigned(value),
                     unsigned(reg), result);
         std::fflush(stdout);
-        QLOG(Log::Error | Log::Hw) << QStringLiteral("LightSensor failed to write byte data=[0x%1] to Register=[%2], result=[%3]")
-                                          .arg(uint(value), 0, 16)
-                                          .arg(reg)
-                                          .arg(result);
+        QLOG(Log::Error | Log::Hw)
+            << QStringLiteral("LightSensor failed to write byte data=[0x%1] to Register=[%2], result=[%3]")
+                   .arg(uint(value), 0, 16)
+                   .arg(reg)
+                   .arg(result);
     }
     return result;
 }

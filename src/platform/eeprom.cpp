@@ -197,10 +197,12 @@ QList<int> Eeprom::readWandMSettings()
     QList<int> values;
     if (lines.size() < kWandMValues)
         return values;
-    const char* const errors[kWandMValues] = {
-        "Eeprom::readWandMSettings() invalid mode:",          "Eeprom::readWandMSettings() invalid Calibration Count:",
-        "Eeprom::readWandMSettings() invalid Configuration Count:", "Eeprom::readWandMSettings() invalid Power up Zero:",
-        "Eeprom::readWandMSettings() invalid Zero Track:",    "Eeprom::readWandMSettings() invalid High Resolution Mode:"};
+    const char* const errors[kWandMValues] = {"Eeprom::readWandMSettings() invalid mode:",
+                                              "Eeprom::readWandMSettings() invalid Calibration Count:",
+                                              "Eeprom::readWandMSettings() invalid Configuration Count:",
+                                              "Eeprom::readWandMSettings() invalid Power up Zero:",
+                                              "Eeprom::readWandMSettings() invalid Zero Track:",
+                                              "Eeprom::readWandMSettings() invalid High Resolution Mode:"};
     for (int i = 0; i < kWandMValues; ++i) {
         if (!lines.at(i).startsWith(kWandMLabels.at(i)))
             continue;

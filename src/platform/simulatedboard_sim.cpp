@@ -32,10 +32,12 @@ constexpr const char* kHwclockScript =
     "case \"$1\" in\n"
     "  -w|--systohc)\n"
     "    offset=$(cat \"$sim/clock_offset_us\" 2>/dev/null) || offset=0\n"
-    "    echo \"${offset:-0}\" > \"$sim/rtc_offset_us.new\" && mv \"$sim/rtc_offset_us.new\" \"$sim/rtc_offset_us\" ;;\n"
+    "    echo \"${offset:-0}\" > \"$sim/rtc_offset_us.new\" &&\n"
+    "      mv \"$sim/rtc_offset_us.new\" \"$sim/rtc_offset_us\" ;;\n"
     "  -s|--hctosys)\n"
     "    [ -f \"$sim/rtc_offset_us\" ] || exit 0\n"
-    "    cp \"$sim/rtc_offset_us\" \"$sim/clock_offset_us.new\" && mv \"$sim/clock_offset_us.new\" \"$sim/clock_offset_us\" ;;\n"
+    "    cp \"$sim/rtc_offset_us\" \"$sim/clock_offset_us.new\" &&\n"
+    "      mv \"$sim/clock_offset_us.new\" \"$sim/clock_offset_us\" ;;\n"
     "  *)\n"
     "    offset=$(cat \"$sim/rtc_offset_us\" 2>/dev/null) || offset=0\n"
     "    date -d \"@$(( $(date +%s) + ${offset:-0} / 1000000 ))\" '+%Y-%m-%d %H:%M:%S' ;;\n"
@@ -62,7 +64,8 @@ bool ensureSensorFiles()
     for (const BoardFile& file : files) {
         if (QFile::exists(file.path))
             continue;
-        if (!QDir().mkpath(QFileInfo(file.path).absolutePath()) || !SafeFileWriter::write(file.path, file.contents, &error)) {
+        if (!QDir().mkpath(QFileInfo(file.path).absolutePath())
+            || !SafeFileWriter::write(file.path, file.contents, &error)) {
             QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot write" << file.path << error;
             ok = false;
         }
