@@ -6,11 +6,18 @@
 #include "database/numbervalidator.h"
 #include "database/sessiontablemodel.h"
 #include "field/field.h"
+#include "hardware/beep.h"
 #include "logging/debuglogger.h"
 
 DataValidator::DataValidator(QObject* parent)
     : QObject(parent)
 {
+    // The database, and with it the first validators, exist before the
+    // beeper: a rejected value finds the beeper when it beeps.
+    connect(this, &DataValidator::invalidData, this, [] {
+        if (Beep::m_instance)
+            Beep::m_instance->eh_invalidData();
+    });
 }
 
 DataValidator::~DataValidator() = default;

@@ -10,5 +10,5 @@ LcdDisplay::ScreenType LcdDisplay::detectLcdType()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return Screen1024by600;
     const QString line = QString::fromLatin1(file.readLine());
-    return line.contains(QLatin1String(kSmallPanelModel), Qt::CaseInsensitive) ? Screen800by480 : Screen1024by600;
+    return line.contains(QLatin1String(kSmallPanelModel), Qt::CaseSensitive) ? Screen800by480 : Screen1024by600;
 }

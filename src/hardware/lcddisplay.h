@@ -15,8 +15,8 @@ public:
     // The boot loader's word for the 800x480 panel on the kernel command line.
     static constexpr const char* kSmallPanelModel = "lcdmodel=KYO_TCG070WVLPEANN";
 
-    // Read anew on every call (the panel word in any case); the 1024x600
-    // panel when the command line cannot be read or does not name the
-    // 800x480 one.
+    // Read anew on every call, from the first line; the 1024x600 panel when
+    // the command line cannot be read or does not name the 800x480 one in
+    // exactly the boot loader's spelling.
     static ScreenType detectLcdType();
 };

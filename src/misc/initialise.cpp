@@ -18,8 +18,13 @@
 #include "hardware/activeobject.h"
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
+#include "hardware/beep.h"
+#include "hardware/displaybacklight.h"
 #include "hardware/keypad.h"
+#include "hardware/lightsensor.h"
 #include "hardware/stableled.h"
+#include "hardware/temperaturesensor.h"
+#include "hardware/volumecontroller.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
@@ -297,11 +302,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 1: the key pad, started at once so that keys work while the rest
     // is built; it is started again with the other active objects.
-    {
-        KeyPad* keyPad = new KeyPad(parent);
-        addActiveObject(keyPad);
-        keyPad->start();
-    }
+    KeyPad* keyPad = new KeyPad(parent);
+    addActiveObject(keyPad);
+    keyPad->start();
 
     // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
     // before any widget exists.
@@ -342,12 +345,28 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         addActiveObject(battery);
     }
 
+    // Phase 2, board devices: the stable-weight lamp, the beeper (a child of
+    // the key pad, whose buzzer it plays), the backlight and the buzzer's
+    // volume; then the light sensor, whose smoothed light the backlight
+    // follows, and the temperature sensor, both started with the other
+    // active objects.
+    StableLed::Initialise(parent);
+    Beep::Initialise(keyPad);
+    DisplayBackLight::Initialise(parent);
+    VolumeController::Initialise(parent);
+    {
+        auto* lightSensor = new LightSensor(parent);
+        addActiveObject(lightSensor);
+        initialiseCheck(QObject::connect(lightSensor, &LightSensor::lightLevelChanged, DisplayBackLight::m_instance,
+                                         &DisplayBackLight::eh_lightLevelChanged));
+        addActiveObject(new TemperatureSensor(parent));
+    }
+
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
     // opens them. The port manager makes the wired and Bluetooth ports with
     // their scanner chains; its Bluetooth ports join the active objects. The
     // USB serial gadget port opens when the gadget reports a PC.
-    StableLed::Initialise(parent);
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     Singleton<QuorvelApp>::instance().serialPortManager();
@@ -399,6 +418,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 3: the weights-and-measures setup, from its EEPROM record.
     WandMSetupModel::Initialise(parent);
+
+    // Phase 3: the general setup's backlight mode drives the backlight.
+    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
+                                     &GeneralSetupModel::backLightChangedForHardware, DisplayBackLight::m_instance,
+                                     &DisplayBackLight::eh_backLightModeChanged));
 
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
@@ -536,6 +560,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: the weighing settings are pushed to the running engine once more.
     initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
+
+    // Phase 8: the backlight takes the restored backlight mode.
+    DisplayBackLight::m_instance->eh_backLightModeChanged();
 
     // Phase 8: the power savings follow the automatic power-off setting and
     // the end of each animal, then start timing.

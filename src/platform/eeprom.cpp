@@ -4,6 +4,7 @@
 #include "platform/boardpaths.h"
 #include "platform/eepromdevice.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -28,6 +29,11 @@ QStringList securityParts(const QByteArray& record)
     return parts.size() == kSecurityParts ? parts : QStringList();
 }
 
+QString eepromFlagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace
 
 Eeprom::Eeprom()
@@ -48,7 +54,7 @@ QByteArray Eeprom::readData(int bus, int address, int offset, int length) const
     QFile device(buildFileName(bus, address));
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return device.errorString().toLatin1();
-    if (!device.seek(offset))
+    if (offset < 0 || offset >= device.size() || !device.seek(offset))
         return QByteArrayLiteral("Error: offset parameter incorrect.");
     QByteArray data = device.read(length);
     for (int i = 0; i < data.size(); ++i) {
@@ -96,12 +102,30 @@ bool Eeprom::writeData(int bus, int address, int offset, const QByteArray& data,
     QByteArray bytes = data;
     if (terminate)
         bytes.append(kTerminator);
-    QString error;
-    if (!EepromDevice::write(buildFileName(bus, address), offset, bytes, &error)) {
-        QLOG(Log::Error) << "Eeprom::writeData - cannot write" << data << error;
+    if (bytes.size() > kRecordLength) {
+        QLOG(Log::Error) << "Eeprom::writeData - longer than a record, not written:" << data << bytes.size();
         return false;
     }
-    QLOG(Log::Debug) << "Eeprom::writeData" << data << bytes.size();
+    QString error;
+    qint64 written = -1;
+    switch (EepromDevice::write(buildFileName(bus, address), offset, bytes, &written, &error)) {
+    case EepromDevice::CannotOpen:
+        qDebug() << "Eeprom::writeData - cannot open the device:" << error;
+        return false;
+    case EepromDevice::OutsideDevice:
+        QLOG(Log::Error) << "Eeprom::writeData - outside the device, not written:" << data << offset << bytes.size();
+        return false;
+    case EepromDevice::WriteFailed:
+        QLOG(Log::Error) << "Eeprom::writeData - write failed:" << data << written << error;
+        return false;
+    case EepromDevice::Written:
+        break;
+    }
+    if (written < bytes.size()) {
+        QLOG(Log::Error) << "Eeprom::writeData - short write:" << data << written << "of" << bytes.size();
+        return false;
+    }
+    qDebug() << "Eeprom::writeData" << data << written;
     return true;
 }
 
@@ -167,12 +191,30 @@ Eeprom::WandMRecord Eeprom::readWandMRecord()
 
 QList<int> Eeprom::readWandMSettings()
 {
-    const WandMRecord record = readWandMRecord();
+    const QString text = QString::fromLatin1(readData(kBus, kAddress, kWandMOffset, kRecordLength));
+    const QStringList lines = text.split(kDelimiter);
+    QLOG(Log::Debug) << "Eeprom::readWandMSettings()" << lines << lines.size();
     QList<int> values;
-    if (!record.complete())
+    if (lines.size() < kWandMValues)
         return values;
-    for (int value : record.values)
-        values.append(value);
+    const char* const errors[kWandMValues] = {"Eeprom::readWandMSettings() invalid mode:",
+                                              "Eeprom::readWandMSettings() invalid Calibration Count:",
+                                              "Eeprom::readWandMSettings() invalid Configuration Count:",
+                                              "Eeprom::readWandMSettings() invalid Power up Zero:",
+                                              "Eeprom::readWandMSettings() invalid Zero Track:",
+                                              "Eeprom::readWandMSettings() invalid High Resolution Mode:"};
+    for (int i = 0; i < kWandMValues; ++i) {
+        if (!lines.at(i).startsWith(kWandMLabels.at(i)))
+            continue;
+        bool ok = false;
+        const int value = lines.at(i).mid(kWandMLabels.at(i).size()).toInt(&ok, 10);
+        if (ok)
+            values.append(value);
+        else
+            QLOG(Log::Error) << errors[i] << lines.at(i);
+    }
+    if (values.size() != kWandMValues)
+        values.clear();
     return values;
 }
 
@@ -187,39 +229,9 @@ bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configuration
     return writeData(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
 }
 
-namespace {
-// The battery record's two lines, empty lines left out.
-QStringList eepromBatteryLines(const Eeprom& eeprom)
+void Eeprom::writeModel(const QString& model)
 {
-    const QString text = QString::fromLatin1(
-        eeprom.readData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kBatteryOffset, Eeprom::kRecordLength));
-    return text.split(Eeprom::kDelimiter, Qt::SkipEmptyParts);
-}
-} // namespace
-
-QString Eeprom::getBatteryType()
-{
-    const QStringList lines = eepromBatteryLines(*this);
-    if (lines.size() < 2 || !lines.at(0).startsWith(k_Battery_Model))
-        return QString();
-    return lines.at(0).mid(k_Battery_Model.size());
-}
-
-int Eeprom::getCapacityMAh()
-{
-    const QStringList lines = eepromBatteryLines(*this);
-    if (lines.size() < 2 || !lines.at(1).startsWith(k_Battery_Capacity_mAH))
-        return 0;
-    bool ok = false;
-    const int capacity = lines.at(1).mid(k_Battery_Capacity_mAH.size()).toInt(&ok, 10);
-    return ok ? capacity : 0;
-}
-
-void Eeprom::setBatterySettings(const QString& type, int capacityMAh)
-{
-    const QString text = k_Battery_Model + type + kDelimiter + k_Battery_Capacity_mAH + QString::number(capacityMAh)
-                         + kDelimiter;
-    writeData(kBus, kAddress, kBatteryOffset, text.toLatin1(), true);
+    writeData(kBus, kAddress, kModelOffset, (kModelLabel + model.trimmed()).toLatin1(), true);
 }
 
 bool Eeprom::readSerialTerminalEnabled()
@@ -237,6 +249,66 @@ bool Eeprom::readSerialTerminalEnabled()
 
 bool Eeprom::setSerialTerminalEnabled(bool on)
 {
-    const QString text = kTermLabel + (on ? QStringLiteral("1") : QStringLiteral("0"));
-    return writeData(kBus, kAddress, kSerialTerminalOffset, text.toLatin1(), true);
+    return writeData(kBus, kAddress, kSerialTerminalOffset, (kTermLabel + eepromFlagText(on)).toLatin1(), true);
+}
+
+void Eeprom::setSecurityFeatureEnabled(bool on)
+{
+    QStringList parts = QString::fromLatin1(m_securityBlock.mid(kSecurityLabel.size())).split(QLatin1Char(','));
+    if (parts.size() == kSecurityParts) {
+        parts[0] = eepromFlagText(on);
+    } else {
+        parts.insert(0, eepromFlagText(on));
+        parts.insert(1, QStringLiteral("0"));
+    }
+    const QByteArray text = (kSecurityLabel + parts.at(0) + QLatin1Char(',') + parts.at(1)).toLatin1();
+    writeData(kBus, kAddress, kSecurityOffset, text, true);
+    m_securityBlock = text;
+}
+
+void Eeprom::setSecurityEnabled(bool on)
+{
+    QStringList parts = QString::fromLatin1(m_securityBlock.mid(kSecurityLabel.size())).split(QLatin1Char(','));
+    if (parts.size() == kSecurityParts) {
+        parts[1] = eepromFlagText(on);
+    } else {
+        // A blank or damaged record: the feature flag is not known, so it is
+        // written as unavailable, as the sibling setter does for this flag.
+        parts = QStringList{QStringLiteral("0"), eepromFlagText(on)};
+    }
+    const QByteArray text = (kSecurityLabel + parts.at(0) + QLatin1Char(',') + parts.at(1)).toLatin1();
+    writeData(kBus, kAddress, kSecurityOffset, text, true);
+    m_securityBlock = text;
+}
+
+void Eeprom::setUploadersEnabled(QFlags<IEEPROM::Uploader> flags)
+{
+    writeData(kBus, kAddress, kUploadersOffset, (kUploadersLabel + QString::number(int(flags))).toLatin1(), true);
+}
+
+QString Eeprom::getBatteryType()
+{
+    const QStringList parts = QString::fromLatin1(readData(kBus, kAddress, kBatteryOffset, kRecordLength))
+                                  .split(kDelimiter, Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !parts.at(0).startsWith(k_Battery_Model))
+        return QString();
+    return parts.at(0).mid(k_Battery_Model.size());
+}
+
+int Eeprom::getCapacityMAh()
+{
+    const QStringList parts = QString::fromLatin1(readData(kBus, kAddress, kBatteryOffset, kRecordLength))
+                                  .split(kDelimiter, Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !parts.at(1).startsWith(k_Battery_Capacity_mAH))
+        return 0;
+    bool ok = false;
+    const int capacity = parts.at(1).mid(k_Battery_Capacity_mAH.size()).toInt(&ok, 10);
+    return ok ? capacity : 0;
+}
+
+void Eeprom::setBatterySettings(const QString& type, int capacityMAh)
+{
+    const QString text =
+        k_Battery_Model + type + kDelimiter + k_Battery_Capacity_mAH + QString::number(capacityMAh) + kDelimiter;
+    writeData(kBus, kAddress, kBatteryOffset, text.toLatin1(), true);
 }

@@ -26,6 +26,8 @@ public:
     static constexpr int kUploadersOffset = 0x7400;
     static constexpr int kSecurityOffset = 0x7800;
     static constexpr int kSerialTerminalOffset = 0x7C00;
+    // The room of each record, terminator included: a longer write is refused
+    // rather than run into the next record.
     static constexpr int kRecordLength = 1024;
     // The device holds at least this many bytes (the last record is at 0x7C00).
     static constexpr int kDeviceSize = 0x8000;
@@ -38,6 +40,12 @@ public:
     static inline const QStringList kWandMLabels = {QStringLiteral("m_mode="),      QStringLiteral("CalibCount="),
                                                     QStringLiteral("ConfigCount="), QStringLiteral("PowerupZero="),
                                                     QStringLiteral("ZeroTrack="),   QStringLiteral("HiResolMode=")};
+    static inline const QString k_WandM_Mode = QStringLiteral("m_mode=");
+    static inline const QString k_WandM_CalibrationCount = QStringLiteral("CalibCount=");
+    static inline const QString k_WandM_ConfigurationCount = QStringLiteral("ConfigCount=");
+    static inline const QString k_WandM_PowerupZero = QStringLiteral("PowerupZero=");
+    static inline const QString k_WandM_ZeroTrackStepLimit = QStringLiteral("ZeroTrack=");
+    static inline const QString k_WandM_HighResolutionMode = QStringLiteral("HiResolMode=");
     static inline const QString kSecurityLabel = QStringLiteral("security=");
     static inline const QString kUploadersLabel = QStringLiteral("uploaders=");
     static inline const QString kTermLabel = QStringLiteral("term=");
@@ -51,13 +59,15 @@ public:
     // logged and returned as it is (empty when erased; the open error's text
     // when the device cannot be opened).
     QString readModel() override;
+    // Writes "model=<model>" (trimmed, Latin-1) and its terminator.
+    void writeModel(const QString& model) override;
     // The factory calibration record: the counts at 0 mV/V, then the counts of
     // 2 mV/V above them. A line that does not parse is logged and left out, so
     // the list holds both values only when both are valid.
-    QList<int> readFactoryCalibration();
+    QList<int> readFactoryCalibration() override;
     // Writes "zero=<zero>\nspan=<span>\n" and its terminator; false when the
     // device cannot be written (logged).
-    bool saveFactoryCalibration(quint32 zero, quint32 span);
+    bool saveFactoryCalibration(quint32 zero, quint32 span) override;
     // The weights-and-measures record, value by value: present is false when
     // the record holds no text at all (a blank chip); valid[i] tells whether
     // line i carried its label and an integer (each invalid one is logged).
@@ -70,29 +80,38 @@ public:
     WandMRecord readWandMRecord();
     // The six values (mode, calibration count, configuration count, power-up
     // zero 0/1, zero track, high resolution 0/1), or an empty list when the
-    // record is absent or any value is missing or invalid.
-    QList<int> readWandMSettings();
+    // record has fewer than six lines or any value is missing or invalid.
+    QList<int> readWandMSettings() override;
     // Writes the record's six lines and its terminator; false when the device
     // cannot be written (logged).
     bool saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero, int zeroTrack,
-                           bool highResolutionMode);
-    // The battery record: the type name and the capacity in mAh; empty and 0
-    // when the record is missing or malformed.
+                           bool highResolutionMode) override;
+    // True exactly when the value after "term=" (or the whole text, without
+    // the label) is the number 1.
+    bool readSerialTerminalEnabled() override;
+    bool setSerialTerminalEnabled(bool on) override;
+    // From the cache; false unless the record holds exactly two flags.
+    bool securityFeatureEnabled() const override;
+    bool securityEnabled() const override;
+    // Each rewrites its own flag and keeps the other; a record that does not
+    // hold two flags gets "0" for the other one. The cache takes the new text
+    // even when the write fails.
+    void setSecurityFeatureEnabled(bool on) override;
+    void setSecurityEnabled(bool on) override;
+    QFlags<IEEPROM::Uploader> uploadedsEnabled() const override;
+    void setUploadersEnabled(QFlags<IEEPROM::Uploader> flags) override;
+    // The battery record: the type name (empty when absent) and the capacity
+    // in mAh (0 when absent or invalid).
     QString getBatteryType();
     int getCapacityMAh();
     void setBatterySettings(const QString& type, int capacityMAh);
-    // The serial console switch: on only when the record holds "term=1".
-    bool readSerialTerminalEnabled();
-    bool setSerialTerminalEnabled(bool on);
-    bool securityFeatureEnabled() const override;
-    bool securityEnabled() const override;
-    QFlags<IEEPROM::Uploader> uploadedsEnabled() const override;
 
     // Up to length bytes at offset, cut before the first 0x00 or 0xFF; the
-    // error text when the device cannot be opened or the offset not reached.
+    // error text when the device cannot be opened or the offset lies outside it.
     QByteArray readData(int bus, int address, int offset, int length) const;
     // Writes data at offset, followed by a 0x00 byte when terminate is set;
-    // false when the device cannot be opened or written.
+    // false (logged) when the device cannot be opened, the bytes are more than
+    // a record's room or reach past the device, or not all of them were written.
     bool writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
     // The device file of a chip, resolved against the board root.
     static QString buildFileName(int bus, int address);

@@ -3,20 +3,24 @@
 #include <QByteArray>
 #include <QFile>
 
-bool EepromDevice::write(const QString& fileName, int offset, const QByteArray& bytes, QString* error)
+EepromDevice::Status EepromDevice::write(const QString& fileName, int offset, const QByteArray& bytes,
+                                         qint64* written, QString* error)
 {
+    *written = -1;
     QFile device(fileName);
-    if (!device.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    if (!device.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
         *error = device.errorString();
-        return false;
+        return CannotOpen;
     }
-    if (!device.seek(offset)) {
+    // The chip's sysfs file reports the chip's size.
+    if (offset < 0 || qint64(offset) + bytes.size() > device.size() || !device.seek(offset)) {
         *error = QStringLiteral("Error: offset parameter incorrect.");
-        return false;
+        return OutsideDevice;
     }
-    if (device.write(bytes) < 0) {
+    *written = device.write(bytes);
+    if (*written < 0) {
         *error = device.errorString();
-        return false;
+        return WriteFailed;
     }
-    return true;
+    return Written;
 }

@@ -4,24 +4,32 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 // The simulated chip is an image file: patched in memory and replaced as a
 // whole, so that a power cut leaves the old or the new image.
-bool EepromDevice::write(const QString& fileName, int offset, const QByteArray& bytes, QString* error)
+EepromDevice::Status EepromDevice::write(const QString& fileName, int offset, const QByteArray& bytes,
+                                         qint64* written, QString* error)
 {
+    *written = -1;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
         *error = file.errorString();
-        return false;
+        return CannotOpen;
+    }
+    if (!QFileInfo(fileName).isWritable()) {
+        *error = QStringLiteral("Permission denied");
+        return CannotOpen;
     }
     QByteArray image = file.readAll();
     file.close();
-    if (offset < 0 || offset > image.size()) {
+    if (offset < 0 || qint64(offset) + bytes.size() > image.size()) {
         *error = QStringLiteral("Error: offset parameter incorrect.");
-        return false;
+        return OutsideDevice;
     }
-    if (offset + bytes.size() > image.size())
-        image.resize(offset + bytes.size());
     image.replace(offset, bytes.size(), bytes);
-    return SafeFileWriter::write(fileName, image, error);
+    if (!SafeFileWriter::write(fileName, image, error))
+        return WriteFailed;
+    *written = bytes.size();
+    return Written;
 }

@@ -2,17 +2,17 @@
 
 #include "platform/simulatedcharger_sim.h"
 #include "platform/simulatedfuelgauge_sim.h"
-#include "platform/simulatedkeypadcontroller_sim.h"
+#include "platform/simulatedi2cchips_sim.h"
 
 namespace {
 
 // The chips the simulated board models, by adapter and address.
-enum class SimI2cChip { None, KeypadController, Charger, FuelGauge };
+enum class SimI2cChip { None, BoardChip, Charger, FuelGauge };
 
 SimI2cChip simI2cChipAt(int bus, int address)
 {
-    if (bus == 0 && address == SimulatedKeypadController::kAddress)
-        return SimI2cChip::KeypadController;
+    if (bus == 0 && SimulatedI2cChips::isModelled(address))
+        return SimI2cChip::BoardChip;
     if (bus == SimulatedCharger::kBus && address == SimulatedCharger::kAddress)
         return SimI2cChip::Charger;
     if (bus == SimulatedFuelGauge::kBus && address == SimulatedFuelGauge::kAddress)
@@ -23,7 +23,8 @@ SimI2cChip simI2cChipAt(int bus, int address)
 } // namespace
 
 // The simulated adapters always open; only the addresses of the modelled
-// chips answer. The descriptor is a stand-in that only marks the bus open.
+// chips can be selected. The descriptor is a stand-in that only marks the bus
+// open.
 I2cBus::~I2cBus()
 {
     close();
@@ -64,8 +65,8 @@ int I2cBus::readByteData(int reg)
     if (m_fd < 0)
         return -1;
     switch (simI2cChipAt(m_bus, m_address)) {
-    case SimI2cChip::KeypadController:
-        return SimulatedKeypadController::instance().readRegister(quint8(reg));
+    case SimI2cChip::BoardChip:
+        return SimulatedI2cChips::readRegister(m_address, quint8(reg));
     case SimI2cChip::Charger:
         return SimulatedCharger::instance().readRegister(quint8(reg));
     case SimI2cChip::FuelGauge:
@@ -81,8 +82,8 @@ int I2cBus::writeByteData(int reg, int value)
     if (m_fd < 0)
         return -1;
     switch (simI2cChipAt(m_bus, m_address)) {
-    case SimI2cChip::KeypadController:
-        return SimulatedKeypadController::instance().writeRegister(quint8(reg), quint8(value));
+    case SimI2cChip::BoardChip:
+        return SimulatedI2cChips::writeRegister(m_address, quint8(reg), quint8(value));
     case SimI2cChip::Charger:
         return SimulatedCharger::instance().writeRegister(quint8(reg), quint8(value));
     case SimI2cChip::FuelGauge:
@@ -100,7 +101,7 @@ int I2cBus::readWordData(int reg)
     switch (simI2cChipAt(m_bus, m_address)) {
     case SimI2cChip::FuelGauge:
         return SimulatedFuelGauge::instance().readWord(quint8(reg));
-    case SimI2cChip::KeypadController:
+    case SimI2cChip::BoardChip:
     case SimI2cChip::Charger: {
         const int low = readByteData(reg);
         const int high = readByteData(quint8(reg + 1));
@@ -119,7 +120,7 @@ int I2cBus::writeWordData(int reg, int value)
     switch (simI2cChipAt(m_bus, m_address)) {
     case SimI2cChip::FuelGauge:
         return SimulatedFuelGauge::instance().writeWord(quint8(reg), quint16(value));
-    case SimI2cChip::KeypadController:
+    case SimI2cChip::BoardChip:
     case SimI2cChip::Charger: {
         const int low = writeByteData(reg, value & 0xFF);
         return low < 0 ? low : writeByteData(quint8(reg + 1), (value >> 8) & 0xFF);

@@ -2,9 +2,12 @@
 
 // Prepares the board before the program uses it: on the simulated board it
 // creates the unit's standard folders under the board root, installs the
-// stand-in tools (under "<root>/sim/bin") that act on simulated state and,
-// unless one exists, writes a kernel command line ("<root>/proc/cmdline")
-// that names the 800x480 panel; on the unit there is nothing to do.
+// stand-in tools (under "<root>/sim/bin") that act on simulated state, the
+// GPIO folders, the PWM period and duty cycle of the backlight, the
+// temperature sensor's hwmon file, the ADC channels and the simulated state
+// of light and temperature and, unless one exists, writes a kernel command
+// line ("<root>/proc/cmdline") that names the 800x480 panel; files that exist
+// are left as they are. On the unit there is nothing to do.
 class SimulatedBoard
 {
 public:

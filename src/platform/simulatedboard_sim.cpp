@@ -1,14 +1,18 @@
 #include "platform/simulatedboard.h"
 
+#include "hardware/displaybacklight.h"
 #include "hardware/gpio.h"
 #include "hardware/lcddisplay.h"
 #include "hardware/stableled.h"
+#include "hardware/temperaturesensor.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/simulatediiochannels_sim.h"
 #include "platform/simulatedeeprom_sim.h"
+#include "platform/simulatedi2cchips_sim.h"
+#include "platform/simulatedthermal.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
 
 #include <QDir>
@@ -16,15 +20,58 @@
 #include <QFileInfo>
 
 namespace {
-// The simulated real-time clock is the PC's own clock: reading it into the
-// system time and writing it back both succeed without touching anything.
+// The simulated real-time clock never touches the PC's clock: the hardware
+// clock is the PC clock plus the offset in sim/rtc_offset_us, the system
+// clock the PC clock plus the offset in sim/clock_offset_us (microseconds).
+// "-w" stores the system clock's offset in the hardware clock, "-s" loads it
+// back; without an option it prints the hardware clock's time.
 constexpr const char* kHwclockScript =
     "#!/bin/sh\n"
-    "# Simulated real-time clock: the PC clock stands in for it.\n"
+    "# Simulated real-time clock (see the board's README).\n"
+    "sim=\"$(cd \"$(dirname \"$0\")/..\" && pwd)\" || exit 1\n"
     "case \"$1\" in\n"
-    "  -s|-w|--hctosys|--systohc) exit 0 ;;\n"
-    "  *) date '+%Y-%m-%d %H:%M:%S' ;;\n"
+    "  -w|--systohc)\n"
+    "    offset=$(cat \"$sim/clock_offset_us\" 2>/dev/null) || offset=0\n"
+    "    echo \"${offset:-0}\" > \"$sim/rtc_offset_us.new\" &&\n"
+    "      mv \"$sim/rtc_offset_us.new\" \"$sim/rtc_offset_us\" ;;\n"
+    "  -s|--hctosys)\n"
+    "    [ -f \"$sim/rtc_offset_us\" ] || exit 0\n"
+    "    cp \"$sim/rtc_offset_us\" \"$sim/clock_offset_us.new\" &&\n"
+    "      mv \"$sim/clock_offset_us.new\" \"$sim/clock_offset_us\" ;;\n"
+    "  *)\n"
+    "    offset=$(cat \"$sim/rtc_offset_us\" 2>/dev/null) || offset=0\n"
+    "    date -d \"@$(( $(date +%s) + ${offset:-0} / 1000000 ))\" '+%Y-%m-%d %H:%M:%S' ;;\n"
     "esac\n";
+
+// The board's own sensor and backlight files, as the kernel shows them, and
+// the simulated state that moves the sensors.
+bool ensureSensorFiles()
+{
+    struct BoardFile
+    {
+        QString path;
+        QByteArray contents;
+    };
+    const BoardFile files[] = {
+        {BoardPaths::path(QString::fromLatin1(DisplayBackLight::kPeriodFile)), QByteArray("40000\n")},
+        {BoardPaths::path(QString::fromLatin1(DisplayBackLight::kDutyCycleFile)), QByteArray("0\n")},
+        {BoardPaths::path(QString::fromLatin1(TemperatureSensor::kHwmonFile)), QByteArray("25000\n")},
+        {BoardPaths::path(QString::fromLatin1(SimulatedThermal::kTemperatureFile)), QByteArray("25\n")},
+        {BoardPaths::path(QString::fromLatin1(SimulatedI2cChips::kLightLuxFile)), QByteArray("100\n")},
+    };
+    bool ok = true;
+    QString error;
+    for (const BoardFile& file : files) {
+        if (QFile::exists(file.path))
+            continue;
+        if (!QDir().mkpath(QFileInfo(file.path).absolutePath())
+            || !SafeFileWriter::write(file.path, file.contents, &error)) {
+            QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot write" << file.path << error;
+            ok = false;
+        }
+    }
+    return ok;
+}
 // Until a test or the run command writes its own line, the simulated board
 // has the 800x480 panel.
 bool ensurePanelCommandLine()
@@ -114,5 +161,6 @@ bool SimulatedBoard::prepare()
     const bool channels = SimulatedIioChannels::ensureFiles();
     const bool panel = ensurePanelCommandLine();
     const bool gpio = ensureGpioFoldersAndKeys();
-    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel && gpio;
+    const bool sensors = ensureSensorFiles();
+    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel && gpio && sensors;
 }

@@ -30,7 +30,8 @@ bool SimulatedIioChannels::ensureFiles()
     const struct {
         int channel;
         int reading;
-    } channels[] = {{kReferenceChannel, kReferenceReading}, {kUnitsChannel, kUnitsReading}, {kTensChannel, kTensReading}};
+    } channels[] = {{kReferenceChannel, kReferenceReading}, {kUnitsChannel, kUnitsReading}, {kTensChannel, kTensReading},
+                    {kThermistorChannel, kThermistorReading}, {kRevisionChannel, kRevisionReading}};
     bool ok = true;
     for (const auto& entry : channels) {
         if (!QFile::exists(channelFile(entry.channel)))

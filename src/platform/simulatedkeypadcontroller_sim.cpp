@@ -13,6 +13,9 @@
 namespace {
 
 constexpr quint8 kSimKeypadPressed = 0x80;
+constexpr quint8 kSimKeypadPwmOffLow = 0x3E;
+constexpr quint8 kSimKeypadPwmCfg = 0x42;
+constexpr int kSimKeypadPwmEnabled = 0x01;
 constexpr int kSimKeypadKeyInterrupt = 0x01;
 
 struct SimKeypadSpecialName
@@ -49,6 +52,7 @@ SimulatedKeypadController& SimulatedKeypadController::instance()
 SimulatedKeypadController::SimulatedKeypadController()
     : m_registers(256, '\0')
 {
+    m_clock.start();
 }
 
 void SimulatedKeypadController::reset()
@@ -56,7 +60,35 @@ void SimulatedKeypadController::reset()
     m_registers.fill('\0');
     m_fifo.clear();
     m_eventInterrupt = false;
+    m_tones.clear();
     setLine();
+}
+
+void SimulatedKeypadController::clearTones()
+{
+    m_tones.clear();
+}
+
+void SimulatedKeypadController::updateBuzzer()
+{
+    const auto word = [this](quint8 low) {
+        return int(quint8(m_registers.at(low))) | (int(quint8(m_registers.at(low + 1))) << 8);
+    };
+    const int offUs = word(kSimKeypadPwmOffLow);
+    const int onUs = word(kSimKeypadPwmOffLow + 2);
+    const bool enabled = (quint8(m_registers.at(kSimKeypadPwmCfg)) & kSimKeypadPwmEnabled) != 0;
+    const int halfPeriodUs = enabled && offUs > 0 && offUs == onUs ? offUs : 0;
+    const bool sounding = buzzerSounding();
+    if (sounding && m_tones.last().halfPeriodUs == halfPeriodUs)
+        return;
+    if (sounding)
+        m_tones.last().endMs = nowMs();
+    if (halfPeriodUs > 0) {
+        Tone tone;
+        tone.halfPeriodUs = halfPeriodUs;
+        tone.startMs = nowMs();
+        m_tones.append(tone);
+    }
 }
 
 int SimulatedKeypadController::keyNumberForName(const QString& name)
@@ -129,6 +161,8 @@ int SimulatedKeypadController::writeRegister(quint8 reg, quint8 value)
 {
     takeKeys();
     m_registers[reg] = char(value);
+    if (reg >= kSimKeypadPwmOffLow && reg <= kSimKeypadPwmCfg)
+        updateBuzzer();
     // Clearing the key interrupt while events still wait raises it again.
     if (reg == kRegisterIntStatus && (value & kSimKeypadKeyInterrupt))
         m_eventInterrupt = !m_fifo.isEmpty();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QQueue>
 #include <QString>
 
@@ -10,10 +12,24 @@
 // "F4", "Space" ...) or its number in the matrix as two or more digits
 // ("08", "63"), queues a press and a release in the event FIFO ("+Down"
 // only the press, "-Down" only the release); the file is then emptied. While events wait, the interrupt line (GPIO 17) is low.
+// The controller's PWM output drives the buzzer: a square wave with equal,
+// non-zero on and off times while the PWM is enabled is a tone, anything else
+// silence; the tones are kept, with their times, for tests to read.
 // Used on the GUI thread only.
 class SimulatedKeypadController
 {
 public:
+    // One tone of the buzzer: its half period in microseconds, and when it
+    // began and ended (milliseconds on the model's clock; end -1 while it sounds).
+    struct Tone
+    {
+        int halfPeriodUs = 0;
+        qint64 startMs = 0;
+        qint64 endMs = -1;
+        int frequencyHz() const { return halfPeriodUs > 0 ? qRound(1000000.0 / (2 * halfPeriodUs)) : 0; }
+        qint64 durationMs() const { return endMs < 0 ? -1 : endMs - startMs; }
+    };
+
     static constexpr int kAddress = 0x34;
     static constexpr int kChipId = 0x12;
     static constexpr int kInterruptPin = 17;
@@ -32,8 +48,15 @@ public:
 
     // Moves the keys of the state file into the FIFO and sets the line.
     void takeKeys();
-    // Empty FIFO, registers cleared, line high (tests).
+    // Empty FIFO, registers cleared, line high, no tones (tests).
     void reset();
+
+    // The buzzer's tones since the last reset or clearTones() (tests).
+    QList<Tone> tones() const { return m_tones; }
+    void clearTones();
+    bool buzzerSounding() const { return !m_tones.isEmpty() && m_tones.last().endMs < 0; }
+    // The model's clock, on which tones are timed.
+    qint64 nowMs() const { return m_clock.elapsed(); }
 
     // Key number of a name or number; 0 when it names no key.
     static int keyNumberForName(const QString& name);
@@ -44,8 +67,12 @@ public:
 private:
     SimulatedKeypadController();
     void setLine();
+    // Starts or ends a tone after a write to the PWM registers.
+    void updateBuzzer();
 
     QByteArray m_registers;
     QQueue<quint8> m_fifo;
     bool m_eventInterrupt = false;
+    QList<Tone> m_tones;
+    QElapsedTimer m_clock;
 };

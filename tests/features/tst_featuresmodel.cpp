@@ -186,9 +186,9 @@ void TestFeaturesModel::recordsAreCutAtTerminatorOrErasedByte()
     QCOMPARE(eeprom.readModel().size(), Eeprom::kModelReadLength - Eeprom::kModelLabel.size());
     QCOMPARE(eeprom.readData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kModelOffset, 1000).size(), longRecord.size());
 
-    // A chip shorter than the offset reads as an empty record.
+    // A chip shorter than the offset: the read fails with the offset's error text.
     QVERIFY(m_board->writeFile(kEepromPath, QByteArray(16, '\xFF')));
-    QCOMPARE(eeprom.readModel(), QString());
+    QCOMPARE(eeprom.readModel(), QStringLiteral("Error: offset parameter incorrect."));
 }
 
 void TestFeaturesModel::securityAndUploaders_data()

@@ -89,6 +89,17 @@ public:
     bool securityFeatureEnabled() const override { return true; }
     bool securityEnabled() const override { return m_security; }
     QFlags<IEEPROM::Uploader> uploadedsEnabled() const override { return {}; }
+    // Records the tests do not use.
+    bool saveFactoryCalibration(quint32, quint32) override { return false; }
+    QList<int> readFactoryCalibration() override { return {}; }
+    void writeModel(const QString&) override {}
+    bool readSerialTerminalEnabled() override { return false; }
+    bool setSerialTerminalEnabled(bool) override { return false; }
+    bool saveWandMSettings(int, int, int, bool, int, bool) override { return false; }
+    QList<int> readWandMSettings() override { return {}; }
+    void setSecurityFeatureEnabled(bool) override {}
+    void setSecurityEnabled(bool on) override { m_security = on; }
+    void setUploadersEnabled(QFlags<IEEPROM::Uploader>) override {}
 
     bool m_security = false;
 };

@@ -80,8 +80,9 @@ void TestFontFactory::followsTheFittedPanel_data()
 
     QTest::newRow("small panel") << QByteArray("console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN quiet\n")
                                  << int(LcdDisplay::Screen800by480) << 22;
-    QTest::newRow("small panel, other case") << QByteArray("console=ttyS0 LCDMODEL=kyo_tcg070wvlpeann\n")
-                                             << int(LcdDisplay::Screen800by480) << 22;
+    // The boot loader's word is matched exactly, case included.
+    QTest::newRow("small panel word in other case") << QByteArray("console=ttyS0 LCDMODEL=kyo_tcg070wvlpeann\n")
+                                                    << int(LcdDisplay::Screen1024by600) << 28;
     QTest::newRow("large panel") << QByteArray("console=ttyS0 lcdmodel=OTHER\n") << int(LcdDisplay::Screen1024by600)
                                  << 28;
     QTest::newRow("small panel on the second line only")

@@ -1,0 +1,10 @@
+#include "platform/simulatedthermal.h"
+
+void SimulatedThermal::update()
+{
+}
+
+int SimulatedThermal::thermistorCountForCelsius(double)
+{
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "productiontesting/factorytestmodescphandler.h"
+
+bool FactoryTestModeScpHandler::m_testModeEnabled = false;
