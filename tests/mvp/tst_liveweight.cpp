@@ -115,7 +115,7 @@ void TestLiveWeight::initTestCase()
     m_groupCount = new LiveWeightTestGroupCount(&m_root);
     AbstractFeatureMapper::instance(&m_root)->registerAbstractFeature(m_groupCount);
 
-    m_facade = new WeighScaleFacade(&m_root);
+    m_facade = m_app->weighScaleFacade();
     m_facade->initWeighScaleEngine();
     m_facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
     m_facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(false);

@@ -4,7 +4,7 @@
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
-#include "mvp/generalsetup/igeneralsetupmodel.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
