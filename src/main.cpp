@@ -20,6 +20,7 @@
 #include "settings/factorysettings.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -76,13 +77,28 @@ int runWired(QApplication& app, QSqlDatabase& db)
         return Main::kExitPowerOff;
     }
 
+    // The one window, frameless, over the splash screen; its first screen is
+    // the home screen.
+    auto mainWindow = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+
     Initialise::startActiveObjects();
 
+#ifdef QUORVEL_BOARD_SIM
+    // On a PC the window has the fitted panel's size at the screen's corner.
+    mainWindow->move(0, 0);
+    mainWindow->show();
+#else
+    mainWindow->showFullScreen();
+#endif
+    mainWindow->raise();
+    mainWindow->activateWindow();
     app.setQuitOnLastWindowClosed(true);
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
     // Every settings client is written to the current settings document.
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
+
+    mainWindow.reset();
 
     // The battery rule (Main::applyBatteryRule) joins here with the battery
     // monitor's reading.

@@ -20,6 +20,7 @@
 #include "hardware/stableled.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mementos/basepagemementocaretaker.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
@@ -33,6 +34,7 @@
 #include "platform/bluetoothtools.h"
 #include "platform/serialdevicefiles.h"
 #include "quorvelapp.h"
+#include "security/isecuritymanager.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
@@ -439,6 +441,16 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: the weighing settings are pushed to the running engine once more.
     initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
+
+    // Phase 8: the one store of page mementos, before the main window shows
+    // its first screen; a log-off forgets what the user left on the screens.
+    {
+        auto* caretaker = new BasePageMementoCaretaker(parent);
+        const bool ok = QObject::connect(Singleton<QuorvelApp>::instance().securityManager(),
+                                         &ISecurityManager::loggedOff, caretaker,
+                                         &BasePageMementoCaretaker::clearAllMementoes);
+        QV_ASSERT(ok);
+    }
 
     return true;
 }
