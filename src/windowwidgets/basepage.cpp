@@ -3,6 +3,7 @@
 #include "contextaction/abstractcontextaction.h"
 #include "mementos/widgetmemento.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -104,7 +105,12 @@ bool BasePage::showCommonContextMenuItems() const
 
 AbstractBasePageMemento* BasePage::createMemento() const
 {
-    QWidget* focused = focusWidget();
+    // Only the page that holds the keyboard focus marks a focused widget:
+    // every page keeps a last-focused child, and restoring those of the
+    // other pages would hand the focus from page to page.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != this && !isAncestorOf(focused))
+        focused = nullptr;
     auto* memento = new WidgetMemento();
     memento->setPropertiesToSave(propertiesToSave());
     const QList<QWidget*> objects = findAllObjectsToSave();

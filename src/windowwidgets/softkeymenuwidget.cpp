@@ -6,6 +6,17 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+// A key just added to the column is shown on the next turn of the event
+// loop; only a key hidden on purpose counts as hidden.
+bool softKeyMenuIsHiddenKey(const QWidget* key)
+{
+    return key->isHidden() && key->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+} // namespace
+
 SoftKeyMenuWidget::SoftKeyMenuWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -84,7 +95,7 @@ void SoftKeyMenuWidget::setSoftKeyHighlight(const QString& text, ActionObject::C
 {
     for (QObject* child : children()) {
         auto* key = qobject_cast<SoftKeyWidget*>(child);
-        if (!key || key->isHidden() || key->objectName() != text)
+        if (!key || softKeyMenuIsHiddenKey(key) || key->objectName() != text)
             continue;
         clearSoftKeyHighlight();
         key->setKeyColor(highlight, true);
@@ -97,7 +108,7 @@ void SoftKeyMenuWidget::clearSoftKeyHighlight()
 {
     for (QObject* child : children()) {
         auto* key = qobject_cast<SoftKeyWidget*>(child);
-        if (!key || key->isHidden() || key->highlight() == ActionObject::NoColorHighlight)
+        if (!key || softKeyMenuIsHiddenKey(key) || key->highlight() == ActionObject::NoColorHighlight)
             continue;
         key->setKeyColor(ActionObject::NoColorHighlight, true);
         return;

@@ -40,7 +40,7 @@ void TestHomeScreen::firstScreen_data()
 void TestHomeScreen::firstScreen()
 {
     QFETCH(int, panel);
-    ScreensFixture fixture(LcdDisplay::ScreenType(panel));
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MainWindow* window = fixture.window.get();
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
 

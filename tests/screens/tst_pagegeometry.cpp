@@ -168,7 +168,7 @@ void TestPageGeometry::locations()
 {
     QFETCH(int, panel);
     QFETCH(bool, wide);
-    ScreensFixture fixture(LcdDisplay::ScreenType(panel));
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     QCOMPARE(fixture.window->width(), panel == LcdDisplay::Screen800by480 ? 800 : 1024);
     QCOMPARE(fixture.window->height(), panel == LcdDisplay::Screen800by480 ? 480 : 600);
     for (int location = 0; location <= 23; ++location) {
@@ -233,7 +233,7 @@ void TestPageGeometry::softKeyColumnsAndMetrics()
 {
     QFETCH(int, panel);
     QFETCH(bool, wide);
-    ScreensFixture fixture(LcdDisplay::ScreenType(panel));
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     s_geometryLocations = {18};
     fixture.window->pushNewLayoutStrategy(new GeometryScreen(nullptr, nullptr, wide));
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();

@@ -6,6 +6,7 @@
 
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "security/isecuritymanager.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/homewidget.h"
 #include "windowwidgets/subwindow.h"
@@ -287,6 +288,7 @@ void TestScreenStack::mementosComeBackOnce()
     auto* screen = new StackScreen_A(nullptr, nullptr);
     screen->withPage = true;
     window->pushNewLayoutStrategy(screen);
+    const int filedBefore = m_fixture->caretaker->count();
     const auto find = [window](const QString& name) {
         return window->subWindowList().last()->page()->findChild<QWidget*>(name);
     };
@@ -298,7 +300,8 @@ void TestScreenStack::mementosComeBackOnce()
     QCOMPARE(QApplication::focusWidget(), find(QStringLiteral("notes")));
 
     window->pushNewLayoutStrategy(new StackScreen_B(nullptr, nullptr));
-    QCOMPARE(m_fixture->caretaker->count(), 3); // the two pages and the focused page
+    // The two pages and the focused page.
+    QCOMPARE(m_fixture->caretaker->count(), filedBefore + 3);
     window->popSavedLayoutStrategy(1);
 
     QCOMPARE(qobject_cast<QLineEdit*>(find(QStringLiteral("name")))->text(), QStringLiteral("Tag 4711"));
@@ -306,7 +309,7 @@ void TestScreenStack::mementosComeBackOnce()
     QVERIFY(qobject_cast<QCheckBox*>(find(QStringLiteral("tick")))->isChecked());
     QCOMPARE(QApplication::focusWidget(), find(QStringLiteral("notes")));
     QCOMPARE(qobject_cast<QLineEdit*>(find(QStringLiteral("pin")))->text(), QString());
-    QCOMPARE(m_fixture->caretaker->count(), 0);
+    QCOMPARE(m_fixture->caretaker->count(), filedBefore);
 
     // Taken once: showing the screen again starts afresh.
     window->popSavedLayoutStrategy(0);
