@@ -10,6 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "platform/boardpaths.h"
+#include "platform/eeprom.h"
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -28,9 +29,12 @@
 class ScreensFixture
 {
 public:
-    explicit ScreensFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480, bool withWindow = true)
+    explicit ScreensFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480, bool withWindow = true,
+                            bool securityOn = false)
     {
         m_security = std::make_unique<SecurityFixture>();
+        if (securityOn)
+            writeSecurityOn();
         const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
         QDir().mkpath(QFileInfo(cmdline).absolutePath());
         QFile file(cmdline);
@@ -77,6 +81,26 @@ public:
     std::unique_ptr<MainWindow> window;
 
 private:
+    // The board EEPROM with a model record and security offered and on,
+    // read into the process-wide cache.
+    static void writeSecurityOn()
+    {
+        QByteArray image(Eeprom::kDeviceSize, '\xFF');
+        const auto put = [&image](int offset, const QByteArray& record) {
+            const QByteArray terminated = record + '\0';
+            image.replace(offset, terminated.size(), terminated);
+        };
+        put(Eeprom::kModelOffset, "model=LW7300,1");
+        put(Eeprom::kSecurityOffset, "security=1,1");
+        const QString file = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile device(file);
+        if (device.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            device.write(image);
+        device.close();
+        const Eeprom reread;
+    }
+
     std::unique_ptr<SecurityFixture> m_security;
     std::unique_ptr<QObject> m_parent;
 };

@@ -10,6 +10,7 @@
 #include "contextaction/placeholdercontextaction.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "security/isecuritymanager.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -90,6 +91,7 @@ private slots:
     void escapePerScreen();
     void escapeInDialogs();
     void disabledListenerReportsKeys();
+    void nobodyLoggedOnLeavesKeysAlone();
 
 private:
     QSharedPointer<KeysCountingAction> counting(int index) const
@@ -278,6 +280,26 @@ void TestKeys::disabledListenerReportsKeys()
     pressed.clear();
     m_fixture->press(Qt::Key_F4);
     QCOMPARE(pressed.count(), 1);
+    QCOMPARE(counting(0)->triggered, 1);
+}
+
+void TestKeys::nobodyLoggedOnLeavesKeysAlone()
+{
+    // Security offered and on, nobody logged on: Home and Escape reach the
+    // focused widget untouched; soft keys still work.
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::Screen800by480, true, true);
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    QVERIFY(security->isSecurityFeatureEnabled());
+    QVERIFY(!security->isLoggedOn());
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new KeysScreen(nullptr, nullptr));
+    window->pushNewLayoutStrategy(new KeysOtherScreen(nullptr, nullptr));
+    m_fixture->press(Qt::Key_F9);
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(GetCurrentLayoutStrategy<KeysOtherScreen>());
+    QCOMPARE(window->layoutStrategyStack().size(), 3);
+    m_fixture->press(Qt::Key_F4);
     QCOMPARE(counting(0)->triggered, 1);
 }
 
