@@ -28,6 +28,7 @@ private slots:
     void firstScreen_data();
     void firstScreen();
     void telemetryRecord();
+    void titleLayout();
 };
 
 void TestHomeScreen::firstScreen_data()
@@ -106,6 +107,34 @@ void TestHomeScreen::telemetryRecord()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     QVERIFY2(text.contains("\"navigate\"") && text.contains("home screen loaded"), text.constData());
+}
+
+void TestHomeScreen::titleLayout()
+{
+    ScreensFixture fixture(LcdDisplay::Screen800by480);
+    MessageBarWidget* bar = fixture.window->topBar()->messageBar();
+    MessageBarPresenter* presenter = bar->presenter();
+    MessageWithHyperLinksWidget* message = bar->mainMessage();
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+
+    // Left-aligned: the part after the (empty) hyperlink ends at the right.
+    presenter->setSimpleTitle(QStringLiteral("Settings<a></a>Page 2"));
+    QList<QWidget*> parts = message->parts();
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.at(0)->property("text").toString(), QStringLiteral("Settings"));
+    QCOMPARE(parts.at(0)->geometry().left(), style->messageBarLeftSpace());
+    QCOMPARE(parts.at(2)->geometry().right() + 1, message->width() - style->messageBarLeftSpace());
+
+    // The same text centred: one run, the parts kept.
+    presenter->setSimpleTitle(QStringLiteral("Settings<a></a>Page 2"), MessageBarPresenter::Centre, QIcon());
+    QCOMPARE(message->parts(), parts);
+    QCOMPARE(parts.at(2)->geometry().left(), parts.at(0)->geometry().right() + 1);
+
+    // An empty text is never red.
+    presenter->updateMessage(QString(), MessageCategory::Red);
+    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheet());
+    presenter->updateMessage(QStringLiteral("Overload"), MessageCategory::Red);
+    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheetForRedMessage());
 }
 
 QTEST_MAIN(TestHomeScreen)
