@@ -77,7 +77,10 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
         key->setParent(this);
         key->setFixedHeight(m_keyHeight);
         layout->addWidget(key);
+        key->show();
     }
+    // Space left over stays below the keys, so that each key keeps its place.
+    layout->addStretch();
 }
 
 QList<SoftKeyWidget*> SoftKeyMenuWidget::keys() const

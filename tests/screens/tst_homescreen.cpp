@@ -68,7 +68,8 @@ void TestHomeScreen::firstScreen()
     // The wide soft-key column, with the menu's places empty for now.
     QCOMPARE(window->softKeyMenuWidget()->width(), style->softKeyMenuWideWidth());
     QVERIFY(window->softKeyMenuWidget()->keys().isEmpty());
-    QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems());
+    // Five empty places and the space below them.
+    QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems() + 1);
 
     // The right-hand column: "You are home" in the third place, unframed.
     SoftKeyMenuWidget* right = window->softKeyMenuWidgetRHS();

@@ -179,7 +179,11 @@ void TestKeys::momentaryHighlightClears()
 
 void TestKeys::emptyPlacesKeepKeysInPlace()
 {
-    const int keyFourTop = keyNamed(QStringLiteral("Four"))->geometry().top();
+    // Key i stands in place i, whatever the places above it hold.
+    SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
+    const int keyFourTop = column->layout()->contentsMargins().top()
+                           + 4 * (column->keyHeight() + column->layout()->spacing());
+    QCOMPARE(keyNamed(QStringLiteral("Four"))->geometry().top(), keyFourTop);
     // Withdrawn (not offered) keys keep their place too.
     counting(1)->offered = false;
     m_fixture->window->popSavedLayoutStrategy(0);
