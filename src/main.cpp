@@ -18,10 +18,12 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
+#include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
 #include "settings/factorysettings.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -78,13 +80,32 @@ int runWired(QApplication& app, QSqlDatabase& db)
         return Main::kExitPowerOff;
     }
 
+    // The one window, frameless, over the splash screen; its first screen is
+    // the home screen.
+    auto mainWindow = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+    // Every key counts as activity for the power savings.
+    if (!QObject::connect(mainWindow.get(), &MainWindow::keyPressed, Singleton<QuorvelApp>::instance().powerSavings(),
+                          &PowerSavings::eh_resetTimeout))
+        QLOG(Log::Error | Log::Sys) << "main - the main window's keys do not reach the power savings";
+
     Initialise::startActiveObjects();
 
+#ifdef QUORVEL_BOARD_SIM
+    // On a PC the window has the fitted panel's size at the screen's corner.
+    mainWindow->move(0, 0);
+    mainWindow->show();
+#else
+    mainWindow->showFullScreen();
+#endif
+    mainWindow->raise();
+    mainWindow->activateWindow();
     app.setQuitOnLastWindowClosed(true);
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
     // Every settings client is written to the current settings document.
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
+
+    mainWindow.reset();
 
     // A low battery turns any exit into a complete power-down; a gauge
     // without a reading (0 mV) changes nothing.

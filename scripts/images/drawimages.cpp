@@ -1,6 +1,7 @@
 // Draws the program's own pictures into resources/images: the splash logos
-// of each model and panel size, and the check-box and radio-button images of
-// the application style sheet and the check boxes. Run by draw-images.sh.
+// of each model and panel size, the check-box and radio-button images of
+// the application style sheet and the check boxes, and the home screen's
+// icons. Run by draw-images.sh.
 
 #include <QDir>
 #include <QFont>
@@ -40,6 +41,49 @@ QPainterPath tickPath(qreal side)
     path.lineTo(side * 0.43, side * 0.72);
     path.lineTo(side * 0.77, side * 0.28);
     return path;
+}
+
+// A 48 x 48 house: roof, walls and a door cut out, in the given colour
+// (white for the title of the dark top bar).
+QImage homeIcon(const QColor& colour)
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    QPainterPath house;
+    house.moveTo(24, 5);
+    house.lineTo(45, 24);
+    house.lineTo(39, 24);
+    house.lineTo(39, 43);
+    house.lineTo(9, 43);
+    house.lineTo(9, 24);
+    house.lineTo(3, 24);
+    house.closeSubpath();
+    QPainterPath door;
+    door.addRect(20, 30, 8, 13);
+    painter.drawPath(house.subtracted(door));
+    return image;
+}
+
+// A 48 x 48 map marker: a pin with a hole, black.
+QImage mapMarkerIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    QPainterPath pin;
+    pin.moveTo(24, 45);
+    pin.cubicTo(16, 32, 10, 26, 10, 18);
+    pin.arcTo(10, 4, 28, 28, 180, -180);
+    pin.cubicTo(38, 26, 32, 32, 24, 45);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(24, 18), 6, 6);
+    painter.drawPath(pin.subtracted(hole));
+    return image;
 }
 
 // A 27 x 27 check box: a frame (focused: a filled box), ticked or not. The
@@ -181,5 +225,7 @@ int main(int argc, char* argv[])
     ok = save(checkBox(false, false, kGrey), dir, QStringLiteral("checkbox_unchecked_grey.png")) && ok;
     ok = save(radioButton(false), dir, QStringLiteral("radiobutton_unchecked.png")) && ok;
     ok = save(radioButton(true), dir, QStringLiteral("radiobutton_checked.png")) && ok;
+    ok = save(homeIcon(Qt::white), dir, QStringLiteral("white_home_icon_48x48px.png")) && ok;
+    ok = save(mapMarkerIcon(), dir, QStringLiteral("mapmarker_48x48px.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -33,6 +33,8 @@ public:
     // "V=%1,IR=%2,RawLux=%3,F.Lux=%4,Gain=%5,IR/V=%6" from the last reading;
     // reads nothing from the chip.
     QString getLightLevel() const;
+    // The last illuminance before smoothing; -1 before the first reading.
+    int rawLux() const { return m_rawLux; }
 
     // One SMBus byte transfer each: the byte read or the result of the
     // write, negative on failure (printed and logged); -1 while closed.

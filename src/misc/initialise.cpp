@@ -24,12 +24,14 @@
 #include "hardware/lightsensor.h"
 #include "hardware/stableled.h"
 #include "hardware/temperaturesensor.h"
+#include "hardware/thermistor.h"
 #include "hardware/volumecontroller.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/liveweightfilter.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mementos/basepagemementocaretaker.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
@@ -48,6 +50,7 @@
 #include "platform/serialdevicefiles.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
+#include "security/isecuritymanager.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/electronicidportmodel.h"
@@ -268,16 +271,36 @@ void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSigna
                                      &SM::StateMachineSignaller::eh_ScannedDataEntry));
 }
 
-// Activity restarts the power savings' time-outs; the backlight, the light
-// sensor and the USB watchers hang on its signals once they exist.
+// The power savings blank, dim and wake the backlight and pause the light
+// sensor; weighing activity restarts their time-outs. The USB watchers join
+// once they exist.
 void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* signaller)
 {
     PowerSavings* powerSavings = app.powerSavings();
+    DisplayBackLight* backLight = DisplayBackLight::m_instance;
+    auto* lightSensor = asserting_cast<LightSensor*>(INamingService::instance()->resolve(QStringLiteral("LightSensor")));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screenblank, backLight,
+                                     &DisplayBackLight::eh_forceBackLightOff));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, lightSensor, &LightSensor::stop));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::dimBacklight, backLight,
+                                     &DisplayBackLight::eh_forceBackLightOff));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, backLight,
+                                     &DisplayBackLight::eh_forceBackLightOn));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, lightSensor, &LightSensor::start));
     initialiseCheck(QObject::connect(app.generalSetupModel(), &GeneralSetupModel::autoPowerOffChanged, powerSavings,
                                      &PowerSavings::reconfigure));
-    if (signaller)
+    if (signaller) {
         initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, powerSavings,
                                          &PowerSavings::eh_resetTimeout));
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalIDStateChanged, powerSavings,
+                                         &PowerSavings::eh_resetTimeout));
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordOpened, powerSavings,
+                                         &PowerSavings::eh_resetTimeout));
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded, powerSavings,
+                                         &PowerSavings::eh_resetTimeout));
+    }
+    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, powerSavings,
+                                     &PowerSavings::eh_resetTimeout));
 }
 
 } // namespace
@@ -360,6 +383,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         initialiseCheck(QObject::connect(lightSensor, &LightSensor::lightLevelChanged, DisplayBackLight::m_instance,
                                          &DisplayBackLight::eh_lightLevelChanged));
         addActiveObject(new TemperatureSensor(parent));
+        // The charger's current guard follows the board's thermistor; the
+        // battery log shows the backlight and the light the sensor measured.
+        Battery::setBoardTemperatureSource(&Thermistor::internalTemperature);
+        BatteryMonitor::setLogSources([] { return DisplayBackLight::m_instance->getActualBackLightLevel(); },
+                                      [lightSensor] { return double(lightSensor->rawLux()); });
     }
 
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
@@ -486,6 +514,15 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     if (signaller)
         initialiseConnectStateMachineOutputs(Singleton<QuorvelApp>::instance(), signaller);
 
+    // Phase 5: a group's average follows the group count; the state machine
+    // asks for the session's resolution again after a weight is updated.
+    initialiseCheck(QObject::connect(GroupWeighingModel::instance(), &GroupWeighingModel::groupCountChanged,
+                                     LiveWeightModel::_instance, &LiveWeightModel::eh_groupCountChanged));
+    if (signaller)
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::sessionResolutionRequestToUpdate,
+                                         CurrentSessionModel::_instance,
+                                         &CurrentSessionModel::eh_sessionResolutionChanged));
+
     // Phase 5: the recording setup; its weight type is for the weighing
     // facade.
     Singleton<QuorvelApp>::instance().recordingSetupModel();
@@ -568,6 +605,16 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // the end of each animal, then start timing.
     initialiseConnectPowerSavings(Singleton<QuorvelApp>::instance(), signaller);
     Singleton<QuorvelApp>::instance().powerSavings()->reconfigure();
+
+    // Phase 8: the one store of page mementos, before the main window shows
+    // its first screen; a log-off forgets what the user left on the screens.
+    {
+        auto* caretaker = new BasePageMementoCaretaker(parent);
+        const bool ok = QObject::connect(Singleton<QuorvelApp>::instance().securityManager(),
+                                         &ISecurityManager::loggedOff, caretaker,
+                                         &BasePageMementoCaretaker::clearAllMementoes);
+        QV_ASSERT(ok);
+    }
 
     return true;
 }

@@ -54,4 +54,9 @@ public slots:
     }
     // Nobody is logged on afterwards.
     virtual void logOff() {}
+
+signals:
+    // Nobody is logged on any more; what the last user left on the screens
+    // is to be forgotten.
+    void loggedOff();
 };

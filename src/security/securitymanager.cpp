@@ -91,6 +91,7 @@ bool SecurityManager::logon(const QString& userName, const QString& password)
 void SecurityManager::logOff()
 {
     m_currentUser = User(Role(-1, 0));
+    emit loggedOff();
 }
 
 bool SecurityManager::load(FavouriteContainer* container, QDomNode node, bool isFavourite)

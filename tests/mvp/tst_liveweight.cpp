@@ -35,7 +35,9 @@ class LiveWeightTestMachine : public TestStateMachine
 {
 public:
     bool isInState(const QString& name) const override { return name == activeState; }
+    bool isInPEOAStartState() const override { return peoaStart; }
     QString activeState;
+    bool peoaStart = false;
 };
 
 // The group count feature as the weighing screen's form would keep it.
@@ -324,21 +326,25 @@ void TestLiveWeight::movementOnlyInTheRecordLockOut_data()
 {
     QTest::addColumn<bool>("machine");
     QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("peoaStart");
     QTest::addColumn<int>("movements");
-    QTest::newRow("no state machine") << false << QString() << 0;
-    QTest::newRow("no animal") << true << "NoCurrentAnimalRecord" << 0;
-    QTest::newRow("record lock-out") << true << "RecordLockOut" << 1;
+    QTest::newRow("no state machine") << false << QString() << false << 0;
+    QTest::newRow("no animal") << true << "NoCurrentAnimalRecord" << false << 0;
+    QTest::newRow("record lock-out") << true << "RecordLockOut" << false << 1;
+    QTest::newRow("waiting for the animal to leave") << true << "AnimalRecordOpen" << true << 1;
 }
 
 void TestLiveWeight::movementOnlyInTheRecordLockOut()
 {
     QFETCH(bool, machine);
     QFETCH(QString, state);
+    QFETCH(bool, peoaStart);
     QFETCH(int, movements);
     std::unique_ptr<LiveWeightTestMachine> sessionMachine;
     if (machine) {
         sessionMachine = std::make_unique<LiveWeightTestMachine>();
         sessionMachine->activeState = state;
+        sessionMachine->peoaStart = peoaStart;
     }
     QSignalSpy movement(m_model, &LiveWeightModel::movement);
     WeighScaleFacade::animalMovementDetectedStaticPrivateCallback();

@@ -16,6 +16,8 @@
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "settings/settings.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -70,6 +72,9 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
     // Auto-increment numbering starts afresh in every session.
     if (Singleton<QuorvelApp>::exists())
         Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
+    // The dam chosen for offspring pairing belongs to the session left.
+    if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
+        machine->getSignaller()->eh_clearDam();
 }
 
 qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString& name, const QString& note,

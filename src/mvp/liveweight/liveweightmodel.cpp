@@ -311,12 +311,10 @@ void LiveWeightModel::eh_overrideWeightEntered(QString text)
 void LiveWeightModel::eh_animalMovementDetected()
 {
     // Movement is passed on only while the session state machine waits for
-    // the animal to leave after a record; without a machine nobody waits.
-    // The machine's interface answers for its lock-out state; its
-    // pre-end-of-animal start flag is not one of its operations, so that
-    // state passes no movement here.
+    // the animal to leave, before or after a record; without a machine
+    // nobody waits.
     const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
-    if (machine && machine->isInState(kLiveWeightRecordLockOutState))
+    if (machine && (machine->isInPEOAStartState() || machine->isInState(kLiveWeightRecordLockOutState)))
         emit movement();
 }
 

@@ -1,0 +1,174 @@
+#include "topbar/messagewithhyperlinkswidget.h"
+
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+constexpr int kMessageIconGap = 2;
+} // namespace
+
+MessageWithHyperLinksWidget::MessageWithHyperLinksWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_iconLabel(new QLabel(this))
+{
+    m_iconLabel->hide();
+}
+
+QLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlink)
+{
+    auto* part = new QLabel(text, this);
+    const QFont font = FontFactory::current()->messageBarFont();
+    part->setFont(font);
+    part->setFixedWidth(QFontMetrics(font).horizontalAdvance(text));
+    part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    part->setFocusPolicy(Qt::NoFocus);
+    part->setProperty(kHyperlinkProperty, hyperlink);
+    part->show();
+    m_parts.append(part);
+    part->setObjectName(QString::fromLatin1(kMessageLabelObjectName) + QString::number(m_parts.size()));
+    reLayoutWidgets();
+    return part;
+}
+
+void MessageWithHyperLinksWidget::appendMessageStr(const QString& text)
+{
+    makePart(text, false);
+}
+
+void MessageWithHyperLinksWidget::appendHyperLink(const QString& text)
+{
+    // A hyperlink only marks where the right-hand part of a left-aligned
+    // message begins; it has no action and never takes the focus.
+    makePart(text, true);
+}
+
+bool MessageWithHyperLinksWidget::isMessageWithHyperLinksEmpty() const
+{
+    for (const QWidget* part : m_parts) {
+        if (!part->property("text").toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool MessageWithHyperLinksWidget::hasAnyMessageOrHyperLinkGotFocus() const
+{
+    for (const QWidget* part : m_parts) {
+        if (part->hasFocus())
+            return true;
+    }
+    return false;
+}
+
+void MessageWithHyperLinksWidget::clearAllMessagesAndHyperLinks()
+{
+    for (QWidget* part : qAsConst(m_parts)) {
+        part->hide();
+        part->deleteLater();
+    }
+    m_parts.clear();
+    m_frontIcon = QIcon();
+    reLayoutWidgets();
+}
+
+void MessageWithHyperLinksWidget::setFrontIcon(const QIcon& icon)
+{
+    if (m_frontIcon.isNull() && icon.isNull())
+        return;
+    m_frontIcon = icon;
+    reLayoutWidgets();
+}
+
+void MessageWithHyperLinksWidget::setAlignment(MessageBarPresenter::HAlign align)
+{
+    if (align == m_align)
+        return;
+    m_align = align;
+    reLayoutWidgets();
+}
+
+int MessageWithHyperLinksWidget::absLeft(int total) const
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    switch (m_align) {
+    case MessageBarPresenter::Centre:
+        return (style->screenWidth() - total) / 2;
+    case MessageBarPresenter::CentreRightOfIconBar:
+        return style->softKeyMenuNormalWidth() + (style->screenWidth() - style->softKeyMenuNormalWidth() - total) / 2;
+    case MessageBarPresenter::Left:
+        break;
+    }
+    return style->messageBarLeftSpace();
+}
+
+void MessageWithHyperLinksWidget::reLayoutWidgets()
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const int w = width();
+    const int h = height();
+    const QSize iconSize = m_frontIcon.isNull() ? QSize() : m_frontIcon.actualSize(QSize(w, h));
+    const int iconWidth = m_frontIcon.isNull() ? 0 : iconSize.width();
+
+    int start = style->messageBarLeftSpace();
+    if (m_align != MessageBarPresenter::Left) {
+        int total = iconWidth;
+        for (const QWidget* part : qAsConst(m_parts))
+            total += part->width();
+        const QWidget* parent = parentWidget();
+        const int left = absLeft(total);
+        const int x = parent ? mapFrom(parent, QPoint(left, 0)).x() : left;
+        if (x < 0)
+            start = 0;
+        else if (x + total < w)
+            start = x;
+        else
+            start = qMax(0, w - 1 - total);
+    }
+
+    int position = start;
+    if (m_frontIcon.isNull()) {
+        m_iconLabel->hide();
+    } else {
+        m_iconLabel->setPixmap(m_frontIcon.pixmap(iconSize));
+        const int top = iconSize.height() > h ? 0 : (h - iconSize.height()) / 2;
+        m_iconLabel->setGeometry(position, top, iconSize.width() + kMessageIconGap, iconSize.height());
+        m_iconLabel->show();
+        position += iconSize.width() + kMessageIconGap;
+    }
+
+    int firstRight = m_parts.size();
+    for (int i = 0; i < m_parts.size(); ++i) {
+        QWidget* part = m_parts.at(i);
+        if (m_align == MessageBarPresenter::Left && part->property(kHyperlinkProperty).toBool()) {
+            firstRight = i;
+            break;
+        }
+        part->setGeometry(position, 0, part->width(), h);
+        position += part->width();
+    }
+    int right = w - style->messageBarLeftSpace();
+    for (int i = m_parts.size() - 1; i >= firstRight; --i) {
+        QWidget* part = m_parts.at(i);
+        right -= part->width();
+        part->setGeometry(right, 0, part->width(), h);
+    }
+}
+
+void MessageWithHyperLinksWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    reLayoutWidgets();
+}
+
+void MessageWithHyperLinksWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "topbar/messagebarpresenter.h"
+
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+// The main message of the top bar: text parts and hyperlink parts in
+// message order, after an optional front icon. Hyperlinks carry no action
+// and never take the focus; in a left-aligned message they and everything
+// after them are set against the right edge.
+class MessageWithHyperLinksWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kMessageLabelObjectName = "m_topMessageLabel";
+    static constexpr const char* kHyperlinkProperty = "quorvelHyperlinkPart";
+
+    explicit MessageWithHyperLinksWidget(QWidget* parent);
+
+    void appendMessageStr(const QString& text);
+    void appendHyperLink(const QString& text);
+    bool isMessageWithHyperLinksEmpty() const;
+    bool hasAnyMessageOrHyperLinkGotFocus() const;
+    void clearAllMessagesAndHyperLinks();
+    void setFrontIcon(const QIcon& icon);
+    void setAlignment(MessageBarPresenter::HAlign align);
+    MessageBarPresenter::HAlign alignment() const { return m_align; }
+    const QList<QWidget*>& parts() const { return m_parts; }
+    QLabel* iconLabel() const { return m_iconLabel; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* makePart(const QString& text, bool hyperlink);
+    void reLayoutWidgets();
+    int absLeft(int total) const;
+
+    QList<QWidget*> m_parts;
+    MessageBarPresenter::HAlign m_align = MessageBarPresenter::Left;
+    QIcon m_frontIcon;
+    QLabel* m_iconLabel;
+};

@@ -1,0 +1,193 @@
+#include "windowwidgets/basepage.h"
+
+#include "contextaction/abstractcontextaction.h"
+#include "mementos/widgetmemento.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace {
+
+void basePageSetUp(BasePage* page)
+{
+    page->setFrameStyle(0);
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The widgets whose state a page keeps across a screen change. The keypad
+// editors, combo boxes, check boxes and tables of the custom widget set
+// derive from these.
+bool basePageIsSavedWidget(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QStackedWidget*>(widget)
+           || qobject_cast<const QTableView*>(widget) || qobject_cast<const QCheckBox*>(widget)
+           || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+} // namespace
+
+BasePage::BasePage(const QVariant& argument, QWidget* parent)
+    : CustomAbstractScrollArea(parent)
+    , m_argument(argument)
+{
+    basePageSetUp(this);
+}
+
+BasePage::BasePage(QWidget* parent)
+    : CustomAbstractScrollArea(parent)
+{
+    basePageSetUp(this);
+}
+
+BasePage::~BasePage() = default;
+
+bool BasePage::processUpDownArrowKeyForScrolling(bool up)
+{
+    Q_UNUSED(up)
+    return false;
+}
+
+void BasePage::setChildWidgetFocus()
+{
+    for (QObject* child : children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool BasePage::processEscKey()
+{
+    return false;
+}
+
+bool BasePage::processWeighKey()
+{
+    return false;
+}
+
+bool BasePage::processHomeKey()
+{
+    return false;
+}
+
+bool BasePage::processRecordKey()
+{
+    return false;
+}
+
+bool BasePage::prohibitPowerDownWhenOnCharger() const
+{
+    return false;
+}
+
+QList<QSharedPointer<AbstractContextAction>> BasePage::actionList() const
+{
+    return {};
+}
+
+bool BasePage::showCommonContextMenuItems() const
+{
+    return true;
+}
+
+AbstractBasePageMemento* BasePage::createMemento() const
+{
+    // Only the page that holds the keyboard focus marks a focused widget:
+    // every page keeps a last-focused child, and restoring those of the
+    // other pages would hand the focus from page to page.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != this && !isAncestorOf(focused))
+        focused = nullptr;
+    auto* memento = new WidgetMemento();
+    memento->setPropertiesToSave(propertiesToSave());
+    const QList<QWidget*> objects = findAllObjectsToSave();
+    for (QWidget* object : objects) {
+        if (!object)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(object)) {
+            if (QWidget* buddy = label->buddy()) {
+                memento->savePropertiesForObject(label->text(), buddy);
+                if (buddy == focused && !WidgetMemento::isSecretEditor(buddy)) {
+                    memento->setFocusedObject(label->text());
+                    focused = nullptr;
+                }
+            }
+        }
+        memento->savePropertiesForObject(object);
+    }
+    memento->savePropertiesForObject(this);
+    if (focused && !WidgetMemento::isSecretEditor(focused))
+        memento->setFocusedObject(focused);
+    return memento;
+}
+
+void BasePage::setStatesFromMemento(const AbstractBasePageMemento* memento)
+{
+    const auto* widgetMemento = qobject_cast<const WidgetMemento*>(memento);
+    if (!widgetMemento)
+        return;
+    const QList<QWidget*> objects = findAllObjectsToRestore();
+    for (QWidget* object : objects) {
+        if (!object)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(object)) {
+            if (QWidget* buddy = label->buddy())
+                widgetMemento->restorePropertiesForObject(label->text(), buddy);
+        }
+        widgetMemento->restorePropertiesForObject(object);
+    }
+    widgetMemento->restorePropertiesForObject(this);
+}
+
+QList<QWidget*> BasePage::findAllObjectsToSave(const QWidget* root) const
+{
+    QList<QWidget*> found;
+    if (!root)
+        return found;
+    const QList<QWidget*> descendants = root->findChildren<QWidget*>();
+    for (QWidget* widget : descendants) {
+        if (basePageIsSavedWidget(widget))
+            found.append(widget);
+    }
+    return found;
+}
+
+QList<QWidget*> BasePage::findAllObjectsToSave() const
+{
+    return findAllObjectsToSave(this);
+}
+
+QList<QWidget*> BasePage::findAllObjectsToRestore() const
+{
+    return findAllObjectsToSave();
+}
+
+QStringList BasePage::propertiesToSave() const
+{
+    static const QStringList kNames = {
+        QStringLiteral("text"),
+        QStringLiteral("plainText"),
+        QStringLiteral("currentIndex"),
+        QStringLiteral("checked"),
+        QStringLiteral("down"),
+        QStringLiteral("selectedRow"),
+        QStringLiteral("listOfValues"),
+        QStringLiteral("selectedCell"),
+        QStringLiteral("slidingWindowLeftCol"),
+        QStringLiteral("slidingWindowRightCol"),
+    };
+    return kNames;
+}

@@ -1,0 +1,6 @@
+#include "windowwidgets/dummywidget.h"
+
+DummyWidget::DummyWidget(QWidget* parent)
+    : BasePage(parent)
+{
+}

@@ -1,0 +1,52 @@
+#include "windowwidgets/homewidget.h"
+
+#include "contextaction/actionobject.h"
+#include "contextaction/changescreenlayoutcontextaction.h"
+#include "contextaction/placeholdercontextaction.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "logging/telemetrylogger.h"
+#include "namingsevice/inamingservice.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QCoreApplication>
+
+HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
+    : BasePage(parent)
+{
+    // The menu entries (new session, animal or statistics, sessions,
+    // settings, Wi-Fi) and the Help and Weigh labels join as their screens
+    // are built; until then their places stay empty.
+    Q_UNUSED(featuresModel)
+    auto* mainWindow = INamingService::isActive()
+                           ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                           : nullptr;
+    const int keys = StyleAttributeLibrary::current()->softKeyMenuNumItems();
+    for (int i = 0; i < keys; ++i)
+        m_leftActions.append(QSharedPointer<PlaceholderContextAction>::create());
+
+    auto home = QSharedPointer<ChangeScreenLayoutContextAction>::create(
+        QCoreApplication::translate("HomeScreen", "You are home", "Softkey"), mainWindow,
+        new HomeScreenLayoutStrategy(nullptr, nullptr), AbstractContextAction::OtherOptionCategory,
+        Role::NoPermission);
+    home->action()->setIcon(QIcon(QString::fromLatin1(kYouAreHomeIcon)));
+    home->action()->setIconSide(ActionObject::IconAfterText);
+    home->action()->setColorHighlight(ActionObject::NoBackgroundColorHighlight);
+    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_rightActions.append(home);
+    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+
+    if (mainWindow) {
+        mainWindow->setSoftKeyActions(m_leftActions, true);
+        mainWindow->setSoftKeyActions(m_rightActions, false);
+        const int width = StyleAttributeLibrary::current()->softKeyMenuWidthOnHomeScreen();
+        for (int i = 0; i < keys; ++i) {
+            mainWindow->setSoftKeyWidth(i, width, true);
+            mainWindow->setSoftKeyWidth(i, width, false);
+        }
+    }
+    if (Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("home screen loaded"));
+}

@@ -1,0 +1,746 @@
+#include "windowwidgets/mainwindow.h"
+
+#include "hardware/keypad.h"
+#include "layoutstrategy/abstractlayoutstrategy.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "logging/debuglogger.h"
+#include "mementos/basepagemementocaretaker.h"
+#include "mementos/focusmemento.h"
+#include "misc/cast.h"
+#include "namingsevice/inamingservice.h"
+#include "statemachine/isessionstatemachine.h"
+#include "style/styleattributelibrary.h"
+#include "topbar/imessagebarpresenterformainwindow.h"
+#include "topbar/messagebarpresenter.h"
+#include "topbar/topbarwidget.h"
+#include "windowwidgets/keylistener.h"
+#include "windowwidgets/softkeymenumanager.h"
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/subwindow.h"
+#include "windowwidgets/subwindowfactory.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QStatusBar>
+
+bool MainWindow::isClosingDown = false;
+
+namespace {
+
+// Marks the sub-windows of the screen being left: hidden and scheduled for
+// deletion, they are no longer part of the screen.
+constexpr const char* kMainWindowClosingSubWindow = "quorvelClosingSubWindow";
+
+// The quantities of the page-location arithmetic, all in pixels.
+struct MainWindowGeometry
+{
+    int W, H, T, A, S, L, D, B, R, P, N;
+};
+
+MainWindowGeometry mainWindowGeometry()
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    MainWindowGeometry g{};
+    g.W = style->screenWidth();
+    g.H = style->screenHeight();
+    g.T = style->topMessageBarHeight();
+    g.A = g.H - g.T;
+    g.S = style->softKeyMenuNormalWidth();
+    g.L = style->mainScreenSeparationLineThickness() + 2 * style->mainScreenSeparationLineMargin();
+    g.D = g.A - g.L;
+    g.B = (g.W - g.S - g.L) / 2;
+    g.R = g.S + g.B + g.L + 1;
+    g.P = g.T + static_cast<int>(g.D * 0.58);
+    g.N = style->softKeyMenuNumItems();
+    return g;
+}
+
+QRect mainWindowRectFromCorners(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/black_cow_icon_49x49px.png")));
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(status);
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Quorvel"));
+
+    setFixedWidth(windowWidth());
+    setFixedHeight(windowHeight());
+    createSeparationLines();
+    setStyleSheet(StyleAttributeLibrary::current()->mainScreenStyleSheet());
+
+    if (INamingService::isActive())
+        INamingService::instance()->bind(this, QStringLiteral("MainWindow"));
+
+    // The top bar makes the message bar presenter, which attaches itself.
+    m_topBar = new TopBarWidget(this, this);
+    m_topBar->setGeometry(mainWindowRectFromCorners(0, 0, windowWidth() - 1,
+                                                    StyleAttributeLibrary::current()->topMessageBarHeight() - 1));
+
+    m_softKeyMenuManager = new SoftKeyMenuManager(this, this, this);
+    m_softKeyMenuWidget = new SoftKeyMenuWidget(this);
+    m_softKeyMenuManager->attachView(m_softKeyMenuWidget);
+    setSoftKeyMenuGeometry(m_softKeyMenuWidget, true);
+    m_softKeyMenuWidgetRHS = new SoftKeyMenuWidget(this);
+    m_softKeyMenuWidgetRHS->setLayoutDirection(Qt::RightToLeft);
+    m_softKeyMenuWidgetRHS->setOnRHSOfScreen(true);
+    setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
+    m_softKeyMenuWidgetRHS->hide();
+
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::eh_focusChanged);
+
+    m_keyListener = new KeyListener(this, m_softKeyMenuManager);
+    connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
+    qApp->installEventFilter(m_keyListener);
+
+    // The session state machine runs from the first screen on.
+    if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
+        machine->start();
+
+    changeLayoutStrategy(new HomeScreenLayoutStrategy(this, this));
+
+    if (SubWindow* focused = findSubWindowParentOfCurrFocusWidget())
+        focused->setThickBorderWithFlash();
+}
+
+MainWindow::~MainWindow()
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget != this && widget->isVisible()) {
+            widget->setAttribute(Qt::WA_DeleteOnClose);
+            widget->close();
+        }
+    }
+    QLOG(Log::Debug | Log::Win) << "MainWindow::~MainWindow()";
+    if (m_keyListener)
+        qApp->removeEventFilter(m_keyListener);
+    delete m_softKeyMenuWidget;
+    m_softKeyMenuWidget = nullptr;
+    delete m_topBar;
+    m_topBar = nullptr;
+    if (INamingService::isActive() && INamingService::instance()->resolve(QStringLiteral("MainWindow")) == this)
+        INamingService::instance()->unbind(QStringLiteral("MainWindow"));
+    m_stack.clear();
+}
+
+// --- screen stack -----------------------------------------------------------
+
+void MainWindow::runScreenChange(const std::function<void()>& change)
+{
+    if (m_changingScreen) {
+        QLOG(Log::Debug | Log::Win) << "MainWindow - screen change queued behind the one running";
+        m_queuedChanges.append(change);
+        return;
+    }
+    m_changingScreen = true;
+    change();
+    while (!m_queuedChanges.isEmpty())
+        m_queuedChanges.takeFirst()();
+    m_changingScreen = false;
+}
+
+void MainWindow::pushNewLayoutStrategy(AbstractLayoutStrategy* strategy)
+{
+    runScreenChange([this, strategy]() { doPush(strategy); });
+}
+
+void MainWindow::doPush(AbstractLayoutStrategy* strategy)
+{
+    QLOG(Log::Debug | Log::Win) << "MainWindow::pushNewLayoutStrategy: stack size=" << m_stack.size();
+    if (!strategy)
+        return;
+    emit screenChanging();
+    saveMementoList();
+    const QString name = strategy->screenName();
+    for (int i = m_stack.size() - 1; i >= 0; --i) {
+        if (m_stack.at(i)->screenName() == name) {
+            m_stack.removeAt(i);
+            break;
+        }
+    }
+    doChange(strategy);
+    emit screenChanged();
+}
+
+void MainWindow::changeLayoutStrategy(AbstractLayoutStrategy* strategy)
+{
+    runScreenChange([this, strategy]() { doChange(strategy); });
+}
+
+void MainWindow::doChange(AbstractLayoutStrategy* strategy)
+{
+    if (!strategy)
+        return;
+    strategy->setParent(this);
+    strategy->setMainLayoutWindow(this);
+    const QSharedPointer<AbstractLayoutStrategy> previous = currentLayoutStrategy();
+    m_stack.append(QSharedPointer<AbstractLayoutStrategy>(strategy, &QObject::deleteLater));
+    const QSharedPointer<AbstractLayoutStrategy> current = m_stack.last();
+    if (previous) {
+        previous->layoutStrategyBuried(current);
+        // A confirmation screen never stays below another screen: popping
+        // returns to the screen it guarded.
+        if (previous->screenName() == QLatin1String("ConfirmationLayoutStrategy"))
+            m_stack.removeAll(previous);
+    }
+    performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(current, previous);
+}
+
+void MainWindow::popSavedLayoutStrategy(int count)
+{
+    runScreenChange([this, count]() { doPop(count); });
+}
+
+void MainWindow::doPop(int count)
+{
+    if (count == 0) {
+        performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(currentLayoutStrategy(), {});
+        return;
+    }
+    if (m_stack.isEmpty())
+        return;
+    QSharedPointer<AbstractLayoutStrategy> removed;
+    for (int i = 0; i < count; ++i) {
+        if (m_stack.isEmpty()) {
+            removed.reset();
+            return;
+        }
+        removed = m_stack.takeLast();
+        removed->layoutStrategyPopped();
+    }
+    if (m_stack.isEmpty())
+        return;
+    performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(currentLayoutStrategy(), removed);
+}
+
+void MainWindow::rePerformLayoutStrategy()
+{
+    runScreenChange([this]() {
+        const QSharedPointer<AbstractLayoutStrategy> current = currentLayoutStrategy();
+        performLayoutStrategy(current, current);
+    });
+}
+
+QSharedPointer<AbstractLayoutStrategy> MainWindow::currentLayoutStrategy() const
+{
+    return m_stack.isEmpty() ? QSharedPointer<AbstractLayoutStrategy>() : m_stack.last();
+}
+
+int MainWindow::layoutStrategyDepth(const QString& name) const
+{
+    for (int i = 0; i < m_stack.size(); ++i) {
+        if (m_stack.at(i)->screenName() == name)
+            return i;
+    }
+    return -1;
+}
+
+void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
+    const QSharedPointer<AbstractLayoutStrategy>& current, const QSharedPointer<AbstractLayoutStrategy>& previous)
+{
+    if (!current)
+        return;
+    // Keys pressed during the change do not reach the new screen.
+    if (INamingService::isActive()) {
+        if (auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad"))))
+            keyPad->m_flushKeyEvents = true;
+    }
+    m_softKeyMenuManager->clearActions();
+    m_softKeyMenuWidgetRHS->hide();
+    performLayoutStrategy(current, previous);
+    setSoftKeyMenuGeometry(m_softKeyMenuWidget, true);
+    setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
+    if (m_messageBarPresenter)
+        m_messageBarPresenter->mainWindowLayoutStrategyChanged();
+    // The weighing screen announces itself here once it exists; every
+    // other screen is away from it.
+    QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
+                                   "from Weighing screen....";
+    emit weighScreenActivated(false);
+}
+
+void MainWindow::performLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& current,
+                                       const QSharedPointer<AbstractLayoutStrategy>& previous)
+{
+    if (!current)
+        return;
+    clearAllBasePages();
+    hideAllSeparationLines();
+    current->runLayoutAlgorithm(previous);
+    updateMementoesFromLayoutStrategy(current);
+}
+
+// --- mementos ---------------------------------------------------------------
+
+QList<AbstractBasePageMemento*> MainWindow::basePageMementoList(QString* name) const
+{
+    QList<AbstractBasePageMemento*> mementoes;
+    const QSharedPointer<AbstractLayoutStrategy> current = currentLayoutStrategy();
+    *name = current ? current->screenName() : QString();
+    const QList<SubWindow*> windows = subWindowList();
+    for (SubWindow* window : windows) {
+        if (!window->page())
+            continue;
+        if (AbstractBasePageMemento* memento = window->page()->createMemento())
+            mementoes.append(memento);
+    }
+    SubWindow* focused = findSubWindowParentOfCurrFocusWidget();
+    if (focused && focused->page() && windows.contains(focused))
+        mementoes.append(new FocusMemento(focused->page()->pageType()));
+    return mementoes;
+}
+
+void MainWindow::saveMementoList() const
+{
+    QString name;
+    const QList<AbstractBasePageMemento*> mementoes = basePageMementoList(&name);
+    QList<QSharedPointer<AbstractBasePageMemento>> held;
+    for (AbstractBasePageMemento* memento : mementoes)
+        held.append(QSharedPointer<AbstractBasePageMemento>(memento));
+    if (name.isEmpty()) {
+        QLOG(Log::Warning | Log::Win) << "AbstractLayoutStrategy::saveMementoList - empty layout strategy name";
+        return;
+    }
+    auto* caretaker = INamingService::isActive()
+                          ? qobject_cast<BasePageMementoCaretaker*>(
+                                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker")))
+                          : nullptr;
+    if (!caretaker) {
+        QLOG(Log::Debug | Log::Win) << "AbstractLayoutStrategy::saveMementoList - mementoCareTaker is NULL";
+        return;
+    }
+    for (const QSharedPointer<AbstractBasePageMemento>& memento : qAsConst(held))
+        caretaker->insertMemento(name, memento);
+}
+
+void MainWindow::updateMementoesFromLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& strategy)
+{
+    auto* caretaker = INamingService::isActive()
+                          ? qobject_cast<BasePageMementoCaretaker*>(
+                                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker")))
+                          : nullptr;
+    if (!caretaker)
+        return;
+    const QList<QSharedPointer<AbstractBasePageMemento>> mementoes = caretaker->takeMementoes(strategy->screenName());
+    QSharedPointer<AbstractBasePageMemento> focus;
+    const QList<SubWindow*> windows = subWindowList();
+    for (const QSharedPointer<AbstractBasePageMemento>& memento : mementoes) {
+        if (qobject_cast<FocusMemento*>(memento.data())) {
+            focus = memento;
+            continue;
+        }
+        for (SubWindow* window : windows) {
+            if (window->page())
+                window->page()->setStatesFromMemento(memento.data());
+        }
+    }
+    const auto* focusMemento = qobject_cast<FocusMemento*>(focus.data());
+    if (!focusMemento)
+        return;
+    for (SubWindow* window : windows) {
+        BasePage::PageType type;
+        if (!window->containsPage(&type) || type != focusMemento->pageType())
+            continue;
+        if (findSubWindowParentOfCurrFocusWidget() != window)
+            window->setBasePageFocus();
+        return;
+    }
+}
+
+// --- pages --------------------------------------------------------------------
+
+QList<SubWindow*> MainWindow::subWindowList() const
+{
+    QList<SubWindow*> windows;
+    for (QObject* child : children()) {
+        auto* window = qobject_cast<SubWindow*>(child);
+        if (window && !window->property(kMainWindowClosingSubWindow).toBool())
+            windows.append(window);
+    }
+    return windows;
+}
+
+void MainWindow::clearAllBasePages()
+{
+    const QList<SubWindow*> windows = subWindowList();
+    for (SubWindow* window : windows) {
+        window->setProperty(kMainWindowClosingSubWindow, true);
+        window->hide();
+        window->deleteLater();
+    }
+    // The data-entry forms detach their presenters here once they exist.
+}
+
+QList<QSharedPointer<AbstractContextAction>> MainWindow::subWindowsActionList() const
+{
+    QList<QSharedPointer<AbstractContextAction>> actions;
+    const QList<SubWindow*> windows = subWindowList();
+    for (SubWindow* window : windows)
+        actions += window->basePageActionList();
+    return actions;
+}
+
+bool MainWindow::showCommonContextMenuItems() const
+{
+    const QList<SubWindow*> windows = subWindowList();
+    for (SubWindow* window : windows) {
+        if (!window->showCommonContextMenuItems())
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::placeBasePage(BasePage::PageType type, BasePageLocation location, bool setFocus,
+                               const QVariant& argument)
+{
+    SubWindow* window = SubWindowFactory::createInstance(type, this, argument);
+    if (!window)
+        return;
+    setSubWindowGeometry(window, location);
+    window->show();
+    if (setFocus)
+        window->setBasePageFocus();
+    const QRect geometry = window->geometry();
+    if (geometry.isValid())
+        placeSeparationLine(geometry, location);
+}
+
+void MainWindow::setSubWindowGeometry(SubWindow* subWindow, BasePageLocation location)
+{
+    if (!subWindow)
+        return;
+    const MainWindowGeometry g = mainWindowGeometry();
+    const int y9 = g.T + 2 * g.D / 3 + g.L + 1;
+    const int y10 = g.T + g.D / 2 + g.L + 1;
+    const int y13 = g.T + g.D / 3 + g.L + 1;
+    const int y15 = g.P + g.L + 1;
+    QRect rect;
+    switch (location) {
+    case RightTopThird: rect = QRect(g.R, g.T, g.W - g.R, g.D / 3 + 1); break;
+    case LeftTopHalf: rect = QRect(g.S, g.T, g.B + 1, g.D / 2 + 1); break;
+    case RightTopHalf: rect = QRect(g.R, g.T, g.W - g.R, g.D / 2 + 1); break;
+    case TopHalf: rect = QRect(g.S, g.T, g.W - g.S, g.D / 2 + 1); break;
+    case TopTwoThirds: rect = QRect(g.S, g.T, g.W - g.S, 2 * g.D / 3 + 1); break;
+    case LeftTop58Percent: rect = QRect(g.S, g.T, g.B + 1, g.P - g.T + 1); break;
+    case RightTop58Percent: rect = QRect(g.R, g.T, g.W - g.R, g.P - g.T + 1); break;
+    case TopFifth: rect = QRect(g.S, g.T, g.W - g.S, g.A / 5 + 1); break;
+    case TopFourKeyRows: rect = QRect(g.S, g.T, g.W - g.S, 4 * g.A / g.N); break;
+    case LeftBottomThird: rect = QRect(g.S, y9, g.B + 1, g.H - y9); break;
+    case LeftBottomHalf: rect = QRect(g.S, y10, g.B + 1, g.H - y10); break;
+    case RightBottomThird: rect = QRect(g.R, y9, g.W - g.R, g.H - y9); break;
+    case RightBottomHalf: rect = QRect(g.R, y10, g.W - g.R, g.H - y10); break;
+    case RightBottomTwoThirds: rect = QRect(g.R, y13, g.W - g.R, g.H - y13); break;
+    case BottomHalf: rect = QRect(g.S, y10, g.W - g.S, g.H - y10); break;
+    case Bottom42Percent: rect = QRect(g.S, y15, g.W - g.S, g.H - y15); break;
+    case LeftFull: rect = QRect(g.S, g.T, g.B + 1, g.A); break;
+    case Nowhere: rect = QRect((g.W - g.L) / 2, g.T, 0, 0); break;
+    case LayoutArea: rect = QRect(g.S, g.T, g.W - g.S, g.A); break;
+    case FullWidthOneKeyRow: rect = QRect(0, g.T, g.W, g.A / g.N); break;
+    case FullWidthTwoKeyRows: rect = QRect(0, g.T, g.W, 2 * g.A / g.N); break;
+    case FullWidthThreeKeyRows: rect = QRect(0, g.T, g.W, 3 * g.A / g.N); break;
+    case FullWidthFourKeyRows: rect = QRect(0, g.T, g.W, 4 * g.A / g.N); break;
+    case FullWidthLayoutArea: rect = QRect(0, g.T, g.W, g.A); break;
+    default:
+        QLOG(Log::Warning | Log::Win) << "MainWindow::setSubWindowGeometry - should not be here";
+        rect = QRect(0, 0, 0, 0);
+        break;
+    }
+    subWindow->setGeometry(rect);
+    if (location == FullWidthThreeKeyRows || location == FullWidthFourKeyRows || location == FullWidthLayoutArea)
+        subWindow->raise();
+}
+
+void MainWindow::resizeSubWindow(SubWindow* subWindow, BasePageLocation location)
+{
+    setSubWindowGeometry(subWindow, location);
+}
+
+void MainWindow::changeSubWindowPos(SubWindow* subWindow, BasePageLocation location)
+{
+    setSubWindowGeometry(subWindow, location);
+}
+
+void MainWindow::maximiseSubWindow(SubWindow* subWindow)
+{
+    setSubWindowGeometry(subWindow, FullWidthLayoutArea);
+}
+
+// --- separation lines ---------------------------------------------------------
+
+QFrame* MainWindow::createHorizontalLine()
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(mainWindowGeometry().L);
+    line->setLineWidth(style->mainScreenSeparationLineThickness());
+    line->setStyleSheet(style->mainScreenSeparationLineColorStyleSheet());
+    line->hide();
+    return line;
+}
+
+QFrame* MainWindow::createVerticalLine()
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFixedWidth(mainWindowGeometry().L);
+    line->setLineWidth(style->mainScreenSeparationLineThickness());
+    line->setStyleSheet(style->mainScreenSeparationLineColorStyleSheet());
+    line->hide();
+    return line;
+}
+
+void MainWindow::createSeparationLines()
+{
+    for (QFrame*& line : m_horizontalLines)
+        line = createHorizontalLine();
+    for (QFrame*& line : m_verticalLines)
+        line = createVerticalLine();
+}
+
+void MainWindow::hideAllSeparationLines()
+{
+    for (QFrame* line : m_horizontalLines)
+        line->hide();
+    for (QFrame* line : m_verticalLines)
+        line->hide();
+}
+
+void MainWindow::placeSeparationLine(const QRect& rect, BasePageLocation location)
+{
+    if (rect.right() < rect.left() || rect.bottom() < rect.top())
+        return;
+    const int o = StyleAttributeLibrary::current()->mainScreenSeparationLineOffset();
+    const auto below = [&rect, o](QFrame* line) {
+        line->setGeometry(mainWindowRectFromCorners(rect.left() + o, rect.bottom() + 1, rect.right() - o,
+                                                    rect.bottom() + line->height()));
+        line->show();
+    };
+    const auto above = [&rect, o](QFrame* line) {
+        line->setGeometry(mainWindowRectFromCorners(rect.left() + o, rect.top() - line->height(), rect.right() - o,
+                                                    rect.top() - 1));
+        line->show();
+    };
+    const auto toTheRight = [&rect, o](QFrame* line) {
+        line->setGeometry(mainWindowRectFromCorners(rect.right() + 1, rect.top() + o, rect.right() + line->width(),
+                                                    rect.bottom() - o));
+        line->show();
+    };
+    QFrame** h = m_horizontalLines;
+    QFrame** v = m_verticalLines;
+    switch (location) {
+    case RightTopThird:
+        below(h[4]);
+        break;
+    case LeftTopHalf:
+        if (h[1]->isHidden())
+            below(h[2]);
+        toTheRight(v[2]);
+        break;
+    case RightTopHalf:
+        if (h[1]->isHidden())
+            below(h[3]);
+        break;
+    case TopHalf:
+        below(h[1]);
+        break;
+    case TopTwoThirds:
+        below(h[0]);
+        break;
+    case LeftBottomThird:
+        toTheRight(v[0]);
+        break;
+    case LeftBottomHalf:
+        toTheRight(v[1]);
+        break;
+    case BottomHalf:
+        h[2]->hide();
+        h[3]->hide();
+        above(h[1]);
+        break;
+    case LeftFull:
+        toTheRight(v[3]);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- metrics and soft keys ----------------------------------------------------
+
+int MainWindow::windowWidth() const
+{
+    return StyleAttributeLibrary::current()->screenWidth();
+}
+
+int MainWindow::windowHeight() const
+{
+    return StyleAttributeLibrary::current()->screenHeight();
+}
+
+int MainWindow::layoutAreaHeight() const
+{
+    return windowHeight() - StyleAttributeLibrary::current()->topMessageBarHeight();
+}
+
+int MainWindow::softKeyMenuWidth() const
+{
+    const QSharedPointer<AbstractLayoutStrategy> current = currentLayoutStrategy();
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    return current && current->isSKListWide() ? style->softKeyMenuWideWidth() : style->softKeyMenuNormalWidth();
+}
+
+int MainWindow::layoutAreaWidth() const
+{
+    return windowWidth() - softKeyMenuWidth();
+}
+
+int MainWindow::windowHorizontalMargin() const
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    return style->subWindowHasCustomBorder() ? style->customBorderHorizontalBorderHeight()
+                                             : style->subWindowNoCustomBorderMargin();
+}
+
+int MainWindow::horizontalSeparationLineHeight() const
+{
+    return StyleAttributeLibrary::current()->subWindowHasCustomBorder() ? 0 : m_horizontalLines[1]->height();
+}
+
+void MainWindow::setSoftKeyMenuGeometry(SoftKeyMenuWidget* menu, bool primary)
+{
+    if (!menu)
+        return;
+    const int T = StyleAttributeLibrary::current()->topMessageBarHeight();
+    const int W = windowWidth();
+    const int H = windowHeight();
+    if (primary)
+        menu->setGeometry(mainWindowRectFromCorners(0, T, softKeyMenuWidth() - 1, H - 1));
+    else
+        menu->setGeometry(mainWindowRectFromCorners(W / 2, T, W / 2 + W / 2 - 1, H - 1));
+}
+
+void MainWindow::setTopBarTitle(const QString& title)
+{
+    if (!INamingService::isActive())
+        return;
+    if (auto* presenter = qobject_cast<MessageBarPresenter*>(
+            INamingService::instance()->resolve(QStringLiteral("MessageBarPresenter"))))
+        presenter->setSimpleTitle(title);
+}
+
+void MainWindow::setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary)
+{
+    if (primary) {
+        m_softKeyMenuManager->setActions(actions);
+        return;
+    }
+    m_softKeyMenuWidgetRHS->setVisible(!actions.isEmpty());
+    m_softKeyMenuWidgetRHS->updateSoftKeyMenuList(actions);
+}
+
+void MainWindow::setSoftKeyWidth(int index, int width, bool primary)
+{
+    (primary ? m_softKeyMenuWidget : m_softKeyMenuWidgetRHS)->setSoftKeyWidth(index, width);
+}
+
+// --- focus --------------------------------------------------------------------
+
+QWidget* MainWindow::findCurrFocusWidget()
+{
+    return QApplication::focusWidget();
+}
+
+QWidget* MainWindow::focusWidget() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused)) ? focused : nullptr;
+}
+
+SubWindow* MainWindow::findSubWindowParent(const QWidget* widget)
+{
+    return findEnclosingParent<SubWindow>(const_cast<QWidget*>(widget));
+}
+
+SubWindow* MainWindow::findSubWindowParentOfCurrFocusWidget()
+{
+    return findSubWindowParent(findCurrFocusWidget());
+}
+
+bool MainWindow::hasActiveSubWindowDialog()
+{
+    SubWindow* window = findSubWindowParentOfCurrFocusWidget();
+    return window && window->isDialogLike();
+}
+
+bool MainWindow::mainWindowHasDialog() const
+{
+    return hasActiveSubWindowDialog();
+}
+
+bool MainWindow::hasTopBarWidgetParent(const QWidget* widget)
+{
+    return findEnclosingParent<TopBarWidget>(const_cast<QWidget*>(widget)) != nullptr;
+}
+
+void MainWindow::setFocusToThisMainWindow()
+{
+    const QList<SubWindow*> windows = subWindowList();
+    SubWindow* chosen = nullptr;
+    for (SubWindow* window : windows) {
+        chosen = window;
+        BasePage::PageType type;
+        if (window->containsPage(&type) && type == BasePage::DataEntryFormPage)
+            break;
+    }
+    if (chosen)
+        chosen->setBasePageFocus();
+    else
+        QLOG(Log::Warning | Log::Win) << "MainWindow::setFocusToThisMainWindow - cannot find a SubWindow to set focus to.";
+}
+
+void MainWindow::attachMessageBarPresenterToMainWindow(IMessageBarPresenterForMainWindow* presenter)
+{
+    m_messageBarPresenter = presenter;
+}
+
+void MainWindow::detachMessageBarPresenterFromMainWindow(IMessageBarPresenterForMainWindow* presenter)
+{
+    if (m_messageBarPresenter == presenter)
+        m_messageBarPresenter = nullptr;
+}
+
+void MainWindow::eh_focusChanged(QWidget* old, QWidget* now)
+{
+    SubWindow* oldWindow = findSubWindowParent(old);
+    SubWindow* newWindow = findSubWindowParent(now);
+    if (!newWindow) {
+        if (oldWindow)
+            oldWindow->setThinBorder();
+    } else if (newWindow != oldWindow) {
+        newWindow->setThickBorderWithFlash();
+        if (oldWindow)
+            oldWindow->setThinBorder();
+    }
+    const auto describe = [](const QWidget* widget) {
+        return widget ? QStringLiteral("%1:%2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                    widget->objectName())
+                      : QStringLiteral("(null):(null)");
+    };
+    QLOG(Log::Debug | Log::Gui).noquote() << QStringLiteral("Focus changed from \"%1\" to \"%2\"")
+                                                 .arg(describe(old), describe(now));
+}

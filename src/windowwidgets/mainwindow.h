@@ -1,0 +1,162 @@
+#pragma once
+
+#include "windowwidgets/ilayoutstrategychangeablewindow.h"
+#include "windowwidgets/imainlayoutwindow.h"
+#include "windowwidgets/imainwindowforgettingsoftkeycontextactionfactory.h"
+#include "windowwidgets/imainwindowforsettingdefaultfocus.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QSharedPointer>
+
+#include <functional>
+
+class AbstractBasePageMemento;
+class AbstractLayoutStrategy;
+class IMessageBarPresenterForMainWindow;
+class KeyListener;
+class QFrame;
+class SoftKeyMenuManager;
+class SoftKeyMenuWidget;
+class SubWindow;
+class TopBarWidget;
+
+// The one full-screen window: the top bar, the two soft-key columns, the
+// separation lines and every sub-window holding a page. It keeps the stack
+// of screens (layout strategies): pushing, popping or re-performing one
+// clears all pages and lets the strategy place new ones, restores the page
+// state saved when the screen was last left, and tells the rest of the
+// program that the screen changed. Bound as "MainWindow".
+class MainWindow : public QMainWindow,
+                   public IMainLayoutWindow,
+                   public ILayoutStrategyChangeableWindow,
+                   public IMainWindowForSettingDefaultFocus,
+                   public IMainWindowForGettingSoftKeyContextActionFactory
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kHorizontalLineCount = 5;
+    static constexpr int kVerticalLineCount = 4;
+
+    explicit MainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainWindow() override;
+
+    // IMainLayoutWindow
+    void placeBasePage(BasePage::PageType type, BasePageLocation location, bool setFocus,
+                       const QVariant& argument) override;
+    void setTopBarTitle(const QString& title) override;
+    void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) override;
+    void setSoftKeyWidth(int index, int width, bool primary) override;
+    int layoutAreaHeight() const override;
+    int layoutAreaWidth() const override;
+    int windowHorizontalMargin() const override;
+    int horizontalSeparationLineHeight() const override;
+
+    // ILayoutStrategyChangeableWindow. Asked for while a screen change is
+    // running (a key during a wait in a layout, a slot of a screen signal),
+    // each is queued and runs after it, never nested inside it.
+    void pushNewLayoutStrategy(AbstractLayoutStrategy* strategy) override;
+    void popSavedLayoutStrategy(int count) override;
+    void rePerformLayoutStrategy() override;
+
+    // IMainWindowForSettingDefaultFocus
+    void setFocusToThisMainWindow() override;
+    void attachMessageBarPresenterToMainWindow(IMessageBarPresenterForMainWindow* presenter) override;
+    void detachMessageBarPresenterFromMainWindow(IMessageBarPresenterForMainWindow* presenter) override;
+
+    // IMainWindowForGettingSoftKeyContextActionFactory
+    bool mainWindowHasDialog() const override;
+    bool isActiveSubWindowDialog() const { return mainWindowHasDialog(); }
+
+    // Shows a strategy without screen signals or memento save (the first
+    // screen).
+    void changeLayoutStrategy(AbstractLayoutStrategy* strategy);
+    QSharedPointer<AbstractLayoutStrategy> currentLayoutStrategy() const;
+    int layoutStrategyDepth(const QString& name) const;
+    QList<QSharedPointer<AbstractLayoutStrategy>> layoutStrategyStack() const { return m_stack; }
+
+    // Sub-windows of the screen shown (those being deleted are left out).
+    QList<SubWindow*> subWindowList() const;
+    void clearAllBasePages();
+    QList<QSharedPointer<AbstractContextAction>> subWindowsActionList() const;
+    bool showCommonContextMenuItems() const;
+    QWidget* parentOfAnyContextMenus() const { return const_cast<MainWindow*>(this); }
+
+    void setSubWindowGeometry(SubWindow* subWindow, BasePageLocation location);
+    void resizeSubWindow(SubWindow* subWindow, BasePageLocation location);
+    void changeSubWindowPos(SubWindow* subWindow, BasePageLocation location);
+    void maximiseSubWindow(SubWindow* subWindow);
+    void placeSeparationLine(const QRect& rect, BasePageLocation location);
+    void hideAllSeparationLines();
+    QFrame* horizontalLine(int index) const { return m_horizontalLines[index]; }
+    QFrame* verticalLine(int index) const { return m_verticalLines[index]; }
+
+    int windowWidth() const;
+    int windowHeight() const;
+    int softKeyMenuWidth() const;
+    void setSoftKeyMenuGeometry(SoftKeyMenuWidget* menu, bool primary);
+    SoftKeyMenuManager* softKeyMenuManager() const { return m_softKeyMenuManager; }
+    SoftKeyMenuWidget* softKeyMenuWidget() const { return m_softKeyMenuWidget; }
+    SoftKeyMenuWidget* softKeyMenuWidgetRHS() const { return m_softKeyMenuWidgetRHS; }
+    TopBarWidget* topBar() const { return m_topBar; }
+    KeyListener* keyListener() const { return m_keyListener; }
+
+    QWidget* focusWidget() const;
+    static QWidget* findCurrFocusWidget();
+    static SubWindow* findSubWindowParent(const QWidget* widget);
+    static SubWindow* findSubWindowParentOfCurrFocusWidget();
+    static bool hasActiveSubWindowDialog();
+    static bool hasTopBarWidgetParent(const QWidget* widget);
+
+    // Set just before the window closes itself to power down.
+    static bool isClosingDown;
+
+signals:
+    void screenChanging();
+    void screenChanged();
+    void weighScreenActivated(bool active);
+    void keyPressed();
+
+public slots:
+    void eh_focusChanged(QWidget* old, QWidget* now);
+
+private:
+    void createSeparationLines();
+    QFrame* createHorizontalLine();
+    QFrame* createVerticalLine();
+    void runScreenChange(const std::function<void()>& change);
+    void doPush(AbstractLayoutStrategy* strategy);
+    void doChange(AbstractLayoutStrategy* strategy);
+    void doPop(int count);
+    void performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(const QSharedPointer<AbstractLayoutStrategy>& current,
+                                                               const QSharedPointer<AbstractLayoutStrategy>& previous);
+    void performLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& current,
+                               const QSharedPointer<AbstractLayoutStrategy>& previous);
+    void saveMementoList() const;
+    QList<AbstractBasePageMemento*> basePageMementoList(QString* name) const;
+    void updateMementoesFromLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& strategy);
+
+    KeyListener* m_keyListener = nullptr;
+    QList<QSharedPointer<AbstractLayoutStrategy>> m_stack;
+    QFrame* m_horizontalLines[kHorizontalLineCount] = {};
+    QFrame* m_verticalLines[kVerticalLineCount] = {};
+    TopBarWidget* m_topBar = nullptr;
+    IMessageBarPresenterForMainWindow* m_messageBarPresenter = nullptr;
+    SoftKeyMenuManager* m_softKeyMenuManager = nullptr;
+    SoftKeyMenuWidget* m_softKeyMenuWidget = nullptr;
+    SoftKeyMenuWidget* m_softKeyMenuWidgetRHS = nullptr;
+    bool m_changingScreen = false;
+    QList<std::function<void()>> m_queuedChanges;
+};
+
+// The given object or its nearest ancestor of the class; null when none.
+template <class T>
+T* findEnclosingParent(QObject* object)
+{
+    for (QObject* o = object; o; o = o->parent()) {
+        if (T* found = dynamic_cast<T*>(o))
+            return found;
+    }
+    return nullptr;
+}

@@ -1,0 +1,138 @@
+#include "windowwidgets/softkeymenuwidget.h"
+
+#include "contextaction/abstractcontextaction.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/softkeywidget.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// A key just added to the column is shown on the next turn of the event
+// loop; only a key hidden on purpose counts as hidden.
+bool softKeyMenuIsHiddenKey(const QWidget* key)
+{
+    return key->isHidden() && key->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+} // namespace
+
+SoftKeyMenuWidget::SoftKeyMenuWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SoftKeyMenuWidget"));
+    auto* layout = new QVBoxLayout(this);
+    setStyleSheet(QStringLiteral("background-color: red;"));
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    layout->setContentsMargins(style->softKeyMenuMargins());
+    layout->setSpacing(style->softKeyMenuInterKeySpace());
+}
+
+SoftKeyMenuWidget::~SoftKeyMenuWidget()
+{
+    deleteMenuItems(true);
+}
+
+void SoftKeyMenuWidget::deleteMenuItems(bool deleteLayout)
+{
+    QLayout* layout = this->layout();
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (deleteLayout)
+        delete layout;
+}
+
+void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<AbstractContextAction>>& actions)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    if (!layout)
+        return;
+    QMargins margins = layout->contentsMargins();
+    const int top = QWidget::geometry().top();
+    if (margins.top() > top) {
+        margins.setTop(margins.top() - top);
+        layout->setContentsMargins(margins);
+    }
+    deleteMenuItems(false);
+
+    if (m_keyHeight == 0) {
+        const int height = QWidget::geometry().height();
+        const int keys = StyleAttributeLibrary::current()->softKeyMenuNumItems();
+        m_keyHeight = (height - margins.top() - margins.bottom() + layout->spacing()) / keys - layout->spacing();
+    }
+
+    for (const QSharedPointer<AbstractContextAction>& action : actions) {
+        ActionObject* actionObject = action ? action->action() : nullptr;
+        // A command that is not offered keeps its place, so that the keys
+        // below stay beside their hardware keys.
+        if (!actionObject || !actionObject->isVisible()) {
+            layout->addSpacing(m_keyHeight + layout->spacing());
+            continue;
+        }
+        auto* key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS);
+        key->setParent(this);
+        key->setFixedHeight(m_keyHeight);
+        layout->addWidget(key);
+        key->show();
+    }
+    // Space left over stays below the keys, so that each key keeps its place.
+    layout->addStretch();
+}
+
+QList<SoftKeyWidget*> SoftKeyMenuWidget::keys() const
+{
+    QList<SoftKeyWidget*> found;
+    const QLayout* layout = this->layout();
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (auto* key = qobject_cast<SoftKeyWidget*>(layout->itemAt(i)->widget()))
+            found.append(key);
+    }
+    return found;
+}
+
+void SoftKeyMenuWidget::setSoftKeyHighlight(const QString& text, ActionObject::ColorHighlight highlight)
+{
+    for (QObject* child : children()) {
+        auto* key = qobject_cast<SoftKeyWidget*>(child);
+        if (!key || softKeyMenuIsHiddenKey(key) || key->objectName() != text)
+            continue;
+        clearSoftKeyHighlight();
+        key->setKeyColor(highlight, true);
+        key->repaint();
+        return;
+    }
+}
+
+void SoftKeyMenuWidget::clearSoftKeyHighlight()
+{
+    for (QObject* child : children()) {
+        auto* key = qobject_cast<SoftKeyWidget*>(child);
+        if (!key || softKeyMenuIsHiddenKey(key) || key->highlight() == ActionObject::NoColorHighlight)
+            continue;
+        key->setKeyColor(ActionObject::NoColorHighlight, true);
+        return;
+    }
+}
+
+void SoftKeyMenuWidget::setSoftKeyWidth(int index, int width)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    if (!layout || index < 0 || index >= layout->count())
+        return;
+    if (QWidget* widget = layout->itemAt(index)->widget())
+        widget->setFixedWidth(width);
+}
+
+QRect SoftKeyMenuWidget::geometry() const
+{
+    return QWidget::geometry();
+}
+
+void SoftKeyMenuWidget::setOnRHSOfScreen(bool onRHS)
+{
+    m_onRHS = onRHS;
+}

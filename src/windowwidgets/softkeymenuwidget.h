@@ -1,0 +1,36 @@
+#pragma once
+
+#include "windowwidgets/isoftkeymenuview.h"
+
+#include <QWidget>
+
+class SoftKeyWidget;
+
+// A column of soft keys, one per action, stacked top to bottom in list
+// order so that key i sits beside hardware soft key i. An action that is
+// not offered, or whose action object is invisible (a placeholder), keeps
+// an empty place one key high.
+class SoftKeyMenuWidget : public QWidget, public ISoftKeyMenuView
+{
+    Q_OBJECT
+
+public:
+    explicit SoftKeyMenuWidget(QWidget* parent);
+    ~SoftKeyMenuWidget() override;
+
+    void updateSoftKeyMenuList(const QList<QSharedPointer<AbstractContextAction>>& actions) override;
+    void setSoftKeyHighlight(const QString& text, ActionObject::ColorHighlight highlight) override;
+    void clearSoftKeyHighlight() override;
+    void setSoftKeyWidth(int index, int width) override;
+    QRect geometry() const override;
+    void setOnRHSOfScreen(bool onRHS) override;
+
+    void deleteMenuItems(bool deleteLayout);
+    int keyHeight() const { return m_keyHeight; }
+    // The keys in column order (places left empty are not listed).
+    QList<SoftKeyWidget*> keys() const;
+
+private:
+    int m_keyHeight = 0;
+    bool m_onRHS = false;
+};

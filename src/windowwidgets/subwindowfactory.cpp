@@ -1,0 +1,47 @@
+#include "windowwidgets/subwindowfactory.h"
+
+#include "logging/debuglogger.h"
+#include "quorvelapp.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/dummywidget.h"
+#include "windowwidgets/homewidget.h"
+#include "windowwidgets/subwindow.h"
+
+SubWindow* SubWindowFactory::createInstance(BasePage::PageType type, QWidget* parent, const QVariant& argument)
+{
+    // Dialog pages always get the custom border.
+    const bool useStyleBorder = type != BasePage::ErrorPopupDialogPage
+                                && type != BasePage::FindInTableColumnDialogPage
+                                && type != BasePage::WAndMDialogPage;
+    auto* window = new SubWindow(parent, useStyleBorder);
+    insertInstancePageType(window, type, BasePage::WeighingSetupPage, argument);
+    return window;
+}
+
+void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageType type,
+                                              BasePage::PageType callingType, const QVariant& argument)
+{
+    Q_UNUSED(callingType)
+    Q_UNUSED(argument)
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    BasePage* page = nullptr;
+    QString background;
+    switch (type) {
+    case BasePage::DummyPage:
+        page = new DummyWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::HomePage:
+        page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
+                                                               : nullptr,
+                              window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    default:
+        QLOG(Log::Warning | Log::Win) << "SubWindowFactory::insertInstancePageType - no page for page type"
+                                      << int(type);
+        return;
+    }
+    window->insertClientAreaChildWidget(page);
+    window->setStyleSheet(background);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// A whole screen frame on a private board: a database (for the security
+// manager behind every soft key), the chosen panel's fonts and styles, the
+// application object, the memento store, the telemetry log and the main
+// window with its first screen, shown and active so that focus moves as on
+// the unit.
+
+#include "hardware/lcddisplay.h"
+#include "logging/telemetrylogger.h"
+#include "mementos/basepagemementocaretaker.h"
+#include "platform/boardpaths.h"
+#include "platform/eeprom.h"
+#include "quorvelapp.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
+
+#include "../security/security_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <memory>
+
+class ScreensFixture
+{
+public:
+    explicit ScreensFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480, bool withWindow = true,
+                            bool securityOn = false)
+    {
+        m_security = std::make_unique<SecurityFixture>();
+        if (securityOn)
+            writeSecurityOn();
+        const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
+        QDir().mkpath(QFileInfo(cmdline).absolutePath());
+        QFile file(cmdline);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(panel == LcdDisplay::Screen800by480 ? "console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n"
+                                                           : "console=ttyS0 lcdmodel=WSVGA_1024X600\n");
+        file.close();
+        m_parent = std::make_unique<QObject>();
+        Singleton<QuorvelApp>::construct(m_parent.get());
+        FontFactory::Initialise(m_parent.get());
+        StyleAttributeLibrary::Initialise(m_parent.get());
+        if (!Singleton<TelemetryLogger>::exists())
+            Singleton<TelemetryLogger>::construct(m_parent.get());
+        caretaker = new BasePageMementoCaretaker(m_parent.get());
+        if (withWindow)
+            openWindow();
+    }
+
+    ~ScreensFixture()
+    {
+        window.reset();
+        m_parent.reset();
+        m_security.reset();
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The widget keys go to: the focus widget, or the window.
+    QWidget* keyTarget() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : window.get();
+    }
+
+    void press(Qt::Key key) { QTest::keyClick(keyTarget(), key); }
+
+    BasePageMementoCaretaker* caretaker = nullptr;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    // The board EEPROM with a model record and security offered and on,
+    // read into the process-wide cache.
+    static void writeSecurityOn()
+    {
+        QByteArray image(Eeprom::kDeviceSize, '\xFF');
+        const auto put = [&image](int offset, const QByteArray& record) {
+            const QByteArray terminated = record + '\0';
+            image.replace(offset, terminated.size(), terminated);
+        };
+        put(Eeprom::kModelOffset, "model=LW7300,1");
+        put(Eeprom::kSecurityOffset, "security=1,1");
+        const QString file = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile device(file);
+        if (device.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            device.write(image);
+        device.close();
+        const Eeprom reread;
+    }
+
+    std::unique_ptr<SecurityFixture> m_security;
+    std::unique_ptr<QObject> m_parent;
+};

@@ -1,0 +1,142 @@
+// The home screen as the program starts on it: the first screen, its title
+// with the home icon in the top bar, the clock, the wide soft-key column,
+// the right-hand column's "You are home" label in its place, the empty
+// places of the menu entries whose screens are not there yet, the
+// telemetry record, and the forgetting of saved page states and loaded
+// favourites; on both panels.
+
+#include "favourites/favourites.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "topbar/messagebarwidget.h"
+#include "topbar/messagewithhyperlinkswidget.h"
+#include "topbar/topbarwidget.h"
+#include "windowwidgets/homewidget.h"
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
+#include "windowwidgets/subwindow.h"
+
+#include "screens_fixture.h"
+
+#include <QLabel>
+#include <QLayout>
+
+class TestHomeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstScreen_data();
+    void firstScreen();
+    void telemetryRecord();
+    void titleLayout();
+};
+
+void TestHomeScreen::firstScreen_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestHomeScreen::firstScreen()
+{
+    QFETCH(int, panel);
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
+    MainWindow* window = fixture.window.get();
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+
+    QCOMPARE(window->layoutStrategyStack().size(), 1);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+
+    // One page, the home page, with no visible area.
+    const QList<SubWindow*> windows = window->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(qobject_cast<HomeWidget*>(windows.first()->page()));
+    QVERIFY(windows.first()->geometry().isEmpty());
+
+    // The title, centred with its icon, and the clock.
+    MessageBarWidget* bar = window->topBar()->messageBar();
+    const QList<QWidget*> parts = bar->mainMessage()->parts();
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts.first()->property("text").toString(), QStringLiteral("Home"));
+    QCOMPARE(bar->mainMessage()->alignment(), MessageBarPresenter::Centre);
+    QVERIFY(!bar->dateTimeLabel()->isHidden());
+    QVERIFY(!bar->dateTimeLabel()->text().isEmpty());
+    const int centre = bar->mainMessage()->mapTo(window, parts.first()->geometry().center()).x();
+    QVERIFY2(qAbs(centre - style->screenWidth() / 2) < style->screenWidth() / 10, qPrintable(QString::number(centre)));
+
+    // The wide soft-key column, with the menu's places empty for now.
+    QCOMPARE(window->softKeyMenuWidget()->width(), style->softKeyMenuWideWidth());
+    QVERIFY(window->softKeyMenuWidget()->keys().isEmpty());
+    // Five empty places and the space below them.
+    QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems() + 1);
+
+    // The right-hand column: "You are home" in the third place, unframed.
+    SoftKeyMenuWidget* right = window->softKeyMenuWidgetRHS();
+    right->layout()->activate();
+    QVERIFY(!right->isHidden());
+    QCOMPARE(right->keys().size(), 1);
+    SoftKeyWidget* home = right->keys().first();
+    QCOMPARE(home->text(), QStringLiteral("You are home"));
+    QCOMPARE(right->layout()->indexOf(home), 2);
+    QCOMPARE(home->highlight(), ActionObject::NoBackgroundColorHighlight);
+    QCOMPARE(home->frameStyle(), int(QFrame::NoFrame));
+    QCOMPARE(home->width(), style->softKeyMenuWidthOnHomeScreen());
+    const int keyTop = right->mapTo(window, home->geometry().topLeft()).y();
+    const int row = (style->screenHeight() - style->topMessageBarHeight()) / style->softKeyMenuNumItems();
+    QVERIFY2(keyTop > style->topMessageBarHeight() + row, qPrintable(QString::number(keyTop)));
+
+    // Going home forgets saved page states and the favourites loaded.
+    fixture.caretaker->insertMemento(QStringLiteral("SomeScreen"),
+                                     QSharedPointer<AbstractBasePageMemento>(new AbstractBasePageMemento()));
+    Favourites* favourites = Singleton<QuorvelApp>::instance().favouritesModel();
+    favourites->pushToLoadStack(QStringLiteral("Drench"));
+    favourites->pushToLoadStack(QStringLiteral("Weaning"));
+    fixture.press(Qt::Key_F9);
+    QCOMPARE(fixture.caretaker->count(), 0);
+    QCOMPARE(favourites->popFromLoadStack(), QString());
+}
+
+void TestHomeScreen::telemetryRecord()
+{
+    ScreensFixture fixture(LcdDisplay::Screen800by480, false);
+    TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
+    telemetry.setEnabled(true);
+    telemetry.open();
+    fixture.openWindow();
+    QFile log(telemetry.currentFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("\"navigate\"") && text.contains("home screen loaded"), text.constData());
+}
+
+void TestHomeScreen::titleLayout()
+{
+    ScreensFixture fixture(LcdDisplay::Screen800by480);
+    MessageBarWidget* bar = fixture.window->topBar()->messageBar();
+    MessageBarPresenter* presenter = bar->presenter();
+    MessageWithHyperLinksWidget* message = bar->mainMessage();
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+
+    // Left-aligned: the part after the (empty) hyperlink ends at the right.
+    presenter->setSimpleTitle(QStringLiteral("Settings<a></a>Page 2"));
+    QList<QWidget*> parts = message->parts();
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.at(0)->property("text").toString(), QStringLiteral("Settings"));
+    QCOMPARE(parts.at(0)->geometry().left(), style->messageBarLeftSpace());
+    QCOMPARE(parts.at(2)->geometry().right() + 1, message->width() - style->messageBarLeftSpace());
+
+    // The same text centred: one run, the parts kept.
+    presenter->setSimpleTitle(QStringLiteral("Settings<a></a>Page 2"), MessageBarPresenter::Centre, QIcon());
+    QCOMPARE(message->parts(), parts);
+    QCOMPARE(parts.at(2)->geometry().left(), parts.at(0)->geometry().right() + 1);
+
+    // An empty text is never red.
+    presenter->updateMessage(QString(), MessageCategory::Red);
+    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheet());
+    presenter->updateMessage(QStringLiteral("Overload"), MessageCategory::Red);
+    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheetForRedMessage());
+}
+
+QTEST_MAIN(TestHomeScreen)
+#include "tst_homescreen.moc"

@@ -1,0 +1,311 @@
+// The keypad on the screen frame: F4 to F8 trigger soft keys 0 to 4 with a
+// highlight (cleared after 300 ms for momentary keys), greyed and empty
+// keys do nothing, F9 goes home from any screen, Escape steps back, lets a
+// dialog use it or does nothing on the home screen; a disabled listener
+// still reports every press. Empty places keep the keys beside their
+// hardware keys.
+
+#include "contextaction/actionobject.h"
+#include "contextaction/greyoutplaceholdercontextaction.h"
+#include "contextaction/placeholdercontextaction.h"
+#include "layoutstrategy/abstractlayoutstrategy.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "security/isecuritymanager.h"
+#include "windowwidgets/keylistener.h"
+#include "windowwidgets/softkeymenumanager.h"
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
+#include "windowwidgets/subwindow.h"
+#include "windowwidgets/subwindowfactory.h"
+
+#include "customwidgets/custombutton.h"
+
+#include "screens_fixture.h"
+
+#include <QLayout>
+
+#include <QSignalSpy>
+
+namespace {
+
+// A soft key that counts its presses; `offered` false withdraws it.
+class KeysCountingAction : public AbstractContextAction
+{
+public:
+    KeysCountingAction(const QString& text, bool momentary)
+        : AbstractContextAction(OtherOptionCategory, Role::NoPermission)
+        , m_action(new ActionObject(text, this))
+    {
+        setMomentary(momentary);
+        QObject::connect(m_action, &QAction::triggered, m_action, [this]() { ++triggered; });
+    }
+    ActionObject* actionImpl() const override { return offered ? m_action : nullptr; }
+
+    int triggered = 0;
+    bool offered = true;
+
+private:
+    ActionObject* m_action;
+};
+
+QList<QSharedPointer<AbstractContextAction>> s_keysSoftKeys;
+
+// A screen with one empty page, holding the focus, and the test's soft keys.
+class KeysScreen : public AbstractLayoutStrategy
+{
+    Q_OBJECT
+public:
+    using AbstractLayoutStrategy::AbstractLayoutStrategy;
+    void runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy>) override
+    {
+        mainLayoutWindow()->placeBasePage(BasePage::DummyPage, IMainLayoutWindow::LayoutArea, true, QVariant());
+        setSoftKeyActions(s_keysSoftKeys);
+        setTopBarTitle(QStringLiteral("Keys"));
+    }
+    AbstractLayoutStrategy* cloneStrategy() override { return new KeysScreen(mainLayoutWindow(), nullptr); }
+};
+
+class KeysOtherScreen : public KeysScreen
+{
+    Q_OBJECT
+public:
+    using KeysScreen::KeysScreen;
+    AbstractLayoutStrategy* cloneStrategy() override { return new KeysOtherScreen(mainLayoutWindow(), nullptr); }
+};
+
+} // namespace
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void softKeysTriggerTheirAction_data();
+    void softKeysTriggerTheirAction();
+    void momentaryHighlightClears();
+    void emptyPlacesKeepKeysInPlace();
+    void homeKeyFromAnyScreen();
+    void escapePerScreen();
+    void escapeInDialogs();
+    void disabledListenerReportsKeys();
+    void nobodyLoggedOnLeavesKeysAlone();
+
+private:
+    QSharedPointer<KeysCountingAction> counting(int index) const
+    {
+        return s_keysSoftKeys.at(index).dynamicCast<KeysCountingAction>();
+    }
+    SoftKeyWidget* keyNamed(const QString& text) const
+    {
+        m_fixture->window->softKeyMenuWidget()->layout()->activate();
+        for (SoftKeyWidget* key : m_fixture->window->softKeyMenuWidget()->keys()) {
+            if (key->objectName() == text)
+                return key;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<ScreensFixture> m_fixture;
+};
+
+void TestKeys::init()
+{
+    s_keysSoftKeys = {
+        QSharedPointer<KeysCountingAction>::create(QStringLiteral("Zero"), true),
+        QSharedPointer<KeysCountingAction>::create(QStringLiteral("One"), false),
+        QSharedPointer<GreyoutPlaceholderContextAction>::create(QStringLiteral("Grey")),
+        QSharedPointer<PlaceholderContextAction>::create(),
+        QSharedPointer<KeysCountingAction>::create(QStringLiteral("Four"), true),
+    };
+    m_fixture = std::make_unique<ScreensFixture>();
+    m_fixture->window->pushNewLayoutStrategy(new KeysScreen(nullptr, nullptr));
+}
+
+void TestKeys::cleanup()
+{
+    m_fixture.reset();
+    s_keysSoftKeys.clear();
+}
+
+void TestKeys::softKeysTriggerTheirAction_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("triggeredIndex"); // -1: nothing
+    QTest::addColumn<QString>("highlighted");
+    QTest::newRow("F4 key 0") << int(Qt::Key_F4) << 0 << "Zero";
+    QTest::newRow("F5 key 1") << int(Qt::Key_F5) << 1 << "One";
+    QTest::newRow("F6 greyed key 2 does nothing") << int(Qt::Key_F6) << -1 << "";
+    QTest::newRow("F7 empty key 3 does nothing") << int(Qt::Key_F7) << -1 << "";
+    QTest::newRow("F8 key 4") << int(Qt::Key_F8) << 4 << "Four";
+}
+
+void TestKeys::softKeysTriggerTheirAction()
+{
+    QFETCH(int, key);
+    QFETCH(int, triggeredIndex);
+    QFETCH(QString, highlighted);
+    m_fixture->press(Qt::Key(key));
+    for (int i : {0, 1, 4})
+        QCOMPARE(counting(i)->triggered, i == triggeredIndex ? 1 : 0);
+    QString shown;
+    for (SoftKeyWidget* widget : m_fixture->window->softKeyMenuWidget()->keys()) {
+        if (widget->highlight() == ActionObject::PrimaryColorHighlight)
+            shown = widget->objectName();
+    }
+    QCOMPARE(shown, highlighted);
+}
+
+void TestKeys::momentaryHighlightClears()
+{
+    m_fixture->press(Qt::Key_F4);
+    QCOMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::PrimaryColorHighlight);
+    QTest::qWait(SoftKeyMenuManager::kMomentaryHighlightMs / 2);
+    QCOMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::PrimaryColorHighlight);
+    QTRY_COMPARE_WITH_TIMEOUT(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::NoColorHighlight, 1000);
+
+    // A standing key keeps its highlight.
+    m_fixture->press(Qt::Key_F5);
+    QTest::qWait(SoftKeyMenuManager::kMomentaryHighlightMs + 200);
+    QCOMPARE(keyNamed(QStringLiteral("One"))->highlight(), ActionObject::PrimaryColorHighlight);
+
+    // A key carrying a highlight of its own gets it back after a press.
+    counting(1)->action()->setColorHighlight(ActionObject::SecondaryColorHighlight);
+    m_fixture->window->softKeyMenuManager()->clearSoftKeyHighlight();
+    QCOMPARE(keyNamed(QStringLiteral("One"))->highlight(), ActionObject::SecondaryColorHighlight);
+}
+
+void TestKeys::emptyPlacesKeepKeysInPlace()
+{
+    // Key i stands in place i, whatever the places above it hold.
+    SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
+    const int keyFourTop = column->layout()->contentsMargins().top()
+                           + 4 * (column->keyHeight() + column->layout()->spacing());
+    QCOMPARE(keyNamed(QStringLiteral("Four"))->geometry().top(), keyFourTop);
+    // Withdrawn (not offered) keys keep their place too.
+    counting(1)->offered = false;
+    m_fixture->window->popSavedLayoutStrategy(0);
+    QVERIFY(!keyNamed(QStringLiteral("One")));
+    QCOMPARE(keyNamed(QStringLiteral("Four"))->geometry().top(), keyFourTop);
+    // F5 now does nothing, and F8 still triggers the key beside it.
+    m_fixture->press(Qt::Key_F5);
+    m_fixture->press(Qt::Key_F8);
+    QCOMPARE(counting(1)->triggered, 0);
+    QCOMPARE(counting(4)->triggered, 1);
+    // The greyed key shows, in the disabled colour.
+    QVERIFY(keyNamed(QStringLiteral("Grey")));
+    QCOMPARE(keyNamed(QStringLiteral("Grey"))->styleSheet(), StyleAttributeLibrary::current()->softKeyDisabledColour());
+}
+
+void TestKeys::homeKeyFromAnyScreen()
+{
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new KeysOtherScreen(nullptr, nullptr));
+    QVERIFY(!IsOnScreen<HomeScreenLayoutStrategy>());
+    m_fixture->press(Qt::Key_F9);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    // One home entry, on top.
+    QCOMPARE(window->layoutStrategyDepth(QStringLiteral("HomeScreenLayoutStrategy")),
+             window->layoutStrategyStack().size() - 1);
+    // Home on the home screen stays home.
+    m_fixture->press(Qt::Key_F9);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+}
+
+void TestKeys::escapePerScreen()
+{
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new KeysOtherScreen(nullptr, nullptr));
+    QCOMPARE(window->layoutStrategyStack().size(), 3);
+    QSignalSpy escapes(window->keyListener(), &KeyListener::escapeKeyPressed);
+    m_fixture->press(Qt::Key_Escape);
+    QCOMPARE(window->layoutStrategyStack().size(), 2);
+    QVERIFY(GetCurrentLayoutStrategy<KeysScreen>());
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    // On the home screen Escape has nowhere to go.
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QCOMPARE(window->layoutStrategyStack().size(), 1);
+    QCOMPARE(escapes.count(), 0);
+}
+
+void TestKeys::escapeInDialogs()
+{
+    MainWindow* window = m_fixture->window.get();
+    // A dialog with buttons: the first Escape focuses its exit button, the
+    // second presses it; soft keys do nothing meanwhile.
+    SubWindow* dialog = SubWindowFactory::createInstance(BasePage::DummyPage, window, QVariant());
+    dialog->setSubWindowToDialogLike(true);
+    dialog->setGeometry(100, 100, 400, 200);
+    dialog->show();
+    dialog->setBasePageFocus();
+    QSignalSpy exit(dialog, &SubWindow::exitSetupButtonClicked);
+    m_fixture->press(Qt::Key_F4);
+    QCOMPARE(counting(0)->triggered, 0);
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(dialog->exitButton()->hasFocus());
+    QCOMPARE(exit.count(), 0);
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_COMPARE(exit.count(), 1);
+    QVERIFY(GetCurrentLayoutStrategy<KeysScreen>());
+    delete dialog;
+
+    // A dialog without buttons asks to be closed on the first Escape.
+    SubWindow* bare = SubWindowFactory::createInstance(BasePage::DummyPage, window, QVariant());
+    bare->setSubWindowToDialogLike(false);
+    bare->setGeometry(100, 100, 400, 200);
+    bare->show();
+    bare->setBasePageFocus();
+    QSignalSpy close(bare, &SubWindow::closeThisSubWindowRequest);
+    m_fixture->press(Qt::Key_Escape);
+    QCOMPARE(close.count(), 1);
+    QVERIFY(GetCurrentLayoutStrategy<KeysScreen>());
+    // Home closes a dialog and goes home all the same.
+    m_fixture->press(Qt::Key_F9);
+    QCOMPARE(close.count(), 2);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    delete bare;
+}
+
+void TestKeys::disabledListenerReportsKeys()
+{
+    KeyListener* listener = m_fixture->window->keyListener();
+    QSignalSpy pressed(m_fixture->window.get(), &MainWindow::keyPressed);
+    listener->disable();
+    m_fixture->press(Qt::Key_F4);
+    m_fixture->press(Qt::Key_F9);
+    QVERIFY(pressed.count() >= 2);
+    QCOMPARE(counting(0)->triggered, 0);
+    QVERIFY(GetCurrentLayoutStrategy<KeysScreen>());
+    listener->enable();
+    pressed.clear();
+    m_fixture->press(Qt::Key_F4);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(counting(0)->triggered, 1);
+}
+
+void TestKeys::nobodyLoggedOnLeavesKeysAlone()
+{
+    // Security offered and on, nobody logged on: Home and Escape reach the
+    // focused widget untouched; soft keys still work.
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::Screen800by480, true, true);
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    QVERIFY(security->isSecurityFeatureEnabled());
+    QVERIFY(!security->isLoggedOn());
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new KeysScreen(nullptr, nullptr));
+    window->pushNewLayoutStrategy(new KeysOtherScreen(nullptr, nullptr));
+    m_fixture->press(Qt::Key_F9);
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(GetCurrentLayoutStrategy<KeysOtherScreen>());
+    QCOMPARE(window->layoutStrategyStack().size(), 3);
+    m_fixture->press(Qt::Key_F4);
+    QCOMPARE(counting(0)->triggered, 1);
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
