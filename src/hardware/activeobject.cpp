@@ -15,9 +15,14 @@ constexpr int kActiveObjectModuleRetries = 100;
 constexpr int kActiveObjectModuleRetrySleepMs = 10;
 
 // Tools run without a shell are looked up on the board's search path, so the
-// simulated board's stand-ins are found as the shell finds them.
+// simulated board's stand-ins are found as the shell finds them. A module
+// tool without its stand-in must not reach the PC's own: on the simulated
+// board only the stand-in's path is given, which then fails to start.
 QString activeObjectToolPath(const QString& tool)
 {
+    const QString standIns = BoardShell::toolDirectory();
+    if (!standIns.isEmpty())
+        return standIns + QLatin1Char('/') + tool;
     const QStringList dirs = BoardShell::environment().value(QStringLiteral("PATH")).split(QLatin1Char(':'));
     const QString found = QStandardPaths::findExecutable(tool, dirs);
     return found.isEmpty() ? tool : found;

@@ -43,6 +43,33 @@ constexpr const char* kHwclockScript =
     "    date -d \"@$(( $(date +%s) + ${offset:-0} / 1000000 ))\" '+%Y-%m-%d %H:%M:%S' ;;\n"
     "esac\n";
 
+// Kernel modules of the simulated board: the names of the loaded ones, one per
+// line, in "<root>/sim/modules". "lsmod" prints them as the kernel's module
+// list does ("name size users deps state address"), "modprobe NAME [args]"
+// loads one and "rmmod NAME" unloads it. Names are plain identifiers.
+constexpr const char* kLsmodScript =
+    "#!/bin/sh\n"
+    "# Simulated module list (see the board's README).\n"
+    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "[ -f \"$list\" ] || exit 0\n"
+    "while read -r name; do\n"
+    "  [ -n \"$name\" ] && echo \"$name 16384 0 - Live 0x00000000\"\n"
+    "done < \"$list\"\n"
+    "exit 0\n";
+constexpr const char* kModprobeScript =
+    "#!/bin/sh\n"
+    "# Simulated module loading (see the board's README).\n"
+    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"modprobe: bad module name\" >&2; exit 1 ;; esac\n"
+    "grep -qx \"$1\" \"$list\" 2>/dev/null || echo \"$1\" >> \"$list\"\n";
+constexpr const char* kRmmodScript =
+    "#!/bin/sh\n"
+    "# Simulated module unloading (see the board's README).\n"
+    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"rmmod: bad module name\" >&2; exit 1 ;; esac\n"
+    "[ -f \"$list\" ] || exit 0\n"
+    "grep -vx \"$1\" \"$list\" > \"$list.new\"; mv \"$list.new\" \"$list\"\n";
+
 // The board's own sensor and backlight files, as the kernel shows them, and
 // the simulated state that moves the sensors.
 bool ensureSensorFiles()
@@ -162,5 +189,7 @@ bool SimulatedBoard::prepare()
     const bool panel = ensurePanelCommandLine();
     const bool gpio = ensureGpioFoldersAndKeys();
     const bool sensors = ensureSensorFiles();
-    return installTool("hwclock", kHwclockScript) && eeprom && channels && folders && panel && gpio && sensors;
+    const bool tools = installTool("hwclock", kHwclockScript) && installTool("lsmod", kLsmodScript)
+        && installTool("modprobe", kModprobeScript) && installTool("rmmod", kRmmodScript);
+    return tools && eeprom && channels && folders && panel && gpio && sensors;
 }

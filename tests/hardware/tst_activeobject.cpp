@@ -1,0 +1,54 @@
+#include "hardware/activeobject.h"
+#include "platform/simulatedboard.h"
+#include "testboard.h"
+
+#include <QFile>
+#include <QtTest>
+
+// Kernel modules on the simulated board: the module tools are its stand-ins,
+// and without a stand-in nothing of the PC's own runs.
+class TestActiveObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void modulesLoadAndUnload();
+    void missingStandInRunsNothing();
+
+private:
+    std::unique_ptr<TestBoard> m_board;
+};
+
+void TestActiveObject::init()
+{
+    // The old board gives its root back before the new one takes over.
+    m_board.reset();
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(SimulatedBoard::prepare());
+}
+
+void TestActiveObject::modulesLoadAndUnload()
+{
+    QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_ether")));
+    ActiveObject::loadKernelModule(QStringLiteral("g_ether"), {QStringLiteral("host_addr=00:00:00:00:00:01")});
+    QVERIFY(ActiveObject::isKernelModuleLoaded(QStringLiteral("g_ether")));
+    // A name that only begins like a loaded one is another module.
+    QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_eth")));
+    QVERIFY(!ActiveObject::unloadKernelModule(QStringLiteral("g_ether")));
+    QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_ether")));
+}
+
+void TestActiveObject::missingStandInRunsNothing()
+{
+    ActiveObject::loadKernelModule(QStringLiteral("g_mass_storage"));
+    QVERIFY(ActiveObject::isKernelModuleLoaded(QStringLiteral("g_mass_storage")));
+    // Without the board's "lsmod" no module shows, even where the PC has a
+    // tool of that name.
+    QVERIFY(QFile::remove(m_board->path(QStringLiteral("/sim/bin/lsmod"))));
+    QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_mass_storage")));
+}
+
+QTEST_GUILESS_MAIN(TestActiveObject)
+#include "tst_activeobject.moc"
