@@ -104,7 +104,9 @@ void TestAutoDrafting::initTestCase()
     m_facade->initWeighScaleEngine();
     m_facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
     m_facade->eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel(false);
-    m_model = new LiveWeightModel(m_root.get(), m_facade, m_fixture->app()->generalSetupModel());
+    LiveWeightModel::Initialise(m_root.get());
+    m_model = LiveWeightModel::_instance;
+    QVERIFY(m_model);
     new LiveWeightFilter(m_root.get(), m_facade, m_model);
     m_facade->startWeighScaleEngine();
     m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
@@ -112,6 +114,7 @@ void TestAutoDrafting::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
                                  && !WeighScalePortPrivate::ZERO_ManualZeroInProgress,
                              kAutoDraftTestSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_facade->isNoLoadcellAnimalInductionMode(), kAutoDraftTestSettleMs);
 
     m_lines = std::make_unique<SimulatedSerialPorts>();
     for (const QString& device : {kAutoDraftTestPort, kAutoDraftTestOtherPort}) {
@@ -258,7 +261,7 @@ void TestAutoDrafting::errorGoesToTheAskingPort()
     QVERIFY(placeLoad(0));
     QCOMPARE(far(kAutoDraftTestPort)->exchange("{RH}", 0), QByteArray());
     // Another port's command makes that port the current command port.
-    QCOMPARE(far(kAutoDraftTestOtherPort)->exchange("{RR}", 1), QByteArray("^"));
+    QCOMPARE(far(kAutoDraftTestOtherPort)->exchange("{RW1}", 4), QByteArray("(13)"));
     emit m_machine->signaller.RHResponse(QStringLiteral("2"));
     QCOMPARE(far(kAutoDraftTestPort)->readFor(kAutoDraftTestReplyMs), QByteArray("(14)"));
     QCOMPARE(far(kAutoDraftTestOtherPort)->readFor(kAutoDraftTestReplyMs), QByteArray());
