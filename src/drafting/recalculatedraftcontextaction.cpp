@@ -14,8 +14,26 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "quorvelapp.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPair>
 #include <QVector>
+
+namespace {
+
+// The weighing engine's clock runs on the GUI thread: a long recalculation
+// lets the event loop turn at least this often.
+constexpr qint64 kRecalcEventTurnMs = 50;
+
+void recalcKeepAlive(QElapsedTimer& sinceTurn)
+{
+    if (sinceTurn.elapsed() < kRecalcEventTurnMs)
+        return;
+    QCoreApplication::processEvents();
+    sinceTurn.restart();
+}
+
+} // namespace
 
 RecalculateDraftContextAction::RecalculateDraftContextAction(qint64 sessionId, QObject* parent)
     : QObject(parent)
@@ -60,7 +78,10 @@ bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
                            SessionTableModel::_instance);
     QVector<QPair<qint64, QString>> results;
     results.reserve(pairs.size());
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
     for (const QPair<qint64, qint64>& pair : pairs) {
+        recalcKeepAlive(sinceTurn);
         historical.setWeightId(pair.first);
         results.append({pair.first, setup->draftingRules().draftDirection(&values, &historical, nullptr, pair.second,
                                                                           pair.first, sessionId)});
@@ -68,6 +89,7 @@ bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
 
     SqlTransaction transaction;
     for (const QPair<qint64, QString>& result : qAsConst(results)) {
+        recalcKeepAlive(sinceTurn);
         if (!weights->updateOneField(result.first, WeightTableModel::kRecalcDraftDirectionColumnName, result.second)) {
             QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::recalculate - write failed for record"
                                          << result.first << "; nothing written";
