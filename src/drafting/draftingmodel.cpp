@@ -9,9 +9,16 @@
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "statemachine/extendedstate.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "topbar/imessagemediator.h"
+#include "weighscale/weighscalefacade.h"
 
 #include <QCoreApplication>
+#include <QSharedPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -27,6 +34,44 @@ const QRegularExpression& valuePattern()
 constexpr int kPartCount = 2;
 
 const QString kDraftingModelName = QStringLiteral("DraftingModel");
+const QString kDraftingUnknownIdState = QStringLiteral("UnknownID");
+
+constexpr int kDraftingMsgPriority = 1;
+
+DraftingSetupModel* draftingLiveSetup()
+{
+    return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().draftingSetupModel() : nullptr;
+}
+
+RecordingSetupModel* draftingRecordingSetup()
+{
+    return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().recordingSetupModel() : nullptr;
+}
+
+bool draftingNoLoadcellInduction()
+{
+    return Singleton<QuorvelApp>::exists()
+        && Singleton<QuorvelApp>::instance().weighScaleFacade()->isNoLoadcellAnimalInductionMode();
+}
+
+qint64 draftingCurrentSessionId()
+{
+    return CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
+}
+
+QString draftingNoIdLabel()
+{
+    return QCoreApplication::translate("Settings_Drafting", "No IDs", "Maximum 6 characters");
+}
+
+// The machine has an animal record open or is in the unknown-ID state.
+bool stateMachineHasID()
+{
+    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    if (!machine)
+        return false;
+    return machine->getAnimalID() != -1 || machine->isInState(kDraftingUnknownIdState);
+}
 
 } // namespace
 
@@ -44,6 +89,7 @@ DraftingModel::DraftingModel(QObject* parent)
 {
     if (INamingService::isActive())
         INamingService::instance()->bind(this, kDraftingModelName);
+    m_draftingEnabled = isEnabled();
 }
 
 DraftingModel::~DraftingModel()
@@ -89,9 +135,160 @@ void DraftingModel::setOverride(bool on, const QString& direction)
     m_override = true;
 }
 
+void DraftingModel::calDraftingDirection()
+{
+    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    if (machine && machine->frozen()) {
+        QLOG(Log::Debug | Log::State)
+            << "DraftingModel::calDraftingDirection - weight frozen by statemachine - no updates";
+        return;
+    }
+    if (!isEnabled()) {
+        WaitList waitList(this);
+        waitList.setShowDisabledMsg(true);
+        setValue(kUnknownDirectionString);
+        return;
+    }
+    { WaitList waitList(this); }
+    m_calculated = true;
+
+    DraftingSetupModel* setup = draftingLiveSetup();
+    ILiveWeightModel* liveWeight = ILiveWeightModel::instance();
+    const bool stable = liveWeight && liveWeight->isStable();
+    const bool mustBeStable = (setup && setup->isDraftByWeightCriteria()) || !draftingNoLoadcellInduction();
+    if (mustBeStable && !stable)
+        return;
+    setValue(calRuleDraftingDirection());
+}
+
+QString DraftingModel::calRuleDraftingDirection() const
+{
+    DraftingSetupModel* setup = draftingLiveSetup();
+    if (!setup) {
+        QLOG(Log::Error | Log::State) << "DraftingModel::calRuleDraftingDirection() - NULL iDraftingSetupModel";
+        return kUnknownDirectionString;
+    }
+    const RecordingSetupModel* recording = draftingRecordingSetup();
+    const bool idRequired = recording && recording->isIdRequiredForAWR();
+    const bool noEidTimeout = recording && recording->isNoEidTimeoutEnabledForAWR();
+    if (idRequired && noEidTimeout && m_noIdTimeout == 0 && !stateMachineHasID())
+        return kUnknownDirectionString;
+
+    QString result = _calRuleDraftingDirection();
+    if (m_noIdTimeout == 1 && idRequired) {
+        if (noEidTimeout)
+            result = valueFromDirectionAndLabel(setup->noEIDDirection(), draftingNoIdLabel());
+        else
+            QLOG(Log::Warning | Log::State)
+                << "DraftingModel::calRuleDraftingDirection - timeout state but without noEID constraint";
+    }
+    return result;
+}
+
+QString DraftingModel::_calRuleDraftingDirection() const
+{
+    DraftingSetupModel* setup = draftingLiveSetup();
+    if (!setup)
+        return kUnknownDirectionString;
+    // No daily-gain feature exists; rules on it find no value.
+    const QString value = setup->draftingRules().draftDirection(IFieldValueModel::instance(),
+                                                                ILiveWeightModel::instance(), nullptr, SM::getAnimalID(),
+                                                                SM::getWeightID(), draftingCurrentSessionId());
+    return value.isEmpty() ? kUnknownDirectionString : value;
+}
+
+void DraftingModel::eh_weightStableChanged(double, bool stable)
+{
+    if (stable) {
+        calDraftingDirection();
+        return;
+    }
+    WaitList::clearTopBarMessage(this);
+    setValue(kInvalidValue);
+}
+
+void DraftingModel::eh_weightChanged(double weight, bool stable)
+{
+    eh_weightStableChanged(weight, stable);
+}
+
+void DraftingModel::eh_draftingCriteriaChanged()
+{
+    const bool enabled = isEnabled();
+    if (enabled != m_draftingEnabled) {
+        m_draftingEnabled = enabled;
+        calDraftingDirection();
+    } else if (m_calculated) {
+        calDraftingDirection();
+    }
+}
+
+void DraftingModel::eh_abstractFeatureValueChanged()
+{
+    const auto* feature = qobject_cast<const AbstractFeature*>(sender());
+    if (!feature || feature == this || !feature->isValueValid()
+        || feature->getFeatureName() == WeightTableModel::kDraftDirectionColumnName)
+        return;
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_animalRecordOpened(qint64)
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_unknownAnimal(AVMap)
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_weightRecordOpened(qint64)
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_dataEnteredForAnimalTable(qint64)
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_dataEnteredForWeightTable(qint64)
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_noIDTimerStarted()
+{
+    calDraftingDirection();
+}
+
+void DraftingModel::eh_noID()
+{
+    const RecordingSetupModel* recording = draftingRecordingSetup();
+    if (!recording || !recording->isNoEidTimeoutEnabledForAWR())
+        return;
+    m_noIdTimeout = 1;
+    calDraftingDirection();
+    m_noIdTimeout = 0;
+}
+
+void DraftingModel::eh_endOfAnimal(qint64)
+{
+    WaitList waitList(this);
+    m_calculated = false;
+    m_override = false;
+    setValue(kUnknownDirectionString);
+}
+
+void DraftingModel::eh_weighScreenActivated(bool active)
+{
+    if (active)
+        calDraftingDirection();
+}
+
 void DraftingModel::draftForTimeout()
 {
-    DraftingSetupModel* setup = Singleton<QuorvelApp>::instance().draftingSetupModel();
+    DraftingSetupModel* setup = draftingLiveSetup();
     if (!setup) {
         QLOG(Log::Error | Log::State) << "DraftingModel::draftForTimeout - no drafting setup";
         return;
@@ -104,9 +301,7 @@ void DraftingModel::draftForTimeout()
         if (value.isEmpty())
             value = kUnknownDirectionString;
     } else {
-        value = valueFromDirectionAndLabel(
-            setup->noEIDDirection(),
-            QCoreApplication::translate("Settings_Drafting", "No IDs", "Maximum 6 characters"));
+        value = valueFromDirectionAndLabel(setup->noEIDDirection(), draftingNoIdLabel());
     }
     m_override = false;
     setValue(value);
@@ -143,4 +338,69 @@ QString DraftingModel::valueFromDirectionAndLabel(const QString& direction, cons
 QString DraftingModel::valueFromDirectionAndLabel(const QStringList& parts)
 {
     return valueFromDirectionAndLabel(parts.value(0), parts.value(1));
+}
+
+bool DraftingModel::WaitList::isPrevMsgEmpty = true;
+
+DraftingModel::WaitList::WaitList(DraftingModel* model)
+    : m_model(model)
+{
+    const DraftingSetupModel* setup = draftingLiveSetup();
+    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    if (setup && setup->draftingMode() == IDraftingConfiguration::DRAFTING_AUTO_WITH_ID && machine
+        && machine->getAnimalID() == -1 && !machine->isInState(kDraftingUnknownIdState)
+        && m_model->m_noIdTimeout != 1) {
+        SM::ISessionStateMachine* writable = SM::ISessionStateMachine::instance();
+        const bool timerRunning = writable->getSignaller() && writable->getSignaller()->noEIDTimerIsActive();
+        m_items << (timerRunning ? QCoreApplication::translate("WeighScreen_Drafting", "ID/timeout")
+                                 : QCoreApplication::translate("WeighScreen_Drafting", "ID"));
+        return;
+    }
+    updateMsg();
+}
+
+DraftingModel::WaitList::~WaitList()
+{
+    updateMsg();
+}
+
+void DraftingModel::WaitList::updateMsg()
+{
+    QString text;
+    if (m_showDisabled)
+        text = QCoreApplication::translate("WeighScreen_Drafting", "Drafting turned off");
+    else if (!m_items.isEmpty())
+        text = QCoreApplication::translate("WeighScreen_Drafting", "Draft waiting for : %1")
+                   .arg(m_items.join(QLatin1Char(' ')));
+    isPrevMsgEmpty = text.isEmpty();
+
+    if (!INamingService::isActive())
+        return;
+    auto* mediator = dynamic_cast<IMessageMediator*>(INamingService::instance()->resolve(IMessageMediator::Name()));
+    if (!mediator)
+        return;
+    if (m_model->m_messagePort == -1)
+        m_model->m_messagePort = mediator->createPort();
+    mediator->post(QSharedPointer<ITopBarMessage>(new DraftingMsg(text)), m_model->m_messagePort);
+}
+
+void DraftingModel::WaitList::clearTopBarMessage(DraftingModel* model)
+{
+    if (isPrevMsgEmpty)
+        return;
+    WaitList waitList(model);
+    waitList.m_items.clear();
+    waitList.m_showDisabled = false;
+}
+
+DraftingMsg::DraftingMsg(const QString& text)
+    : TopBarMessage<DraftingMsg>(text, kDraftingMsgPriority, MessageCategory::Yellow,
+                                 ITopBarMessage::CentreRightOfIconBar, QIcon())
+{
+}
+
+bool DraftingMsg::isVisible() const
+{
+    // Shown only with a text, and never in the no-load-cell induction mode.
+    return !text().isEmpty() && !draftingNoLoadcellInduction();
 }

@@ -29,13 +29,16 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/session/session.h"
 #include "mvp/liveweight/liveweightfilter.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "drafting/autodrafting.h"
 #include "drafting/draftingmodel.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/features/daysonforagemodel.h"
 #include "mvp/features/groupweighingmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -274,6 +277,60 @@ void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSigna
 // The power savings blank, dim and wake the backlight and pause the light
 // sensor; weighing activity restarts their time-outs. The USB watchers join
 // once they exist.
+void initialiseConnectDrafting(QuorvelApp& app, AbstractFeatureMapper* mapper, SM::StateMachineSignaller* signaller)
+{
+    DraftingModel* drafting = DraftingModel::instance();
+    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::stableChanged, drafting,
+                                     &DraftingModel::eh_weightStableChanged));
+    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, drafting,
+                                     &DraftingModel::eh_weightChanged));
+    initialiseCheck(QObject::connect(app.draftingSetupModel(), &DraftingSetupModel::draftingCriteriaChanged, drafting,
+                                     &DraftingModel::eh_draftingCriteriaChanged));
+    const QMap<QString, AbstractFeature*> features = mapper->features();
+    for (AbstractFeature* feature : features) {
+        if (feature != drafting)
+            QObject::connect(feature, &AbstractFeature::valueChanged, drafting,
+                             &DraftingModel::eh_abstractFeatureValueChanged);
+    }
+    if (!signaller)
+        return;
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, drafting,
+                                     &DraftingModel::eh_animalRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, drafting,
+                                     &DraftingModel::eh_endOfAnimal));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::unknownAnimal, drafting,
+                                     &DraftingModel::eh_unknownAnimal));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordOpened, drafting,
+                                     &DraftingModel::eh_weightRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForAnimalTable, drafting,
+                                     &DraftingModel::eh_dataEnteredForAnimalTable));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForWeightTable, drafting,
+                                     &DraftingModel::eh_dataEnteredForWeightTable));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::noIDTimerStarted, drafting,
+                                     &DraftingModel::eh_noIDTimerStarted));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::noID, drafting, &DraftingModel::eh_noID));
+}
+
+void initialiseConnectAutoDrafting(SM::StateMachineSignaller* signaller)
+{
+    using SM::StateMachineSignaller;
+    AutoDrafting* drafter = AutoDrafting::m_instance;
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRR, signaller, &StateMachineSignaller::eh_RR));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH, signaller, &StateMachineSignaller::eh_RH));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH1, signaller, &StateMachineSignaller::eh_RH1));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRD, signaller, &StateMachineSignaller::eh_RD));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI, signaller, &StateMachineSignaller::eh_RIO));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI0x, signaller, &StateMachineSignaller::eh_RIOx));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::draftingSetupCommandReceived, signaller,
+                                     &StateMachineSignaller::eh_draftingSetupCommandReceived));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RHResponse, drafter,
+                                     &AutoDrafting::eh_RHscpResponseAvailable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RDResponse, drafter,
+                                     &AutoDrafting::eh_RDscpResponseAvailable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RIOResponse, drafter,
+                                     &AutoDrafting::eh_RIscpResponseAvaiable));
+}
+
 void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* signaller)
 {
     PowerSavings* powerSavings = app.powerSavings();
@@ -444,6 +501,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // back-light driver.
     Singleton<QuorvelApp>::instance().generalSetupModel();
 
+    // Phase 3: the automatic drafter's serial commands join the one command
+    // table, so every port carries them.
+    AutoDrafting::Initialise(parent);
+
     // Phase 3: the weights-and-measures setup, from its EEPROM record.
     WandMSetupModel::Initialise(parent);
 
@@ -501,6 +562,16 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
+    // Phase 5: the drafting model recomputes when the weight settles or
+    // moves, the drafting setup changes, any other calculated feature gets a
+    // new value, or the machine opens, fills or closes an animal's records.
+    initialiseConnectDrafting(Singleton<QuorvelApp>::instance(), mapper, signaller);
+
+    // Phase 5: the automatic drafter's requests to the state machine, and its
+    // answers back to the drafter.
+    if (signaller)
+        initialiseConnectAutoDrafting(signaller);
+
     // Phase 5: the current value of any column for the drafting rules, the
     // live weight's from the live weight model.
     FieldValueModel::Initialise(parent, LiveWeightModel::_instance);
@@ -555,6 +626,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
         }
     }
+
+    // Phase 6: the current session's stored drafting copy follows the live
+    // drafting setup, starting with the restored one.
+    if (CurrentSessionModel::_instance && CurrentSessionModel::_instance->currentSessionId() != -1)
+        Session::newCurrent(CurrentSessionModel::_instance->currentSessionId(), parent);
 
     // Phase 6: the shared weight-recording history follows the current
     // session.

@@ -7,6 +7,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
 #include "settings/settings.h"
 #include "weighscale/resolution.h"
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<LayoutTestDb> m_db;
     CurrentSessionModel* m_model = nullptr;
     SessionTableModel* m_sessions = nullptr;
+    QObject* m_mainWindow = nullptr;
 };
 
 void TestCurrentSession::init()
@@ -62,10 +64,14 @@ void TestCurrentSession::init()
     m_model = CurrentSessionModel::_instance;
     QVERIFY(m_model);
     QCOMPARE(m_model->currentSessionId(), qint64(1));
+    // A new session's drafting copy object lives under the main window.
+    m_mainWindow = new QObject(m_db->parent());
+    INamingService::instance()->bind(m_mainWindow, QStringLiteral("MainWindow"));
 }
 
 void TestCurrentSession::cleanup()
 {
+    INamingService::instance()->unbind(QStringLiteral("MainWindow"));
     delete m_sessions;
     m_sessions = nullptr;
     m_model = nullptr;

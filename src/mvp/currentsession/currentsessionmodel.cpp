@@ -1,4 +1,5 @@
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/session/session.h"
 
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
@@ -93,6 +94,9 @@ qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString
     }
     if (!note.isEmpty() && !sessions->updateSessionRow(newSessionId, SessionTableModel::kSessionNoteColumnName, note))
         qDebug() << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - cannot add session note";
+    // The new session starts with the live drafting setup as its stored copy,
+    // and that copy follows every later change of the setup.
+    Session::newCurrent(newSessionId, nullptr);
     setCurrentSessionId(newSessionId);
     eh_sessionResolutionChanged();
     changeDefaultNewSessionNumberCounterIfNeeded(name);

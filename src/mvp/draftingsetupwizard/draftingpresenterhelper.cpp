@@ -1,11 +1,32 @@
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 
 #include "drafting/direction.h"
+#include "drafting/draftingconfiguration.h"
 #include "drafting/draftingmodel.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "quorvelapp.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 const QString kDefaultPen = QStringLiteral("1");
+const QString kSummaryWeightField = QStringLiteral("weight");
+const QString kSummaryDailyGainField = QStringLiteral("dailyweightgain");
+
+QString summaryTr(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("Settings_Drafting", text, comment);
+}
+
+// The field of the rule's first condition; null when it has none.
+FieldPtr summaryFirstField(const DraftRule& rule)
+{
+    return rule.conditions().isEmpty() ? FieldPtr() : rule.conditions().first().field();
+}
 
 // The value with its code replaced; a labelled value keeps its label.
 QString withCode(const QString& value, const QString& code)
@@ -44,4 +65,107 @@ QString DraftingPresenterHelper::translatePenNumberToValidArrowString(const QStr
             return withCode(pen, it.key());
     }
     return withCode(pen, Direction::kTop);
+}
+
+QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configuration, bool noIdTimeoutEnabled,
+                                                  double noIdTimeoutSeconds, const QString& criterionName)
+{
+    Q_UNUSED(criterionName)
+    if (!configuration)
+        return QString();
+    if (!configuration->isDraftingEnabled())
+        return summaryTr("Drafting turned off. Press button below to step through drafting configuration.");
+
+    const QList<DraftRule>& rules = configuration->draftingRules().rules();
+    QString criterion;
+    switch (configuration->draftingVisualisation()) {
+    case IDraftingConfiguration::DRAFTING_MULTI:
+        criterion = summaryTr("multiple criteria", "message");
+        break;
+    case IDraftingConfiguration::DRAFTING_RULES:
+        criterion = summaryTr("rules", "message");
+        break;
+    case IDraftingConfiguration::DRAFTING_SIMPLE:
+        if (rules.isEmpty())
+            QLOG(Log::System) << "createSummaryMsg" << "DRAFTING_SIMPLE" << "draftingRules().isEmpty";
+        for (const DraftRule& rule : rules) {
+            if (rule.conditions().isEmpty())
+                continue;
+            const FieldPtr field = summaryFirstField(rule);
+            if (!field) {
+                QLOG(Log::System) << "createSummaryMsg" << "DRAFTING_SIMPLE"
+                                  << "draftingRules().first().conditions.isEmpty().isEmpty";
+                continue;
+            }
+            if (field->name() == kSummaryWeightField)
+                criterion = summaryTr("weight", "message");
+            else if (field->name() == kSummaryDailyGainField)
+                criterion = summaryTr("average daily gain", "message");
+            else
+                criterion = QLatin1Char('"') + field->longLabel() + QLatin1Char('"');
+            break;
+        }
+        break;
+    }
+
+    const bool arrows = configuration->usesArrows();
+    QString text = summaryTr("Drafting %1 ways by %2. Showing draft direction as %3. ")
+                       .arg(QString::number(rules.size()), criterion,
+                            arrows ? summaryTr("arrows", "message") : summaryTr("pens", "message"));
+
+    switch (configuration->draftingMode()) {
+    case IDraftingConfiguration::DRAFTING_MANUAL:
+        text += summaryTr("Wait until record key is pressed.", "message");
+        break;
+    case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID:
+        if (!noIdTimeoutEnabled) {
+            text += summaryTr("Wait until ID received.", "message");
+            break;
+        }
+        text += summaryTr("Wait for ID for %1 seconds. ").arg(noIdTimeoutSeconds, 0, 'f', 1);
+        if (arrows) {
+            text += summaryTr("If no ID received animal will be drafted to ");
+            bool ok = false;
+            const Direction::DirectionType type =
+                Direction::mapStringToDirectionType(DraftingModel::direction(configuration->noEIDDirection()), &ok);
+            if (ok)
+                text += QStringLiteral("<img src=\"%1\">").arg(Direction::mapDirectionTypeToIconPath(type));
+        } else {
+            text += summaryTr("If no ID received animal will be drafted to pen %1").arg(configuration->noEIDDirection());
+        }
+        break;
+    case IDraftingConfiguration::DRAFTING_AUTO_NO_ID:
+    case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID_TIMEOUT:
+        break;
+    }
+    return text;
+}
+
+bool DraftingPresenterHelper::isValidBasicDraftingPenNumber(const QString& text)
+{
+    bool isNumber = false;
+    const int pen = text.toInt(&isNumber, 10);
+    if (isNumber)
+        return pen >= 1 && pen <= 9;
+    return text == Direction::kStopForDB;
+}
+
+int DraftingPresenterHelper::determineWeightPrecision()
+{
+    QString name;
+    if (Singleton<QuorvelApp>::exists()) {
+        const DraftingSetupModel* setup = Singleton<QuorvelApp>::instance().draftingSetupModel();
+        const QList<DraftRule>& rules = setup->draftingRules().rules();
+        if (!rules.isEmpty()) {
+            const FieldPtr field = summaryFirstField(rules.first());
+            if (field)
+                name = field->name();
+        }
+    }
+    if (name.isEmpty())
+        return 1;
+    if (name == kSummaryDailyGainField)
+        return 2;
+    const FieldPtr field = Singleton<QuorvelApp>::instance().fieldManager()->getField(name, true);
+    return field && field->type() == FieldType::Date ? 0 : 1;
 }

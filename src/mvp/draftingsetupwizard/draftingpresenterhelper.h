@@ -3,9 +3,12 @@
 #include <QMap>
 #include <QString>
 
-// Static helpers of the drafting setup screens. So far the translation of
-// directions between arrows and pen numbers when a setup is switched from
-// one to the other.
+class DraftingConfiguration;
+
+// Static helpers of the drafting setup screens: the one-paragraph summary of
+// a setup, the translation of directions between arrows and pen numbers when
+// a setup is switched from one to the other, the check of a typed pen number
+// and the decimals of range limits.
 class DraftingPresenterHelper
 {
 public:
@@ -19,4 +22,14 @@ public:
     // The arrow of a pen; "-1" for anything else (pens 6 to 9, "S"). Only the
     // code of a labelled direction is translated: "3 ()" gives "-3 ()".
     static QString translatePenNumberToValidArrowString(const QString& pen);
+
+    // The summary of the setup as rich text (it may hold the image of the
+    // no-ID arrow); empty without a setup. The criterion comes from the rules.
+    static QString createSummaryMsg(DraftingConfiguration* configuration, bool noIdTimeoutEnabled,
+                                    double noIdTimeoutSeconds, const QString& criterionName);
+    // A decimal 1 to 9, or exactly "S".
+    static bool isValidBasicDraftingPenNumber(const QString& text);
+    // The decimals of the live setup's range limits: 2 for daily gain, 0 for
+    // a date field, 1 otherwise.
+    static int determineWeightPrecision();
 };

@@ -43,6 +43,8 @@ public:
     bool positiveWeight() const { return m_weight > 0; }
     bool isOverloaded() const { return m_message == WeighScaleFacade::Overload; }
     bool isUnderloaded() const { return m_message == WeighScaleFacade::Underload; }
+    // The engine's latest live-weight message (WeighScaleFacade::LiveWeightMessage).
+    int liveWeightMessage() const { return m_message; }
     // As if the engine had reported an unstable 0.
     void resetWeight();
     // The weight per head of the entered group count for the digit panel;

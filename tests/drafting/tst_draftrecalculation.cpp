@@ -1,0 +1,109 @@
+#include "../database/models_fixture.h"
+
+#include "drafting/draftcondition.h"
+#include "drafting/draftrule.h"
+#include "drafting/recalculatedraftcontextaction.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kRecalcLight = QStringLiteral("-2 (Light)");
+const QString kRecalcHeavy = QStringLiteral("-4 (Heavy)");
+const QString kRecalcRecorded = QStringLiteral("S");
+
+QVariant recalcColumn(qint64 weightId, const QString& column)
+{
+    return TestSql::value(QStringLiteral("SELECT %1 FROM WeightTable WHERE weightid = ?").arg(column), {weightId});
+}
+
+} // namespace
+
+// Draft recalculation over a real database: the current rules (below 300 kg
+// "-2 (Light)", else "-4 (Heavy)") run over a session's stored records.
+class TestDraftRecalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recalculates_data();
+    void recalculates();
+
+private:
+    std::unique_ptr<ModelsFixture> m_fixture;
+};
+
+void TestDraftRecalculation::init()
+{
+    m_fixture = std::make_unique<ModelsFixture>();
+    QVERIFY(m_fixture->isOpen());
+    DraftingSetupModel* setup = m_fixture->db().app()->draftingSetupModel();
+    QList<DraftRule>& rules = setup->draftingRules().rules();
+    rules.clear();
+    for (const QString& value : {kRecalcLight, kRecalcHeavy}) {
+        DraftRule rule = setup->draftingRules().newDraftRule();
+        rule.fromDraftValue(value);
+        DraftCondition& condition = rule.conditions().first();
+        condition.setField(QStringLiteral("weight"));
+        if (value == kRecalcLight) {
+            condition.setOperatorText(QStringLiteral("(Less than)"));
+            condition.setValue(QStringLiteral("300"));
+        }
+        rules << rule;
+    }
+    setup->setDraftingEnabled(true);
+}
+
+void TestDraftRecalculation::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestDraftRecalculation::recalculates_data()
+{
+    QTest::addColumn<int>("refusedRecord");
+    QTest::newRow("all written") << -1;
+    QTest::newRow("first write refused") << 0;
+    QTest::newRow("last write refused") << 1;
+}
+
+void TestDraftRecalculation::recalculates()
+{
+    QFETCH(int, refusedRecord);
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const QList<qint64> ids{ModelsFixture::addRecord(-1, session, 250), ModelsFixture::addRecord(-1, session, 400)};
+    const qint64 otherSession = ModelsFixture::addRecord(-1, session + 1, 250);
+    TestSql::exec(QStringLiteral("UPDATE WeightTable SET draftdirection = ?"), {kRecalcRecorded});
+    if (refusedRecord >= 0) {
+        TestSql::exec(QStringLiteral("CREATE TRIGGER recalc_refuse BEFORE UPDATE OF recalcdraftdirection ON WeightTable "
+                                     "WHEN NEW.weightid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                          .arg(ids.at(refusedRecord)));
+    }
+
+    // The session current when the action is made, even if another becomes
+    // current before it runs.
+    RecalculateDraftContextAction action(-1);
+    QCOMPARE(action.sessionId(), session);
+    QVERIFY(RecalculateDraftContextAction::isOffered());
+    QCOMPARE(RecalculateDraftContextAction::recalculate(session), refusedRecord < 0);
+    QCOMPARE(RecalculateDraftContextAction::recalculate(session), refusedRecord < 0);
+
+    const QStringList expected = refusedRecord < 0 ? QStringList{kRecalcLight, kRecalcHeavy} : QStringList{"", ""};
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(recalcColumn(ids.at(i), QStringLiteral("recalcdraftdirection")).toString(), expected.at(i));
+        QCOMPARE(recalcColumn(ids.at(i), QStringLiteral("draftdirection")).toString(), kRecalcRecorded);
+    }
+    QVERIFY(recalcColumn(otherSession, QStringLiteral("recalcdraftdirection")).isNull());
+
+    m_fixture->db().app()->draftingSetupModel()->setDraftingEnabled(false);
+    QVERIFY(!RecalculateDraftContextAction::isOffered());
+}
+
+QTEST_GUILESS_MAIN(TestDraftRecalculation)
+#include "tst_draftrecalculation.moc"
