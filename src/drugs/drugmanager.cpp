@@ -287,8 +287,11 @@ void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalc
 {
     if (!drug.dosageField() || !INamingService::isActive())
         return;
-    auto* machine = asserting_cast<SM::ISessionStateMachine*>(
-        INamingService::instance()->resolve(SM::ISessionStateMachine::Name()));
+    // The machine's buffer exists once the machine does.
+    auto* found = INamingService::instance()->resolve(SM::ISessionStateMachine::Name());
+    if (!found)
+        return;
+    auto* machine = asserting_cast<SM::ISessionStateMachine*>(found);
     if (machine)
         machine->setAutoCalData(AVMap{{drug.dosageField()->name(), autoCalculation}});
 }
