@@ -1,5 +1,7 @@
 #include "quorvelapp.h"
 
+#include "drugs/drugmanager.h"
+#include "drugs/treatmentmanager.h"
 #include "animals/fixtagfiltersource.h"
 #include "animals/fixtaglastenteredid.h"
 #include "animals/fixtagundosource.h"
@@ -57,6 +59,25 @@ Favourites* QuorvelApp::favouritesModel() const
     if (!m_favourites)
         m_favourites = new Favourites(parent(), const_cast<QuorvelApp*>(this));
     return m_favourites;
+}
+
+DrugManager* QuorvelApp::_drugManager() const
+{
+    if (!m_drugManager)
+        m_drugManager = new DrugManager(parent());
+    return m_drugManager;
+}
+
+IDrugManager* QuorvelApp::drugManager() const
+{
+    return _drugManager();
+}
+
+TreatmentManager* QuorvelApp::treatmentManager() const
+{
+    if (!m_treatmentManager)
+        m_treatmentManager = new TreatmentManager(parent());
+    return m_treatmentManager;
 }
 
 IFieldAttributeTable* QuorvelApp::fieldAttributeTable() const
@@ -209,7 +230,11 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
     // state machine, recording setup, field settings, serial port manager,
     // weigh-scale facade, features, cloud accounts, security manager.
     // A client joins the list, in its place, when its subsystem exists.
-    QList<FavouriteClient*> clients {
+    QList<FavouriteClient*> clients;
+    // The drug catalogue exists from its start-up step on.
+    if (m_drugManager)
+        clients.append(m_drugManager);
+    clients << QList<FavouriteClient*> {
         _fieldManager(false)->layouts(),
         weighingSetupModel(),
         vuda4WeighingSetupModel(),

@@ -38,6 +38,10 @@ class WeighScaleFacade;
 // on first request, with the application object's parent as theirs), owns the
 // unit's two settings documents and defines the ordered list of settings
 // clients that every settings document holds.
+class DrugManager;
+class TreatmentManager;
+class IDrugManager;
+
 class QuorvelApp : public QObject, public Singleton<QuorvelApp>, public IFavouritesHost
 {
     Q_OBJECT
@@ -53,6 +57,11 @@ public:
     void initialise() override;
 
     Favourites* favouritesModel() const;
+    // The drug catalogue, made on first request over the drug table.
+    IDrugManager* drugManager() const;
+    DrugManager* _drugManager() const;
+    // Gives, stores and withdraws treatments; made on first request.
+    TreatmentManager* treatmentManager() const;
     // The field catalogue; it has no Qt parent and lives until the process ends.
     IFieldAttributeTable* fieldAttributeTable() const;
     IFieldManager* fieldManager() const;
@@ -110,6 +119,8 @@ private:
     std::unique_ptr<SettingsContainer> m_backupSettings;
     // Made on first request, parented to parent(): they outlive this object.
     mutable Favourites* m_favourites = nullptr;
+    mutable DrugManager* m_drugManager = nullptr;
+    mutable TreatmentManager* m_treatmentManager = nullptr;
     mutable FieldAttributeTableModel* m_fieldAttributeTable = nullptr;
     mutable FieldManager* m_fieldManager = nullptr;
     mutable DraftingSetupModel* m_draftingSetupModel = nullptr;

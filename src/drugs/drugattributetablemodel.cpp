@@ -74,3 +74,13 @@ void DrugAttributeTableModel::adjustLayouts(const QString& column, const QVarian
     if (field)
         fields->layouts()->adjustAllLayouts(-1, field, value);
 }
+
+AVMap DrugAttributeTableModel::getAllFieldsExceptForeignKeys(qint64 id) const
+{
+    return m_table->getAllFieldsExceptForeignKeys(id);
+}
+
+QList<qint64> DrugAttributeTableModel::primaryKeys() const
+{
+    return m_table->primaryKeys();
+}

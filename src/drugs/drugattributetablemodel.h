@@ -41,6 +41,9 @@ public:
     bool updateRow(qint64 id, const QString& column, const QVariant& value);
     // The deleted flag as the text "true" or "false".
     bool markDrugAsDeleted(qint64 id, bool deleted);
+    // The row's non-null columns except foreign keys; the ids in table order.
+    AVMap getAllFieldsExceptForeignKeys(qint64 id) const;
+    QList<qint64> primaryKeys() const;
 
 private:
     DatabaseTableEventPublisher* publisher() const;

@@ -80,12 +80,12 @@ RelationalField::RELATIONSHIP RelationalField::relationshipFromString(const QStr
 
 QString RelationalField::kRelationshipDam()
 {
-    return QCoreApplication::translate("Settings_Field", "Dam");
+    return QCoreApplication::translate("Settings_Field", kRelationshipDamText);
 }
 
 QString RelationalField::kRelationshipSire()
 {
-    return QCoreApplication::translate("Settings_Field", "Sire");
+    return QCoreApplication::translate("Settings_Field", kRelationshipSireText);
 }
 
 void RelationalField::restoreAttributes()
@@ -104,7 +104,9 @@ void RelationalField::restoreAttributes()
         m_baseField = m_fieldManager->getField(baseName, true);
         s_beingRestored.remove(name());
     }
-    m_relationship = relationshipFromString(getSetting(m_settings, kRelationshipKey).toString());
+    // Stored untranslated; a text written in the current language is read too.
+    const QString stored = getSetting(m_settings, kRelationshipKey).toString();
+    m_relationship = stored == QLatin1String(kRelationshipSireText) ? Sire : relationshipFromString(stored);
 }
 
 void RelationalField::saveAttributes()
@@ -113,5 +115,21 @@ void RelationalField::saveAttributes()
         return;
     if (m_baseField)
         setSetting(m_settings, kBaseFieldKey, m_baseField->name());
-    setSetting(m_settings, kRelationshipKey, relationshipToString(m_relationship));
+    // Untranslated, so that a change of language keeps the relationship.
+    setSetting(m_settings, kRelationshipKey,
+               QLatin1String(m_relationship == Dam ? kRelationshipDamText : kRelationshipSireText));
+}
+
+bool RelationalField::isDuplicatedRelationalField() const
+{
+    if (!m_baseField)
+        return false;
+    const QString baseColumn = m_baseField->dbColumn();
+    const QList<FieldPtr> sameBase = m_fieldManager->getFields([&baseColumn](const FieldPtr& field) {
+        if (!field || field->type() != FieldType::Relational)
+            return false;
+        const auto* relational = dynamic_cast<const RelationalField*>(field.data());
+        return relational && relational->baseField() && relational->baseField()->dbColumn() == baseColumn;
+    });
+    return sameBase.size() >= 2 && sameBase.first().data() != this;
 }

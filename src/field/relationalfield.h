@@ -20,6 +20,9 @@ public:
 
     static inline const QString kBaseFieldKey = QStringLiteral("baseField");
     static inline const QString kRelationshipKey = QStringLiteral("relationship");
+    // The stored forms of the relationship, never translated.
+    static constexpr const char* kRelationshipDamText = "Dam";
+    static constexpr const char* kRelationshipSireText = "Sire";
 
     RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat, ISettings* settings);
     RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat);
@@ -40,6 +43,11 @@ public:
     // Each stores both attributes at once.
     void setBaseField(FieldPtr baseField);
     void setRelationship(RELATIONSHIP relationship);
+
+    // True when another relational field on the same base column comes
+    // before this one in the field manager's order (the relationship is not
+    // compared); false without a base field.
+    bool isDuplicatedRelationalField() const;
 
     static QString relationshipToString(RELATIONSHIP relationship);
     // Sire only for the current language's text of "Sire"; Dam otherwise.

@@ -9,6 +9,8 @@
 #include "database/weighttablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "drugs/treatmentmanager.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -463,6 +465,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // catalogue and its ID-column index keeper) comes first; every table
     // model is given it.
     Singleton<QuorvelApp>::instance().fieldManager();
+    // The drug catalogue, over the field manager's per-drug fields; it is
+    // the first settings client from here on.
+    Singleton<QuorvelApp>::instance().drugManager();
 
     // Phase 3, record tables: roles and users first, then animals, sessions,
     // weight records and the drug catalogue. The capacity limits come from
@@ -479,6 +484,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                      Database::m_instance->m_weightTablePublisher, app.securityManager(),
                                      app.featureModel());
         Singleton<DrugAttributeTableModel>::construct(parent);
+        Singleton<TreatmentTableModel>::construct(parent);
     }
 
     // Phase 3: the live weight model, then the filter that connects itself
@@ -571,6 +577,22 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // answers back to the drafter.
     if (signaller)
         initialiseConnectAutoDrafting(signaller);
+
+    // Phase 5: treatments. Doses follow the live weight's stability; the
+    // state machine buffers what the manager sends, so that a computed dose
+    // is saved with the weight record, and the animal's leaving ends its
+    // pending treatments and overridden doses.
+    {
+        TreatmentManager* treatments = Singleton<QuorvelApp>::instance().treatmentManager();
+        if (signaller)
+            initialiseCheck(QObject::connect(treatments, &TreatmentManager::featuresUpdated, signaller,
+                                             &SM::StateMachineSignaller::eh_treatmentDosageUpdated));
+        initialiseCheck(QObject::connect(LiveWeightModel::_instance, SIGNAL(stableChanged(double,bool)), treatments,
+                                         SLOT(eh_calculateDosage(double,bool))));
+        if (signaller)
+            initialiseCheck(
+                QObject::connect(signaller, SIGNAL(endOfAnimal(qint64)), treatments, SLOT(eh_EOA())));
+    }
 
     // Phase 5: the current value of any column for the drafting rules, the
     // live weight's from the live weight model.

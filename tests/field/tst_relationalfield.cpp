@@ -18,6 +18,8 @@ private slots:
     void builtInDamFields();
     void attributesAreKept();
     void baseFieldNamingItselfIsRefused();
+    void findsDuplicates();
+    void storesTheRelationshipUntranslated();
     void relationshipTexts_data();
     void relationshipTexts();
 
@@ -72,6 +74,43 @@ void TestRelationalField::baseFieldNamingItselfIsRefused()
     QVERIFY(settings.setSetting(QStringLiteral("atf0010_") + RelationalField::kBaseFieldKey, QStringLiteral("atf0010")));
     const RelationalField loop(QStringLiteral("atf0010"), m_db->manager(), m_db->fat(), &settings);
     QVERIFY(!loop.baseField());
+}
+
+void TestRelationalField::findsDuplicates()
+{
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("atf0020"), QStringLiteral("AnimalTable"),
+                                    QStringLiteral("relationaltype"), QStringLiteral("Sire EID"), false));
+    IFieldManager* manager = m_db->manager();
+    const auto dam = manager->getField(QStringLiteral("dameid"), false).dynamicCast<RelationalField>();
+    const auto damVid = manager->getField(QStringLiteral("damvid"), false).dynamicCast<RelationalField>();
+    const auto sire = manager->getField(QStringLiteral("atf0020"), true).dynamicCast<RelationalField>();
+    QVERIFY(dam && damVid && sire);
+    QVERIFY2(!sire->isDuplicatedRelationalField(), "without a base field");
+    sire->setBaseField(manager->getField(QStringLiteral("eid"), false));
+    sire->setRelationship(RelationalField::Sire);
+    // The relationship is not compared; the field manager's first one is
+    // the original, the other the duplicate.
+    QVERIFY(dam->isDuplicatedRelationalField() != sire->isDuplicatedRelationalField());
+    const QList<FieldPtr> onEid = manager->getFields([](const FieldPtr& field) {
+        const auto* relational = dynamic_cast<const RelationalField*>(field.data());
+        return relational && relational->baseField() && relational->baseField()->name() == QLatin1String("eid");
+    });
+    QCOMPARE(onEid.size(), 2);
+    QVERIFY(!onEid.first().dynamicCast<RelationalField>()->isDuplicatedRelationalField());
+    QVERIFY(onEid.last().dynamicCast<RelationalField>()->isDuplicatedRelationalField());
+    QVERIFY(!damVid->isDuplicatedRelationalField());
+}
+
+void TestRelationalField::storesTheRelationshipUntranslated()
+{
+    Settings settings;
+    RelationalField field(QStringLiteral("atf0011"), m_db->manager(), m_db->fat(), &settings);
+    field.setRelationship(RelationalField::Sire);
+    QCOMPARE(settings.getSetting(QStringLiteral("atf0011_relationship")).toString(), QStringLiteral("Sire"));
+    RelationalField again(QStringLiteral("atf0011"), m_db->manager(), m_db->fat(), &settings);
+    QCOMPARE(again.relationship(), RelationalField::Sire);
+    field.setRelationship(RelationalField::Dam);
+    QCOMPARE(settings.getSetting(QStringLiteral("atf0011_relationship")).toString(), QStringLiteral("Dam"));
 }
 
 void TestRelationalField::relationshipTexts_data()

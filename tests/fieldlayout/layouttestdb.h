@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
+#include "drugs/drugattributetablemodel.h"
 #include "features/featuresmodel.h"
 #include "field/fieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
@@ -105,6 +106,9 @@ public:
     ~LayoutTestDb()
     {
         IFieldAttributeTable* catalogue = m_app ? m_app->fieldAttributeTable() : nullptr;
+        // A test that made the drug table leaves it to the unit to end.
+        if (Singleton<DrugAttributeTableModel>::exists())
+            delete &Singleton<DrugAttributeTableModel>::instance();
         m_parent.reset();
         delete dynamic_cast<QObject*>(catalogue);
         closeConnection();

@@ -120,7 +120,7 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     for (QDomElement e = setupSettingsOf(document).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         clients << e.tagName();
     // In client order, as far as the clients wrote elements.
-    const QStringList order {"FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
+    const QStringList order {"DrugManager", "FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
                              "Favourites",         "DraftingSetupModel", "GeneralSettings",
                              "RegionalSettings",   "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings",
                              "WeighScale",         "features",           "SecurityManager"};
@@ -130,6 +130,7 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
             inOrder << client;
     }
     QCOMPARE(clients, inOrder);
+    QVERIFY2(!clients.contains(QLatin1String("DrugManager")), "drugs travel in user favourites only");
     for (const char* client : {"DraftingSetupModel", "GeneralSettings", "RegionalSettings", "SessionStateMachine",
                                "RecordingSetupModel", "SerialPortSettings"})
         QVERIFY2(clients.contains(QLatin1String(client)), client);

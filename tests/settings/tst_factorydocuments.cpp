@@ -6,6 +6,7 @@
 // A document is written as the unit writes it after reading it once, so that
 // reading a delivered document changes nothing.
 
+#include "drugs/drugattributetablemodel.h"
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"
 
@@ -124,7 +125,9 @@ std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
     }
     if (variant.bananas)
         db->app()->generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
-    // The session state machine is one of the settings clients.
+    // The drug catalogue and the session state machine are settings clients.
+    Singleton<DrugAttributeTableModel>::construct(db->parent());
+    db->app()->drugManager();
     SM::ISessionStateMachine::Initialise(db->parent());
     return db;
 }

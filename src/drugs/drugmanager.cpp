@@ -1,0 +1,390 @@
+#include "drugs/drugmanager.h"
+
+#include "database/database.h"
+#include "database/sqlutils.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "field/field.h"
+#include "field/fieldutils.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "fieldlayout/layoutfield.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "misc/cast.h"
+#include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
+#include "statemachine/isessionstatemachine.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+using DrugColumns = DrugAttributeTableModel;
+
+// The five per-drug fields: treatment column, label pattern, type, repeat.
+struct DrugFieldSpec
+{
+    const QString& suffix;
+    const char* label;
+    FieldType type;
+    bool repeat;
+};
+
+QList<DrugFieldSpec> drugFieldSpecs()
+{
+    return {{TreatmentTableModel::kDrugDosageColumnName, QT_TRANSLATE_NOOP("Treatment", "%1 Dosage"),
+             FieldType::NumericPositive, false},
+            {TreatmentTableModel::kDrugBatchColumnName, QT_TRANSLATE_NOOP("Treatment", "%1 Batch"), FieldType::General,
+             true},
+            {TreatmentTableModel::kDrugExpiryColumnName, QT_TRANSLATE_NOOP("Treatment", "%1 Batch Expiry Date"),
+             FieldType::Date, true},
+            {TreatmentTableModel::kDomesticSlaughterWithholdingDateColumnName,
+             QT_TRANSLATE_NOOP("Treatment", "%1 WHP Date"), FieldType::Date, false},
+            {TreatmentTableModel::kExportSlaughterWithholdingDateColumnName,
+             QT_TRANSLATE_NOOP("Treatment", "%1 ESI Date"), FieldType::Date, false}};
+}
+
+QString drugFieldLabel(const DrugFieldSpec& spec, const Drug& drug)
+{
+    return QCoreApplication::translate("Treatment", spec.label).arg(drug.name());
+}
+
+IFieldManager* drugFieldManager()
+{
+    return QuorvelApp::instance().fieldManager();
+}
+
+} // namespace
+
+DrugManager::DrugManager(QObject* parent)
+    : QObject(parent)
+{
+    IFieldManager* fields = drugFieldManager();
+    m_nameField = fields->getField(DrugColumns::kNameColumnName, true);
+    m_typeField = fields->getField(DrugColumns::kTypeColumnName, true);
+    m_dosageField = fields->getField(DrugColumns::kDosageColumnName, true);
+    m_isProRataField = fields->getField(DrugColumns::kIsProrataColumnName, true);
+    m_whpDaysField = fields->getField(DrugColumns::kDomesticSlaughterWithholdingDaysColumnName, true);
+    m_esiDaysField = fields->getField(DrugColumns::kExportSlaughterWithholdingDaysColumnName, true);
+    m_descriptionField = fields->getField(DrugColumns::kDescriptionColumnName, true);
+    m_dosageIncrementField = fields->getField(DrugColumns::kDosageIncrementColumnName, true);
+}
+
+DrugManager::~DrugManager() = default;
+
+Drug DrugManager::getDrug(QSharedPointer<Field> field)
+{
+    if (!field || field->location() != FieldLocation::TreatmentTable)
+        return Drug::null();
+    const qint64 id = fieldutils::fieldNameToDrugId(field->name());
+    return id < 0 ? Drug::null() : getDrug(static_cast<long long>(id));
+}
+
+Drug DrugManager::getDrug(long long id)
+{
+    if (id == -1)
+        return Drug::null();
+    const auto cached = m_cache.constFind(id);
+    if (cached != m_cache.cend())
+        return *cached;
+
+    const AVMap row = Singleton<DrugAttributeTableModel>::instance().getAllFieldsExceptForeignKeys(id);
+    Drug drug;
+    drug.setDrugId(id);
+    drug.setDrugName(row.value(DrugColumns::kNameColumnName).toString());
+    drug.setDrugType(row.value(DrugColumns::kTypeColumnName).toString());
+    drug.setUnits(row.value(DrugColumns::kUnitsColumnName).toString());
+    drug.setDescription(row.value(DrugColumns::kDescriptionColumnName).toString());
+    drug.setDosage(row.value(DrugColumns::kDosageColumnName).toDouble());
+    drug.setProRata(row.value(DrugColumns::kIsProrataColumnName).toString() == QLatin1String("true"));
+    drug.setIsDeleted(row.value(DrugColumns::kIsDeletedColumnName).toString() == QLatin1String("true"));
+    drug.setDosageIncrement(row.value(DrugColumns::kDosageIncrementColumnName).toDouble());
+    if (row.contains(DrugColumns::kDomesticSlaughterWithholdingDaysColumnName))
+        drug.setDomesticSlaughterWithholdingDays(row.value(DrugColumns::kDomesticSlaughterWithholdingDaysColumnName).toInt());
+    else
+        drug.setNoDomesticSlaughterWithholdingDays();
+    if (row.contains(DrugColumns::kExportSlaughterWithholdingDaysColumnName))
+        drug.setExportSlaughterWithholdingDays(row.value(DrugColumns::kExportSlaughterWithholdingDaysColumnName).toInt());
+    else
+        drug.setNoExportSlaughterWithholdingDays();
+    m_cache.insert(id, drug);
+    return drug;
+}
+
+Drug DrugManager::getDrug(const QString& name)
+{
+    if (!m_idByNameQuery) {
+        m_idByNameQuery = std::make_unique<QSqlQuery>(SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1;")
+                .arg(DrugColumns::kDrugIdColumnName, Database::kDrugAttributeTableName, DrugColumns::kNameColumnName),
+            name));
+    } else {
+        m_idByNameQuery->bindValue(0, name.isEmpty() ? QVariant(QVariant::String) : QVariant(name));
+    }
+    bool ok = false;
+    const qint64 id = SqlUtils::execSqlScalarInteger64Query(*m_idByNameQuery, &ok);
+    return ok ? getDrug(static_cast<long long>(id)) : Drug::null();
+}
+
+bool DrugManager::drugExists(const QString& name)
+{
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
+                                  .arg(Database::kDrugAttributeTableName, DrugColumns::kNameColumnName);
+    return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, name)) > 0;
+}
+
+QList<Drug> DrugManager::allDrugs(bool excludeDeleted)
+{
+    QList<Drug> drugs;
+    const QList<qint64> ids = Singleton<DrugAttributeTableModel>::instance().primaryKeys();
+    for (qint64 id : ids) {
+        const Drug drug = getDrug(static_cast<long long>(id));
+        if (!excludeDeleted || !drug.isDeleted())
+            drugs.append(drug);
+    }
+    return drugs;
+}
+
+Drug DrugManager::newDrug()
+{
+    const qint64 id = Singleton<DrugAttributeTableModel>::instance().addRecord();
+    if (id < 0) {
+        QLOG(Log::Error | Log::Db) << "DrugManager::newDrug - no row for a new drug";
+        return Drug::null();
+    }
+    Drug drug;
+    QSet<QString> names;
+    for (const Drug& cached : qAsConst(m_cache))
+        names.insert(cached.name());
+    for (int n = 1;; ++n) {
+        const QString name = QCoreApplication::translate("Treatment", "New Treatment %1").arg(n);
+        if (!names.contains(name)) {
+            drug.setDrugName(name);
+            break;
+        }
+    }
+    drug.setDrugId(id);
+    _realizeDrug(drug);
+    return drug;
+}
+
+bool DrugManager::saveDrug(const Drug& drug)
+{
+    const QVariant noDays(QVariant::Int);
+    const AVMap values{
+        {DrugColumns::kNameColumnName, drug.name()},
+        {DrugColumns::kTypeColumnName, drug.type()},
+        {DrugColumns::kDosageColumnName, drug.dosage()},
+        {DrugColumns::kUnitsColumnName, drug.units()},
+        {DrugColumns::kIsProrataColumnName, drug.isProRata() ? QStringLiteral("true") : QStringLiteral("false")},
+        {DrugColumns::kDomesticSlaughterWithholdingDaysColumnName,
+         drug.hasDomesticSlaughterWithholdingDays() ? QVariant(drug.domesticSlaughterWithholdingDays()) : noDays},
+        {DrugColumns::kExportSlaughterWithholdingDaysColumnName,
+         drug.hasExportSlaughterWithholdingDays() ? QVariant(drug.exportSlaughterWithholdingDays()) : noDays},
+        {DrugColumns::kDescriptionColumnName, drug.description()},
+        {DrugColumns::kDosageIncrementColumnName, drug.dosageIncrement()}};
+    // Cache, labels and listeners follow only a row that was written: a
+    // failed write must not show values the database does not hold.
+    if (!Singleton<DrugAttributeTableModel>::instance().updateRow(drug.drugId(), values)) {
+        QLOG(Log::Error | Log::Db) << "DrugManager::saveDrug - drug row not written" << drug.drugId();
+        return false;
+    }
+    m_cache.insert(drug.drugId(), drug);
+    for (const DrugFieldSpec& spec : drugFieldSpecs())
+        _renameDrugField(drug, spec.suffix, drugFieldLabel(spec, drug));
+    QuorvelApp::instance().saveCurrentSettings();
+    const QString description = generateTreatmentDescription(drug);
+    for (const FieldPtr& field : {drug.dosageField(), drug.batchField(), drug.expiryField()}) {
+        if (field)
+            field->setDescription(description);
+    }
+    emit drugUpdated(drug);
+    return true;
+}
+
+void DrugManager::markDrugAsDeleted(Drug* drug, bool deleted)
+{
+    QV_ASSERT(drug);
+    setDrugVisibity(*drug, !deleted);
+    Singleton<DrugAttributeTableModel>::instance().markDrugAsDeleted(drug->drugId(), deleted);
+    drug->setIsDeleted(deleted);
+    m_cache.insert(drug->drugId(), *drug);
+    if (deleted)
+        emit drugDeleted(*drug);
+    else
+        emit drugUpdated(*drug);
+    // A restored drug doses itself again only when its dosage field says so.
+    setStateMachineAutoCalculation(*drug, !deleted && drugAutoCalculation(*drug));
+    if (deleted && TelemetryLogger::exists()) {
+        TelemetryLogger::instance().addData(QStringLiteral("name"), drug->name());
+        TelemetryLogger::instance().record(QStringLiteral("treatments"), QStringLiteral("treatment deleted"));
+    }
+}
+
+void DrugManager::refresh()
+{
+    m_cache.clear();
+}
+
+void DrugManager::setDrugVisibity(const Drug& drug, bool visible)
+{
+    if (!drug.dosageField() || drugVisible(drug) == visible)
+        return;
+    IFieldLayoutSetupModel* layouts = drugFieldManager()->layouts();
+    for (const FieldPtr& field : {drug.dosageField(), drug.batchField(), drug.expiryField(), drug.whpField(),
+                                  drug.esiField()})
+        layouts->setFieldVisible(field->name(), visible);
+    emit drugVisibilityChanged(drug, visible);
+}
+
+bool DrugManager::drugVisible(const Drug& drug)
+{
+    if (!drug.dosageField())
+        return false;
+    FieldList layout =
+        drugFieldManager()->layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    const QSharedPointer<LayoutField> entry = layout.field(drug.dosageField()->name(), false);
+    return entry && entry->visible();
+}
+
+void DrugManager::setDrugRepeat(const Drug& drug, bool repeat)
+{
+    if (!drug.dosageField())
+        return;
+    drug.dosageField()->setCanRepeat(repeat);
+    drugFieldManager()->saveField(drug.dosageField());
+}
+
+bool DrugManager::drugRepeat(const Drug& drug)
+{
+    return drug.dosageField() && drug.dosageField()->canRepeat();
+}
+
+void DrugManager::setDrugAutoCalculation(const Drug& drug, bool autoCalculation)
+{
+    if (!drug.dosageField())
+        return;
+    drug.dosageField()->setCanAutoCalculate(autoCalculation);
+    drugFieldManager()->saveField(drug.dosageField());
+    setStateMachineAutoCalculation(drug, autoCalculation);
+}
+
+bool DrugManager::drugAutoCalculation(const Drug& drug)
+{
+    return drug.dosageField() && drug.dosageField()->canAutoCalculate();
+}
+
+QString DrugManager::generateTreatmentDescription(Drug drug) const
+{
+    return drug.description().isEmpty() ? drug.defaultSummary() : drug.description();
+}
+
+void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalculation)
+{
+    if (!drug.dosageField() || !INamingService::isActive())
+        return;
+    // The machine's buffer exists once the machine does.
+    auto* found = INamingService::instance()->resolve(SM::ISessionStateMachine::Name());
+    if (!found)
+        return;
+    auto* machine = asserting_cast<SM::ISessionStateMachine*>(found);
+    if (machine)
+        machine->setAutoCalData(AVMap{{drug.dosageField()->name(), autoCalculation}});
+}
+
+void DrugManager::_realizeDrug(const Drug& drug)
+{
+    for (const DrugFieldSpec& spec : drugFieldSpecs())
+        _addDrugField(drug, spec.suffix, drugFieldLabel(spec, drug), static_cast<int>(spec.type), spec.repeat);
+    saveDrug(drug);
+    emit drugInserted(drug);
+}
+
+void DrugManager::_addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat)
+{
+    IFieldManager* fields = drugFieldManager();
+    const QString name = fieldutils::generateCustomDrugFieldName(drug.drugId(), suffix);
+    const FieldPtr field = fields->addNamedField(FieldLocation::TreatmentTable, name);
+    if (!field) {
+        QLOG(Log::Error | Log::Db) << "DrugManager::_addDrugField - field not created" << name;
+        return;
+    }
+    field->setLabel(label);
+    field->setType(static_cast<FieldType>(type));
+    field->setCanRepeat(repeat);
+    fields->saveField(field);
+    fields->layouts()->setFieldVisible(name, true);
+}
+
+void DrugManager::_renameDrugField(const Drug& drug, const QString& suffix, const QString& label)
+{
+    IFieldManager* fields = drugFieldManager();
+    const FieldPtr field = fields->getField(fieldutils::generateCustomDrugFieldName(drug.drugId(), suffix), true);
+    if (!field)
+        return;
+    field->setLabel(label);
+    fields->saveField(field);
+}
+
+bool DrugManager::save(QDomNode parent, QDomDocument document, bool isFavourite)
+{
+    if (!isFavourite)
+        return true;
+    QDomElement root = document.createElement(rootNode());
+    QDomElement drugs = document.createElement(QStringLiteral("Drugs"));
+    for (Drug drug : allDrugs(true))
+        drug.save(drugs, document, true);
+    root.appendChild(drugs);
+    parent.appendChild(root);
+    return true;
+}
+
+bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavourite)
+{
+    if (!isFavourite)
+        return true;
+    for (QDomElement drugs = node.firstChildElement(QStringLiteral("Drugs")); !drugs.isNull();
+         drugs = drugs.nextSiblingElement(QStringLiteral("Drugs"))) {
+        for (QDomElement element = drugs.firstChildElement(QStringLiteral("Drug")); !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("Drug")))
+            loadFavouriteDrug(container, element);
+    }
+    return true;
+}
+
+void DrugManager::loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element)
+{
+    Drug loaded;
+    if (!loaded.load(container, element, true))
+        return;
+    // A favourite is outside input: the name must suit the screens' editor.
+    loaded.setDrugName(loaded.name().trimmed());
+    if (loaded.name().isEmpty() || loaded.name().size() > kMaxFavouriteNameLength) {
+        QLOG(Log::Warning | Log::Favs) << "DrugManager::load - drug skipped, unusable name" << loaded.name();
+        return;
+    }
+    Drug existing = Drug::null();
+    for (const Drug& drug : allDrugs(false)) {
+        if (drug.name() == loaded.name()) {
+            existing = drug;
+            break;
+        }
+    }
+    if (existing.drugId() == -1) {
+        const Drug created = newDrug();
+        if (created.drugId() == -1)
+            return;
+        loaded.setDrugId(created.drugId());
+    } else if (existing.isDeleted()) {
+        markDrugAsDeleted(&existing, false);
+        loaded.setDrugId(existing.drugId());
+    } else {
+        return;
+    }
+    loaded.setIsDeleted(false);
+    saveDrug(loaded);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "drugs/idrugmanager.h"
+#include "settings/favouriteclient.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSqlQuery>
+
+#include <memory>
+
+// The drug catalogue: reads drugs from "DrugAttributeTable" into a cache,
+// creates, saves, deletes and restores them with their five data fields, and
+// carries the drug definitions in user favourites only (the current settings
+// and the backup hold none: the catalogue lives in the database).
+class DrugManager : public QObject, public FavouriteClient, public IDrugManager
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxFavouriteNameLength = 16;
+
+    explicit DrugManager(QObject* parent);
+    ~DrugManager() override;
+
+    Drug getDrug(QSharedPointer<Field> field) override;
+    Drug getDrug(long long id) override;
+    Drug getDrug(const QString& name) override;
+    bool drugExists(const QString& name) override;
+    bool saveDrug(const Drug& drug) override;
+    Drug newDrug() override;
+    void markDrugAsDeleted(Drug* drug, bool deleted) override;
+    QList<Drug> allDrugs(bool excludeDeleted) override;
+    void setDrugVisibity(const Drug& drug, bool visible) override;
+    bool drugVisible(const Drug& drug) override;
+    void setDrugRepeat(const Drug& drug, bool repeat) override;
+    bool drugRepeat(const Drug& drug) override;
+    void setDrugAutoCalculation(const Drug& drug, bool autoCalculation) override;
+    bool drugAutoCalculation(const Drug& drug) override;
+    QString generateTreatmentDescription(Drug drug) const override;
+    QSharedPointer<Field> descriptionField() const override { return m_descriptionField; }
+    QSharedPointer<Field> domesticSlaughterWithholdingDaysField() const override { return m_whpDaysField; }
+    QSharedPointer<Field> dosageField() const override { return m_dosageField; }
+    QSharedPointer<Field> exportSlaughterWithholdingDaysField() const override { return m_esiDaysField; }
+    QSharedPointer<Field> isProRataField() const override { return m_isProRataField; }
+    QSharedPointer<Field> nameField() const override { return m_nameField; }
+    QSharedPointer<Field> typeField() const override { return m_typeField; }
+    QSharedPointer<Field> dosageIncrementField() const { return m_dosageIncrementField; }
+    void refresh() override;
+
+    QString rootNode() const override { return QStringLiteral("DrugManager"); }
+    bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
+
+signals:
+    void drugDeleted(Drug drug);
+    void drugInserted(Drug drug);
+    void drugUpdated(Drug drug);
+    void drugVisibilityChanged(Drug drug, bool visible);
+
+private:
+    void _realizeDrug(const Drug& drug);
+    void _addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat);
+    void _renameDrugField(const Drug& drug, const QString& suffix, const QString& label);
+    void setStateMachineAutoCalculation(const Drug& drug, bool autoCalculation);
+    void loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element);
+
+    QMap<long long, Drug> m_cache;
+    QSharedPointer<Field> m_typeField;
+    QSharedPointer<Field> m_nameField;
+    QSharedPointer<Field> m_dosageField;
+    QSharedPointer<Field> m_isProRataField;
+    QSharedPointer<Field> m_whpDaysField;
+    QSharedPointer<Field> m_esiDaysField;
+    QSharedPointer<Field> m_descriptionField;
+    QSharedPointer<Field> m_dosageIncrementField;
+    std::unique_ptr<QSqlQuery> m_idByNameQuery;
+};
