@@ -22,9 +22,8 @@ void CustomListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(font);
     QRect area = option.rect;
     const QColor fill = focused ? QColor(Qt::black) : QColor(Qt::white);
-    painter->setPen(fill);
-    painter->setBrush(fill);
-    painter->drawRect(QRect(area.topLeft(), QPoint(area.right(), area.bottom() - 1)));
+    // The bottom pixel row is left as it is, a line between items.
+    painter->fillRect(QRect(area.topLeft(), QPoint(area.right(), area.bottom() - 1)), fill);
     painter->setPen(focused ? QColor(Qt::white) : QColor(Qt::black));
     area.setLeft(area.left() + m_indent);
 

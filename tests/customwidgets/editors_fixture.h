@@ -6,6 +6,7 @@
 // factory and style library; all gone again when the object is destroyed.
 
 #include "database/database.h"
+#include "database/ifieldattributetable.h"
 #include "hardware/lcddisplay.h"
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
@@ -27,8 +28,8 @@ public:
         const QByteArray commandLine = panel == LcdDisplay::Screen800by480
             ? QByteArray("console=ttyS0,115200n8 lcdmodel=KYO_TCG070WVLPEANN\n")
             : QByteArray("console=ttyS0,115200n8 lcdmodel=WSVGA_1024X600\n");
-        m_board.writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath), commandLine);
-        m_dir = std::make_unique<QTemporaryDir>(m_board.workDir() + QStringLiteral("/db-XXXXXX"));
+        board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath), commandLine);
+        m_dir = std::make_unique<QTemporaryDir>(board().workDir() + QStringLiteral("/db-XXXXXX"));
         m_open = openConnection(m_dir->path() + QStringLiteral("/") + Database::kFileName);
         if (m_open)
             Database::Initialise(m_parent.get());
@@ -45,11 +46,18 @@ public:
         closeConnection();
     }
 
+    // One board for the whole run, so that the debug log stays readable; each
+    // fixture gets a database of its own on it.
+    static TestBoard& board()
+    {
+        static TestBoard shared;
+        return shared;
+    }
+
     bool isOpen() const { return m_open && Database::m_instance; }
     QuorvelApp* app() const { return m_app; }
 
 private:
-    TestBoard m_board;
     std::unique_ptr<QObject> m_parent;
     std::unique_ptr<QTemporaryDir> m_dir;
     QuorvelApp* m_app = nullptr;

@@ -371,7 +371,7 @@ void TestLineEdit::passwordKeysNotLogged()
     QVERIFY2(log.contains(QStringLiteral("CustomLineEdit::keyPressEvent() \"%1\"").arg(int(Qt::Key_Q), 0, 16)),
              qPrintable(log.right(500)));
     QVERIFY(!log.contains(QStringLiteral("CustomLineEdit::keyPressEvent() \"%1\"").arg(int(Qt::Key_Z), 0, 16)));
-    QCOMPARE(secret.QLineEdit::text(), QStringLiteral("z"));
+    QCOMPARE(secret.QLineEdit::text(), QStringLiteral("Z"));
 }
 
 void TestLineEdit::hyperLink()

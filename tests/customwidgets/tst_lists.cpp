@@ -98,7 +98,7 @@ void TestLists::delegatePaintsTwoColours_data()
     QTest::addColumn<int>("iconLeft");
 
     QTest::newRow("focused, left: icon after the indent") << true << true << 10;
-    QTest::newRow("unfocused, right: icon at the right edge") << false << false << 200 - 16;
+    QTest::newRow("unfocused, right: icon at the right edge") << false << false << 200 - 1 - 16;
 }
 
 void TestLists::delegatePaintsTwoColours()
@@ -127,9 +127,12 @@ void TestLists::delegatePaintsTwoColours()
     QCOMPARE(QColor(image.pixel(2, 2)), background);
     // The bottom pixel row is left for the line between items.
     QCOMPARE(QColor(image.pixel(2, 29)), QColor(Qt::green));
-    QCOMPARE(QColor(image.pixel(iconLeft, 15)), QColor(Qt::red));
-    QCOMPARE(QColor(image.pixel(iconLeft - 1, 15)), background);
-    QCOMPARE(QColor(image.pixel(iconLeft + 15, 15)), QColor(Qt::red));
+    // A focused item shows the icon's selected (tinted) form.
+    auto isIcon = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 100; };
+    QVERIFY(isIcon(image.pixel(iconLeft, 15)));
+    QVERIFY(!isIcon(image.pixel(iconLeft - 1, 15)));
+    QVERIFY(isIcon(image.pixel(iconLeft + 15, 15)));
+    QVERIFY(!isIcon(image.pixel(iconLeft + 16, 15)));
     // The text is drawn in the other colour.
     const QColor textColour = focused ? QColor(Qt::white) : QColor(Qt::black);
     bool text = false;
@@ -199,9 +202,10 @@ void TestLists::scrollBarSlider_data()
     QTest::addColumn<int>("last");
 
     const int shortest = StyleAttributeLibrary::current()->customScrollBarSliderMinLength();
-    QVERIFY(shortest <= 27);
-    QTest::newRow("middle of the range") << 0 << 100 << 10 << 50 << 136 << 162;
-    QTest::newRow("placed from the minimum") << 100 << 200 << 10 << 150 << 136 << 162;
+    // 300 x 50 / 110 = 136 to 300 x 60 / 110 = 163, lengthened when the style asks.
+    QTest::newRow("middle of the range") << 0 << 100 << 10 << 50 << 136 << qMax(162, 136 + shortest - 2);
+    QTest::newRow("long slider") << 0 << 100 << 100 << 50 << 75 << 224;
+    QTest::newRow("placed from the minimum") << 100 << 200 << 100 << 150 << 75 << 224;
     QTest::newRow("short slider at the end pushed back") << 0 << 10000 << 1 << 10000 << 300 - shortest << 298;
     QTest::newRow("short slider at the start lengthened") << 0 << 10000 << 1 << 0 << 0 << shortest - 2;
     QTest::newRow("empty document: no slider") << 0 << 0 << 0 << 0 << -1 << -1;

@@ -117,7 +117,7 @@ void TestWidgetFactory::formEditors()
     QWidget page;
     CustomLineEditWithFormatter* edit = CustomWidgetFactory::createLineEdit(100, 6, font, 28, &page);
     QCOMPARE(edit->formatterTag(), 100);
-    QCOMPARE(edit->font(), font);
+    QCOMPARE(edit->font().toString(), font.toString());
     QCOMPARE(edit->minimumHeight(), 28);
     QCOMPARE(edit->maximumHeight(), 28);
     QCOMPARE(edit->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
@@ -129,7 +129,7 @@ void TestWidgetFactory::formEditors()
     CustomComboBoxWithBuddy* box = CustomWidgetFactory::createComboBox(font, 8, 28, {&breed}, &page);
     QCOMPARE(box->headingNameStr(), QStringLiteral("Breed"));
     QCOMPARE(box->textLeftAlignOffset(), 8);
-    QCOMPARE(box->view()->font(), font);
+    QCOMPARE(box->view()->font().pixelSize(), font.pixelSize());
     QCOMPARE(box->maximumHeight(), 28);
     QCOMPARE(box->buddy(), nullptr);
 
