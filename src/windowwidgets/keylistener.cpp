@@ -1,5 +1,6 @@
 #include "windowwidgets/keylistener.h"
 
+#include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -163,6 +164,13 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
             if (!lineEdit->isReadOnly()) {
                 QLOG(Log::Debug | Log::Key).noquote()
                     << QStringLiteral("KeyListener: key processed by CustomLineEdit in edit mode: %1").arg(key, 0, 16);
+                return false;
+            }
+        }
+        if (auto* dateEdit = qobject_cast<CustomDateEdit*>(watched)) {
+            if (dateEdit->editingEnabled()) {
+                QLOG(Log::Debug | Log::Key).noquote()
+                    << QStringLiteral("KeyListener: key processed by CustomDateEdit in edit mode: %1").arg(key, 0, 16);
                 return false;
             }
         }
