@@ -1,5 +1,7 @@
 #include "windowwidgets/keylistener.h"
 
+#include "customwidgets/customdateedit.h"
+#include "customwidgets/customlineedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
@@ -155,6 +157,24 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
 
     if (key == Qt::Key_Escape)
         return processEscape(watched);
+
+    // An editor that is editing moves its cursor with Left and Right.
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        if (auto* lineEdit = qobject_cast<CustomLineEdit*>(watched)) {
+            if (!lineEdit->isReadOnly()) {
+                QLOG(Log::Debug | Log::Key).noquote()
+                    << QStringLiteral("KeyListener: key processed by CustomLineEdit in edit mode: %1").arg(key, 0, 16);
+                return false;
+            }
+        }
+        if (auto* dateEdit = qobject_cast<CustomDateEdit*>(watched)) {
+            if (dateEdit->editingEnabled()) {
+                QLOG(Log::Debug | Log::Key).noquote()
+                    << QStringLiteral("KeyListener: key processed by CustomDateEdit in edit mode: %1").arg(key, 0, 16);
+                return false;
+            }
+        }
+    }
 
     // Up and Down first go to a page that scrolls itself.
     if (key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QPointer>
+
+class AbstractComboBoxHeadingFinder;
+class CustomListView;
+
+// The drop-down selector of the keypad: a digit picks that entry outright
+// ('.' entry 10) and moves on, Space or Return opens the pop-up, Backspace
+// picks the blank entry. It paints itself as a framed box with a triangle.
+class CustomComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    CustomComboBox(AbstractComboBoxHeadingFinder* finder, QWidget* parent, int textLeftOffset, bool shrinkRight,
+                   bool shrinkBottom, bool topLine, bool leftAligned, int arrowOffset);
+
+    void addItems(const QStringList& texts, const QFont& font);
+    void setTextLeftAlignOffset(int offset);
+    int textLeftAlignOffset() const { return m_textLeftOffset; }
+    void setBackgroundColourWhenNoFocus(const QColor& colour);
+    void setBorderColourWhenNoFocus(const QColor& colour);
+    void setDisplayStrOfInvalidIndex(const QString& text);
+    QString headingNameStr() const;
+    bool isPopUpVisible() const;
+    bool acceptUserSelectionAndForceDropdownToClose();
+    bool ignoreUserSelectionAndForceDropdownToClose();
+    void hidePopUpAndEmitSignalWithNoCurrentIndexChange();
+    void hidePopUpAndSetCurrentIndexAndEmitSignal();
+    void showToolTip();
+    void showPopup() override;
+    CustomListView* listView() const { return m_listView; }
+
+    // When set the pop-up never opens and no triangle is painted.
+    bool readOnly = false;
+
+public slots:
+    void popup();
+
+signals:
+    void popupDestroyedByEscKey();
+    void popupDestroyedByEnterOrEditKey();
+    void gotoNextField();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The entry a digit or '.' picks, -1 for none.
+    virtual int mapKeyPressToIndex(Qt::Key key);
+
+private:
+    int m_textLeftOffset;
+    bool m_leftAligned;
+    int m_arrowOffset;
+    QColor m_borderColourNoFocus;
+    QColor m_backgroundColourNoFocus = Qt::white;
+    AbstractComboBoxHeadingFinder* m_headingFinder;
+    bool m_shrinkRight;
+    bool m_shrinkBottom;
+    bool m_topLine;
+    QString m_invalidIndexText;
+    CustomListView* m_listView;
+};
+
+// A combo box that remembers the widget it belongs to.
+class CustomComboBoxWithBuddy : public CustomComboBox
+{
+    Q_OBJECT
+
+public:
+    using CustomComboBox::CustomComboBox;
+
+    QWidget* buddy() const { return m_buddy; }
+    void setBuddy(QWidget* buddy) { m_buddy = buddy; }
+
+private:
+    QPointer<QWidget> m_buddy;
+};
