@@ -121,6 +121,21 @@ void CustomDialogBox::initialize()
     m_contentsPanel->setFocus(Qt::OtherFocusReason);
 }
 
+void CustomDialogBox::fitPanelToContents()
+{
+    if (!m_contentsPanel)
+        return;
+    QLayout* layout = m_contentsPanel->layout();
+    layout->invalidate();
+    const int panelWidth = m_contentsPanel->width();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(panelWidth)
+                                                   : layout->totalSizeHint().height();
+    const int panelHeight = qBound(m_contentsPanel->height(), needed, height());
+    if (panelHeight == m_contentsPanel->height())
+        return;
+    m_contentsPanel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+}
+
 void CustomDialogBox::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);

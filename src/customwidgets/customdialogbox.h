@@ -44,6 +44,9 @@ protected:
     // The widget shown in the panel below the heading: by default the
     // message label.
     virtual QWidget* contents();
+    // Makes the panel taller, still centred, when its contents need more
+    // than two thirds of the screen, up to the whole screen; never smaller.
+    void fitPanelToContents();
 
 private:
     QWidget* m_contentsPanel = nullptr;

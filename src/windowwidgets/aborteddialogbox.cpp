@@ -32,6 +32,7 @@ QWidget* AbortedDialogBox::contents()
 {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_headerLabel = new QLabel(body);
     m_headerLabel->setObjectName(QStringLiteral("AbortedDialogBox_header"));
     m_messageLabel = new QLabel(body);
@@ -92,11 +93,14 @@ void AbortedDialogBox::populateDialog(const QString& details)
                                    .arg(model));
         m_messageLabel->setText(details);
     }
+    // The last line, "Press any key to continue.", must not be cut off.
+    fitPanelToContents();
 }
 
 void AbortedDialogBox::hideLable()
 {
     m_headerLabel->hide();
+    fitPanelToContents();
 }
 
 void AbortedDialogBox::keyPressEvent(QKeyEvent* event)

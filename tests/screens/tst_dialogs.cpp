@@ -212,6 +212,12 @@ void TestDialogs::crashNoticeAfterAbnormalEnd()
     QVERIFY(notice->headerLabel()->text().startsWith(model + QStringLiteral(" previously crashed.")));
     QVERIFY(!notice->headerLabel()->isHidden());
     QCOMPARE(notice->detailsLabel()->text(), QStringLiteral("ASSERT: \"ok\" in file x.cpp, line 12"));
+    // The whole crash sentence shows, down to "Press any key to continue.".
+    QVERIFY(notice->headerLabel()->text().endsWith(QStringLiteral("Press any key to continue.")));
+    QVERIFY2(notice->headerLabel()->height() >= notice->headerLabel()->sizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(notice->headerLabel()->height())
+                            .arg(notice->headerLabel()->sizeHint().height())));
+    QVERIFY(notice->contentsPanel()->geometry().bottom() < notice->height());
     QVERIFY(QFile::exists(QStringLiteral("terminated.marker")));
 
     // Any key removes the marker and the notice.
