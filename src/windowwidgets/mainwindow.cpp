@@ -254,6 +254,11 @@ void MainWindow::eh_eidSimKeyPressed()
 
 MainWindow::~MainWindow()
 {
+    // Pop-ups still open go with the window; their last closed() must not
+    // reach this window's slots while it is being destroyed.
+    const QList<InfoPopup*> popups = findChildren<InfoPopup*>();
+    for (InfoPopup* popup : popups)
+        popup->disconnect(this);
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
         if (widget != this && widget->isVisible()) {

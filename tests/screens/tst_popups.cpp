@@ -266,6 +266,11 @@ void TestPopups::batteryWarnings()
     shutting->eh_close();
     QVERIFY(!window->isVisible());
     QVERIFY(MainWindow::isClosingDown);
+
+    // A warning still open when the window goes ends with it, quietly.
+    window->eh_displayShuttingDownWarning();
+    QVERIFY(openInfoPopup());
+    m_fixture->window.reset();
 }
 
 void TestPopups::powerKey_data()
