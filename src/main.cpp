@@ -87,6 +87,10 @@ int runWired(QApplication& app, QSqlDatabase& db)
     if (!QObject::connect(mainWindow.get(), &MainWindow::keyPressed, Singleton<QuorvelApp>::instance().powerSavings(),
                           &PowerSavings::eh_resetTimeout))
         QLOG(Log::Error | Log::Sys) << "main - the main window's keys do not reach the power savings";
+    // The idle time-out acts as a short press of the power key.
+    if (!QObject::connect(Singleton<QuorvelApp>::instance().powerSavings(), &PowerSavings::idle, mainWindow.get(),
+                          &MainWindow::eh_powerButtonPressed))
+        QLOG(Log::Error | Log::Sys) << "main - the idle time-out does not reach the main window";
 
     Initialise::startActiveObjects();
 

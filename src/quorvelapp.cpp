@@ -26,6 +26,7 @@
 #include "settings/settingscontainer.h"
 #include "statemachine/sessionstatemachine.h"
 #include "weighscale/weighscalefacade.h"
+#include "windowwidgets/errorpopup.h"
 
 #include "logging/debuglogger.h"
 #include "misc/main.h"
@@ -56,8 +57,11 @@ void QuorvelApp::initialise()
 
 Favourites* QuorvelApp::favouritesModel() const
 {
-    if (!m_favourites)
+    if (!m_favourites) {
         m_favourites = new Favourites(parent(), const_cast<QuorvelApp*>(this));
+        // Whoever loads a favourite, the user learns that it failed.
+        connect(m_favourites, &Favourites::errorOccurred, m_favourites, &ErrorPopup::showIfPossible);
+    }
     return m_favourites;
 }
 

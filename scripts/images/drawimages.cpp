@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTextStream>
 
 #include <cstdio>
@@ -83,6 +84,39 @@ QImage mapMarkerIcon()
     QPainterPath hole;
     hole.addEllipse(QPointF(24, 18), 6, 6);
     painter.drawPath(pin.subtracted(hole));
+    return image;
+}
+
+// A 37 x 37 empty battery lying on its side: outline and terminal, black,
+// no charge bars.
+QImage emptyBatteryIcon()
+{
+    QImage image = transparentImage(37, 37);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2, 10, 29, 17), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(31, 15, 4, 7));
+    return image;
+}
+
+// A 48 x 48 warning sign: a yellow triangle with a black rim and a black
+// exclamation mark.
+QImage yellowAlertIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(255, 204, 0));
+    painter.drawPolygon(QPolygonF({QPointF(24, 4), QPointF(45, 43), QPointF(3, 43)}));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(22, 16, 4, 16), 2, 2);
+    painter.drawEllipse(QPointF(24, 37), 2.5, 2.5);
     return image;
 }
 
@@ -227,5 +261,7 @@ int main(int argc, char* argv[])
     ok = save(radioButton(true), dir, QStringLiteral("radiobutton_checked.png")) && ok;
     ok = save(homeIcon(Qt::white), dir, QStringLiteral("white_home_icon_48x48px.png")) && ok;
     ok = save(mapMarkerIcon(), dir, QStringLiteral("mapmarker_48x48px.png")) && ok;
+    ok = save(emptyBatteryIcon(), dir, QStringLiteral("battery_icon_37x37_0of4.png")) && ok;
+    ok = save(yellowAlertIcon(), dir, QStringLiteral("yellow_alert_icon_48x48px.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -4,8 +4,9 @@
 
 // Tells the user at start-up that "db" failed its validity check and waits
 // for any key; the launcher then resets the data. Shown before the screen
-// framework exists, as a plain frameless window with the fonts and sizes of
-// the fitted panel (the font factory and the style library must exist).
+// framework exists, as the crash notice with the database's message and the
+// fonts and sizes of the fitted panel (the font factory and the style
+// library must exist).
 class CorruptDatabaseNotice
 {
 public:

@@ -1,5 +1,6 @@
 #include "powermanagement/powersavings.h"
 
+#include "customwidgets/progressdialog.h"
 #include "hardware/activeobject.h"
 #include "hardware/battery.h"
 #include "logging/debuglogger.h"
@@ -8,9 +9,12 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 constexpr int kPowerSavingsWaitSliceMs = 5;
@@ -148,8 +152,14 @@ void PowerSavings::waitForPeripherals()
     clock.start();
     auto* massStorage =
         qobject_cast<ActiveObject*>(INamingService::instance()->resolve(QStringLiteral("MassStorageGadget")));
-    // The "Shutting down" / "Please wait" pop-up is shown from here to the
-    // end once the pop-up widget exists.
+    // Shown for the whole wait, however short (not in a process without
+    // widgets).
+    std::unique_ptr<ProgressDialog> wait;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        wait = std::make_unique<ProgressDialog>(QCoreApplication::translate("Popups", "Shutting down"),
+                                                QCoreApplication::translate("Popups", "Please wait"));
+        wait->show(0);
+    }
     if (massStorage) {
         while (massStorage->connectionStatus() && clock.elapsed() <= kPeripheralWaitMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, kPowerSavingsWaitSliceMs);

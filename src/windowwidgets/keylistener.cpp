@@ -108,6 +108,11 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
 
     if (watched && watched->property("bypassKeyListener").toBool())
         return false;
+    // A dialog that bypasses the listener does so for every widget in it.
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        if (widget->window() != widget && widget->window()->property("bypassKeyListener").toBool())
+            return false;
+    }
 
     if (canProcessKeyForSoftKeyMenu(keyEvent)) {
         QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("KeyListener: softkey processed: %1").arg(key, 0, 16);

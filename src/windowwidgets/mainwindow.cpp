@@ -1,5 +1,7 @@
 #include "windowwidgets/mainwindow.h"
 
+#include "hardware/battery.h"
+#include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -8,11 +10,14 @@
 #include "mementos/focusmemento.h"
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
+#include "serialport/electronicidportmodel.h"
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
 #include "topbar/imessagebarpresenterformainwindow.h"
 #include "topbar/messagebarpresenter.h"
 #include "topbar/topbarwidget.h"
+#include "windowwidgets/aborteddialogbox.h"
+#include "windowwidgets/infopopup.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -21,6 +26,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QShortcut>
 #include <QStatusBar>
 
 bool MainWindow::isClosingDown = false;
@@ -109,14 +115,150 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
         machine->start();
 
+    createShortcuts();
+
     changeLayoutStrategy(new HomeScreenLayoutStrategy(this, this));
 
     if (SubWindow* focused = findSubWindowParentOfCurrFocusWidget())
         focused->setThickBorderWithFlash();
+
+    showCrashNoticeIfPreviousRunAborted();
+}
+
+void MainWindow::createShortcuts()
+{
+    const auto textShortcut = [this](const char* keys) {
+        return new QShortcut(QKeySequence(QCoreApplication::translate("Keys", keys)), this);
+    };
+    connect(textShortcut("Alt+F4"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
+    connect(textShortcut("F13"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
+    connect(textShortcut("Ctrl+Shift+P"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
+    // The USB mass-storage test key joins here with the mass-storage gadget.
+    connect(textShortcut("Shift+F4"), &QShortcut::activated, this, &MainWindow::eh_eidSimKeyPressed);
+
+    QObject* monitor = INamingService::isActive()
+                           ? INamingService::instance()->resolve(QStringLiteral("BatteryMonitor"))
+                           : nullptr;
+    if (auto* batteryMonitor = qobject_cast<BatteryMonitor*>(monitor)) {
+        connect(batteryMonitor, &BatteryMonitor::aboutToDie, this, &MainWindow::eh_displayBatteryWarning);
+        connect(batteryMonitor, &BatteryMonitor::shutDown, this, &MainWindow::eh_displayShuttingDownWarning);
+    }
+
+    connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Minus), this), &QShortcut::activated, this,
+            &MainWindow::eh_displayBatteryWarning);
+    connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Plus), this), &QShortcut::activated, this,
+            &MainWindow::eh_displayShuttingDownWarning);
+    m_powerKeyShortcut = textShortcut("F20");
+    connect(m_powerKeyShortcut, &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
+    connect(textShortcut("F21"), &QShortcut::activated, this, &MainWindow::eh_powerButtonLongPressed);
+    connect(textShortcut("Shift+F2"), &QShortcut::activated, this, &MainWindow::eh_powerButtonLongPressed);
+    // The screenshot key (Print) joins here with the screenshot manager.
+}
+
+void MainWindow::showCrashNoticeIfPreviousRunAborted()
+{
+    if (!DebugLogger::previousInstanceAborted())
+        return;
+    m_crashNotice = new AbortedDialogBox();
+    m_crashNotice->populateDialog(QString());
+    m_crashNotice->show();
+    m_crashNotice->activateWindow();
+    m_crashNotice->setFocus(Qt::OtherFocusReason);
+    connect(m_powerKeyShortcut, &QShortcut::activated, m_crashNotice.data(), &AbortedDialogBox::reject);
+    connect(m_crashNotice.data(), &AbortedDialogBox::rejected, m_crashNotice.data(), &QObject::deleteLater);
+}
+
+AbortedDialogBox* MainWindow::crashNotice() const
+{
+    return m_crashNotice.data();
+}
+
+// --- power key and battery warnings -------------------------------------------
+
+void MainWindow::eh_powerButtonPressed()
+{
+    auto* battery = INamingService::isActive()
+                        ? qobject_cast<Battery*>(INamingService::instance()->resolve(QStringLiteral("Battery")))
+                        : nullptr;
+    if (!battery)
+        return;
+    if (!battery->externalPower()) {
+        QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonPressed, no mains, closing";
+        isClosingDown = true;
+        close();
+        return;
+    }
+    if (_isProhibitPowerKey()) {
+        QLOG(Log::Debug | Log::Gui)
+            << "MainWindow::eh_powerButtonPressed, subwindow prohibited the use of power key, ignoring";
+        return;
+    }
+    // Closing an open context menu, and toggling between the working screens
+    // and the charging screen (restarting from there), join here with the
+    // context menus and the charging screen.
+    QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonPressed, going to charging screen";
+}
+
+void MainWindow::eh_powerButtonLongPressed()
+{
+    if (_isProhibitPowerKey()) {
+        QLOG(Log::Debug | Log::Gui) << "eh_powerButtonLongPressed Subwindow prohibited the use of power key, ignoring";
+        return;
+    }
+    // Hiding the symbol keypad and pushing the power-off menu join here with
+    // the symbol keypad and the power-off menu.
+    QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonLongPressed";
+}
+
+bool MainWindow::_isProhibitPowerKey() const
+{
+    bool prohibited = false;
+    const QList<SubWindow*> windows = subWindowList();
+    for (SubWindow* window : windows) {
+        if (window->page())
+            prohibited = prohibited || window->page()->prohibitPowerDownWhenOnCharger();
+    }
+    return prohibited;
+}
+
+void MainWindow::eh_displayBatteryWarning()
+{
+    auto* popup = new InfoPopup(
+        QCoreApplication::translate("Popups", "Battery Level Low Warning,\nPress Back To Acknowledge", "Info Popup"),
+        -1, true);
+    popup->setIcon(QIcon(QStringLiteral(":/images/battery_icon_37x37_0of4.png")));
+}
+
+void MainWindow::eh_displayShuttingDownWarning()
+{
+    auto* popup = new InfoPopup(QCoreApplication::translate(
+                                    "Popups", "Battery Level Low, Connect Your Charger.\nShutting down...", "Info Popup"),
+                                kShuttingDownWarningMs, true);
+    popup->setStyleSheet(StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForRedMessage());
+    popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+    connect(popup, &InfoPopup::closed, this, &MainWindow::eh_shuntDownNow);
+}
+
+void MainWindow::eh_shuntDownNow()
+{
+    QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_shuntDownNow";
+    isClosingDown = true;
+    close();
+}
+
+void MainWindow::eh_eidSimKeyPressed()
+{
+    if (ElectronicIDPortModel* model = ElectronicIDPortModel::instance())
+        model->simulateAnotherEID();
 }
 
 MainWindow::~MainWindow()
 {
+    // Pop-ups still open go with the window; their last closed() must not
+    // reach this window's slots while it is being destroyed.
+    const QList<InfoPopup*> popups = findChildren<InfoPopup*>();
+    for (InfoPopup* popup : popups)
+        popup->disconnect(this);
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget* widget : topLevels) {
         if (widget != this && widget->isVisible()) {

@@ -7,15 +7,18 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <functional>
 
+class AbortedDialogBox;
 class AbstractBasePageMemento;
 class AbstractLayoutStrategy;
 class IMessageBarPresenterForMainWindow;
 class KeyListener;
 class QFrame;
+class QShortcut;
 class SoftKeyMenuManager;
 class SoftKeyMenuWidget;
 class SubWindow;
@@ -38,6 +41,8 @@ class MainWindow : public QMainWindow,
 public:
     static constexpr int kHorizontalLineCount = 5;
     static constexpr int kVerticalLineCount = 4;
+    // The shutting-down warning ends the program when it closes.
+    static constexpr int kShuttingDownWarningMs = 10000;
 
     explicit MainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindow() override;
@@ -112,6 +117,11 @@ public:
     // Set just before the window closes itself to power down.
     static bool isClosingDown;
 
+    // True when a page of the screen vetoes the power key.
+    bool _isProhibitPowerKey() const;
+    // The crash notice shown at start-up after an abnormal end, while shown.
+    AbortedDialogBox* crashNotice() const;
+
 signals:
     void screenChanging();
     void screenChanged();
@@ -120,8 +130,17 @@ signals:
 
 public slots:
     void eh_focusChanged(QWidget* old, QWidget* now);
+    // Short press of the power key, and the idle time-out.
+    void eh_powerButtonPressed();
+    void eh_powerButtonLongPressed();
+    void eh_displayBatteryWarning();
+    void eh_displayShuttingDownWarning();
+    void eh_shuntDownNow();
+    void eh_eidSimKeyPressed();
 
 private:
+    void createShortcuts();
+    void showCrashNoticeIfPreviousRunAborted();
     void createSeparationLines();
     QFrame* createHorizontalLine();
     QFrame* createVerticalLine();
@@ -148,6 +167,8 @@ private:
     SoftKeyMenuWidget* m_softKeyMenuWidgetRHS = nullptr;
     bool m_changingScreen = false;
     QList<std::function<void()>> m_queuedChanges;
+    QShortcut* m_powerKeyShortcut = nullptr;
+    QPointer<AbortedDialogBox> m_crashNotice;
 };
 
 // The given object or its nearest ancestor of the class; null when none.

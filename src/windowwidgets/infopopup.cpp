@@ -1,0 +1,153 @@
+#include "windowwidgets/infopopup.h"
+
+#include "customwidgets/customfocusablelabel.h"
+#include "namingsevice/inamingservice.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+MainWindow* infoPopupMainWindow()
+{
+    if (!INamingService::isActive())
+        return nullptr;
+    return qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")));
+}
+
+} // namespace
+
+InfoPopupDialogWidget::InfoPopupDialogWidget(const QString& text, QWidget* parent)
+    : BasePage(parent)
+{
+    m_description = new CustomFocusableLabel(text, this);
+    m_description->setObjectName(QStringLiteral("InfoPopupDialogWidget__description"));
+    m_description->setFont(FontFactory::current()->infoDialogLabelFont());
+    m_description->setWordWrap(true);
+    m_focusHolder = new QLineEdit(this);
+    m_focusHolder->setObjectName(QStringLiteral("InfoPopupDialogWidget_dummyFocusCustomLineEidt"));
+    m_focusHolder->setMaximumSize(0, 0);
+    m_iconLabel = new QLabel(this);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setSpacing(5);
+    m_layout->addStretch(10);
+    m_layout->addWidget(m_iconLabel);
+    m_layout->addWidget(m_description);
+    m_layout->addWidget(m_focusHolder);
+    m_layout->addStretch(15);
+}
+
+void InfoPopupDialogWidget::setChildWidgetFocus()
+{
+    m_focusHolder->setFocus(Qt::OtherFocusReason);
+}
+
+int InfoPopupDialogWidget::width() const
+{
+    return StyleAttributeLibrary::current()->dialogWidth();
+}
+
+int InfoPopupDialogWidget::height() const
+{
+    if (m_layout->hasHeightForWidth())
+        return m_layout->totalHeightForWidth(width()) + 20;
+    return m_layout->totalMinimumSize().height();
+}
+
+void InfoPopupDialogWidget::setInfo(const QString& text)
+{
+    m_description->setText(text);
+    m_layout->invalidate();
+    updateGeometry();
+    update();
+}
+
+void InfoPopupDialogWidget::setIcon(const QIcon& icon)
+{
+    if (icon.isNull())
+        return;
+    // The largest of the icon's sizes that fits the page; never enlarged.
+    m_iconLabel->setPixmap(icon.pixmap(size()));
+    m_iconLabel->raise();
+}
+
+InfoPopup::InfoPopup(const QString& text, int autoCloseMs, bool takeFocus)
+    : SubWindow(infoPopupMainWindow() ? infoPopupMainWindow()->parentOfAnyContextMenus() : nullptr, true)
+{
+    setObjectName(QStringLiteral("InfoPopup"));
+    m_previousFocusWidget = MainWindow::findCurrFocusWidget();
+    m_previousSubWindow = MainWindow::findSubWindowParentOfCurrFocusWidget();
+
+    m_page = new InfoPopupDialogWidget(text, this);
+    insertClientAreaChildWidget(m_page);
+    setSubWindowToDialogLike(false);
+    setStyleSheet(StyleAttributeLibrary::current()->infoPopupDialogStyleSheet());
+
+    setupWidgetGeometry();
+    showExitButton(false);
+
+    connect(this, &SubWindow::okButtonClicked, this, &InfoPopup::eh_close);
+    connect(this, &SubWindow::closeThisSubWindowRequest, this, &InfoPopup::eh_close);
+
+    if (autoCloseMs > 0)
+        QTimer::singleShot(autoCloseMs, this, &InfoPopup::eh_close);
+    show();
+    raise();
+    if (takeFocus)
+        setBasePageFocus();
+}
+
+InfoPopup::~InfoPopup()
+{
+    // A pop-up that goes with its screen still reports its end: a warning
+    // whose end powers the unit off must not be lost with it.
+    if (!m_closedEmitted)
+        emit closed();
+}
+
+void InfoPopup::setInfo(const QString& text)
+{
+    m_page->setInfo(text);
+    setupWidgetGeometry();
+}
+
+void InfoPopup::setIcon(const QIcon& icon)
+{
+    m_page->setIcon(icon);
+}
+
+void InfoPopup::closeOnKeyPress()
+{
+    if (MainWindow* window = infoPopupMainWindow())
+        connect(window, &MainWindow::keyPressed, this, &InfoPopup::eh_close);
+}
+
+void InfoPopup::eh_close()
+{
+    if (restoreFocus) {
+        if (m_previousFocusWidget)
+            m_previousFocusWidget->setFocus(Qt::OtherFocusReason);
+        else if (m_previousSubWindow)
+            m_previousSubWindow->setBasePageFocus();
+    }
+    hide();
+    deleteLater();
+    m_closedEmitted = true;
+    emit closed();
+}
+
+void InfoPopup::setupWidgetGeometry()
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const int width = style->dialogWidth();
+    // The page's height follows its wrapped text at the dialog width.
+    m_page->resize(width, m_page->QWidget::height());
+    const int height = m_page->height();
+    const int top = style->topMessageBarHeight();
+    setGeometry((style->screenWidth() - width) / 2, top + (style->screenHeight() - top - height) / 2, width, height);
+}

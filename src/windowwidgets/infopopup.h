@@ -1,0 +1,75 @@
+#pragma once
+
+#include "windowwidgets/basepage.h"
+#include "windowwidgets/subwindow.h"
+
+#include <QPointer>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class CustomFocusableLabel;
+
+// The page of the information pop-up: an optional icon and the wrapped
+// text, with an invisible editor that holds the focus.
+class InfoPopupDialogWidget : public BasePage
+{
+    Q_OBJECT
+
+public:
+    InfoPopupDialogWidget(const QString& text, QWidget* parent);
+
+    PageType pageType() const override { return InfoPopupDialogPage; }
+    void setChildWidgetFocus() override;
+    virtual int height() const;
+    virtual int width() const;
+
+    void setInfo(const QString& text);
+    void setIcon(const QIcon& icon);
+    CustomFocusableLabel* descriptionLabel() const { return m_description; }
+    QLabel* iconLabel() const { return m_iconLabel; }
+    QLineEdit* focusHolder() const { return m_focusHolder; }
+
+private:
+    QHBoxLayout* m_layout = nullptr;
+    QLineEdit* m_focusHolder = nullptr;
+    QLabel* m_iconLabel = nullptr;
+    CustomFocusableLabel* m_description = nullptr;
+};
+
+// An information pop-up: made with new and forgotten, it shows itself at
+// once, closes after autoCloseMs (none for 0 or less), on its OK, Escape or
+// Home, or on any key after closeOnKeyPress(), then gives the focus back to
+// where it was and deletes itself.
+class InfoPopup : public SubWindow
+{
+    Q_OBJECT
+
+public:
+    InfoPopup(const QString& text, int autoCloseMs, bool takeFocus);
+    ~InfoPopup() override;
+
+    void setInfo(const QString& text);
+    void setIcon(const QIcon& icon);
+    void closeOnKeyPress();
+    InfoPopupDialogWidget* popupPage() const { return m_page; }
+
+    // Cleared by a caller that handles the focus itself.
+    bool restoreFocus = true;
+
+signals:
+    // Each time the pop-up is closed; once more if it goes with its screen
+    // without having been closed.
+    void closed();
+
+public slots:
+    void eh_close();
+
+private:
+    void setupWidgetGeometry();
+
+    InfoPopupDialogWidget* m_page = nullptr;
+    QPointer<QWidget> m_previousFocusWidget;
+    QPointer<SubWindow> m_previousSubWindow;
+    bool m_closedEmitted = false;
+};

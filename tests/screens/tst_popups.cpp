@@ -1,0 +1,317 @@
+// Information and error pop-ups over the screen frame: how each closes, that
+// the focus goes back where it was, their places on both panels, the
+// favourites' error, the battery warnings on their test keys and the power
+// key on battery and on mains.
+
+#include "favourites/favourites.h"
+#include "hardware/battery.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/simulatedboard.h"
+#include "platform/simulatedcharger_sim.h"
+#include "windowwidgets/basepage.h"
+#include "windowwidgets/errorpopup.h"
+#include "windowwidgets/infopopup.h"
+#include "windowwidgets/subwindow.h"
+
+#include "customwidgets/custombutton.h"
+#include "customwidgets/customfocusablelabel.h"
+
+#include "screens_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+// A page that vetoes the power key while `veto` is set.
+class PopupsVetoPage : public BasePage
+{
+    Q_OBJECT
+public:
+    explicit PopupsVetoPage(QWidget* parent)
+        : BasePage(parent)
+    {
+    }
+    PageType pageType() const override { return DummyPage; }
+    bool prohibitPowerDownWhenOnCharger() const override { return veto; }
+    bool veto = true;
+};
+
+} // namespace
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void infoPopupCloses_data();
+    void infoPopupCloses();
+    void restoreFocusCleared();
+    void infoPopupPlace_data();
+    void infoPopupPlace();
+    void errorPopupStaysUntilContinue_data();
+    void errorPopupStaysUntilContinue();
+    void favouritesErrorShowsPopup();
+    void batteryWarnings();
+    void powerKey_data();
+    void powerKey();
+
+private:
+    // An editor in the window holding the focus, as a page's editor would.
+    QLineEdit* focusedEditor();
+    InfoPopup* openInfoPopup() const;
+    ErrorPopup* openErrorPopup() const;
+
+    std::unique_ptr<ScreensFixture> m_fixture;
+};
+
+void TestPopups::init()
+{
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    m_fixture = std::make_unique<ScreensFixture>();
+    MainWindow::isClosingDown = false;
+}
+
+void TestPopups::cleanup()
+{
+    m_fixture.reset();
+    MainWindow::isClosingDown = false;
+}
+
+QLineEdit* TestPopups::focusedEditor()
+{
+    auto* editor = new QLineEdit(m_fixture->window.get());
+    editor->setObjectName(QStringLiteral("popupsEditor"));
+    editor->setGeometry(300, 300, 100, 30);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    [&]() { QTRY_COMPARE(QApplication::focusWidget(), editor); }();
+    return editor;
+}
+
+InfoPopup* TestPopups::openInfoPopup() const
+{
+    return m_fixture->window->findChild<InfoPopup*>();
+}
+
+ErrorPopup* TestPopups::openErrorPopup() const
+{
+    return m_fixture->window->findChild<ErrorPopup*>();
+}
+
+void TestPopups::infoPopupCloses_data()
+{
+    QTest::addColumn<int>("autoCloseMs");
+    QTest::addColumn<bool>("closeOnKey");
+    QTest::addColumn<int>("key"); // the key that closes it, 0 for the timer
+    QTest::newRow("after its time") << 150 << false << 0;
+    QTest::newRow("on any key when asked") << -1 << true << int(Qt::Key_Down);
+    QTest::newRow("on Escape") << -1 << false << int(Qt::Key_Escape);
+    QTest::newRow("on Home") << 0 << false << int(Qt::Key_F9);
+}
+
+void TestPopups::infoPopupCloses()
+{
+    QFETCH(int, autoCloseMs);
+    QFETCH(bool, closeOnKey);
+    QFETCH(int, key);
+    QLineEdit* editor = focusedEditor();
+
+    auto* popup = new InfoPopup(QStringLiteral("Saved"), autoCloseMs, true);
+    if (closeOnKey)
+        popup->closeOnKeyPress();
+    QPointer<InfoPopup> guard(popup);
+    QSignalSpy closed(popup, &InfoPopup::closed);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->popupPage()->focusHolder()));
+    QCOMPARE(popup->popupPage()->descriptionLabel()->text(), QStringLiteral("Saved"));
+
+    if (key == 0) {
+        QTest::qWait(50);
+        QVERIFY(guard);
+        QCOMPARE(closed.count(), 0);
+    } else {
+        // Without the key it stays, whatever the time.
+        QTest::qWait(300);
+        QVERIFY(guard && guard->isVisible());
+        m_fixture->press(Qt::Key(key));
+    }
+    QTRY_VERIFY(!guard);
+    QVERIFY(closed.count() >= 1);
+    if (key != Qt::Key_F9) // Home also leaves for the home screen.
+        QCOMPARE(QApplication::focusWidget(), editor);
+}
+
+void TestPopups::restoreFocusCleared()
+{
+    QLineEdit* editor = focusedEditor();
+    auto* other = new QLineEdit(m_fixture->window.get());
+    other->setGeometry(300, 350, 100, 30);
+    other->show();
+    auto* popup = new InfoPopup(QStringLiteral("Found 3"), -1, false);
+    popup->restoreFocus = false;
+    QCOMPARE(QApplication::focusWidget(), editor);
+    // The caller moves the focus itself; closing leaves it there.
+    other->setFocus(Qt::OtherFocusReason);
+    popup->eh_close();
+    QCOMPARE(QApplication::focusWidget(), other);
+}
+
+void TestPopups::infoPopupPlace_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestPopups::infoPopupPlace()
+{
+    QFETCH(int, panel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const int top = style->topMessageBarHeight();
+
+    auto* popup = new InfoPopup(QStringLiteral("Short"), -1, true);
+    const QRect shortRect = popup->geometry();
+    QCOMPARE(shortRect.width(), style->dialogWidth());
+    QCOMPARE(shortRect.left(), (style->screenWidth() - style->dialogWidth()) / 2);
+    QCOMPARE(shortRect.top(), top + (style->screenHeight() - top - shortRect.height()) / 2);
+
+    // A long text makes it taller, still centred below the top bar.
+    popup->setInfo(QStringLiteral("A much longer text that cannot fit on one line of the pop-up, however wide the "
+                                  "panel is, and so wraps over several lines of the description"));
+    const QRect longRect = popup->geometry();
+    QVERIFY2(longRect.height() > shortRect.height(), qPrintable(QStringLiteral("%1 %2").arg(longRect.height()).arg(shortRect.height())));
+    QCOMPARE(longRect.width(), style->dialogWidth());
+    QCOMPARE(longRect.top(), top + (style->screenHeight() - top - longRect.height()) / 2);
+    QCOMPARE(longRect.height(), popup->popupPage()->height());
+    popup->eh_close();
+}
+
+void TestPopups::errorPopupStaysUntilContinue_data()
+{
+    infoPopupPlace_data();
+}
+
+void TestPopups::errorPopupStaysUntilContinue()
+{
+    QFETCH(int, panel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    QLineEdit* editor = focusedEditor();
+
+    new ErrorPopup(QStringLiteral("Session could not be created"));
+    QPointer<ErrorPopup> popup(openErrorPopup());
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->geometry(), QRect((style->screenWidth() - style->dialogWidth()) / 2,
+                                      (style->screenHeight() - style->dialogHeight()) / 2, style->dialogWidth(),
+                                      style->dialogHeight()));
+    QCOMPARE(popup->okButton()->text(), QStringLiteral("Continue"));
+    QVERIFY(popup->exitButton()->isHidden());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->okButton()));
+
+    // Other keys and time leave it up.
+    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Escape);
+    QTest::qWait(200);
+    QVERIFY(popup && popup->isVisible());
+
+    popup->okButton()->click();
+    QTRY_VERIFY(!popup);
+    QCOMPARE(QApplication::focusWidget(), editor);
+}
+
+void TestPopups::favouritesErrorShowsPopup()
+{
+    Favourites* favourites = Singleton<QuorvelApp>::instance().favouritesModel();
+    QVERIFY(!openErrorPopup());
+    emit favourites->errorOccurred(QStringLiteral("Error \"Spring\" not restored"));
+    ErrorPopup* popup = openErrorPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->findChild<ErrorPopupDialogWidget*>()->label()->text(),
+             QStringLiteral("Error \"Spring\" not restored"));
+}
+
+void TestPopups::batteryWarnings()
+{
+    MainWindow* window = m_fixture->window.get();
+    QSignalSpy destroyedSpy(window, &QObject::destroyed);
+
+    // Low battery: stays until Escape.
+    QTest::keyClick(m_fixture->keyTarget(), Qt::Key_Minus, Qt::ControlModifier);
+    QPointer<InfoPopup> low(openInfoPopup());
+    QVERIFY(low);
+    QCOMPARE(low->popupPage()->descriptionLabel()->text(),
+             QStringLiteral("Battery Level Low Warning,\nPress Back To Acknowledge"));
+    QVERIFY(!low->popupPage()->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+    QTest::qWait(200);
+    QVERIFY(low);
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_VERIFY(!low);
+    QVERIFY(window->isVisible());
+
+    // Shutting down: the program ends when the warning closes.
+    QTest::keyClick(m_fixture->keyTarget(), Qt::Key_Plus, Qt::ControlModifier);
+    QPointer<InfoPopup> shutting(openInfoPopup());
+    QVERIFY(shutting);
+    QCOMPARE(shutting->popupPage()->descriptionLabel()->text(),
+             QStringLiteral("Battery Level Low, Connect Your Charger.\nShutting down..."));
+    QVERIFY(window->isVisible());
+    shutting->eh_close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(MainWindow::isClosingDown);
+
+    // A warning still open when the window goes ends with it, quietly.
+    window->eh_displayShuttingDownWarning();
+    QVERIFY(openInfoPopup());
+    m_fixture->window.reset();
+}
+
+void TestPopups::powerKey_data()
+{
+    QTest::addColumn<bool>("mains");
+    QTest::addColumn<bool>("veto");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("battery") << false << false << true;
+    QTest::newRow("battery, a page vetoes") << false << true << true;
+    QTest::newRow("mains, a page vetoes") << true << true << false;
+}
+
+void TestPopups::powerKey()
+{
+    QFETCH(bool, mains);
+    QFETCH(bool, veto);
+    QFETCH(bool, closes);
+    QVERIFY(SimulatedBoard::prepare());
+    QFile power(BoardPaths::path(QString::fromLatin1(SimulatedCharger::kExternalPowerFile)));
+    QVERIFY(power.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    power.write(mains ? "1" : "0");
+    power.close();
+    Battery battery(nullptr);
+    battery.start();
+    QTimerEvent tick(battery.timerId());
+    QCoreApplication::sendEvent(&battery, &tick);
+    QCOMPARE(battery.externalPower(), mains);
+
+    MainWindow* window = m_fixture->window.get();
+    auto* frame = new SubWindow(window, true);
+    auto* page = new PopupsVetoPage(nullptr);
+    page->veto = veto;
+    frame->insertClientAreaChildWidget(page);
+    frame->setGeometry(100, 100, 200, 100);
+    frame->show();
+    QCOMPARE(window->_isProhibitPowerKey(), veto);
+
+    QTest::keyClick(m_fixture->keyTarget(), Qt::Key_F20);
+    QCOMPARE(!window->isVisible(), closes);
+    QCOMPARE(MainWindow::isClosingDown, closes);
+}
+
+QTEST_MAIN(TestPopups)
+#include "tst_popups.moc"
