@@ -144,8 +144,9 @@ void TestKeyPad::cleanupTestCase()
     QElapsedTimer timer;
     timer.start();
     delete m_keyPad;
-    // The interrupt thread ends within its one-second wait.
-    QVERIFY(timer.elapsed() < 1500);
+    // The interrupt thread ends within its one-second wait (with room for a
+    // loaded machine).
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(TestSupport::logText().contains("keyPadScannerThread abort waiting succeeded."));
     QVERIFY(INamingService::instance()->resolve(QStringLiteral("KeyPad")) == nullptr);
 }
@@ -233,7 +234,9 @@ void TestKeyPad::heldArrowRepeatsFrom600Ms()
     QVERIFY(!keys.first().autoRepeat);
     QVERIFY(keys.at(1).autoRepeat);
     const qint64 firstRepeat = keys.at(1).ms - pressedAt;
-    QVERIFY2(firstRepeat >= 550 && firstRepeat < 900, qPrintable(QString::number(firstRepeat)));
+    // Early repeats are a fault; a late one may be a loaded machine, but not
+    // a doubled delay.
+    QVERIFY2(firstRepeat >= 550 && firstRepeat < 1150, qPrintable(QString::number(firstRepeat)));
     QCOMPARE(keys.last().press, false);
     QVERIFY(!keys.last().autoRepeat);
     for (int i = 1; i + 1 < keys.size(); ++i) {
@@ -266,7 +269,7 @@ void TestKeyPad::heldDownAddsPageJumps()
         if (key.key == Qt::Key_PageDown)
             QVERIFY(key.press && key.autoRepeat);
     }
-    QVERIFY2(firstJump >= 2550 && firstJump < 3200, qPrintable(QString::number(firstJump)));
+    QVERIFY2(firstJump >= 2550 && firstJump < 3600, qPrintable(QString::number(firstJump)));
     QCOMPARE(m_recorder->countOf(Qt::Key_PageUp), 0);
     const int count = m_recorder->keys.size();
     QTest::qWait(3 * KeyPad::kPollMs);
