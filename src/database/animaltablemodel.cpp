@@ -155,13 +155,8 @@ qint64 AnimalTableModel::addAnimalRecord()
         QLOG(Log::Warning | Log::Data) << "AnimalTableModel::addAnimalRecord - capacity reached, no animal added";
         return -1;
     }
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kAnimalTableName, kAnimalIdColumnName);
-    if (!SqlUtils::execSqlCommand(insert))
-        return -1;
-    bool ok = false;
-    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-    if (!ok)
+    const qint64 id = SqlUtils::insertEmptyRow(Database::kAnimalTableName, kAnimalIdColumnName);
+    if (id == -1)
         return -1;
     m_publisher->raiseRowInserted(id);
     emit newAnimal(id);

@@ -161,6 +161,15 @@ qint64 execSqlScalarInteger64Query(const QString& statement, bool* ok)
     return execSqlScalarInteger64Query(preparedQuery(statement), ok);
 }
 
+qint64 insertEmptyRow(const QString& table, const QString& idColumn)
+{
+    if (!execSqlCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(table, idColumn)))
+        return -1;
+    bool ok = false;
+    const qint64 id = execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    return ok ? id : -1;
+}
+
 int execSqlScalarIntegerQuery(const QSqlQuery& query, bool* ok)
 {
     const qint64 value = execSqlScalarInteger64Query(query, ok);

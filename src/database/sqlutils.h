@@ -28,6 +28,9 @@ QString execSqlScalarStringQuery(const QSqlQuery& query, bool* ok = nullptr);
 QString execSqlScalarStringQuery(const QString& statement, bool* ok = nullptr);
 qint64 execSqlScalarInteger64Query(const QSqlQuery& query, bool* ok = nullptr);
 qint64 execSqlScalarInteger64Query(const QString& statement, bool* ok = nullptr);
+// Inserts a row with only its key, which SQLite numbers, into a table named by
+// a class constant; the new row's id, or -1 (logged) on failure.
+qint64 insertEmptyRow(const QString& table, const QString& idColumn);
 int execSqlScalarIntegerQuery(const QSqlQuery& query, bool* ok = nullptr);
 int execSqlScalarIntegerQuery(const QString& statement, bool* ok = nullptr);
 double execSqlScalarDoubleQuery(const QSqlQuery& query, bool* ok = nullptr);

@@ -27,13 +27,8 @@ DatabaseTableEventPublisher* DrugAttributeTableModel::publisher() const
 
 qint64 DrugAttributeTableModel::addRecord()
 {
-    const QString statement =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kDrugAttributeTableName, kDrugIdColumnName);
-    if (!SqlUtils::execSqlCommand(statement))
-        return -1;
-    bool ok = false;
-    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-    if (!ok)
+    const qint64 id = SqlUtils::insertEmptyRow(Database::kDrugAttributeTableName, kDrugIdColumnName);
+    if (id == -1)
         return -1;
     publisher()->raiseRowInserted(id);
     return id;

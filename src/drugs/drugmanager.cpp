@@ -26,7 +26,7 @@ namespace {
 using DrugColumns = DrugAttributeTableModel;
 
 // The five per-drug fields: treatment column, label pattern, type, repeat.
-struct DrugFieldSpec
+struct DrugFieldTemplate
 {
     const QString& suffix;
     const char* label;
@@ -34,7 +34,7 @@ struct DrugFieldSpec
     bool repeat;
 };
 
-QList<DrugFieldSpec> drugFieldSpecs()
+QList<DrugFieldTemplate> drugFieldTemplates()
 {
     return {{TreatmentTableModel::kDrugDosageColumnName, QT_TRANSLATE_NOOP("Treatment", "%1 Dosage"),
              FieldType::NumericPositive, false},
@@ -48,9 +48,9 @@ QList<DrugFieldSpec> drugFieldSpecs()
              QT_TRANSLATE_NOOP("Treatment", "%1 ESI Date"), FieldType::Date, false}};
 }
 
-QString drugFieldLabel(const DrugFieldSpec& spec, const Drug& drug)
+QString drugFieldLabel(const DrugFieldTemplate& field, const Drug& drug)
 {
-    return QCoreApplication::translate("Treatment", spec.label).arg(drug.name());
+    return QCoreApplication::translate("Treatment", field.label).arg(drug.name());
 }
 
 IFieldManager* drugFieldManager()
@@ -194,8 +194,8 @@ bool DrugManager::saveDrug(const Drug& drug)
         return false;
     }
     m_cache.insert(drug.drugId(), drug);
-    for (const DrugFieldSpec& spec : drugFieldSpecs())
-        _renameDrugField(drug, spec.suffix, drugFieldLabel(spec, drug));
+    for (const DrugFieldTemplate& field : drugFieldTemplates())
+        _renameDrugField(drug, field.suffix, drugFieldLabel(field, drug));
     QuorvelApp::instance().saveCurrentSettings();
     const QString description = generateTreatmentDescription(drug);
     for (const FieldPtr& field : {drug.dosageField(), drug.batchField(), drug.expiryField()}) {
@@ -298,8 +298,8 @@ void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalc
 
 void DrugManager::_realizeDrug(const Drug& drug)
 {
-    for (const DrugFieldSpec& spec : drugFieldSpecs())
-        _addDrugField(drug, spec.suffix, drugFieldLabel(spec, drug), static_cast<int>(spec.type), spec.repeat);
+    for (const DrugFieldTemplate& field : drugFieldTemplates())
+        _addDrugField(drug, field.suffix, drugFieldLabel(field, drug), static_cast<int>(field.type), field.repeat);
     saveDrug(drug);
     emit drugInserted(drug);
 }

@@ -30,13 +30,8 @@ DatabaseTableEventPublisher* TreatmentTableModel::publisher() const
 
 qint64 TreatmentTableModel::addRecord()
 {
-    const QString statement =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kTreatmentTableName, kTreatmentIdColumnName);
-    if (!SqlUtils::execSqlCommand(statement))
-        return -1;
-    bool ok = false;
-    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-    if (!ok)
+    const qint64 id = SqlUtils::insertEmptyRow(Database::kTreatmentTableName, kTreatmentIdColumnName);
+    if (id == -1)
         return -1;
     publisher()->raiseRowInserted(id);
     return id;

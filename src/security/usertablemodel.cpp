@@ -39,13 +39,8 @@ UserTableModel::~UserTableModel()
 
 qint64 UserTableModel::addRecord()
 {
-    const QString statement =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (null)").arg(Database::kUserTableName, kUserIdColumnName);
-    if (!SqlUtils::execSqlCommand(statement))
-        return -1;
-    bool ok = false;
-    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-    if (!ok)
+    const qint64 id = SqlUtils::insertEmptyRow(Database::kUserTableName, kUserIdColumnName);
+    if (id == -1)
         return -1;
     m_publisher->raiseRowInserted(id);
     return id;
