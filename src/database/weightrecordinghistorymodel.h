@@ -104,6 +104,9 @@ private:
     // dataChanged for the column over the loaded rows.
     void announceColumnChanged(const QString& column);
     bool setAnimalIdField(qint64 weightId, const FieldPtr& field, const QVariant& value);
+    // Gives, changes or (with a dose of 0) withdraws the record's treatment
+    // of the field's drug.
+    bool setTreatmentField(qint64 weightId, const FieldPtr& field, const QVariant& value);
     QVariant sessionResolution() const;
 
     qint64 m_sessionIdOfThisModel = -1;

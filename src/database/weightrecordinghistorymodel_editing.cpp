@@ -12,14 +12,22 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/idrugmanager.h"
+#include "drugs/treatmentmanager.h"
+#include "drugs/treatmenttablemodel.h"
+#include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/tablecolumns.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/features/daysonforagemodel.h"
+#include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -27,6 +35,24 @@ bool weightHistoryIsKeyColumn(const QString& name)
 {
     return name == WeightTableModel::kWeightIdColumnName || name == SessionTableModel::kSessionIdColumnName
         || name == AnimalTableModel::kAnimalIdColumnName;
+}
+
+// The per-drug items a user types into a treatment cell; the withholding
+// dates are worked out from the drug.
+bool weightHistoryIsEnteredTreatmentItem(const QString& fieldName)
+{
+    if (fieldutils::fieldNameToDrugId(fieldName) < 0)
+        return false;
+    const QString item = fieldutils::fieldNameToTreatmentFieldName(fieldName);
+    return item == TreatmentTableModel::kDrugBatchColumnName || item == TreatmentTableModel::kDrugDosageColumnName
+        || item == TreatmentTableModel::kDrugExpiryColumnName;
+}
+
+bool weightHistoryHasDose(const QString& dosage)
+{
+    bool isNumber = false;
+    const double dose = dosage.toDouble(&isNumber);
+    return isNumber && dose > 0;
 }
 
 SM::StateMachineSignaller* weightHistorySignaller()
@@ -46,6 +72,7 @@ bool WeightRecordingHistoryModel::isWritableField(const FieldPtr& field) const
     case FieldLocation::WeightTable:
     case FieldLocation::AnimalTable:
     case FieldLocation::SessionTable: return true;
+    case FieldLocation::TreatmentTable: return weightHistoryIsEnteredTreatmentItem(field->name());
     default: return false;
     }
 }
@@ -87,9 +114,84 @@ bool WeightRecordingHistoryModel::setData(const QModelIndex& index, const QVaria
             return false;
         return AnimalTableModel::m_instance->updateAnimalRow(animalId, column, value);
     }
+    case FieldLocation::TreatmentTable:
+        // The treatment join is read again for this row when it is next shown.
+        removeCachedRow(index.row());
+        return setTreatmentField(weightId, field, value);
     default: break;
     }
     return false;
+}
+
+bool WeightRecordingHistoryModel::setTreatmentField(qint64 weightId, const FieldPtr& field, const QVariant& value)
+{
+    WeightTableModel* weights = WeightTableModel::_instance;
+    const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
+    if (!Singleton<QuorvelApp>::exists() || !Singleton<DrugAttributeTableModel>::exists()
+        || !Singleton<TreatmentTableModel>::exists()) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::setTreatmentField - no treatment tables";
+        return false;
+    }
+    // A drug id without a catalogue row names no drug.
+    if (drugId < 0 || Singleton<DrugAttributeTableModel>::instance().getAllFieldsExceptForeignKeys(drugId).isEmpty()) {
+        QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::setTreatmentField - unknown drug"
+                                       << field->name();
+        return false;
+    }
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    const Drug drug = app.drugManager()->getDrug(static_cast<long long>(drugId));
+    TreatmentManager* treatments = app.treatmentManager();
+
+    const QString text = value.toString();
+    const QString item = fieldutils::fieldNameToTreatmentFieldName(field->name());
+    QDate expiry;
+    if (item == TreatmentTableModel::kDrugExpiryColumnName && !text.isEmpty()) {
+        expiry = QDateTime::fromString(text, Qt::ISODate).date();
+        if (!expiry.isValid())
+            expiry = QDate::fromString(text, Qt::ISODate);
+        if (!expiry.isValid()) {
+            QLOG(Log::Warning | Log::Data) << "WeightRecordingHistoryModel::setTreatmentField - not a date" << text;
+            return false;
+        }
+    }
+
+    Treatment treatment = treatments->getTreatment(weightId, drug);
+    // A dose started on the weighing screen for this record and not yet
+    // stored is carried on, not given a second time.
+    const bool wasPending = treatment.treatmentID() < 0 && treatment.weighRecordID() == weightId;
+    const bool isNew = treatment.treatmentID() < 0 && !wasPending;
+    Treatment created;
+    if (isNew) {
+        // The record may belong to a session other than the current one:
+        // its treatment belongs to the record's own session.
+        treatment = treatments->applyTreatment(drug, weights->animalIdInWeightTable(weightId), weightId,
+                                               weights->sessionIdInWeightTable(weightId));
+        created = treatment;
+    }
+    if (item == TreatmentTableModel::kDrugBatchColumnName)
+        treatment.setBatch(text);
+    else if (item == TreatmentTableModel::kDrugDosageColumnName)
+        treatment.setDosage(text);
+    else if (item == TreatmentTableModel::kDrugExpiryColumnName)
+        treatment.setExpiry(expiry);
+
+    if (treatment.treatmentID() < 0 && !weightHistoryHasDose(treatment.dosage())) {
+        if (wasPending)
+            return treatments->updateAppliedTreatment(treatment, false);
+        // A treatment is a row only with a dose: a batch or expiry typed for
+        // a drug not given with this record stores nothing, and says so.
+        treatments->removeTreatment(created);
+        return false;
+    }
+    if (!treatments->updateAppliedTreatment(treatment, true)) {
+        QLOG(Log::Warning | Log::System) << "WeightRecordingHistoryModel::setData() Failed to update Treatment"
+                                         << value;
+        // Nothing new is left behind, neither pending nor as an empty row.
+        if (isNew)
+            treatments->removeTreatment(treatment);
+        return false;
+    }
+    return true;
 }
 
 bool WeightRecordingHistoryModel::setAnimalIdField(qint64 weightId, const FieldPtr& field, const QVariant& value)

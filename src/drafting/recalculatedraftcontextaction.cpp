@@ -2,6 +2,7 @@
 
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "abstractfeature/fieldvaluemodel.h"
+#include "customwidgets/progressdialog.h"
 #include "database/animaltablemodel.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
@@ -14,16 +15,20 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "quorvelapp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPair>
 #include <QVector>
+
+#include <memory>
 
 namespace {
 
 // The weighing engine's clock runs on the GUI thread: a long recalculation
 // lets the event loop turn at least this often.
 constexpr qint64 kRecalcEventTurnMs = 50;
+// However quick the work, the progress dialog stays up this long to be read.
+constexpr int kRecalcProgressMinimumMs = 2000;
 
 void recalcKeepAlive(QElapsedTimer& sinceTurn)
 {
@@ -50,7 +55,25 @@ bool RecalculateDraftContextAction::isOffered()
 
 void RecalculateDraftContextAction::eh_actionTriggered()
 {
-    if (!recalculate(m_sessionId))
+    const QList<QPair<qint64, qint64>> pairs = sessionRecords(m_sessionId);
+    // Shown only where there is a screen: a process without widgets (or a
+    // unit running without its display) recalculates all the same.
+    std::unique_ptr<ProgressDialog> progress;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        progress = std::make_unique<ProgressDialog>(
+            QCoreApplication::translate("Settings_Drafting", "Recalculate Draft"),
+            QCoreApplication::translate("Settings_Drafting",
+                                        "Please wait, recalculating draft direction\nView the \"Recalc Draft\" "
+                                        "column for results"),
+            2 * pairs.size());
+        progress->show(kRecalcProgressMinimumMs);
+    }
+    ProgressDialog* dialog = progress.get();
+    const bool written = recalculateRecords(m_sessionId, pairs, [dialog]() {
+        if (dialog)
+            dialog->makeProgress();
+    });
+    if (!written)
         return;
     // The results show as the "Recalc Draft" column.
     if (Singleton<QuorvelApp>::exists()) {
@@ -59,7 +82,19 @@ void RecalculateDraftContextAction::eh_actionTriggered()
     }
 }
 
-bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
+QList<QPair<qint64, qint64>> RecalculateDraftContextAction::sessionRecords(qint64 sessionId)
+{
+    return WeightTableModel::_instance ? WeightTableModel::_instance->weightIdAnimalIdPairsForSession(sessionId)
+                                       : QList<QPair<qint64, qint64>>();
+}
+
+bool RecalculateDraftContextAction::recalculate(qint64 sessionId, const std::function<void()>& step)
+{
+    return recalculateRecords(sessionId, sessionRecords(sessionId), step);
+}
+
+bool RecalculateDraftContextAction::recalculateRecords(qint64 sessionId, const QList<QPair<qint64, qint64>>& pairs,
+                                                       const std::function<void()>& step)
 {
     WeightTableModel* weights = WeightTableModel::_instance;
     if (!weights || !AnimalTableModel::m_instance || !SessionTableModel::_instance || !Singleton<QuorvelApp>::exists()) {
@@ -67,7 +102,6 @@ bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
         return false;
     }
     const DraftingSetupModel* setup = Singleton<QuorvelApp>::instance().draftingSetupModel();
-    const QList<QPair<qint64, qint64>> pairs = weights->weightIdAnimalIdPairsForSession(sessionId);
 
     // The rules see each stored record: its weight, and its calculated
     // values as stored in its columns, not the live features of whatever
@@ -85,6 +119,8 @@ bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
         historical.setWeightId(pair.first);
         results.append({pair.first, setup->draftingRules().draftDirection(&values, &historical, nullptr, pair.second,
                                                                           pair.first, sessionId)});
+        if (step)
+            step();
     }
 
     SqlTransaction transaction;
@@ -96,6 +132,8 @@ bool RecalculateDraftContextAction::recalculate(qint64 sessionId)
             transaction.rollback();
             return false;
         }
+        if (step)
+            step();
     }
     if (!transaction.commit()) {
         QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::recalculate - commit failed";

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+
+#include <functional>
 
 // "Recalculate Draft": runs the current draft rules over every stored weight
 // record of a session and writes the results into "recalcdraftdirection",
@@ -17,11 +21,18 @@ public:
     // Offered only while drafting is on.
     static bool isOffered();
     // All results are written, or (on any failed write) none: false then.
-    static bool recalculate(qint64 sessionId);
+    // step, when given, is called twice per record: once when its direction
+    // is worked out and once when it is written.
+    static bool recalculate(qint64 sessionId, const std::function<void()>& step = {});
 
 public slots:
     void eh_actionTriggered();
 
 private:
+    // (weight id, animal id) of the session's records.
+    static QList<QPair<qint64, qint64>> sessionRecords(qint64 sessionId);
+    static bool recalculateRecords(qint64 sessionId, const QList<QPair<qint64, qint64>>& pairs,
+                                   const std::function<void()>& step);
+
     qint64 m_sessionId;
 };

@@ -42,7 +42,7 @@ public:
     }
     SM::StateMachineSignaller* getSignaller() override { return &signaller; }
     QString getCurrentState() const override { return QStringLiteral(" state: "); }
-    bool isInState(const QString&) const override { return false; }
+    bool isInState(const QString& name) const override { return activeStates.contains(name); }
     QVariant getData(const QString& key) const override { return data.value(key); }
     AVMap getAllData() const override { return data; }
     qint64 getAnimalID() const override { return animalId; }
@@ -126,6 +126,8 @@ public:
     qint64 damId = -1;
     qint64 damWeightId = -1;
     QString idFieldName;
+    // The states a test declares active.
+    QStringList activeStates;
     std::vector<Posted> posted;
     SM::StateMachineSignaller signaller{this};
 };

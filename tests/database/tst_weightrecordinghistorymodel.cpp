@@ -4,6 +4,10 @@
 #include "field/relationalfield.h"
 #include "database/recorddate.h"
 #include "database/tablemodeldecoratorwithminrows.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/drugmanager.h"
+#include "drugs/treatmentmanager.h"
+#include "drugs/treatmenttablemodel.h"
 #include "misc/weightformatter.h"
 
 #include "models_fixture.h"
@@ -47,6 +51,8 @@ private slots:
     void refusesEdits_data();
     void refusesEdits();
     void routesCellsToTheirTables();
+    void editsTreatmentCells_data();
+    void editsTreatmentCells();
     void massUpdateCoversTheSession();
     void massUpdateRefusesWhatItMayNotWrite_data();
     void massUpdateRefusesWhatItMayNotWrite();
@@ -353,6 +359,76 @@ void TestWeightRecordingHistoryModel::routesCellsToTheirTables()
     ModelsFixture::addRecord(-1, 1);
     auto again = model();
     QVERIFY(!again->setData(again->index(0, column(*again, QStringLiteral("breed"))), QStringLiteral("Angus")));
+}
+
+void TestWeightRecordingHistoryModel::editsTreatmentCells_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("treatment");
+
+    // The treatment row as "dose batch expiry session"; "none" without a row.
+    QTest::newRow("dose of a drug not given yet") << "drugdosage" << "5" << false << true << "5 - - 2";
+    QTest::newRow("batch of a drug not given") << "drugbatch" << "B7" << false << false << "none";
+    QTest::newRow("batch of a given drug") << "drugbatch" << "B7" << true << true << "3 B7 - 2";
+    QTest::newRow("expiry date") << "drugexpiry" << "2024-05-31" << true << true << "3 - 2024-05-31 2";
+    QTest::newRow("expiry that is no date") << "drugexpiry" << "soon" << true << false << "3 - - 2";
+    QTest::newRow("dose changed") << "drugdosage" << "4.5" << true << true << "4.5 - - 2";
+    QTest::newRow("dose of 0 withdraws") << "drugdosage" << "0" << true << true << "none";
+    QTest::newRow("withholding date is not typed") << "domesticslaughterwithholdingdate" << "2030-01-01" << true << false << "3 - - 2";
+}
+
+// A treatment cell of a record of another session than the current one.
+void TestWeightRecordingHistoryModel::editsTreatmentCells()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(bool, given);
+    QFETCH(bool, result);
+    QFETCH(QString, treatment);
+    QObject* unit = m_fixture->db().parent();
+    Singleton<DrugAttributeTableModel>::construct(unit);
+    Singleton<TreatmentTableModel>::construct(unit);
+    DrugManager* drugs = m_fixture->db().app()->_drugManager();
+    Drug drug = drugs->newDrug();
+    drug.setDrugName(QStringLiteral("Drench"));
+    QVERIFY(drugs->saveDrug(drug));
+    const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
+    const QString cellField = prefix + item;
+    showColumns({prefix + QStringLiteral("drugdosage"), cellField});
+
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    const qint64 record = ModelsFixture::addRecord(animal, 2, 250);
+    QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+    TreatmentManager* treatments = m_fixture->db().app()->treatmentManager();
+    if (given) {
+        Treatment dose = treatments->applyTreatment(drug, animal, record, 2);
+        dose.setDosage(QStringLiteral("3"));
+        QVERIFY(treatments->updateAppliedTreatment(dose, true));
+    }
+    auto history = model(2);
+    const int doseColumn = column(*history, prefix + QStringLiteral("drugdosage"));
+    const int cellColumn = column(*history, cellField);
+    QVERIFY(doseColumn >= 0 && cellColumn >= 0);
+    // Read before the edit, so that the row is cached.
+    QCOMPARE(history->data(0, doseColumn).toString(), given ? QStringLiteral("3") : QString());
+
+    QCOMPARE(history->setData(history->index(0, cellColumn), typed), result);
+    const QString stored =
+        storedValue(QStringLiteral("SELECT drugdosage || ' ' || ifnull(nullif(drugbatch, ''), '-') || ' ' || "
+                                   "CASE WHEN drugexpiry = 4294967295 OR drugexpiry IS NULL THEN '-' "
+                                   "ELSE date(drugexpiry, 'unixepoch', 'localtime') END || ' ' || sessionid "
+                                   "FROM TreatmentTable WHERE weightid = ? AND drugid = ? AND animalid = ?"),
+                    {record, drug.drugId(), animal})
+            .toString();
+    QCOMPARE(stored.isEmpty() ? QStringLiteral("none") : stored, treatment);
+    QCOMPARE(storedValue(QStringLiteral("SELECT count(*) FROM TreatmentTable")).toInt(), treatment == "none" ? 0 : 1);
+    // The cell shows what is stored, and nothing is left pending.
+    QCOMPARE(history->data(0, doseColumn).toString(), treatment == "none" ? QString() : treatment.section(' ', 0, 0));
+    qint64 recordId = record;
+    QCOMPARE(treatments->allTreatments(recordId).size(), treatment == "none" ? 0 : 1);
 }
 
 void TestWeightRecordingHistoryModel::massUpdateCoversTheSession()

@@ -2,9 +2,13 @@
 
 #include "drafting/draftcondition.h"
 #include "drafting/draftrule.h"
+#include "customwidgets/progressdialog.h"
 #include "drafting/recalculatedraftcontextaction.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -34,6 +38,7 @@ private slots:
 
     void recalculates_data();
     void recalculates();
+    void showsProgress();
 
 private:
     std::unique_ptr<ModelsFixture> m_fixture;
@@ -105,5 +110,47 @@ void TestDraftRecalculation::recalculates()
     QVERIFY(!RecalculateDraftContextAction::isOffered());
 }
 
-QTEST_GUILESS_MAIN(TestDraftRecalculation)
+// The menu command, with the progress dialog on a screen without the main
+// window: two steps per record, the results written, the column shown.
+void TestDraftRecalculation::showsProgress()
+{
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    constexpr int kRecords = 3;
+    ModelsFixture::addRecords(kRecords, session);
+    IFieldLayoutSetupModel* layouts = m_fixture->fieldManager()->layouts();
+    layouts->setFieldVisible(QStringLiteral("recalcdraftdirection"), false);
+
+    QString title;
+    int maximum = -1;
+    int lastValue = -1;
+    // The dialog shows before the first step: it is found on the first turn
+    // of the event loop and followed from there.
+    QTimer::singleShot(0, this, [&]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<ProgressDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || !dialog->progressBar())
+                continue;
+            title = dialog->title();
+            maximum = dialog->progressBar()->maximum();
+            lastValue = dialog->progressBar()->value();
+            connect(dialog->progressBar(), &QProgressBar::valueChanged, this,
+                    [&lastValue](int value) { lastValue = value; });
+        }
+    });
+    RecalculateDraftContextAction action(-1);
+    action.eh_actionTriggered();
+
+    QCOMPARE(title, QStringLiteral("Recalculate Draft"));
+    QCOMPARE(maximum, 2 * kRecords);
+    QCOMPARE(lastValue, 2 * kRecords);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE recalcdraftdirection = ?"),
+                            {kRecalcLight})
+                 .toInt(),
+             kRecords);
+    FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, session);
+    QVERIFY(layout.field(QStringLiteral("recalcdraftdirection"), false)
+            && layout.field(QStringLiteral("recalcdraftdirection"), false)->visible());
+}
+
+QTEST_MAIN(TestDraftRecalculation)
 #include "tst_draftrecalculation.moc"
