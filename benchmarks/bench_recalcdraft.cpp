@@ -2,8 +2,9 @@
 // capacity: 1000 sessions, N animals and 10 N weight records (N = 100000 by
 // default), with session 1 holding N records and session 2 N / 10. The rules
 // draft three ways by weight. Each session is recalculated once; printed are
-// the wall-clock time, the growth from the small session to the large one
-// and the longest gap between turns of the event loop during each run.
+// the wall-clock and CPU time, when the directions were all worked out and
+// all written (the rest is the commit), the growth from the small session to
+// the large one and the longest gap between turns of the event loop.
 //
 //   bench_recalcdraft [--size N] [--dir DIR]
 //
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -132,32 +134,66 @@ void recalcBenchRules(DraftingSetupModel* setup)
     setup->setDraftingEnabled(true);
 }
 
+double recalcBenchCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct RecalcBenchRun
 {
     bool ok = false;
     double seconds = 0;
+    double cpuSeconds = 0;
+    // Wall seconds when the directions were worked out and when all were
+    // written (the rest is the commit).
+    double computedAt = 0;
+    double writtenAt = 0;
     qint64 longestGapMs = 0;
+    // Wall seconds at which the longest gap ended.
+    double longestGapEndedAt = 0;
 };
 
-RecalcBenchRun recalcBenchRun(qint64 sessionId)
+RecalcBenchRun recalcBenchRun(qint64 sessionId, int records)
 {
     RecalcBenchRun run;
+    QElapsedTimer wall;
     QElapsedTimer sinceTick;
+    const auto tick = [&run, &sinceTick, &wall]() {
+        const qint64 gap = sinceTick.restart();
+        if (gap > run.longestGapMs) {
+            run.longestGapMs = gap;
+            run.longestGapEndedAt = wall.nsecsElapsed() / 1e9;
+        }
+    };
     QTimer clock;
     clock.setInterval(kRecalcBenchTickMs);
-    QObject::connect(&clock, &QTimer::timeout, [&run, &sinceTick]() {
-        run.longestGapMs = std::max(run.longestGapMs, sinceTick.restart());
-    });
+    QObject::connect(&clock, &QTimer::timeout, tick);
     clock.start();
+    int steps = 0;
+    const double cpu = recalcBenchCpuSeconds();
     sinceTick.start();
-    QElapsedTimer wall;
     wall.start();
-    run.ok = RecalculateDraftContextAction::recalculate(sessionId);
+    run.ok = RecalculateDraftContextAction::recalculate(sessionId, [&]() {
+        ++steps;
+        if (steps == records)
+            run.computedAt = wall.nsecsElapsed() / 1e9;
+        if (steps == 2 * records)
+            run.writtenAt = wall.nsecsElapsed() / 1e9;
+    });
     run.seconds = wall.nsecsElapsed() / 1e9;
+    run.cpuSeconds = recalcBenchCpuSeconds() - cpu;
     // The gap that ends with the run counts too.
-    QCoreApplication::processEvents();
-    run.longestGapMs = std::max(run.longestGapMs, sinceTick.elapsed());
+    tick();
     return run;
+}
+
+void recalcBenchPrint(const RecalcBenchRun& run, int records)
+{
+    printf("%-28s %8.2f %8.2f %10.2f %10.2f %10lld %10.2f\n",
+           qPrintable(QStringLiteral("session of %1 records").arg(records)), run.seconds, run.cpuSeconds,
+           run.computedAt, run.writtenAt, run.longestGapMs, run.longestGapEndedAt);
 }
 
 void recalcBenchDirections(qint64 sessionId)
@@ -226,14 +262,15 @@ int main(int argc, char* argv[])
     recalcBenchRules(quorvel->draftingSetupModel());
     printf("file size: %d bytes\n", Database::getDatabaseFileSize());
 
-    const RecalcBenchRun small = recalcBenchRun(kRecalcBenchSmallSession);
-    const RecalcBenchRun large = recalcBenchRun(kRecalcBenchLargeSession);
-    printf("%-34s %10s %16s\n", "recalculation", "wall s", "longest gap ms");
-    printf("%-34s %10.2f %16lld\n", qPrintable(QStringLiteral("session of %1 records").arg(animals / 10)),
-           small.seconds, small.longestGapMs);
-    printf("%-34s %10.2f %16lld\n", qPrintable(QStringLiteral("session of %1 records").arg(animals)), large.seconds,
-           large.longestGapMs);
-    printf("growth (large / small): %.1fx for 10x the records\n", small.seconds > 0 ? large.seconds / small.seconds : 0.0);
+    const RecalcBenchRun small = recalcBenchRun(kRecalcBenchSmallSession, animals / 10);
+    const RecalcBenchRun large = recalcBenchRun(kRecalcBenchLargeSession, animals);
+    printf("%-28s %8s %8s %10s %10s %10s %10s\n", "recalculation", "wall s", "cpu s", "computed", "written",
+           "gap ms", "gap at s");
+    recalcBenchPrint(small, animals / 10);
+    recalcBenchPrint(large, animals);
+    printf("growth (large / small) for 10x the records: %.1fx wall, %.1fx cpu\n",
+           small.seconds > 0 ? large.seconds / small.seconds : 0.0,
+           small.cpuSeconds > 0 ? large.cpuSeconds / small.cpuSeconds : 0.0);
     recalcBenchDirections(kRecalcBenchSmallSession);
     recalcBenchDirections(kRecalcBenchLargeSession);
     if (!small.ok || !large.ok) {

@@ -14,6 +14,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "quorvelapp.h"
+#include "windowwidgets/errorpopup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,8 +74,13 @@ void RecalculateDraftContextAction::eh_actionTriggered()
         if (dialog)
             dialog->makeProgress();
     });
-    if (!written)
+    progress.reset();
+    if (!written) {
+        // The operator asked for it: a failure is shown, not only logged.
+        ErrorPopup::showIfPossible(QCoreApplication::translate(
+            "Settings_Drafting", "The draft could not be recalculated. No result was written."));
         return;
+    }
     // The results show as the "Recalc Draft" column.
     if (Singleton<QuorvelApp>::exists()) {
         if (IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts())

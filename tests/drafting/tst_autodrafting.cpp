@@ -3,6 +3,8 @@
 #include "../serialport/serial_simend.h"
 
 #include "drafting/autodrafting.h"
+#include "drafting/draftcondition.h"
+#include "drafting/draftrule.h"
 #include "drafting/draftingmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -58,6 +60,8 @@ private slots:
     void deferredDirection();
     void errorGoesToTheAskingPort();
     void rawWeight();
+    void noLoadCell_data();
+    void noLoadCell();
 
 private:
     bool placeLoad(double kg);
@@ -276,6 +280,55 @@ void TestAutoDrafting::rawWeight()
     QVERIFY2(raw.startsWith('[') && raw.endsWith(']'), raw.constData());
     QVERIFY2(std::fabs(raw.mid(1, raw.size() - 2).toDouble() - 20.0) < 0.5, raw.constData());
     QVERIFY(placeLoad(0));
+}
+
+// Without a load cell animals are only identified: a direction that does not
+// depend on the weight is sent without one; drafting by weight has nothing to
+// go on, so every request ends in error 20.
+void TestAutoDrafting::noLoadCell_data()
+{
+    QTest::addColumn<bool>("byWeight");
+    QTest::addColumn<QByteArray>("directionReply");
+    QTest::newRow("drafting by weight") << true << QByteArray("(14)");
+    QTest::newRow("drafting by other criteria") << false << QByteArray("[2]");
+}
+
+void TestAutoDrafting::noLoadCell()
+{
+    QFETCH(bool, byWeight);
+    QFETCH(QByteArray, directionReply);
+    DraftingSetupModel* setup = m_fixture->app()->draftingSetupModel();
+    QList<DraftRule>& rules = setup->draftingRules().rules();
+    rules.clear();
+    if (byWeight) {
+        DraftRule rule = setup->draftingRules().newDraftRule();
+        rule.fromDraftValue(QStringLiteral("2"));
+        DraftCondition& condition = rule.conditions().first();
+        condition.setField(kWeight);
+        condition.setOperatorText(QStringLiteral("(Less than)"));
+        condition.setValue(QStringLiteral("300"));
+        rules << rule;
+    }
+    QCOMPARE(setup->isDraftByWeightCriteria(), byWeight);
+
+    m_facade->setVirtualLoadCell(kAutoDraftTestCellCode, false);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isNoLoadcellAnimalInductionMode(), kAutoDraftTestSettleMs);
+    QVERIFY(!m_model->isValidWeight());
+    SimEnd* line = far(kAutoDraftTestPort);
+    for (const QByteArray& request : {QByteArray("{RH}"), QByteArray("{RH1}")}) {
+        QCOMPARE(line->exchange(request, 0), QByteArray());
+        emit m_machine->signaller.RHResponse(QStringLiteral("2"));
+        QCOMPARE(line->readFor(kAutoDraftTestReplyMs), directionReply);
+        QCOMPARE(AutoDrafting::m_instance->isRDExpected(), !byWeight);
+        QCOMPARE(AutoDrafting::m_instance->isRHPending(), false);
+        QCOMPARE(line->exchange("{RR}", 1), QByteArray("^"));
+    }
+
+    rules.clear();
+    m_facade->setVirtualLoadCell(kAutoDraftTestCellCode, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_facade->isNoLoadcellAnimalInductionMode(), kAutoDraftTestSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::ZERO_Ready && !WeighScalePortPrivate::ZERO_ManualZeroInProgress,
+                             kAutoDraftTestSettleMs);
 }
 
 QTEST_GUILESS_MAIN(TestAutoDrafting)
