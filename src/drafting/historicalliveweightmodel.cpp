@@ -7,19 +7,24 @@ HistoricalLiveWeightModel::HistoricalLiveWeightModel(WeightTableModel* weightTab
 {
 }
 
+void HistoricalLiveWeightModel::setWeightId(qint64 weightId)
+{
+    m_weightId = weightId;
+    m_weight = m_weightTable ? m_weightTable->getWeightData(m_weightId, WeightTableModel::kWeightColumnName)
+                             : QVariant();
+}
+
 QString HistoricalLiveWeightModel::weight()
 {
-    return m_weightTable ? m_weightTable->getWeightData(m_weightId, WeightTableModel::kWeightColumnName).toString()
-                         : QString();
+    return m_weight.toString();
 }
 
 double HistoricalLiveWeightModel::weightAsDouble() const
 {
-    return m_weightTable ? m_weightTable->getWeightData(m_weightId, WeightTableModel::kWeightColumnName).toDouble()
-                         : 0.0;
+    return m_weight.toDouble();
 }
 
 bool HistoricalLiveWeightModel::isValidWeight()
 {
-    return m_weightTable && !m_weightTable->getWeightData(m_weightId, WeightTableModel::kWeightColumnName).isNull();
+    return !m_weight.isNull();
 }

@@ -62,7 +62,7 @@ private slots:
 private:
     std::unique_ptr<WeightRecordingHistoryModel> model(qint64 sessionId = 1);
     int column(const WeightRecordingHistoryModel& model, const QString& name) const;
-    void showColumns(const QStringList& names);
+    void showColumns(const QStringList& names, qint64 sessionId = 1);
 
     std::unique_ptr<ModelsFixture> m_fixture;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
@@ -78,18 +78,21 @@ void TestWeightRecordingHistoryModel::init()
 void TestWeightRecordingHistoryModel::cleanup()
 {
     m_tester.reset();
+    // The treatment table is not owned by its parent object.
+    if (Singleton<TreatmentTableModel>::exists())
+        delete &Singleton<TreatmentTableModel>::instance();
     WeightRecordingHistoryModel::m_instance.reset();
     m_fixture.reset();
 }
 
-void TestWeightRecordingHistoryModel::showColumns(const QStringList& names)
+void TestWeightRecordingHistoryModel::showColumns(const QStringList& names, qint64 sessionId)
 {
     IFieldLayoutSetupModel* layouts = m_fixture->fieldManager()->layouts();
-    FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
+    FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, sessionId);
     for (const QString& name : names)
         layout.field(name, true)->setVisible(true);
 
-    layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, layout, 1);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, layout, sessionId);
 }
 
 std::unique_ptr<WeightRecordingHistoryModel> TestWeightRecordingHistoryModel::model(qint64 sessionId)
@@ -390,14 +393,14 @@ void TestWeightRecordingHistoryModel::editsTreatmentCells()
     QFETCH(QString, treatment);
     QObject* unit = m_fixture->db().parent();
     Singleton<DrugAttributeTableModel>::construct(unit);
-    Singleton<TreatmentTableModel>::construct(unit);
+    Singleton<TreatmentTableModel>::construct(nullptr);
     DrugManager* drugs = m_fixture->db().app()->_drugManager();
     Drug drug = drugs->newDrug();
     drug.setDrugName(QStringLiteral("Drench"));
     QVERIFY(drugs->saveDrug(drug));
     const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
     const QString cellField = prefix + item;
-    showColumns({prefix + QStringLiteral("drugdosage"), cellField});
+    showColumns({prefix + QStringLiteral("drugdosage"), cellField}, 2);
 
     const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
     const qint64 record = ModelsFixture::addRecord(animal, 2, 250);
@@ -417,7 +420,7 @@ void TestWeightRecordingHistoryModel::editsTreatmentCells()
 
     QCOMPARE(history->setData(history->index(0, cellColumn), typed), result);
     const QString stored =
-        storedValue(QStringLiteral("SELECT drugdosage || ' ' || ifnull(nullif(drugbatch, ''), '-') || ' ' || "
+        storedValue(QStringLiteral("SELECT printf('%g', drugdosage) || ' ' || ifnull(nullif(drugbatch, ''), '-') || ' ' || "
                                    "CASE WHEN drugexpiry = 4294967295 OR drugexpiry IS NULL THEN '-' "
                                    "ELSE date(drugexpiry, 'unixepoch', 'localtime') END || ' ' || sessionid "
                                    "FROM TreatmentTable WHERE weightid = ? AND drugid = ? AND animalid = ?"),

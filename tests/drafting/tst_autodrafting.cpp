@@ -19,6 +19,7 @@
 #include "serialport/serial.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_celltabl.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QDir>
@@ -311,7 +312,8 @@ void TestAutoDrafting::noLoadCell()
     }
     QCOMPARE(setup->isDraftByWeightCriteria(), byWeight);
 
-    m_facade->setVirtualLoadCell(kAutoDraftTestCellCode, false);
+    // The cell that answers with the code of no cell at all.
+    m_facade->setVirtualLoadCell(WeighScalePortPrivate::CELLTABL_DefaultCellCode, true);
     QTRY_VERIFY_WITH_TIMEOUT(m_facade->isNoLoadcellAnimalInductionMode(), kAutoDraftTestSettleMs);
     QVERIFY(!m_model->isValidWeight());
     SimEnd* line = far(kAutoDraftTestPort);

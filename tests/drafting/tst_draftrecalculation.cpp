@@ -5,6 +5,8 @@
 #include "customwidgets/progressdialog.h"
 #include "drafting/recalculatedraftcontextaction.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -114,6 +116,9 @@ void TestDraftRecalculation::recalculates()
 // window: two steps per record, the results written, the column shown.
 void TestDraftRecalculation::showsProgress()
 {
+    // What every dialog is drawn with.
+    FontFactory::Initialise(m_fixture->db().parent());
+    StyleAttributeLibrary::Initialise(m_fixture->db().parent());
     const qint64 session = CurrentSessionModel::_instance->currentSessionId();
     constexpr int kRecords = 3;
     ModelsFixture::addRecords(kRecords, session);
