@@ -4,6 +4,7 @@
 #include "abstractfeature/fieldvaluemodel.h"
 #include "customwidgets/progressdialog.h"
 #include "database/animaltablemodel.h"
+#include "database/database.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVector>
 
 #include <memory>
@@ -90,8 +93,29 @@ void RecalculateDraftContextAction::eh_actionTriggered()
 
 QList<QPair<qint64, qint64>> RecalculateDraftContextAction::sessionRecords(qint64 sessionId)
 {
-    return WeightTableModel::_instance ? WeightTableModel::_instance->weightIdAnimalIdPairsForSession(sessionId)
-                                       : QList<QPair<qint64, qint64>>();
+    QList<QPair<qint64, qint64>> pairs;
+    if (sessionId < 0)
+        return pairs;
+    // Read row by row, letting the event loop turn meanwhile: a large
+    // session takes longer to read than the weighing engine may wait.
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                      .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                           Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
+    query.addBindValue(sessionId);
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::sessionRecords - query failed"
+                                     << query.lastError().text();
+        return pairs;
+    }
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    while (query.next()) {
+        pairs.append({query.value(0).toLongLong(), query.value(1).toLongLong()});
+        recalcKeepAlive(sinceTurn);
+    }
+    return pairs;
 }
 
 bool RecalculateDraftContextAction::recalculate(qint64 sessionId, const std::function<void()>& step)

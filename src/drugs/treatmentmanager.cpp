@@ -239,8 +239,11 @@ Treatment TreatmentManager::_avmapToTreatment(const AVMap& values)
         treatment.setBatch(values.value(TrtColumns::kDrugBatchColumnName).toString());
     if (values.contains(TrtColumns::kDrugDosageColumnName))
         treatment.setDosage(values.value(TrtColumns::kDrugDosageColumnName).toString());
-    if (values.contains(TrtColumns::kDrugExpiryColumnName))
-        treatment.setExpiry(treatmentDateFromValue(values.value(TrtColumns::kDrugExpiryColumnName)));
+    // The stored "no expiry" mark is no date: read as one, the next write
+    // of the treatment would store it as a real expiry in 2106.
+    const QVariant expiry = values.value(TrtColumns::kDrugExpiryColumnName);
+    if (!expiry.isNull() && expiry.toLongLong() != qint64(TrtColumns::kNoExpiryDate))
+        treatment.setExpiry(treatmentDateFromValue(expiry));
     if (values.contains(TrtColumns::kDomesticSlaughterWithholdingDateColumnName))
         treatment.m_domesticWithholdingDate =
             treatmentDateFromValue(values.value(TrtColumns::kDomesticSlaughterWithholdingDateColumnName));
