@@ -74,7 +74,8 @@ bool recalcBenchFill(int animals)
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES (?, ?, 'false')"));
+    query.prepare(
+        QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES (?, ?, 'false')"));
     for (int s = 1; s <= kRecalcBenchSessions; ++s) {
         query.addBindValue(s);
         query.addBindValue(QStringLiteral("Session_%1").arg(s, 3, 10, QLatin1Char('0')));

@@ -99,7 +99,8 @@ void TestChangeIdTagStrategy::statuses_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("no longer an ID field") << "AB1" << "CD2" << false << "not id" << int(IdStatus::NotAnIdType) << "AB1";
+    QTest::newRow("no longer an ID field")
+        << "AB1" << "CD2" << false << "not id" << int(IdStatus::NotAnIdType) << "AB1";
     QTest::newRow("same value in another case") << "AB1" << "ab1" << false << "" << int(IdStatus::SameIdValue) << "AB1";
     QTest::newRow("empty stays empty") << "" << "" << false << "" << int(IdStatus::SameIdValue) << "";
     QTest::newRow("held by another animal") << "AB1" << "taken" << false << "" << int(IdStatus::DuplicateId) << "AB1";

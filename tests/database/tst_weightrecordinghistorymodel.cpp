@@ -380,7 +380,8 @@ void TestWeightRecordingHistoryModel::editsTreatmentCells_data()
     QTest::newRow("expiry that is no date") << "drugexpiry" << "soon" << true << false << "3 - - 2";
     QTest::newRow("dose changed") << "drugdosage" << "4.5" << true << true << "4.5 - - 2";
     QTest::newRow("dose of 0 withdraws") << "drugdosage" << "0" << true << true << "none";
-    QTest::newRow("withholding date is not typed") << "domesticslaughterwithholdingdate" << "2030-01-01" << true << false << "3 - - 2";
+    QTest::newRow("withholding date is not typed")
+        << "domesticslaughterwithholdingdate" << "2030-01-01" << true << false << "3 - - 2";
 }
 
 // A treatment cell of a record of another session than the current one.
