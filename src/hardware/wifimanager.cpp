@@ -39,6 +39,11 @@ QString wifiBoardPath(const char* path)
 }
 } // namespace
 
+WiFiManager::WiFiManager()
+    : WiFiManager(Timing())
+{
+}
+
 WiFiManager::WiFiManager(const Timing& timing)
     : m_timing(timing)
 {

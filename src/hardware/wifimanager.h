@@ -34,7 +34,8 @@ public:
         int shellCommandMs = 1000;
     };
 
-    explicit WiFiManager(const Timing& timing = Timing());
+    WiFiManager();
+    explicit WiFiManager(const Timing& timing);
     ~WiFiManager() override;
 
     WiFiMode wiFiMode() const override { return m_mode; }

@@ -19,7 +19,7 @@ constexpr const char* kSimWiFiStateDirectory = "/sim/wifi";
 
 // The radio script: no argument loads the driver; "off", "on" (access point)
 // and "station" switch the radio.
-constexpr const char* kSimWiFiScript = R"(#!/bin/sh
+constexpr const char* kSimWiFiScript = R"SIMWIFI(#!/bin/sh
 # Simulated Wi-Fi radio script. Station mode runs the stand-in supplicant on
 # the control socket; access-point mode runs the stand-in DHCP server.
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
@@ -80,21 +80,21 @@ case "$1" in
     exit 1
     ;;
 esac
-)";
+)SIMWIFI";
 
 // The DHCP client's script: keeps the leased address where "ip" finds it.
-constexpr const char* kSimDhcpcScript = R"(#!/bin/sh
+constexpr const char* kSimDhcpcScript = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP client script: records the leased address of "wlan0".
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 case "$1" in
   bound|renew) echo "$ip" > "$root/sim/wifi/address" ;;
   deconfig) rm -f "$root/sim/wifi/address" ;;
 esac
-)";
+)SIMWIFI";
 
 // The DHCP client: asks once, prints the lease line, runs the script and
 // stays until it is stopped.
-constexpr const char* kSimUdhcpc = R"(#!/bin/sh
+constexpr const char* kSimUdhcpc = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP client: the address offered is the first line of
 # <root>/sim/wifi/lease (192.168.4.20 when it is missing).
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -121,22 +121,22 @@ while [ -d "$root/sim" ]; do
   sleep 1 &
   wait $!
 done
-)";
+)SIMWIFI";
 
 // "ip addr flush wlan0" forgets the simulated address; nothing reaches the PC.
-constexpr const char* kSimIp = R"(#!/bin/sh
+constexpr const char* kSimIp = R"SIMWIFI(#!/bin/sh
 # Simulated "ip": only the flush of the Wi-Fi address acts, on simulated state.
 state="$(dirname "$0")/../wifi"
 if [ "$1" = "addr" ] && [ "$2" = "flush" ]; then
   rm -f "$state/address"
 fi
 exit 0
-)";
+)SIMWIFI";
 
 // The access point's DHCP server: writes its pid file, answers signal 10 by
 // writing the lease file from the simulated phones, ends when stopped or when
 // its pid file goes.
-constexpr const char* kSimUdhcpd = R"(#!/bin/sh
+constexpr const char* kSimUdhcpd = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP server of the access point. Leases come from
 # <root>/sim/wifi/phones: one "MAC IP HOSTNAME" line per phone.
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -156,10 +156,10 @@ while [ -f "$pidfile" ]; do
   sleep 1 &
   wait $!
 done
-)";
+)SIMWIFI";
 
 // The lease dump tool: the lease file as a table.
-constexpr const char* kSimDumpleases = R"(#!/bin/sh
+constexpr const char* kSimDumpleases = R"SIMWIFI(#!/bin/sh
 # Simulated lease dump: prints the simulated lease file as a table.
 file=""
 while [ $# -gt 0 ]; do
@@ -174,7 +174,7 @@ while read -r mac ip host rest; do
   [ -n "$mac" ] || continue
   printf '%-17s %-15s %-19s %s\n' "$mac" "$ip" "$host" "23:59:59"
 done < "$file"
-)";
+)SIMWIFI";
 
 constexpr const char* kSimSampleNetworks =
     "# Networks in reach of the simulated radio, one per line, fields separated\n"
