@@ -23,7 +23,7 @@ constexpr int kWifiTestLeaseDelayMs = 150;
 // the test's peer.
 QByteArray wifiTestScript(const QByteArray& body = QByteArray())
 {
-    return "#!/bin/sh\nroot=\"$(cd \"$(dirname \"$0\")/../../..\" && pwd)\"\necho \"[$1]\" >> \"$root"
+    return "#!/bin/sh\nroot=\"$(cd \"$(dirname \"$0\")/../../..\" && pwd)\"\nmkdir -p \"$root/sim\"\necho \"[$1]\" >> \"$root"
         + QByteArray(kWifiTestScriptLog) + "\"\n" + body + "echo \"radio $1\"\n";
 }
 
@@ -223,7 +223,9 @@ void TestWiFiManager::modeChangesInOrder()
     const QString log = newLog();
     QVERIFY2(log.contains(QStringLiteral("\"-c\", \"%1 station\"").arg(m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")))),
              qPrintable(log.right(2000)));
-    QCOMPARE(log.count(QStringLiteral(" ==> ")), 1);
+    // The transition line only between the two radio-on modes.
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("From\\s+2\\s+==>\\s+1"))));
+    QVERIFY(!log.contains(QRegularExpression(QStringLiteral("From\\s+0|==>\\s+0"))));
 }
 
 void TestWiFiManager::failedModeChange_data()
@@ -262,12 +264,14 @@ void TestWiFiManager::startupGate()
 {
     WiFiManager::Timing timing = wifiTestTiming();
     timing.startupGateMs = 100;
-    QVERIFY(makeManager(wifiTestScript("[ -z \"$1\" ] && sleep 0.6\n"), timing));
+    QVERIFY(makeManager(wifiTestScript("[ -z \"$1\" ] && sleep 2\n"), timing));
+    QSignalSpy initialised(m_manager.get(), &IWiFiManager::initialised);
+    QTRY_COMPARE(scriptCalls(), QStringList{"[]"});
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
     QCOMPARE(scriptCalls(), QStringList{"[]"});
     // The next request waits again, and the script has ended by now.
-    QTest::qWait(700);
+    QVERIFY(initialised.wait(5000));
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
     QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));

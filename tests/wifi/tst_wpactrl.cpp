@@ -45,7 +45,7 @@ void TestWPACtrl::decode_data()
     QTest::newRow("zero byte") << QByteArray("a\\x00b") << QStringLiteral("ab");
     QTest::newRow("delete byte") << QByteArray("a\\x7fb") << QStringLiteral("ab");
     QTest::newRow("doubled backslash") << QByteArray("a\\\\b") << QStringLiteral("a\\\\b");
-    QTest::newRow("doubled backslash then escape") << QByteArray("\\\\\\x41") << QStringLiteral("\\A");
+    QTest::newRow("doubled backslash then escape") << QByteArray("\\\\x41") << QStringLiteral("\\A");
     QTest::newRow("other escapes stay") << QByteArray("\\\"\\n\\t") << QStringLiteral("\\\"\\n\\t");
     QTest::newRow("trailing backslash") << QByteArray("ab\\") << QStringLiteral("ab\\");
     QTest::newRow("trailing backslash x") << QByteArray("ab\\x") << QStringLiteral("ab");

@@ -16,13 +16,18 @@ WiFiAccessPointsModel::WiFiAccessPointsModel(IWiFiManager* wifiManager)
 {
 }
 
-int WiFiAccessPointsModel::rowCount(const QModelIndex&) const
+int WiFiAccessPointsModel::rowCount(const QModelIndex& parent) const
 {
+    // A table: rows have no children.
+    if (parent.isValid())
+        return 0;
     return m_accessPointList.size() + 1;
 }
 
-int WiFiAccessPointsModel::columnCount(const QModelIndex&) const
+int WiFiAccessPointsModel::columnCount(const QModelIndex& parent) const
 {
+    if (parent.isValid())
+        return 0;
     return kColumnCount;
 }
 
