@@ -16,6 +16,7 @@ packages=(
   qttools5-dev-tools
   fonts-roboto-unhinted fonts-noto-cjk fonts-dejavu-core
   xvfb xauth dbus
+  ieee-data
 )
 
 missing=()

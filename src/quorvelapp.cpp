@@ -22,6 +22,7 @@
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/serialportmanager.h"
+#include "hardware/wifimanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
 #include "statemachine/sessionstatemachine.h"
@@ -177,6 +178,18 @@ RegionalSettingsModel* QuorvelApp::regionalSettingsModel() const
     if (!m_regionalSettingsModel)
         m_regionalSettingsModel = new RegionalSettingsModel(parent());
     return m_regionalSettingsModel;
+}
+
+IWiFiManager* QuorvelApp::wifiManager() const
+{
+    if (!m_wifiManager)
+        m_wifiManager = new WiFiManager;
+    return m_wifiManager;
+}
+
+IWiFiManager* QuorvelApp::existingWiFiManager() const
+{
+    return m_wifiManager;
 }
 
 SerialPortManager* QuorvelApp::serialPortManager() const

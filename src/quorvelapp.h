@@ -20,6 +20,8 @@ class FixTagLastEnteredId;
 class FixTagUndoSource;
 class GeneralSetupModel;
 class PowerSavings;
+class IWiFiManager;
+class WiFiManager;
 class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
@@ -86,6 +88,10 @@ public:
     PowerSavings* powerSavings() const;
     // The owner of every serial-type port and its roles.
     SerialPortManager* serialPortManager() const;
+    // The Wi-Fi radio; no Qt parent, lives until the process ends.
+    IWiFiManager* wifiManager() const;
+    // The manager when it has been made, else null (never makes it).
+    IWiFiManager* existingWiFiManager() const;
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
@@ -133,6 +139,7 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
+    mutable WiFiManager* m_wifiManager = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;

@@ -449,6 +449,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                       [lightSensor] { return double(lightSensor->rawLux()); });
     }
 
+    // Phase 2, radios: the Wi-Fi manager runs the board's Wi-Fi script once
+    // and stays off until a screen asks for a mode. When Wi-Fi goes off the
+    // Bluetooth manager restores its remembered state; that connection joins
+    // here once the Bluetooth manager exists.
+    Singleton<QuorvelApp>::instance().wifiManager();
+
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
     // lines and stand-in tools on the simulated board) exist before any port
     // opens them. The port manager makes the wired and Bluetooth ports with

@@ -13,6 +13,7 @@
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/simulatedi2cchips_sim.h"
 #include "platform/simulatedthermal.h"
+#include "platform/simulatedwifi.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
 
 #include <QDir>
@@ -189,7 +190,8 @@ bool SimulatedBoard::prepare()
     const bool panel = ensurePanelCommandLine();
     const bool gpio = ensureGpioFoldersAndKeys();
     const bool sensors = ensureSensorFiles();
+    const bool wifi = SimulatedWiFi::install();
     const bool tools = installTool("hwclock", kHwclockScript) && installTool("lsmod", kLsmodScript)
         && installTool("modprobe", kModprobeScript) && installTool("rmmod", kRmmodScript);
-    return tools && eeprom && channels && folders && panel && gpio && sensors;
+    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi;
 }

@@ -3,11 +3,14 @@
 #include "customwidgets/progressdialog.h"
 #include "hardware/activeobject.h"
 #include "hardware/battery.h"
+#include "hardware/iwifimanager.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
+#include "quorvelapp.h"
+#include "singleton/singleton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -166,8 +169,17 @@ void PowerSavings::waitForPeripherals()
             QThread::msleep(kPowerSavingsWaitSliceMs);
         }
     }
-    // Switching Wi-Fi off, with its own wait of up to a second, joins here
-    // once the Wi-Fi manager exists.
+    // A radio left on would keep the board busy past the exit.
+    IWiFiManager* wifi = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().existingWiFiManager()
+                                                         : nullptr;
+    if (wifi && wifi->wiFiMode() != IWiFiManager::WIFI_OFF) {
+        wifi->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("waitForPeripherals"));
+        clock.restart();
+        while (wifi->wiFiMode() != IWiFiManager::WIFI_OFF && clock.elapsed() <= kPeripheralWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kPowerSavingsWaitSliceMs);
+            QThread::msleep(kPowerSavingsWaitSliceMs);
+        }
+    }
 }
 
 void PowerSavings::exitWith(IPowerSavings::ApplicationTerminationCodes code)

@@ -1,0 +1,616 @@
+#include "hardware/wifimanager.h"
+
+#include "hardware/activeobject.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "platform/boardpaths.h"
+#include "platform/boardshell.h"
+#include "platform/wifiinterface.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+constexpr int kWiFiMacPrefixLength = 6;
+constexpr int kWiFiMacVendorColumn = 7;
+constexpr int kWiFiKillWaitMs = 1000;
+constexpr const char* kWiFiTelemetryType = "wifi";
+constexpr const char* kWiFiEssidKey = "wifi_essid";
+
+QString wifiTr(const char* text)
+{
+    return QCoreApplication::translate("Settings_Connections", text);
+}
+
+// A board path as one word of a shell command line.
+QString wifiShellQuoted(const QString& path)
+{
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString wifiBoardPath(const char* path)
+{
+    return BoardPaths::path(QString::fromLatin1(path));
+}
+} // namespace
+
+WiFiManager::WiFiManager()
+    : WiFiManager(Timing())
+{
+}
+
+WiFiManager::WiFiManager(const Timing& timing)
+    : m_timing(timing)
+{
+    qRegisterMetaType<IWiFiManager::AccessPoint>("IWiFiManager::AccessPoint");
+    qRegisterMetaType<IWiFiManager::Client>("IWiFiManager::Client");
+    qRegisterMetaType<IWiFiManager::WiFiMode>("IWiFiManager::WiFiMode");
+
+    m_initProcess = new QProcess(this);
+    m_dhcpProcess = new QProcess;
+    m_dhcpProcess->setProcessChannelMode(QProcess::MergedChannels);
+    m_dhcpProcess->setReadChannel(QProcess::StandardOutput);
+    m_dhcpProcess->setProcessEnvironment(BoardShell::environment());
+    m_connectTimer.setSingleShot(false);
+
+    connect(m_initProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &WiFiManager::eh_processFinished, Qt::DirectConnection);
+    connect(m_initProcess, &QProcess::errorOccurred, this, &WiFiManager::eh_processError, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::scanResultsAvailable, this, &WiFiManager::eh_wpa_scanResultsAvailable,
+            Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::networkDiscovered, this, &WiFiManager::eh_wpa_apFound, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::scanComplete, this, &WiFiManager::eh_wpa_scanComplete, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::connecting, this, &WiFiManager::eh_networkConnecting, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::connected, this, &WiFiManager::eh_networkConnected, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::disconnected, this, &WiFiManager::eh_networkDisconnected,
+            Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::wrongKey, this, &WiFiManager::eh_wrongNetworkKey, Qt::DirectConnection);
+    connect(m_dhcpProcess, &QProcess::readyRead, this, &WiFiManager::eh_dhclient_stdout, Qt::DirectConnection);
+    connect(&m_connectTimer, &QTimer::timeout, this, &WiFiManager::eh_connectTimeout, Qt::DirectConnection);
+
+    setDiagnosticText(wifiTr("Initializing WiFi..."));
+    m_initProcess->setProcessEnvironment(BoardShell::environment());
+    m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
+}
+
+WiFiManager::~WiFiManager()
+{
+    m_connectTimer.stop();
+    if (m_dhcpProcess->state() != QProcess::NotRunning) {
+        m_dhcpProcess->kill();
+        m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
+    }
+    delete m_dhcpProcess;
+}
+
+void WiFiManager::eh_processFinished()
+{
+    QLOG(Log::System | Log::Hw) << "WiFi initialised";
+    m_initFinished = true;
+    m_initSucceeded = true;
+    setDiagnosticText(QString::fromLocal8Bit(m_initProcess->readAll()));
+    emit initialised();
+}
+
+void WiFiManager::eh_processError()
+{
+    // A start-up gate that ran out of time is no failure of the script.
+    if (m_initProcess->error() == QProcess::Timedout)
+        return;
+    m_initFinished = true;
+    setDiagnosticText(wifiTr("Error initializing WiFi."));
+}
+
+void WiFiManager::setDiagnosticText(const QString& text)
+{
+    QLOG(Log::Warning | Log::Hw) << text;
+}
+
+void WiFiManager::_recordTelemetry(const QString& action, const QString& essid, bool withEssid)
+{
+    if (!TelemetryLogger::exists())
+        return;
+    if (withEssid)
+        TelemetryLogger::instance().addData(QString::fromLatin1(kWiFiEssidKey), essid);
+    TelemetryLogger::instance().record(QString::fromLatin1(kWiFiTelemetryType), action);
+}
+
+void WiFiManager::setWiFiMode(WiFiMode mode, QString file, QString function)
+{
+    if (m_mode != WIFI_OFF && mode != WIFI_OFF)
+        QLOG(Log::System) << "setWiFiMode" << "From " << int(m_mode) << " ==> " << int(mode) << file << ":" << function;
+    if (mode == m_mode)
+        return;
+    emit modeChanging(mode);
+    const QString turning = wifiTr("Turning WiFi ");
+    switch (mode) {
+    case WIFI_ACCESS_POINT:
+        setDiagnosticText(turning + wifiTr("on AP") + QStringLiteral("..."));
+        _stepAccessPoint();
+        _recordTelemetry(QStringLiteral("wifi mode: access point"));
+        break;
+    case WIFI_OFF:
+        setDiagnosticText(turning + wifiTr("off") + QStringLiteral("..."));
+        _stepOff();
+        _recordTelemetry(QStringLiteral("wifi mode: off"));
+        break;
+    case WIFI_STATION:
+        setDiagnosticText(turning + wifiTr("on station") + QStringLiteral("..."));
+        _stepStation();
+        _recordTelemetry(QStringLiteral("wifi mode: station"));
+        break;
+    }
+}
+
+bool WiFiManager::_startupGate()
+{
+    if (!m_initFinished)
+        m_initSucceeded = m_initProcess->waitForFinished(m_timing.startupGateMs);
+    return m_initSucceeded;
+}
+
+bool WiFiManager::_stepOff()
+{
+    _startupGate();
+    disconnectFromAP();
+    m_supplicant.disconnect();
+    if (!_runWiFiCommand(QStringLiteral("off")))
+        return false;
+    m_mode = WIFI_OFF;
+    emit modeChanged();
+    emit wifiTurnedOff();
+    return true;
+}
+
+bool WiFiManager::_stepAccessPoint()
+{
+    _startupGate();
+    m_supplicant.disconnect();
+    if (!_runWiFiCommand(QStringLiteral("on"))) {
+        m_macVendors.clear();
+        return false;
+    }
+    m_mode = WIFI_ACCESS_POINT;
+    emit modeChanged();
+    loadMacAddressMap();
+    return true;
+}
+
+bool WiFiManager::_stepStation()
+{
+    _startupGate();
+    if (!_runWiFiCommand(QStringLiteral("station")) || !m_supplicant.connect())
+        return false;
+    m_mode = WIFI_STATION;
+    emit modeChanged();
+    return true;
+}
+
+bool WiFiManager::_runWiFiCommand(const QString& argument)
+{
+    if (!m_initSucceeded) {
+        QLOG(Log::System) << "Error initializing WiFi";
+        setDiagnosticText(wifiTr("Error initializing WiFi."));
+        return false;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(BoardShell::environment());
+    const QStringList arguments{QStringLiteral("-c"), wifiBoardPath(kWiFiScript) + QLatin1Char(' ') + argument};
+    QLOG(Log::System) << "_runWiFiCommand" << "Running wifi cmd:" << arguments;
+    process.start(QStringLiteral("/bin/sh"), arguments, QIODevice::ReadWrite);
+    const bool finished = process.waitForFinished(m_timing.radioScriptMs);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    // A script that reports an error has not changed the radio.
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        QLOG(Log::System) << "WiFi cmd output:" << output.simplified();
+        setDiagnosticText(output);
+        return true;
+    }
+    QLOG(Log::System) << "WiFi cmd output failed:" << output.simplified() << "exit code" << process.exitCode();
+    setDiagnosticText(wifiTr("WiFi setting failed."));
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kWiFiKillWaitMs);
+    }
+    return false;
+}
+
+QString WiFiManager::_interfaceName() const
+{
+    return WiFiInterface::name(QString::fromLatin1(kInterface));
+}
+
+QString WiFiManager::getMacAddress()
+{
+    const QString name = _interfaceName();
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces) {
+        if (interface.name() == name)
+            return interface.hardwareAddress();
+    }
+    return QString();
+}
+
+QHostAddress WiFiManager::getIPAddress()
+{
+    const QString name = _interfaceName();
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = interface.addressEntries();
+        if (interface.name() == name && !entries.isEmpty())
+            return entries.first().ip();
+    }
+    return QHostAddress();
+}
+
+// ---- access-point clients
+
+QList<IWiFiManager::Client> WiFiManager::clients() const
+{
+    static const QRegularExpression kWiFiLeasePattern(QStringLiteral(
+        "((?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2})\\s*((?:[0-9]{1,3}\\.){3}[0-9]{1,3})\\s*([^\\s]*)\\s*(.*)$"));
+    QList<Client> result;
+    const QString pidFile = wifiBoardPath(kApServerPidFile);
+    if (!QFile::exists(pidFile))
+        return result;
+    const QString command = QStringLiteral("kill -10 $(cat %1) && dumpleases -f %2")
+                                .arg(wifiShellQuoted(pidFile), wifiShellQuoted(wifiBoardPath(kApLeaseFile)));
+    const QString output = ActiveObject::executeShellScript(command, m_timing.shellCommandMs);
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        QLOG(Log::Debug | Log::Msd) << "Lease:" << line;
+        const QRegularExpressionMatch match = kWiFiLeasePattern.match(line);
+        if (!match.hasMatch())
+            continue;
+        Client client;
+        client.macAddress = match.captured(1);
+        client.ipAddress = match.captured(2);
+        client.hostName = match.captured(3);
+        client.vendor = macAddressToVendor(client.macAddress);
+        QLOG(Log::Debug | Log::Msd) << "Client:" << client.macAddress << "," << client.ipAddress << ","
+                                    << client.hostName << "," << client.vendor;
+        result.append(client);
+    }
+    return result;
+}
+
+IWiFiManager::Client WiFiManager::client(const QString& ipAddress) const
+{
+    const QList<Client> all = clients();
+    for (const Client& candidate : all) {
+        if (candidate.ipAddress == ipAddress)
+            return candidate;
+    }
+    return Client();
+}
+
+QString WiFiManager::macAddressToVendor(const QString& macAddress) const
+{
+    loadMacAddressMap();
+    QString key = macAddress;
+    key.remove(QLatin1Char(':'));
+    key = key.toUpper().left(kWiFiMacPrefixLength);
+    return m_macVendors.value(key);
+}
+
+void WiFiManager::loadMacAddressMap() const
+{
+    if (!m_macVendors.isEmpty())
+        return;
+    QFile file(QString::fromLatin1(kMacPrefixResource));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QLOG(Log::Error | Log::Hw) << "WiFiManager::loadMacAddressMap - cannot open" << file.fileName();
+        return;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QString line;
+    while (stream.readLineInto(&line)) {
+        if (line.startsWith(QLatin1Char('#')) || line.size() < kWiFiMacVendorColumn)
+            continue;
+        m_macVendors.insert(line.left(kWiFiMacPrefixLength), line.mid(kWiFiMacVendorColumn));
+    }
+}
+
+// ---- station
+
+int WiFiManager::strengthFromLevel(int level)
+{
+    if (level < -99)
+        return 0;
+    if (level <= -51)
+        return 2 * (level + 100);
+    return 100;
+}
+
+bool WiFiManager::stationModeConfigured()
+{
+    return m_supplicant.isConnected() && !m_supplicant.networks().isEmpty();
+}
+
+void WiFiManager::resetListOfAccessPoints()
+{
+    m_accessPoints.clear();
+}
+
+IWiFiManager::AccessPoint WiFiManager::accessPoint(const QString& ssid)
+{
+    const auto found = m_accessPoints.constFind(ssid);
+    if (found != m_accessPoints.constEnd())
+        return found.value();
+    AccessPoint ap;
+    ap.ssid = ssid;
+    ap.scanSsid = true;
+    m_accessPoints.insert(ssid, ap);
+    return ap;
+}
+
+void WiFiManager::scanForAccessPoints()
+{
+    if (!m_supplicant.isConnected())
+        return;
+    emit scanning();
+    m_supplicant.initiateNetworkScan();
+}
+
+QList<IWiFiManager::AccessPoint> WiFiManager::configuredAccessPoints()
+{
+    QList<AccessPoint> result;
+    if (!m_supplicant.isConnected())
+        return result;
+    const QList<QPair<int, QString>> networks = m_supplicant.networks();
+    for (const auto& network : networks) {
+        AccessPoint ap = accessPoint(network.second);
+        ap.id = network.first;
+        ap.key = m_supplicant.hasNetworkPSK(ap.id) ? QStringLiteral("*") : QString();
+        ap.keyManagement = m_supplicant.networkKeyMgmt(ap.id);
+        ap.wep = m_supplicant.hasWEPKey(ap.id);
+        ap.configured = true;
+        m_accessPoints.insert(ap.ssid, ap);
+        result.append(ap);
+    }
+    return result;
+}
+
+void WiFiManager::_reportRefusal(const QString& text)
+{
+    QLOG(Log::Error | Log::Hw) << "WiFiManager::configureAP -" << text;
+    emit diagnosticText(text);
+}
+
+bool WiFiManager::_addConfigurationForAP(AccessPoint& ap)
+{
+    if (ap.id != -1 || ap.ssid.isEmpty())
+        return ap.id >= 0;
+    if (!WPASupplicant::ssidError(ap.ssid).isEmpty()) {
+        _reportRefusal(wifiTr("The network name is not valid"));
+        return false;
+    }
+    const int id = m_supplicant.addNetwork();
+    if (id < 0)
+        return false;
+    ap.id = id;
+    m_accessPoints.insert(ap.ssid, ap);
+    m_supplicant.setNetworkSSID(ap.id, ap.ssid);
+    m_supplicant.save();
+    return true;
+}
+
+void WiFiManager::configureAP(AccessPoint& ap)
+{
+    const bool psk = ap.keyManagement == QLatin1String("WPA-PSK");
+    // A key the supplicant cannot take is refused before anything is sent.
+    if (psk && !ap.key.isEmpty() && !WPASupplicant::passphraseError(ap.key).isEmpty()) {
+        _reportRefusal(wifiTr("The network key is not valid"));
+        return;
+    }
+    if (!psk && ap.wep && !WPASupplicant::wepKeyError(ap.key).isEmpty()) {
+        _reportRefusal(wifiTr("The network key is not valid"));
+        return;
+    }
+    if (!_addConfigurationForAP(ap))
+        return;
+    m_supplicant.setNetworkKeyMgmt(ap.id, ap.keyManagement);
+    if (psk) {
+        m_supplicant.setNetworkPSK(ap.id, ap.key, ap.ssid);
+    } else if (ap.wep) {
+        m_supplicant.setWEPKey(ap.id, 0, ap.key);
+        m_supplicant.setWEPKeyTx(ap.id, 0);
+    }
+    m_supplicant.setAutoScan(ap.id, ap.scanSsid);
+    m_supplicant.save();
+}
+
+void WiFiManager::forgetAP(AccessPoint& ap)
+{
+    m_supplicant.deleteNetwork(ap.id);
+    ap.configured = false;
+    ap.id = -1;
+    ap.wep = false;
+    ap.keyManagement.clear();
+    m_accessPoints.insert(ap.ssid, ap);
+}
+
+void WiFiManager::connectToAP(AccessPoint& ap)
+{
+    if (!_addConfigurationForAP(ap))
+        return;
+    if (m_mode != WIFI_STATION)
+        return;
+    emit connectingToAP(ap);
+    emit diagnosticText(wifiTr("Connecting to %1").arg(ap.ssid));
+    m_supplicant.selectNetwork(ap.id);
+    m_connectTimer.start(m_timing.connectTimeoutMs);
+    QLOG(Log::System) << "Connecting to " << ap.ssid << " Allow up to 1 minute";
+}
+
+void WiFiManager::testAP(AccessPoint& ap)
+{
+    if (!_addConfigurationForAP(ap))
+        return;
+    m_testAP = ap;
+    connectToAP(m_testAP);
+}
+
+void WiFiManager::_finishWiFiTest()
+{
+    QLOG(Log::System) << "Stopping timer";
+    m_connectTimer.stop();
+    m_testAP = AccessPoint();
+}
+
+void WiFiManager::connectToAnyAP()
+{
+    if (m_supplicant.isConnected()) {
+        const QList<QPair<int, QString>> networks = m_supplicant.networks();
+        for (const auto& network : networks) {
+            QLOG(Log::System) << "Enable Network:" << network;
+            if (m_supplicant.isStationMode(network.first))
+                m_supplicant.disableNetwork(network.first);
+            m_supplicant.enableNetwork(network.first);
+        }
+    } else {
+        QLOG(Log::System) << "Warning Supplicant is NOT connected";
+    }
+    m_connectTimer.start(m_timing.connectTimeoutMs);
+}
+
+void WiFiManager::disconnectFromAP()
+{
+    if (m_supplicant.isConnected()) {
+        const QList<QPair<int, QString>> networks = m_supplicant.networks();
+        for (const auto& network : networks)
+            m_supplicant.disableNetwork(network.first);
+    }
+    if (m_dhcpProcess->state() != QProcess::NotRunning) {
+        m_dhcpProcess->kill();
+        m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
+        m_dhcpProcess->readAll();
+        const QString flush = QStringLiteral("ip addr flush %1").arg(QString::fromLatin1(kInterface));
+        ActiveObject::executeShellScript(flush, m_timing.shellCommandMs);
+    }
+    emit noLongerConnecting();
+}
+
+void WiFiManager::cancelConnect()
+{
+    QLOG(Log::System) << "WiFiManager::cancelConnect";
+    emit diagnosticText(wifiTr("Connection cancelled"));
+    // No late time-out for an attempt that is over.
+    m_connectTimer.stop();
+    disconnectFromAP();
+    if (isTesting())
+        _finishWiFiTest();
+    _recordTelemetry(QStringLiteral("connection cancelled"));
+}
+
+IWiFiManager::AccessPoint WiFiManager::_accessPointFromBSSID(const QString& bssid) const
+{
+    for (const AccessPoint& ap : m_accessPoints) {
+        if (ap.bssid == bssid)
+            return ap;
+    }
+    return AccessPoint();
+}
+
+void WiFiManager::eh_wpa_scanResultsAvailable() {}
+
+void WiFiManager::eh_wpa_apFound(QString bssid, int frequency, int strength, QStringList securityModes, QString ssid)
+{
+    AccessPoint ap = accessPoint(ssid);
+    ap.bssid = bssid;
+    ap.frequency = frequency;
+    ap.signalLevel = strength;
+    ap.securityModes = securityModes;
+    ap.strength = strengthFromLevel(strength);
+    m_accessPoints.insert(ap.ssid, ap);
+    emit accessPointDiscovered(ap);
+}
+
+void WiFiManager::eh_wpa_scanComplete()
+{
+    emit scanningFinished();
+}
+
+void WiFiManager::eh_networkConnecting(QString bssid)
+{
+    const AccessPoint ap = _accessPointFromBSSID(bssid);
+    emit diagnosticText(wifiTr("Connecting to %1").arg(ap.ssid));
+    emit connectingToAP(ap);
+    _recordTelemetry(QStringLiteral("connecting to wifi network"), ap.ssid, true);
+}
+
+void WiFiManager::eh_networkConnected(QString bssid)
+{
+    const AccessPoint ap = _accessPointFromBSSID(bssid);
+    emit diagnosticText(wifiTr("Connected to network %1").arg(ap.ssid));
+    emit connectedToAP(ap);
+    if (m_dhcpProcess->state() == QProcess::NotRunning) {
+        m_dhcpProcess->start(wifiBoardPath(kDhcpClient),
+                             {QStringLiteral("-s"), wifiBoardPath(kDhcpClientScript),
+                              QStringLiteral("-i") + QString::fromLatin1(kInterface)},
+                             QIODevice::ReadWrite);
+    }
+    _recordTelemetry(QStringLiteral("connected to wifi network"), ap.ssid, true);
+}
+
+void WiFiManager::eh_networkDisconnected(QString bssid)
+{
+    const AccessPoint ap = _accessPointFromBSSID(bssid);
+    emit diagnosticText(wifiTr("Disconnected from network"));
+    emit disconnectedFromAP(ap);
+}
+
+void WiFiManager::eh_wrongNetworkKey(QString ssid)
+{
+    QLOG(Log::System) << "WiFiManager::eh_wrongNetworkKey" << ssid;
+    emit invalidKey();
+    cancelConnect();
+}
+
+void WiFiManager::eh_dhclient_stdout()
+{
+    static const QRegularExpression kWiFiAddressPattern(QStringLiteral("((?:[0-9]{1,3}\\.){3}[0-9]{1,3})"));
+    while (m_dhcpProcess->canReadLine()) {
+        QString line = QString::fromLocal8Bit(m_dhcpProcess->readLine());
+        line.remove(QLatin1Char('\n'));
+        QLOG(Log::System) << "eh_dhclient_stdout" << line;
+        if (line.contains(QLatin1String("sending discover"), Qt::CaseInsensitive)) {
+            emit diagnosticText(wifiTr("Awaiting IP address"));
+            continue;
+        }
+        if (!line.contains(QLatin1String("lease of "), Qt::CaseInsensitive))
+            continue;
+        const QRegularExpressionMatch match = kWiFiAddressPattern.match(line);
+        if (!match.hasMatch())
+            continue;
+        emit diagnosticText(wifiTr("Assigned IP address:%1").arg(match.captured(1)));
+        QTimer::singleShot(m_timing.leaseSignalDelayMs, this, &WiFiManager::eh_delayEmitLeaseReceived);
+        m_connectTimer.stop();
+        if (isTesting()) {
+            disconnectFromAP();
+            _finishWiFiTest();
+        }
+    }
+}
+
+void WiFiManager::eh_delayEmitLeaseReceived()
+{
+    if (m_dhcpProcess->state() != QProcess::NotRunning)
+        m_dhcpProcess->waitForFinished(m_timing.dhcpClientWaitMs);
+    QLOG(Log::System) << "emit leaseReceived";
+    emit leaseReceived(getIPAddress());
+}
+
+void WiFiManager::eh_connectTimeout()
+{
+    QLOG(Log::System) << "WiFiManager::eh_connectTimeout" << " timed out";
+    m_connectTimer.stop();
+    cancelConnect();
+    emit connectToAPTimeout();
+}

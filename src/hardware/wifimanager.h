@@ -1,0 +1,114 @@
+#pragma once
+
+#include "hardware/iwifimanager.h"
+#include "mvp/wifilink/wpasupplicant.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QTimer>
+
+// Owns the Wi-Fi radio: switches it off, to access point or to station with
+// the board's Wi-Fi script; in station mode scans, configures and joins
+// networks through the supplicant and gets an address from the DHCP client;
+// as an access point lists the clients holding a lease and names their makers.
+class WiFiManager : public IWiFiManager
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kWiFiScript = "/mnt/nand/wifi/wifi.sh";
+    static constexpr const char* kDhcpClient = "/sbin/udhcpc";
+    static constexpr const char* kDhcpClientScript = "/mnt/nand/wifi/dhcpc.script";
+    static constexpr const char* kInterface = "wlan0";
+    static constexpr const char* kApServerPidFile = "/var/run/udhcpd_wlan0.pid";
+    static constexpr const char* kApLeaseFile = "/var/lib/misc/udhcpd_wlan0.leases";
+    static constexpr const char* kMacPrefixResource = ":/mvp/wifilink/nmap-mac-prefixes";
+
+    // The waits of the radio; tests shorten them.
+    struct Timing
+    {
+        int startupGateMs = 3000;
+        int radioScriptMs = 30000;
+        int connectTimeoutMs = 60000;
+        int leaseSignalDelayMs = 2000;
+        int dhcpClientWaitMs = 3000;
+        int shellCommandMs = 1000;
+    };
+
+    WiFiManager();
+    explicit WiFiManager(const Timing& timing);
+    ~WiFiManager() override;
+
+    WiFiMode wiFiMode() const override { return m_mode; }
+    void setWiFiMode(WiFiMode mode, QString file, QString function) override;
+    QString getMacAddress() override;
+    QHostAddress getIPAddress() override;
+    QList<Client> clients() const override;
+    Client client(const QString& ipAddress) const override;
+    QString macAddressToVendor(const QString& macAddress) const;
+    void loadMacAddressMap() const;
+
+    bool stationModeConfigured() override;
+    void resetListOfAccessPoints() override;
+    QList<AccessPoint> configuredAccessPoints() override;
+    void scanForAccessPoints() override;
+    AccessPoint accessPoint(const QString& ssid) override;
+    void forgetAP(AccessPoint& ap) override;
+    void configureAP(AccessPoint& ap) override;
+    void connectToAP(AccessPoint& ap) override;
+    void testAP(AccessPoint& ap) override;
+    void connectToAnyAP() override;
+    void disconnectFromAP() override;
+
+    // Signal strength 0 to 100 from a level in dBm.
+    static int strengthFromLevel(int level);
+    bool isTesting() const { return !m_testAP.ssid.isEmpty(); }
+    bool connectTimerActive() const { return m_connectTimer.isActive(); }
+
+public slots:
+    void cancelConnect() override;
+
+signals:
+    void connectedToNetwork();
+    void disconnectedFromNetwork();
+    void connectToAPTimeout();
+
+private slots:
+    void eh_processFinished();
+    void eh_processError();
+    void eh_wpa_scanResultsAvailable();
+    void eh_wpa_apFound(QString bssid, int frequency, int strength, QStringList securityModes, QString ssid);
+    void eh_wpa_scanComplete();
+    void eh_networkConnecting(QString bssid);
+    void eh_networkConnected(QString bssid);
+    void eh_networkDisconnected(QString bssid);
+    void eh_wrongNetworkKey(QString ssid);
+    void eh_dhclient_stdout();
+    void eh_connectTimeout();
+    void eh_delayEmitLeaseReceived();
+
+private:
+    bool _startupGate();
+    bool _stepOff();
+    bool _stepAccessPoint();
+    bool _stepStation();
+    bool _runWiFiCommand(const QString& argument);
+    void setDiagnosticText(const QString& text);
+    bool _addConfigurationForAP(AccessPoint& ap);
+    AccessPoint _accessPointFromBSSID(const QString& bssid) const;
+    void _finishWiFiTest();
+    void _recordTelemetry(const QString& action, const QString& essid = QString(), bool withEssid = false);
+    void _reportRefusal(const QString& text);
+    QString _interfaceName() const;
+
+    Timing m_timing;
+    QProcess* m_initProcess = nullptr;
+    bool m_initFinished = false;
+    bool m_initSucceeded = false;
+    WiFiMode m_mode = WIFI_OFF;
+    WPASupplicant m_supplicant;
+    QProcess* m_dhcpProcess = nullptr;
+    QTimer m_connectTimer;
+    AccessPoint m_testAP;
+    QMap<QString, AccessPoint> m_accessPoints;
+    mutable QMap<QString, QString> m_macVendors;
+};

@@ -1,0 +1,6 @@
+#include "platform/wifiinterface.h"
+
+QString WiFiInterface::name(const QString& boardName)
+{
+    return boardName;
+}

@@ -1,0 +1,629 @@
+#include "hardware/wifimanager.h"
+
+#include "logging/telemetrylogger.h"
+#include "mvp/wifilink/wpasupplicant.h"
+#include "platform/boardpaths.h"
+#include "platform/simulatedwifi.h"
+#include "testboard.h"
+#include "wpactrl_peer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+constexpr const char* kWifiTestScriptLog = "/sim/script-calls";
+constexpr int kWifiTestLeaseDelayMs = 150;
+
+// A radio script that notes each call and succeeds; the supplicant's socket is
+// the test's peer.
+QByteArray wifiTestScript(const QByteArray& body = QByteArray())
+{
+    return "#!/bin/sh\nroot=\"$(cd \"$(dirname \"$0\")/../../..\" && pwd)\"\nmkdir -p \"$root/sim\"\necho \"[$1]\" >> \"$root"
+        + QByteArray(kWifiTestScriptLog) + "\"\n" + body + "echo \"radio $1\"\n";
+}
+
+WiFiManager::Timing wifiTestTiming()
+{
+    WiFiManager::Timing timing;
+    timing.radioScriptMs = 5000;
+    timing.connectTimeoutMs = 5000;
+    timing.leaseSignalDelayMs = kWifiTestLeaseDelayMs;
+    timing.dhcpClientWaitMs = 100;
+    return timing;
+}
+
+// Every signal of the manager as one line of text, in order.
+void wifiTestRecordSignals(WiFiManager* manager, QStringList* seen)
+{
+    QObject::connect(manager, &IWiFiManager::modeChanging, manager,
+                     [seen](IWiFiManager::WiFiMode mode) { *seen << QStringLiteral("modeChanging %1").arg(int(mode)); });
+    QObject::connect(manager, &IWiFiManager::modeChanged, manager, [seen] { *seen << QStringLiteral("modeChanged"); });
+    QObject::connect(manager, &IWiFiManager::wifiTurnedOff, manager, [seen] { *seen << QStringLiteral("wifiTurnedOff"); });
+    QObject::connect(manager, &IWiFiManager::noLongerConnecting, manager,
+                     [seen] { *seen << QStringLiteral("noLongerConnecting"); });
+    QObject::connect(manager, &IWiFiManager::connectingToAP, manager,
+                     [seen](const IWiFiManager::AccessPoint& ap) { *seen << QStringLiteral("connectingToAP ") + ap.ssid; });
+    QObject::connect(manager, &IWiFiManager::connectedToAP, manager,
+                     [seen](const IWiFiManager::AccessPoint& ap) { *seen << QStringLiteral("connectedToAP ") + ap.ssid; });
+    QObject::connect(manager, &IWiFiManager::invalidKey, manager, [seen] { *seen << QStringLiteral("invalidKey"); });
+    QObject::connect(manager, &IWiFiManager::diagnosticText, manager,
+                     [seen](const QString& text) { *seen << QStringLiteral("text ") + text; });
+    QObject::connect(manager, &IWiFiManager::leaseReceived, manager,
+                     [seen](const QHostAddress&) { *seen << QStringLiteral("leaseReceived"); });
+    QObject::connect(manager, &WiFiManager::connectToAPTimeout, manager,
+                     [seen] { *seen << QStringLiteral("connectToAPTimeout"); });
+}
+
+QStringList wifiTestTelemetryActions()
+{
+    QFile file(TelemetryLogger::instance().currentFilePath());
+    QStringList actions;
+    if (!file.open(QIODevice::ReadOnly))
+        return actions;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QJsonObject record = QJsonDocument::fromJson(line).object();
+        if (record.value(QStringLiteral("type")).toString() != QLatin1String("wifi"))
+            continue;
+        QString action = record.value(QStringLiteral("action")).toString();
+        const QString essid = record.value(QStringLiteral("data")).toObject().value(QStringLiteral("wifi_essid")).toString();
+        if (!essid.isEmpty())
+            action += QStringLiteral(" / ") + essid;
+        actions << action;
+    }
+    return actions;
+}
+} // namespace
+
+class TestWiFiManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    // Over a scripted supplicant.
+    void modeChangesInOrder();
+    void failedModeChange_data();
+    void failedModeChange();
+    void startupGate();
+    void startupScriptMissing();
+    void configureAndForget();
+    void refusedValues();
+    void failedAddNetworkStopsConfiguration();
+    void connectToAnyAPOrder();
+    void dhcpLines();
+    void strength_data();
+    void strength();
+    void registry();
+
+    // Over the simulated board's stand-in supplicant and tools.
+    void simulatedStation();
+    void simulatedWrongKey();
+    void simulatedTimeoutAndCancel();
+    void simulatedTest();
+    void simulatedAccessPoint();
+
+private:
+    bool makeManager(const QByteArray& script, const WiFiManager::Timing& timing = wifiTestTiming());
+    bool makeSimulatedManager(const WiFiManager::Timing& timing = wifiTestTiming());
+    QStringList scriptCalls() const;
+    QList<QByteArray> peerCommands(const QByteArray& prefix = QByteArray()) const;
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<WifiTestPeer> m_peer;
+    std::unique_ptr<WiFiManager> m_manager;
+    QString newLog() const;
+
+    QStringList m_seen;
+    int m_logOffset = 0;
+};
+
+void TestWiFiManager::initTestCase()
+{
+    qRegisterMetaType<IWiFiManager::AccessPoint>("IWiFiManager::AccessPoint");
+    // One board for the whole run, so that the debug log stays readable; each
+    // test starts from an empty radio side of it.
+    m_board = std::make_unique<TestBoard>();
+}
+
+void TestWiFiManager::cleanupTestCase()
+{
+    m_board.reset();
+}
+
+void TestWiFiManager::init()
+{
+    for (const char* folder : {"/mnt/nand/wifi", "/sbin", "/sim", "/var", "/etc", "/mnt/nand/telemetry"})
+        QDir(m_board->path(QString::fromLatin1(folder))).removeRecursively();
+    m_logOffset = TestSupport::logText().size();
+    Singleton<TelemetryLogger>::construct(nullptr);
+    TelemetryLogger::instance().setEnabled(true);
+    m_seen.clear();
+}
+
+void TestWiFiManager::cleanup()
+{
+    if (m_manager && m_manager->wiFiMode() != IWiFiManager::WIFI_OFF)
+        m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("cleanup"));
+    m_manager.reset();
+    m_peer.reset();
+    delete &Singleton<TelemetryLogger>::instance();
+}
+
+QString TestWiFiManager::newLog() const
+{
+    return TestSupport::logText().mid(m_logOffset);
+}
+
+bool TestWiFiManager::makeManager(const QByteArray& script, const WiFiManager::Timing& timing)
+{
+    if (!m_board->writeFile(QStringLiteral("/mnt/nand/wifi/wifi.sh"), script))
+        return false;
+    QFile::setPermissions(m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_peer = std::make_unique<WifiTestPeer>(BoardPaths::path(WPASupplicant::kCommandInterface));
+    m_manager = std::make_unique<WiFiManager>(timing);
+    wifiTestRecordSignals(m_manager.get(), &m_seen);
+    return m_peer->isListening();
+}
+
+bool TestWiFiManager::makeSimulatedManager(const WiFiManager::Timing& timing)
+{
+    if (!SimulatedWiFi::install() || !m_board->writeFile(QStringLiteral("/sim/wifi/event-delay-ms"), "20\n"))
+        return false;
+    m_manager = std::make_unique<WiFiManager>(timing);
+    wifiTestRecordSignals(m_manager.get(), &m_seen);
+    QSignalSpy initialised(m_manager.get(), &IWiFiManager::initialised);
+    return initialised.wait(5000);
+}
+
+QStringList TestWiFiManager::scriptCalls() const
+{
+    QFile file(m_board->path(QString::fromLatin1(kWifiTestScriptLog)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<QByteArray> TestWiFiManager::peerCommands(const QByteArray& prefix) const
+{
+    QList<QByteArray> result;
+    for (const QByteArray& command : m_peer->commands()) {
+        if (command.startsWith(prefix))
+            result << command;
+    }
+    return result;
+}
+
+void TestWiFiManager::modeChangesInOrder()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    const QString file = QStringLiteral(__FILE__);
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, file, QStringLiteral("modeChangesInOrder"));
+    QVERIFY(m_peer->hasMonitor());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, file, QStringLiteral("modeChangesInOrder"));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_ACCESS_POINT, file, QStringLiteral("modeChangesInOrder"));
+    QVERIFY(!m_peer->hasMonitor());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, file, QStringLiteral("modeChangesInOrder"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
+    m_seen = m_seen.filter(QRegularExpression(QStringLiteral("^(mode|wifi|noLonger)")));
+    QCOMPARE(m_seen, (QStringList{"modeChanging 2", "modeChanged", "modeChanging 1", "modeChanged", "modeChanging 0",
+                                  "noLongerConnecting", "modeChanged", "wifiTurnedOff"}));
+    QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]", "[on]", "[off]"}));
+    QCOMPARE(wifiTestTelemetryActions(),
+             (QStringList{"wifi mode: station", "wifi mode: access point", "wifi mode: off"}));
+    const QString log = newLog();
+    QVERIFY2(log.contains(QStringLiteral("\"-c\", \"%1 station\"").arg(m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")))),
+             qPrintable(log.right(2000)));
+    // The transition line only between the two radio-on modes.
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("From\\s+2\\s+==>\\s+1"))));
+    QVERIFY(!log.contains(QRegularExpression(QStringLiteral("From\\s+0|==>\\s+0"))));
+}
+
+void TestWiFiManager::failedModeChange_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("scriptMs");
+    QTest::addColumn<bool>("supplicant");
+    QTest::newRow("script exits with an error") << QByteArray("[ \"$1\" = station ] && exit 3\n") << 5000 << true;
+    QTest::newRow("script too slow") << QByteArray("[ \"$1\" = station ] && sleep 3\n") << 300 << true;
+    QTest::newRow("supplicant not there") << QByteArray() << 5000 << false;
+}
+
+void TestWiFiManager::failedModeChange()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, scriptMs);
+    QFETCH(bool, supplicant);
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.radioScriptMs = scriptMs;
+    QVERIFY(makeManager(wifiTestScript(body), timing));
+    if (!supplicant)
+        m_peer.reset();
+    QElapsedTimer clock;
+    clock.start();
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("failedModeChange"));
+    QVERIFY(clock.elapsed() < 2500);
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
+    QCOMPARE(m_seen.filter(QStringLiteral("mode")), QStringList{"modeChanging 2"});
+    QCOMPARE(wifiTestTelemetryActions(), QStringList{"wifi mode: station"});
+    // Still off, so a change to off does nothing at all.
+    m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("failedModeChange"));
+    QCOMPARE(m_seen.filter(QStringLiteral("mode")), QStringList{"modeChanging 2"});
+}
+
+void TestWiFiManager::startupGate()
+{
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.startupGateMs = 100;
+    QVERIFY(makeManager(wifiTestScript("[ -z \"$1\" ] && sleep 2\n"), timing));
+    QSignalSpy initialised(m_manager.get(), &IWiFiManager::initialised);
+    QTRY_COMPARE(scriptCalls(), QStringList{"[]"});
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
+    QCOMPARE(scriptCalls(), QStringList{"[]"});
+    // The next request waits again, and the script has ended by now.
+    QVERIFY(initialised.wait(5000));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));
+
+    // A gate long enough lets the first request through.
+    cleanup();
+    init();
+    timing.startupGateMs = 3000;
+    QVERIFY(makeManager(wifiTestScript("[ -z \"$1\" ] && sleep 0.3\n"), timing));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+}
+
+void TestWiFiManager::startupScriptMissing()
+{
+    m_peer = std::make_unique<WifiTestPeer>(BoardPaths::path(WPASupplicant::kCommandInterface));
+    m_manager = std::make_unique<WiFiManager>(wifiTestTiming());
+    wifiTestRecordSignals(m_manager.get(), &m_seen);
+    QSignalSpy initialised(m_manager.get(), &IWiFiManager::initialised);
+    for (const auto mode : {IWiFiManager::WIFI_STATION, IWiFiManager::WIFI_ACCESS_POINT}) {
+        m_manager->setWiFiMode(mode, QStringLiteral(__FILE__), QStringLiteral("startupScriptMissing"));
+        QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
+    }
+    QCOMPARE(m_seen.filter(QStringLiteral("mode")), (QStringList{"modeChanging 2", "modeChanging 1"}));
+    QCOMPARE(initialised.count(), 0);
+    QVERIFY(newLog().contains(QStringLiteral("Error initializing WiFi")));
+}
+
+void TestWiFiManager::configureAndForget()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    m_peer->setReply("ADD_NETWORK", "4\n");
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("configureAndForget"));
+    m_peer->clearCommands();
+    IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("IEEE"));
+    ap.keyManagement = QStringLiteral("WPA-PSK");
+    ap.wep = true;
+    ap.key = QStringLiteral("password");
+    m_manager->configureAP(ap);
+    QCOMPARE(ap.id, 4);
+    QCOMPARE(peerCommands("SET_NETWORK"),
+             (QList<QByteArray>{"SET_NETWORK 4 ssid 49454545", "SET_NETWORK 4 key_mgmt WPA-PSK",
+                                "SET_NETWORK 4 psk f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e",
+                                "SET_NETWORK 4 scan_ssid 1"}));
+    QCOMPARE(peerCommands().first(), QByteArray("ADD_NETWORK"));
+    QCOMPARE(peerCommands().last(), QByteArray("SAVE_CONFIG"));
+    const QString log = newLog();
+    QVERIFY(log.contains(QStringLiteral("SET_NETWORK 4 psk [hidden]")));
+    QVERIFY(!log.contains(QStringLiteral("f42c6fc52df0")));
+
+    // WEP without WPA: the key and its index.
+    m_peer->clearCommands();
+    IWiFiManager::AccessPoint barn = m_manager->accessPoint(QStringLiteral("Barn"));
+    barn.id = 7;
+    barn.keyManagement = QStringLiteral("NONE");
+    barn.wep = true;
+    barn.key = QStringLiteral("barn1");
+    m_manager->configureAP(barn);
+    QCOMPARE(peerCommands("SET_NETWORK"),
+             (QList<QByteArray>{"SET_NETWORK 7 key_mgmt NONE", "SET_NETWORK 7 wep_key0 6261726e31",
+                                "SET_NETWORK 7 wep_tx_keyidx 0", "SET_NETWORK 7 scan_ssid 1"}));
+
+    m_peer->clearCommands();
+    ap.configured = true;
+    m_manager->forgetAP(ap);
+    QCOMPARE(peerCommands(), (QList<QByteArray>{"REMOVE_NETWORK 4", "SAVE_CONFIG"}));
+    QCOMPARE(ap.id, -1);
+    QVERIFY(!ap.configured);
+    QVERIFY(!ap.wep);
+    QVERIFY(ap.keyManagement.isEmpty());
+    QCOMPARE(ap.key, QStringLiteral("password"));
+    QCOMPARE(m_manager->accessPoint(QStringLiteral("IEEE")).id, -1);
+}
+
+void TestWiFiManager::refusedValues()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("refusedValues"));
+    m_peer->clearCommands();
+    IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
+    ap.keyManagement = QStringLiteral("WPA-PSK");
+    ap.key = QStringLiteral("short");
+    m_manager->configureAP(ap);
+    IWiFiManager::AccessPoint wep = m_manager->accessPoint(QStringLiteral("Barn"));
+    wep.keyManagement = QStringLiteral("NONE");
+    wep.wep = true;
+    wep.key = QStringLiteral("sixsix");
+    m_manager->configureAP(wep);
+    IWiFiManager::AccessPoint badName = m_manager->accessPoint(QStringLiteral("Farm\tX"));
+    m_manager->connectToAP(badName);
+    QCOMPARE(m_peer->commands(), QList<QByteArray>());
+    QCOMPARE(ap.id, -1);
+    QCOMPARE(badName.id, -1);
+    QCOMPARE(m_seen.filter(QStringLiteral("text ")),
+             (QStringList{"text The network key is not valid", "text The network key is not valid",
+                          "text The network name is not valid"}));
+}
+
+void TestWiFiManager::failedAddNetworkStopsConfiguration()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    m_peer->setReply("ADD_NETWORK", "FAIL\n");
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("failedAdd"));
+    m_peer->clearCommands();
+    IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
+    ap.keyManagement = QStringLiteral("WPA-PSK");
+    ap.key = QStringLiteral("GreenPaddock42");
+    m_manager->configureAP(ap);
+    m_manager->connectToAP(ap);
+    QCOMPARE(m_peer->commands(),
+             (QList<QByteArray>{"ADD_NETWORK", "SAVE_CONFIG", "ADD_NETWORK", "SAVE_CONFIG"}));
+    QCOMPARE(ap.id, -1);
+    QVERIFY(!m_manager->connectTimerActive());
+}
+
+void TestWiFiManager::connectToAnyAPOrder()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    m_peer->setReply("LIST_NETWORKS", "network id / ssid / bssid / flags\n0\tA\tany\t\n1\tB\tany\t\n2\tC\tany\t[CURRENT]\n");
+    m_peer->setReply("STATUS", "bssid=00:11:22:33:44:55\nid=2\nmode=station\nwpa_state=COMPLETED\n");
+    m_manager->connectToAnyAP();
+    QVERIFY(m_peer->commands().isEmpty());
+    QVERIFY(m_manager->connectTimerActive());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("connectToAnyAP"));
+    QVERIFY(m_manager->stationModeConfigured());
+    m_peer->clearCommands();
+    m_manager->connectToAnyAP();
+    QList<QByteArray> changes;
+    for (const QByteArray& command : m_peer->commands()) {
+        if (command.startsWith("ENABLE") || command.startsWith("DISABLE"))
+            changes << command;
+    }
+    QCOMPARE(changes, (QList<QByteArray>{"ENABLE_NETWORK 0", "ENABLE_NETWORK 1", "DISABLE_NETWORK 2", "ENABLE_NETWORK 2"}));
+    QVERIFY(m_manager->connectTimerActive());
+}
+
+void TestWiFiManager::dhcpLines()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    QVERIFY(m_board->writeFile(QStringLiteral("/sbin/udhcpc"),
+                               "#!/bin/sh\n"
+                               "echo \"udhcpc: sending discover, lease of 1.2.3.4 asked\"\n"
+                               "echo \"udhcpc: lease of nothing\"\n"
+                               "echo \"udhcpc: LEASE OF 10.0.0.9 obtained\"\n"));
+    QFile::setPermissions(m_board->path(QStringLiteral("/sbin/udhcpc")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    m_peer->setReply("ADD_NETWORK", "0\n");
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("dhcpLines"));
+    IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
+    m_manager->connectToAP(ap);
+    QVERIFY(m_manager->connectTimerActive());
+    m_seen.clear();
+    QElapsedTimer clock;
+    clock.start();
+    m_peer->sendEvent("<3>CTRL-EVENT-CONNECTED - Connection to 00:1d:7e:4a:21:01 completed [id=0 id_str=]");
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("leaseReceived")));
+    QVERIFY(clock.elapsed() >= kWifiTestLeaseDelayMs);
+    QCOMPARE(m_seen, (QStringList{"text Connected to network ", "connectedToAP ", "text Awaiting IP address",
+                                  "text Assigned IP address:10.0.0.9", "leaseReceived"}));
+    QVERIFY(!m_manager->connectTimerActive());
+}
+
+void TestWiFiManager::strength_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("strength");
+    QTest::newRow("-101") << -101 << 0;
+    QTest::newRow("-100") << -100 << 0;
+    QTest::newRow("-99") << -99 << 2;
+    QTest::newRow("-51") << -51 << 98;
+    QTest::newRow("-50") << -50 << 100;
+    QTest::newRow("-20") << -20 << 100;
+}
+
+void TestWiFiManager::strength()
+{
+    QFETCH(int, level);
+    QFETCH(int, strength);
+    QCOMPARE(WiFiManager::strengthFromLevel(level), strength);
+}
+
+void TestWiFiManager::registry()
+{
+    QVERIFY(makeManager(wifiTestScript()));
+    const IWiFiManager::AccessPoint fresh = m_manager->accessPoint(QStringLiteral("Hidden"));
+    QCOMPARE(fresh.id, -1);
+    QVERIFY(fresh.scanSsid);
+    QCOMPARE(fresh.ssid, QStringLiteral("Hidden"));
+    QVERIFY(m_manager->configuredAccessPoints().isEmpty());
+    QVERIFY(!m_manager->stationModeConfigured());
+    QSignalSpy scanning(m_manager.get(), &IWiFiManager::scanning);
+    m_manager->scanForAccessPoints();
+    QCOMPARE(scanning.count(), 0);
+    QVERIFY(m_manager->getMacAddress().contains(QLatin1Char(':')));
+    QVERIFY(m_manager->getIPAddress().isLoopback());
+}
+
+void TestWiFiManager::simulatedStation()
+{
+    QVERIFY(makeSimulatedManager());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("simulatedStation"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QVERIFY(!m_manager->stationModeConfigured());
+
+    QMap<QString, IWiFiManager::AccessPoint> found;
+    connect(m_manager.get(), &IWiFiManager::accessPointDiscovered, this,
+            [&found](const IWiFiManager::AccessPoint& ap) { found.insert(ap.ssid, ap); });
+    QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
+    m_manager->scanForAccessPoints();
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(found.keys(), (QStringList{"Farm", "OldBarn", "Woolshed", "YardsGuest"}));
+    QCOMPARE(found.value(QStringLiteral("Farm")).strength, 100);
+    QCOMPARE(found.value(QStringLiteral("Farm")).signalLevel, -48);
+    QCOMPARE(found.value(QStringLiteral("Farm")).bssid, QStringLiteral("00:1d:7e:4a:21:01"));
+    QCOMPARE(found.value(QStringLiteral("Woolshed")).strength, 66);
+    QCOMPARE(found.value(QStringLiteral("Woolshed")).securityModes, (QStringList{"WPA/WPA2", "None"}));
+    QCOMPARE(found.value(QStringLiteral("OldBarn")).securityModes, (QStringList{"WEP", "None"}));
+    QCOMPARE(found.value(QStringLiteral("YardsGuest")).securityModes, QStringList{"None"});
+
+    IWiFiManager::AccessPoint farm = m_manager->accessPoint(QStringLiteral("Farm"));
+    farm.keyManagement = QStringLiteral("WPA-PSK");
+    farm.key = QStringLiteral("GreenPaddock42");
+    m_manager->configureAP(farm);
+    m_seen.clear();
+    m_manager->connectToAP(farm);
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QCOMPARE(m_seen, (QStringList{"connectingToAP Farm", "text Connecting to Farm", "text Connecting to Farm",
+                                  "connectingToAP Farm", "text Connected to network Farm", "connectedToAP Farm",
+                                  "text Awaiting IP address", "text Assigned IP address:192.168.4.20",
+                                  "leaseReceived"}));
+    QVERIFY(!m_manager->connectTimerActive());
+    QVERIFY(m_manager->stationModeConfigured());
+    const QList<IWiFiManager::AccessPoint> configured = m_manager->configuredAccessPoints();
+    QCOMPARE(configured.size(), 1);
+    QCOMPARE(configured.first().key, QStringLiteral("*"));
+    QCOMPARE(configured.first().keyManagement, QStringLiteral("WPA-PSK"));
+    QVERIFY(configured.first().configured);
+    QVERIFY(wifiTestTelemetryActions().contains(QStringLiteral("connected to wifi network / Farm")));
+
+    const QString config = m_board->path(QStringLiteral("/etc/wpa_supplicant.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("ssid=4661726d"), text.constData());
+    QVERIFY(!text.contains("GreenPaddock42"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(config).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+    const QString log = newLog();
+    QVERIFY(log.contains(QStringLiteral("psk [hidden]")));
+    QVERIFY(!log.contains(QStringLiteral("GreenPaddock42")));
+}
+
+void TestWiFiManager::simulatedWrongKey()
+{
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.connectTimeoutMs = 800;
+    QVERIFY(makeSimulatedManager(timing));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("simulatedWrongKey"));
+    QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
+    m_manager->scanForAccessPoints();
+    QVERIFY(finished.wait(3000));
+    IWiFiManager::AccessPoint farm = m_manager->accessPoint(QStringLiteral("Farm"));
+    farm.keyManagement = QStringLiteral("WPA-PSK");
+    farm.key = QStringLiteral("NotTheKey99");
+    m_manager->configureAP(farm);
+    m_seen.clear();
+    m_manager->connectToAP(farm);
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("invalidKey")), 3000);
+    QVERIFY(!m_manager->connectTimerActive());
+    QTest::qWait(timing.connectTimeoutMs + 300);
+    QCOMPARE(m_seen.mid(m_seen.indexOf(QStringLiteral("invalidKey"))),
+             (QStringList{"invalidKey", "text Connection cancelled", "noLongerConnecting"}));
+    QVERIFY(wifiTestTelemetryActions().contains(QStringLiteral("connection cancelled")));
+}
+
+void TestWiFiManager::simulatedTimeoutAndCancel()
+{
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.connectTimeoutMs = 400;
+    QVERIFY(makeSimulatedManager(timing));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("simulatedTimeout"));
+    IWiFiManager::AccessPoint away = m_manager->accessPoint(QStringLiteral("FarAway"));
+    away.keyManagement = QStringLiteral("WPA-PSK");
+    away.key = QStringLiteral("SomeKey123");
+    m_manager->configureAP(away);
+    m_seen.clear();
+    QElapsedTimer clock;
+    clock.start();
+    m_manager->connectToAP(away);
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("connectToAPTimeout")), 3000);
+    QVERIFY(clock.elapsed() >= timing.connectTimeoutMs);
+    QCOMPARE(m_seen.mid(2), (QStringList{"text Connection cancelled", "noLongerConnecting", "connectToAPTimeout"}));
+
+    // Cancelled by the user: no late time-out.
+    m_seen.clear();
+    m_manager->connectToAP(away);
+    m_manager->cancelConnect();
+    QTest::qWait(timing.connectTimeoutMs + 300);
+    QVERIFY(!m_seen.contains(QStringLiteral("connectToAPTimeout")));
+}
+
+void TestWiFiManager::simulatedTest()
+{
+    QVERIFY(makeSimulatedManager());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("simulatedTest"));
+    QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
+    m_manager->scanForAccessPoints();
+    QVERIFY(finished.wait(3000));
+    IWiFiManager::AccessPoint guest = m_manager->accessPoint(QStringLiteral("YardsGuest"));
+    guest.keyManagement = QStringLiteral("NONE");
+    m_manager->configureAP(guest);
+    m_seen.clear();
+    m_manager->testAP(guest);
+    QVERIFY(m_manager->isTesting());
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QVERIFY(!m_manager->isTesting());
+    QVERIFY(!m_manager->connectTimerActive());
+    // After the test the networks are disabled again and the address flushed.
+    const int lease = m_seen.indexOf(QStringLiteral("text Assigned IP address:192.168.4.20"));
+    QVERIFY(lease > 0);
+    QCOMPARE(m_seen.at(lease + 1), QStringLiteral("noLongerConnecting"));
+    QCOMPARE(m_seen.last(), QStringLiteral("leaseReceived"));
+    QVERIFY(!QFile::exists(m_board->path(QStringLiteral("/sim/wifi/address"))));
+}
+
+void TestWiFiManager::simulatedAccessPoint()
+{
+    QVERIFY(makeSimulatedManager());
+    QVERIFY(m_board->writeFile(QStringLiteral("/sim/wifi/phones"),
+                               "# phones\n00:00:0c:12:34:56 192.168.4.21 phone\n52:54:00:ab:cd:ef 192.168.4.22\n"));
+    QVERIFY(m_manager->clients().isEmpty());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_ACCESS_POINT, QStringLiteral(__FILE__), QStringLiteral("simulatedAP"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_ACCESS_POINT);
+    const QList<IWiFiManager::Client> clients = m_manager->clients();
+    QCOMPARE(clients.size(), 2);
+    QCOMPARE(clients.at(0).macAddress, QStringLiteral("00:00:0c:12:34:56"));
+    QCOMPARE(clients.at(0).ipAddress, QStringLiteral("192.168.4.21"));
+    QCOMPARE(clients.at(0).hostName, QStringLiteral("phone"));
+    QCOMPARE(clients.at(0).vendor, QStringLiteral("Cisco Systems, Inc"));
+    QCOMPARE(clients.at(1).vendor, QStringLiteral("QEMU Virtual NIC"));
+    QCOMPARE(m_manager->client(QStringLiteral("192.168.4.22")).macAddress, QStringLiteral("52:54:00:ab:cd:ef"));
+    const IWiFiManager::Client none = m_manager->client(QStringLiteral("192.168.4.2"));
+    QVERIFY(none.macAddress.isEmpty() && none.ipAddress.isEmpty() && none.hostName.isEmpty() && none.vendor.isEmpty());
+    QCOMPARE(m_manager->macAddressToVendor(QStringLiteral("AABBCC001122")),
+             m_manager->macAddressToVendor(QStringLiteral("aa:bb:cc:00:11:22")));
+    QCOMPARE(m_manager->macAddressToVendor(QStringLiteral("08:00:30:00:00:01")), QStringLiteral("CERN"));
+    QCOMPARE(m_manager->macAddressToVendor(QStringLiteral("00:FF:D1:00:00:01")),
+             QStringLiteral("Cooperative Linux virtual NIC"));
+    QVERIFY(m_manager->macAddressToVendor(QStringLiteral("00:0")).isEmpty());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("simulatedAP"));
+    QVERIFY(m_manager->clients().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestWiFiManager)
+#include "tst_wifimanager.moc"
