@@ -3,6 +3,8 @@
 #include "namingsevice/inamingservice.h"
 #include "windowwidgets/tooltipmanager.h"
 
+#include <QEvent>
+
 PushButtonWithToolTip::PushButtonWithToolTip(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
 {

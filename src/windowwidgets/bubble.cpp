@@ -68,6 +68,11 @@ bool Bubble::isShown() const
     return m_tip && m_tip->isVisible();
 }
 
+CustomToolTip* Bubble::toolTip() const
+{
+    return m_tip.data();
+}
+
 QString Bubble::text() const
 {
     return m_tip ? m_tip->text() : QString();

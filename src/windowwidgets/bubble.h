@@ -25,7 +25,7 @@ public:
 
     bool isShown() const;
     QString text() const;
-    CustomToolTip* toolTip() const { return m_tip; }
+    CustomToolTip* toolTip() const;
 
 private:
     QPointer<CustomToolTip> m_tip;

@@ -5,6 +5,9 @@
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 
+#include "mementos/abstractbasepagememento.h"
+#include "windowwidgets/basepage.h"
+
 #include "tablepage_fixture.h"
 
 #include <QtTest>
@@ -14,6 +17,14 @@ namespace {
 // of the block 100, the five slidable columns 150 each.
 const QList<int> kSlidingWidths {-1, 100, 150, 150, 150, 150, 150};
 constexpr int kSlidingRowHeight = 30;
+
+// A page that holds a table, as the record screens do.
+class SlidingTablePage : public BasePage
+{
+public:
+    using BasePage::BasePage;
+    PageType pageType() const override { return PageType(16); }
+};
 } // namespace
 
 class TestSlidingTable : public QObject
@@ -31,6 +42,7 @@ private slots:
     void headingSlidesTheWindow();
     void windowPropertiesRestore();
     void rowsThatFit();
+    void mementoKeepsWindowAndCell();
 
 private:
     // A container of viewport width over the seven columns, widths set.
@@ -185,6 +197,25 @@ void TestSlidingTable::rowsThatFit()
     QCOMPARE(rows.last().first().toInt(), 3 - 1 + room / kSlidingRowHeight);
     QCOMPARE(container->table()->geometry(), QRect(0, 0, 1000, 301 - container->positionBar()->height()));
     delete container;
+}
+
+void TestSlidingTable::mementoKeepsWindowAndCell()
+{
+    SlidingTableViewContainer* container = makeContainer(600);
+    SlidingTableView* table = container->table();
+    auto* page = new SlidingTablePage(QVariant(), m_fixture->page);
+    container->setParent(page);
+    table->setSlidingWindowLeftCol(4);
+    table->setSelectedCell(QPoint(6, 2));
+    std::unique_ptr<AbstractBasePageMemento> memento(page->createMemento());
+    QVERIFY(memento);
+    table->setSlidingWindowLeftCol(2);
+    table->setSelectedCell(QPoint(1, 0));
+    page->setStatesFromMemento(memento.get());
+    QCOMPARE(table->slidingWindowLeftCol(), 4);
+    QCOMPARE(table->slidingWindowRightCol(), 6);
+    QCOMPARE(table->selectedCell(), QPoint(6, 2));
+    delete page;
 }
 
 QTEST_MAIN(TestSlidingTable)
