@@ -267,6 +267,10 @@ void ListOfValuesTableView::reset()
         return;
     for (int i = 0; i < model()->columnCount(); ++i)
         m_requestedWidths << -1;
+    // The delegate may have heard of the reset before the view did: ask it
+    // again, or every column would stay hidden until the next change.
+    if (auto* delegate = qobject_cast<ListOfValuesTableViewDelegate*>(itemDelegate()))
+        delegate->initialiseHorizontalHeaderWidthRequestFromView();
     if (model()->rowCount() >= 1 && model()->columnCount() >= 2) {
         setCurrentIndex(model()->index(0, 1));
         if (hadFocus || wasEditing)

@@ -310,9 +310,11 @@ void SlidingTableView::handleSectionMoved(int section, int oldVisual, int newVis
 
 void SlidingTableView::reset()
 {
-    ListOfValuesTableView::reset();
+    // The window starts after the block before the base reset lays the
+    // columns out again.
     m_right = -1;
     m_left = kFirstWindowCol;
+    ListOfValuesTableView::reset();
     if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0)
         emit customHorizontalScrollbarAttributeChanged(false, -1, -1, -1, -1);
 }
