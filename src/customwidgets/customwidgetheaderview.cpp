@@ -16,6 +16,16 @@ CustomWidgetHeaderView::CustomWidgetHeaderView(QWidget* parent)
     connect(this, &QHeaderView::sectionMoved, this, &CustomWidgetHeaderView::handleSectionMoved);
 }
 
+CustomWidgetHeaderView::~CustomWidgetHeaderView()
+{
+    // The widgets outlive this part of the header (QWidget deletes them
+    // later): they must no longer reach it.
+    for (QWidget* widget : qAsConst(m_widgets)) {
+        widget->removeEventFilter(this);
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+    }
+}
+
 void CustomWidgetHeaderView::setWidgetForSection(QWidget* widget, int section, bool managed, bool bypassKeyListener)
 {
     if (QWidget* old = m_widgets.take(section)) {

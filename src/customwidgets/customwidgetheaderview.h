@@ -14,6 +14,7 @@ class CustomWidgetHeaderView : public CustomHeaderView
 
 public:
     explicit CustomWidgetHeaderView(QWidget* parent);
+    ~CustomWidgetHeaderView() override;
 
     // Replaces (and deletes) the section's widget; null only removes it.
     void setWidgetForSection(QWidget* widget, int section, bool managed, bool bypassKeyListener);

@@ -15,6 +15,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/session/session.h"
 #include "quorvelapp.h"
 
@@ -227,7 +228,13 @@ void ListOfValuesTableViewDelegate::setEditorData(QWidget* editor, const QModelI
         return;
     }
     if (auto* date = qobject_cast<CustomDateEdit*>(editor)) {
-        date->setISODate(value);
+        // The record models show dates in the regional format; the editor
+        // takes them as ISO text.
+        QDate day = QDate::fromString(value, Qt::ISODate);
+        if (!day.isValid() && Singleton<QuorvelApp>::exists() &&
+            Singleton<QuorvelApp>::instance().regionalSettingsModel())
+            day = QDate::fromString(value, Singleton<QuorvelApp>::instance().regionalSettingsModel()->customDateFormat());
+        date->setISODate(day.isValid() ? day.toString(Qt::ISODate) : value);
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

@@ -10,6 +10,8 @@
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "platform/boardpaths.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
@@ -34,6 +36,9 @@ public:
                                                            : "console=ttyS0 lcdmodel=WSVGA_1024X600\n");
         file.close();
         m_parent = std::make_unique<QObject>();
+        // The key listener asks the security manager, which reads the users.
+        m_roles = RoleTableModel::Initialise(nullptr, models->fieldManager(), Database::m_instance->m_roleTablePublisher);
+        m_users = UserTableModel::Initialise(nullptr, models->fieldManager(), Database::m_instance->m_userTablePublisher);
         FontFactory::Initialise(m_parent.get());
         StyleAttributeLibrary::Initialise(m_parent.get());
         if (!Singleton<TelemetryLogger>::exists())
@@ -55,6 +60,8 @@ public:
     {
         window.reset();
         m_parent.reset();
+        delete m_users;
+        delete m_roles;
         models.reset();
     }
 
@@ -78,4 +85,6 @@ public:
 
 private:
     std::unique_ptr<QObject> m_parent;
+    RoleTableModel* m_roles = nullptr;
+    UserTableModel* m_users = nullptr;
 };

@@ -94,9 +94,9 @@ FieldEditDialog* TestFieldEditDialog::saveValue(const QString& fieldName, const 
 QStringList TestFieldEditDialog::storedValues(const QString& column) const
 {
     QStringList values;
-    for (const QString& eid : {"E0", "E1", "E2", "X1"}) {
+    for (const char* eid : {"E0", "E1", "E2", "X1"}) {
         const QVariant value =
-            TestSql::value(QStringLiteral("SELECT %1 FROM AnimalTable WHERE eid = ?").arg(column), {eid});
+            TestSql::value(QStringLiteral("SELECT %1 FROM AnimalTable WHERE eid = ?").arg(column), {QString::fromLatin1(eid)});
         values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
     }
     return values;

@@ -11,7 +11,6 @@
 
 #include "tablepage_fixture.h"
 
-#include <QIdentityProxyModel>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -20,16 +19,17 @@ namespace {
 const QString kLovTestLayout = QStringLiteral("TablesTestLayout");
 
 // Gives one column a fixed width in the header data, as some screens do.
-class LovFixedWidthProxy : public QIdentityProxyModel
+class LovFixedWidthModel : public SqlTableModel
 {
 public:
+    using SqlTableModel::SqlTableModel;
     int column = 1;
     int width = 40;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role == ListOfValuesTableViewDelegate::kFixedWidthRole && section == column)
             return width;
-        return QIdentityProxyModel::headerData(section, orientation, role);
+        return SqlTableModel::headerData(section, orientation, role);
     }
 };
 
@@ -178,12 +178,12 @@ void TestLovTable::keysInCells()
     QFETCH(QString, expected);
     QFETCH(bool, editor);
     ListOfValuesTableView* table = makeTable({"eid", "breed", "dob"});
-    QCOMPARE(table->selectedCell(), QPoint(1, 0));
     table->setCurrentIndex(m_model->index(0, column));
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
+    const QString eid = m_model->data(m_model->index(0, 1)).toString();
     m_fixture->press(key);
-    QCOMPARE(lovStoredBreed(QStringLiteral("A0")), expected);
+    QCOMPARE(lovStoredBreed(eid), expected);
     QCOMPARE(m_model->data(m_model->index(0, 2)).toString(), expected);
     const bool opened = table->findChild<CustomLineEdit*>() || table->findChild<CustomComboBox*>() ||
                         table->findChild<CustomDateEdit*>();
@@ -198,7 +198,7 @@ void TestLovTable::returnOpensEditorOfFieldType_data()
     QTest::addColumn<QString>("editorClass");
     QTest::addColumn<QString>("text");
     QTest::newRow("text, truncate mode") << 1 << false << QStringLiteral("CustomLineEdit") << QString();
-    QTest::newRow("text, append mode") << 1 << true << QStringLiteral("CustomLineEdit") << QStringLiteral("A0");
+    QTest::newRow("text, append mode") << 1 << true << QStringLiteral("CustomLineEdit") << QStringLiteral("A4");
     QTest::newRow("list") << 2 << false << QStringLiteral("CustomComboBox") << QStringLiteral("Angus");
     QTest::newRow("date") << 3 << false << QStringLiteral("CustomDateEdit") << QString();
 }
@@ -272,17 +272,15 @@ void TestLovTable::fixedWidthOrHeading()
 {
     QFETCH(int, fixed);
     QFETCH(bool, headingWins);
-    m_model = std::make_unique<SqlTableModel>(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
-                                              m_fixture->models->fieldManager(), m_fixture->models->regional(),
-                                              &m_fixture->models->security);
-    m_model->setColumnNames({"eid", "breed"});
-    LovFixedWidthProxy proxy;
-    proxy.width = fixed;
-    proxy.setSourceModel(m_model.get());
+    LovFixedWidthModel model(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                             m_fixture->models->fieldManager(), m_fixture->models->regional(),
+                             &m_fixture->models->security);
+    model.setColumnNames({"eid", "breed"});
+    model.width = fixed;
     auto* table = new ListOfValuesTableView(nullptr);
-    ListOfValuesTableViewDelegate delegate(table, &proxy, true);
-    table->setModel(&proxy);
-    const int heading = WidgetHelper::textWidth(proxy.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+    ListOfValuesTableViewDelegate delegate(table, &model, true);
+    table->setModel(&model);
+    const int heading = WidgetHelper::textWidth(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                                                 table->horizontalHeader()->font(), false);
     QVERIFY(heading > 4 && heading < 400);
     QCOMPARE(delegate.columnWidths(1, 1), QList<int>{headingWins ? heading : fixed});

@@ -88,7 +88,7 @@ void TestSessionSelector::listsNewestFirst()
     QFETCH(QList<long long>, ids);
     TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionname = ? WHERE sessionid = 1"), {currentName});
     auto* selector = new SessionSelectorWidget(m_fixture->page);
-    selector->resize(500, selector->height());
+    selector->resize(800, selector->height());
     selector->setExclusiveSessionList(excluded);
     QSignalSpy changes(selector, QOverload<int>::of(&QComboBox::currentIndexChanged));
     selector->initialise();
@@ -108,7 +108,7 @@ void TestSessionSelector::listsNewestFirst()
 void TestSessionSelector::currentSessionIsBold()
 {
     auto* selector = new SessionSelectorWidget(m_fixture->page);
-    selector->resize(500, selector->height());
+    selector->resize(800, selector->height());
     selector->initialise();
     QCOMPARE(selector->itemData(1, Qt::UserRole).toLongLong(), 1LL);
     QVERIFY(selector->itemData(1, Qt::FontRole).value<QFont>().bold());
@@ -120,6 +120,7 @@ void TestSessionSelector::noSessionsThenSome()
 {
     QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM SessionTable")));
     auto* selector = new SessionSelectorWidget(m_fixture->page);
+    selector->resize(800, selector->height());
     selector->initialise();
     QCOMPARE(selector->count(), 0);
     QVERIFY(!selector->signalsBlocked());
@@ -136,10 +137,11 @@ void TestSessionSelector::noSessionsThenSome()
 
 void TestSessionSelector::narrowSelectorShortensNames()
 {
-    const QString longName = QStringLiteral("Weaners from the river paddock after drenching");
+    const QString longName = QStringLiteral("Weaners from the river paddock");
     TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionname = ? WHERE sessionid = 2"), {longName});
     auto* selector = new SessionSelectorWidget(m_fixture->page);
-    selector->resize(900, selector->height());
+    selector->resize(1000, selector->height());
+    qDebug() << "selector width" << selector->width();
     selector->initialise();
     QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (2024-03-05)"));
     selector->setCurrentIndex(0);

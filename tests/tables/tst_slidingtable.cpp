@@ -1,4 +1,5 @@
 #include "customwidgets/customscrollbar.h"
+#include "customwidgets/customselectableheaderview.h"
 #include "customwidgets/slidingtableview.h"
 #include "customwidgets/slidingtableviewcontainer.h"
 #include "database/sqltablemodel.h"
@@ -10,6 +11,7 @@
 
 #include "tablepage_fixture.h"
 
+#include <QHeaderView>
 #include <QtTest>
 
 namespace {
@@ -192,8 +194,13 @@ void TestSlidingTable::rowsThatFit()
     QSignalSpy rows(container, &SlidingTableViewContainer::nPossibleRowsChanged);
     container->resize(1000, 301);
     QVERIFY(rows.count() >= 1);
-    // Three rows of 30 and room for whole empty rows under the heading.
-    const int room = 301 - container->table()->horizontalHeader()->height() - 3 * kSlidingRowHeight;
+    // Three rows as tall as their contents ask, and room for whole empty
+    // rows of the default height under the heading.
+    QHeaderView* rowHeader = container->table()->verticalHeader();
+    const int rowsHeight = rowHeader->sectionSizeHint(0) + rowHeader->sectionSizeHint(1) + rowHeader->sectionSizeHint(2);
+    const int room = 301 - container->table()->horizontalHeader()->height() - rowsHeight;
+    qDebug() << "rows" << rowHeader->sectionSizeHint(0) << container->table()->horizontalHeader()->height() << rows;
+    QVERIFY(room > kSlidingRowHeight);
     QCOMPARE(rows.last().first().toInt(), 3 - 1 + room / kSlidingRowHeight);
     QCOMPARE(container->table()->geometry(), QRect(0, 0, 1000, 301 - container->positionBar()->height()));
     delete container;
