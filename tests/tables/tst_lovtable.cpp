@@ -11,6 +11,7 @@
 
 #include "tablepage_fixture.h"
 
+#include <QDateTime>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -77,7 +78,8 @@ void TestLovTable::init()
     m_fixture = std::make_unique<TablePageFixture>();
     for (int i = 0; i < 5; ++i)
         ModelsFixture::addAnimal(QStringLiteral("A%1").arg(i), QStringLiteral("Angus"));
-    TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dob = ?"), {QStringLiteral("2024-03-01")});
+    TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dob = ?"),
+                  {QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch()});
     IFieldManager* fields = m_fixture->models->fieldManager();
     fields->getField(QStringLiteral("breed"), true)
         ->setListOfValues({QStringLiteral("Angus"), QStringLiteral("Hereford"), QStringLiteral("Jersey"),
@@ -278,12 +280,12 @@ void TestLovTable::fixedWidthOrHeading()
     model.setColumnNames({"eid", "breed"});
     model.width = fixed;
     auto* table = new ListOfValuesTableView(nullptr);
-    ListOfValuesTableViewDelegate delegate(table, &model, true);
+    auto* delegate = new ListOfValuesTableViewDelegate(table, &model, true);
     table->setModel(&model);
     const int heading = WidgetHelper::textWidth(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                                                 table->horizontalHeader()->font(), false);
     QVERIFY(heading > 4 && heading < 400);
-    QCOMPARE(delegate.columnWidths(1, 1), QList<int>{headingWins ? heading : fixed});
+    QCOMPARE(delegate->columnWidths(1, 1), QList<int>{headingWins ? heading : fixed});
     delete table;
 }
 

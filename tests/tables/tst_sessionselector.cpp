@@ -140,14 +140,15 @@ void TestSessionSelector::narrowSelectorShortensNames()
     const QString longName = QStringLiteral("Weaners from the river paddock");
     TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionname = ? WHERE sessionid = 2"), {longName});
     auto* selector = new SessionSelectorWidget(m_fixture->page);
+    selector->show();
     selector->resize(1000, selector->height());
-    qDebug() << "selector width" << selector->width();
     selector->initialise();
     QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (2024-03-05)"));
     selector->setCurrentIndex(0);
     selector->resize(150, selector->height());
     QCOMPARE(selector->currentIndex(), 0);
-    QVERIFY2(selector->itemText(0).size() < longName.size(), qPrintable(selector->itemText(0)));
+    // The box keeps room for its widest entry; the name gives way.
+    QVERIFY2(selector->itemText(0).contains(QChar(0x2026)), qPrintable(selector->itemText(0)));
     QVERIFY(selector->itemText(0).endsWith(QStringLiteral(" (2024-03-05)")));
     delete selector;
 }

@@ -194,14 +194,16 @@ void TestSlidingTable::rowsThatFit()
     QSignalSpy rows(container, &SlidingTableViewContainer::nPossibleRowsChanged);
     container->resize(1000, 301);
     QVERIFY(rows.count() >= 1);
+    // Once more at the same size: the heading now has its final height.
+    container->placeChildWidgets();
     // Three rows as tall as their contents ask, and room for whole empty
     // rows of the default height under the heading.
     QHeaderView* rowHeader = container->table()->verticalHeader();
     const int rowsHeight = rowHeader->sectionSizeHint(0) + rowHeader->sectionSizeHint(1) + rowHeader->sectionSizeHint(2);
     const int room = 301 - container->table()->horizontalHeader()->height() - rowsHeight;
-    qDebug() << "rows" << rowHeader->sectionSizeHint(0) << container->table()->horizontalHeader()->height() << rows;
-    QVERIFY(room > kSlidingRowHeight);
-    QCOMPARE(rows.last().first().toInt(), 3 - 1 + room / kSlidingRowHeight);
+    const int rowHeight = rowHeader->defaultSectionSize();
+    QVERIFY(room > rowHeight);
+    QCOMPARE(rows.last().first().toInt(), 3 - 1 + room / rowHeight);
     QCOMPARE(container->table()->geometry(), QRect(0, 0, 1000, 301 - container->positionBar()->height()));
     delete container;
 }
