@@ -38,7 +38,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QSet>
 #include <QSqlDatabase>
@@ -61,16 +60,18 @@ public:
     User currentUser() const override { return User(Role(0, 0)); }
 };
 
-// Passes everything through and notes the rows whose values were read.
-class BenchReadRows : public QIdentityProxyModel
+// A record model that notes the rows whose values were read.
+template <class Model>
+class BenchReadRows : public Model
 {
 public:
+    using Model::Model;
     mutable QSet<int> rows;
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::DisplayRole)
             rows.insert(index.row());
-        return QIdentityProxyModel::data(index, role);
+        return Model::data(index, role);
     }
 };
 
@@ -129,10 +130,10 @@ struct BenchCase
     std::function<void(QTableView*)> rebuild;
 };
 
-void benchRun(const char* list, const BenchCase& benchCase, SqlTableModel& source)
+template <class Model>
+void benchRun(const char* list, const BenchCase& benchCase, BenchReadRows<Model>& counted)
 {
-    BenchReadRows counted;
-    counted.setSourceModel(&source);
+    counted.rows.clear();
     QTableView* view = nullptr;
     const auto report = [&](const char* what, double ms) {
         printf("%-14s %-22s %-24s %10.2f %8d\n", list, benchCase.name, what, ms, int(counted.rows.size()));
@@ -226,12 +227,13 @@ int main(int argc, char* argv[])
         layout.field(name, true)->setVisible(true);
     fields->layouts()->setFieldLayout(kBenchLayout, layout, -1);
 
-    SqlTableModel animalList(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, fields,
+    BenchReadRows<SqlTableModel> animalList(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, fields,
                              quorvel->regionalSettingsModel(), &security);
     animalList.setColumnNames(columns);
     animalList.select();
     animalList.ensureLoaded(animals);
-    WeightRecordingHistoryModel session(kBenchSession, fields, quorvel->regionalSettingsModel(), &security);
+    BenchReadRows<WeightRecordingHistoryModel> session(kBenchSession, fields, quorvel->regionalSettingsModel(),
+                                                       &security);
     session.ensureLoaded(animals);
     printf("rows: %d animals, %d session records\n\n%-14s %-22s %-24s %10s %8s\n", int(animalList.rowCount()),
            int(session.rowCount()), "list", "view", "operation", "wall ms", "rows");
