@@ -116,10 +116,11 @@ void benchKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
     QApplication::sendEvent(target, &press);
 }
 
+// Paints the view now, as the screen would show it.
 void benchPaint(QTableView* view)
 {
-    view->viewport()->repaint();
-    view->horizontalHeader()->viewport()->repaint();
+    QWidget* top = view->parentWidget() ? view->parentWidget() : view;
+    top->grab();
 }
 
 struct BenchCase
