@@ -34,6 +34,17 @@ public:
     }
 };
 
+// A record table whose cells the screen shows read-only.
+class LovReadOnlyModel : public SqlTableModel
+{
+public:
+    using SqlTableModel::SqlTableModel;
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return SqlTableModel::flags(index) & ~Qt::ItemIsEditable;
+    }
+};
+
 QString lovStoredBreed(const QString& eid)
 {
     return TestSql::value(QStringLiteral("SELECT breed FROM AnimalTable WHERE eid = ?"), {eid}).toString();
@@ -53,6 +64,8 @@ private slots:
     void columnLayout();
     void keysInCells_data();
     void keysInCells();
+    void keysLeaveReadOnlyCells_data();
+    void keysLeaveReadOnlyCells();
     void returnOpensEditorOfFieldType_data();
     void returnOpensEditorOfFieldType();
     void headingMovesCurrentCell();
@@ -190,6 +203,36 @@ void TestLovTable::keysInCells()
     const bool opened = table->findChild<CustomLineEdit*>() || table->findChild<CustomComboBox*>() ||
                         table->findChild<CustomDateEdit*>();
     QCOMPARE(opened, editor);
+    delete table;
+}
+
+void TestLovTable::keysLeaveReadOnlyCells_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("digit") << Qt::Key_2;
+    QTest::newRow("Backspace") << Qt::Key_Backspace;
+}
+
+void TestLovTable::keysLeaveReadOnlyCells()
+{
+    QFETCH(Qt::Key, key);
+    LovReadOnlyModel model(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                           m_fixture->models->fieldManager(), m_fixture->models->regional(),
+                           &m_fixture->models->security);
+    model.setColumnNames({"eid", "breed"});
+    auto* table = new ListOfValuesTableView(nullptr);
+    auto* delegate = new ListOfValuesTableViewDelegate(table, &model, true);
+    delegate->setLayoutKey(kLovTestLayout);
+    table->setItemDelegate(delegate);
+    table->setModel(&model);
+    m_fixture->place(table);
+    model.select();
+    table->setCurrentIndex(model.index(0, 2));
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    const QString eid = model.data(model.index(0, 1)).toString();
+    m_fixture->press(key);
+    QCOMPARE(lovStoredBreed(eid), QStringLiteral("Angus"));
     delete table;
 }
 
