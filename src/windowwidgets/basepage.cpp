@@ -1,6 +1,7 @@
 #include "windowwidgets/basepage.h"
 
 #include "contextaction/abstractcontextaction.h"
+#include "customwidgets/slidingtableviewcontainer.h"
 #include "mementos/widgetmemento.h"
 
 #include <QApplication>
@@ -31,7 +32,8 @@ bool basePageIsSavedWidget(const QWidget* widget)
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QStackedWidget*>(widget)
            || qobject_cast<const QTableView*>(widget) || qobject_cast<const QCheckBox*>(widget)
            || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget)
-           || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+           || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+           || qobject_cast<const SlidingTableViewContainer*>(widget);
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "customwidgets/customheaderview.h"
+
+#include "style/styleattributelibrary.h"
+
+#include <QPainter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextOption>
+
+CustomHeaderView::CustomHeaderView(Qt::Orientation orientation, QWidget* parent)
+    : CustomHeaderView(orientation, Qt::AlignRight | Qt::AlignTop, parent)
+{
+}
+
+CustomHeaderView::CustomHeaderView(Qt::Orientation orientation, Qt::Alignment alignment, QWidget* parent)
+    : QHeaderView(orientation, parent)
+    , m_alignment(alignment)
+{
+}
+
+QSize CustomHeaderView::sizeHint() const
+{
+    if (!model())
+        return QHeaderView::sizeHint();
+    QSize hint;
+    for (int i = 0; i < model()->columnCount(); ++i) {
+        const QSize size = sectionSizeFromContents(i);
+        hint.setWidth(std::max(hint.width(), size.width()));
+        hint.setHeight(std::max(hint.height(), size.height()));
+    }
+    return hint;
+}
+
+QString CustomHeaderView::sectionText(int logicalIndex) const
+{
+    if (auto* table = qobject_cast<QTableWidget*>(parentWidget())) {
+        const QTableWidgetItem* item = table->horizontalHeaderItem(logicalIndex);
+        return item ? item->text() : QString();
+    }
+    if (auto* view = qobject_cast<QTableView*>(parentWidget())) {
+        if (view->model())
+            return view->model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return QStringLiteral("%1?").arg(logicalIndex);
+}
+
+void CustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->save();
+    painter->fillRect(rect, StyleAttributeLibrary::current()->customTableHeaderViewBackgroundColour());
+    painter->setPen(Qt::black);
+    painter->drawLine(rect.topLeft(), rect.topRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    QTextOption option(m_alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    painter->drawText(QRectF(rect), sectionText(logicalIndex), option);
+    painter->restore();
+}

@@ -1,0 +1,85 @@
+#include "customwidgets/customselectableheaderview.h"
+
+#include "customwidgets/pushbuttonwithtooltip.h"
+#include "customwidgets/widgethelper.h"
+#include "style/fontfactory.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString selectableHeaderButtonName(int column)
+{
+    return QStringLiteral("section%1Header").arg(column);
+}
+} // namespace
+
+CustomSelectableHeaderView::CustomSelectableHeaderView(QWidget* parent)
+    : CustomWidgetHeaderView(parent)
+{
+    WidgetHelper::applyAppStyleSheet(this);
+}
+
+void CustomSelectableHeaderView::setModel(QAbstractItemModel* newModel)
+{
+    if (model()) {
+        disconnect(model(), &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::resetHeader);
+        disconnect(model(), &QAbstractItemModel::modelReset, this, &CustomSelectableHeaderView::resetHeader);
+    }
+    if (newModel) {
+        connect(newModel, &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::resetHeader);
+        connect(newModel, &QAbstractItemModel::modelReset, this, &CustomSelectableHeaderView::resetHeader);
+    }
+    CustomWidgetHeaderView::setModel(newModel);
+    resetHeader();
+}
+
+void CustomSelectableHeaderView::setSectionFocusable(int section, bool focusable)
+{
+    if (QWidget* widget = widgetForSection(section))
+        widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool CustomSelectableHeaderView::buttonsMatchModel() const
+{
+    if (count() != model()->columnCount())
+        return false;
+    for (int i = 0; i < model()->columnCount(); ++i) {
+        QWidget* widget = widgetForSection(i);
+        if (!widget)
+            return false;
+        auto* button = qobject_cast<PushButtonWithToolTip*>(widget);
+        if (!button)
+            continue;
+        if (button->text() != model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() ||
+            button->objectName() != selectableHeaderButtonName(i))
+            return false;
+    }
+    return true;
+}
+
+void CustomSelectableHeaderView::resetHeader()
+{
+    if (!model())
+        return;
+    const int focused = focusedColumn();
+    if (buttonsMatchModel()) {
+        fixWidgetPositions();
+        return;
+    }
+    clearManagedWidgets();
+    for (int i = 0; i < model()->columnCount(); ++i) {
+        moveSection(visualIndex(i), i);
+        if (widgetForSection(i))
+            continue;
+        auto* button =
+            new PushButtonWithToolTip(model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), this);
+        button->setFont(FontFactory::current()->dataTableHeaderFont());
+        button->setObjectName(selectableHeaderButtonName(i));
+        button->setToolTip(QCoreApplication::translate("Popups", "Bring up the menu to sort the column"));
+        button->show();
+        setWidgetForSection(button, i, true, false);
+        if (focused != -1 && i == focused)
+            button->setFocus(Qt::OtherFocusReason);
+    }
+    fixWidgetPositions();
+}

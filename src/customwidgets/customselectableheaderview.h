@@ -1,0 +1,22 @@
+#pragma once
+
+#include "customwidgets/customwidgetheaderview.h"
+
+// A header with one heading button per model column, rebuilt whenever the
+// model's columns or headings change; the focused heading keeps the focus.
+class CustomSelectableHeaderView : public CustomWidgetHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit CustomSelectableHeaderView(QWidget* parent);
+
+    void setModel(QAbstractItemModel* model) override;
+    void setSectionFocusable(int section, bool focusable);
+
+public slots:
+    void resetHeader();
+
+private:
+    bool buttonsMatchModel() const;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+
+// The base of every table on the screen: Return or Enter edits the current
+// cell, focus loss, painting and scrolling are announced, columns optionally
+// fit their contents on every resize, and the help key shows the tool-tip of
+// the current column over the current cell.
+class CustomTableView : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool autoResizeColumns READ autoResizeColumns WRITE setAutoResizeColumns)
+
+public:
+    explicit CustomTableView(QWidget* parent);
+
+    bool autoResizeColumns() const { return m_autoResizeColumns; }
+
+public slots:
+    void setAutoResizeColumns(bool on) { m_autoResizeColumns = on; }
+    void scrollContentsBy(int dx, int dy) override;
+
+signals:
+    void focusLost();
+    void paintEventFinished();
+    void contentsScrolledBy(int dx, int dy);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // True when the current index has a row and a column and the view a model.
+    bool hasValidCurrentIndex() const;
+
+private:
+    void showCurrentCellHelp();
+
+    bool m_autoResizeColumns = false;
+};

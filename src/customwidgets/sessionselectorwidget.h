@@ -1,0 +1,31 @@
+#pragma once
+
+#include "customwidgets/customcombobox.h"
+
+#include <QList>
+
+// The combo box with which a screen picks a session: newest first, each
+// entry the name and its start date, the current session marked and bold,
+// names shortened to the box's width. Each entry's user data is its id.
+class SessionSelectorWidget : public CustomComboBoxWithBuddy
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kAsteriskStr = QStringLiteral("\u2217");
+
+    explicit SessionSelectorWidget(QWidget* parent);
+    ~SessionSelectorWidget() override;
+
+    // Sessions not to list from the next initialise() on.
+    void setExclusiveSessionList(const QList<long long>& ids) { m_excluded = ids; }
+    // Rebuilds the entries from the database without emitting index changes.
+    void initialise();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QObject*> m_labels;
+    QList<long long> m_excluded;
+};
