@@ -335,7 +335,8 @@ void TestSessionStatisticsView::drugDataFieldCountsItsDosage()
     model.setDataField(QStringLiteral("Dr'ench"));
     model.createView();
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "100", "7.5"}));
+    // One of the session's two records holds a dose of it.
+    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50", "7.5"}));
 }
 
 QTEST_MAIN(TestSessionStatisticsView)

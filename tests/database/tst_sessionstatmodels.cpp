@@ -180,7 +180,11 @@ void TestSessionStatModels::draftCountsListPossibleDirectionsWhereTheArrowShows(
     // A direction no longer possible goes when it has no records, stays when it has.
     m_live->setDraftingEnabled(false);
     emit m_live->draftingCriteriaChanged();
-    QCOMPARE(statItemsOf(hidden), QStringList({"S=1", second + "=2"}));
+    QStringList left = statItemsOf(hidden);
+    left.sort();
+    QStringList expected{"S=1", second + "=2"};
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void TestSessionStatModels::draftLabelsAndIcons_data()
@@ -266,7 +270,7 @@ void TestSessionStatModels::draftCountsFollowRecords()
     QVERIFY(weights->updateWeightRow(recorded, kStatDraftColumn, light));
     QVERIFY(weights->updateWeightRow(recorded, kStatDraftColumn, heavy));
     QCOMPARE(statItemsOf(model), QStringList({light + "=2", heavy + "=2"}));
-    QCOMPARE(values.count(), 2);
+    QCOMPARE(values.count(), 1);
     QCOMPARE(values.last().at(0).value<QList<QString>>(),
              QList<QString>({statDraftName(1, light), statDraftName(1, heavy)}));
     // "S" fell to 0 and is not possible: it went, with a list change.

@@ -1,7 +1,11 @@
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 
+#include "database/database.h"
+#include "database/sqlutils.h"
+#include "drugs/drugattributetablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
 #include "quorvelapp.h"
 
 namespace {
@@ -17,6 +21,29 @@ const QString kStatSettingsStatistic = QStringLiteral("culmativeStatistic");
 IFieldManager* statSettingsFieldManager()
 {
     return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+}
+
+bool statSettingsUsableGroup(const QString& name)
+{
+    return name.isEmpty() || name == fieldnames::kTreatments || name == sessionstatisticsview::kBananaCauseGrouping
+        || !sessionstatisticsview::recordColumnExpression(name).isEmpty();
+}
+
+// Grouping, data and additional fields must be record columns (the data
+// field may also be a drug); a document naming anything else is not taken.
+bool statSettingsUsableReport(const SessionStatisticsSettingsModel::ReportConfiguration& config)
+{
+    // Without the database nothing can be checked (nor shown).
+    if (!Database::m_instance)
+        return true;
+    const QString data = config.dataField.value();
+    bool usable = statSettingsUsableGroup(config.groupBy1.value()) && statSettingsUsableGroup(config.groupBy2.value())
+        && (data.isEmpty() || !sessionstatisticsview::recordColumnExpression(data).isEmpty()
+            || SqlUtils::isExistingInTable(Database::kDrugAttributeTableName, DrugAttributeTableModel::kNameColumnName,
+                                           data));
+    for (const QString& field : config.additionalFields.value())
+        usable = usable && !sessionstatisticsview::recordColumnExpression(field).isEmpty();
+    return usable;
 }
 
 template <typename T>
@@ -190,7 +217,7 @@ bool SessionStatisticsSettingsModel::load(FavouriteContainer* container, QDomNod
 
 void SessionStatisticsSettingsModel::readReport(const QDomElement& element, const QString& report, bool isFavourite)
 {
-    ReportConfiguration& config = m_reports[report];
+    ReportConfiguration config = m_reports.value(report);
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString tag = e.tagName();
         QString text = e.text();
@@ -208,13 +235,21 @@ void SessionStatisticsSettingsModel::readReport(const QDomElement& element, cons
             config.culmativeStatistic.load(nullptr, e, &SessionStatisticsSettingsModel::fromString, false);
         }
     }
-    if (!isFavourite)
+    if (isFavourite) {
+        config.groupBy1.setValue(nameOfLabel(config.groupBy1.value()));
+        config.groupBy2.setValue(nameOfLabel(config.groupBy2.value()));
+        config.dataField.setValue(nameOfLabel(config.dataField.value()));
+        QStringList names;
+        for (const QString& label : config.additionalFields.value())
+            names << nameOfLabel(label);
+        config.additionalFields.setValue(names);
+    }
+    if (!statSettingsUsableReport(config)) {
+        QLOG(Log::Error | Log::Favs) << "SessionStatisticsSettingsModel::load - report left unconfigured, it names "
+                                        "what is no column:"
+                                     << report;
+        m_reports.remove(report);
         return;
-    config.groupBy1.setValue(nameOfLabel(config.groupBy1.value()));
-    config.groupBy2.setValue(nameOfLabel(config.groupBy2.value()));
-    config.dataField.setValue(nameOfLabel(config.dataField.value()));
-    QStringList names;
-    for (const QString& label : config.additionalFields.value())
-        names << nameOfLabel(label);
-    config.additionalFields.setValue(names);
+    }
+    m_reports.insert(report, config);
 }
