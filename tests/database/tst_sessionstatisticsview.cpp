@@ -102,6 +102,8 @@ void TestSessionStatisticsView::init()
         {"earliestexportslaughterdate", "AnimalTable", "datetype", false},
     });
     QVERIFY(m_fixture->isOpen());
+    // Weighed to 0.1: one decimal place in the numeric columns.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = 0.1")));
 }
 
 void TestSessionStatisticsView::cleanup()
@@ -217,20 +219,23 @@ void TestSessionStatisticsView::causeGroupingAddsTheRejectedTotalRow()
 void TestSessionStatisticsView::summaryRow_data()
 {
     QTest::addColumn<int>("statistic");
+    QTest::addColumn<bool>("groupWithoutWeights");
     QTest::addColumn<QStringList>("summary");
-    // Groups A (5, 15), B (10, 20, 30) and C (no weight): weighted average
-    // (2·10 + 3·20) / 5 = 16, total 80; C's missing extremes are not 0.
-    QTest::newRow("average") << int(ssv::Average)
-                             << QStringList({"All Session Animals", "-", "6", "100", "16.0", "5.0", "30.0"});
-    QTest::newRow("total") << int(ssv::Total)
-                           << QStringList({"All Session Animals", "-", "6", "100", "80.0", "5.0", "30.0"});
+    // Groups A (5, 15) and B (10, 20, 30): weighted average (2·10 + 3·20) / 5
+    // = 16, total 80. A group without weights leaves the extremes alone.
+    QTest::newRow("average") << int(ssv::Average) << false
+                             << QStringList({"All Session Animals", "-", "5", "100", "16.0", "5.0", "30.0"});
+    QTest::newRow("total, group without weights")
+        << int(ssv::Total) << true << QStringList({"All Session Animals", "-", "6", "100", "80.0", "5.0", "30.0"});
 }
 
 void TestSessionStatisticsView::summaryRow()
 {
     QFETCH(int, statistic);
-    const QList<QPair<const char*, QVariant>> records = {{"A", 5},  {"A", 15}, {"B", 10},
-                                                          {"B", 20}, {"B", 30}, {"C", QVariant()}};
+    QFETCH(bool, groupWithoutWeights);
+    QList<QPair<const char*, QVariant>> records = {{"A", 5}, {"A", 15}, {"B", 10}, {"B", 20}, {"B", 30}};
+    if (groupWithoutWeights)
+        records.append({"C", QVariant()});
     for (const auto& record : records)
         ModelsFixture::addRecord(statViewAnimal(QString(), QString::fromLatin1(record.first)), 1, record.second);
     SessionStatisticsModel model(kStatViewSuffix, nullptr);
@@ -239,9 +244,10 @@ void TestSessionStatisticsView::summaryRow()
     model.setCulmativeStat(ssv::CulmativeStatistic(statistic));
     model.setDataField(QStringLiteral("weight"));
     model.createView();
-    QCOMPARE(model.rowCount(), 4);
-    QTEST(statModelRow(model, 3), "summary");
-    QCOMPARE(statModelRow(model, 2).mid(2), QStringList({"1", "0", "-", "-", "-"}));
+    QCOMPARE(model.rowCount(), records.size() == 6 ? 4 : 3);
+    QTEST(statModelRow(model, model.rowCount() - 1), "summary");
+    if (groupWithoutWeights)
+        QCOMPARE(statModelRow(model, 2).mid(2), QStringList({"1", "0", "-", "-", "-"}));
 }
 
 void TestSessionStatisticsView::emptySessionHasOnlyTheSummaryRow()

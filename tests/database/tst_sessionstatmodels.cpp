@@ -150,41 +150,34 @@ void TestSessionStatModels::negativeSessionGivesEmptyInstance()
 
 void TestSessionStatModels::draftCountsListPossibleDirectionsWhereTheArrowShows()
 {
+    // Drafting on with a no-ID direction: that direction is possible.
     m_live->setDraftingEnabled(true);
-    m_live->setUsesArrows(false);
-    m_live->setNWayDrafting(2, true);
-    const QString first = m_live->nThRangeDirectionAndLabel(0);
-    const QString second = m_live->nThRangeDirectionAndLabel(1);
-    QVERIFY2(first != second, qPrintable(first));
-    statRecordWithDirection(1, second);
-    statRecordWithDirection(1, second);
+    m_live->setNoEIDDirection(QStringLiteral("-4"));
+    m_fixture->db().app()->recordingSetupModel()->setNoEidTimeoutEnabled(true);
+    const QString noIds = QStringLiteral("-4 (No IDs)");
+    const QString top = QStringLiteral("-1 (Top)");
+    statRecordWithDirection(1, top);
+    statRecordWithDirection(1, top);
     statRecordWithDirection(1, QStringLiteral("S"));
-    statRecordWithDirection(2, first);
+    statRecordWithDirection(2, noIds);
 
     showDraftArrow(true);
     SessionDraftStatModel shown(1, QStringLiteral("draftstat"), nullptr);
-    QCOMPARE(shown.statItemValue(statDraftName(1, first)), QVariant(qint64(0)));
-    QCOMPARE(shown.statItemValue(statDraftName(1, second)), QVariant(qint64(2)));
-    QCOMPARE(shown.statItemValueUsingItemComponentName(QStringLiteral("S")), QVariant(qint64(1)));
-    QCOMPARE(shown.statItemNameList().size(), 3);
+    QCOMPARE(statItemsOf(shown), QStringList({top + "=2", noIds + "=0", "S=1"}));
 
     showDraftArrow(false);
     SessionDraftStatModel hidden(1, QStringLiteral("draftstat"), nullptr);
-    QVERIFY(!hidden.statItemValue(statDraftName(1, first)).isValid());
-    QCOMPARE(hidden.statItemNameList().size(), 2);
+    QCOMPARE(statItemsOf(hidden), QStringList({top + "=2", "S=1"}));
     QSignalSpy listChanged(&hidden, &AbstractSessionStatModel::statItemNameListChanged);
     emit m_live->draftingCriteriaChanged();
     QCOMPARE(listChanged.count(), 1);
-    QCOMPARE(hidden.statItemValue(statDraftName(1, first)), QVariant(qint64(0)));
+    QCOMPARE(statItemsOf(hidden), QStringList({top + "=2", noIds + "=0", "S=1"}));
 
     // A direction no longer possible goes when it has no records, stays when it has.
     m_live->setDraftingEnabled(false);
     emit m_live->draftingCriteriaChanged();
-    QStringList left = statItemsOf(hidden);
-    left.sort();
-    QStringList expected{"S=1", second + "=2"};
-    expected.sort();
-    QCOMPARE(left, expected);
+    QCOMPARE(listChanged.count(), 2);
+    QCOMPARE(statItemsOf(hidden), QStringList({top + "=2", "S=1"}));
 }
 
 void TestSessionStatModels::draftLabelsAndIcons_data()
