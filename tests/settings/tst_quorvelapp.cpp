@@ -88,8 +88,8 @@ void TestQuorvelApp::listsTheClientsThatExist()
     roots.clear();
     for (FavouriteClient* client : m_app->favouriteClients())
         roots << client->rootNode();
-    QCOMPARE(roots.mid(6, 3), (QStringList {"RegionalSettings", "SessionStateMachine", "RecordingSetupModel"}));
-    QCOMPARE(m_app->favouriteClients().at(7), static_cast<FavouriteClient*>(SM::SessionStateMachine::_instance));
+    QCOMPARE(roots.mid(7, 3), (QStringList {"RegionalSettings", "SessionStateMachine", "RecordingSetupModel"}));
+    QCOMPARE(m_app->favouriteClients().at(8), static_cast<FavouriteClient*>(SM::SessionStateMachine::_instance));
 }
 
 void TestQuorvelApp::makesTheTwoSettingsDocuments()
