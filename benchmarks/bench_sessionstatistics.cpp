@@ -169,6 +169,8 @@ public:
             QEventLoop turns;
             QTimer::singleShot(0, [&, i]() {
                 setup(i);
+                // The untimed set-up's own turn is no gap of the operation.
+                m_sinceTick.restart();
                 QTimer::singleShot(0, [&, i]() {
                     QElapsedTimer timer;
                     timer.start();
