@@ -11,6 +11,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "field/fieldmanager.h"
@@ -83,6 +84,13 @@ TreatmentManager* QuorvelApp::treatmentManager() const
     if (!m_treatmentManager)
         m_treatmentManager = new TreatmentManager(parent());
     return m_treatmentManager;
+}
+
+SessionStatisticsSettingsModel* QuorvelApp::sessionStatisticsSettingsModel() const
+{
+    if (!m_sessionStatisticsSettingsModel)
+        m_sessionStatisticsSettingsModel = new SessionStatisticsSettingsModel(parent());
+    return m_sessionStatisticsSettingsModel;
 }
 
 IFieldAttributeTable* QuorvelApp::fieldAttributeTable() const
@@ -258,6 +266,7 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         favouritesModel(),
         draftingSetupModel(),
         generalSetupModel(),
+        sessionStatisticsSettingsModel(),
         regionalSettingsModel(),
     };
     // The state machine exists from its start-up step on.

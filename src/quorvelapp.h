@@ -29,6 +29,7 @@ class IFieldManager;
 class ISecurityManager;
 class IUsersModel;
 class SecurityManager;
+class SessionStatisticsSettingsModel;
 class SerialPortManager;
 class UserModel;
 class Vuda4WeighingSetupModel;
@@ -84,6 +85,8 @@ public:
     GeneralSetupModel* generalSetupModel() const;
     RecordingSetupModel* recordingSetupModel() const;
     RegionalSettingsModel* regionalSettingsModel() const;
+    // How each statistics report is set up; made on first request.
+    SessionStatisticsSettingsModel* sessionStatisticsSettingsModel() const;
     // The power savings and exit paths; no Qt parent, lives until the process ends.
     PowerSavings* powerSavings() const;
     // The owner of every serial-type port and its roles.
@@ -138,6 +141,7 @@ private:
     mutable PowerSavings* m_powerSavings = nullptr;
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
+    mutable SessionStatisticsSettingsModel* m_sessionStatisticsSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WiFiManager* m_wifiManager = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "database/weighttablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "drugs/drugattributetablemodel.h"
@@ -392,6 +393,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // before any widget exists.
     FontFactory::Initialise(parent);
     StyleAttributeLibrary::Initialise(parent);
+    // Phase 1: the owner of the live session statistics, before the database
+    // whose record events its models follow.
+    Singleton<AbstractSessionStatModelLocator>::construct(parent);
 
     // Phase 1: the factory settings documents delivered with the program are
     // put where the factory settings look for them, before anything loads one.

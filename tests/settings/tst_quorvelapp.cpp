@@ -1,5 +1,6 @@
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "misc/main.h"
@@ -71,12 +72,13 @@ void TestQuorvelApp::listsTheClientsThatExist()
     for (FavouriteClient* client : clients)
         roots << client->rootNode();
     QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "WeighingSetupModel", "Vuda4WeighingSetupModel", "Favourites",
-                                 "DraftingSetupModel", "GeneralSettings", "RegionalSettings", "RecordingSetupModel",
-                                 "SerialPortSettings", "WeighScale", "features"}));
+                                 "DraftingSetupModel", "GeneralSettings", "SessionStatisticsSettings", "RegionalSettings",
+                                 "RecordingSetupModel", "SerialPortSettings", "WeighScale", "features"}));
     QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->weighingSetupModel()));
     QCOMPARE(clients.at(2), static_cast<FavouriteClient*>(m_app->vuda4WeighingSetupModel()));
     QCOMPARE(clients.at(3), static_cast<FavouriteClient*>(m_app->favouritesModel()));
-    QCOMPARE(clients.at(9), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
+    QCOMPARE(clients.at(6), static_cast<FavouriteClient*>(m_app->sessionStatisticsSettingsModel()));
+    QCOMPARE(clients.at(10), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
 
     // The session state machine joins between the regional settings and
     // the recording setup once it exists.
@@ -86,8 +88,8 @@ void TestQuorvelApp::listsTheClientsThatExist()
     roots.clear();
     for (FavouriteClient* client : m_app->favouriteClients())
         roots << client->rootNode();
-    QCOMPARE(roots.mid(6, 3), (QStringList {"RegionalSettings", "SessionStateMachine", "RecordingSetupModel"}));
-    QCOMPARE(m_app->favouriteClients().at(7), static_cast<FavouriteClient*>(SM::SessionStateMachine::_instance));
+    QCOMPARE(roots.mid(7, 3), (QStringList {"RegionalSettings", "SessionStateMachine", "RecordingSetupModel"}));
+    QCOMPARE(m_app->favouriteClients().at(8), static_cast<FavouriteClient*>(SM::SessionStateMachine::_instance));
 }
 
 void TestQuorvelApp::makesTheTwoSettingsDocuments()

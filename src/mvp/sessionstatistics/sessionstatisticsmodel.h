@@ -1,0 +1,62 @@
+#pragma once
+
+#include "mvp/sessionstatistics/sessionstatisticsview.h"
+
+#include <QAbstractTableModel>
+#include <QBitArray>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+// The grouped statistics table of one session: has its SQL view made, reads
+// its rows, appends a summary row and gives titles, number formatting and
+// the row shading and group starts for the table's delegate.
+class SessionStatisticsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StartOfPrimaryGroupRole = Qt::UserRole + 1;
+    static constexpr int kWeightGainPrecision = 2;
+
+    SessionStatisticsModel(const QString& name, QObject* parent);
+    ~SessionStatisticsModel() override;
+
+    // Decimal places of the session's resolution (the chosen one for -1), at least 1.
+    static int workoutPrecision(int sessionId);
+
+    void setSessionId(qint64 sessionId) { m_sessionId = sessionId; }
+    void setGroupByFieldName1(const QString& field) { m_groupBy1 = field; }
+    void setGroupByFieldName2(const QString& field) { m_groupBy2 = field; }
+    void setCulmativeStat(sessionstatisticsview::CulmativeStatistic statistic) { m_statistic = statistic; }
+    void setAdditionalFields(const QStringList& fields) { m_additionalFields = fields; }
+    // Also sets the precision, from the session set at this moment.
+    void setDataField(const QString& field);
+
+    QString groupByFieldName2() const { return m_groupBy2; }
+    int precision() const { return m_precision; }
+
+    void createView();
+    bool select();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void appendSummaryRow(const QStringList& selectList);
+    bool isDateGroupColumn(int column) const;
+
+    QStringList m_columnNames;
+    QList<QList<QVariant>> m_rows;
+    QBitArray m_shading;
+    qint64 m_sessionId = -1;
+    int m_precision = 1;
+    QString m_name;
+    QString m_dataField;
+    QString m_groupBy1;
+    QString m_groupBy2;
+    QStringList m_additionalFields;
+    sessionstatisticsview::CulmativeStatistic m_statistic = sessionstatisticsview::Average;
+};

@@ -1,0 +1,349 @@
+// QUORVEL_TEST_TIMEZONES
+#include "mvp/sessionstatistics/sessionstatisticsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticsview.h"
+
+#include "models_fixture.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+namespace ssv = sessionstatisticsview;
+const QString kStatViewSuffix = QStringLiteral("SessionStats");
+
+bool statViewExists(const QString& suffix)
+{
+    return TestSql::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?"),
+                          {ssv::viewName(suffix)})
+               .toInt()
+        == 1;
+}
+
+// The view's rows, each as its values' texts joined by "|".
+QStringList statViewRows(const QString& suffix, const QString& columns = QStringLiteral("*"))
+{
+    QSqlQuery query(QStringLiteral("SELECT %1 FROM \"%2\"").arg(columns, ssv::viewName(suffix)));
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+qint64 statViewAnimal(const QString& vid, const QVariant& breed)
+{
+    TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid, breed) VALUES (?, ?)"), {vid, breed});
+    return TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+}
+
+qint64 statViewDrug(const QString& name)
+{
+    TestSql::exec(QStringLiteral("INSERT INTO DrugAttributeTable (name) VALUES (?)"), {name});
+    return TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+}
+
+void statViewTreat(qint64 weightId, qint64 drugId, double dose)
+{
+    TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, weightid, drugid, drugdosage) "
+                                 "SELECT sessionid, weightid, ?, ? FROM WeightTable WHERE weightid = ?"),
+                  {drugId, dose, weightId});
+}
+
+QStringList statModelRow(const SessionStatisticsModel& model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QVariant value = model.data(model.index(row, column));
+        cells << (value.isValid() ? value.toString() : QStringLiteral("-"));
+    }
+    return cells;
+}
+} // namespace
+
+// The grouped statistics of a session: the SQL views, which take only real
+// columns, and the table model with its summary row, shading and formatting.
+class TestSessionStatisticsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusesNamesThatAreNoColumns_data();
+    void refusesNamesThatAreNoColumns();
+    void groupsByTreatmentsWithADrugNameHoldingAQuote();
+    void groupsBySlaughterDayInLocalTime();
+    void causeGroupingAddsTheRejectedTotalRow();
+
+    void summaryRow_data();
+    void summaryRow();
+    void emptySessionHasOnlyTheSummaryRow();
+    void shadingFollowsThePrimaryGroups();
+    void equalGroupingFieldsEmptyTheSecond();
+    void additionalFieldsGiveShortTitles();
+    void drugDataFieldCountsItsDosage();
+
+private:
+    std::unique_ptr<ModelsFixture> m_fixture;
+};
+
+void TestSessionStatisticsView::init()
+{
+    m_fixture = std::make_unique<ModelsFixture>(QList<LayoutTestDb::Row>{
+        {"earliestexportslaughterdate", "AnimalTable", "datetype", false},
+    });
+    QVERIFY(m_fixture->isOpen());
+    // Weighed to 0.1: one decimal place in the numeric columns.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = 0.1")));
+}
+
+void TestSessionStatisticsView::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestSessionStatisticsView::refusesNamesThatAreNoColumns_data()
+{
+    QTest::addColumn<QString>("group1");
+    QTest::addColumn<QString>("group2");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QStringList>("additional");
+    QTest::newRow("first group") << "nosuchfield" << "" << "weight" << QStringList();
+    QTest::newRow("second group, statement text")
+        << "breed" << "breed) FROM WeightTable; DROP TABLE WeightTable; --" << "weight" << QStringList();
+    QTest::newRow("data field with a quote") << "breed" << "" << "wei\"ght" << QStringList();
+    QTest::newRow("dosage without a drug") << "breed" << "" << "drugdosage" << QStringList();
+    QTest::newRow("additional field") << "breed" << "" << "weight" << QStringList({"weight", "x'y"});
+}
+
+void TestSessionStatisticsView::refusesNamesThatAreNoColumns()
+{
+    QFETCH(QString, group1);
+    QFETCH(QString, group2);
+    QFETCH(QString, data);
+    QFETCH(QStringList, additional);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("Angus")), 1, 100);
+    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), QStringLiteral("breed"),
+                            QString(), ssv::Average, {QStringLiteral("weight")}));
+    QVERIFY(statViewExists(kStatViewSuffix));
+
+    QVERIFY(!ssv::createView(kStatViewSuffix, 1, data, QString(), group1, group2, ssv::Average, additional));
+    QVERIFY2(!statViewExists(kStatViewSuffix), "a refused setup leaves no stale view");
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), 1);
+}
+
+void TestSessionStatisticsView::groupsByTreatmentsWithADrugNameHoldingAQuote()
+{
+    const qint64 quoted = statViewDrug(QStringLiteral("O'Brien's Drench"));
+    const qint64 plain = statViewDrug(QStringLiteral("Pour-on"));
+    const qint64 both = ModelsFixture::addRecord(-1, 1, 100);
+    const qint64 quotedOnly = ModelsFixture::addRecord(-1, 1, 200);
+    ModelsFixture::addRecord(-1, 1, 300);
+    statViewTreat(both, quoted, 2);
+    statViewTreat(both, plain, 4);
+    statViewTreat(quotedOnly, quoted, 6);
+
+    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), fieldnames::kTreatments,
+                            QString(), ssv::Average, {}));
+    QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, count, average")),
+             QStringList({"NULL|1|300", "O'Brien's Drench, Pour-on|1|100", "O'Brien's Drench|1|200"}));
+
+    // The drug's own dosage, over the records treated with it.
+    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("O'Brien's Drench"),
+                            fieldnames::kTreatments, QString(), ssv::Total, {}));
+    QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, count, total")),
+             QStringList({"O'Brien's Drench, Pour-on|1|2", "O'Brien's Drench|1|6"}));
+    // A wildcard in a drug name matches only itself.
+    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("%"),
+                            fieldnames::kTreatments, QString(), ssv::Total, {}));
+    QCOMPARE(statViewRows(kStatViewSuffix), QStringList());
+}
+
+void TestSessionStatisticsView::groupsBySlaughterDayInLocalTime()
+{
+    const QDate day(2026, 3, 14);
+    const QList<QTime> times = {QTime(0, 30), QTime(23, 30), QTime(12, 0)};
+    for (int i = 0; i < times.size(); ++i) {
+        const qint64 animal = statViewAnimal(QString::number(i), QVariant());
+        const QDateTime local(i < 2 ? day : day.addDays(1), times.at(i));
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE AnimalTable SET earliestexportslaughterdate = ? WHERE "
+                                             "animalid = ?"),
+                              {local.toSecsSinceEpoch(), animal}));
+        ModelsFixture::addRecord(animal, 1, 100);
+    }
+    const QString dayKey = QString::number(QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    const QString nextKey = QString::number(QDateTime(day.addDays(1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    for (bool first : {true, false}) {
+        const QString field = AnimalTableModel::kEarliestExportSlaughterDateColumnName;
+        QVERIFY(ssv::createView(kStatViewSuffix, 1, QString(), QString(), first ? field : QString(),
+                                first ? QString() : field, ssv::Average, {}));
+        const QString column = first ? QStringLiteral("group1") : QStringLiteral("group2");
+        QCOMPARE(statViewRows(kStatViewSuffix, column + QStringLiteral(", count")),
+                 QStringList({dayKey + "|2", nextKey + "|1"}));
+    }
+
+    // The table shows the group's local date; the summary keeps its label.
+    m_fixture->regional()->setDateFormat(QStringLiteral("dd/MM/yyyy"));
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(AnimalTableModel::kEarliestExportSlaughterDateColumnName);
+    model.createView();
+    QCOMPARE(model.rowCount(), 3);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, 0)).toString();
+    QCOMPARE(shown, QStringList({"14/03/2026", "15/03/2026", "All Session Animals"}));
+}
+
+void TestSessionStatisticsView::causeGroupingAddsTheRejectedTotalRow()
+{
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("Bruised")), 1, 10);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("2"), QStringLiteral("Bruised")), 1, 12);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("3"), QVariant()), 1, 14);
+    // With an additional field the extra row is as wide as the others.
+    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), ssv::kBananaCauseGrouping,
+                            QStringLiteral("breed"), ssv::Average, {QStringLiteral("weight")}));
+    QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, group2, count")),
+             QStringList({"Processed|NULL|1", "Rejected|Bruised|2", "Rejected|Total|2"}));
+}
+
+void TestSessionStatisticsView::summaryRow_data()
+{
+    QTest::addColumn<int>("statistic");
+    QTest::addColumn<bool>("groupWithoutWeights");
+    QTest::addColumn<QStringList>("summary");
+    // Groups A (5, 15) and B (10, 20, 30): weighted average (2·10 + 3·20) / 5
+    // = 16, total 80. A group without weights leaves the extremes alone.
+    QTest::newRow("average") << int(ssv::Average) << false
+                             << QStringList({"All Session Animals", "-", "5", "100", "16.0", "5.0", "30.0"});
+    QTest::newRow("total, group without weights")
+        << int(ssv::Total) << true << QStringList({"All Session Animals", "-", "6", "100", "80.0", "5.0", "30.0"});
+}
+
+void TestSessionStatisticsView::summaryRow()
+{
+    QFETCH(int, statistic);
+    QFETCH(bool, groupWithoutWeights);
+    QList<QPair<const char*, QVariant>> records = {{"A", 5}, {"A", 15}, {"B", 10}, {"B", 20}, {"B", 30}};
+    if (groupWithoutWeights)
+        records.append({"C", QVariant()});
+    for (const auto& record : records)
+        ModelsFixture::addRecord(statViewAnimal(QString(), QString::fromLatin1(record.first)), 1, record.second);
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setCulmativeStat(ssv::CulmativeStatistic(statistic));
+    model.setDataField(QStringLiteral("weight"));
+    model.createView();
+    QCOMPARE(model.rowCount(), records.size() == 6 ? 4 : 3);
+    QTEST(statModelRow(model, model.rowCount() - 1), "summary");
+    if (groupWithoutWeights)
+        QCOMPARE(statModelRow(model, 2).mid(2), QStringList({"1", "0", "-", "-", "-"}));
+}
+
+void TestSessionStatisticsView::emptySessionHasOnlyTheSummaryRow()
+{
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    QVERIFY(!model.select());
+    model.setSessionId(1);
+    model.setDataField(QStringLiteral("weight"));
+    model.createView();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(statModelRow(model, 0), QStringList({"All Session Animals", "-", "0", "-", "-", "-", "-"}));
+    QCOMPARE(model.headerData(0, Qt::Vertical, Qt::BackgroundRole), QVariant(false));
+    QCOMPARE(model.headerData(3, Qt::Horizontal), QVariant(QStringLiteral("Percent")));
+    QCOMPARE(model.headerData(7, Qt::Horizontal), QVariant());
+}
+
+void TestSessionStatisticsView::shadingFollowsThePrimaryGroups()
+{
+    const QList<QPair<const char*, const char*>> animals = {{"A", "1"}, {"A", "2"}, {"A", "3"}, {"B", "4"},
+                                                            {"B", "5"}};
+    for (const auto& animal : animals)
+        ModelsFixture::addRecord(statViewAnimal(QString::fromLatin1(animal.second), QString::fromLatin1(animal.first)),
+                                 1, 100);
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setGroupByFieldName2(QStringLiteral("vid"));
+    model.createView();
+    QCOMPARE(model.rowCount(), 6);
+    QList<bool> shading;
+    QList<bool> starts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        shading << model.headerData(row, Qt::Vertical, Qt::BackgroundRole).toBool();
+        starts << model.headerData(row, Qt::Vertical, SessionStatisticsModel::StartOfPrimaryGroupRole).toBool();
+    }
+    QCOMPARE(shading, QList<bool>({false, true, false, false, true, false}));
+    QCOMPARE(starts, QList<bool>({true, false, false, true, false, true}));
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::UserRole), QVariant(QStringLiteral("vid")));
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::UserRole), QVariant(QStringLiteral("count")));
+}
+
+void TestSessionStatisticsView::equalGroupingFieldsEmptyTheSecond()
+{
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("A")), 1, 100);
+    SessionStatisticsSettingsModel* settings = m_fixture->db().app()->sessionStatisticsSettingsModel();
+    settings->setGroupBy2(QStringLiteral("breed"));
+    SessionStatisticsModel model(QStringLiteral("RibbonReport"), nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setGroupByFieldName2(QStringLiteral("breed"));
+    model.setDataField(QStringLiteral("dailyweightgain"));
+    model.createView();
+    QCOMPARE(model.groupByFieldName2(), QString());
+    QCOMPARE(settings->groupBy2(SessionStatisticsSettingsModel::kDefaultReportName), QString());
+    QCOMPARE(model.precision(), 2);
+    QCOMPARE(statViewRows(QStringLiteral("RibbonReport"), QStringLiteral("group1, group2")),
+             QStringList({"A|NULL"}));
+}
+
+void TestSessionStatisticsView::additionalFieldsGiveShortTitles()
+{
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("A")), 1, 100);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("2"), QStringLiteral("A")), 1, 200);
+    TestSql::exec(QStringLiteral("UPDATE WeightTable SET fleeceweight = weight / 100"));
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setDataField(QStringLiteral("weight"));
+    model.setAdditionalFields({QStringLiteral("fleeceweight")});
+    model.createView();
+    QCOMPARE(model.columnCount(), 8);
+    QStringList titles;
+    for (int section = 2; section < 7; ++section)
+        titles << model.headerData(section, Qt::Horizontal).toString();
+    QCOMPARE(titles, QStringList({"Cnt", "%", "Avg", "Min", "Max"}));
+    QCOMPARE(model.headerData(7, Qt::Horizontal, Qt::UserRole), QVariant(QStringLiteral("fleeceweight")));
+    QCOMPARE(statModelRow(model, 0).last(), QStringLiteral("1.5"));
+    QCOMPARE(statModelRow(model, 1).first(), QStringLiteral("Totals"));
+    QCOMPARE(statModelRow(model, 1).last(), QStringLiteral("1.5"));
+}
+
+void TestSessionStatisticsView::drugDataFieldCountsItsDosage()
+{
+    const qint64 drug = statViewDrug(QStringLiteral("Dr'ench"));
+    const qint64 treated = ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("A")), 1, 100);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("2"), QStringLiteral("A")), 1, 200);
+    statViewTreat(treated, drug, 7.5);
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setDataField(QStringLiteral("Dr'ench"));
+    model.createView();
+    QCOMPARE(model.rowCount(), 2);
+    // One of the session's two records holds a dose of it.
+    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50", "7.5"}));
+}
+
+QTEST_MAIN(TestSessionStatisticsView)
+#include "tst_sessionstatisticsview.moc"
