@@ -136,6 +136,8 @@ private slots:
     void placementBesideAnAnchor_data();
     void placementBesideAnAnchor();
     void focusedComboBoxEntries();
+    void entriesPainted();
+    void longListsShortenedByWholeRows();
     void bothPanels();
 
 private:
@@ -438,6 +440,60 @@ void TestContextMenu::focusedComboBoxEntries()
     QCOMPARE(page->box->currentIndex(), 0);
     manager()->clearCurrFocusWidgetContextActionList();
     QCOMPARE(manager()->currentFocusWidgetCurrentIndex(), -1);
+}
+
+void TestContextMenu::entriesPainted()
+{
+    entry(QStringLiteral("Sort"), AbstractContextAction::TableOptionCategory);
+    auto off = entry(QStringLiteral("Disabled"), AbstractContextAction::TableOptionCategory);
+    entry(QStringLiteral("Find"), AbstractContextAction::TableOptionCategory);
+    off->action()->setEnabled(false);
+    openScreen();
+    m_fixture->press(Qt::Key_F8);
+    QListView* list = column()->listView();
+    const QImage shot = list->viewport()->grab().toImage();
+    // A point of each row right of any text.
+    const auto rowColour = [&](int row) {
+        const QRect rect = list->visualRect(column()->model()->index(row, 0));
+        return shot.pixelColor(rect.right() - 3, rect.center().y());
+    };
+    const QColor grey = StyleAttributeLibrary::current()->customSingleColumnContextMenuOptionCategoryBgColour();
+    QCOMPARE(rowColour(0), grey);                  // heading
+    QCOMPARE(rowColour(1), QColor(Qt::black));     // selected
+    QCOMPARE(rowColour(2), grey);                  // disabled
+    QCOMPARE(rowColour(3), QColor(Qt::white));     // enabled
+}
+
+void TestContextMenu::longListsShortenedByWholeRows()
+{
+    openScreen();
+    const int third = m_fixture->window->width() / 3;
+    CustomSingleColumnContextMenu shown(QStringLiteral("Actions"), true, nullptr);
+    QList<QSharedPointer<MenuCountingAction>> actions;
+    for (int i = 0; i < 30; ++i) {
+        actions << QSharedPointer<MenuCountingAction>::create(QStringLiteral("Entry %1").arg(i),
+                                                              AbstractContextAction::OtherOptionCategory);
+        shown.appendContextAction(actions.last()->action(), actions.last()->action()->text(), QIcon());
+    }
+    const int rowHeight = QFontMetrics(shown.listView()->font()).height();
+    const int headingHeight = QFontMetrics(shown.heading()->font()).height();
+    const int margin = StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin();
+    const int maxHeight = 200;
+    shown.adjustFixedWidthToContents(maxHeight);
+    const int full = 30 * rowHeight + margin;
+    const int dropped = (headingHeight + full - maxHeight) / rowHeight + 1;
+    QCOMPARE(shown.listView()->height(), full - dropped * rowHeight);
+    QVERIFY(shown.totalMenuHeight() <= maxHeight);
+    QCOMPARE(shown.listViewWidth(), third);
+    QCOMPARE(shown.model()->item(7)->sizeHint(), QSize(third, rowHeight));
+    // No room at all: nothing.
+    shown.adjustFixedWidthToContents(0);
+    QCOMPARE(shown.totalMenuHeight(), 0);
+    QCOMPARE(shown.listViewWidth(), third);
+    // Room for the heading only: the list goes.
+    shown.adjustFixedWidthToContents(headingHeight + 1);
+    QCOMPARE(shown.listView()->height(), 0);
+    QCOMPARE(shown.heading()->height(), headingHeight);
 }
 
 void TestContextMenu::bothPanels()
