@@ -71,7 +71,14 @@ public:
         date->setISODate(QStringLiteral("2026-03-15"));
     }
     PageType pageType() const override { return DummyPage; }
+    // A page that scrolls itself takes every Up and Down offered to it.
+    bool processUpDownArrowKeyForScrolling(bool) override
+    {
+        ++scrollRequests;
+        return true;
+    }
 
+    int scrollRequests = 0;
     EIDLineEditWidget* eid;
     VIDLineEditWidget* vid;
     SessionLineEditWidget* session;
@@ -231,23 +238,36 @@ void TestEditorsPage::textEditorKeepsUpAndDown()
     page->notes->findNLinesAndCursorLineNumber(&lines, &line);
     QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
     QCOMPARE(line, lines - 1);
-    // Up climbs line by line to the first one.
+    // On the last line Down is the page's.
+    m_fixture->press(Qt::Key_Down);
+    QCOMPARE(page->scrollRequests, 1);
+    // Up climbs line by line to the first one, the page not asked.
     for (int expected = lines - 2; expected >= 0; --expected) {
         m_fixture->press(Qt::Key_Up);
         page->notes->findNLinesAndCursorLineNumber(nullptr, &line);
         QCOMPARE(line, expected);
         QCOMPARE(QApplication::focusWidget(), page->notes);
     }
+    QCOMPARE(page->scrollRequests, 1);
     QVERIFY(!page->notes->isEditingModeAndCursorNotOnFirstLine());
+    // On the first line Up is the page's again.
+    m_fixture->press(Qt::Key_Up);
+    QCOMPARE(page->scrollRequests, 2);
+    page->notes->findNLinesAndCursorLineNumber(nullptr, &line);
+    QCOMPARE(line, 0);
     const int position = page->notes->textCursor().position();
     m_fixture->press(Qt::Key_Left);
     QCOMPARE(page->notes->textCursor().position(), position - 1);
     m_fixture->press(Qt::Key_Down);
     page->notes->findNLinesAndCursorLineNumber(nullptr, &line);
     QCOMPARE(line, 1);
+    QCOMPARE(page->scrollRequests, 2);
     m_fixture->press(Qt::Key_Return);
     QVERIFY(!page->notes->isEditing());
     QCOMPARE(page->notes->text(), text);
+    // In display mode the arrows are never the editor's.
+    m_fixture->press(Qt::Key_Up);
+    QCOMPARE(page->scrollRequests, 3);
 }
 
 void TestEditorsPage::endingAnEditBeforeTheRecordKey()
