@@ -4,6 +4,8 @@
 // Return running the entry before the menu closes, Escape closing, the keys
 // that pass it by, the common entries filtered by permission and switched
 // off, and the placement centred or beside an anchor.
+//
+// With QUORVEL_EDITORS_SHOT_DIR set the open menu is also saved as a PNG there.
 
 #include "contextaction/actionobject.h"
 #include "contextaction/contextmenumanager.h"
@@ -502,10 +504,22 @@ void TestContextMenu::bothPanels()
         s_menuPageActions.clear();
         entry(QStringLiteral("Sort"), AbstractContextAction::TableOptionCategory);
         openScreen(panel);
+        entry(QStringLiteral("Go home"), AbstractContextAction::OtherOptionCategory);
+        entry(QStringLiteral("Find"), AbstractContextAction::OtherOptionCategory)->action()->setEnabled(false);
         m_fixture->press(Qt::Key_F8);
         QVERIFY(manager()->isContextMenuPresent());
         QCOMPARE(manager()->openMenu()->size(), m_fixture->window->size());
         QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
+        m_fixture->press(Qt::Key_Down);
+        const QByteArray shots = qgetenv("QUORVEL_EDITORS_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QTest::qWait(50);
+            const QString file = QStringLiteral("%1/contextmenu_%2x%3.png")
+                                     .arg(QString::fromLocal8Bit(shots))
+                                     .arg(m_fixture->window->width())
+                                     .arg(m_fixture->window->height());
+            QVERIFY(m_fixture->window->grab().save(file, "PNG"));
+        }
         m_fixture->press(Qt::Key_Escape);
         m_fixture.reset();
     }
