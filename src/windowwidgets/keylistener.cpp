@@ -1,7 +1,7 @@
 #include "windowwidgets/keylistener.h"
 
-#include "customwidgets/customdateedit.h"
 #include "contextaction/contextmenumanager.h"
+#include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtextedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
