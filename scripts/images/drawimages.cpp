@@ -1,7 +1,7 @@
 // Draws the program's own pictures into resources/images: the splash logos
 // of each model and panel size, the check-box and radio-button images of
-// the application style sheet and the check boxes, and the home screen's
-// icons. Run by draw-images.sh.
+// the application style sheet and the check boxes, the home screen's
+// icons and the marks of the fields' data-entry attributes. Run by draw-images.sh.
 
 #include <QDir>
 #include <QFont>
@@ -236,6 +236,62 @@ QImage splashLogo(const QString& model, int width, int height)
     return image;
 }
 
+// The marks of a field's data-entry attributes beside its editor: "+1" for
+// auto-increment, a circling arrow for auto-repeat, a calculator for
+// auto-calculate.
+QImage autoIncrementIcon()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBlue);
+    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    QFont font(QStringLiteral("Roboto Condensed"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("+1"));
+    return image;
+}
+
+QImage autoRepeatIcon()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBlue);
+    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(6, 6, 12, 12), 60 * 16, 280 * 16);
+    QPolygonF head;
+    head << QPointF(13.5, 3.5) << QPointF(18.5, 6.5) << QPointF(13.0, 9.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(head);
+    return image;
+}
+
+QImage autoCalculateIcon()
+{
+    QImage image = transparentImage(24, 31);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBlue);
+    painter.drawRoundedRect(QRectF(2, 1, 20, 29), 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5, 4, 14, 6));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            painter.drawRect(QRectF(5 + column * 5, 13 + row * 5, 4, 3.5));
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -263,5 +319,8 @@ int main(int argc, char* argv[])
     ok = save(mapMarkerIcon(), dir, QStringLiteral("mapmarker_48x48px.png")) && ok;
     ok = save(emptyBatteryIcon(), dir, QStringLiteral("battery_icon_37x37_0of4.png")) && ok;
     ok = save(yellowAlertIcon(), dir, QStringLiteral("yellow_alert_icon_48x48px.png")) && ok;
+    ok = save(autoIncrementIcon(), dir, QStringLiteral("auto_increment_24x24px.png")) && ok;
+    ok = save(autoRepeatIcon(), dir, QStringLiteral("auto_repeat_24x24px.png")) && ok;
+    ok = save(autoCalculateIcon(), dir, QStringLiteral("auto_calculate_24x31px.png")) && ok;
     return ok ? 0 : 1;
 }

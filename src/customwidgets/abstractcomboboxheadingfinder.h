@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class AdvancedDraftingSetupTableModel;
 class QAbstractItemModel;
 
 // Knows where a combo box stands and so the heading under which the context
@@ -44,5 +45,24 @@ public:
 
 private:
     const QAbstractItemModel* m_model;
+    int m_column;
+};
+
+// The heading of a cell of the multi-criteria drafting table: "Draft" for
+// the direction column, "Criteria" and "Operation" for the first two rows,
+// otherwise the long label of the column's criterion field.
+class AdvancedDraftingSetupTableComboBoxHeadingFinder : public AbstractComboBoxHeadingFinder
+{
+    Q_OBJECT
+
+public:
+    AdvancedDraftingSetupTableComboBoxHeadingFinder(const AdvancedDraftingSetupTableModel* model, int row, int column,
+                                                    QObject* parent);
+
+    QString headingNameStr() const override;
+
+private:
+    const AdvancedDraftingSetupTableModel* m_model;
+    int m_row;
     int m_column;
 };

@@ -3,6 +3,8 @@
 #include "customwidgets/customcheckbox.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customtextedit.h"
+#include "customwidgets/fieldwidgets.h"
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
@@ -50,6 +52,15 @@ void initCtrlProperties(CustomLineEdit* edit, QFont font)
 void initCtrlProperties(CustomCheckBox* box, QFont font)
 {
     box->setFont(font);
+}
+
+void initCtrlProperties(CustomTextEdit* edit, QFont font)
+{
+    edit->setContentsMargins(0, 0, 0, 0);
+    edit->setFont(font);
+    edit->resizeHeight();
+    edit->setMarginAroundText(StyleAttributeLibrary::current()->defaultTextMargin());
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void initCtrlProperties(CustomComboBox* box, QSizePolicy::Policy horizontal, QFont font)
@@ -222,6 +233,17 @@ QWidget* createHeadingWidget(QWidget* parent)
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(kAnimalHeadingMargins);
     return widget;
+}
+
+CustomLineEditWithFormatter* createLineEdit(const QSharedPointer<Field>& field, const QFont& font)
+{
+    // The field editors are always made as formatter line edits.
+    auto* edit = static_cast<CustomLineEditWithFormatter*>(FieldWidgets::createLineEditFromField(field, font, false));
+    edit->setTextMargins(-2, -1, 0, 0);
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    edit->setTextLeftMargin(style->dataEntryFormEditorTextLeftMargin());
+    edit->setTextRightMargin(style->dataEntryFormEditorTextRightMargin());
+    return edit;
 }
 
 } // namespace AnimalWidgetHelper

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QFont>
+#include <QSharedPointer>
 #include <QSizePolicy>
 #include <QString>
 
 class CustomCheckBox;
 class CustomComboBox;
 class CustomLineEdit;
+class CustomLineEditWithFormatter;
+class Field;
+class CustomTextEdit;
 class QDateTimeEdit;
 class QFormLayout;
 class QHBoxLayout;
@@ -20,6 +24,7 @@ namespace WidgetHelper {
 void initCtrlProperties(CustomLineEdit* edit, QSizePolicy::Policy horizontal, QFont font);
 void initCtrlProperties(CustomLineEdit* edit, QFont font);
 void initCtrlProperties(CustomCheckBox* box, QFont font);
+void initCtrlProperties(CustomTextEdit* edit, QFont font);
 void initCtrlProperties(CustomComboBox* box, QSizePolicy::Policy horizontal, QFont font);
 void initCtrlProperties(QDateTimeEdit* edit, QSizePolicy::Policy horizontal, QFont font);
 QWidget* createBackgroundWidget(QWidget* parent, Qt::Alignment alignment);
@@ -45,6 +50,8 @@ void applyAppStyleSheet(QWidget* widget);
 // The heading panels of the animal screens.
 namespace AnimalWidgetHelper {
 QWidget* createHeadingWidget(QWidget* parent);
+// The line edit of a field in the animal screens' headings.
+CustomLineEditWithFormatter* createLineEdit(const QSharedPointer<Field>& field, const QFont& font);
 } // namespace AnimalWidgetHelper
 
 // The heading panels of the session screens.

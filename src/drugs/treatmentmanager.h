@@ -39,6 +39,8 @@ public:
     bool treatmentAppliedInSession(Drug drug, qint64 sessionId);
     void enableFeature(const QString& column);
     void disableFeature(const QString& column, const QString& value);
+    // The dose columns whose automatic calculation the user has overridden.
+    QStringList disabledFeatureColumns() const { return m_overriddenFields.keys(); }
     // Sends the animal's earliest slaughter dates.
     void updateFeature(qint64 animalId);
     bool hasDefaultValues(Drug drug) const;

@@ -1,7 +1,9 @@
 #include "windowwidgets/keylistener.h"
 
+#include "contextaction/contextmenumanager.h"
 #include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customtextedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
@@ -114,6 +116,12 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
             return false;
     }
 
+    if (canProcessKeyForContextMenu(key)) {
+        QLOG(Log::Debug | Log::Key).noquote()
+            << QStringLiteral("KeyListener: key processed for context menu: %1").arg(key, 0, 16);
+        return true;
+    }
+
     if (canProcessKeyForSoftKeyMenu(keyEvent)) {
         QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("KeyListener: softkey processed: %1").arg(key, 0, 16);
         return true;
@@ -128,6 +136,9 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
         if (window && window->canProcessWeighKeyPressed())
             return true;
+        ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
+        if (menu && menu->isContextMenuPresent())
+            menu->closeContextMenuRequest();
         // Going to the weighing screen joins here with that screen.
     }
 
@@ -178,6 +189,17 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
                     << QStringLiteral("KeyListener: key processed by CustomDateEdit in edit mode: %1").arg(key, 0, 16);
                 return false;
             }
+        }
+    }
+
+    if (auto* textEdit = qobject_cast<CustomTextEdit*>(watched)) {
+        const bool keeps = (key == Qt::Key_Left || key == Qt::Key_Right) ? textEdit->isEditing()
+                           : key == Qt::Key_Up ? textEdit->isEditingModeAndCursorNotOnFirstLine()
+                                               : textEdit->isEditingModeAndCursorNotOnLastLine();
+        if (keeps) {
+            QLOG(Log::Debug | Log::Key).noquote()
+                << QStringLiteral("KeyListener: key processed by CustomTextEdit in edit mode: %1").arg(key, 0, 16);
+            return false;
         }
     }
 
@@ -232,11 +254,35 @@ bool KeyListener::canProcessKeyForSoftKeyMenu(const QKeyEvent* event)
         SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
         if (window && window->canProcessHomeKeyPressed())
             return true;
+        ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
+        if (menu && menu->isContextMenuPresent())
+            menu->closeContextMenuRequest();
         if (m_softKeyMenuManager)
             m_softKeyMenuManager->homeKeyPressed();
         return true;
     }
     return false;
+}
+
+bool KeyListener::canProcessKeyForContextMenu(int key)
+{
+    ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
+    if (!menu || !menu->isContextMenuPresent())
+        return false;
+    switch (key) {
+    case Qt::Key_Escape: menu->closeContextMenuRequest(); return true;
+    case Qt::Key_ScrollLock: menu->closeContextMenuRequest(); return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: menu->executeContextActionRequest(); return true;
+    case Qt::Key_Up: menu->arrowUpKeyPressed(); return true;
+    case Qt::Key_Down: menu->arrowDownKeyPressed(); return true;
+    case Qt::Key_Left: menu->arrowLeftKeyPressed(); return true;
+    case Qt::Key_Right: menu->arrowRightKeyPressed(); return true;
+    case Qt::Key_F1:
+    case Qt::Key_F9:
+    case Qt::Key_F11: return false;
+    default: return true;
+    }
 }
 
 bool KeyListener::canProcessKeyForRecord()

@@ -37,6 +37,9 @@ public:
 
     bool canProcessKeyForSoftKeyMenu(const QKeyEvent* event);
     bool canProcessKeyForRecord();
+    // While the context menu is open it takes the keys; false for those it
+    // lets through (the record, home and weigh keys, and help after closing).
+    bool canProcessKeyForContextMenu(int key);
     CustomAbstractScrollArea* findCustomAbstractScrollAreaParent(QWidget* widget) const;
 
     // Written directly by the screens that need a key switched off.

@@ -1,5 +1,11 @@
 #include "windowwidgets/mainwindow.h"
 
+#include "contextaction/contextmenumanager.h"
+#include "customwidgets/customcombobox.h"
+#include "customwidgets/customdateedit.h"
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/customtextedit.h"
+#include "customwidgets/customtimeedit.h"
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
@@ -106,6 +112,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     m_softKeyMenuWidgetRHS->hide();
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::eh_focusChanged);
+
+    m_contextMenuManager = new ContextMenuManager(this, this, this);
 
     m_keyListener = new KeyListener(this, m_softKeyMenuManager);
     connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
@@ -827,6 +835,71 @@ bool MainWindow::hasActiveSubWindowDialog()
 {
     SubWindow* window = findSubWindowParentOfCurrFocusWidget();
     return window && window->isDialogLike();
+}
+
+void MainWindow::closeAnyFocusWidgetComboBoxWithPopUpShown()
+{
+    // The focus is on the drop-down list while it is open.
+    QWidget* focused = QApplication::focusWidget();
+    for (QObject* o = focused; o; o = o->parent()) {
+        if (auto* box = qobject_cast<CustomComboBox*>(o)) {
+            if (box->isPopUpVisible())
+                box->ignoreUserSelectionAndForceDropdownToClose();
+            return;
+        }
+    }
+}
+
+bool MainWindow::endActiveEditingOfDataFields()
+{
+    QWidget* focused = QApplication::focusWidget();
+    SubWindow* window = focused ? findSubWindowParent(focused) : nullptr;
+    if (!window)
+        return false;
+    const BasePage* page = window->page();
+    const bool accept = page
+                        && (page->pageType() == BasePage::DataEntryFormPage
+                            || page->pageType() == BasePage::AuxDataEntryFormPage);
+    // The time editor checks its text before it keeps it.
+    if (auto* timeEdit = qobject_cast<CustomTimeEdit*>(focused)) {
+        if (!timeEdit->editingEnabled())
+            return false;
+        if (!accept) {
+            timeEdit->escapeEditing();
+            return false;
+        }
+        timeEdit->endEditing();
+        return true;
+    }
+    // The date editor's inner line has the focus while the date is edited.
+    if (CustomDateEdit* dateEdit = findEnclosingParent<CustomDateEdit>(focused)) {
+        if (!dateEdit->editingEnabled())
+            return false;
+        if (!accept) {
+            dateEdit->escapeEditing();
+            return false;
+        }
+        dateEdit->endEditing();
+        return true;
+    }
+    if (auto* lineEdit = qobject_cast<CustomLineEdit*>(focused)) {
+        if (accept)
+            return lineEdit->endOfEditing();
+        lineEdit->restoreOldText();
+        return false;
+    }
+    for (QObject* o = focused; o; o = o->parent()) {
+        auto* box = qobject_cast<CustomComboBox*>(o);
+        if (!box)
+            continue;
+        if (o == focused || !box->isPopUpVisible())
+            break;
+        if (accept)
+            return box->acceptUserSelectionAndForceDropdownToClose();
+        box->ignoreUserSelectionAndForceDropdownToClose();
+        return false;
+    }
+    return false;
 }
 
 bool MainWindow::mainWindowHasDialog() const

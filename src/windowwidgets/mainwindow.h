@@ -4,6 +4,7 @@
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/imainwindowforgettingsoftkeycontextactionfactory.h"
 #include "windowwidgets/imainwindowforsettingdefaultfocus.h"
+#include "windowwidgets/imainwindowwithcontextmenu.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 class AbortedDialogBox;
 class AbstractBasePageMemento;
 class AbstractLayoutStrategy;
+class ContextMenuManager;
 class IMessageBarPresenterForMainWindow;
 class KeyListener;
 class QFrame;
@@ -34,7 +36,8 @@ class MainWindow : public QMainWindow,
                    public IMainLayoutWindow,
                    public ILayoutStrategyChangeableWindow,
                    public IMainWindowForSettingDefaultFocus,
-                   public IMainWindowForGettingSoftKeyContextActionFactory
+                   public IMainWindowForGettingSoftKeyContextActionFactory,
+                   public IMainWindowWithContextMenu
 {
     Q_OBJECT
 
@@ -72,7 +75,21 @@ public:
 
     // IMainWindowForGettingSoftKeyContextActionFactory
     bool mainWindowHasDialog() const override;
-    bool isActiveSubWindowDialog() const { return mainWindowHasDialog(); }
+
+    // IMainWindowWithContextMenu
+    QList<QSharedPointer<AbstractContextAction>> subWindowsActionList() const override;
+    bool showCommonContextMenuItems() const override;
+    QWidget* focusWidget() const override;
+    QWidget* parentOfAnyContextMenus() const override { return const_cast<MainWindow*>(this); }
+    bool isActiveSubWindowDialog() const override { return mainWindowHasDialog(); }
+    int mainWindowWithContextMenuWidth() const override { return width(); }
+    int mainWindowWithContextMenuHeight() const override { return height(); }
+    void closeAnyFocusWidgetComboBoxWithPopUpShown() override;
+
+    QPointer<ContextMenuManager> contextMenuManager() const { return m_contextMenuManager; }
+    // Ends the edit of the focused field: kept on a data-entry form, dropped
+    // on any other page. True when an edit was kept.
+    static bool endActiveEditingOfDataFields();
 
     // Shows a strategy without screen signals or memento save (the first
     // screen).
@@ -84,9 +101,6 @@ public:
     // Sub-windows of the screen shown (those being deleted are left out).
     QList<SubWindow*> subWindowList() const;
     void clearAllBasePages();
-    QList<QSharedPointer<AbstractContextAction>> subWindowsActionList() const;
-    bool showCommonContextMenuItems() const;
-    QWidget* parentOfAnyContextMenus() const { return const_cast<MainWindow*>(this); }
 
     void setSubWindowGeometry(SubWindow* subWindow, BasePageLocation location);
     void resizeSubWindow(SubWindow* subWindow, BasePageLocation location);
@@ -107,7 +121,6 @@ public:
     TopBarWidget* topBar() const { return m_topBar; }
     KeyListener* keyListener() const { return m_keyListener; }
 
-    QWidget* focusWidget() const;
     static QWidget* findCurrFocusWidget();
     static SubWindow* findSubWindowParent(const QWidget* widget);
     static SubWindow* findSubWindowParentOfCurrFocusWidget();
@@ -157,6 +170,7 @@ private:
     void updateMementoesFromLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& strategy);
 
     KeyListener* m_keyListener = nullptr;
+    QPointer<ContextMenuManager> m_contextMenuManager;
     QList<QSharedPointer<AbstractLayoutStrategy>> m_stack;
     QFrame* m_horizontalLines[kHorizontalLineCount] = {};
     QFrame* m_verticalLines[kVerticalLineCount] = {};

@@ -5,6 +5,7 @@
 // application object (field manager, regional settings) and the panel's font
 // factory and style library; all gone again when the object is destroyed.
 
+#include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "hardware/lcddisplay.h"
@@ -40,6 +41,7 @@ public:
 
     ~EditorsFixture()
     {
+        delete m_animals;
         IFieldAttributeTable* catalogue = m_app->fieldAttributeTable();
         m_parent.reset();
         delete catalogue;
@@ -55,11 +57,23 @@ public:
     }
 
     bool isOpen() const { return m_open && Database::m_instance; }
+
+    // The animal table, for tests that add custom animal fields.
+    AnimalTableModel* animalTable()
+    {
+        if (!m_animals)
+            m_animals = AnimalTableModel::Initialise(m_parent.get(), m_app->fieldManager(),
+                                                     m_app->fieldAttributeTable(),
+                                                     Database::m_instance->m_animalTablePublisher,
+                                                     m_app->featureModel());
+        return m_animals;
+    }
     QuorvelApp* app() const { return m_app; }
 
 private:
     std::unique_ptr<QObject> m_parent;
     std::unique_ptr<QTemporaryDir> m_dir;
     QuorvelApp* m_app = nullptr;
+    AnimalTableModel* m_animals = nullptr;
     bool m_open = false;
 };
