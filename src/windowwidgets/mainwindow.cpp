@@ -23,6 +23,7 @@
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/subwindowfactory.h"
+#include "windowwidgets/tooltipmanager.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -110,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     m_keyListener = new KeyListener(this, m_softKeyMenuManager);
     connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
     qApp->installEventFilter(m_keyListener);
+    m_toolTipManager = new ToolTipManager(this);
 
     // The session state machine runs from the first screen on.
     if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
@@ -885,4 +887,16 @@ void MainWindow::eh_focusChanged(QWidget* old, QWidget* now)
     };
     QLOG(Log::Debug | Log::Gui).noquote() << QStringLiteral("Focus changed from \"%1\" to \"%2\"")
                                                  .arg(describe(old), describe(now));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A help request that no widget on the way answered opens the manual.
+    if (ToolTipManager::isCustomHelpEvent(event)) {
+        if (m_toolTipManager)
+            m_toolTipManager->showHelpManualRequest();
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
 }

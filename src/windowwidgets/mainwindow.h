@@ -22,6 +22,7 @@ class QShortcut;
 class SoftKeyMenuManager;
 class SoftKeyMenuWidget;
 class SubWindow;
+class ToolTipManager;
 class TopBarWidget;
 
 // The one full-screen window: the top bar, the two soft-key columns, the
@@ -106,6 +107,7 @@ public:
     SoftKeyMenuWidget* softKeyMenuWidgetRHS() const { return m_softKeyMenuWidgetRHS; }
     TopBarWidget* topBar() const { return m_topBar; }
     KeyListener* keyListener() const { return m_keyListener; }
+    ToolTipManager* toolTipManager() const { return m_toolTipManager; }
 
     QWidget* focusWidget() const;
     static QWidget* findCurrFocusWidget();
@@ -138,6 +140,9 @@ public slots:
     void eh_shuntDownNow();
     void eh_eidSimKeyPressed();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void createShortcuts();
     void showCrashNoticeIfPreviousRunAborted();
@@ -157,6 +162,7 @@ private:
     void updateMementoesFromLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& strategy);
 
     KeyListener* m_keyListener = nullptr;
+    ToolTipManager* m_toolTipManager = nullptr;
     QList<QSharedPointer<AbstractLayoutStrategy>> m_stack;
     QFrame* m_horizontalLines[kHorizontalLineCount] = {};
     QFrame* m_verticalLines[kVerticalLineCount] = {};
