@@ -117,7 +117,8 @@ void TestArrowNavigation::arrows_data()
 
     QTest::newRow("right along the top row") << "a" << none << "R" << "b" << none;
     QTest::newRow("right twice") << "a" << none << "RR" << "c" << none;
-    QTest::newRow("no wrap at the right edge") << "c" << none << "R" << "c" << none;
+    QTest::newRow("no wrap at the right edge") << "k" << none << "R" << "k" << none;
+    QTest::newRow("nothing aligned: the nearest beyond") << "c" << none << "R" << "e" << none;
     QTest::newRow("no wrap at the top") << "a" << none << "U" << "a" << none;
     QTest::newRow("down to the aligned one") << "a" << none << "D" << "d" << none;
     QTest::newRow("disabled widget skipped") << "g" << none << "R" << "k" << none;

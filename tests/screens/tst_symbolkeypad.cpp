@@ -127,7 +127,7 @@ void TestSymbolKeypad::typing()
 
 void TestSymbolKeypad::refusedOnCheckBox()
 {
-    auto* box = new CustomCheckBox(m_fixture->window.get());
+    auto* box = new CustomCheckBox(m_fixture->window.get(), false);
     box->setGeometry(300, 300, 40, 40);
     box->show();
     box->setFocus(Qt::OtherFocusReason);
