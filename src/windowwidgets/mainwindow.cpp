@@ -207,8 +207,9 @@ void MainWindow::eh_powerButtonLongPressed()
         QLOG(Log::Debug | Log::Gui) << "eh_powerButtonLongPressed Subwindow prohibited the use of power key, ignoring";
         return;
     }
-    // Hiding the symbol keypad and pushing the power-off menu join here with
-    // the symbol keypad and the power-off menu.
+    if (m_keyListener)
+        m_keyListener->hideSymbolKeypadIfVisible();
+    // Pushing the power-off menu joins here with that menu.
     QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonLongPressed";
 }
 

@@ -79,6 +79,10 @@ void TestSymbolKeypad::pages()
     QTest::keyClick(m_editor, Qt::Key_F10);
     QCOMPARE(keypad()->currentPage(), 0);
     QCOMPARE(QApplication::focusWidget(), m_editor);
+
+    // Holding the power key hides it.
+    m_fixture->window->eh_powerButtonLongPressed();
+    QVERIFY(!keypad()->isVisible());
 }
 
 // Keys: "F" is F10, "E" Escape, any other letter that letter key.
