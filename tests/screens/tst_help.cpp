@@ -89,6 +89,8 @@ private slots:
     void title();
     void homeHelpEntry();
     void notificationBubbles();
+    void linksStayInManual_data();
+    void linksStayInManual();
 
 private:
     ToolTipManager* manager() const { return m_fixture->window->toolTipManager(); }
@@ -327,6 +329,49 @@ void TestHelp::notificationBubbles()
     QVERIFY(manager()->isToolTipVisible());
     mediator.showBubble();
     QCOMPARE(mediator.shows, 1);
+}
+
+void TestHelp::linksStayInManual_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("landsOn");
+    QTest::newRow("a page of the manual") << "inside.htm" << "inside.htm";
+    QTest::newRow("a page outside its folder") << "../../outside.htm" << "toc.htm";
+    QTest::newRow("an address on the network") << "http://127.0.0.1:9/page.htm" << "toc.htm";
+}
+
+void TestHelp::linksStayInManual()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, landsOn);
+    const auto write = [](const QString& path, const QString& html) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(html.toUtf8()) > 0;
+    };
+    QVERIFY(write(QStringLiteral("helpmanual/xx/toc.htm"),
+                  QStringLiteral("<html><body><a href=\"%1\">Next</a></body></html>").arg(href)));
+    QVERIFY(write(QStringLiteral("helpmanual/xx/inside.htm"), QStringLiteral("<html><body>Inside</body></html>")));
+    QVERIFY(write(QStringLiteral("outside.htm"), QStringLiteral("<html><body>Outside</body></html>")));
+
+    CustomWebView view(nullptr);
+    view.resize(400, 300);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QSignalSpy loaded(&view, &QWebView::loadFinished);
+    view.load(QUrl::fromLocalFile(QFileInfo(QStringLiteral("helpmanual/xx/toc.htm")).absoluteFilePath()));
+    QVERIFY(waitForLoad(loaded));
+    view.setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(view.page()->mainFrame()->findFirstElement(QStringLiteral("a:focus")).attribute(QStringLiteral("href")),
+                 href);
+    loaded.clear();
+    QTest::keyClick(&view, Qt::Key_Return);
+    if (landsOn != QLatin1String("toc.htm"))
+        QVERIFY(waitForLoad(loaded));
+    else
+        QTest::qWait(300);
+    QVERIFY2(view.url().toLocalFile().endsWith(QStringLiteral("helpmanual/xx/") + landsOn), qPrintable(view.url().toString()));
 }
 
 QTEST_MAIN(TestHelp)
