@@ -9,7 +9,7 @@
 #     stop after three in a row that each came within a minute of the start
 # The board root defaults to ./board; QUORVEL_BOARD_ROOT chooses another.
 # The program runs in the board root's /mnt/nand, where the translation files
-# are copied. The simulated panel is 800x480 unless QUORVEL_PANEL=1024x600
+# and the help manual are copied. The simulated panel is 800x480 unless QUORVEL_PANEL=1024x600
 # (QUORVEL_PANEL=800x480 switches back). Arguments are passed to the program.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +27,8 @@ fi
 
 mkdir -p "$root/mnt/nand" "$root/proc"
 cp "$build_dir"/translations/*.qm "$root/mnt/nand/"
+rm -rf "$root/mnt/nand/helpmanual"
+cp -R resources/helpmanual "$root/mnt/nand/helpmanual"
 case "${QUORVEL_PANEL:-}" in
   1024x600) echo "console=ttyS0,115200n8 lcdmodel=WSVGA_1024X600" > "$root/proc/cmdline" ;;
   800x480) echo "console=ttyS0,115200n8 lcdmodel=KYO_TCG070WVLPEANN" > "$root/proc/cmdline" ;;

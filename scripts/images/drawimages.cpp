@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -292,6 +293,110 @@ QImage autoCalculateIcon()
     return image;
 }
 
+// The symbol keypad's page: the letter keys in their three staggered rows,
+// each with its symbol above the letter, and the page mark at the top
+// right. An empty symbol leaves the key plain; "camera" draws the
+// screenshot key.
+QImage symbolKeypadPage(int page, const QMap<QChar, QString>& symbols)
+{
+    constexpr int kWidth = 637;
+    constexpr int kHeight = 367;
+    constexpr int kKeyWidth = 56;
+    constexpr int kKeyHeight = 96;
+    constexpr int kGap = 6;
+    constexpr int kTop = 38;
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    image.fill(QColor(0x30, 0x30, 0x30));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont markFont(QStringLiteral("Roboto"));
+    markFont.setPixelSize(20);
+    markFont.setBold(true);
+    painter.setFont(markFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(kWidth - 120, 6, 110, 28), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 of 2").arg(page + 1));
+    const QStringList rows = {QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNM")};
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString& row = rows.at(r);
+        const int rowWidth = row.size() * kKeyWidth + (row.size() - 1) * kGap;
+        const int left = (kWidth - rowWidth) / 2 + r * (kKeyWidth / 4);
+        const int top = kTop + r * (kKeyHeight + 12);
+        for (int k = 0; k < row.size(); ++k) {
+            const QChar letter = row.at(k);
+            const QRectF key(left + k * (kKeyWidth + kGap), top, kKeyWidth, kKeyHeight);
+            const QString symbol = symbols.value(letter);
+            painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 2));
+            painter.setBrush(symbol.isEmpty() ? QColor(0xB8, 0xB8, 0xB8) : QColor(0xF4, 0xF4, 0xF4));
+            painter.drawRoundedRect(key, 8, 8);
+            const QRectF upper(key.left(), key.top() + 4, key.width(), key.height() * 0.55);
+            if (symbol == QLatin1String("camera")) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(kBlue);
+                const QPointF c = upper.center();
+                painter.drawRoundedRect(QRectF(c.x() - 17, c.y() - 9, 34, 24), 4, 4);
+                painter.drawRect(QRectF(c.x() - 7, c.y() - 14, 14, 6));
+                painter.setBrush(Qt::white);
+                painter.drawEllipse(QPointF(c.x(), c.y() + 3), 8, 8);
+                painter.setBrush(kBlue);
+                painter.drawEllipse(QPointF(c.x(), c.y() + 3), 5, 5);
+            } else if (!symbol.isEmpty()) {
+                QFont symbolFont(QStringLiteral("Roboto"));
+                symbolFont.setPixelSize(34);
+                symbolFont.setBold(true);
+                painter.setFont(symbolFont);
+                painter.setPen(kBlue);
+                painter.drawText(upper, Qt::AlignCenter, symbol);
+            }
+            QFont letterFont(QStringLiteral("Roboto"));
+            letterFont.setPixelSize(22);
+            painter.setFont(letterFont);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(key.left(), key.top() + key.height() * 0.58, key.width(), key.height() * 0.38),
+                             Qt::AlignCenter, QString(letter));
+        }
+    }
+    return image;
+}
+
+QMap<QChar, QString> symbolKeypadSymbols(int page)
+{
+    QMap<QChar, QString> map;
+    const QString letters = page == 0 ? QStringLiteral("QWERTYUIOPASDFGHJKL") : QStringLiteral("QWERTASDFG");
+    const QStringList symbols = page == 0
+        ? QStringList{QStringLiteral("!"), QStringLiteral("@"), QStringLiteral("#"), QStringLiteral("%"),
+                      QStringLiteral("^"), QStringLiteral("&"), QStringLiteral("*"), QStringLiteral("("),
+                      QStringLiteral(")"), QStringLiteral("?"), QStringLiteral(":"), QStringLiteral("_"),
+                      QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("="), QStringLiteral("$"),
+                      QString(QChar(0x00A3)), QString(QChar(0x00A5)), QString(QChar(0x20AC))}
+        : QStringList{QString(QChar(0x00B4)), QString(QChar(0x02C6)), QStringLiteral("`"), QString(QChar(0x02DC)),
+                      QString(QChar(0x00A8)), QString(QChar(0x00B8)), QString(QChar(0x00BA)),
+                      QString(QChar(0x00AA)), QString(QChar(0x00AB)), QString(QChar(0x00BB))};
+    for (int i = 0; i < letters.size(); ++i)
+        map.insert(letters.at(i), symbols.at(i));
+    if (page == 0)
+        map.insert(QLatin1Char('Z'), QStringLiteral("camera"));
+    return map;
+}
+
+// A 49 x 49 question mark in a black ring, the home screen's Help entry.
+QImage questionIcon()
+{
+    QImage image = transparentImage(49, 49);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(3, 3, 43, 43));
+    QFont font(QStringLiteral("Roboto"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, 49, 49), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -322,5 +427,9 @@ int main(int argc, char* argv[])
     ok = save(autoIncrementIcon(), dir, QStringLiteral("auto_increment_24x24px.png")) && ok;
     ok = save(autoRepeatIcon(), dir, QStringLiteral("auto_repeat_24x24px.png")) && ok;
     ok = save(autoCalculateIcon(), dir, QStringLiteral("auto_calculate_24x31px.png")) && ok;
+    for (int page = 0; page < 2; ++page)
+        ok = save(symbolKeypadPage(page, symbolKeypadSymbols(page)), dir,
+                  QStringLiteral("symcharacter_%1.png").arg(page)) && ok;
+    ok = save(questionIcon(), dir, QStringLiteral("black_question_icon_49x49px.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 #include "field/ifieldmanager.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
-#include "windowwidgets/widgetutils.h"
+#include "customwidgets/widgetutils.h"
 
 #include <QBitmap>
 #include <QKeyEvent>

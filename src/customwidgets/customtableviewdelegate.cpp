@@ -11,7 +11,7 @@
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
-#include "windowwidgets/widgetutils.h"
+#include "customwidgets/widgetutils.h"
 
 #include <QCoreApplication>
 #include <QIcon>

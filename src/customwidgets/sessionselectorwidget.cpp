@@ -9,7 +9,7 @@
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
-#include "windowwidgets/widgetutils.h"
+#include "customwidgets/widgetutils.h"
 
 #include <QDateTime>
 #include <QFontMetrics>

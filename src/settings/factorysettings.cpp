@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace factorysettings {
 
@@ -225,14 +226,36 @@ void populateUpdatedFavouritePacks()
     QLOG(Log::System) << "Favourites update complete.";
 }
 
+namespace {
+
+// The help manual's folder is named after the regional codes; a code that
+// is not two or three ASCII letters never names a path.
+bool helpCodeIsPlain(const QString& code)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z]{2,3}$"));
+    return plain.match(code).hasMatch();
+}
+
+bool helpCodesArePlain()
+{
+    const RegionalSettingsModel* regional = app().regionalSettingsModel();
+    return helpCodeIsPlain(regional->language()) && helpCodeIsPlain(regional->countryCode());
+}
+
+} // namespace
+
 QString preferredHelpFileName()
 {
+    if (!helpCodesArePlain())
+        return kHelpPagePattern.arg(RegionalSettingsModel::kDefaultLanguage);
     const QString folder = QStringLiteral("%1_%2").arg(language(), country());
     return kHelpPagePattern.arg(folder);
 }
 
 QString fallbackHelpFileName()
 {
+    if (!helpCodesArePlain())
+        return kHelpPagePattern.arg(RegionalSettingsModel::kDefaultLanguage);
     const QString code = language();
     // There is no Czech manual.
     return kHelpPagePattern.arg(code == QLatin1String("cz") ? RegionalSettingsModel::kDefaultLanguage : code);

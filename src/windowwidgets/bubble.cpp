@@ -1,79 +1,140 @@
 #include "windowwidgets/bubble.h"
 
+#include "customwidgets/customdialogbox.h"
 #include "customwidgets/customtooltip.h"
-#include "namingsevice/inamingservice.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QWidget>
 
-namespace {
-constexpr int kBubbleMaxWidthPx = 300;
-constexpr int kBubblePaddingPx = 12;
-constexpr int kBubbleGapPx = 4;
+const QColor Bubble::kHelpColour(246, 246, 185);
 
-QWidget* bubbleHostWindow()
+namespace {
+
+constexpr int kBubbleDefaultWidth = 200;
+constexpr int kBubbleDefaultHeight = 100;
+
+// Rows of a bubble beside the target: centred on it, from the window's top
+// when that would start above it, or against the window's bottom.
+void bubbleVerticalPlace(int gy, int windowHeight, int cy, int height, int* top, int* bottom)
 {
-    if (INamingService::isActive()) {
-        if (auto* window = qobject_cast<QWidget*>(INamingService::instance()->resolve(QStringLiteral("MainWindow"))))
-            return window;
+    const int m = qMin(height, windowHeight);
+    const int v = m / 2;
+    if (cy + v < windowHeight) {
+        if (cy - v < 0) {
+            *top = gy;
+            *bottom = gy + m - 1;
+        } else {
+            *top = gy + cy - v;
+            *bottom = gy + cy + v;
+        }
+    } else {
+        *top = gy + windowHeight - m;
+        *bottom = gy + windowHeight - 1;
     }
-    return QApplication::activeWindow();
 }
+
 } // namespace
 
 Bubble::Bubble(QObject* parent)
     : QObject(parent)
 {
+    QWidget* mainWindow = CustomDialogBox::registeredMainWindow();
+    m_toolTip = new CustomToolTip(mainWindow, kHelpColour);
+    if (!mainWindow)
+        m_toolTip->QObject::setParent(this);
+    if (m_toolTip->isVisible())
+        m_toolTip->hide();
 }
 
 Bubble::~Bubble()
 {
-    delete m_tip.data();
+    if (m_toolTip && m_toolTip->QObject::parent() != this)
+        m_toolTip->deleteLater();
 }
 
-void Bubble::showBubble(const QRect& globalRect, const QString& text, const QColor& background)
+bool Bubble::isVisible() const
 {
-    QWidget* host = bubbleHostWindow();
-    if (!m_tip || m_tip->parentWidget() != host) {
-        delete m_tip.data();
-        m_tip = new CustomToolTip(host, background);
-        m_tip->setObjectName(QStringLiteral("BubbleToolTip"));
-        m_tip->setWordWrap(true);
-    }
-    m_tip->setBgColour(background);
-    m_tip->setText(text);
-    const QFontMetrics metrics(m_tip->font());
-    const QRect textRect = metrics.boundingRect(QRect(0, 0, kBubbleMaxWidthPx, 0), Qt::TextWordWrap, text);
-    const QSize size(textRect.width() + 2 * kBubblePaddingPx, textRect.height() + 2 * kBubblePaddingPx);
-    // Above the target when there is room on the screen, below it otherwise.
-    QRect tip(QPoint(globalRect.left(), globalRect.top() - size.height() - kBubbleGapPx), size);
-    if (tip.top() < 0)
-        tip.moveTop(globalRect.bottom() + kBubbleGapPx);
-    m_tip->setGlobalGeometry(tip, globalRect);
-    m_tip->show();
-    m_tip->raise();
+    return m_toolTip && m_toolTip->isVisible();
 }
 
 bool Bubble::hideBubbleIfShown()
 {
-    if (!isShown())
+    if (!isVisible())
         return false;
-    m_tip->hide();
+    m_toolTip->hide();
     return true;
 }
 
-bool Bubble::isShown() const
+QRect Bubble::bubbleRect(const QRect& window, const QRect& target, const QSize& bubbleSize)
 {
-    return m_tip && m_tip->isVisible();
+    const int gx = window.left();
+    const int gy = window.top();
+    const int W = window.width();
+    const int H = window.height();
+    const int L = target.left();
+    const int T = target.top();
+    const int R = target.right();
+    const int B = target.bottom();
+    const int t = T - gy;
+    const int b = B - gy;
+    const int cy = (t + b) / 2;
+    const int bw = bubbleSize.width();
+    const int bh = bubbleSize.height();
+
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    if (R - gx + bw + 1 < W) {
+        left = R + 1;
+        right = R + bw;
+        bubbleVerticalPlace(gy, H, cy, bh, &top, &bottom);
+    } else if (b + bh + 1 < H || t - bh >= 0) {
+        if (b + bh + 1 < H) {
+            top = B + 1;
+            bottom = B + bh;
+        } else {
+            top = T - bh;
+            bottom = T - 1;
+        }
+        if (L - gx + bw < W) {
+            left = L;
+            right = L + bw - 1;
+        } else {
+            left = bw > W ? gx : gx + W - bw;
+            right = gx + W - 1;
+        }
+    } else {
+        const int room = L - gx;
+        int height = bh;
+        if (room < bw) {
+            left = gx;
+            height = bh + bw - room;
+        } else {
+            left = L - bw;
+        }
+        right = L - 1;
+        bubbleVerticalPlace(gy, H, cy, height, &top, &bottom);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void Bubble::showBubble(const QRect& target, const QString& text, const QColor& colour)
+{
+    QWidget* mainWindow = CustomDialogBox::registeredMainWindow();
+    if (!mainWindow || !m_toolTip)
+        return;
+    m_toolTip->setText(text);
+    m_toolTip->setBgColour(colour);
+    const QSize hint = m_toolTip->sizeHint();
+    const QSize size = hint.isValid() ? hint + QSize(kBubblePadding, kBubblePadding)
+                                      : QSize(kBubbleDefaultWidth, kBubbleDefaultHeight);
+    const QRect window(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+    m_toolTip->setGlobalGeometry(bubbleRect(window, target, size), target);
+    m_toolTip->show();
+    m_toolTip->raise();
 }
 
 CustomToolTip* Bubble::toolTip() const
 {
-    return m_tip.data();
-}
-
-QString Bubble::text() const
-{
-    return m_tip ? m_tip->text() : QString();
+    return m_toolTip.data();
 }

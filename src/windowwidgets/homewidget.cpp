@@ -3,6 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/placeholdercontextaction.h"
+#include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
 #include "namingsevice/inamingservice.h"
@@ -15,7 +16,7 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
     : BasePage(parent)
 {
     // The menu entries (new session, animal or statistics, sessions,
-    // settings, Wi-Fi) and the Help and Weigh labels join as their screens
+    // settings, Wi-Fi) and the Weigh label join as their screens
     // are built; until then their places stay empty.
     Q_UNUSED(featuresModel)
     auto* mainWindow = INamingService::isActive()
@@ -32,7 +33,14 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
     home->action()->setIcon(QIcon(QString::fromLatin1(kYouAreHomeIcon)));
     home->action()->setIconSide(ActionObject::IconAfterText);
     home->action()->setColorHighlight(ActionObject::NoBackgroundColorHighlight);
-    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    // The description line under an entry joins with the menu entries.
+    auto help = QSharedPointer<ChangeScreenLayoutContextAction>::create(
+        QCoreApplication::translate("HomeScreen", "Help", "Softkey"), mainWindow,
+        new HelpBrowserScreenLayoutStrategy(nullptr, nullptr), AbstractContextAction::OtherOptionCategory,
+        Role::NoPermission);
+    help->action()->setIcon(QIcon(QString::fromLatin1(kHelpIcon)));
+    help->action()->setIconSide(ActionObject::IconAfterText);
+    m_rightActions.append(help);
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
     m_rightActions.append(home);
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());

@@ -13,6 +13,7 @@ class HomeWidget : public BasePage
 
 public:
     static constexpr const char* kYouAreHomeIcon = ":/images/mapmarker_48x48px.png";
+    static constexpr const char* kHelpIcon = ":/images/black_question_icon_49x49px.png";
 
     HomeWidget(IFeaturesModel* featuresModel, QWidget* parent);
     PageType pageType() const override { return HomePage; }

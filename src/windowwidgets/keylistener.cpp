@@ -1,7 +1,9 @@
 #include "windowwidgets/keylistener.h"
 
 #include "contextaction/contextmenumanager.h"
+#include "customwidgets/customcheckbox.h"
 #include "customwidgets/customdateedit.h"
+#include "customwidgets/customdialogbox.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtextedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
@@ -10,14 +12,19 @@
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
+#include "windowwidgets/bubblemediator.h"
 #include "windowwidgets/isoftkeymenumanagerforkeylistener.h"
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
+#include "windowwidgets/symbolkeyboarddialog.h"
+#include "windowwidgets/tooltipmanager.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QListView>
+#include <QTableView>
 
 KeyListener::KeyListener(MainWindow* mainWindow, ISoftKeyMenuManagerForKeyListener* softKeyMenuManager)
     : QObject(mainWindow)
@@ -27,6 +34,8 @@ KeyListener::KeyListener(MainWindow* mainWindow, ISoftKeyMenuManagerForKeyListen
     , m_softKeyMenuManager(softKeyMenuManager)
 {
     setObjectName(Name());
+    m_symbolKeypad = new SymbolKeyboardDialog(mainWindow);
+    m_symbolKeypad->setVisible(false);
     if (INamingService::isActive())
         INamingService::instance()->bind(this, Name());
 }
@@ -90,9 +99,36 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         QLOG(Log::Debug | Log::Key) << "KeyListener is disabled";
         return false;
     }
+    ToolTipManager* tips = toolTipManager();
     QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("KeyListener key event: %1 on object:%2")
                                                  .arg(key, 0, 16)
                                                  .arg(watched ? watched->objectName() : QString());
+
+    if (key == Qt::Key_F10 && QApplication::focusWidget()) {
+        if (ComboBoxIsActive(m_mainWindow)) {
+            QLOG(Log::System | Log::Key) << "KeyListener key event: F10 key rejected because a combo box is active";
+            return true;
+        }
+        if (tips && tips->isToolTipVisible()) {
+            QLOG(Log::System | Log::Key) << "KeyListener key event: F10 key rejected because a tooltop is active";
+            return true;
+        }
+        if (qobject_cast<CustomCheckBox*>(QApplication::focusWidget())) {
+            QLOG(Log::System | Log::Key) << "KeyListener key event: F10 key rejected because CustomCheckBox";
+            return true;
+        }
+        if (m_symbolKeypad->isVisible()) {
+            if (!m_symbolKeypad->nextPage())
+                m_symbolKeypad->setVisible(false);
+        } else {
+            m_symbolKeypad->setVisible(true);
+            m_symbolKeypad->gotoFirstPage();
+        }
+        m_symbolKeypad->raise();
+        return true;
+    }
+    if ((m_symbolKeypad->isVisible() && QApplication::focusWidget()) || m_symbolKeypad->hasDeferredMutator())
+        return processSymbolKeypadKey(watched, keyEvent);
 
     const bool helpKey = key == Qt::Key_F12 || key == Qt::Key_ScrollLock;
     if (helpKey && keyDisabled(m_helpKeyDisabled)) {
@@ -108,6 +144,9 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
+    if (processHelpBubbles(watched, key))
+        return true;
+
     if (watched && watched->property("bypassKeyListener").toBool())
         return false;
     // A dialog that bypasses the listener does so for every widget in it.
@@ -120,6 +159,29 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         QLOG(Log::Debug | Log::Key).noquote()
             << QStringLiteral("KeyListener: key processed for context menu: %1").arg(key, 0, 16);
         return true;
+    }
+
+    if (helpKey) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: key processed for help";
+        if (tips)
+            tips->helpKeyPressed();
+        return true;
+    }
+    if (tips) {
+        if (key == Qt::Key_Escape) {
+            if (tips->escKeyPressed()) {
+                QLOG(Log::Debug | Log::Key) << "KeyListener: escape key processed by ToolTipManager";
+                return true;
+            }
+        } else {
+            tips->otherKeyPressed();
+            // The help browser moves between its links itself.
+            if (tips->isThisHelpBrowser(watched)) {
+                QLOG(Log::Debug | Log::Key).noquote()
+                    << QStringLiteral("KeyListener: key processed by ToolTipManager: %1").arg(key, 0, 16);
+                return false;
+            }
+        }
     }
 
     if (canProcessKeyForSoftKeyMenu(keyEvent)) {
@@ -167,6 +229,8 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         }
     }
 
+    detectUpDownArrowKeyChain(key);
+
     const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
     if (!arrow && key != Qt::Key_Escape)
         return false;
@@ -212,6 +276,81 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    }
+    return arrowKeyPressedEvent(key);
+}
+
+ToolTipManager* KeyListener::toolTipManager() const
+{
+    if (!INamingService::isActive())
+        return nullptr;
+    return qobject_cast<ToolTipManager*>(INamingService::instance()->resolve(QStringLiteral("ToolTipManager")));
+}
+
+bool KeyListener::processSymbolKeypadKey(QObject* watched, QKeyEvent* event)
+{
+    // Escape only hides the keypad; a chosen accent still waits.
+    if (event->key() == Qt::Key_Escape) {
+        m_symbolKeypad->setVisible(false);
+        return true;
+    }
+    QKeyEvent* result = nullptr;
+    if (m_symbolKeypad->mutate(event, &result) && result && watched)
+        QCoreApplication::postEvent(watched, result);
+    else
+        delete result;
+    m_symbolKeypad->setVisible(false);
+    return true;
+}
+
+bool KeyListener::processHelpBubbles(QObject* watched, int key)
+{
+    Q_UNUSED(watched)
+    if (INamingService::isActive()) {
+        if (auto* mediator = qobject_cast<BubbleMediator*>(
+                INamingService::instance()->resolve(QStringLiteral("NewAnimalIdBubbleMediator"))))
+            mediator->anyKeyPressed();
+    }
+    const bool helpKey = key == Qt::Key_F12 || key == Qt::Key_ScrollLock;
+    const QList<BubbleMediator*> mediators = BubbleMediator::mediatorList;
+    for (BubbleMediator* mediator : mediators) {
+        if (!mediator)
+            continue;
+        if (mediator->isShown() && helpKey) {
+            mediator->showHelpBubble();
+            return true;
+        }
+        mediator->anyKeyPressed();
+    }
+    return false;
+}
+
+void KeyListener::hideSymbolKeypadIfVisible()
+{
+    if (m_symbolKeypad && m_symbolKeypad->isVisible())
+        m_symbolKeypad->setVisible(false);
+}
+
+QWidget* KeyListener::findActiveWindow() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (SubWindow* window = findEnclosingParent<SubWindow>(focus)) {
+        if (window->isDialogLike())
+            return window;
+    }
+    if (auto* box = findEnclosingParent<CustomDialogBox>(focus))
+        return box;
+    return QApplication::activeWindow();
+}
+
+bool ComboBoxIsActive(QObject* object)
+{
+    if (!object)
+        return false;
+    const QList<QComboBox*> boxes = object->findChildren<QComboBox*>();
+    for (const QComboBox* box : boxes) {
+        if (box->view() && box->view()->isVisible())
+            return true;
     }
     return false;
 }

@@ -29,6 +29,7 @@
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/subwindowfactory.h"
+#include "windowwidgets/tooltipmanager.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     m_keyListener = new KeyListener(this, m_softKeyMenuManager);
     connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
     qApp->installEventFilter(m_keyListener);
+    m_toolTipManager = new ToolTipManager(this);
 
     // The session state machine runs from the first screen on.
     if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
@@ -213,8 +215,9 @@ void MainWindow::eh_powerButtonLongPressed()
         QLOG(Log::Debug | Log::Gui) << "eh_powerButtonLongPressed Subwindow prohibited the use of power key, ignoring";
         return;
     }
-    // Hiding the symbol keypad and pushing the power-off menu join here with
-    // the symbol keypad and the power-off menu.
+    if (m_keyListener)
+        m_keyListener->hideSymbolKeypadIfVisible();
+    // Pushing the power-off menu joins here with that menu.
     QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonLongPressed";
 }
 
@@ -958,4 +961,16 @@ void MainWindow::eh_focusChanged(QWidget* old, QWidget* now)
     };
     QLOG(Log::Debug | Log::Gui).noquote() << QStringLiteral("Focus changed from \"%1\" to \"%2\"")
                                                  .arg(describe(old), describe(now));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A help request that no widget on the way answered opens the manual.
+    if (ToolTipManager::isCustomHelpEvent(event)) {
+        if (m_toolTipManager)
+            m_toolTipManager->showHelpManualRequest();
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
 }

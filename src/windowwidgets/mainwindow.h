@@ -24,6 +24,7 @@ class QShortcut;
 class SoftKeyMenuManager;
 class SoftKeyMenuWidget;
 class SubWindow;
+class ToolTipManager;
 class TopBarWidget;
 
 // The one full-screen window: the top bar, the two soft-key columns, the
@@ -120,6 +121,7 @@ public:
     SoftKeyMenuWidget* softKeyMenuWidgetRHS() const { return m_softKeyMenuWidgetRHS; }
     TopBarWidget* topBar() const { return m_topBar; }
     KeyListener* keyListener() const { return m_keyListener; }
+    ToolTipManager* toolTipManager() const { return m_toolTipManager; }
 
     static QWidget* findCurrFocusWidget();
     static SubWindow* findSubWindowParent(const QWidget* widget);
@@ -151,6 +153,9 @@ public slots:
     void eh_shuntDownNow();
     void eh_eidSimKeyPressed();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void createShortcuts();
     void showCrashNoticeIfPreviousRunAborted();
@@ -171,6 +176,7 @@ private:
 
     KeyListener* m_keyListener = nullptr;
     QPointer<ContextMenuManager> m_contextMenuManager;
+    ToolTipManager* m_toolTipManager = nullptr;
     QList<QSharedPointer<AbstractLayoutStrategy>> m_stack;
     QFrame* m_horizontalLines[kHorizontalLineCount] = {};
     QFrame* m_verticalLines[kVerticalLineCount] = {};

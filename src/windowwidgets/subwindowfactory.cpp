@@ -4,6 +4,7 @@
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/dummywidget.h"
+#include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
 #include "windowwidgets/subwindow.h"
 
@@ -35,6 +36,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::HelpBrowserPage:
+        page = new HelpBrowserWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     default:

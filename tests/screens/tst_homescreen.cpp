@@ -1,6 +1,6 @@
 // The home screen as the program starts on it: the first screen, its title
 // with the home icon in the top bar, the clock, the wide soft-key column,
-// the right-hand column's "You are home" label in its place, the empty
+// the right-hand column's Help entry and "You are home" label in their places, the empty
 // places of the menu entries whose screens are not there yet, the
 // telemetry record, and the forgetting of saved page states and loaded
 // favourites; on both panels.
@@ -71,12 +71,15 @@ void TestHomeScreen::firstScreen()
     // Five empty places and the space below them.
     QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems() + 1);
 
-    // The right-hand column: "You are home" in the third place, unframed.
+    // The right-hand column: "Help" in the first place, "You are home" in
+    // the third, unframed.
     SoftKeyMenuWidget* right = window->softKeyMenuWidgetRHS();
     right->layout()->activate();
     QVERIFY(!right->isHidden());
-    QCOMPARE(right->keys().size(), 1);
-    SoftKeyWidget* home = right->keys().first();
+    QCOMPARE(right->keys().size(), 2);
+    QCOMPARE(right->keys().first()->text(), QStringLiteral("Help"));
+    QCOMPARE(right->layout()->indexOf(right->keys().first()), 0);
+    SoftKeyWidget* home = right->keys().last();
     QCOMPARE(home->text(), QStringLiteral("You are home"));
     QCOMPARE(right->layout()->indexOf(home), 2);
     QCOMPARE(home->highlight(), ActionObject::NoBackgroundColorHighlight);

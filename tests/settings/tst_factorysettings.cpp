@@ -146,6 +146,10 @@ void TestFactorySettings::helpPages_data()
     QTest::newRow("en nz") << "en" << "nz" << "helpmanual/en_nz/toc.htm" << "helpmanual/en/toc.htm";
     QTest::newRow("de gb") << "de" << "gb" << "helpmanual/de_gb/toc.htm" << "helpmanual/de/toc.htm";
     QTest::newRow("no Czech manual") << "cz" << "gb" << "helpmanual/cz_gb/toc.htm" << "helpmanual/en/toc.htm";
+    // A country that is not two or three letters never reaches the path.
+    QTest::newRow("country with a path") << "de" << "../x" << "helpmanual/en/toc.htm" << "helpmanual/en/toc.htm";
+    QTest::newRow("four-letter country") << "de" << "abcd" << "helpmanual/en/toc.htm" << "helpmanual/en/toc.htm";
+    QTest::newRow("empty country") << "de" << "" << "helpmanual/en/toc.htm" << "helpmanual/en/toc.htm";
 }
 
 void TestFactorySettings::helpPages()

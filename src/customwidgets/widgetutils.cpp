@@ -1,0 +1,212 @@
+#include "customwidgets/widgetutils.h"
+
+#include "customwidgets/customcombobox.h"
+#include "fieldlayout/layoutfield.h"
+#include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+const QChar kWidgetUtilsPixelEllipsis(0x2026);
+constexpr int kWidgetUtilsFieldWidthMargin = 4;
+
+QString widgetUtilsCharEllipsis()
+{
+    return QCoreApplication::translate("Common", "...");
+}
+
+QString widgetUtilsEmptyValueText()
+{
+    return QCoreApplication::translate("Common", "---");
+}
+
+// A field whose type, category or table is not known is shortened as
+// plain text.
+bool widgetUtilsFieldUnknown(const QSharedPointer<LayoutField>& layoutField)
+{
+    if (!layoutField)
+        return true;
+    const FieldPtr field = layoutField->field();
+    return !field || field->type() == FieldType::Unknown || field->category() == -1
+           || field->location() == FieldLocation::Unknown;
+}
+
+bool widgetUtilsIsIdField(const QSharedPointer<LayoutField>& layoutField)
+{
+    const FieldPtr field = layoutField ? layoutField->field() : FieldPtr();
+    return field && field->isIDType();
+}
+
+} // namespace
+
+namespace widgetutilsimpl {
+
+bool isNumericLikeText(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128)
+            digit = true;
+        else if (c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char(' '))
+            return false;
+    }
+    return digit;
+}
+
+QString truncate(bool fromLeft, const QString& text, const QFont& font, int maxWidth)
+{
+    // A limit below zero would never be met; it is taken as no room at all.
+    const int limit = qMax(0, maxWidth);
+    const QFontMetrics metrics(font);
+    if (limit == 0 || metrics.horizontalAdvance(text) <= limit)
+        return text;
+    const bool keepEnd = fromLeft || isNumericLikeText(text);
+    QString candidate = text;
+    int n = text.size();
+    // Ends with the ellipsis alone when even that does not fit.
+    while (n > 0 && metrics.horizontalAdvance(candidate) > limit) {
+        --n;
+        candidate = keepEnd ? QString(kWidgetUtilsPixelEllipsis) + text.right(n)
+                            : text.left(n) + kWidgetUtilsPixelEllipsis;
+    }
+    return candidate;
+}
+
+QString truncate(QSharedPointer<LayoutField> layoutField, const QVariant& value)
+{
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return text;
+    const FieldPtr field = layoutField ? layoutField->field() : FieldPtr();
+    const int limit = field ? field->maxDisplayChars() : -1;
+    if (limit < 0 || text.size() <= limit)
+        return text;
+    const QString ellipsis = widgetUtilsCharEllipsis();
+    const int kept = limit - ellipsis.size();
+    if (field->isIDType() || isNumericLikeText(text))
+        return ellipsis + text.right(kept);
+    return text.left(kept) + ellipsis;
+}
+
+} // namespace widgetutilsimpl
+
+QString WidgetUtils::formatAsField(const QVariant& value, const QTableView* table, const QModelIndex& index)
+{
+    const QString text = value.toString();
+    if (!table || text.isEmpty())
+        return text;
+    const int width = table->columnWidth(index.column()) - StyleAttributeLibrary::current()->customTableColumnWidthMargin();
+    return widgetutilsimpl::truncate(false, text, table->font(), width);
+}
+
+QString WidgetUtils::formatAsField(QSharedPointer<LayoutField> layoutField, const QVariant& value, const QFont& font,
+                                   int width)
+{
+    if (!value.isValid())
+        return QString();
+    const int limit = width - kWidgetUtilsFieldWidthMargin;
+    if (widgetUtilsFieldUnknown(layoutField))
+        return widgetutilsimpl::truncate(false, value.toString(), font, limit);
+    return widgetutilsimpl::truncate(widgetUtilsIsIdField(layoutField), value.toString(), font, limit);
+}
+
+QString WidgetUtils::formatAsField(QSharedPointer<LayoutField> layoutField, const QVariant& value,
+                                   const QWidget* widget)
+{
+    if (!value.isValid())
+        return QString();
+    const bool unknown = widgetUtilsFieldUnknown(layoutField);
+    if (widget && unknown)
+        return widgetutilsimpl::truncate(false, value.toString(), widget->font(),
+                                         widget->width() - kWidgetUtilsFieldWidthMargin);
+    const FieldPtr field = layoutField ? layoutField->field() : FieldPtr();
+    const QString text = value.toString();
+    if (!field)
+        return text;
+    if (text == widgetUtilsEmptyValueText())
+        return text;
+    RegionalSettingsModel* regional =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().regionalSettingsModel() : nullptr;
+    switch (field->type()) {
+    case FieldType::General:
+    case FieldType::Historic:
+    case FieldType::Relational:
+        if (widget)
+            return widgetutilsimpl::truncate(field->isIDType(), text, widget->font(),
+                                             widget->width() - kWidgetUtilsFieldWidthMargin);
+        return widgetutilsimpl::truncate(layoutField, value);
+    case FieldType::Date:
+        return regional ? regional->isoToCustomDate(text) : text;
+    case FieldType::Time:
+        return regional ? regional->isoToCustomTime(text) : text;
+    case FieldType::Numeric:
+    case FieldType::NumericPositive:
+    case FieldType::List:
+        return text;
+    case FieldType::Unknown:
+        return QString();
+    }
+    QV_ASSERT(false);
+    return QString();
+}
+
+void WidgetUtils::populateComboBox(CustomComboBox* comboBox, const QList<QString>& texts,
+                                   const QList<QVariant>& values)
+{
+    if (texts.size() != values.size()) {
+        QStringList quoted;
+        for (const QString& text : texts)
+            quoted.append(QLatin1Char('"') + text + QLatin1Char('"'));
+        QStringList valueTexts;
+        for (const QVariant& value : values)
+            valueTexts.append(value.toString());
+        QLOG(Log::System | Log::Win).noquote()
+            << QStringLiteral("WidgetUtils::populateComboBox(CustomComboBox*, const QList<QString>&, "
+                              "const QList<QVariant>&) Unmatched items: (%1) (%2)")
+                   .arg(quoted.join(QStringLiteral(", ")), valueTexts.join(QStringLiteral(", ")));
+        return;
+    }
+    if (!comboBox)
+        return;
+    const bool wasBlocked = comboBox->signalsBlocked();
+    if (!wasBlocked)
+        comboBox->blockSignals(true);
+    comboBox->clear();
+    comboBox->QComboBox::addItems(texts);
+    const QFont font = FontFactory::currentConcreteFontFactory
+                           ? FontFactory::currentConcreteFontFactory->defaultSetupScreenFieldFont()
+                           : comboBox->font();
+    for (int i = 0; i < values.size(); ++i) {
+        comboBox->setItemData(i, values.at(i), Qt::UserRole);
+        comboBox->setItemData(i, font, Qt::FontRole);
+    }
+    if (!wasBlocked)
+        comboBox->blockSignals(false);
+}
+
+QRect WidgetUtils::findWidgetGlobalGeometry(const QWidget* widget)
+{
+    if (!widget)
+        return QRect();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->mapToGlobal(QPoint(widget->width() - 1, widget->height() - 1)));
+}
+
+QList<QWidget*> WidgetUtils::focusWidgetDirectAncestorList()
+{
+    QList<QWidget*> list;
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        list.append(widget);
+        if (widget->isWindow())
+            break;
+    }
+    return list;
+}

@@ -1,0 +1,378 @@
+// Help over the screen frame: the help key shows the focused widget's help
+// text in a bubble beside it, a second press opens the manual, the
+// manual's links are walked with Up and Down, Return follows one, Escape
+// goes back and then leaves the help screen. Also where bubbles go, which
+// manual is opened, and the notification bubbles' share of the help key.
+
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/customtooltip.h"
+#include "customwidgets/customwebview.h"
+#include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "misc/buildinfo.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "windowwidgets/bubble.h"
+#include "windowwidgets/bubblemediator.h"
+#include "windowwidgets/helpbrowserwidget.h"
+#include "windowwidgets/homewidget.h"
+#include "windowwidgets/tooltipmanager.h"
+
+#include "contextaction/abstractcontextaction.h"
+#include "contextaction/actionobject.h"
+
+#include "screens_fixture.h"
+
+#include <QDialog>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+
+#include <memory>
+
+namespace {
+
+// Copies the program's manual into the working directory, as the run
+// command does.
+bool helpTestInstallManual()
+{
+    const QString source = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR") + QStringLiteral("/resources/helpmanual");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    bool any = false;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir::current().absoluteFilePath(QStringLiteral("helpmanual/")
+                                                                + QDir(source).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        if (!QFile::copy(file, target))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// A notification bubble that counts what it is asked to do.
+class HelpTestMediator : public BubbleMediator
+{
+public:
+    using BubbleMediator::BubbleMediator;
+    int shows = 0;
+    int helps = 0;
+    int hides = 0;
+
+protected:
+    void sendShowBubbleRequest() override { ++shows; }
+    void sendShowBubbleHelpRequest() override { ++helps; }
+    void sendHideBubbleRequest() override { ++hides; }
+    QString bubbleText() override { return QStringLiteral("New animal"); }
+};
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void bubblePlace_data();
+    void bubblePlace();
+    void helpKeyThenManual();
+    void manualOverModalDialog();
+    void startPage_data();
+    void startPage();
+    void title_data();
+    void title();
+    void homeHelpEntry();
+    void notificationBubbles();
+    void linksStayInManual_data();
+    void linksStayInManual();
+
+private:
+    ToolTipManager* manager() const { return m_fixture->window->toolTipManager(); }
+    CustomWebView* webView() const;
+    QString focusedLink() const;
+    bool waitForLoad(QSignalSpy& spy) const;
+
+    std::unique_ptr<ScreensFixture> m_fixture;
+};
+
+void TestHelp::init()
+{
+    m_fixture = std::make_unique<ScreensFixture>();
+    QVERIFY(helpTestInstallManual());
+}
+
+void TestHelp::cleanup()
+{
+    m_fixture.reset();
+}
+
+CustomWebView* TestHelp::webView() const
+{
+    return m_fixture->window->findChild<CustomWebView*>();
+}
+
+QString TestHelp::focusedLink() const
+{
+    CustomWebView* view = webView();
+    if (!view)
+        return QString();
+    return view->page()->mainFrame()->findFirstElement(QStringLiteral("a:focus")).attribute(QStringLiteral("href"));
+}
+
+bool TestHelp::waitForLoad(QSignalSpy& spy) const
+{
+    return !spy.isEmpty() || spy.wait(5000);
+}
+
+void TestHelp::bubblePlace_data()
+{
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<QRect>("expected");
+    // An 800 x 480 window at the origin and a 200 x 100 bubble.
+    QTest::newRow("right of the target, centred") << QRect(100, 200, 100, 40) << QRect(QPoint(200, 169), QPoint(399, 269));
+    QTest::newRow("near the top: from the window's top") << QRect(100, 10, 100, 20) << QRect(QPoint(200, 0), QPoint(399, 99));
+    QTest::newRow("near the right edge: below") << QRect(650, 100, 100, 40) << QRect(QPoint(600, 140), QPoint(799, 239));
+    QTest::newRow("near the bottom right: above") << QRect(650, 400, 100, 40) << QRect(QPoint(600, 300), QPoint(799, 399));
+    QTest::newRow("no room above: left, taller") << QRect(100, 20, 690, 440) << QRect(QPoint(0, 139), QPoint(99, 339));
+}
+
+void TestHelp::bubblePlace()
+{
+    QFETCH(QRect, target);
+    QFETCH(QRect, expected);
+    QCOMPARE(Bubble::bubbleRect(QRect(0, 0, 800, 480), target, QSize(200, 100)), expected);
+}
+
+void TestHelp::helpKeyThenManual()
+{
+    QVERIFY(manager());
+    auto* editor = new CustomLineEdit(m_fixture->window.get(), QString());
+    editor->setToolTip(QStringLiteral("Type the animal's visual tag."));
+    editor->setGeometry(200, 150, 150, 40);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+
+    // First press: the help text beside the editor, in the help colour.
+    QTest::keyClick(editor, Qt::Key_F12);
+    QTRY_VERIFY(manager()->isToolTipVisible());
+    CustomToolTip* tip = manager()->bubble()->toolTip();
+    QCOMPARE(tip->text(), editor->toolTip());
+    QCOMPARE(tip->bgColour(), QColor(246, 246, 185));
+    const QRect editorGlobal(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    QCOMPARE(tip->mapToGlobal(QPoint(0, 0)).x(), editorGlobal.right() + 1);
+    QVERIFY(!INamingService::instance()->resolve(QStringLiteral("HelpBrowserPresenter")));
+
+    // Second press: the manual.
+    QTest::keyClick(editor, Qt::Key_F12);
+    QTRY_VERIFY(IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+    QVERIFY(!manager()->isToolTipVisible());
+    QVERIFY(INamingService::instance()->resolve(QStringLiteral("HelpBrowserPresenter")));
+    CustomWebView* view = webView();
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    QVERIFY(waitForLoad(loaded));
+    QVERIFY(view->url().toLocalFile().endsWith(QStringLiteral("helpmanual/en/toc.htm")));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+    QCOMPARE(focusedLink(), QStringLiteral("keys.htm"));
+
+    // Up and Down walk the links.
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(focusedLink(), QStringLiteral("weighing.htm"));
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(focusedLink(), QStringLiteral("sessions.htm"));
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(focusedLink(), QStringLiteral("weighing.htm"));
+
+    // The help key with the manual open opens no second one.
+    const int depth = m_fixture->window->layoutStrategyStack().size();
+    QTest::keyClick(view, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture->window->layoutStrategyStack().size(), depth);
+
+    // Return follows the link; Escape comes back to it.
+    loaded.clear();
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(waitForLoad(loaded));
+    QVERIFY(view->url().toLocalFile().endsWith(QStringLiteral("weighing.htm")));
+    loaded.clear();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(waitForLoad(loaded));
+    QVERIFY(view->url().toLocalFile().endsWith(QStringLiteral("toc.htm")));
+    QTRY_COMPARE(focusedLink(), QStringLiteral("weighing.htm"));
+    QVERIFY(IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+
+    // With nowhere to go back to, Escape leaves the help screen.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTRY_VERIFY(!INamingService::instance()->resolve(QStringLiteral("HelpBrowserPresenter")));
+}
+
+void TestHelp::manualOverModalDialog()
+{
+    QDialog dialog(m_fixture->window.get());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* editor = new QLineEdit(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    manager()->showHelpManualRequest();
+    QCoreApplication::processEvents();
+    QVERIFY(!IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+    dialog.close();
+    // Without a dialog the same request opens it.
+    manager()->showHelpManualRequest();
+    QTRY_VERIFY(IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+}
+
+void TestHelp::startPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("country manual") << "en" << "nz" << QStringList{"en", "en_nz"} << "helpmanual/en_nz/toc.htm";
+    QTest::newRow("language manual") << "en" << "nz" << QStringList{"en"} << "helpmanual/en/toc.htm";
+    QTest::newRow("Czech: English") << "cz" << "gb" << QStringList{"en"} << "helpmanual/en/toc.htm";
+}
+
+void TestHelp::startPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, country);
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    // The languages the cases choose are installed on this unit.
+    for (const QString& code : {language, QStringLiteral("en")}) {
+        QFile qm(QStringLiteral("quorvel_%1.qm").arg(code));
+        QVERIFY(qm.open(QIODevice::WriteOnly));
+    }
+    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    regional->setLanguage(language);
+    regional->setCountryCode(country);
+    QCOMPARE(regional->language(), language);
+    for (const QString& folder : present) {
+        QDir().mkpath(QStringLiteral("helpmanual/%1").arg(folder));
+        QFile page(QStringLiteral("helpmanual/%1/toc.htm").arg(folder));
+        QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Append));
+    }
+    QCOMPARE(HelpBrowserWidget::startPage(), expected);
+    QDir(QStringLiteral("helpmanual/en_nz")).removeRecursively();
+}
+
+void TestHelp::title_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("width");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480) << 780;
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600) << 1004;
+}
+
+void TestHelp::title()
+{
+    QFETCH(int, panel);
+    QFETCH(int, width);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    const QString title = HelpBrowserScreenLayoutStrategy::title();
+    QVERIFY2(title.startsWith(QStringLiteral("<table width='%1'>").arg(width)), qPrintable(title));
+    QVERIFY(title.contains(QStringLiteral("<td align='left'>Help</td>")));
+    QVERIFY(title.contains(QStringLiteral("Software Version:") + BuildInfo::fullVersion() + QStringLiteral("</td>")));
+}
+
+void TestHelp::homeHelpEntry()
+{
+    auto* home = m_fixture->window->findChild<HomeWidget*>();
+    QVERIFY(home);
+    const QSharedPointer<AbstractContextAction> help = home->rightActions().value(0);
+    QVERIFY(help && help->action());
+    QCOMPARE(help->action()->text(), QStringLiteral("Help"));
+    help->action()->trigger();
+    QTRY_VERIFY(IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+}
+
+void TestHelp::notificationBubbles()
+{
+    auto* editor = new QLineEdit(m_fixture->window.get());
+    editor->setGeometry(200, 150, 150, 40);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    HelpTestMediator mediator(manager(), nullptr);
+    QVERIFY(BubbleMediator::mediatorList.contains(&mediator));
+
+    mediator.showBubble();
+    QVERIFY(mediator.isShown());
+    QCOMPARE(mediator.shows, 1);
+    // The help key turns a shown bubble into its help and goes no further.
+    QTest::keyClick(editor, Qt::Key_F12);
+    QCOMPARE(mediator.helps, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+    // Any other key hides it.
+    QTest::keyClick(editor, Qt::Key_A);
+    QVERIFY(!mediator.isShown());
+    QCOMPARE(mediator.hides, 1);
+    // A key after it is gone changes nothing.
+    QTest::keyClick(editor, Qt::Key_B);
+    QCOMPARE(mediator.hides, 1);
+
+    // No notification while a help text is shown.
+    manager()->showHelpToolTipRequest(QRect(200, 150, 150, 40), QStringLiteral("Help text"));
+    QVERIFY(manager()->isToolTipVisible());
+    mediator.showBubble();
+    QCOMPARE(mediator.shows, 1);
+}
+
+void TestHelp::linksStayInManual_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("landsOn");
+    QTest::newRow("a page of the manual") << "inside.htm" << "inside.htm";
+    QTest::newRow("a page outside its folder") << "../../outside.htm" << "toc.htm";
+    QTest::newRow("an address on the network") << "http://127.0.0.1:9/page.htm" << "toc.htm";
+}
+
+void TestHelp::linksStayInManual()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, landsOn);
+    const auto write = [](const QString& path, const QString& html) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(html.toUtf8()) > 0;
+    };
+    QVERIFY(write(QStringLiteral("helpmanual/xx/toc.htm"),
+                  QStringLiteral("<html><body><a href=\"%1\">Next</a></body></html>").arg(href)));
+    QVERIFY(write(QStringLiteral("helpmanual/xx/inside.htm"), QStringLiteral("<html><body>Inside</body></html>")));
+    QVERIFY(write(QStringLiteral("outside.htm"), QStringLiteral("<html><body>Outside</body></html>")));
+
+    CustomWebView view(nullptr);
+    view.resize(400, 300);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QSignalSpy loaded(&view, &QWebView::loadFinished);
+    view.load(QUrl::fromLocalFile(QFileInfo(QStringLiteral("helpmanual/xx/toc.htm")).absoluteFilePath()));
+    QVERIFY(waitForLoad(loaded));
+    view.setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(view.page()->mainFrame()->findFirstElement(QStringLiteral("a:focus")).attribute(QStringLiteral("href")),
+                 href);
+    loaded.clear();
+    QTest::keyClick(&view, Qt::Key_Return);
+    if (landsOn != QLatin1String("toc.htm"))
+        QVERIFY(waitForLoad(loaded));
+    else
+        QTest::qWait(300);
+    QVERIFY2(view.url().toLocalFile().endsWith(QStringLiteral("helpmanual/xx/") + landsOn), qPrintable(view.url().toString()));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
