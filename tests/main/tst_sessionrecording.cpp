@@ -1,0 +1,184 @@
+// QUORVEL_TEST_TIMEZONES
+#include "session_program.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kRecordingAnimalA = "982000000000101";
+const QByteArray kRecordingAnimalB = "982000000000102";
+const QByteArray kRecordingAnimalC = "982000000000103";
+// Each recorded weight goes out on the second serial line as "<eid;weight>".
+const QString kRecordingTemplate = QStringLiteral("&lt;${eid};${weight}&gt;");
+const char kRecordingSystemLine[] = "WeightRecorded::onEntry / RecordWeight";
+constexpr int kRecordingWaitMs = 15000;
+// The virtual cell's weights are shown to one division at most.
+constexpr double kRecordingToleranceKg = 1.0;
+
+// The settings document after a first start of the board, edited: the
+// recording mode and the output template of /dev/ttySP0.
+bool recordingPrepareBoard(const TestBoard& board, const QString& mode)
+{
+    {
+        SessionProgram first(board);
+        if (!first.start() || first.stop() != 0)
+            return false;
+    }
+    QFile file(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression recording(QStringLiteral("(<weightRecording\\b[^>]*>)[^<]*(</weightRecording>)"));
+    if (!recording.match(text).hasMatch())
+        return false;
+    text.replace(recording, QStringLiteral("\\1") + mode + QStringLiteral("\\2"));
+    return board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), text.toUtf8());
+}
+
+} // namespace
+
+// The running program records animals end to end: EIDs from a reader line
+// and the load of the virtual cell open, fill and save the animal and weight
+// records; the record key and automatic recording record the weight.
+class TestSessionRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordKeyRecordsEachAnimal();
+    void automaticRecordingNeedsNoKey();
+
+private:
+    // Waits until the weight table holds count rows; the rows, newest last,
+    // as weight, eid, datestamp, timestamp.
+    QList<QVariantList> waitForWeights(const TestBoard& board, int count);
+};
+
+void TestSessionRecording::initTestCase()
+{
+    TestBoard board;
+    QVERIFY(SessionProgram(board).exists());
+}
+
+QList<QVariantList> TestSessionRecording::waitForWeights(const TestBoard& board, int count)
+{
+    QList<QVariantList> rows;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
+        rows = db.rows(QStringLiteral("SELECT w.weight, a.eid, w.datestamp, w.timestamp FROM WeightTable w LEFT JOIN "
+                                      "AnimalTable a ON a.animalid = w.animalid WHERE w.weight IS NOT NULL ORDER BY "
+                                      "w.weightid"));
+        if (rows.size() >= count)
+            break;
+        QTest::qWait(100);
+    } while (clock.elapsed() < kRecordingWaitMs);
+    return rows;
+}
+
+void TestSessionRecording::recordKeyRecordsEachAnimal()
+{
+    TestBoard board;
+    QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_manual")));
+    SessionProgram app(board);
+    QVERIFY(app.start());
+
+    // An unknown EID, a stable load, the record key.
+    QVERIFY(app.load(0));
+    QVERIFY(app.eid(kRecordingAnimalA));
+    QVERIFY(app.load(75));
+    QVERIFY2(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 7\\d(\\.\\d+)?\\s+stable=\\s+true"),
+                            kRecordingWaitMs),
+             app.runLog().right(2000));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(app.press("F1"));
+    QList<QVariantList> rows = waitForWeights(board, 1);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(qAbs(rows.at(0).at(0).toDouble() - 75.0) <= kRecordingToleranceKg, qPrintable(rows.at(0).at(0).toString()));
+    QCOMPARE(rows.at(0).at(1).toByteArray(), kRecordingAnimalA);
+    // Stamps: the local midnight of today and the time of day.
+    const QDateTime now = QDateTime::currentDateTime();
+    QCOMPARE(rows.at(0).at(2).toLongLong(), QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch());
+    QVERIFY(!rows.at(0).at(3).isNull());
+    Q_UNUSED(before);
+    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 1);
+
+    // Within the lock-out the key is swallowed.
+    QVERIFY(app.press("F1"));
+    QTest::qWait(300);
+    QCOMPARE(waitForWeights(board, 1).size(), 1);
+
+    // The next EID starts the next animal.
+    QVERIFY(app.eid(kRecordingAnimalB));
+    QVERIFY(app.load(0));
+    QTest::qWait(1500);
+    QVERIFY(app.load(90));
+    QVERIFY2(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 9\\d(\\.\\d+)?\\s+stable=\\s+true"),
+                            kRecordingWaitMs),
+             app.runLog().right(2000));
+    QVERIFY(app.press("F1"));
+    rows = waitForWeights(board, 2);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).at(1).toByteArray(), kRecordingAnimalB);
+    QVERIFY(qAbs(rows.at(1).at(0).toDouble() - 90.0) <= kRecordingToleranceKg);
+
+    // The key on a moving weight waits for stability.
+    QVERIFY(app.eid(kRecordingAnimalC));
+    QVERIFY(app.load(0));
+    QTest::qWait(1500);
+    QVERIFY(app.load(60));
+    QVERIFY(app.press("F1"));
+    rows = waitForWeights(board, 3);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(2).at(1).toByteArray(), kRecordingAnimalC);
+    QVERIFY2(qAbs(rows.at(2).at(0).toDouble() - 60.0) <= kRecordingToleranceKg, qPrintable(rows.at(2).at(0).toString()));
+
+    // A known EID selects its animal again: no second animal row.
+    QVERIFY(app.eid(kRecordingAnimalA));
+    QVERIFY(app.load(0));
+    QTest::qWait(1500);
+    QVERIFY(app.load(80));
+    QVERIFY(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 8\\d(\\.\\d+)?\\s+stable=\\s+true"),
+                           kRecordingWaitMs));
+    QVERIFY(app.press("F1"));
+    rows = waitForWeights(board, 4);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(3).at(1).toByteArray(), kRecordingAnimalA);
+    SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
+    QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {kRecordingAnimalA}).toInt(), 1);
+    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 4);
+    QCOMPARE(app.stop(), 0);
+}
+
+void TestSessionRecording::automaticRecordingNeedsNoKey()
+{
+    TestBoard board;
+    QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_auto_with_id")));
+    SessionProgram app(board);
+    QVERIFY(app.start());
+    QVERIFY(app.load(0));
+
+    const QList<QPair<QByteArray, double>> animals {{kRecordingAnimalA, 70}, {kRecordingAnimalB, 85}};
+    for (int i = 0; i < animals.size(); ++i) {
+        QVERIFY(app.eid(animals.at(i).first));
+        QVERIFY(app.load(animals.at(i).second));
+        const QList<QVariantList> rows = waitForWeights(board, i + 1);
+        QCOMPARE(rows.size(), i + 1);
+        QCOMPARE(rows.last().at(1).toByteArray(), animals.at(i).first);
+        QVERIFY2(qAbs(rows.last().at(0).toDouble() - animals.at(i).second) <= kRecordingToleranceKg,
+                 qPrintable(rows.last().at(0).toString()));
+        // Stepping off.
+        QVERIFY(app.load(0));
+        QTest::qWait(1500);
+    }
+    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 2);
+    QCOMPARE(app.stop(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSessionRecording)
+#include "tst_sessionrecording.moc"
