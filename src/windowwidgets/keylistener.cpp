@@ -8,6 +8,7 @@
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
+#include "statemachine/isessionscreen.h"
 #include "windowwidgets/isoftkeymenumanagerforkeylistener.h"
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
@@ -204,16 +205,24 @@ bool KeyListener::processEscape(QObject* watched)
             QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow processed esc key";
             return true;
         }
-        // The weighing screen hands Escape to the session state machine
-        // once it exists; the home screen has nowhere to go back to.
-        if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow)
+        // The weighing screen hands Escape to the session state machine;
+        // the home screen has nowhere to go back to.
+        if (weighingScreenShown()) {
+            QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow passed esc key event to SM";
+            emit escapeKeyPressed();
+        } else if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow) {
             m_strategyWindow->popSavedLayoutStrategy(1);
+        }
         QLOG(Log::Debug | Log::Key) << "KeyListener: esc key processed for subwindow";
         return true;
     }
     if (MainWindow::hasTopBarWidgetParent(qobject_cast<QWidget*>(watched))) {
-        if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow)
+        if (weighingScreenShown()) {
+            QLOG(Log::Debug | Log::Key) << "KeyListener: TopBarWidgetParent passed esc key event to SM";
+            emit escapeKeyPressed();
+        } else if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow) {
             m_strategyWindow->popSavedLayoutStrategy(1);
+        }
         QLOG(Log::Debug | Log::Key) << "KeyListener: esc key processed for TopBarWidgetParent";
         return true;
     }
@@ -239,8 +248,21 @@ bool KeyListener::canProcessKeyForSoftKeyMenu(const QKeyEvent* event)
     return false;
 }
 
+bool KeyListener::weighingScreenShown() const
+{
+    const SM::ISessionScreen* screen = SM::ISessionScreen::registered();
+    return screen && screen->isWeighingScreenActive() && QApplication::activeWindow() == m_mainWindow;
+}
+
 bool KeyListener::canProcessKeyForRecord()
 {
+    // On the weighing screen the record key goes to the session state
+    // machine. Ending a field edit on the way is the data-entry form's
+    // work; until it takes part no press commits a value.
+    if (weighingScreenShown()) {
+        emit recordKeyPressed(false);
+        return true;
+    }
     // The record key on the weighing screen joins here with that screen.
     SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
     if (window && window->canProcessRecKeyPressed()) {

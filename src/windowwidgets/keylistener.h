@@ -59,6 +59,9 @@ private:
     // is on and nobody is logged on.
     bool keyDisabled(bool flag) const;
     bool processEscape(QObject* watched);
+    // Whether the main window is the active window and the screen side of
+    // the session state machine says the weighing screen is shown.
+    bool weighingScreenShown() const;
 
     MainWindow* m_mainWindow;
     IMainLayoutWindow* m_layoutWindow;
