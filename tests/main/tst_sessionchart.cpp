@@ -1,9 +1,12 @@
 // QUORVEL_TEST_TIMEZONES
 #include "database/animaltablemodel.h"
+#include "drafting/draftingmodel.h"
 #include "database/database.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "database/weighttablemodel.h"
+#include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -91,11 +94,12 @@ void TestSessionChart::initTestCase()
     QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
     QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
     m_parent = new QObject;
+    Singleton<TelemetryLogger>::construct(m_parent);
     QVERIFY(Initialise::everything(m_parent, false));
     facade()->setVirtualAdcValue(chartCounts(0), 0);
     facade()->setVirtualLoadCell(kChartCellCode, true);
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
-                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->isStable(),
+                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
                              kChartSettleMs);
     machine()->start();
     QTRY_VERIFY(machine()->isRunning());
@@ -110,6 +114,7 @@ void TestSessionChart::cleanupTestCase()
 
 void TestSessionChart::init()
 {
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(false);
     recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
     QVERIFY(settle(0));
     machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
@@ -131,7 +136,12 @@ bool TestSessionChart::settle(double kg)
 {
     facade()->setVirtualAdcValue(chartCounts(kg), 0);
     return QTest::qWaitFor(
-        [this, kg] { return facade()->isStable() && qAbs(LiveWeightModel::_instance->weight().toDouble() - kg) < 1.0; },
+        [this, kg] {
+            // An empty platform is not reported as a stable weight.
+            if (kg == 0)
+                return facade()->weight() == 0.0;
+            return facade()->isStable() && qAbs(facade()->weight() - kg) < 1.0;
+        },
         kChartSettleMs);
 }
 
@@ -192,21 +202,19 @@ void TestSessionChart::endOfAnimalResetsEveryRegion()
         signaller()->eh_RH();
         break;
     case ChartWaitingForRd:
+        // With an animal on the platform the direction goes out once the
+        // weight settles again after the RH.
+        Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
         QVERIFY(settle(30));
         signaller()->eh_RH();
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+        DraftingModel::instance()->setOverride(true, QStringLiteral("1"));
+        QVERIFY(settle(35));
         break;
     }
     QTRY_VERIFY2(machine()->isInState(state), qPrintable(activeText()));
 
     machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
-    if (setup == ChartAwrStable || setup == ChartWaitingForRd) {
-        // With the load still on, the regions that follow it move on again.
-        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
-        QVERIFY2(machine()->isInState(SM::ChartNames::kNoCurrentWeightRecord), qPrintable(activeText()));
-        QVERIFY2(machine()->isInState(SM::ChartNames::kAutoDrafterIdle), qPrintable(activeText()));
-        QCOMPARE(machine()->getAnimalID(), qint64(-1));
-        return;
-    }
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
     QVERIFY(machine()->getAllData().isEmpty());
 }
@@ -257,8 +265,16 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QCOMPARE(recorded.count(), 0);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable")).toInt(), before);
 
-    // Once the database takes rows again the next animal records.
+    // Once the database takes rows again the next animal records, with its
+    // telemetry record.
     QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseWeight")));
+    QVERIFY(TelemetryLogger::exists());
+    TelemetryLogger::instance().setEnabled(true);
+    const auto weightRecordsSent = [] {
+        QFile telemetry(TelemetryLogger::instance().currentFilePath());
+        return telemetry.open(QIODevice::ReadOnly) ? telemetry.readAll().count("\"weight recorded\"") : 0;
+    };
+    const int sentBefore = weightRecordsSent();
     signaller()->eh_EIDReceived(QStringLiteral("982000000006002"));
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
     signaller()->eh_REC(false);
@@ -274,6 +290,7 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
                             {weightId})
                  .toString(),
              QStringLiteral("982000000006002"));
+    QCOMPARE(weightRecordsSent(), sentBefore + 1);
 }
 
 QTEST_MAIN(TestSessionChart)

@@ -35,6 +35,10 @@ bool recordingPrepareBoard(const TestBoard& board, const QString& mode)
     if (!recording.match(text).hasMatch())
         return false;
     text.replace(recording, QStringLiteral("\\1") + mode + QStringLiteral("\\2"));
+    const QRegularExpression output(QStringLiteral("<OnWeightRecorded\\b[^>]*port=\"/dev/ttySP0\"[^>]*/>"));
+    if (!output.match(text).hasMatch())
+        return false;
+    text.replace(output, QStringLiteral("<OnWeightRecorded format=\"%1\" port=\"/dev/ttySP0\"/>").arg(kRecordingTemplate));
     return board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), text.toUtf8());
 }
 
@@ -107,6 +111,10 @@ void TestSessionRecording::recordKeyRecordsEachAnimal()
     QVERIFY(!rows.at(0).at(3).isNull());
     Q_UNUSED(before);
     QCOMPARE(app.countInRunLog(kRecordingSystemLine), 1);
+    QByteArray sent;
+    QVERIFY2(QTest::qWaitFor([&] { return (sent += app.output()).contains("<" + kRecordingAnimalA + ";75"); },
+                             kRecordingWaitMs),
+             sent.constData());
 
     // Within the lock-out the key is swallowed.
     QVERIFY(app.press("F1"));
@@ -177,6 +185,11 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
         QTest::qWait(1500);
     }
     QCOMPARE(app.countInRunLog(kRecordingSystemLine), 2);
+    QByteArray sent;
+    QVERIFY2(QTest::qWaitFor([&] { return (sent += app.output()).contains("<" + kRecordingAnimalB + ";8"); },
+                             kRecordingWaitMs),
+             sent.constData());
+    QVERIFY2(sent.contains("<" + kRecordingAnimalA + ";7"), sent.constData());
     QCOMPARE(app.stop(), 0);
 }
 
