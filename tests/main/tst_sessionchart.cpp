@@ -1,4 +1,5 @@
 // QUORVEL_TEST_TIMEZONES
+#include "animals/fixtagfiltersource.h"
 #include "database/animaltablemodel.h"
 #include "drafting/draftingmodel.h"
 #include "database/database.h"
@@ -15,14 +16,18 @@
 #include "quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
+#include "statemachine/isessionscreen.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "testboard.h"
 #include "testsql.h"
 #include "weighscale/weighscalefacade.h"
+#include "windowwidgets/mainwindow.h"
+#include "database/ifieldattributetable.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +55,17 @@ enum ChartSetup {
     ChartRhReceived,
     ChartWaitingForRd,
 };
+// The weighing screen as the key listener and the guards ask for it, until
+// that screen takes part itself.
+class ChartWeighingScreen : public SM::ISessionScreen
+{
+public:
+    bool isWeighingScreenActive() const override { return true; }
+    QStringList fieldsShownOnDataEntryForm() const override { return {}; }
+    bool isFieldBeingEdited() const override { return false; }
+};
+
+ChartWeighingScreen g_chartWeighingScreen;
 } // namespace
 
 Q_DECLARE_METATYPE(ChartSetup)
@@ -67,6 +83,9 @@ private slots:
     void init();
     void endOfAnimalResetsEveryRegion_data();
     void endOfAnimalResetsEveryRegion();
+    void recordKeyAlongTheRoad();
+    void idsKnownUnknownAndDuplicated();
+    void automaticDrafterRecordsOnRd();
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
 
@@ -83,6 +102,7 @@ private:
 
     TestBoard m_board;
     QObject* m_parent = nullptr;
+    MainWindow* m_window = nullptr;
 };
 
 void TestSessionChart::initTestCase()
@@ -101,13 +121,20 @@ void TestSessionChart::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
                                  && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
                              kChartSettleMs);
-    machine()->start();
+    // As the program starts: the main window starts the machine.
+    SM::ISessionScreen::setInstance(&g_chartWeighingScreen);
+    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTRY_VERIFY(machine()->isRunning());
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
 }
 
 void TestSessionChart::cleanupTestCase()
 {
+    delete m_window;
+    SM::ISessionScreen::setInstance(nullptr);
     WeightRecordingHistoryModel::m_instance.reset();
     delete m_parent;
 }
@@ -217,6 +244,148 @@ void TestSessionChart::endOfAnimalResetsEveryRegion()
     machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
     QVERIFY(machine()->getAllData().isEmpty());
+}
+
+void TestSessionChart::recordKeyAlongTheRoad()
+{
+    const QString eid = QStringLiteral("982000000007001");
+    const qint64 animal = addAnimal(eid);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+
+    // The record key on a stable weight records it at once; a second press
+    // during the lock-out is swallowed. (The engine may report movement soon
+    // after, and a press in the watch states would end the animal, so the
+    // second press is queued while the weight is being recorded.)
+    QVERIFY(settle(42));
+    auto* swallow = qobject_cast<QAbstractTransition*>(
+        INamingService::instance()->resolve(QStringLiteral("RECORD / do nothing...")));
+    QVERIFY(swallow);
+    QSignalSpy swallowed(swallow, &QAbstractTransition::triggered);
+    QMetaObject::Connection again = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this, [this] {
+        machine()->enqueueEventHiPri(new SM::RecordEvent(false));
+    });
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_COMPARE(recorded.count(), 1);
+    disconnect(again);
+    QTRY_COMPARE(swallowed.count(), 1);
+    const qint64 first = machine()->getWeightID();
+    QVERIFY(first != -1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"), {first}).toLongLong(),
+             animal);
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {first}).toDouble()
+                 - 42.0)
+            < 1.0);
+    QTest::qWait(100);
+    QCOMPARE(recorded.count(), 1);
+
+    // The next animal: the key on a moving weight waits for stability.
+    signaller()->eh_EIDReceived(QStringLiteral("982000000007002"));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    facade()->setVirtualAdcValue(chartCounts(58), kChartRampSteps);
+    QTRY_VERIFY(!facade()->isStable());
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordPending));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
+    const qint64 second = machine()->getWeightID();
+    QVERIFY(second != first);
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {second})
+                     .toDouble()
+                 - 58.0)
+            < 1.0);
+    QVERIFY(machine()->isInState(SM::ChartNames::kNoRecordPending));
+
+    // Escape ends the animal; the modified mark of its record is cleared.
+    signaller()->eh_ESC();
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord), qPrintable(activeText()));
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT modified FROM WeightTable WHERE weightid = ?"), {second}).toInt(), 0);
+}
+
+void TestSessionChart::idsKnownUnknownAndDuplicated()
+{
+    const QString known = QStringLiteral("982000000008001");
+    const qint64 animal = addAnimal(known);
+    QSignalSpy unknown(signaller(), &SM::StateMachineSignaller::unknownAnimal);
+
+    // Unknown: held, no animal row until a weight record needs one.
+    const QString stranger = QStringLiteral("982000000008002");
+    signaller()->eh_EIDReceived(stranger);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    QCOMPARE(unknown.count(), 1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {stranger}).toInt(), 0);
+
+    // Known: that animal is selected.
+    signaller()->eh_EIDReceived(known);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+
+    // Duplicated in a field that allows duplicates: the fix-tag list is
+    // filtered to them; back on the weighing screen without a choice the
+    // region starts again.
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                              QStringLiteral("true")));
+    machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (eid) VALUES (?)"), {known}));
+    signaller()->eh_EIDReceived(known);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kFixTagState), qPrintable(activeText()));
+    QCOMPARE(Singleton<QuorvelApp>::instance().fixTagFilterSource()->getValue().toString(), known);
+    emit m_window->weighScreenActivated(true);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                              QStringLiteral("false")));
+}
+
+void TestSessionChart::automaticDrafterRecordsOnRd()
+{
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy rhReplies(signaller(), &SM::StateMachineSignaller::RHResponse);
+    QSignalSpy rdReplies(signaller(), &SM::StateMachineSignaller::RDResponse);
+
+    // An RD without an RH is refused and records nothing.
+    signaller()->eh_RD();
+    QTRY_COMPARE(rdReplies.count(), 1);
+    QCOMPARE(rdReplies.at(0).at(0).toBool(), false);
+    QVERIFY(machine()->isInState(SM::ChartNames::kAutoDrafterIdle));
+
+    // RH: the direction goes out once the animal is weighed and a direction
+    // is there.
+    const QString eid = QStringLiteral("982000000009001");
+    addAnimal(eid);
+    signaller()->eh_EIDReceived(eid);
+    QVERIFY(settle(36));
+    signaller()->eh_RH();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+    QCOMPARE(rhReplies.count(), 0);
+    DraftingModel::instance()->setOverride(true, QStringLiteral("2"));
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWaitingForRD), qPrintable(activeText()));
+    QCOMPARE(rhReplies.count(), 1);
+    QVERIFY(!rhReplies.at(0).at(0).toString().isEmpty());
+
+    // RD records the weight with its direction and is acknowledged, before
+    // the weight is announced.
+    int rdRepliesAtRecord = -1;
+    const QMetaObject::Connection order = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this,
+                                                  [&] { rdRepliesAtRecord = rdReplies.count(); });
+    signaller()->eh_RD();
+    QTRY_COMPARE(recorded.count(), 1);
+    disconnect(order);
+    QCOMPARE(rdRepliesAtRecord, 2);
+    QCOMPARE(rdReplies.count(), 2);
+    QCOMPARE(rdReplies.at(1).at(0).toBool(), true);
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
+                     .toDouble()
+                 - 36.0)
+            < 1.0);
+    QVERIFY(!TestSql::value(QStringLiteral("SELECT draftdirection FROM WeightTable WHERE weightid = ?"), {weightId})
+                 .toString()
+                 .isEmpty());
+    DraftingModel::instance()->setOverride(false, QString());
 }
 
 void TestSessionChart::offspringIsPairedWithTheDam()

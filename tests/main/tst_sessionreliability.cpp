@@ -43,6 +43,25 @@ bool reliabilityPrepareBoard(const TestBoard& board)
     return board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), text.toUtf8());
 }
 
+
+// After a restart: the database is sound and holds every weight that went
+// out before the kill, with its stamps.
+void reliabilityCheckDatabase(const TestBoard& board, const QMap<QString, double>& sent)
+{
+    SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
+    QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+        const QList<QVariantList> rows =
+            db.rows(QStringLiteral("SELECT w.weight, w.datestamp, w.timestamp FROM WeightTable w JOIN AnimalTable a "
+                                   "ON a.animalid = w.animalid WHERE a.eid = ? AND w.weight IS NOT NULL"),
+                    {it.key()});
+        QVERIFY2(rows.size() == 1, qPrintable(it.key()));
+        QCOMPARE(rows.first().at(0).toDouble(), it.value());
+        QVERIFY(!rows.first().at(1).isNull());
+        QVERIFY(!rows.first().at(2).isNull());
+    }
+}
+
 } // namespace
 
 // The program under automatic recording killed at random moments: each
@@ -75,6 +94,9 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
         QVERIFY2(!log.contains(kReliabilityCorruptDb), log.right(2000).constData());
         QVERIFY2(!log.contains(kReliabilityFreshSettings), "the settings document was made afresh");
         QVERIFY2(!log.contains(kReliabilityInvalidSettings), "the settings document was refused");
+        reliabilityCheckDatabase(board, sent);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(app.load(0));
 
         // Animals until the kill.
@@ -88,13 +110,12 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
             app.eid(eid);
             app.load(kg);
             const int stay = int(random.bounded(kReliabilityLongestStayMs));
-            while (clock.elapsed() < killAfterMs && stay > 0) {
+            QElapsedTimer onPlatform;
+            onPlatform.start();
+            while (clock.elapsed() < killAfterMs && onPlatform.elapsed() < stay
+                   && !output.contains("<" + eid + ";")) {
+                QTest::qWait(20);
                 output += app.output();
-                if (clock.elapsed() >= killAfterMs)
-                    break;
-                QTest::qWait(qMin(50, stay));
-                if (output.contains("<" + eid + ";"))
-                    break;
             }
             if (clock.elapsed() >= killAfterMs)
                 break;
@@ -110,18 +131,6 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
             sent.insert(line.captured(1), line.captured(2).toDouble());
         }
 
-        SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
-        QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
-            const QList<QVariantList> rows =
-                db.rows(QStringLiteral("SELECT w.weight, w.datestamp, w.timestamp FROM WeightTable w JOIN AnimalTable a "
-                                       "ON a.animalid = w.animalid WHERE a.eid = ? AND w.weight IS NOT NULL"),
-                        {it.key()});
-            QVERIFY2(rows.size() == 1, qPrintable(it.key()));
-            QCOMPARE(rows.first().at(0).toDouble(), it.value());
-            QVERIFY(!rows.first().at(1).isNull());
-            QVERIFY(!rows.first().at(2).isNull());
-        }
     }
     QVERIFY2(kills >= kReliabilityKills / 2, qPrintable(QString::number(kills)));
     QVERIFY2(!sent.isEmpty(), "no weight was recorded between the kills");
@@ -129,6 +138,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     SessionProgram app(board);
     QVERIFY(app.start());
     QVERIFY(!app.runLog().contains(kReliabilityCorruptDb));
+    reliabilityCheckDatabase(board, sent);
     QCOMPARE(app.stop(), 0);
 }
 
