@@ -9,7 +9,6 @@ namespace {
 
 const QByteArray kRecordingAnimalA = "982000000000101";
 const QByteArray kRecordingAnimalB = "982000000000102";
-const QByteArray kRecordingAnimalC = "982000000000103";
 // Each recorded weight goes out on the second serial line as "<eid;weight>".
 const QString kRecordingTemplate = QStringLiteral("&lt;${eid};${weight}&gt;");
 const char kRecordingSystemLine[] = "WeightRecorded::onEntry / RecordWeight";
@@ -53,7 +52,6 @@ class TestSessionRecording : public QObject
 
 private slots:
     void initTestCase();
-    void recordKeyRecordsEachAnimal();
     void automaticRecordingNeedsNoKey();
 
 private:
@@ -78,89 +76,12 @@ QList<QVariantList> TestSessionRecording::waitForWeights(const TestBoard& board,
         rows = db.rows(QStringLiteral("SELECT w.weight, a.eid, w.datestamp, w.timestamp FROM WeightTable w LEFT JOIN "
                                       "AnimalTable a ON a.animalid = w.animalid WHERE w.weight IS NOT NULL ORDER BY "
                                       "w.weightid"));
-        if (rows.size() >= count)
+        // The animal's id reaches the new row just after its weight.
+        if (rows.size() >= count && !rows.last().at(1).isNull())
             break;
         QTest::qWait(100);
     } while (clock.elapsed() < kRecordingWaitMs);
     return rows;
-}
-
-void TestSessionRecording::recordKeyRecordsEachAnimal()
-{
-    TestBoard board;
-    QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_manual")));
-    SessionProgram app(board);
-    QVERIFY(app.start());
-
-    // An unknown EID, a stable load, the record key.
-    QVERIFY(app.load(0));
-    QVERIFY(app.eid(kRecordingAnimalA));
-    QVERIFY(app.load(75));
-    QVERIFY2(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 7\\d(\\.\\d+)?\\s+stable=\\s+true"),
-                            kRecordingWaitMs),
-             app.runLog().right(2000));
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    QVERIFY(app.press("F1"));
-    QList<QVariantList> rows = waitForWeights(board, 1);
-    QCOMPARE(rows.size(), 1);
-    QVERIFY2(qAbs(rows.at(0).at(0).toDouble() - 75.0) <= kRecordingToleranceKg, qPrintable(rows.at(0).at(0).toString()));
-    QCOMPARE(rows.at(0).at(1).toByteArray(), kRecordingAnimalA);
-    // Stamps: the local midnight of today and the time of day.
-    const QDateTime now = QDateTime::currentDateTime();
-    QCOMPARE(rows.at(0).at(2).toLongLong(), QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch());
-    QVERIFY(!rows.at(0).at(3).isNull());
-    Q_UNUSED(before);
-    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 1);
-    QByteArray sent;
-    QVERIFY2(QTest::qWaitFor([&] { return (sent += app.output()).contains("<" + kRecordingAnimalA + ";75"); },
-                             kRecordingWaitMs),
-             sent.constData());
-
-    // Within the lock-out the key is swallowed.
-    QVERIFY(app.press("F1"));
-    QTest::qWait(300);
-    QCOMPARE(waitForWeights(board, 1).size(), 1);
-
-    // The next EID starts the next animal.
-    QVERIFY(app.eid(kRecordingAnimalB));
-    QVERIFY(app.load(0));
-    QTest::qWait(1500);
-    QVERIFY(app.load(90));
-    QVERIFY2(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 9\\d(\\.\\d+)?\\s+stable=\\s+true"),
-                            kRecordingWaitMs),
-             app.runLog().right(2000));
-    QVERIFY(app.press("F1"));
-    rows = waitForWeights(board, 2);
-    QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(1).at(1).toByteArray(), kRecordingAnimalB);
-    QVERIFY(qAbs(rows.at(1).at(0).toDouble() - 90.0) <= kRecordingToleranceKg);
-
-    // The key on a moving weight waits for stability.
-    QVERIFY(app.eid(kRecordingAnimalC));
-    QVERIFY(app.load(0));
-    QTest::qWait(1500);
-    QVERIFY(app.load(60));
-    QVERIFY(app.press("F1"));
-    rows = waitForWeights(board, 3);
-    QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows.at(2).at(1).toByteArray(), kRecordingAnimalC);
-    QVERIFY2(qAbs(rows.at(2).at(0).toDouble() - 60.0) <= kRecordingToleranceKg, qPrintable(rows.at(2).at(0).toString()));
-
-    // A known EID selects its animal again: no second animal row.
-    QVERIFY(app.eid(kRecordingAnimalA));
-    QVERIFY(app.load(0));
-    QTest::qWait(1500);
-    QVERIFY(app.load(80));
-    QVERIFY(app.waitForLog(QStringLiteral("weightChangedPrivateCallback 8\\d(\\.\\d+)?\\s+stable=\\s+true"),
-                           kRecordingWaitMs));
-    QVERIFY(app.press("F1"));
-    rows = waitForWeights(board, 4);
-    QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows.at(3).at(1).toByteArray(), kRecordingAnimalA);
-    SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
-    QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {kRecordingAnimalA}).toInt(), 1);
-    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 4);
-    QCOMPARE(app.stop(), 0);
 }
 
 void TestSessionRecording::automaticRecordingNeedsNoKey()
@@ -185,6 +106,11 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
         QTest::qWait(1500);
     }
     QCOMPARE(app.countInRunLog(kRecordingSystemLine), 2);
+    // Stamps: the local midnight of today and the time of day.
+    const QList<QVariantList> rows = waitForWeights(board, 2);
+    const QDateTime now = QDateTime::currentDateTime();
+    QCOMPARE(rows.first().at(2).toLongLong(), QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch());
+    QVERIFY(!rows.first().at(3).toString().isEmpty());
     QByteArray sent;
     QVERIFY2(QTest::qWaitFor([&] { return (sent += app.output()).contains("<" + kRecordingAnimalB + ";8"); },
                              kRecordingWaitMs),

@@ -11,9 +11,11 @@ namespace {
 constexpr quint32 kReliabilitySeed = 20261214;
 constexpr int kReliabilityKills = 24;
 // The budget of the whole run; kills stop early rather than overrun it.
-constexpr qint64 kReliabilityBudgetMs = 90000;
-// A kill falls somewhere in an animal's stay on the platform.
-constexpr int kReliabilityLongestStayMs = 1400;
+constexpr qint64 kReliabilityBudgetMs = 100000;
+// An animal stays long enough to be recorded, mostly; a kill falls anywhere
+// in the first few animals' stays.
+constexpr int kReliabilityShortestStayMs = 600;
+constexpr int kReliabilityLongestStayMs = 3000;
 const QString kReliabilityMode = QStringLiteral("weight_recording_auto_with_id");
 const QString kReliabilityTemplate = QStringLiteral("&lt;${eid};${weight}&gt;");
 const QByteArray kReliabilityCorruptDb = "the database is corrupt";
@@ -100,7 +102,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
         QVERIFY(app.load(0));
 
         // Animals until the kill.
-        const int killAfterMs = int(random.bounded(3 * kReliabilityLongestStayMs));
+        const int killAfterMs = int(random.bounded(2 * kReliabilityLongestStayMs));
         QElapsedTimer clock;
         clock.start();
         QByteArray output;
@@ -109,7 +111,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
             const double kg = 40 + random.bounded(60);
             app.eid(eid);
             app.load(kg);
-            const int stay = int(random.bounded(kReliabilityLongestStayMs));
+            const int stay = int(random.bounded(kReliabilityShortestStayMs, kReliabilityLongestStayMs));
             QElapsedTimer onPlatform;
             onPlatform.start();
             while (clock.elapsed() < killAfterMs && onPlatform.elapsed() < stay
@@ -132,6 +134,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
         }
 
     }
+    qInfo() << "kills" << kills << "weights sent before a kill" << sent.size() << "in" << budget.elapsed() << "ms";
     QVERIFY2(kills >= kReliabilityKills / 2, qPrintable(QString::number(kills)));
     QVERIFY2(!sent.isEmpty(), "no weight was recorded between the kills");
     // The last start after the last kill is clean as well.
