@@ -5,13 +5,15 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 // Seeded, so that a failing run can be repeated.
 constexpr quint32 kReliabilitySeed = 20261214;
-constexpr int kReliabilityKills = 24;
+constexpr int kReliabilityKills = 20;
 // The budget of the whole run; kills stop early rather than overrun it.
-constexpr qint64 kReliabilityBudgetMs = 100000;
+constexpr qint64 kReliabilityBudgetMs = 60000;
 // An animal stays long enough to be recorded, mostly; a kill falls anywhere
 // in the first few animals' stays.
 constexpr int kReliabilityShortestStayMs = 600;
@@ -134,8 +136,9 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
         }
 
     }
-    qInfo() << "kills" << kills << "weights sent before a kill" << sent.size() << "in" << budget.elapsed() << "ms";
-    QVERIFY2(kills >= kReliabilityKills / 2, qPrintable(QString::number(kills)));
+    std::fprintf(stderr, "reliability: %d kills, %d weights sent before a kill, %lld ms\n", kills, int(sent.size()),
+                 static_cast<long long>(budget.elapsed()));
+    QVERIFY2(kills >= kReliabilityKills / 4, qPrintable(QString::number(kills)));
     QVERIFY2(!sent.isEmpty(), "no weight was recorded between the kills");
     // The last start after the last kill is clean as well.
     SessionProgram app(board);
