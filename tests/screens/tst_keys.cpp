@@ -103,9 +103,10 @@ private slots:
     void escapePerScreen();
     void escapeInDialogs();
     void disabledListenerReportsKeys();
-    void nobodyLoggedOnLeavesKeysAlone();
     void recordAndEscapeOnTheWeighingScreen_data();
     void recordAndEscapeOnTheWeighingScreen();
+    // Last: the security record it writes stays cached for the process.
+    void nobodyLoggedOnLeavesKeysAlone();
 
 private:
     QSharedPointer<KeysCountingAction> counting(int index) const

@@ -294,15 +294,18 @@ void TestAnimalRecordActions::damIsTheGivenOrCurrentAnimal()
     SM::setDamID(&current);
     QCOMPARE(machine()->getDamID(), qint64(-1));
 
-    machine()->setAnimalID(7);
-    machine()->setWeightID(70);
+    const qint64 dam = ModelsFixture::addAnimal(QStringLiteral("D1"));
+    const qint64 damRecord = ModelsFixture::addRecord(dam, 1);
+    machine()->setAnimalID(dam);
+    machine()->setWeightID(damRecord);
     SM::setDamID(&current);
-    QCOMPARE(machine()->getDamID(), qint64(7));
-    QCOMPARE(machine()->getDamWeightRecordID(), qint64(70));
+    QCOMPARE(machine()->getDamID(), dam);
+    QCOMPARE(machine()->getDamWeightRecordID(), damRecord);
 
-    SM::SetDamEvent given(9);
+    const qint64 other = ModelsFixture::addAnimal(QStringLiteral("D2"));
+    SM::SetDamEvent given(other);
     SM::setDamID(&given);
-    QCOMPARE(machine()->getDamID(), qint64(9));
+    QCOMPARE(machine()->getDamID(), other);
     SM::clearDam(nullptr);
     QCOMPARE(machine()->getDamID(), qint64(-1));
     QCOMPARE(machine()->getDamWeightRecordID(), qint64(-1));
