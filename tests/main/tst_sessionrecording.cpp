@@ -105,7 +105,16 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
         QVERIFY(app.load(0));
         QTest::qWait(1500);
     }
-    QCOMPARE(app.countInRunLog(kRecordingSystemLine), 2);
+    // The first animal again: it is selected, and with the setup's use of
+    // existing records its weight row of this session takes the new weight.
+    QVERIFY(app.eid(kRecordingAnimalA));
+    QVERIFY(app.load(64));
+    QVERIFY(QTest::qWaitFor([&] { return app.countInRunLog(kRecordingSystemLine) == 3; }, kRecordingWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(waitForWeights(board, 2).first().at(0).toDouble() - 64.0) <= kRecordingToleranceKg,
+                             kRecordingWaitMs);
+    QCOMPARE(waitForWeights(board, 2).size(), 2);
+    SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
+    QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {QString::fromLatin1(kRecordingAnimalA)}).toInt(), 1);
     // Stamps: the local midnight of today and the time of day.
     const QList<QVariantList> rows = waitForWeights(board, 2);
     const QDateTime now = QDateTime::currentDateTime();
