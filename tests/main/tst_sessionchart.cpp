@@ -86,6 +86,7 @@ private slots:
     void recordKeyAlongTheRoad();
     void idsKnownUnknownAndDuplicated();
     void automaticDrafterRecordsOnRd();
+    void automaticRecordingWithAndWithoutId();
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
 
@@ -142,6 +143,8 @@ void TestSessionChart::cleanupTestCase()
 void TestSessionChart::init()
 {
     Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(false);
+    // An RH of an earlier case leaves automatic drafting marked in progress.
+    signaller()->setAutoDraftingInProcess(false);
     recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
     QVERIFY(settle(0));
     machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
@@ -280,6 +283,11 @@ void TestSessionChart::recordKeyAlongTheRoad()
             < 1.0);
     QTest::qWait(100);
     QCOMPARE(recorded.count(), 1);
+    // The session keeps the resolution the weight was recorded with.
+    QVERIFY(TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"),
+                           {TestSql::value(QStringLiteral("SELECT sessionid FROM WeightTable WHERE weightid = ?"), {first})})
+                .toDouble()
+            > 0);
 
     // The next animal: the key on a moving weight waits for stability.
     signaller()->eh_EIDReceived(QStringLiteral("982000000007002"));
@@ -386,6 +394,36 @@ void TestSessionChart::automaticDrafterRecordsOnRd()
                  .toString()
                  .isEmpty());
     DraftingModel::instance()->setOverride(false, QString());
+}
+
+void TestSessionChart::automaticRecordingWithAndWithoutId()
+{
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+
+    // Without an ID: stable for the stability time, recorded without a key.
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoNoId);
+    QVERIFY(settle(45));
+    QTRY_COMPARE(recorded.count(), 1);
+    QVERIFY(machine()->isInState(SM::ChartNames::kAWRReadyToRecord));
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
+                                {machine()->getWeightID()})
+                     .toDouble()
+                 - 45.0)
+            < 1.0);
+    QVERIFY(settle(0));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentWeightRecord));
+
+    // With an ID and the no-EID time-out: no ID comes, the time-out records.
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithIdTimeout);
+    recording()->setNoEidTimeoutEnabled(true);
+    recording()->setNoEidTimeoutValue(0.8);
+    QTRY_VERIFY(inInitialStates());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(settle(47));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
+    QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
+    recording()->setNoEidTimeoutEnabled(false);
 }
 
 void TestSessionChart::offspringIsPairedWithTheDam()
