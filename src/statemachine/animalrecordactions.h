@@ -7,6 +7,9 @@ namespace SM {
 // Decide which animal row is current when an ID arrives, make rows for
 // unknown IDs, forget the current animal, tell the forms what happened to
 // the animal's identity, and set or clear the dam of offspring pairing.
+// A store that refuses the animal (a refused insert or ID write, a row gone
+// between the guard and the action) is a logged error: the action leaves no
+// current animal and posts EOA, so every region starts again.
 
 // The animal with the received ID becomes current; its stored values join
 // the data buffer.
