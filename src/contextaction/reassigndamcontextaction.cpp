@@ -1,6 +1,7 @@
 #include "contextaction/reassigndamcontextaction.h"
 
 #include "database/animaltablemodel.h"
+#include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "field/relationalfield.h"
@@ -32,6 +33,28 @@ void ReassignDamContextAction::eh_actionTriggered()
         QLOG(Log::Error | Log::Data) << "ReassignDamContextAction::eh_actionTriggered - no record tables";
         return;
     }
+    // The offspring's columns, its status and both dams' counts change
+    // together or not at all.
+    SqlTransaction transaction;
+    if (transaction.beginFailed()) {
+        QLOG(Log::Error | Log::Data) << "ReassignDamContextAction::eh_actionTriggered - no transaction, pairing"
+                                     << "unchanged" << m_animalId << m_damId;
+        return;
+    }
+    m_writesOk = true;
+    pairingSteps();
+    if (!m_writesOk) {
+        transaction.rollback();
+        QLOG(Log::Error | Log::Data) << "ReassignDamContextAction::eh_actionTriggered - a write failed, pairing"
+                                     << "unchanged" << m_animalId << m_damId;
+        return;
+    }
+    if (!transaction.commit())
+        QLOG(Log::Error | Log::Data) << "ReassignDamContextAction::eh_actionTriggered - not committed" << m_animalId;
+}
+
+void ReassignDamContextAction::pairingSteps()
+{
     // Away from the present dam first.
     const qint64 existing = _existingDamID();
     if (existing != -1) {
@@ -134,16 +157,21 @@ void ReassignDamContextAction::_updateOffspringCount(int delta)
         count = 0;
     // A record id of -1 names no row: nothing to write.
     if (pairingRecord != -1) {
-        weights->updateOneField(pairingRecord, WeightTableModel::kParentalStatusColumnName,
+        m_writesOk = weights->updateOneField(pairingRecord, WeightTableModel::kParentalStatusColumnName,
                                 delta > 0 ? QVariant(WeightTableModel::kParentalStatus_Offspring())
-                                          : QVariant(QVariant::String));
+                                          : QVariant(QVariant::String))
+                     && m_writesOk;
     }
     if (damRecord != -1) {
-        const int newCount = count + delta;
-        weights->updateOneField(damRecord, WeightTableModel::kOffspringCountColumnName, newCount);
-        weights->updateOneField(damRecord, WeightTableModel::kParentalStatusColumnName,
-                                newCount != 0 ? QVariant(WeightTableModel::kParentalStatus_Dam())
-                                              : QVariant(QVariant::String));
+        // A count that was already 0 stays there: no dam has fewer than
+        // no offspring.
+        const int newCount = qMax(0, count + delta);
+        m_writesOk = weights->updateOneField(damRecord, WeightTableModel::kOffspringCountColumnName, newCount)
+                     && m_writesOk;
+        m_writesOk = weights->updateOneField(damRecord, WeightTableModel::kParentalStatusColumnName,
+                                             newCount != 0 ? QVariant(WeightTableModel::kParentalStatus_Dam())
+                                                           : QVariant(QVariant::String))
+                     && m_writesOk;
     }
 }
 
@@ -152,13 +180,15 @@ void ReassignDamContextAction::_populateRelationalFields()
     const AVMap dam = AnimalTableModel::m_instance->getAnimalData(m_damId);
     for (const QSharedPointer<RelationalField>& field : relationalFields()) {
         const QVariant value = dam.value(field->baseField()->dbColumn());
-        AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(),
-                                                     value.isValid() ? value : QVariant(QVariant::String));
+        m_writesOk = AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(),
+                                                                  value.isValid() ? value : QVariant(QVariant::String))
+                     && m_writesOk;
     }
 }
 
 void ReassignDamContextAction::_clearOutRelationalFields()
 {
     for (const QSharedPointer<RelationalField>& field : relationalFields())
-        AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(), QVariant(QVariant::String));
+        m_writesOk = AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(), QVariant(QVariant::String))
+                     && m_writesOk;
 }

@@ -30,6 +30,8 @@ public slots:
     void eh_actionTriggered();
 
 private:
+    // The steps of one pairing, inside the transaction of eh_actionTriggered.
+    void pairingSteps();
     // The animal whose ID the animal's relational fields hold; -1 when none.
     qint64 _existingDamID() const;
     qint64 _getAnimalPairingWeightRecordId() const;
@@ -47,4 +49,6 @@ private:
     qint64 m_damId;
     qint64 m_sessionId;
     IFieldManager* m_fieldManager;
+    // False once a write of the running pairing failed.
+    bool m_writesOk = true;
 };

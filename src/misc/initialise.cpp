@@ -63,6 +63,8 @@
 #include "serialport/serialportmanager.h"
 #include "settings/factorysettings.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/mainstate.h"
+#include "statemachine/sessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
@@ -538,7 +540,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     mapper->registerAbstractFeature(DraftingModel::instance(parent));
     mapper->registerAbstractFeature(GroupWeighingModel::instance(parent));
 
-    // Phase 5: the session state machine object, and its signaller.
+    // Phase 5: the session state machine object, and its signaller; the main
+    // window's start() runs the main chart.
+    SM::SessionStateMachine::setChartBuilder([](QStateMachine* stateMachine) -> QState* {
+        return new SM::MainState(stateMachine);
+    });
     SM::ISessionStateMachine::Initialise(parent);
     SM::ISessionStateMachine* machine
         = asserting_cast<SM::ISessionStateMachine*>(INamingService::instance()->resolve(SM::ISessionStateMachine::Name()));

@@ -19,6 +19,17 @@ inline const QString kStable = QStringLiteral("Stable");
 inline const QString kRHReceived = QStringLiteral("RHReceived");
 inline const QString kWaitingForRD = QStringLiteral("WaitingForRD");
 inline const QString kRecordLockOut = QStringLiteral("RecordLockOut");
+inline const QString kFixTagState = QStringLiteral("FixTagState");
+inline const QString kNoCurrentWeightRecord = QStringLiteral("NoCurrentWeightRecord");
+inline const QString kWeightRecordOpen = QStringLiteral("WeightRecordOpen");
+inline const QString kDataRecorded = QStringLiteral("DataRecorded");
+inline const QString kPEOAMove = QStringLiteral("PEOAMove");
+inline const QString kNoRecordPending = QStringLiteral("NoRecordPending");
+inline const QString kUnstable = QStringLiteral("Unstable");
+inline const QString kDamIdle = QStringLiteral("DamIdle");
+inline const QString kNoDam = QStringLiteral("NoDam");
+inline const QString kDamSet = QStringLiteral("DamSet");
+inline const QString kMainState = QStringLiteral("MainState");
 } // namespace ChartNames
 
 } // namespace SM

@@ -14,12 +14,14 @@ class Stable : public StateBase
 {
 public:
     static QString Name() { return ChartNames::kStable; }
-    explicit Stable(QState* parent)
-        : StateBase(Name(), QState::ExclusiveStates, parent)
-    {
-    }
+    explicit Stable(QState* parent);
     bool awrIDTimedOut() const { return m_awrIDTimedOut; }
     void setAwrIDTimedOut(bool timedOut) { m_awrIDTimedOut = timedOut; }
+
+protected:
+    // Times the stability and, when the setup asks for it, the wait for an ID.
+    void onEntry(QEvent* event) override;
+    void onExit(QEvent* event) override;
 
 private:
     bool m_awrIDTimedOut = false;
@@ -30,15 +32,15 @@ class RHReceived : public StateBase
 {
 public:
     static QString Name() { return ChartNames::kRHReceived; }
-    explicit RHReceived(QState* parent)
-        : StateBase(Name(), QState::ExclusiveStates, parent)
-    {
-    }
+    explicit RHReceived(QState* parent);
     bool hadIDTimeout() const { return m_idTimedOut; }
     void setIDTimedOut(bool timedOut) { m_idTimedOut = timedOut; }
 
+protected:
+    void onEntry(QEvent* event) override;
+
 private:
-    bool m_idTimedOut = false;
+    bool m_idTimedOut = true;
 };
 
 // Waiting for the automatic drafter's RD: whether an RH1 has arrived.
@@ -46,12 +48,14 @@ class WaitingForRD : public StateBase
 {
 public:
     static QString Name() { return ChartNames::kWaitingForRD; }
-    explicit WaitingForRD(QState* parent)
-        : StateBase(Name(), QState::ExclusiveStates, parent)
-    {
-    }
+    explicit WaitingForRD(QState* parent);
     bool receivedRH1() const { return m_receivedRH1; }
     void setReceivedRH1Flag(bool received) { m_receivedRH1 = received; }
+
+protected:
+    // Freezes the live weight and answers the drafter's RH with the direction.
+    void onEntry(QEvent* event) override;
+    void onExit(QEvent* event) override;
 
 private:
     bool m_receivedRH1 = false;
@@ -62,12 +66,15 @@ class RecordLockOut : public StateBase
 {
 public:
     static QString Name() { return ChartNames::kRecordLockOut; }
-    explicit RecordLockOut(QState* parent)
-        : StateBase(Name(), QState::ExclusiveStates, parent)
-    {
-    }
+    // How long the record key is locked out after a recording.
+    static constexpr int REC_KEY_LOCK_OUT_TIME = 1000;
+    explicit RecordLockOut(QState* parent);
     bool recordKeyEnabled() const { return m_recordKeyEnabled; }
-    void setRecordKeyEnable(bool enabled) { m_recordKeyEnabled = enabled; }
+    void setRecordKeyEnable(bool enabled);
+
+protected:
+    // Disables the record key and starts the lock-out timer.
+    void onEntry(QEvent* event) override;
 
 private:
     bool m_recordKeyEnabled = true;

@@ -44,6 +44,11 @@ ISessionScreen* ISessionScreen::instance()
     return g_sessionScreen ? g_sessionScreen : &fallback;
 }
 
+ISessionScreen* ISessionScreen::registered()
+{
+    return g_sessionScreen;
+}
+
 void ISessionScreen::setInstance(ISessionScreen* screen)
 {
     g_sessionScreen = screen;

@@ -20,6 +20,8 @@ public:
 
     // The registered screen side, or the default one; never null.
     static ISessionScreen* instance();
+    // The registered screen side; null while only the default answers.
+    static ISessionScreen* registered();
     // Registers (or, with null, withdraws) the screen side.
     static void setInstance(ISessionScreen* screen);
 

@@ -1,6 +1,15 @@
 #include "statemachine/sessionstatemachine.h"
 
 #include "database/database.h"
+#include "database/databasetableeventpublisher.h"
+#include "drafting/draftingmodel.h"
+#include "field/fieldmanager.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "serialport/electronicidportmodel.h"
+#include "weighscale/weighscalefacade.h"
+#include "windowwidgets/keylistener.h"
+#include "windowwidgets/mainwindow.h"
 #include "database/ifieldattributetable.h"
 #include "database/recorddate.h"
 #include "database/sqlutils.h"
@@ -109,6 +118,7 @@ void SessionStateMachine::start()
         DebugLogger::assertFail("!_machine", __FILE__, __LINE__);
         return;
     }
+    connectInputs();
     m_machine = new TimingProfiledStateMachine(this);
     const ChartBuilder& builder = ssmChartBuilder();
     QState* top = builder ? builder(m_machine) : nullptr;
@@ -123,6 +133,83 @@ void SessionStateMachine::start()
     QV_ASSERT(ok);
     m_machine->start();
     m_chartStarted = true;
+}
+
+void SessionStateMachine::connectInputs()
+{
+    QLOG(Log::Debug | Log::State) << "SessionStateMachine::start";
+    StateMachineSignaller* sig = &m_signaller;
+    const auto check = [](bool ok) { QV_ASSERT(ok); };
+    const auto missing = [](const char* what) {
+        QLOG(Log::Warning | Log::State) << "SessionStateMachine::start - not connected, none exists:" << what;
+    };
+    INamingService* names = INamingService::instance();
+
+    if (auto* keys = qobject_cast<KeyListener*>(names->resolve(KeyListener::Name()))) {
+        check(connect(keys, &KeyListener::escapeKeyPressed, sig, &StateMachineSignaller::eh_ESC));
+        check(connect(keys, &KeyListener::recordKeyPressed, sig, &StateMachineSignaller::eh_REC));
+    } else {
+        missing("KeyListener");
+    }
+    if (ElectronicIDPortModel* eids = ElectronicIDPortModel::instance())
+        check(connect(eids, &ElectronicIDPortModel::eidReceived, sig, &StateMachineSignaller::eh_EIDReceived));
+    else
+        missing("ElectronicIDPortModel");
+    // The ID playback joins when it is built.
+    missing("LoggingModel");
+    if (LiveWeightModel* live = LiveWeightModel::_instance) {
+        check(connect(live, &LiveWeightModel::returnToZero, sig, &StateMachineSignaller::eh_ReturnToZero));
+        check(connect(live, &LiveWeightModel::stableChanged, sig, &StateMachineSignaller::eh_stableChanged));
+        check(connect(live, &LiveWeightModel::movement, sig, &StateMachineSignaller::eh_movement));
+        check(connect(live, &LiveWeightModel::weightChanged, sig, &StateMachineSignaller::eh_changeOfWeight));
+        check(connect(live, &LiveWeightModel::refGrossAtoDCountsChanged, sig,
+                      &StateMachineSignaller::eh_recordRefGrossAtoDCountsChanged));
+        check(connect(live, &LiveWeightModel::overrideWeightEntered, sig,
+                      &StateMachineSignaller::eh_overrideWeightEntered));
+    } else {
+        missing("LiveWeightModel");
+    }
+    check(connect(DraftingModel::instance(), &DraftingModel::valueChanged, sig,
+                  &StateMachineSignaller::eh_draftingValueChanged));
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    if (IFieldAttributeTable* attributes = app.fieldAttributeTable())
+        check(connect(attributes->publisher(), &DatabaseTableEventPublisher::rowUpdated, sig,
+                      &StateMachineSignaller::eh_fieldAttributeUpdated));
+    if (LiveWeightModel* live = LiveWeightModel::_instance)
+        check(connect(live, &LiveWeightModel::leftZero, sig, &StateMachineSignaller::eh_leftZero));
+    if (auto* window = qobject_cast<MainWindow*>(names->resolve(QStringLiteral("MainWindow"))))
+        check(connect(window, &MainWindow::weighScreenActivated, sig, &StateMachineSignaller::eh_weighScreenActivated));
+    else
+        missing("MainWindow");
+    if (RecordingSetupModel* recording = app.recordingSetupModel()) {
+        check(connect(recording, &RecordingSetupModel::idEntryCreatesFileRecordChanged, sig,
+                      &StateMachineSignaller::eh_systemSettingChanged));
+        check(connect(recording, &RecordingSetupModel::repeatValueOverwritesChanged, sig,
+                      &StateMachineSignaller::eh_systemSettingChanged));
+        check(connect(recording, &RecordingSetupModel::useExistingRecordsChanged, sig,
+                      &StateMachineSignaller::eh_systemSettingChanged));
+        check(connect(recording, &RecordingSetupModel::weightRecordingChanged, sig,
+                      &StateMachineSignaller::eh_systemSettingChanged));
+    }
+    if (WeighScaleFacade* facade = app.weighScaleFacade())
+        check(connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, sig,
+                      &StateMachineSignaller::eh_systemSettingChanged));
+    if (auto* fields = dynamic_cast<FieldManager*>(app.fieldManager())) {
+        check(connect(fields, &FieldManager::fieldTypeChanged, sig, &StateMachineSignaller::eh_systemSettingChanged));
+        check(connect(fields, &FieldManager::fieldIsIDChanged, sig, &StateMachineSignaller::eh_systemSettingChanged));
+    }
+    if (Database* db = Database::m_instance) {
+        check(connect(db->m_animalTablePublisher, &DatabaseTableEventPublisher::rowUpdated, sig,
+                      &StateMachineSignaller::eh_animalRowUpdated));
+        check(connect(db->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted, sig,
+                      &StateMachineSignaller::eh_animalRowDeleted));
+        check(connect(db->m_weightTablePublisher, &DatabaseTableEventPublisher::rowUpdated, sig,
+                      &StateMachineSignaller::eh_weightRowUpdated));
+        check(connect(db->m_weightTablePublisher, &DatabaseTableEventPublisher::rowDeleted, sig,
+                      &StateMachineSignaller::eh_weightRowDeleted));
+    } else {
+        missing("Database");
+    }
 }
 
 void SessionStateMachine::enqueueEventHiPri(QEvent* event)

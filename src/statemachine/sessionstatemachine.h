@@ -109,6 +109,9 @@ public:
     void refreshAutoCalData();
 
 private:
+    // The signaller's inputs from the keypad, readers, live weight, drafting,
+    // settings and table publishers; an input not built is logged and left.
+    void connectInputs();
     // The affix rule shared by the prefix and suffix buffers.
     static void setAffixData(AVMap& buffer, const AVMap& values);
     bool saveCurrentSettings();

@@ -13,6 +13,7 @@
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/bubblemediator.h"
+#include "statemachine/isessionscreen.h"
 #include "windowwidgets/isoftkeymenumanagerforkeylistener.h"
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
@@ -365,16 +366,24 @@ bool KeyListener::processEscape(QObject* watched)
             QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow processed esc key";
             return true;
         }
-        // The weighing screen hands Escape to the session state machine
-        // once it exists; the home screen has nowhere to go back to.
-        if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow)
+        // The weighing screen hands Escape to the session state machine;
+        // the home screen has nowhere to go back to.
+        if (weighingScreenShown()) {
+            QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow passed esc key event to SM";
+            emit escapeKeyPressed();
+        } else if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow) {
             m_strategyWindow->popSavedLayoutStrategy(1);
+        }
         QLOG(Log::Debug | Log::Key) << "KeyListener: esc key processed for subwindow";
         return true;
     }
     if (MainWindow::hasTopBarWidgetParent(qobject_cast<QWidget*>(watched))) {
-        if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow)
+        if (weighingScreenShown()) {
+            QLOG(Log::Debug | Log::Key) << "KeyListener: TopBarWidgetParent passed esc key event to SM";
+            emit escapeKeyPressed();
+        } else if (!IsOnScreen<HomeScreenLayoutStrategy>() && m_strategyWindow) {
             m_strategyWindow->popSavedLayoutStrategy(1);
+        }
         QLOG(Log::Debug | Log::Key) << "KeyListener: esc key processed for TopBarWidgetParent";
         return true;
     }
@@ -424,9 +433,24 @@ bool KeyListener::canProcessKeyForContextMenu(int key)
     }
 }
 
+bool KeyListener::weighingScreenShown() const
+{
+    const SM::ISessionScreen* screen = SM::ISessionScreen::registered();
+    return screen && screen->isWeighingScreenActive() && QApplication::activeWindow() == m_mainWindow;
+}
+
 bool KeyListener::canProcessKeyForRecord()
 {
-    // The record key on the weighing screen joins here with that screen.
+    // On the weighing screen the record key goes to the session state
+    // machine, after the open menu is closed and the field being edited has
+    // kept or dropped its value.
+    if (weighingScreenShown()) {
+        ContextMenuManager* menu = m_mainWindow->contextMenuManager().data();
+        if (menu && menu->isContextMenuPresent())
+            menu->closeContextMenuRequest();
+        emit recordKeyPressed(MainWindow::endActiveEditingOfDataFields());
+        return true;
+    }
     SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
     if (window && window->canProcessRecKeyPressed()) {
         QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow processed reckey";

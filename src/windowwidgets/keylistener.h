@@ -108,6 +108,9 @@ private:
     bool processSymbolKeypadKey(QObject* watched, QKeyEvent* event);
     bool processHelpBubbles(QObject* watched, int key);
     ToolTipManager* toolTipManager() const;
+    // Whether the main window is the active window and the screen side of
+    // the session state machine says the weighing screen is shown.
+    bool weighingScreenShown() const;
 
     MainWindow* m_mainWindow;
     IMainLayoutWindow* m_layoutWindow;

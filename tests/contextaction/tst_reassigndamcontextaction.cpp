@@ -19,6 +19,8 @@ private slots:
     void removesPairing();
     void removesPairingOfUnknownDam();
     void damWithoutRecordKeepsCount();
+    void countNeverBelowZero();
+    void refusedWriteLeavesPairingUnchanged();
 
 private:
     QString pairingState() const;
@@ -106,6 +108,26 @@ void TestReassignDamContextAction::damWithoutRecordKeepsCount()
     trigger(m_calf, dam);
     QCOMPARE(pairingState(), QStringLiteral("Z1/-/Off; 0/-; 0/-"));
     QVERIFY(!TestSql::value(QStringLiteral("SELECT 1 FROM WeightTable WHERE animalid = ?"), {dam}).isValid());
+}
+
+void TestReassignDamContextAction::countNeverBelowZero()
+{
+    // Linked to X while X's record counts no offspring.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dameid = 'X1' WHERE animalid = ?"), {m_calf}));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET parentalstatus = 'Off' WHERE animalid = ?"), {m_calf}));
+    trigger(m_calf, -1);
+    QCOMPARE(pairingState(), QStringLiteral("-/-/-; 0/-; 0/-"));
+}
+
+void TestReassignDamContextAction::refusedWriteLeavesPairingUnchanged()
+{
+    trigger(m_calf, m_damX);
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER rdca_refuse_count BEFORE UPDATE OF offspringcount ON "
+                                         "WeightTable BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
+    // Moving to Y fails at the first count: nothing of the move stays.
+    trigger(m_calf, m_damY);
+    QCOMPARE(pairingState(), QStringLiteral("X1/VX/Off; 1/Dam; 0/-"));
+    QVERIFY(LayoutTestDb::logText().contains(QLatin1String("a write failed, pairing")));
 }
 
 QTEST_MAIN(TestReassignDamContextAction)

@@ -11,6 +11,7 @@
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "security/isecuritymanager.h"
+#include "statemachine/isessionscreen.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -73,6 +74,17 @@ public:
     AbstractLayoutStrategy* cloneStrategy() override { return new KeysOtherScreen(mainLayoutWindow(), nullptr); }
 };
 
+// The screen side of the session state machine: whether the weighing
+// screen is shown.
+class KeysSessionScreen : public SM::ISessionScreen
+{
+public:
+    bool isWeighingScreenActive() const override { return weighing; }
+    QStringList fieldsShownOnDataEntryForm() const override { return {}; }
+    bool isFieldBeingEdited() const override { return false; }
+    bool weighing = true;
+};
+
 } // namespace
 
 class TestKeys : public QObject
@@ -91,6 +103,9 @@ private slots:
     void escapePerScreen();
     void escapeInDialogs();
     void disabledListenerReportsKeys();
+    void recordAndEscapeOnTheWeighingScreen_data();
+    void recordAndEscapeOnTheWeighingScreen();
+    // Last: the security record it writes stays cached for the process.
     void nobodyLoggedOnLeavesKeysAlone();
 
 private:
@@ -126,6 +141,7 @@ void TestKeys::init()
 
 void TestKeys::cleanup()
 {
+    SM::ISessionScreen::setInstance(nullptr);
     m_fixture.reset();
     s_keysSoftKeys.clear();
 }
@@ -305,6 +321,42 @@ void TestKeys::nobodyLoggedOnLeavesKeysAlone()
     QCOMPARE(window->layoutStrategyStack().size(), 3);
     m_fixture->press(Qt::Key_F4);
     QCOMPARE(counting(0)->triggered, 1);
+}
+
+void TestKeys::recordAndEscapeOnTheWeighingScreen_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("weighing");
+    QTest::newRow("weighing screen shown") << true << true;
+    QTest::newRow("another screen shown") << true << false;
+    QTest::newRow("no screen side yet") << false << true;
+}
+
+void TestKeys::recordAndEscapeOnTheWeighingScreen()
+{
+    QFETCH(bool, registered);
+    QFETCH(bool, weighing);
+    KeysSessionScreen screen;
+    screen.weighing = weighing;
+    if (registered)
+        SM::ISessionScreen::setInstance(&screen);
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new KeysOtherScreen(nullptr, nullptr));
+    const int depth = window->layoutStrategyStack().size();
+    QSignalSpy records(window->keyListener(), &KeyListener::recordKeyPressed);
+    QSignalSpy escapes(window->keyListener(), &KeyListener::escapeKeyPressed);
+    const bool toMachine = registered && weighing;
+
+    m_fixture->press(Qt::Key_F1);
+    m_fixture->press(Qt::Key_Escape);
+
+    QCOMPARE(records.count(), toMachine ? 1 : 0);
+    if (toMachine)
+        QCOMPARE(records.first().first().toBool(), false);
+    // Escape goes to the machine on the weighing screen, else back a screen.
+    QCOMPARE(escapes.count(), toMachine ? 1 : 0);
+    QCOMPARE(window->layoutStrategyStack().size(), toMachine ? depth : depth - 1);
+    SM::ISessionScreen::setInstance(nullptr);
 }
 
 QTEST_MAIN(TestKeys)

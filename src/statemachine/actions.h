@@ -1,0 +1,6 @@
+#pragma once
+
+// Every action of the chart.
+#include "statemachine/animalrecordactions.h"
+#include "statemachine/controlactions.h"
+#include "statemachine/recorddataactions.h"

@@ -1,0 +1,372 @@
+#include "statemachine/weightrecordstates.h"
+
+#include "database/weighttablemodel.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "misc/cast.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
+#include "statemachine/actions.h"
+#include "statemachine/customevents.h"
+#include "statemachine/flagstates.h"
+#include "statemachine/guards.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "statemachine/transition.h"
+
+#include <QMultiMap>
+
+namespace SM {
+
+namespace {
+
+const QString kWeightRegionDosagePrefix = QStringLiteral("ttf");
+const QString kWeightRegionDosageSuffix = QStringLiteral("drugdosage");
+
+ISessionStateMachine* weightRegionMachine()
+{
+    ISessionStateMachine* machine = ISessionStateMachine::instance();
+    QV_ASSERT(machine);
+    return machine;
+}
+
+qint64 weightRegionSession()
+{
+    return CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
+}
+
+// A weight-table field that is not the group count.
+AndedGuards weightRegionWeighingField()
+{
+    OredGuards* either = new OredGuards;
+    (*either) || isTreatmentField || inTable(WeightTableModel::_instance);
+    AndedGuards guards;
+    guards[GuardPtr(either)][Not(isGroupCountField)];
+    return guards;
+}
+
+AndedGuards weightRegionGroupCountField()
+{
+    AndedGuards guards;
+    guards[inTable(WeightTableModel::_instance)][isGroupCountField];
+    return guards;
+}
+
+} // namespace
+
+// ---- NoCurrentWeightRecord ----
+
+NoCurrentWeightRecord::NoCurrentWeightRecord(QState* parent)
+    : StateBase(Name(), QState::ExclusiveStates, parent)
+{
+    AndedGuards repeat;
+    repeat[inTable(WeightTableModel::_instance)][isRepeatField];
+    Transition::create(QStringLiteral("NoCurrentWeightRecord: DataEntry [ weighing field ][ repeat field ] / set "
+                                      "repeat value"),
+                       this, nullptr, DataEntry, repeat, ActionList(bufferRepeatData));
+    ActionList groupCount(bufferData);
+    groupCount.add(bufferGroupCountData);
+    Transition::create(QStringLiteral("NoCurrentWeightRecord: DataEntry [ weighing field ][ group count field ] / "
+                                      "bufferGroupCount value"),
+                       this, nullptr, DataEntry, weightRegionGroupCountField(), groupCount);
+}
+
+void NoCurrentWeightRecord::onEntry(QEvent* event)
+{
+    StateBase::onEntry(event);
+    ISessionStateMachine* machine = weightRegionMachine();
+    StateMachineSignaller* signaller = machine->getSignaller();
+    QLOG(Log::Debug | Log::State) << "NoCurrentWeightRecord: entry / display repeat and auto inc data";
+    signaller->emitFeaturesUpdated(machine->getAllRepeatData());
+    signaller->emitFeaturesUpdated(machine->getAllAutoIncData());
+    if (isGroupWeighingFeatureEnabled(nullptr)) {
+        QLOG(Log::Debug | Log::State) << "NoCurrentWeightRecord: entry [ group weighing ] / reset group count";
+        machine->resetGroupCount();
+        signaller->emitFeaturesUpdated(machine->getGroupCountData());
+    }
+}
+
+// ---- WeightRecordOpen ----
+
+WeightRecordOpen::WeightRecordOpen(QState* parent)
+    : NestedState(Name(), QState::ExclusiveStates, parent)
+{
+    ActionList associate(updateAnimalIDInWeightRecord);
+    associate.add(updateAnimalIDInTreatmentRecord);
+    Transition::create(QStringLiteral("AnimalRecordOpened / save association from WeightRecord to AnimalRecord"), this,
+                       nullptr, ARO, associate);
+
+    ActionList groupCount(bufferData);
+    groupCount.add(bufferGroupCountData);
+    Transition::create(QStringLiteral("AnimalRecordOpened: DataEntry [ weighing field ][ group count field ] / "
+                                      "bufferGroupCount value"),
+                       this, nullptr, DataEntry, weightRegionGroupCountField(), groupCount);
+
+    ActionList saveAll(saveDataEntryFields);
+    saveAll.add(saveAbstractFeatures);
+    Transition::create(QStringLiteral("DataEntered( field ) [!loadbarConnected] / save saveDataEntryFields + Abstract "
+                                      "Features"),
+                       this, nullptr, DataEntry, AndedGuards()[Not(loadbarConnected)], saveAll);
+
+    Transition::create(QStringLiteral("DraftDirection changed [!loadbarConnected] / save Abstract Features"), this,
+                       nullptr, DraftDirection, AndedGuards()[Not(loadbarConnected)], ActionList(saveAbstractFeatures));
+
+    ActionList endAndRecord(sendEOA);
+    endAndRecord.add(sendREC);
+    Transition::create(QStringLiteral("RECORD [ Not( loadbarConnected ) ][ isInOffSpringPairingMode ]/ send EOA, "
+                                      "defer"),
+                       this, nullptr, RECORD, AndedGuards()[Not(loadbarConnected)][isInOffSpringPairingMode],
+                       endAndRecord);
+}
+
+void WeightRecordOpen::onEntry(QEvent* event)
+{
+    StateBase::onEntry(event);
+    ISessionStateMachine* machine = weightRegionMachine();
+    StateMachineSignaller* signaller = machine->getSignaller();
+    WeightTableModel* weights = WeightTableModel::_instance;
+    QV_ASSERT(weights);
+
+    const qint64 existing = weights->weightRecordForAnimalInSession(machine->getAnimalID(), weightRegionSession());
+    if (existing != -1 && useExistingRecords(nullptr)) {
+        QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry [ use existing records ] / select" << existing;
+        machine->setWeightID(existing);
+        signaller->emitOverwrittenRecord();
+    }
+    if (machine->getWeightID() == -1) {
+        QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry / create weight record";
+        machine->setWeightID(weights->addWeightRecordWithoutWeight(machine->getAnimalID(), weightRegionSession()));
+    }
+    if (machine->getWeightID() == -1) {
+        // The database refused the row: nothing can be recorded for this
+        // animal, so the chart goes back to no current animal.
+        QLOG(Log::Error | Log::State) << "WeightRecordOpen::onEntry - no weight record could be opened, ending the "
+                                         "animal";
+        sendEOA(nullptr);
+        return;
+    }
+
+    if (event && event->type() == QEvent::Type(DataEntry)) {
+        const AVMap entered = asserting_cast<const DataEntryEvent*>(event)->getData();
+        const QString key = entered.isEmpty() ? QString() : entered.firstKey();
+        if (key.startsWith(kWeightRegionDosagePrefix, Qt::CaseInsensitive)
+            && key.endsWith(kWeightRegionDosageSuffix, Qt::CaseInsensitive)) {
+            bool isNumber = false;
+            const double dosage = entered.value(key).toString().toDouble(&isNumber);
+            if (!isNumber || !(dosage > 0)) {
+                QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry [ no dosage ] / clear repeat value of" << key;
+                machine->setRepeatData(key, QString());
+            }
+        }
+    }
+
+    QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry / save buffered data";
+    saveRepeatFields(nullptr);
+    saveNonRepeatFields(false);
+    if (machine->getDamID() != -1 && machine->getDamID() != machine->getAnimalID()) {
+        QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry [ dam set ] / mark offspring";
+        weights->updateOneField(machine->getWeightID(), WeightTableModel::kParentalStatusColumnName,
+                                WeightTableModel::kParentalStatus_Offspring());
+    }
+    if (!loadbarConnected(nullptr))
+        saveAbstractFeatures(nullptr);
+    QLOG(Log::Debug | Log::State) << "WeightRecordOpen: entry / send WeightRecordOpened";
+    machine->enqueueEventHiPri(new QEvent(QEvent::Type(WRO)));
+
+    // What the record already holds goes back on the form: no weight, and of
+    // the fields only data fields and the recalculated direction.
+    AVMap stored = weights->getAllDataOfAvailableColumns(machine->getWeightID());
+    IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();
+    for (auto it = stored.begin(); it != stored.end();) {
+        bool drop = it.key() == WeightTableModel::kWeightColumnName;
+        if (!drop && fields) {
+            const FieldPtr field = fields->getField(it.key(), true);
+            drop = field && field->category() != 1
+                   && it.key() != WeightTableModel::kRecalcDraftDirectionColumnName;
+        }
+        it = drop ? stored.erase(it) : std::next(it);
+    }
+    if (!stored.isEmpty())
+        machine->setData(stored);
+    signaller->emitWeightRecordOpened(machine->getWeightID());
+    if (!stored.isEmpty())
+        signaller->emitFeaturesUpdated(stored);
+}
+
+void WeightRecordOpen::onExit(QEvent* event)
+{
+    StateBase::onExit(event);
+    QLOG(Log::Debug | Log::State) << "WeightRecordOpen: exit / close weight record.";
+    weightRegionMachine()->setWeightID(-1);
+}
+
+// ---- DataRecorded ----
+
+DataRecorded::DataRecorded(QState* parent)
+    : NestedState(Name(), QState::ExclusiveStates, parent)
+{
+    ActionList saveAll(saveDataEntryFields);
+    saveAll.add(saveAbstractFeatures);
+    Transition::create(QStringLiteral("DataEntered( field )[ Weight Field ][Offspring Pairing Mode] / save Abstract "
+                                      "Features"),
+                       this, nullptr, DataEntry, AndedGuards()[isWeightField][isInOffSpringPairingMode], saveAll);
+    Transition::create(QStringLiteral("DataEntered( field ) [!loadbarConnected] / save Abstract Features"), this,
+                       nullptr, DataEntry, AndedGuards()[Not(loadbarConnected)], saveAll);
+    Transition::create(QStringLiteral("DataEntered( field )[ Weighing Field ] / save field"), this, nullptr, DataEntry,
+                       weightRegionWeighingField(), ActionList(saveDataEntryFields));
+    ActionList groupCount(bufferData);
+    groupCount.add(bufferGroupCountData);
+    Transition::create(QStringLiteral("DataEntered( field )[ isGroupCountField ] / bufferGroupCountData "), this,
+                       nullptr, DataEntry, weightRegionGroupCountField(), groupCount);
+    Transition::create(QStringLiteral("StableChanged [ weightStable ] / bufferAllAbsctractFeatures"), this, nullptr,
+                       STABILITY, weightStable, ActionList(bufferAllAbsctractFeatures));
+    ActionList endAndRecord(sendEOA);
+    endAndRecord.add(sendREC);
+    Transition::create(QStringLiteral("RECORD [ Not( loadbarConnected ) ]/ send EOA, defer"), this, nullptr, RECORD,
+                       AndedGuards()[Not(loadbarConnected)], endAndRecord);
+    Transition::create(QStringLiteral("ZERO / sendEOA"), this, nullptr, ZERO, ActionList(sendEOA));
+    Transition::create(QStringLiteral("ReturnToZero / send EOA"), this, nullptr, ReturnToZero, ActionList(sendEOA));
+}
+
+// ---- WeightRecorded ----
+
+WeightRecorded::WeightRecorded(QState* parent)
+    : NestedState(Name(), QState::ExclusiveStates, parent)
+{
+    ActionList groupCount(bufferData);
+    groupCount.add(bufferGroupCountData).add(saveDataEntryFields);
+    Transition::create(QStringLiteral("WeightRecorded: DataEntry [ weighing field ][ group count field ] / "
+                                      "bufferGroupCount value"),
+                       this, nullptr, DataEntry, weightRegionGroupCountField(), groupCount);
+    ActionList endAndDefer(sendEOA);
+    endAndDefer.add(toggleStability).add(&reQueue<QEvent>);
+    Transition::create(QStringLiteral("RECORD / toggleStability send EOA, defer"), this, nullptr, RECORD,
+                       AndedGuards()[Not(inState(ChartNames::kAWRReadyToRecord))], endAndDefer);
+    Transition::create(QStringLiteral("RecordRefGrossAtoDCounts / update refGrossAtoDCounts"), this, nullptr,
+                       RecordRefGrossAtoDCounts,
+                       ActionList(static_cast<ActionFunction>(&updateRefGrossAtoDCountsInWeightRecord)));
+    ActionList lookup(sendPreEOA);
+    lookup.add(sendEOA).add(emitPreIdLookupOfAnotherAnimalSignal);
+    Transition::create(QStringLiteral("DataRecorded: IDEntryStarted / sendPreEOA, send EOA, "
+                                      "resetDampingLatchedStateFlag, emitPreIdLookupSignalOfAnotherAnimal"),
+                       this, nullptr, IDEntryStarted, lookup);
+    Transition::create(QStringLiteral("PreID / sendEOA"), this, nullptr, PreID, ActionList(sendEOA));
+}
+
+void WeightRecorded::onEntry(QEvent* event)
+{
+    StateBase::onEntry(event);
+    QLOG(Log::System | Log::State) << "WeightRecorded::onEntry / RecordWeight";
+    ISessionStateMachine* machine = weightRegionMachine();
+    StateMachineSignaller* signaller = machine->getSignaller();
+    const bool fromDrafter = event && event->type() == QEvent::Type(ADRecord);
+
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / record key lock-out";
+    machine->setRecordKeyLockout(true);
+    signaller->emitWeightRecordingStatus(true, machine->getAllData(), false);
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / write the weight";
+    const bool written = updateWeightInWeightRecord();
+    if (!written) {
+        // The record stays open without a weight; nothing may report one.
+        QLOG(Log::Error | Log::State) << "WeightRecorded::onEntry - the weight could not be written to record"
+                                      << machine->getWeightID();
+        if (fromDrafter)
+            SendRDResponse(false)(event);
+        return;
+    }
+    signaller->emitDataEnteredForWeightTable(machine->getWeightID());
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / save calculated fields";
+    saveAutoCalculationFields(nullptr);
+    saveAbstractFeatures(nullptr);
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / freeze";
+    machine->setFreeze(true);
+    if (fromDrafter)
+        SendRDResponse(true)(event);
+    signaller->emitAwaitingForAWR(QList<QString>());
+    updateAnimalIdState(nullptr);
+
+    // Both buffers whole: a column in both occurs twice, the repeat value last.
+    QMultiMap<QString, QVariant> both(machine->getAllData());
+    const AVMap repeat = machine->getAllRepeatData();
+    for (auto it = repeat.cbegin(); it != repeat.cend(); ++it)
+        both.insert(it.key(), it.value());
+    const AVMap recorded = both;
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / emit weightRecorded";
+    signaller->emitWeightRecorded(recorded);
+    if (TelemetryLogger::exists()) {
+        TelemetryLogger::instance().addData(recorded);
+        TelemetryLogger::instance().record(QStringLiteral("weighing"), QStringLiteral("weight recorded"));
+    }
+}
+
+void WeightRecorded::onExit(QEvent* event)
+{
+    StateBase::onExit(event);
+    ISessionStateMachine* machine = weightRegionMachine();
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: exit / recording over, clear modified mark, unfreeze";
+    machine->getSignaller()->emitWeightRecordingStatus(false, machine->getAllData(), false);
+    if (WeightTableModel::_instance && machine->getWeightID() != -1)
+        WeightTableModel::_instance->setModified(machine->getWeightID(), false);
+    machine->setFreeze(false);
+}
+
+// ---- RecordLockOut ----
+
+RecordLockOut::RecordLockOut(QState* parent)
+    : StateBase(Name(), QState::ExclusiveStates, parent)
+{
+    Transition::create(QStringLiteral("RECORD / do nothing..."), this, nullptr, RECORD);
+    Transition::create(QStringLiteral("ChangeOfWeight / send EOA [isInMotionWeighingMode]"), this, nullptr,
+                       ChangeOfWeight, isInMotionWeighingMode, ActionList(sendEOA));
+}
+
+void RecordLockOut::setRecordKeyEnable(bool enabled)
+{
+    QLOG(Log::Debug | Log::State) << "RecordLockOut::setRecordKeyEnable():" << (enabled ? "true" : "false");
+    m_recordKeyEnabled = enabled;
+}
+
+void RecordLockOut::onEntry(QEvent* event)
+{
+    StateBase::onEntry(event);
+    QLOG(Log::Debug | Log::State) << "RecordLockOut: entry / disable record key, start lock-out timer";
+    SetRecordKeyDisable(nullptr);
+    startRecordKeyTimer(nullptr);
+}
+
+// ---- PEOAStart, PEOAMove ----
+
+PEOAStart::PEOAStart(QState* parent)
+    : StateBase(Name(), QState::ExclusiveStates, parent)
+{
+    Transition::create(QStringLiteral("ChangeOfWeight: [ isInMotionWeighingMode ] / send EOA"), this, nullptr,
+                       ChangeOfWeight, isInMotionWeighingMode, ActionList(sendEOA));
+}
+
+void PEOAStart::onEntry(QEvent* event)
+{
+    StateBase::onEntry(event);
+    QLOG(Log::Debug | Log::State) << "PEOAStart: entry / in PEOAStart";
+    asserting_cast<ISessionStateMachine*>(INamingService::instance()->resolve(ISessionStateMachine::Name()))
+        ->setIsInPEOAStartState(true);
+}
+
+void PEOAStart::onExit(QEvent* event)
+{
+    StateBase::onExit(event);
+    QLOG(Log::Debug | Log::State) << "PEOAStart: exit / out of PEOAStart";
+    asserting_cast<ISessionStateMachine*>(INamingService::instance()->resolve(ISessionStateMachine::Name()))
+        ->setIsInPEOAStartState(false);
+}
+
+PEOAMove::PEOAMove(QState* parent)
+    : StateBase(Name(), QState::ExclusiveStates, parent)
+{
+    Transition::create(QStringLiteral("ChangeOfWeight [!AnimalRecordOpen] / send EOA"), this, nullptr, ChangeOfWeight,
+                       AndedGuards()[Not(inState(ChartNames::kAnimalRecordOpen))], ActionList(sendEOA));
+}
+
+} // namespace SM

@@ -1,0 +1,207 @@
+#pragma once
+
+// The real program on a private simulated board, driven as the unit is: EIDs
+// and the virtual load cell's commands on a serial line's far end, keypad
+// keys through the simulated keypad's key file, and the database, log and
+// settings document read back from the board.
+
+#include "../serialport/serial_simend.h"
+#include "testboard.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// SCALE debug (zero and stability) and the SYSTEM lines into the log file.
+const QByteArray kSessionProgramLoggerSettings =
+    "<Korvath-Logger-Settings>\n"
+    " <LogConfiguration enable_loc=\"false\" maxFileSize=\"20000000\">\n"
+    "  <log_on_severities>DEBUG|INFO|WARNING|ERROR</log_on_severities>\n"
+    "  <log_on_types>SCALE</log_on_types>\n"
+    "  <outputTo>LOGFILE</outputTo>\n"
+    " </LogConfiguration>\n"
+    "</Korvath-Logger-Settings>\n";
+
+constexpr int kSessionProgramStartMs = 30000;
+// The virtual cell's readings: no load, and counts per kilogram (2 mV/V,
+// 2000 kg).
+constexpr int kSessionProgramZeroCounts = 0x1D70;
+constexpr double kSessionProgramCountsPerKg = (0x5EF9 - 0x1D70) / 1000.0;
+
+class SessionProgram
+{
+public:
+    explicit SessionProgram(const TestBoard& board)
+        : m_board(board)
+    {
+        m_program = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/src/QuorvelQtApp");
+    }
+    ~SessionProgram() { kill(); }
+
+    bool exists() const { return QFile::exists(m_program); }
+
+    // Starts the program and waits for its power-up zero.
+    bool start()
+    {
+        m_board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"), kSessionProgramLoggerSettings);
+        m_logStart = log().size();
+        m_process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process->setProcessEnvironment(environment);
+        m_process->setWorkingDirectory(m_board.workDir());
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->start(m_program, {QStringLiteral("--board-root"), m_board.root()});
+        if (!m_process->waitForStarted(5000))
+            return false;
+        if (!waitForLog(QStringLiteral("nearZeroStableChangedPrivateCallback\\(\\) stable: true"), kSessionProgramStartMs))
+            return false;
+        m_line = std::make_unique<SimEnd>(m_board.path(QStringLiteral("/sim/ttySP1")));
+        m_output = std::make_unique<SimEnd>(m_board.path(QStringLiteral("/sim/ttySP0")));
+        return m_line->isOpen() && m_output->isOpen() && m_line->exchange("{KVCE02}", 2).contains("[]");
+    }
+
+    void kill()
+    {
+        m_line.reset();
+        m_output.reset();
+        if (!m_process || m_process->state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
+        m_process->waitForFinished(5000);
+    }
+
+    // Ends the program as the launcher does; its exit code.
+    int stop()
+    {
+        m_line.reset();
+        m_output.reset();
+        if (!m_process || m_process->state() == QProcess::NotRunning)
+            return -1;
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
+        m_process->waitForFinished(kSessionProgramStartMs);
+        return m_process->exitCode();
+    }
+
+    bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
+
+    // The load on the platform, in kilograms.
+    bool load(double kg)
+    {
+        const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
+        const QByteArray command = "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
+        return m_line->exchange(command, 2).contains("[]");
+    }
+
+    // An EID reader's line.
+    bool eid(const QByteArray& eid) { return m_line->write("LA\t" + eid + "\r\n"); }
+
+    // A key of the keypad ("F1", "Escape" ...).
+    bool press(const QByteArray& key)
+    {
+        return m_board.writeFile(QStringLiteral("/sim/keys"), key + '\n');
+    }
+
+    // What the output port sent since the last call.
+    QByteArray output() { return m_output ? m_output->readFor(20) : QByteArray(); }
+
+    QByteArray log() const
+    {
+        QByteArray text;
+        for (const char* name : {"/tmp/logfiles/QuorvelQtApp.old.log", "/tmp/logfiles/QuorvelQtApp.log"}) {
+            QFile file(m_board.path(QString::fromLatin1(name)));
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
+        return text;
+    }
+    // The log written since the last start.
+    QByteArray runLog() const { return log().mid(m_logStart); }
+    int countInRunLog(const QByteArray& text) const { return runLog().count(text); }
+
+    bool waitForLog(const QString& pattern, int timeoutMs)
+    {
+        const QRegularExpression expression(pattern);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (expression.match(QString::fromLatin1(runLog())).hasMatch())
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    SimEnd* line() { return m_line.get(); }
+
+private:
+    const TestBoard& m_board;
+    QString m_program;
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<SimEnd> m_line;
+    std::unique_ptr<SimEnd> m_output;
+    int m_logStart = 0;
+};
+
+// A read-only look at the board's database from the test.
+class SessionDbReader
+{
+public:
+    explicit SessionDbReader(const QString& file)
+        : m_name(QStringLiteral("sessionreader_%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.open();
+    }
+    ~SessionDbReader()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    // Every row of the statement, each as its columns.
+    QList<QVariantList> rows(const QString& statement, const QVariantList& values = {}) const
+    {
+        QList<QVariantList> result;
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(statement);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return result;
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i);
+            result << row;
+        }
+        return result;
+    }
+    QVariant value(const QString& statement, const QVariantList& values = {}) const
+    {
+        const QList<QVariantList> all = rows(statement, values);
+        return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace

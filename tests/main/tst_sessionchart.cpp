@@ -1,0 +1,504 @@
+// QUORVEL_TEST_TIMEZONES
+#include "animals/fixtagfiltersource.h"
+#include "database/animaltablemodel.h"
+#include "drafting/draftingmodel.h"
+#include "database/database.h"
+#include "database/weightrecordinghistorymodel.h"
+#include "database/weighttablemodel.h"
+#include "logging/telemetrylogger.h"
+#include "misc/initialise.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/simulatedadcloadcell_sim.h"
+#include "platform/simulatedboard.h"
+#include "quorvelapp.h"
+#include "statemachine/chartnames.h"
+#include "statemachine/customevents.h"
+#include "statemachine/isessionscreen.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "testboard.h"
+#include "testsql.h"
+#include "weighscale/weighscalefacade.h"
+#include "windowwidgets/mainwindow.h"
+#include "database/ifieldattributetable.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+constexpr int kChartSettleMs = 20000;
+constexpr int kChartCellCode = 2;
+// A ramp of this many readings keeps the weight moving for a while.
+constexpr int kChartRampSteps = 40;
+
+int chartCounts(double kg)
+{
+    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
+                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+}
+
+// How a row drives the chart before the end of the animal.
+enum ChartSetup {
+    ChartUnknownId,
+    ChartAnimalOpen,
+    ChartWeightRecorded,
+    ChartRecordPending,
+    ChartAwrStable,
+    ChartRhReceived,
+    ChartWaitingForRd,
+};
+// The weighing screen as the key listener and the guards ask for it, until
+// that screen takes part itself.
+class ChartWeighingScreen : public SM::ISessionScreen
+{
+public:
+    bool isWeighingScreenActive() const override { return true; }
+    QStringList fieldsShownOnDataEntryForm() const override { return {}; }
+    bool isFieldBeingEdited() const override { return false; }
+};
+
+ChartWeighingScreen g_chartWeighingScreen;
+} // namespace
+
+Q_DECLARE_METATYPE(ChartSetup)
+
+// The main chart in the program's own start-up, on a simulated board: the
+// regions along an animal's road, the end of the animal from each
+// configuration, offspring pairing and a refused insert.
+class TestSessionChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void endOfAnimalResetsEveryRegion_data();
+    void endOfAnimalResetsEveryRegion();
+    void recordKeyAlongTheRoad();
+    void idsKnownUnknownAndDuplicated();
+    void automaticDrafterRecordsOnRd();
+    void automaticRecordingWithAndWithoutId();
+    void offspringIsPairedWithTheDam();
+    void refusedInsertEndsTheAnimalOnly();
+
+private:
+    SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
+    SM::StateMachineSignaller* signaller() const { return machine()->getSignaller(); }
+    RecordingSetupModel* recording() const { return Singleton<QuorvelApp>::instance().recordingSetupModel(); }
+    WeighScaleFacade* facade() const { return Singleton<QuorvelApp>::instance().weighScaleFacade(); }
+    bool inInitialStates() const;
+    QString activeText() const { return machine()->getCurrentState(); }
+    // Puts kg on the platform and waits for it to be stable.
+    bool settle(double kg);
+    qint64 addAnimal(const QString& eid);
+
+    TestBoard m_board;
+    QObject* m_parent = nullptr;
+    MainWindow* m_window = nullptr;
+};
+
+void TestSessionChart::initTestCase()
+{
+    QVERIFY(m_board.isValid());
+    QVERIFY(SimulatedBoard::prepare());
+    createT<INamingService>(QCoreApplication::instance());
+    QString reason;
+    QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
+    QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
+    m_parent = new QObject;
+    Singleton<TelemetryLogger>::construct(m_parent);
+    QVERIFY(Initialise::everything(m_parent, false));
+    facade()->setVirtualAdcValue(chartCounts(0), 0);
+    facade()->setVirtualLoadCell(kChartCellCode, true);
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
+                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
+                             kChartSettleMs);
+    // As the program starts: the main window starts the machine.
+    SM::ISessionScreen::setInstance(&g_chartWeighingScreen);
+    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(machine()->isRunning());
+    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+}
+
+void TestSessionChart::cleanupTestCase()
+{
+    delete m_window;
+    SM::ISessionScreen::setInstance(nullptr);
+    WeightRecordingHistoryModel::m_instance.reset();
+    delete m_parent;
+}
+
+void TestSessionChart::init()
+{
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(false);
+    // An RH of an earlier case leaves automatic drafting marked in progress.
+    signaller()->setAutoDraftingInProcess(false);
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
+    QVERIFY(settle(0));
+    machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
+    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+}
+
+bool TestSessionChart::inInitialStates() const
+{
+    using namespace SM::ChartNames;
+    for (const QString& name : {kNoCurrentAnimalRecord, kNoCurrentWeightRecord, kNoRecordPending, kUnstable,
+                                kAutoDrafterIdle, kNoDam}) {
+        if (!machine()->isInState(name))
+            return false;
+    }
+    return machine()->getAnimalID() == -1 && machine()->getWeightID() == -1;
+}
+
+bool TestSessionChart::settle(double kg)
+{
+    facade()->setVirtualAdcValue(chartCounts(kg), 0);
+    return QTest::qWaitFor(
+        [this, kg] {
+            // An empty platform is not reported as a stable weight.
+            if (kg == 0)
+                return facade()->weight() == 0.0;
+            return facade()->isStable() && qAbs(facade()->weight() - kg) < 1.0;
+        },
+        kChartSettleMs);
+}
+
+qint64 TestSessionChart::addAnimal(const QString& eid)
+{
+    TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (eid) VALUES (?)"), {eid});
+    return TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE eid = ?"), {eid}).toLongLong();
+}
+
+void TestSessionChart::endOfAnimalResetsEveryRegion_data()
+{
+    QTest::addColumn<ChartSetup>("setup");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("unknown ID") << ChartUnknownId << SM::ChartNames::kUnknownID;
+    QTest::newRow("animal record open") << ChartAnimalOpen << SM::ChartNames::kAnimalRecordOpen;
+    QTest::newRow("weight recorded, lock-out") << ChartWeightRecorded << SM::ChartNames::kRecordLockOut;
+    QTest::newRow("record pending") << ChartRecordPending << SM::ChartNames::kRecordPending;
+    QTest::newRow("automatic recording stable") << ChartAwrStable << SM::ChartNames::kStable;
+    QTest::newRow("drafter RH received") << ChartRhReceived << SM::ChartNames::kRHReceived;
+    QTest::newRow("drafter waiting for RD") << ChartWaitingForRd << SM::ChartNames::kWaitingForRD;
+}
+
+void TestSessionChart::endOfAnimalResetsEveryRegion()
+{
+    QFETCH(ChartSetup, setup);
+    QFETCH(QString, state);
+    static int animal = 0;
+    const QString eid = QStringLiteral("98200000000%1").arg(4000 + ++animal);
+    switch (setup) {
+    case ChartUnknownId:
+        signaller()->eh_EIDReceived(eid);
+        break;
+    case ChartAnimalOpen:
+        addAnimal(eid);
+        signaller()->eh_EIDReceived(eid);
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+        signaller()->eh_DataEntry(WeightTableModel::kAnimalNotesColumnName, QStringLiteral("note"));
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kWeightRecordOpen));
+        break;
+    case ChartWeightRecorded:
+        addAnimal(eid);
+        signaller()->eh_EIDReceived(eid);
+        QVERIFY(settle(64));
+        signaller()->eh_REC(false);
+        break;
+    case ChartRecordPending:
+        QVERIFY(settle(10));
+        facade()->setVirtualAdcValue(chartCounts(50), kChartRampSteps);
+        QTRY_VERIFY(!facade()->isStable());
+        signaller()->eh_REC(false);
+        break;
+    case ChartAwrStable:
+        // Waits for an ID that does not come.
+        recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithId);
+        QVERIFY(settle(20));
+        break;
+    case ChartRhReceived:
+        signaller()->eh_RH();
+        break;
+    case ChartWaitingForRd:
+        // With an animal on the platform the direction goes out once the
+        // weight settles again after the RH.
+        Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
+        QVERIFY(settle(30));
+        signaller()->eh_RH();
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+        DraftingModel::instance()->setOverride(true, QStringLiteral("1"));
+        QVERIFY(settle(35));
+        break;
+    }
+    QTRY_VERIFY2(machine()->isInState(state), qPrintable(activeText()));
+
+    machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
+    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+    QVERIFY(machine()->getAllData().isEmpty());
+}
+
+void TestSessionChart::recordKeyAlongTheRoad()
+{
+    const QString eid = QStringLiteral("982000000007001");
+    const qint64 animal = addAnimal(eid);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+
+    // The record key on a stable weight records it at once; a second press
+    // during the lock-out is swallowed. (The engine may report movement soon
+    // after, and a press in the watch states would end the animal, so the
+    // second press is queued while the weight is being recorded.)
+    QVERIFY(settle(42));
+    auto* swallow = qobject_cast<QAbstractTransition*>(
+        INamingService::instance()->resolve(QStringLiteral("RECORD / do nothing...")));
+    QVERIFY(swallow);
+    QSignalSpy swallowed(swallow, &QAbstractTransition::triggered);
+    QMetaObject::Connection again = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this, [this] {
+        machine()->enqueueEventHiPri(new SM::RecordEvent(false));
+    });
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_COMPARE(recorded.count(), 1);
+    disconnect(again);
+    QTRY_COMPARE(swallowed.count(), 1);
+    const qint64 first = machine()->getWeightID();
+    QVERIFY(first != -1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"), {first}).toLongLong(),
+             animal);
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {first}).toDouble()
+                 - 42.0)
+            < 1.0);
+    QTest::qWait(100);
+    QCOMPARE(recorded.count(), 1);
+    // The session keeps the resolution the weight was recorded with.
+    QVERIFY(TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"),
+                           {TestSql::value(QStringLiteral("SELECT sessionid FROM WeightTable WHERE weightid = ?"), {first})})
+                .toDouble()
+            > 0);
+
+    // The next animal: the key on a moving weight waits for stability.
+    signaller()->eh_EIDReceived(QStringLiteral("982000000007002"));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    facade()->setVirtualAdcValue(chartCounts(58), kChartRampSteps);
+    QTRY_VERIFY(!facade()->isStable());
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordPending));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
+    const qint64 second = machine()->getWeightID();
+    QVERIFY(second != first);
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {second})
+                     .toDouble()
+                 - 58.0)
+            < 1.0);
+    QVERIFY(machine()->isInState(SM::ChartNames::kNoRecordPending));
+
+    // Escape ends the animal; the modified mark of its record is cleared.
+    signaller()->eh_ESC();
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord), qPrintable(activeText()));
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT modified FROM WeightTable WHERE weightid = ?"), {second}).toInt(), 0);
+}
+
+void TestSessionChart::idsKnownUnknownAndDuplicated()
+{
+    const QString known = QStringLiteral("982000000008001");
+    const qint64 animal = addAnimal(known);
+    QSignalSpy unknown(signaller(), &SM::StateMachineSignaller::unknownAnimal);
+
+    // Unknown: held, no animal row until a weight record needs one.
+    const QString stranger = QStringLiteral("982000000008002");
+    signaller()->eh_EIDReceived(stranger);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    QCOMPARE(unknown.count(), 1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {stranger}).toInt(), 0);
+
+    // Known: that animal is selected.
+    signaller()->eh_EIDReceived(known);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+
+    // Duplicated in a field that allows duplicates: the fix-tag list is
+    // filtered to them; back on the weighing screen without a choice the
+    // region starts again.
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                              QStringLiteral("true")));
+    machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (eid) VALUES (?)"), {known}));
+    signaller()->eh_EIDReceived(known);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kFixTagState), qPrintable(activeText()));
+    QCOMPARE(Singleton<QuorvelApp>::instance().fixTagFilterSource()->getValue().toString(), known);
+    emit m_window->weighScreenActivated(true);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                              QStringLiteral("false")));
+}
+
+void TestSessionChart::automaticDrafterRecordsOnRd()
+{
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy rhReplies(signaller(), &SM::StateMachineSignaller::RHResponse);
+    QSignalSpy rdReplies(signaller(), &SM::StateMachineSignaller::RDResponse);
+
+    // An RD without an RH is refused and records nothing.
+    signaller()->eh_RD();
+    QTRY_COMPARE(rdReplies.count(), 1);
+    QCOMPARE(rdReplies.at(0).at(0).toBool(), false);
+    QVERIFY(machine()->isInState(SM::ChartNames::kAutoDrafterIdle));
+
+    // RH: the direction goes out once the animal is weighed and a direction
+    // is there.
+    const QString eid = QStringLiteral("982000000009001");
+    addAnimal(eid);
+    signaller()->eh_EIDReceived(eid);
+    QVERIFY(settle(36));
+    signaller()->eh_RH();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+    QCOMPARE(rhReplies.count(), 0);
+    DraftingModel::instance()->setOverride(true, QStringLiteral("2"));
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWaitingForRD), qPrintable(activeText()));
+    QCOMPARE(rhReplies.count(), 1);
+    QVERIFY(!rhReplies.at(0).at(0).toString().isEmpty());
+
+    // RD records the weight with its direction and is acknowledged, before
+    // the weight is announced.
+    int rdRepliesAtRecord = -1;
+    const QMetaObject::Connection order = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this,
+                                                  [&] { rdRepliesAtRecord = rdReplies.count(); });
+    signaller()->eh_RD();
+    QTRY_COMPARE(recorded.count(), 1);
+    disconnect(order);
+    QCOMPARE(rdRepliesAtRecord, 2);
+    QCOMPARE(rdReplies.count(), 2);
+    QCOMPARE(rdReplies.at(1).at(0).toBool(), true);
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
+                     .toDouble()
+                 - 36.0)
+            < 1.0);
+    QVERIFY(!TestSql::value(QStringLiteral("SELECT draftdirection FROM WeightTable WHERE weightid = ?"), {weightId})
+                 .toString()
+                 .isEmpty());
+    DraftingModel::instance()->setOverride(false, QString());
+}
+
+void TestSessionChart::automaticRecordingWithAndWithoutId()
+{
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+
+    // Without an ID: stable for the stability time, recorded without a key.
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoNoId);
+    QVERIFY(settle(45));
+    QTRY_COMPARE(recorded.count(), 1);
+    QVERIFY(machine()->isInState(SM::ChartNames::kAWRReadyToRecord));
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
+                                {machine()->getWeightID()})
+                     .toDouble()
+                 - 45.0)
+            < 1.0);
+    QVERIFY(settle(0));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentWeightRecord));
+
+    // With an ID and the no-EID time-out: no ID comes, the time-out records.
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithIdTimeout);
+    recording()->setNoEidTimeoutEnabled(true);
+    recording()->setNoEidTimeoutValue(0.8);
+    QTRY_VERIFY(inInitialStates());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(settle(47));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
+    QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
+    recording()->setNoEidTimeoutEnabled(false);
+}
+
+void TestSessionChart::offspringIsPairedWithTheDam()
+{
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
+    const QString damEid = QStringLiteral("982000000005001");
+    const qint64 dam = addAnimal(damEid);
+    QSignalSpy damSet(signaller(), &SM::StateMachineSignaller::damIsSet);
+    signaller()->eh_setAsDam(dam);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kDamSet));
+    QCOMPARE(machine()->getDamID(), dam);
+    QTRY_VERIFY(!damSet.isEmpty());
+    QCOMPARE(damSet.last().at(0).toLongLong(), dam);
+
+    // The next animal opened is her offspring.
+    const QString calfEid = QStringLiteral("982000000005002");
+    signaller()->eh_EIDReceived(calfEid);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(activeText()));
+    QTRY_COMPARE(TestSql::value(QStringLiteral("SELECT dameid FROM AnimalTable WHERE eid = ?"), {calfEid}).toString(),
+                 damEid);
+    QTRY_VERIFY(machine()->getWeightID() != -1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT parentalstatus FROM WeightTable WHERE weightid = ?"),
+                            {machine()->getWeightID()})
+                 .toString(),
+             WeightTableModel::kParentalStatus_Offspring());
+
+    signaller()->eh_clearDam();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
+    QCOMPARE(machine()->getDamID(), qint64(-1));
+}
+
+void TestSessionChart::refusedInsertEndsTheAnimalOnly()
+{
+    const QString eid = QStringLiteral("982000000006001");
+    addAnimal(eid);
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER chartRefuseWeight BEFORE INSERT ON WeightTable BEGIN SELECT "
+                                         "RAISE(ABORT, 'refused by test'); END")));
+    const int before = TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable")).toInt();
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QVERIFY(settle(55));
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_REC(false);
+    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable")).toInt(), before);
+
+    // Once the database takes rows again the next animal records, with its
+    // telemetry record.
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseWeight")));
+    QVERIFY(TelemetryLogger::exists());
+    TelemetryLogger::instance().setEnabled(true);
+    const auto weightRecordsSent = [] {
+        QFile telemetry(TelemetryLogger::instance().currentFilePath());
+        return telemetry.open(QIODevice::ReadOnly) ? telemetry.readAll().count("\"weight recorded\"") : 0;
+    };
+    const int sentBefore = weightRecordsSent();
+    signaller()->eh_EIDReceived(QStringLiteral("982000000006002"));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    signaller()->eh_REC(false);
+    QTRY_COMPARE(recorded.count(), 1);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordLockOut));
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
+                     .toDouble()
+                 - 55.0)
+            < 1.0);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT a.eid FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
+                                           "w.animalid WHERE w.weightid = ?"),
+                            {weightId})
+                 .toString(),
+             QStringLiteral("982000000006002"));
+    QCOMPARE(weightRecordsSent(), sentBefore + 1);
+}
+
+QTEST_MAIN(TestSessionChart)
+#include "tst_sessionchart.moc"

@@ -1,0 +1,152 @@
+// QUORVEL_TEST_TIMEZONES
+#include "session_program.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// Seeded, so that a failing run can be repeated.
+constexpr quint32 kReliabilitySeed = 20261214;
+constexpr int kReliabilityKills = 20;
+// The budget of the whole run; kills stop early rather than overrun it.
+constexpr qint64 kReliabilityBudgetMs = 60000;
+// An animal stays long enough to be recorded, mostly; a kill falls anywhere
+// in the first few animals' stays.
+constexpr int kReliabilityShortestStayMs = 600;
+constexpr int kReliabilityLongestStayMs = 3000;
+const QString kReliabilityMode = QStringLiteral("weight_recording_auto_with_id");
+const QString kReliabilityTemplate = QStringLiteral("&lt;${eid};${weight}&gt;");
+const QByteArray kReliabilityCorruptDb = "the database is corrupt";
+const QByteArray kReliabilityFreshSettings = "Factory defaults saved to new settings_current.kvfav file";
+const QByteArray kReliabilityInvalidSettings = "is invalid doc type";
+
+// The settings document after a first start, with automatic recording and a
+// template on /dev/ttySP0.
+bool reliabilityPrepareBoard(const TestBoard& board)
+{
+    {
+        SessionProgram first(board);
+        if (!first.start() || first.stop() != 0)
+            return false;
+    }
+    QFile file(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression recording(QStringLiteral("(<weightRecording\\b[^>]*>)[^<]*(</weightRecording>)"));
+    const QRegularExpression output(QStringLiteral("<OnWeightRecorded\\b[^>]*port=\"/dev/ttySP0\"[^>]*/>"));
+    if (!recording.match(text).hasMatch() || !output.match(text).hasMatch())
+        return false;
+    text.replace(recording, QStringLiteral("\\1") + kReliabilityMode + QStringLiteral("\\2"));
+    text.replace(output, QStringLiteral("<OnWeightRecorded format=\"%1\" port=\"/dev/ttySP0\"/>").arg(kReliabilityTemplate));
+    return board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), text.toUtf8());
+}
+
+
+// After a restart: the database is sound and holds every weight that went
+// out before the kill, with its stamps.
+void reliabilityCheckDatabase(const TestBoard& board, const QMap<QString, double>& sent)
+{
+    SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
+    QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+        const QList<QVariantList> rows =
+            db.rows(QStringLiteral("SELECT w.weight, w.datestamp, w.timestamp FROM WeightTable w JOIN AnimalTable a "
+                                   "ON a.animalid = w.animalid WHERE a.eid = ? AND w.weight IS NOT NULL"),
+                    {it.key()});
+        QVERIFY2(rows.size() == 1, qPrintable(it.key()));
+        QCOMPARE(rows.first().at(0).toDouble(), it.value());
+        QVERIFY(!rows.first().at(1).isNull());
+        QVERIFY(!rows.first().at(2).isNull());
+    }
+}
+
+} // namespace
+
+// The program under automatic recording killed at random moments: each
+// restart is clean, and every weight whose template line went out before a
+// kill is in the weight table with its weight and stamps.
+class TestSessionReliability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedAtRandomMomentsKeepsEverySentWeight();
+};
+
+void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
+{
+    TestBoard board;
+    QVERIFY(SessionProgram(board).exists());
+    QVERIFY(reliabilityPrepareBoard(board));
+    QRandomGenerator random(kReliabilitySeed);
+    const QRegularExpression sentLine(QStringLiteral("<(\\d+);([0-9.]+)>"));
+    QMap<QString, double> sent;
+    QElapsedTimer budget;
+    budget.start();
+    int kills = 0;
+    int animal = 0;
+    while (kills < kReliabilityKills && budget.elapsed() < kReliabilityBudgetMs) {
+        SessionProgram app(board);
+        QVERIFY2(app.start(), app.runLog().right(3000).constData());
+        const QByteArray log = app.runLog();
+        QVERIFY2(!log.contains(kReliabilityCorruptDb), log.right(2000).constData());
+        QVERIFY2(!log.contains(kReliabilityFreshSettings), "the settings document was made afresh");
+        QVERIFY2(!log.contains(kReliabilityInvalidSettings), "the settings document was refused");
+        reliabilityCheckDatabase(board, sent);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(app.load(0));
+
+        // Animals until the kill.
+        const int killAfterMs = int(random.bounded(2 * kReliabilityLongestStayMs));
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray output;
+        while (clock.elapsed() < killAfterMs) {
+            const QByteArray eid = "9820000001" + QByteArray::number(10000 + ++animal);
+            const double kg = 40 + random.bounded(60);
+            app.eid(eid);
+            app.load(kg);
+            const int stay = int(random.bounded(kReliabilityShortestStayMs, kReliabilityLongestStayMs));
+            QElapsedTimer onPlatform;
+            onPlatform.start();
+            while (clock.elapsed() < killAfterMs && onPlatform.elapsed() < stay
+                   && !output.contains("<" + eid + ";")) {
+                QTest::qWait(20);
+                output += app.output();
+            }
+            if (clock.elapsed() >= killAfterMs)
+                break;
+            app.load(0);
+            QTest::qWait(200);
+        }
+        output += app.output();
+        app.kill();
+        ++kills;
+        QRegularExpressionMatchIterator lines = sentLine.globalMatch(QString::fromLatin1(output));
+        while (lines.hasNext()) {
+            const QRegularExpressionMatch line = lines.next();
+            sent.insert(line.captured(1), line.captured(2).toDouble());
+        }
+
+    }
+    std::fprintf(stderr, "reliability: %d kills, %d weights sent before a kill, %lld ms\n", kills, int(sent.size()),
+                 static_cast<long long>(budget.elapsed()));
+    QVERIFY2(kills >= kReliabilityKills / 4, qPrintable(QString::number(kills)));
+    QVERIFY2(!sent.isEmpty(), "no weight was recorded between the kills");
+    // The last start after the last kill is clean as well.
+    SessionProgram app(board);
+    QVERIFY(app.start());
+    QVERIFY(!app.runLog().contains(kReliabilityCorruptDb));
+    reliabilityCheckDatabase(board, sent);
+    QCOMPARE(app.stop(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSessionReliability)
+#include "tst_sessionreliability.moc"
