@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customwidgets/customtableview.h"
-#include "customwidgets/ishowbubbleintable.h"
+#include "windowwidgets/ishowbubble.h"
 
 class Bubble;
 class CustomRowSelectableTableDelegate;

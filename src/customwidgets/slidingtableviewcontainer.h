@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customwidgets/ishowbubbleintable.h"
+#include "windowwidgets/ishowbubble.h"
 
 #include <QPoint>
 #include <QWidget>
