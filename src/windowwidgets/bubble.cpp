@@ -38,17 +38,22 @@ Bubble::Bubble(QObject* parent)
     : QObject(parent)
 {
     QWidget* mainWindow = CustomDialogBox::registeredMainWindow();
+    // Without a main window the tip is a window of its own, owned by the
+    // bubble: a widget must never have a plain object as its parent, since
+    // Qt takes any parent of a widget for a widget.
     m_toolTip = new CustomToolTip(mainWindow, kHelpColour);
-    if (!mainWindow)
-        m_toolTip->QObject::setParent(this);
     if (m_toolTip->isVisible())
         m_toolTip->hide();
 }
 
 Bubble::~Bubble()
 {
-    if (m_toolTip && m_toolTip->QObject::parent() != this)
+    if (!m_toolTip)
+        return;
+    if (m_toolTip->parent())
         m_toolTip->deleteLater();
+    else
+        delete m_toolTip;
 }
 
 bool Bubble::isVisible() const

@@ -200,9 +200,11 @@ void TestEditorsPage::timeEditorKeepsLeftAndRight()
 {
     EditorsTestPage* page = openPage(LcdDisplay::Screen800by480);
     focus(page->time);
-    // Display mode: the arrows are not the editor's.
+    // Display mode: the arrows are not the editor's; they move the focus on.
     m_fixture->press(Qt::Key_Right);
     QVERIFY(!page->time->editingEnabled());
+    QVERIFY(!page->time->hasFocus());
+    focus(page->time);
     m_fixture->press(Qt::Key_Return);
     QVERIFY(page->time->editingEnabled());
     m_fixture->press(Qt::Key_Right);

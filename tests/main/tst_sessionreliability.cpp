@@ -1,4 +1,3 @@
-// QUORVEL_TEST_TIMEZONES
 #include "session_program.h"
 
 #include <QRandomGenerator>

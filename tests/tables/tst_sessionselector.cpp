@@ -67,14 +67,14 @@ void TestSessionSelector::listsNewestFirst_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<long long>>("ids");
     QTest::newRow("all") << QStringLiteral("Session_001") << QList<long long>{}
-                         << QStringList{"Session_002 (2024-03-05)", star + "Session_001 (2024-01-10)", "Session_003"}
+                         << QStringList{"Session_002 (05/03/2024)", star + "Session_001 (10/01/2024)", "Session_003"}
                          << QList<long long>{2, 1, 3};
     QTest::newRow("marked already") << star + "Session_001" << QList<long long>{}
-                                    << QStringList{"Session_002 (2024-03-05)", star + "Session_001 (2024-01-10)",
+                                    << QStringList{"Session_002 (05/03/2024)", star + "Session_001 (10/01/2024)",
                                                    "Session_003"}
                                     << QList<long long>{2, 1, 3};
     QTest::newRow("one excluded") << QStringLiteral("Session_001") << QList<long long>{2}
-                                  << QStringList{star + "Session_001 (2024-01-10)", "Session_003"}
+                                  << QStringList{star + "Session_001 (10/01/2024)", "Session_003"}
                                   << QList<long long>{1, 3};
     QTest::newRow("all excluded") << QStringLiteral("Session_001") << QList<long long>{1, 2, 3} << QStringList{}
                                   << QList<long long>{};
@@ -128,7 +128,7 @@ void TestSessionSelector::noSessionsThenSome()
                                  "'Session_004', ?)"),
                   {selectorLocalSeconds(2025, 6, 1, 0)});
     selector->initialise();
-    QCOMPARE(selectorTexts(*selector), QStringList{"Session_004 (2025-06-01)"});
+    QCOMPARE(selectorTexts(*selector), QStringList{"Session_004 (01/06/2025)"});
     QSignalSpy changes(selector, QOverload<int>::of(&QComboBox::currentIndexChanged));
     selector->setCurrentIndex(0);
     QCOMPARE(changes.count(), 1);
@@ -143,13 +143,13 @@ void TestSessionSelector::narrowSelectorShortensNames()
     selector->show();
     selector->resize(1000, selector->height());
     selector->initialise();
-    QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (2024-03-05)"));
+    QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (05/03/2024)"));
     selector->setCurrentIndex(0);
     selector->resize(150, selector->height());
     QCOMPARE(selector->currentIndex(), 0);
     // The box keeps room for its widest entry; the name gives way.
     QVERIFY2(selector->itemText(0).contains(QChar(0x2026)), qPrintable(selector->itemText(0)));
-    QVERIFY(selector->itemText(0).endsWith(QStringLiteral(" (2024-03-05)")));
+    QVERIFY(selector->itemText(0).endsWith(QStringLiteral(" (05/03/2024)")));
     delete selector;
 }
 
