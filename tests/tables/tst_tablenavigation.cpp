@@ -1,7 +1,7 @@
 // Arrow keys between a sliding record table, its selectable heading buttons
 // and the widgets around it on a page of the real main window: coming down
 // onto the headings enters them at the first shown column, Down from a
-// heading enters that column's first row, and the sliding table's key column
+// heading enters that column's first row, Right goes along the headings, and the sliding table's key column
 // never counts as its first column.
 #include "customwidgets/customselectableheaderview.h"
 #include "customwidgets/slidingtableview.h"
@@ -92,8 +92,10 @@ void TestTableNavigation::headingsAndTable_data()
     QTest::addColumn<int>("startSection"); // -1: the button above heading 4
     QTest::addColumn<int>("focusedSection"); // -1: the table has the focus
     QTest::addColumn<QPoint>("cell"); // row, column
-    QTest::newRow("down onto the headings: first shown one") << -1 << 1 << QPoint(-1, -1);
-    QTest::newRow("down from a window heading: its first row") << 3 << -1 << QPoint(0, 3);
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("down onto the headings: first shown one") << -1 << 1 << QPoint(-1, -1) << Qt::Key_Down;
+    QTest::newRow("down from a window heading: its first row") << 3 << -1 << QPoint(0, 3) << Qt::Key_Down;
+    QTest::newRow("right from a heading: the next heading") << 2 << 3 << QPoint(-1, -1) << Qt::Key_Right;
 }
 
 void TestTableNavigation::headingsAndTable()
@@ -101,6 +103,7 @@ void TestTableNavigation::headingsAndTable()
     QFETCH(int, startSection);
     QFETCH(int, focusedSection);
     QFETCH(QPoint, cell);
+    QFETCH(Qt::Key, key);
     // A button above the page's table, over heading 4.
     const QRect over = heading(4)->geometry();
     const QPoint overLeft = heading(4)->parentWidget()->mapTo(m_fixture->page, over.topLeft());
@@ -110,7 +113,7 @@ void TestTableNavigation::headingsAndTable()
     QWidget* start = startSection < 0 ? above : heading(startSection);
     start->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), start);
-    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(key);
 
     if (focusedSection >= 0) {
         QCOMPARE(QApplication::focusWidget(), heading(focusedSection));
