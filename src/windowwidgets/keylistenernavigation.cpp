@@ -434,9 +434,9 @@ bool KeyListener::arrowKeyNavigationAlgorithm(QWidget* current, QList<QWidget*> 
         if (auto* table = qobject_cast<QTableView*>(bestNonAligned)) {
             if (!keyNavEnterTableBelowHeading(current, table))
                 arrowKeyNavigateToTable(table, direction, side, false);
-        }
-        else
+        } else {
             bestNonAligned->setFocus(Qt::OtherFocusReason);
+        }
     }
     return true;
 }
