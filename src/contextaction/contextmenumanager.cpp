@@ -3,14 +3,17 @@
 #include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/setcomboboxcurrentindexcontextaction.h"
+#include "contextaction/setdatatoviewwithcomboboxcontextaction.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
+#include "customwidgets/viewwithcomboboxdelegate.h"
 #include "logging/debuglogger.h"
 #include "windowwidgets/imainwindowwithcontextmenu.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTableView>
 
 namespace {
 const QColor kContextMenuDimmedBackground(0, 0, 0, 100);
@@ -162,11 +165,33 @@ QList<ActionObject*> ContextMenuManager::actionObjectListFromCurrentFocusWidget(
     clearCurrFocusWidgetContextActionList();
     QList<ActionObject*> objects;
     QWidget* focused = m_mainWindow ? m_mainWindow->focusWidget() : nullptr;
+    if (auto* table = qobject_cast<QTableView*>(focused)) {
+        auto* delegate = qobject_cast<ViewWithComboBoxDelegate*>(table->itemDelegate());
+        if (!delegate)
+            return objects;
+        QList<QString> texts;
+        QList<QString> values;
+        QList<QIcon> icons;
+        QString heading;
+        int current = -1;
+        if (!delegate->needComboBoxForThisModelIndex(table->currentIndex(), &texts, &values, &icons, &heading,
+                                                     &current)
+            || texts.size() != values.size() || texts.size() != icons.size())
+            return objects;
+        m_focusWidgetHeading = heading;
+        m_focusWidgetCurrentIndex = current;
+        for (int i = 0; i < texts.size(); ++i) {
+            QSharedPointer<AbstractContextAction> entry(new SetDataToViewWithComboBoxContextAction(
+                delegate, table, texts.at(i), icons.at(i), QVariant(values.at(i))));
+            m_focusWidgetActions.append(entry);
+            if (ActionObject* object = entry->action())
+                objects.append(object);
+        }
+        return objects;
+    }
     auto* box = qobject_cast<CustomComboBox*>(focused);
     if (!box)
         return objects;
-    // A cell of a list-of-values table offers its values here once those
-    // tables exist.
     m_focusWidgetHeading = box->headingNameStr();
     m_focusWidgetCurrentIndex = box->currentIndex();
     for (int i = 0; i < box->count(); ++i) {

@@ -299,6 +299,10 @@ bool ListOfValuesTableViewDelegate::setModelDataForModelIndexWithPossibleComboBo
 {
     if (!needComboBoxForThisModelIndex(index, nullptr, nullptr, nullptr, nullptr, nullptr) || index.model() != m_model)
         return false;
+    // A value chosen from the menu, like a digit, goes only into a cell the
+    // model lets the user edit.
+    if (!(m_model->flags(index) & Qt::ItemIsEditable))
+        return false;
     return m_model->setData(index, value, Qt::EditRole);
 }
 

@@ -10,6 +10,9 @@
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customselectableheaderview.h"
+#include "customwidgets/pushbuttonwithtooltip.h"
+#include "customwidgets/slidingtableview.h"
 #include "logging/debuglogger.h"
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
@@ -56,6 +59,21 @@ QWidget* keyNavBuddy(const QWidget* widget, bool* isBuddyEditor)
     }
     *isBuddyEditor = false;
     return nullptr;
+}
+
+// From a column's heading button the table is entered in that column's
+// first row; false when the focus is not on such a button.
+bool keyNavEnterTableBelowHeading(QWidget* current, QTableView* table)
+{
+    if (!qobject_cast<PushButtonWithToolTip*>(current))
+        return false;
+    const QVariant section = current->property("section");
+    if (!section.isValid() || !table->model())
+        return false;
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(QModelIndex());
+    table->setCurrentIndex(table->model()->index(0, section.toInt()));
+    return true;
 }
 
 } // namespace
@@ -373,9 +391,24 @@ bool KeyListener::arrowKeyNavigationAlgorithm(QWidget* current, QList<QWidget*> 
         << QStringLiteral("KeyListener::arrowKeyNavigationAlgorithm(): bestAlignedWidget chosen: %1")
                .arg(bestAligned ? keyNavName(bestAligned) : QStringLiteral("not determined!"));
     if (bestAligned) {
+        // Coming down onto a selectable header enters it at its first shown
+        // section, not at the nearest one.
+        if (qobject_cast<PushButtonWithToolTip*>(bestAligned) && direction == KeyDown) {
+            if (auto* header = qobject_cast<CustomSelectableHeaderView*>(bestAligned->parentWidget())) {
+                const QList<int> sections = header->sections();
+                for (int section : sections) {
+                    QWidget* widget = header->widgetForSection(section);
+                    if (widget && widget->isVisible()) {
+                        bestAligned = widget;
+                        break;
+                    }
+                }
+            }
+        }
         if (auto* table = qobject_cast<QTableView*>(bestAligned)) {
             QLOG(Log::Debug | Log::Key) << "KeyListener::arrowKeyNavigationAlgorithm(): setting focus(1)";
-            arrowKeyNavigateToTable(table, direction, chain ? chainPoint : side, true);
+            if (!keyNavEnterTableBelowHeading(current, table))
+                arrowKeyNavigateToTable(table, direction, chain ? chainPoint : side, true);
             return true;
         }
         auto* button = qobject_cast<CustomButton*>(bestAligned);
@@ -398,10 +431,12 @@ bool KeyListener::arrowKeyNavigationAlgorithm(QWidget* current, QList<QWidget*> 
     }
     if (bestNonAligned) {
         QLOG(Log::Debug | Log::Key) << "KeyListener::arrowKeyNavigationAlgorithm(): setting focus(5)";
-        if (auto* table = qobject_cast<QTableView*>(bestNonAligned))
-            arrowKeyNavigateToTable(table, direction, side, false);
-        else
+        if (auto* table = qobject_cast<QTableView*>(bestNonAligned)) {
+            if (!keyNavEnterTableBelowHeading(current, table))
+                arrowKeyNavigateToTable(table, direction, side, false);
+        } else {
             bestNonAligned->setFocus(Qt::OtherFocusReason);
+        }
     }
     return true;
 }
@@ -494,7 +529,8 @@ bool KeyListener::isOnTableBoundaryCells(QTableView* table, KeyPressed direction
     const int col = table->horizontalHeader()->visualIndex(current.column());
     const int firstRow = findTableViewFirstVisibleRow(table);
     const int lastRow = findTableViewLastVisibleRow(table);
-    const int firstCol = findTableViewFirstVisibleCol(table);
+    // The sliding table's key column never counts as its first column.
+    const int firstCol = qobject_cast<SlidingTableView*>(table) ? 1 : findTableViewFirstVisibleCol(table);
     const int lastCol = findTableViewLastVisibleCol(table);
     if (firstRow < 0 || lastRow < 0 || firstCol < 0 || lastCol < 0) {
         QLOG(Log::Debug | Log::Key).noquote()

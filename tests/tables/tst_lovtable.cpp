@@ -1,4 +1,6 @@
 // QUORVEL_TEST_TIMEZONES
+#include "contextaction/actionobject.h"
+#include "contextaction/contextmenumanager.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
@@ -75,6 +77,8 @@ private slots:
     void valueListDropsTrailingEmpties_data();
     void valueListDropsTrailingEmpties();
     void selectedCellRoundTrip();
+    void contextMenuOffersCellValues_data();
+    void contextMenuOffersCellValues();
 
 private:
     // The view with its delegate over an animal model of the columns, on the
@@ -365,6 +369,63 @@ void TestLovTable::selectedCellRoundTrip()
     QVERIFY(table->setProperty("selectedCell", QPoint(3, 4)));
     QCOMPARE(table->property("selectedCell").toPoint(), QPoint(3, 4));
     QCOMPARE(table->horizontalScrollBar()->value(), 0);
+    delete table;
+}
+
+void TestLovTable::contextMenuOffersCellValues_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("stored"); // after choosing the third entry
+    const QStringList breeds{"", "Angus", "Hereford", "Jersey", "Angus X", "Wagyu"};
+    QTest::newRow("list cell") << 2 << false << breeds << "Hereford";
+    QTest::newRow("read-only list cell keeps its value") << 2 << true << breeds << "Angus";
+    QTest::newRow("text cell offers nothing") << 1 << false << QStringList() << "Angus";
+}
+
+void TestLovTable::contextMenuOffersCellValues()
+{
+    QFETCH(int, column);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, stored);
+    if (readOnly) {
+        m_model = std::make_unique<LovReadOnlyModel>(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                                                     m_fixture->models->fieldManager(),
+                                                     m_fixture->models->regional(), &m_fixture->models->security);
+    } else {
+        m_model = std::make_unique<SqlTableModel>(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                                                  m_fixture->models->fieldManager(), m_fixture->models->regional(),
+                                                  &m_fixture->models->security);
+    }
+    m_model->setColumnNames({"eid", "breed"});
+    auto* table = new ListOfValuesTableView(nullptr);
+    m_delegate = new ListOfValuesTableViewDelegate(table, m_model.get(), true);
+    m_delegate->setLayoutKey(kLovTestLayout);
+    table->setItemDelegate(m_delegate);
+    table->setModel(m_model.get());
+    m_fixture->place(table);
+    m_model->select();
+    table->setCurrentIndex(m_model->index(1, column));
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    const QString eid = m_model->index(1, 1).data().toString();
+
+    ContextMenuManager* manager = m_fixture->window->contextMenuManager().data();
+    const QList<ActionObject*> objects = manager->actionObjectListFromCurrentFocusWidget();
+    QStringList texts;
+    for (const ActionObject* object : objects)
+        texts << object->text();
+    QCOMPARE(texts, offered);
+    if (!offered.isEmpty()) {
+        QCOMPARE(manager->currentFocusWidgetCurrentIndex(), 1);
+        QCOMPARE(manager->currentFocusWidgetHeading(),
+                 m_model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString());
+        objects.at(2)->trigger();
+    }
+    QCOMPARE(lovStoredBreed(eid), stored);
+    manager->clearCurrFocusWidgetContextActionList();
     delete table;
 }
 

@@ -7,6 +7,7 @@
 #include "customwidgets/pushbuttonwithtooltip.h"
 #include "database/sqltablemodel.h"
 #include "style/styleattributelibrary.h"
+#include "windowwidgets/keylistener.h"
 #include "windowwidgets/tooltipmanager.h"
 
 #include "tablepage_fixture.h"
@@ -313,7 +314,11 @@ void TestTableView::headingKeysFollowKeyNavigation()
     QTRY_VERIFY(button->hasFocus());
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.first().first().toInt(), 1);
+    // The header's own handling of the key; with the key listener on, the
+    // arrows move the focus from heading to heading before it.
+    m_fixture->window->keyListener()->disable();
     m_fixture->press(key);
+    m_fixture->window->keyListener()->enable();
     QCOMPARE(left.count(), lefts);
     QCOMPARE(right.count(), rights);
     delete view;
