@@ -515,7 +515,7 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
     signaller()->eh_REC(false);
     QTRY_COMPARE(recorded.count(), 1);
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordLockOut));
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kRecordLockOut), qPrintable(activeText()));
     const qint64 weightId = machine()->getWeightID();
     QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
                      .toDouble()
