@@ -1,7 +1,10 @@
 // QUORVEL_TEST_TIMEZONES
 #include "animals/fixtagfiltersource.h"
 #include "database/animaltablemodel.h"
+#include "drafting/direction.h"
 #include "drafting/draftingmodel.h"
+#include "drafting/draftcondition.h"
+#include "drafting/draftrule.h"
 #include "database/database.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "database/weighttablemodel.h"
@@ -19,6 +22,7 @@
 #include "statemachine/isessionscreen.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
+#include "../serialport/serial_simend.h"
 #include "testboard.h"
 #include "testsql.h"
 #include "weighscale/weighscalefacade.h"
@@ -347,53 +351,78 @@ void TestSessionChart::idsKnownUnknownAndDuplicated()
                               QStringLiteral("false")));
 }
 
+// The drafter on a wired line, through the command engine, AutoDrafting and
+// the chart: the replies are what the drafter reads on its end of the line.
 void TestSessionChart::automaticDrafterRecordsOnRd()
 {
-    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
+    // Drafting by weight: light animals to direction 2.
+    DraftingSetupModel* setup = Singleton<QuorvelApp>::instance().draftingSetupModel();
+    setup->setDraftingEnabled(true);
+    QList<DraftRule>& rules = setup->draftingRules().rules();
+    const QList<DraftRule> rulesBefore = rules;
+    DraftRule light = setup->draftingRules().newDraftRule();
+    light.fromDraftValue(QStringLiteral("2"));
+    light.conditions().first().setField(QStringLiteral("weight"));
+    light.conditions().first().setOperatorText(QStringLiteral("(Less than)"));
+    light.conditions().first().setValue(QStringLiteral("300"));
+    rules = {light};
+    QVERIFY(setup->isDraftByWeightCriteria());
+    SimEnd drafter(m_board.path(QStringLiteral("/sim/ttySP1")));
+    QVERIFY(drafter.isOpen());
     QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
-    QSignalSpy rhReplies(signaller(), &SM::StateMachineSignaller::RHResponse);
     QSignalSpy rdReplies(signaller(), &SM::StateMachineSignaller::RDResponse);
 
-    // An RD without an RH is refused and records nothing.
-    signaller()->eh_RD();
-    QTRY_COMPARE(rdReplies.count(), 1);
-    QCOMPARE(rdReplies.at(0).at(0).toBool(), false);
+    // Error replies are off until the client turns them on, so a refused
+    // command is answered with silence; a drafter turns them on first.
+    QCOMPARE(drafter.exchange("{RD}", 0), QByteArray());
+    QCOMPARE(drafter.exchange("{ZE1}", 0), QByteArray());
+    QCOMPARE(drafter.exchange("{RD}", 4), QByteArray("(14)"));
     QVERIFY(machine()->isInState(SM::ChartNames::kAutoDrafterIdle));
 
-    // RH: the direction goes out once the animal is weighed and a direction
-    // is there.
+    // RH while the animal is still moving: no answer until the weight is
+    // stable, then the direction.
     const QString eid = QStringLiteral("982000000009001");
     addAnimal(eid);
     signaller()->eh_EIDReceived(eid);
-    QVERIFY(settle(36));
-    signaller()->eh_RH();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QVERIFY(settle(20));
+    facade()->setVirtualAdcValue(chartCounts(36), kChartRampSteps);
+    QTRY_VERIFY(!facade()->isStable());
+    QCOMPARE(drafter.exchange("{RH}", 0), QByteArray());
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
-    QCOMPARE(rhReplies.count(), 0);
-    DraftingModel::instance()->setOverride(true, QStringLiteral("2"));
+    const QByteArray early = drafter.readFor(100);
+    QVERIFY2(early.isEmpty() || facade()->isStable(), early.constData());
+    const QByteArray reply = early + drafter.readAtLeast(3 - early.size(), kChartSettleMs);
+    QVERIFY(facade()->isStable());
+    const QString code = Direction::mapStringToAutoDrafterString(DraftingModel::instance()->getValue());
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(reply, "[" + code.toLatin1() + "]");
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWaitingForRD), qPrintable(activeText()));
-    QCOMPARE(rhReplies.count(), 1);
-    QVERIFY(!rhReplies.at(0).at(0).toString().isEmpty());
 
-    // RD records the weight with its direction and is acknowledged, before
-    // the weight is announced.
+    // RD records the weight with its direction and is acknowledged (whatever
+    // the acknowledgement switch), and the acknowledgement is out before the
+    // weight is announced.
     int rdRepliesAtRecord = -1;
     const QMetaObject::Connection order = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this,
                                                   [&] { rdRepliesAtRecord = rdReplies.count(); });
-    signaller()->eh_RD();
+    QCOMPARE(drafter.exchange("{RD}", 1), QByteArray("^"));
     QTRY_COMPARE(recorded.count(), 1);
     disconnect(order);
-    QCOMPARE(rdRepliesAtRecord, 2);
-    QCOMPARE(rdReplies.count(), 2);
-    QCOMPARE(rdReplies.at(1).at(0).toBool(), true);
+    QCOMPARE(rdRepliesAtRecord, 1);
     const qint64 weightId = machine()->getWeightID();
     QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
                      .toDouble()
                  - 36.0)
             < 1.0);
-    QVERIFY(!TestSql::value(QStringLiteral("SELECT draftdirection FROM WeightTable WHERE weightid = ?"), {weightId})
-                 .toString()
-                 .isEmpty());
-    DraftingModel::instance()->setOverride(false, QString());
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT draftdirection FROM WeightTable WHERE weightid = ?"), {weightId})
+                 .toString(),
+             DraftingModel::instance()->getValue());
+    // The exchange is over: a second RD is refused.
+    QCOMPARE(drafter.exchange("{RD}", 4), QByteArray("(14)"));
+    QCOMPARE(recorded.count(), 1);
+
+    QCOMPARE(drafter.exchange("{ZE0}", 0), QByteArray());
+    rules = rulesBefore;
 }
 
 void TestSessionChart::automaticRecordingWithAndWithoutId()
@@ -486,7 +515,7 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
     signaller()->eh_REC(false);
     QTRY_COMPARE(recorded.count(), 1);
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordLockOut));
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kRecordLockOut), qPrintable(activeText()));
     const qint64 weightId = machine()->getWeightID();
     QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
                      .toDouble()
