@@ -10,9 +10,9 @@ namespace {
 
 // Seeded, so that a failing run can be repeated.
 constexpr quint32 kReliabilitySeed = 20261214;
-constexpr int kReliabilityKills = 20;
+constexpr int kReliabilityKills = 36;
 // The budget of the whole run; kills stop early rather than overrun it.
-constexpr qint64 kReliabilityBudgetMs = 60000;
+constexpr qint64 kReliabilityBudgetMs = 120000;
 // An animal stays long enough to be recorded, mostly; a kill falls anywhere
 // in the first few animals' stays.
 constexpr int kReliabilityShortestStayMs = 600;
@@ -58,7 +58,8 @@ void reliabilityCheckDatabase(const TestBoard& board, const QMap<QString, double
             db.rows(QStringLiteral("SELECT w.weight, w.datestamp, w.timestamp FROM WeightTable w JOIN AnimalTable a "
                                    "ON a.animalid = w.animalid WHERE a.eid = ? AND w.weight IS NOT NULL"),
                     {it.key()});
-        QVERIFY2(rows.size() == 1, qPrintable(it.key()));
+        QVERIFY2(rows.size() == 1,
+                 qPrintable(QStringLiteral("%1 sent as %2 has %3 weight rows").arg(it.key()).arg(it.value()).arg(rows.size())));
         QCOMPARE(rows.first().at(0).toDouble(), it.value());
         QVERIFY(!rows.first().at(1).isNull());
         QVERIFY(!rows.first().at(2).isNull());
