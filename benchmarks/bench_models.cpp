@@ -13,6 +13,7 @@
 // program's setting.
 
 #include "database/animaltablemodel.h"
+#include "benchboard.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltablemodel.h"
@@ -219,22 +220,9 @@ int main(int argc, char* argv[])
             cacheKib = args.at(++i).toInt();
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-models-XXXXXX"));
-    if (!work.isValid())
-        return 1;
-    BoardPaths::setRoot(work.path());
-    QDir().mkpath(work.path() + QStringLiteral("/mnt/nand"));
-    QDir::setCurrent(work.path() + QStringLiteral("/mnt/nand"));
-
-    Singleton<DebugLogger>::construct(nullptr);
-    createT<INamingService>(&app);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(Database::kFileName);
-        if (!db.open())
-            return 1;
-    }
     QObject parent;
-    Database::Initialise(&parent);
+    if (!benchOpenBoard(work, &app, &parent))
+        return 1;
     // Start-up made session 1; the fill brings its own.
     QSqlQuery(QStringLiteral("DELETE FROM SessionTable")).exec();
     if (!fill(animals))

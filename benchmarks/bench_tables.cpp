@@ -14,6 +14,7 @@
 #include "customwidgets/slidingtableview.h"
 #include "customwidgets/slidingtableviewcontainer.h"
 #include "database/animaltablemodel.h"
+#include "benchboard.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltablemodel.h"
@@ -182,27 +183,14 @@ int main(int argc, char* argv[])
             animals = std::max(10, args.at(++i).toInt());
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-tables-XXXXXX"));
-    if (!work.isValid())
+    QObject parent;
+    if (!benchOpenBoard(work, &app, &parent))
         return 1;
-    BoardPaths::setRoot(work.path());
-    QDir().mkpath(work.path() + QStringLiteral("/mnt/nand"));
     QDir().mkpath(work.path() + QStringLiteral("/proc"));
     QFile cmdline(BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath)));
     if (cmdline.open(QIODevice::WriteOnly))
         cmdline.write("console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n");
     cmdline.close();
-    QDir::setCurrent(work.path() + QStringLiteral("/mnt/nand"));
-
-    Singleton<DebugLogger>::construct(nullptr);
-    createT<INamingService>(&app);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(Database::kFileName);
-        if (!db.open())
-            return 1;
-    }
-    QObject parent;
-    Database::Initialise(&parent);
     QElapsedTimer fillTimer;
     fillTimer.start();
     if (!benchTablesFill(animals))
