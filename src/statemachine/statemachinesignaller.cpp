@@ -44,6 +44,7 @@ StateMachineSignaller::StateMachineSignaller(ISessionStateMachine* machine)
     , m_awrNoEidTimer(new QTimer(this))
     , m_recordKeyTimer(new QTimer(this))
 {
+    m_awrStabilityTimer->setObjectName(QStringLiteral("awrStabilityTimer"));
     bool ok = connect(m_awrStabilityTimer, &QTimer::timeout, this, &StateMachineSignaller::eh_AWRTimeout);
     QV_ASSERT(ok);
     ok = connect(m_noIdTimer, &QTimer::timeout, this, &StateMachineSignaller::eh_noIDTimeout);

@@ -13,6 +13,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
@@ -33,6 +34,8 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QState>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -91,6 +94,8 @@ private slots:
     void idsKnownUnknownAndDuplicated();
     void automaticDrafterRecordsOnRd();
     void automaticRecordingWithAndWithoutId();
+    void stabilityTimeOutsideMotionWeighingOnly_data();
+    void stabilityTimeOutsideMotionWeighingOnly();
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
 
@@ -453,6 +458,52 @@ void TestSessionChart::automaticRecordingWithAndWithoutId()
     QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
     QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
     recording()->setNoEidTimeoutEnabled(false);
+}
+
+void TestSessionChart::stabilityTimeOutsideMotionWeighingOnly_data()
+{
+    QTest::addColumn<int>("damping");
+    QTest::addColumn<bool>("waitsForStabilityTime");
+    QTest::newRow("cattle damping: stability time") << int(WeighingSetupModel::DAMP3_CATTLE) << true;
+    QTest::newRow("motion weighing: none") << int(WeighingSetupModel::IN_MOTION) << false;
+}
+
+// Automatic recording waits for the stability time after a stable reading,
+// except in motion weighing, where a stable reading records at once.
+void TestSessionChart::stabilityTimeOutsideMotionWeighingOnly()
+{
+    QFETCH(int, damping);
+    QFETCH(bool, waitsForStabilityTime);
+    WeighingSetupModel* weighing = Singleton<QuorvelApp>::instance().weighingSetupModel();
+    const WeighingSetupModel::DampSystem dampingBefore = weighing->dampSystem();
+    weighing->setDampSystem(WeighingSetupModel::DampSystem(damping));
+    auto* stabilityTimer = signaller()->findChild<QTimer*>(QStringLiteral("awrStabilityTimer"));
+    QVERIFY(stabilityTimer);
+    auto* stable = qobject_cast<QState*>(INamingService::instance()->resolve(SM::ChartNames::kStable));
+    QVERIFY(stable);
+    int entries = 0;
+    bool timerRunningOnEntry = false;
+    const QMetaObject::Connection watch = connect(stable, &QState::entered, this, [&] {
+        ++entries;
+        timerRunningOnEntry = stabilityTimer->isActive();
+    });
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoNoId);
+    QVERIFY(settle(44));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, kChartSettleMs);
+    disconnect(watch);
+    QVERIFY(entries >= 1);
+    QCOMPARE(timerRunningOnEntry, waitsForStabilityTime);
+    QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
+                                {machine()->getWeightID()})
+                     .toDouble()
+                 - 44.0)
+            < 1.0);
+
+    weighing->setDampSystem(dampingBefore);
+    QVERIFY(settle(0));
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentWeightRecord));
 }
 
 void TestSessionChart::offspringIsPairedWithTheDam()
