@@ -48,21 +48,30 @@ bool reliabilityPrepareBoard(const TestBoard& board)
 
 
 // After a restart: the database is sound and holds every weight that went
-// out before the kill, with its stamps.
-void reliabilityCheckDatabase(const TestBoard& board, const QMap<QString, double>& sent)
+// out before the kill, with its stamps. An animal can own more than one weight:
+// when the next animal's load comes before its ID, the scale reweighs the one
+// still on record, and both weights go out under its ID.
+void reliabilityCheckDatabase(const TestBoard& board, const QMultiMap<QString, double>& sent)
 {
     SessionDbReader db(board.path(QStringLiteral("/mnt/nand/db")));
     QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+    for (const QString& eid : sent.uniqueKeys()) {
         const QList<QVariantList> rows =
             db.rows(QStringLiteral("SELECT w.weight, w.datestamp, w.timestamp FROM WeightTable w JOIN AnimalTable a "
                                    "ON a.animalid = w.animalid WHERE a.eid = ? AND w.weight IS NOT NULL"),
-                    {it.key()});
-        QVERIFY2(rows.size() == 1,
-                 qPrintable(QStringLiteral("%1 sent as %2 has %3 weight rows").arg(it.key()).arg(it.value()).arg(rows.size())));
-        QCOMPARE(rows.first().at(0).toDouble(), it.value());
-        QVERIFY(!rows.first().at(1).isNull());
-        QVERIFY(!rows.first().at(2).isNull());
+                    {eid});
+        QList<double> stored;
+        for (const QVariantList& row : rows) {
+            QVERIFY(!row.at(1).isNull());
+            QVERIFY(!row.at(2).isNull());
+            stored.append(row.at(0).toDouble());
+        }
+        for (double kg : sent.values(eid)) {
+            QVERIFY2(stored.removeOne(kg), qPrintable(QStringLiteral("%1 sent as %2, stored %3 weight rows")
+                                                          .arg(eid)
+                                                          .arg(kg)
+                                                          .arg(rows.size())));
+        }
     }
 }
 
@@ -86,7 +95,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     QVERIFY(reliabilityPrepareBoard(board));
     QRandomGenerator random(kReliabilitySeed);
     const QRegularExpression sentLine(QStringLiteral("<(\\d+);([0-9.]+)>"));
-    QMap<QString, double> sent;
+    QMultiMap<QString, double> sent;
     QElapsedTimer budget;
     budget.start();
     int kills = 0;
