@@ -289,7 +289,8 @@ private:
     SimBluez* m_bluez;
 };
 
-class SimAdapter : public QObject
+// QtDBus gives a call's context to the adaptor's parent: the adapter.
+class SimAdapter : public QObject, public QDBusContext
 {
     Q_OBJECT
 public:
@@ -299,27 +300,27 @@ private:
     SimBluez* m_bluez;
 };
 
-class SimGattManagerAdaptor : public QDBusAbstractAdaptor, protected QDBusContext
+class SimGattManagerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.GattManager1")
 public:
     explicit SimGattManagerAdaptor(SimAdapter* adapter) : QDBusAbstractAdaptor(adapter), m_adapter(adapter) {}
 public slots:
-    void RegisterApplication(const QDBusObjectPath& path, const QVariantMap&) { m_adapter->bluez()->registerApplication(message().service(), path); }
+    void RegisterApplication(const QDBusObjectPath& path, const QVariantMap&) { m_adapter->bluez()->registerApplication(m_adapter->message().service(), path); }
     void UnregisterApplication(const QDBusObjectPath& path) { m_adapter->bluez()->unregisterApplication(path); }
 private:
     SimAdapter* m_adapter;
 };
 
-class SimAdvertisingManagerAdaptor : public QDBusAbstractAdaptor, protected QDBusContext
+class SimAdvertisingManagerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.LEAdvertisingManager1")
 public:
     explicit SimAdvertisingManagerAdaptor(SimAdapter* adapter) : QDBusAbstractAdaptor(adapter), m_adapter(adapter) {}
 public slots:
-    void RegisterAdvertisement(const QDBusObjectPath& path, const QVariantMap&) { m_adapter->bluez()->registerAdvertisement(message().service(), path); }
+    void RegisterAdvertisement(const QDBusObjectPath& path, const QVariantMap&) { m_adapter->bluez()->registerAdvertisement(m_adapter->message().service(), path); }
     void UnregisterAdvertisement(const QDBusObjectPath& path) { m_adapter->bluez()->unregisterAdvertisement(path); }
 private:
     SimAdapter* m_adapter;

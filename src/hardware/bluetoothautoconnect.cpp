@@ -137,8 +137,9 @@ bool BluetoothAutoConnect::_deviceFileExists(const RfCommPort& port) const
 
 bool BluetoothAutoConnect::_isAssigned(const RfCommPort& port, const QString& mac) const
 {
+    // A bind just started (still Starting) counts as running.
     return port.assignedMacAddress == mac
-        && (port.process.state() == QProcess::Running || _deviceFileExists(port));
+        && (port.process.state() != QProcess::NotRunning || _deviceFileExists(port));
 }
 
 BluetoothAutoConnect::RfCommPort* BluetoothAutoConnect::_findRfCommPortForDevice(const QString& mac) const
@@ -258,7 +259,7 @@ void BluetoothAutoConnect::connectToDevice(IBluetoothManager::Device device)
 void BluetoothAutoConnect::disconnectDevice(IBluetoothManager::Device device)
 {
     if (RfCommPort* port = _findRfCommPortForDevice(device.macAddress)) {
-        if (port->process.state() == QProcess::Running) {
+        if (port->process.state() != QProcess::NotRunning) {
             port->process.kill();
             port->process.waitForFinished(kShellTimeoutMs);
             port->assignedMacAddress.clear();

@@ -8,7 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QRegExp>
+#include <QRegularExpression>
 #include <QTextStream>
 
 const QString BluetoothDiscoveryAgent::kScanCmd = QStringLiteral("/mnt/nand/bluetooth/btscan.sh");
@@ -296,14 +296,16 @@ bool BluetoothDiscoveryAgent::_parseScanLine(IBluetoothManager::Device* device, 
         return false;
     const QString trimmed = line.trimmed();
     QLOG(Log::System) << "Line:" << trimmed;
-    QRegExp expression(QStringLiteral(".*(..:..:..:..:..:..)\\s*(.*)"));
-    if (expression.indexIn(trimmed) < 0)
+    // Greedy: the last text of the shape of an address is taken.
+    static const QRegularExpression kScanLinePattern(QStringLiteral(".*(..:..:..:..:..:..)\\s*(.*)"));
+    const QRegularExpressionMatch match = kScanLinePattern.match(trimmed);
+    if (!match.hasMatch())
         return false;
     // Anything else of that shape (a line about something that is no device) is dropped.
-    if (!IBluetoothManager::isValidAddress(expression.cap(1)))
+    if (!IBluetoothManager::isValidAddress(match.captured(1)))
         return false;
-    device->macAddress = expression.cap(1);
-    const QString rest = expression.cap(2).trimmed();
+    device->macAddress = match.captured(1);
+    const QString rest = match.captured(2).trimmed();
     if (line.startsWith(QLatin1String("[NEW]"), Qt::CaseInsensitive)) {
         device->name = rest;
         device->inRange = true;

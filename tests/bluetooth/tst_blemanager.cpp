@@ -1,5 +1,6 @@
 #include "bluetoothboard.h"
 
+#include "features/ifeaturesmodel.h"
 #include "hardware/blemanager.h"
 #include "hardware/bluetoothdiscoveryagent.h"
 #include "hardware/dbus/dbustypes.h"
@@ -45,6 +46,19 @@ public:
         return reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
     }
     QStringList events() { return call(QStringLiteral("Events")).arguments().value(0).toStringList(); }
+    QVariantMap advertisement()
+    {
+        const QDBusMessage reply = call(QStringLiteral("Advertisement"));
+        return reply.arguments().isEmpty() ? QVariantMap() : qdbus_cast<QVariantMap>(reply.arguments().first());
+    }
+    ManagedObjectsMap applicationObjects()
+    {
+        ManagedObjectsMap tree;
+        const QDBusMessage reply = call(QStringLiteral("ApplicationObjects"));
+        if (!reply.arguments().isEmpty())
+            reply.arguments().first().value<QDBusArgument>() >> tree;
+        return tree;
+    }
     QList<QByteArray> notifications()
     {
         const QDBusMessage reply = call(QStringLiteral("Notifications"));
@@ -92,8 +106,8 @@ void TestBleManager::init()
     m_control = std::make_unique<SimulatedBluezControl>();
     QTRY_COMPARE(m_manager->currentStatus(), IBluetoothManager::BT_ON);
     QTRY_VERIFY(m_ble->isRegistered());
-    QTRY_VERIFY(!m_control->call(QStringLiteral("ApplicationObjects")).arguments().isEmpty()
-                && m_control->call(QStringLiteral("Advertisement")).arguments().value(0).toMap().size() > 0);
+    QTRY_COMPARE(m_control->applicationObjects().size(), 3);
+    QTRY_VERIFY(!m_control->advertisement().isEmpty());
 }
 
 void TestBleManager::cleanup()
@@ -110,14 +124,15 @@ void TestBleManager::registersOnBtOn()
     QCOMPARE(registrations, (QStringList{"RegisterAdvertisement /com/pellucar/quorvel/adv0 powered=1",
                                          "RegisterApplication /com/pellucar/quorvel powered=1"}));
     // The advertisement as BlueZ reads it.
-    const QVariantMap advertisement = m_control->call(QStringLiteral("Advertisement")).arguments().value(0).toMap();
+    const QVariantMap advertisement = m_control->advertisement();
     QCOMPARE(advertisement.value(QStringLiteral("Type")).toString(), QStringLiteral("peripheral"));
-    QCOMPARE(advertisement.value(QStringLiteral("LocalName")).toString(), QStringLiteral("LW7300"));
+    const QString model = Singleton<QuorvelApp>::instance().featureModel()->modelName();
+    QVERIFY(!model.isEmpty());
+    QCOMPARE(advertisement.value(QStringLiteral("LocalName")).toString(), model);
     QCOMPARE(advertisement.value(QStringLiteral("ServiceUUIDs")).toStringList(), QStringList{BleManager::kNusServiceUUID});
 
     // The tree from GetManagedObjects: the service and its two characteristics.
-    ManagedObjectsMap tree;
-    m_control->call(QStringLiteral("ApplicationObjects")).arguments().first().value<QDBusArgument>() >> tree;
+    const ManagedObjectsMap tree = m_control->applicationObjects();
     QCOMPARE(tree.size(), 3);
     const QVariantMap service = tree.value(QDBusObjectPath(BleManager::kNusServicePath)).value(QStringLiteral("org.bluez.GattService1"));
     QCOMPARE(service.value(QStringLiteral("UUID")).toString(), BleManager::kNusServiceUUID);

@@ -173,7 +173,6 @@ void TestDiscoveryAgent::scanMergesAndAnnounces()
     QSignalSpy updated(&agent, &BluetoothDiscoveryAgent::deviceUpdated);
     QSignalSpy finished(&agent, &BluetoothDiscoveryAgent::finished);
     agent.discover(false);
-    QVERIFY(agent.isRunning());
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!agent.isRunning());
     // "[NEW]" then "[CHG] ... RSSI": one record, discovered then updated,

@@ -36,7 +36,7 @@ GattObjectManagerAdaptor::GattObjectManagerAdaptor(GattApplication* application)
 
 ManagedObjectsMap GattObjectManagerAdaptor::GetManagedObjects()
 {
-    if (!GattCallGuard::fromBluez(*this, "GetManagedObjects"))
+    if (!GattCallGuard::fromBluez(*m_application, "GetManagedObjects"))
         return ManagedObjectsMap();
     return m_application->GetManagedObjects();
 }
@@ -105,26 +105,26 @@ QList<QDBusObjectPath> GattCharacteristicAdaptor::descriptors() const
 
 QByteArray GattCharacteristicAdaptor::ReadValue()
 {
-    if (!GattCallGuard::fromBluez(*this, "ReadValue"))
+    if (!GattCallGuard::fromBluez(*m_characteristic, "ReadValue"))
         return QByteArray();
     return m_characteristic->ReadValue();
 }
 
 void GattCharacteristicAdaptor::WriteValue(const QByteArray& value, const QVariantMap& options)
 {
-    if (GattCallGuard::fromBluez(*this, "WriteValue"))
+    if (GattCallGuard::fromBluez(*m_characteristic, "WriteValue"))
         m_characteristic->WriteValue(value, options);
 }
 
 void GattCharacteristicAdaptor::StartNotify()
 {
-    if (GattCallGuard::fromBluez(*this, "StartNotify"))
+    if (GattCallGuard::fromBluez(*m_characteristic, "StartNotify"))
         m_characteristic->StartNotify();
 }
 
 void GattCharacteristicAdaptor::StopNotify()
 {
-    if (GattCallGuard::fromBluez(*this, "StopNotify"))
+    if (GattCallGuard::fromBluez(*m_characteristic, "StopNotify"))
         m_characteristic->StopNotify();
 }
 
@@ -156,14 +156,14 @@ QStringList GattDescriptorAdaptor::flags() const
 
 QByteArray GattDescriptorAdaptor::ReadValue(const QVariantMap& options)
 {
-    if (!GattCallGuard::fromBluez(*this, "ReadValue"))
+    if (!GattCallGuard::fromBluez(*m_descriptor, "ReadValue"))
         return QByteArray();
     return m_descriptor->ReadValue(options);
 }
 
 void GattDescriptorAdaptor::WriteValue(const QByteArray& value, const QVariantMap& options)
 {
-    if (GattCallGuard::fromBluez(*this, "WriteValue"))
+    if (GattCallGuard::fromBluez(*m_descriptor, "WriteValue"))
         m_descriptor->WriteValue(value, options);
 }
 

@@ -15,7 +15,8 @@ class GattService;
 
 // The D-Bus faces of the GATT tree and of the advertisement. Every method
 // call is served only when it comes from the owner of "org.bluez": another
-// peer on the bus gets an access-denied error and changes nothing. Property
+// peer on the bus gets an access-denied error and changes nothing. QtDBus
+// gives the call's context to the adaptor's parent, the GATT object. Property
 // reads are answered by QtDBus from the adaptors' properties.
 namespace GattCallGuard {
 // True when the call being served comes from BlueZ (or from inside the
@@ -23,7 +24,7 @@ namespace GattCallGuard {
 bool fromBluez(QDBusContext& context, const char* method);
 }
 
-class GattObjectManagerAdaptor : public QDBusAbstractAdaptor, public QDBusContext
+class GattObjectManagerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.DBus.ObjectManager")
@@ -60,7 +61,7 @@ private:
     GattService* m_service;
 };
 
-class GattCharacteristicAdaptor : public QDBusAbstractAdaptor, public QDBusContext
+class GattCharacteristicAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.GattCharacteristic1")
@@ -89,7 +90,7 @@ private:
     GattCharacteristic* m_characteristic;
 };
 
-class GattDescriptorAdaptor : public QDBusAbstractAdaptor, public QDBusContext
+class GattDescriptorAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.GattDescriptor1")

@@ -2,6 +2,7 @@
 
 #include "hardware/dbus/dbustypes.h"
 
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QList>
 #include <QObject>
@@ -13,7 +14,7 @@ class QDBusAbstractInterface;
 
 // The root of a GATT tree exported for BlueZ: answers GetManagedObjects for
 // the whole tree and registers it with the adapter's GATT manager.
-class GattApplication : public QObject
+class GattApplication : public QObject, public QDBusContext
 {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "hardware/dbus/dbustypes.h"
 
 #include <QByteArray>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QList>
 #include <QObject>
@@ -13,7 +14,7 @@ class QDBusConnection;
 
 // One GATT characteristic exported for BlueZ: a phone writes into it or
 // subscribes to its value changes, which go out as PropertiesChanged.
-class GattCharacteristic : public QObject
+class GattCharacteristic : public QObject, public QDBusContext
 {
     Q_OBJECT
     Q_PROPERTY(QString UUID READ uuid WRITE setUuid)

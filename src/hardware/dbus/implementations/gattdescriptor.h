@@ -3,6 +3,7 @@
 #include "hardware/dbus/dbustypes.h"
 
 #include <QByteArray>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QStringList>
@@ -10,7 +11,7 @@
 class QDBusConnection;
 
 // One GATT descriptor exported for BlueZ below its characteristic.
-class GattDescriptor : public QObject
+class GattDescriptor : public QObject, public QDBusContext
 {
     Q_OBJECT
     Q_PROPERTY(QDBusObjectPath Characteristic READ characteristic)
