@@ -3,6 +3,7 @@
 #include "hardware/bluetoothautoconnect.h"
 #include "hardware/bluetoothdevicefactory.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,8 +37,10 @@ class TestAutoConnect : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void windowAndBusyClock();
     void emptyListTicks();
@@ -51,16 +54,35 @@ private:
     void tick(int count = 1);
 
     std::unique_ptr<BluetoothTestBoard> m_board;
+    std::unique_ptr<BluetoothManager> m_ownManager;
     BluetoothManager* m_manager = nullptr;
     BluetoothAutoConnect* m_auto = nullptr;
     qint64 m_now = 1000000;
 };
 
-void TestAutoConnect::init()
+// One board for all; each test has a manager (and so an auto-connect list)
+// of its own on unbound lines.
+void TestAutoConnect::initTestCase()
 {
     m_board = std::make_unique<BluetoothTestBoard>(true);
     QVERIFY(m_board->isReady());
-    m_manager = Singleton<QuorvelApp>::instance().bluetoothManager();
+}
+
+void TestAutoConnect::cleanupTestCase()
+{
+    m_board.reset();
+}
+
+void TestAutoConnect::init()
+{
+    for (const QString& name : BluetoothTools::rfcommDeviceNames()) {
+        QFile::remove(BluetoothTools::bindingFile(name));
+        QFile::remove(BluetoothTestBoard::devicePath(name));
+    }
+    QFile::remove(BluetoothTestBoard::state(QStringLiteral("power")));
+    QDir(BoardPaths::path(QStringLiteral("/mnt/nand/vlb"))).removeRecursively();
+    m_ownManager = std::make_unique<BluetoothManager>(Singleton<QuorvelApp>::instance().serialPortManager(), nullptr);
+    m_manager = m_ownManager.get();
     QTRY_COMPARE(m_manager->currentStatus(), IBluetoothManager::BT_ON);
     m_auto = m_manager->autoConnect();
     QCOMPARE(m_auto->portNames(), (QStringList{"rfcomm3", "rfcomm4"}));
@@ -74,7 +96,7 @@ void TestAutoConnect::init()
 
 void TestAutoConnect::cleanup()
 {
-    m_board.reset();
+    m_ownManager.reset();
 }
 
 void TestAutoConnect::tick(int count)

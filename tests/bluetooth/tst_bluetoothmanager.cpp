@@ -6,6 +6,7 @@
 #include "hardware/bluetoothdiscoveryagent.h"
 #include "serialport/bluetoothport.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,7 +44,10 @@ class TestBluetoothManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
     void cleanup();
+    void cleanupTestCase();
 
     void startUpToOnSetsTheClass();
     void transitions_data();
@@ -58,21 +62,41 @@ private slots:
     void readerEndToEnd();
 
 private:
-    BluetoothManager* makeManager(bool lines = false);
+    // A new manager on the shared board, as at start-up.
+    BluetoothManager* makeManager();
     std::unique_ptr<BluetoothTestBoard> m_board;
+    std::unique_ptr<BluetoothManager> m_manager;
 };
 
-BluetoothManager* TestBluetoothManager::makeManager(bool lines)
+// One board for all: each test starts a manager of its own on a controller
+// in its boot state.
+void TestBluetoothManager::initTestCase()
 {
-    m_board = std::make_unique<BluetoothTestBoard>(lines);
-    if (!m_board->isReady())
-        return nullptr;
-    return Singleton<QuorvelApp>::instance().bluetoothManager();
+    m_board = std::make_unique<BluetoothTestBoard>(true);
+    QVERIFY(m_board->isReady());
+}
+
+void TestBluetoothManager::init()
+{
+    for (const char* name : {"power", "absent", "commands.log", "rfcomm3", "rfcomm4"})
+        QFile::remove(BluetoothTestBoard::state(QLatin1String(name)));
+    QDir(BoardPaths::path(QStringLiteral("/mnt/nand/vlb"))).removeRecursively();
 }
 
 void TestBluetoothManager::cleanup()
 {
+    m_manager.reset();
+}
+
+void TestBluetoothManager::cleanupTestCase()
+{
     m_board.reset();
+}
+
+BluetoothManager* TestBluetoothManager::makeManager()
+{
+    m_manager = std::make_unique<BluetoothManager>(Singleton<QuorvelApp>::instance().serialPortManager(), nullptr);
+    return m_manager.get();
 }
 
 void TestBluetoothManager::startUpToOnSetsTheClass()
@@ -83,11 +107,6 @@ void TestBluetoothManager::startUpToOnSetsTheClass()
     QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
     QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
     QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
-    // The manager is a settings client once it exists, after the regional settings.
-    QStringList roots;
-    for (FavouriteClient* client : Singleton<QuorvelApp>::instance().favouriteClients())
-        roots << client->rootNode();
-    QCOMPARE(roots.at(roots.indexOf(QStringLiteral("RegionalSettings")) + 1), QStringLiteral("BluetoothManager"));
 }
 
 void TestBluetoothManager::transitions_data()
@@ -115,13 +134,11 @@ void TestBluetoothManager::transitions()
     QFETCH(QString, requested);
     QFETCH(QList<int>, statuses);
     QFETCH(QStringList, scripts);
-    m_board = std::make_unique<BluetoothTestBoard>();
-    QVERIFY(m_board->isReady());
     // The script at boot keeps the controller's state when it has one.
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), power));
     if (absent)
         QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("absent"), ""));
-    BluetoothManager* manager = Singleton<QuorvelApp>::instance().bluetoothManager();
+    BluetoothManager* manager = makeManager();
     ManagerStatusTrail trail(manager);
     // The settings are read before the start-up script's end is handled.
     QDomDocument document;
@@ -139,10 +156,8 @@ void TestBluetoothManager::transitions()
 
 void TestBluetoothManager::offRequestWhileSwitchingOn()
 {
-    m_board = std::make_unique<BluetoothTestBoard>();
-    QVERIFY(m_board->isReady());
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), "0"));
-    BluetoothManager* manager = Singleton<QuorvelApp>::instance().bluetoothManager();
+    BluetoothManager* manager = makeManager();
     ManagerStatusTrail trail(manager);
     QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_WAITING_ON);
     manager->setBluetoothEnabled(false);
@@ -183,10 +198,8 @@ void TestBluetoothManager::shadowAndWiFi()
 
 void TestBluetoothManager::wifiOffInAnErrorStatus()
 {
-    m_board = std::make_unique<BluetoothTestBoard>();
-    QVERIFY(m_board->isReady());
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("absent"), ""));
-    BluetoothManager* manager = Singleton<QuorvelApp>::instance().bluetoothManager();
+    BluetoothManager* manager = makeManager();
     QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_START_UP_ERROR);
     manager->setBluetoothEnabledShadow(false);
     manager->eh_wifiTurnedOff();
@@ -288,8 +301,14 @@ void TestBluetoothManager::linkQualityText()
 
 void TestBluetoothManager::readerEndToEnd()
 {
-    BluetoothManager* manager = makeManager(true);
+    // The application's own manager: the serial port tells it of the wake.
+    BluetoothManager* manager = Singleton<QuorvelApp>::instance().bluetoothManager();
     QVERIFY(manager);
+    // It is a settings client once it exists, after the regional settings.
+    QStringList roots;
+    for (FavouriteClient* client : Singleton<QuorvelApp>::instance().favouriteClients())
+        roots << client->rootNode();
+    QCOMPARE(roots.at(roots.indexOf(QStringLiteral("RegionalSettings")) + 1), QStringLiteral("BluetoothManager"));
     QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
     auto* port = qobject_cast<BluetoothPort*>(
         Singleton<QuorvelApp>::instance().serialPortManager()->portObject(QStringLiteral("/dev/rfcomm3")));
@@ -326,6 +345,10 @@ void TestBluetoothManager::readerEndToEnd()
     const IBluetoothManager::Device connected = manager->getDevice(BluetoothTestBoard::kReaderAddress);
     QVERIFY(connected.connected && connected.paired);
     QCOMPARE(connected.rfCommPath, QStringLiteral("/dev/rfcomm3"));
+    // The port carries the configuration kept under the reader's name.
+    QCOMPARE(Singleton<QuorvelApp>::instance().serialPortManager()->getAppliedPortConfigurationName(
+                 QStringLiteral("/dev/rfcomm3")),
+             BluetoothTestBoard::kReaderName);
 
     // Disconnecting releases the binding and removes the pairing.
     const QString pairing = BoardPaths::path(QStringLiteral("/mnt/nand/vlb/00:1A:7D:DA:71:13/00:07:80:3A:11:02"));

@@ -45,13 +45,15 @@ private slots:
     void pairingPinForItsModels();
 
 private:
-    std::unique_ptr<BluetoothTestBoard> m_board;
+    std::unique_ptr<TestBoard> m_board;
 };
 
+// The agent needs the board's tools and files only.
 void TestDiscoveryAgent::init()
 {
-    m_board = std::make_unique<BluetoothTestBoard>();
-    QVERIFY(m_board->isReady());
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(BluetoothTools::installTools());
 }
 
 void TestDiscoveryAgent::cleanup()
