@@ -123,7 +123,14 @@ constexpr const char* kSimRfcomm = SIMBT_PREAMBLE("../..")
 
 // "hcitool con" lists the connected bindings; "lq", "rssi" and "tpl" answer
 // for any address.
-constexpr const char* kSimHcitool = SIMBT_PREAMBLE("../..")
+constexpr const char* kSimHcitool = "#!/bin/sh\n"
+    "# The link-quality queries answer at once, as the tool does.\n"
+    "case \"$1\" in\n"
+    "  lq) echo 'Link quality: 255'; exit 0 ;;\n"
+    "  rssi) echo 'RSSI return value: -4'; exit 0 ;;\n"
+    "  tpl) echo 'Current transmit power level: 4'; exit 0 ;;\n"
+    "esac\n"
+    SIMBT_PREAMBLE("../..")
     "case \"$1\" in\n"
     "  con)\n"
     "    echo \"Connections:\"\n"
@@ -135,9 +142,6 @@ constexpr const char* kSimHcitool = SIMBT_PREAMBLE("../..")
     "      esac\n"
     "    done\n"
     "    ;;\n"
-    "  lq) echo 'Link quality: 255' ;;\n"
-    "  rssi) echo 'RSSI return value: -4' ;;\n"
-    "  tpl) echo 'Current transmit power level: 4' ;;\n"
     "  *)\n"
     "    echo \"hcitool: unsupported command $1\" >&2\n"
     "    exit 1\n"
