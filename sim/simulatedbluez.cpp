@@ -8,7 +8,10 @@
 // characteristic, write to the receive characteristic and read the
 // notifications back. It ends when the bus goes away.
 //
-//   quorvel-sim-bluez --address BUS-ADDRESS --root BOARD-ROOT
+//   quorvel-sim-bluez --address BUS-ADDRESS --root BOARD-ROOT [--daemon-pid PID]
+//
+// When the program that started it goes away (even killed), it stops the bus
+// daemon PID too, so that neither outlives the simulated board.
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -27,6 +30,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 using SimVariantMapMap = QMap<QString, QVariantMap>;
 using SimManagedObjects = QMap<QDBusObjectPath, SimVariantMapMap>;
@@ -331,12 +337,16 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QString address;
     QString root;
+    qint64 daemonPid = 0;
+    const pid_t starter = ::getppid();
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("--address"))
             address = arguments.at(i + 1);
         else if (arguments.at(i) == QLatin1String("--root"))
             root = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--daemon-pid"))
+            daemonPid = arguments.at(i + 1).toLongLong();
     }
     qDBusRegisterMetaType<SimVariantMapMap>();
     qDBusRegisterMetaType<SimManagedObjects>();
@@ -359,11 +369,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quorvel-sim-bluez: cannot own org.bluez\n");
         return 1;
     }
-    // Ends with the bus (the board root went away or the daemon stopped).
+    // Ends with the bus, or with the program that started it (then taking the
+    // bus daemon with it).
     QTimer alive;
-    QObject::connect(&alive, &QTimer::timeout, &app, [&bus, &app]() {
-        if (!bus.isConnected())
+    QObject::connect(&alive, &QTimer::timeout, &app, [&bus, &app, starter, daemonPid]() {
+        if (::getppid() != starter) {
+            if (daemonPid > 0)
+                ::kill(static_cast<pid_t>(daemonPid), SIGTERM);
             app.quit();
+        } else if (!bus.isConnected()) {
+            app.quit();
+        }
     });
     alive.start(kBusCheckMs);
     return app.exec();

@@ -94,7 +94,8 @@ bool SimulatedBluetoothBus::start()
     m_bluez = new QProcess(this);
     m_bluez->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
-                   {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root()});
+                   {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),
+                    QStringLiteral("--daemon-pid"), QString::number(m_daemon->processId())});
     QDBusConnection probe = BluetoothTools::systemBus();
     while (clock.elapsed() < kStartTimeoutMs && m_bluez->state() != QProcess::NotRunning) {
         if (probe.isConnected() && probe.interface()->isServiceRegistered(QStringLiteral("org.bluez")).value())

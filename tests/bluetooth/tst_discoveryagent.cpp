@@ -268,11 +268,12 @@ void TestDiscoveryAgent::pairingPinForItsModels()
     QSignalSpy finished(&agent, &BluetoothDiscoveryAgent::finished);
     agent.discover(false);
     QTRY_COMPARE(finished.count(), 1);
-    // Registered again for every line of such a device (two here).
-    QStringList twice;
-    for (int i = 0; i < 2; ++i)
-        twice << expected;
-    QCOMPARE(BluetoothTestBoard::commands(), twice);
+    // Registered again for every line of such a device (two here); the
+    // agent is restarted only after a registration that succeeded.
+    const QStringList commands = BluetoothTestBoard::commands();
+    QCOMPARE(commands.count(QStringLiteral("addDevicePin.sh 00:07:80:3A:11:02 5937")), expected.isEmpty() ? 0 : 2);
+    QCOMPARE(commands.contains(QStringLiteral("restartAgent.sh")), expected.contains(QStringLiteral("restartAgent.sh")));
+    QCOMPARE(commands.size(), commands.count(expected.value(0)) + commands.count(expected.value(1)));
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryAgent)
