@@ -19,6 +19,7 @@
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"
+#include "hardware/bluetoothmanager.h"
 #include "quorvelapp.h"
 #include "settings/factorysettings.h"
 #include "style/fontfactory.h"
@@ -106,7 +107,11 @@ int runWired(QApplication& app, QSqlDatabase& db)
     app.setQuitOnLastWindowClosed(true);
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
-    // Every settings client is written to the current settings document.
+    // The Bluetooth state remembered while Wi-Fi was on is applied again, so
+    // that the settings keep the user's choice; then every settings client is
+    // written to the current settings document.
+    if (BluetoothManager* bluetooth = Singleton<QuorvelApp>::instance().bluetoothManager())
+        bluetooth->eh_wifiTurnedOff();
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
 
     mainWindow.reset();
@@ -181,6 +186,9 @@ RunResult runApplication(int& argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     Database::LogDatabaseFileSize();
+    // Leaves the marker "/tmp/bt_broken" when the kernel reported the
+    // Bluetooth controller's command time-out.
+    BluetoothManager::checkIfBluetoothIsBroken();
     return result;
 }
 

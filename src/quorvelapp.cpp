@@ -23,6 +23,8 @@
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/serialportmanager.h"
+#include "hardware/blemanager.h"
+#include "hardware/bluetoothmanager.h"
 #include "hardware/wifimanager.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
@@ -200,6 +202,20 @@ IWiFiManager* QuorvelApp::existingWiFiManager() const
     return m_wifiManager;
 }
 
+BluetoothManager* QuorvelApp::bluetoothManager() const
+{
+    if (!m_bluetoothManager)
+        m_bluetoothManager = new BluetoothManager(serialPortManager(), parent());
+    return m_bluetoothManager;
+}
+
+BleManager* QuorvelApp::bleManager() const
+{
+    if (!m_bleManager)
+        m_bleManager = new BleManager(parent());
+    return m_bleManager;
+}
+
 SerialPortManager* QuorvelApp::serialPortManager() const
 {
     if (!m_serialPortManager)
@@ -269,6 +285,9 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         sessionStatisticsSettingsModel(),
         regionalSettingsModel(),
     };
+    // The Bluetooth manager exists from its start-up step on.
+    if (m_bluetoothManager)
+        clients.append(m_bluetoothManager);
     // The state machine exists from its start-up step on.
     if (SM::SessionStateMachine::_instance)
         clients.append(SM::SessionStateMachine::_instance);

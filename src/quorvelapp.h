@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class BleManager;
+class BluetoothManager;
 class DraftingSetupModel;
 class Favourites;
 class FavouriteClient;
@@ -95,6 +97,13 @@ public:
     IWiFiManager* wifiManager() const;
     // The manager when it has been made, else null (never makes it).
     IWiFiManager* existingWiFiManager() const;
+    // Classic Bluetooth, made on first request with the serial port manager;
+    // a settings client from then on.
+    BluetoothManager* bluetoothManager() const;
+    // The manager when it has been made, else null (never makes it).
+    BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager; }
+    // The Bluetooth Low Energy peripheral, made on first request.
+    BleManager* bleManager() const;
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
@@ -144,6 +153,8 @@ private:
     mutable SessionStatisticsSettingsModel* m_sessionStatisticsSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WiFiManager* m_wifiManager = nullptr;
+    mutable BluetoothManager* m_bluetoothManager = nullptr;
+    mutable BleManager* m_bleManager = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;

@@ -53,6 +53,9 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/bluetoothtools.h"
+#include "hardware/blemanager.h"
+#include "hardware/bluetoothmanager.h"
+#include "hardware/iwifimanager.h"
 #include "platform/serialdevicefiles.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
@@ -456,9 +459,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     }
 
     // Phase 2, radios: the Wi-Fi manager runs the board's Wi-Fi script once
-    // and stays off until a screen asks for a mode. When Wi-Fi goes off the
-    // Bluetooth manager restores its remembered state; that connection joins
-    // here once the Bluetooth manager exists.
+    // and stays off until a screen asks for a mode.
     Singleton<QuorvelApp>::instance().wifiManager();
 
     // Phase 2: the serial device files and the Bluetooth serial side (bridged
@@ -469,6 +470,17 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     Singleton<QuorvelApp>::instance().serialPortManager();
+
+    // Phase 2, Bluetooth: the Bluetooth manager (made with the serial port
+    // manager) starts the board's Bluetooth script; Wi-Fi going off gives it
+    // back its remembered state (group B3). The BLE peripheral follows its
+    // status from here until exit.
+    {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        initialiseCheck(QObject::connect(app.wifiManager(), &IWiFiManager::wifiTurnedOff, app.bluetoothManager(),
+                                         &BluetoothManager::eh_wifiTurnedOff));
+        app.bleManager();
+    }
 
     // Phase 3: the current session, which the field layouts follow.
     CurrentSessionModel::Initialise(parent);

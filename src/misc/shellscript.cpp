@@ -36,10 +36,23 @@ int ShellScript::execute(const QString& command, int timeoutMs)
 
 QString ShellScript::output(const QString& command, int timeoutMs)
 {
+    return output(command, QStringList(), timeoutMs);
+}
+
+QStringList ShellScript::shellArguments(const QString& command, const QStringList& arguments)
+{
+    QStringList shellArguments{QStringLiteral("-c"), command};
+    if (!arguments.isEmpty())
+        shellArguments << QStringLiteral("sh") << arguments;
+    return shellArguments;
+}
+
+QString ShellScript::output(const QString& command, const QStringList& arguments, int timeoutMs)
+{
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
-    process.start(QString::fromLatin1(kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
+    process.start(QString::fromLatin1(kShell), shellArguments(command, arguments), QIODevice::ReadWrite);
     if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
         const QString error = process.errorString();
         if (process.state() != QProcess::NotRunning) {

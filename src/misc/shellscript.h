@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+class QStringList;
 
 // Runs one command line through "/bin/sh -c" and waits for its exit code.
 class ShellScript
@@ -18,4 +19,9 @@ public:
     // start or finish within timeoutMs (then it is killed), the process
     // error text instead.
     static QString output(const QString& command, int timeoutMs);
+    // The same with positional parameters: the command text refers to them
+    // as "$1", "$2" ..., so that outside values never become shell text.
+    static QString output(const QString& command, const QStringList& arguments, int timeoutMs);
+    // The argument list of "/bin/sh" for such a command.
+    static QStringList shellArguments(const QString& command, const QStringList& arguments);
 };

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QDBusConnection;
+class SimulatedSerialPorts;
+
 class QObject;
 
 // The Bluetooth serial side of the board as the port objects see it: the
@@ -24,6 +27,15 @@ public:
     static bool prepare(QObject* parent);
     // Installs only the stand-in tools (simulated board).
     static bool installTools();
+    // Bridges one RFCOMM line whose device file exists only while it is bound
+    // (simulated board).
+    static bool addRfcommLine(SimulatedSerialPorts* lines, const QString& name);
     // "<root>/sim/bluetooth/<name>" on the simulated board; empty on the unit.
     static QString bindingFile(const QString& rfcommName);
+    // The bus on which BlueZ is reached: the system bus on the unit; on the
+    // simulated board the board's own bus ("<root>/sim/dbus"), never the PC's.
+    static QDBusConnection systemBus();
+    // "unix:path=<root>/sim/dbus/system_bus_socket" on the simulated board;
+    // empty on the unit.
+    static QString simulatedBusAddress();
 };

@@ -1,5 +1,7 @@
 #include "platform/bluetoothtools.h"
 
+#include <QDBusConnection>
+
 // BlueZ provides the tools and the device files on the unit.
 
 bool BluetoothTools::prepare(QObject*)
@@ -15,4 +17,19 @@ bool BluetoothTools::installTools()
 QString BluetoothTools::bindingFile(const QString&)
 {
     return QString();
+}
+
+QDBusConnection BluetoothTools::systemBus()
+{
+    return QDBusConnection::systemBus();
+}
+
+QString BluetoothTools::simulatedBusAddress()
+{
+    return QString();
+}
+
+bool BluetoothTools::addRfcommLine(SimulatedSerialPorts*, const QString&)
+{
+    return true;
 }

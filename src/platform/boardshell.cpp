@@ -2,6 +2,8 @@
 
 #include "platform/boardpaths.h"
 
+#include <QFileInfo>
+
 namespace {
 constexpr const char* kSimulatedToolDirectory = "/sim/bin";
 constexpr const char* kSimulatedSystemPath = "/usr/local/bin:/usr/bin:/bin";
@@ -21,4 +23,13 @@ QProcessEnvironment BoardShell::environment()
     if (!tools.isEmpty())
         env.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + QLatin1String(kSimulatedSystemPath));
     return env;
+}
+
+QString BoardShell::program(const QString& name)
+{
+    const QString tools = toolDirectory();
+    if (tools.isEmpty())
+        return name;
+    const QString standIn = tools + QLatin1Char('/') + name;
+    return QFileInfo(standIn).isExecutable() ? standIn : name;
 }

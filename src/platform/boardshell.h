@@ -13,4 +13,8 @@ public:
     static QProcessEnvironment environment();
     // "<root>/sim/bin" on the simulated board; empty on the unit.
     static QString toolDirectory();
+    // A board tool started directly (without the shell): on the simulated
+    // board its stand-in under "<root>/sim/bin" when there is one, else the
+    // name as given.
+    static QString program(const QString& name);
 };

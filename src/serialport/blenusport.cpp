@@ -26,8 +26,9 @@ qint64 BleNusPort::readData(char*, qint64)
 
 qint64 BleNusPort::writeData(const char* data, qint64 length)
 {
-    QLOG(Log::System | Log::Bt) << "BleNusPort, writeData called: "
-                                << QByteArray(data, static_cast<int>(length)) << length;
+    // The phone's payload is logged by its length; its content only at DEBUG.
+    QLOG(Log::System | Log::Bt) << "BleNusPort, writeData called, bytes:" << length;
+    QLOG(Log::Debug | Log::Bt) << "BleNusPort, writeData called: " << QByteArray(data, static_cast<int>(length));
     emit nusTx(data, length);
     return length;
 }

@@ -2,11 +2,13 @@
 
 #include "serialport/qextserialport.h"
 
+#include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
+#include "quorvelapp.h"
 #include "scp/scpmodel.h"
 
 #include <QFileInfo>
@@ -247,6 +249,12 @@ void BluetoothPort::readWaitingBytes()
     if (m_waitingForWake) {
         QLOG(Log::System | Log::Bt) << "BluetoothPort::readWaitingBytes - connection woken" << m_portPath;
         m_waitingForWake = false;
+        // The link is in use: the Bluetooth manager records it and applies
+        // the port configuration kept under the device's name.
+        if (Singleton<QuorvelApp>::exists()) {
+            if (BluetoothManager* manager = Singleton<QuorvelApp>::instance().existingBluetoothManager())
+                manager->eh_deviceConnected(m_portPath);
+        }
     }
     emit rawDataRx(bytes, m_portPath);
     doScpScan(bytes);

@@ -1,5 +1,7 @@
 #include "serialport/serialportmanager.h"
 
+#include "hardware/blemanager.h"
+
 #include "serialport/electronicidportmodel.h"
 #include "serialport/electronicidscanner.h"
 #include "serialport/formattedserialoutputter.h"
@@ -125,6 +127,25 @@ void SerialPortManager::_createScannerForBluetoothPort(const QString& portName, 
     connect(port, &BluetoothPort::connected, this, &ISerialPortManager::connected);
     Initialise::addActiveObject(port);
     m_scannerContainer->addFirstStageScanner(portName, _createScannerForPort(port, port));
+}
+
+void SerialPortManager::registerBlePort(BleManager* manager)
+{
+    if (!manager)
+        return;
+    const QString name = manager->getSerialPortName();
+    if (m_ports.contains(name)) {
+        QLOG(Log::Warning | Log::Ser) << "SerialPortManager::registerBlePort - already registered:" << name;
+        return;
+    }
+    m_scannerContainer->addFirstStageScanner(name, _createScannerForPort(manager, manager));
+    if (!m_configurations.contains(name)) {
+        PortConfiguration configuration = getPortConfiguration(name);
+        configuration.inputField = kEidInputField;
+        configuration.inputDevice = kGenericDeviceID;
+        m_configurations.insert(name, configuration);
+    }
+    _injectScanner(name, name);
 }
 
 // The keyboard-type reader exists only once its device driver has been built

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class BleManager;
 class Field;
 class FormattedSerialOutputter;
 class IFieldAttributeTable;
@@ -99,6 +100,10 @@ public:
     virtual bool load_v0_v1(FavouriteContainer* container, QDomNode node, bool isFavourite);
     virtual bool load_v2_v3(FavouriteContainer* container, QDomNode node, bool isFavourite);
     bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
+
+    // Adds the Bluetooth Low Energy link as the port named by the manager's
+    // getSerialPortName(), with its scanner chain; only the first call acts.
+    void registerBlePort(BleManager* manager);
 
     bool tslUhfEnabled() const;
     void setTslUhfEnabled(bool enabled);

@@ -122,7 +122,8 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     // In client order, as far as the clients wrote elements.
     const QStringList order {"DrugManager", "FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
                              "Favourites",         "DraftingSetupModel", "GeneralSettings",  "SessionStatisticsSettings",
-                             "RegionalSettings",   "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings",
+                             "RegionalSettings",   "BluetoothManager",   "SessionStateMachine", "RecordingSetupModel",
+                             "SerialPortSettings",
                              "WeighScale",         "features",           "SecurityManager"};
     QStringList inOrder;
     for (const QString& client : order) {
@@ -132,7 +133,7 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     QCOMPARE(clients, inOrder);
     QVERIFY2(!clients.contains(QLatin1String("DrugManager")), "drugs travel in user favourites only");
     for (const char* client : {"DraftingSetupModel", "GeneralSettings", "SessionStatisticsSettings",
-                               "RegionalSettings", "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings"})
+                               "RegionalSettings", "BluetoothManager", "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings"})
         QVERIFY2(clients.contains(QLatin1String(client)), client);
     const QDomElement settings = setupSettingsOf(document);
     QCOMPARE(setupChildren(settings, QStringLiteral("GeneralSettings")),

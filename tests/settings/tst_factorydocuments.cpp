@@ -14,6 +14,7 @@
 #include "fieldlayout/tablecolumns.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "statemachine/isessionstatemachine.h"
+#include "hardware/bluetoothmanager.h"
 
 #include <QtTest>
 
@@ -125,10 +126,13 @@ std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
     }
     if (variant.bananas)
         db->app()->generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
-    // The drug catalogue and the session state machine are settings clients.
+    // The drug catalogue, the session state machine and the Bluetooth manager
+    // are settings clients.
     Singleton<DrugAttributeTableModel>::construct(db->parent());
     db->app()->drugManager();
     SM::ISessionStateMachine::Initialise(db->parent());
+    // The Bluetooth manager keeps its element in the documents.
+    db->app()->bluetoothManager();
     return db;
 }
 

@@ -1,0 +1,108 @@
+#include "platform/simulatedbluetoothbus_sim.h"
+
+#include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
+#include "platform/bluetoothtools.h"
+#include "platform/boardpaths.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#ifndef QUORVEL_SIM_TOOL_DIR
+#define QUORVEL_SIM_TOOL_DIR ""
+#endif
+
+namespace {
+constexpr int kSimBusPollMs = 20;
+
+QByteArray simBusConfiguration(const QString& socketPath)
+{
+    return QByteArray(
+               "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+               "<busconfig>\n"
+               "  <type>custom</type>\n"
+               "  <listen>unix:path=")
+        + socketPath.toUtf8()
+        + QByteArray("</listen>\n"
+                     "  <auth>EXTERNAL</auth>\n"
+                     "  <policy context=\"default\">\n"
+                     "    <allow user=\"*\"/>\n"
+                     "    <allow own=\"*\"/>\n"
+                     "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                     "    <allow receive_sender=\"*\"/>\n"
+                     "  </policy>\n"
+                     "</busconfig>\n");
+}
+} // namespace
+
+SimulatedBluetoothBus::SimulatedBluetoothBus(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SimulatedBluetoothBus::~SimulatedBluetoothBus()
+{
+    stopProcess(m_bluez);
+    stopProcess(m_daemon);
+}
+
+void SimulatedBluetoothBus::stopProcess(QProcess* process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(1000)) {
+        process->kill();
+        process->waitForFinished(1000);
+    }
+}
+
+QString SimulatedBluetoothBus::address() const
+{
+    return BluetoothTools::simulatedBusAddress();
+}
+
+bool SimulatedBluetoothBus::start()
+{
+    const QString directory = BoardPaths::path(QStringLiteral("/sim/dbus"));
+    const QString socket = directory + QStringLiteral("/system_bus_socket");
+    const QString config = directory + QStringLiteral("/bus.conf");
+    QString error;
+    if (!QDir().mkpath(directory) || !SafeFileWriter::write(config, simBusConfiguration(socket), &error)) {
+        QLOG(Log::Error | Log::Bt) << "SimulatedBluetoothBus::start - cannot write" << config << error;
+        return false;
+    }
+    QFile::remove(socket);
+    m_daemon = new QProcess(this);
+    m_daemon->start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(socket) && clock.elapsed() < kStartTimeoutMs && m_daemon->state() != QProcess::NotRunning)
+        QThread::msleep(kSimBusPollMs);
+    if (!QFile::exists(socket)) {
+        QLOG(Log::Error | Log::Bt) << "SimulatedBluetoothBus::start - no private bus:" << m_daemon->errorString()
+                                   << m_daemon->readAllStandardError();
+        return false;
+    }
+    m_bluez = new QProcess(this);
+    m_bluez->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
+                   {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),
+                    QStringLiteral("--daemon-pid"), QString::number(m_daemon->processId())});
+    QDBusConnection probe = BluetoothTools::systemBus();
+    while (clock.elapsed() < kStartTimeoutMs && m_bluez->state() != QProcess::NotRunning) {
+        if (probe.isConnected() && probe.interface()->isServiceRegistered(QStringLiteral("org.bluez")).value())
+            return true;
+        QThread::msleep(kSimBusPollMs);
+    }
+    QLOG(Log::Error | Log::Bt) << "SimulatedBluetoothBus::start - the stand-in BlueZ did not come up:"
+                               << m_bluez->errorString();
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QProcess;
+
+// The simulated board's Bluetooth daemon side: a private D-Bus daemon that
+// stands for the system bus (its socket under "<root>/sim/dbus") and the
+// stand-in BlueZ on it, owning "org.bluez". Both end with this object.
+class SimulatedBluetoothBus : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartTimeoutMs = 5000;
+
+    explicit SimulatedBluetoothBus(QObject* parent = nullptr);
+    ~SimulatedBluetoothBus() override;
+
+    // Starts the daemon and the stand-in BlueZ and waits until "org.bluez"
+    // is owned; false (logged) when either cannot be had.
+    bool start();
+    QString address() const;
+
+private:
+    void stopProcess(QProcess* process);
+
+    QProcess* m_daemon = nullptr;
+    QProcess* m_bluez = nullptr;
+};

@@ -1,0 +1,366 @@
+#include "bluetoothboard.h"
+#include "../serialport/serial_simend.h"
+
+#include "hardware/bluetoothautoconnect.h"
+#include "hardware/bluetoothdevicefactory.h"
+#include "hardware/bluetoothdiscoveryagent.h"
+#include "serialport/bluetoothport.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+using BtStatus = IBluetoothManager::Status;
+
+// The statuses a manager passes through, in order.
+struct ManagerStatusTrail
+{
+    explicit ManagerStatusTrail(BluetoothManager* manager)
+    {
+        QObject::connect(manager, &BluetoothManager::statusChanged, manager,
+                         [this, manager] { statuses << int(manager->currentStatus()); });
+        QObject::connect(manager, &BluetoothManager::preStatusChange, manager,
+                         [this](BluetoothManager::Status status) { announced << int(status); });
+    }
+    QList<int> statuses;
+    QList<int> announced;
+};
+
+QDomElement managerElement(QDomDocument& document, const QString& onOff, const QString& devices = QString())
+{
+    document.setContent(QStringLiteral("<BluetoothManager><bluetoothOnOffSetting>%1</bluetoothOnOffSetting>%2"
+                                       "</BluetoothManager>")
+                            .arg(onOff, devices));
+    return document.documentElement();
+}
+} // namespace
+
+// The Bluetooth manager on the simulated board: the status machine with the
+// board's Bluetooth script, the remembered state around Wi-Fi, the settings
+// element, the link-quality text and the road of an EID reader.
+class TestBluetoothManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startUpToOnSetsTheClass();
+    void transitions_data();
+    void transitions();
+    void offRequestWhileSwitchingOn();
+    void shadowAndWiFi();
+    void wifiOffInAnErrorStatus();
+    void settingsLoad_data();
+    void settingsLoad();
+    void settingsSave();
+    void linkQualityText();
+    void readerEndToEnd();
+
+private:
+    // A new manager on the shared board, as at start-up.
+    BluetoothManager* makeManager();
+    std::unique_ptr<BluetoothTestBoard> m_board;
+    std::unique_ptr<BluetoothManager> m_manager;
+};
+
+// One board for all: each test starts a manager of its own on a controller
+// in its boot state.
+void TestBluetoothManager::initTestCase()
+{
+    m_board = std::make_unique<BluetoothTestBoard>(true);
+    QVERIFY(m_board->isReady());
+}
+
+void TestBluetoothManager::init()
+{
+    for (const char* name : {"power", "absent", "commands.log", "rfcomm3", "rfcomm4"})
+        QFile::remove(BluetoothTestBoard::state(QLatin1String(name)));
+    QDir(BoardPaths::path(QStringLiteral("/mnt/nand/vlb"))).removeRecursively();
+}
+
+void TestBluetoothManager::cleanup()
+{
+    m_manager.reset();
+}
+
+void TestBluetoothManager::cleanupTestCase()
+{
+    m_board.reset();
+}
+
+BluetoothManager* TestBluetoothManager::makeManager()
+{
+    m_manager = std::make_unique<BluetoothManager>(Singleton<QuorvelApp>::instance().serialPortManager(), nullptr);
+    return m_manager.get();
+}
+
+void TestBluetoothManager::startUpToOnSetsTheClass()
+{
+    BluetoothManager* manager = makeManager();
+    QVERIFY(manager);
+    QCOMPARE(manager->currentStatus(), IBluetoothManager::BT_STARTING_UP);
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
+    QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
+}
+
+void TestBluetoothManager::transitions_data()
+{
+    QTest::addColumn<QByteArray>("power");
+    QTest::addColumn<bool>("absent");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<QStringList>("scripts");
+    using M = IBluetoothManager;
+    QTest::newRow("up, wanted on") << QByteArray("1") << false << "true" << QList<int>{M::BT_ON} << QStringList{"bt.sh"};
+    QTest::newRow("up, wanted off") << QByteArray("1") << false << "false"
+                                    << QList<int>{M::BT_WAITING_OFF, M::BT_OFF} << QStringList{"bt.sh", "bt.sh off"};
+    QTest::newRow("down, wanted on") << QByteArray("0") << false << "true"
+                                     << QList<int>{M::BT_WAITING_ON, M::BT_ON} << QStringList{"bt.sh", "bt.sh on"};
+    QTest::newRow("down, wanted off") << QByteArray("0") << false << "false" << QList<int>{M::BT_OFF} << QStringList{"bt.sh"};
+    QTest::newRow("no controller") << QByteArray("1") << true << "true" << QList<int>{M::BT_START_UP_ERROR}
+                                   << QStringList{"bt.sh"};
+}
+
+void TestBluetoothManager::transitions()
+{
+    QFETCH(QByteArray, power);
+    QFETCH(bool, absent);
+    QFETCH(QString, requested);
+    QFETCH(QList<int>, statuses);
+    QFETCH(QStringList, scripts);
+    // The script at boot keeps the controller's state when it has one.
+    QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), power));
+    if (absent)
+        QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("absent"), ""));
+    BluetoothManager* manager = makeManager();
+    ManagerStatusTrail trail(manager);
+    // The settings are read before the start-up script's end is handled.
+    QDomDocument document;
+    manager->load(nullptr, managerElement(document, requested), false);
+    QTRY_COMPARE(trail.statuses, statuses);
+    QTest::qWait(300);
+    QCOMPARE(trail.statuses, statuses);
+    QStringList run;
+    for (const QString& line : BluetoothTestBoard::commands()) {
+        if (line.startsWith(QLatin1String("bt.sh")))
+            run << line.trimmed();
+    }
+    QCOMPARE(run, scripts);
+}
+
+void TestBluetoothManager::offRequestWhileSwitchingOn()
+{
+    QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), "0"));
+    BluetoothManager* manager = makeManager();
+    ManagerStatusTrail trail(manager);
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_WAITING_ON);
+    manager->setBluetoothEnabled(false);
+    using M = IBluetoothManager;
+    QTRY_COMPARE(trail.statuses, (QList<int>{M::BT_WAITING_ON, M::BT_ON, M::BT_WAITING_OFF, M::BT_OFF}));
+    QCOMPARE(trail.announced, (QList<int>{M::BT_WAITING_ON, M::BT_WAITING_OFF}));
+    QVERIFY(BluetoothTestBoard::commands().contains(QStringLiteral("hciconfig hci0 class 0x120114")));
+    // The same request again: no script, no change.
+    manager->setBluetoothEnabled(false);
+    QTest::qWait(200);
+    QCOMPARE(trail.statuses.size(), 4);
+}
+
+void TestBluetoothManager::shadowAndWiFi()
+{
+    BluetoothManager* manager = makeManager();
+    QVERIFY(manager);
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    // The first Wi-Fi screen remembers the choice and switches Bluetooth off.
+    manager->setBluetoothEnabledShadow(manager->bluetoothEnabled());
+    manager->setBluetoothEnabled(false);
+    QVERIFY(!manager->bluetoothEnabled());
+    QVERIFY(manager->bluetoothEnabledShadow());
+    // A second one cannot overwrite the remembered choice with its "off".
+    manager->setBluetoothEnabledShadow(false);
+    manager->setBluetoothEnabled(false);
+    QVERIFY(manager->bluetoothEnabledShadow());
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_OFF);
+    // Wi-Fi off brings the choice back.
+    manager->eh_wifiTurnedOff();
+    QVERIFY(manager->bluetoothEnabled());
+    QVERIFY(manager->bluetoothEnabledShadow());
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    // The latch is armed again: the next Wi-Fi screen records anew.
+    manager->setBluetoothEnabledShadow(false);
+    QVERIFY(!manager->bluetoothEnabledShadow());
+}
+
+void TestBluetoothManager::wifiOffInAnErrorStatus()
+{
+    QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("absent"), ""));
+    BluetoothManager* manager = makeManager();
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_START_UP_ERROR);
+    manager->setBluetoothEnabledShadow(false);
+    manager->eh_wifiTurnedOff();
+    QVERIFY(!manager->bluetoothEnabled());
+    QTest::qWait(200);
+    QCOMPARE(manager->currentStatus(), IBluetoothManager::BT_START_UP_ERROR);
+    QCOMPARE(BluetoothTestBoard::commands(), QStringList{"bt.sh"});
+}
+
+void TestBluetoothManager::settingsLoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("TRUE") << "TRUE" << true;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("FaLsE") << "FaLsE" << false;
+}
+
+void TestBluetoothManager::settingsLoad()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, on);
+    BluetoothManager* manager = makeManager();
+    QVERIFY(manager);
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    QDomDocument document;
+    manager->load(nullptr, managerElement(document, text), false);
+    QCOMPARE(manager->bluetoothEnabled(), on);
+    QCOMPARE(manager->bluetoothEnabledShadow(), on);
+    QTRY_COMPARE(manager->currentStatus(), on ? IBluetoothManager::BT_ON : IBluetoothManager::BT_OFF);
+}
+
+void TestBluetoothManager::settingsSave()
+{
+    BluetoothManager* manager = makeManager();
+    QVERIFY(manager);
+    QDomDocument document;
+    const QString devices = QStringLiteral(
+        "<autoConnectableDevices><map><value key=\"00:07:80:3A:11:02\">Reader</value>"
+        "<value key=\"00:07:80:3A:11:01\"></value><value key=\"../../x;reboot\">Evil</value></map></autoConnectableDevices>");
+    manager->load(nullptr, managerElement(document, QStringLiteral("true"), devices), false);
+    QCOMPARE(manager->autoConnect()->getBluetoothAutoConnectableDevices().size(), 2);
+    QVERIFY(manager->autoConnect()->getBluetoothAutoConnectableDevices().at(0).autoConnect);
+
+    QDomDocument written;
+    QDomElement root = written.createElement(QStringLiteral("Settings"));
+    written.appendChild(root);
+    QVERIFY(manager->save(root, written, false));
+    QCOMPARE(written.toString(-1),
+             QStringLiteral("<Settings><BluetoothManager><bluetoothOnOffSetting>true</bluetoothOnOffSetting>"
+                            "<autoConnectableDevices><map><value key=\"00:07:80:3A:11:01\"></value>"
+                            "<value key=\"00:07:80:3A:11:02\">Reader</value></map></autoConnectableDevices>"
+                            "</BluetoothManager></Settings>"));
+    // A user favourite keeps the on/off choice only, and loading one leaves the list.
+    QDomDocument favourite;
+    QDomElement favouriteRoot = favourite.createElement(QStringLiteral("Settings"));
+    favourite.appendChild(favouriteRoot);
+    manager->save(favouriteRoot, favourite, true);
+    QCOMPARE(favourite.toString(-1), QStringLiteral("<Settings><BluetoothManager><bluetoothOnOffSetting>true"
+                                                    "</bluetoothOnOffSetting></BluetoothManager></Settings>"));
+    QDomDocument again;
+    manager->load(nullptr, managerElement(again, QStringLiteral("true")), true);
+    QCOMPARE(manager->autoConnect()->getBluetoothAutoConnectableDevices().size(), 2);
+    // An empty map empties it.
+    manager->load(nullptr, managerElement(again, QStringLiteral("true"),
+                                          QStringLiteral("<autoConnectableDevices><map/></autoConnectableDevices>")), false);
+    QCOMPARE(manager->autoConnect()->getBluetoothAutoConnectableDevices().size(), 0);
+}
+
+void TestBluetoothManager::linkQualityText()
+{
+    BluetoothManager* manager = makeManager();
+    QVERIFY(manager);
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    QSignalSpy changed(manager, &IBluetoothManager::signalQualityChanged);
+    manager->setSignalQualityInterval(50);
+    manager->setSignalQualityTimer(true, BluetoothTestBoard::kReaderAddress);
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(manager->getSignalQualityResult(), QStringLiteral("Not connected"));
+
+    // A reader bound to an outgoing port, with its class of device.
+    QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("rfcomm3"),
+        "00:1A:7D:DA:71:13 -> 00:07:80:3A:11:02 channel 1 connected [reuse-dlc release-on-hup tty-attached]\n"));
+    IBluetoothManager::Device reader = BluetoothDeviceFactory().withMacAddress(BluetoothTestBoard::kReaderAddress)
+                                           .classOfDevice(0x1F00).build();
+    manager->discoveryAgent()->eh_injectDevice(reader);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(manager->getSignalQualityResult(),
+             QStringLiteral("Outgoing port: rfcomm3\nLink quality: 255\nRSSI return value: -4\n"
+                            "Current transmit power level: 4\nCurrent transmit power level: 4\n"
+                            "Class of device: 0x1F00\n\nUncategorized: device code not specified\n\n"));
+    QTest::qWait(200);
+    QCOMPARE(changed.count(), 2);
+    manager->setSignalQualityTimer(false, QString());
+}
+
+void TestBluetoothManager::readerEndToEnd()
+{
+    // The application's own manager: the serial port tells it of the wake.
+    BluetoothManager* manager = Singleton<QuorvelApp>::instance().bluetoothManager();
+    QVERIFY(manager);
+    // It is a settings client once it exists, after the regional settings.
+    QStringList roots;
+    for (FavouriteClient* client : Singleton<QuorvelApp>::instance().favouriteClients())
+        roots << client->rootNode();
+    QCOMPARE(roots.at(roots.indexOf(QStringLiteral("RegionalSettings")) + 1), QStringLiteral("BluetoothManager"));
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    auto* port = qobject_cast<BluetoothPort*>(
+        Singleton<QuorvelApp>::instance().serialPortManager()->portObject(QStringLiteral("/dev/rfcomm3")));
+    QVERIFY(port);
+    port->setStatusPollIntervalMs(100);
+    port->start();
+
+    // A scan finds the reader of the devices file.
+    QSignalSpy finished(manager, &IBluetoothManager::scanFinished);
+    manager->initiateScan();
+    QTRY_COMPARE(finished.count(), 1);
+    IBluetoothManager::Device reader = manager->getDevice(BluetoothTestBoard::kReaderAddress);
+    QVERIFY(reader.inRange);
+    QCOMPARE(reader.name, BluetoothTestBoard::kReaderName);
+
+    // Connecting puts it on the auto-connect list and binds it to rfcomm3.
+    BluetoothTestBoard::clearCommands();
+    const QString device = BluetoothTestBoard::devicePath(QStringLiteral("rfcomm3"));
+    manager->connectToDevice(reader);
+    QTRY_VERIFY(QFileInfo::exists(device));
+    QVERIFY(BluetoothTestBoard::commands().contains(
+        QStringLiteral("rfcomm bind %1 00:07:80:3A:11:02 1").arg(device)));
+    QCOMPARE(manager->autoConnect()->assignedMacAddress(QStringLiteral("rfcomm3")), BluetoothTestBoard::kReaderAddress);
+
+    // The port opens the bound file; the reader's first bytes wake it and
+    // its EID reaches the relay.
+    QTRY_VERIFY_WITH_TIMEOUT(port->isWaitingForWake(), 5000);
+    QSignalSpy eids(ElectronicIDPortModel::instance(), &ElectronicIDPortModel::eidReceived);
+    SimEnd far(SimulatedSerialPorts::simPath(QStringLiteral("rfcomm3")));
+    QVERIFY(far.isOpen());
+    QVERIFY(far.write("982000123456789\r\n"));
+    QTRY_COMPARE(eids.count(), 1);
+    QCOMPARE(eids.at(0).at(0).toString(), QStringLiteral("982000123456789"));
+    const IBluetoothManager::Device connected = manager->getDevice(BluetoothTestBoard::kReaderAddress);
+    QVERIFY(connected.connected && connected.paired);
+    QCOMPARE(connected.rfCommPath, QStringLiteral("/dev/rfcomm3"));
+    // The port carries the configuration kept under the reader's name.
+    QCOMPARE(Singleton<QuorvelApp>::instance().serialPortManager()->getAppliedPortConfigurationName(
+                 QStringLiteral("/dev/rfcomm3")),
+             BluetoothTestBoard::kReaderName);
+
+    // Disconnecting releases the binding and removes the pairing.
+    const QString pairing = BoardPaths::path(QStringLiteral("/mnt/nand/vlb/00:1A:7D:DA:71:13/00:07:80:3A:11:02"));
+    QVERIFY(QFileInfo::exists(pairing));
+    IBluetoothManager::Device target = connected;
+    manager->disconnectDevice(target);
+    QVERIFY(!QFileInfo::exists(device));
+    QVERIFY(!QFile::exists(BluetoothTools::bindingFile(QStringLiteral("rfcomm3"))));
+    QVERIFY(!QFileInfo::exists(pairing));
+    QVERIFY(BluetoothTestBoard::commands().contains(QStringLiteral("bluetoothctl remove 00:07:80:3A:11:02")));
+    QVERIFY(manager->autoConnect()->getBluetoothAutoConnectableDevices().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestBluetoothManager)
+#include "tst_bluetoothmanager.moc"
