@@ -1,5 +1,6 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "contextaction/confirmationwidget.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -36,6 +37,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ConfirmationPage:
+        page = new ConfirmationWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:
