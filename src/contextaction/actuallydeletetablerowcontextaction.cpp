@@ -1,6 +1,7 @@
 #include "contextaction/actuallydeletetablerowcontextaction.h"
 
 #include "contextaction/actionobject.h"
+#include "database/sqltablemodel.h"
 
 ActuallyDeleteTableRowContextAction::ActuallyDeleteTableRowContextAction(QSharedPointer<QAbstractItemModel> model,
                                                                          int row, const QString& text)
@@ -15,7 +16,14 @@ ActuallyDeleteTableRowContextAction::ActuallyDeleteTableRowContextAction(QShared
 
 QVariant ActuallyDeleteTableRowContextAction::recordKey(const QAbstractItemModel* model, int row)
 {
-    if (!model || row < 0 || row >= model->rowCount(QModelIndex()) || model->columnCount(QModelIndex()) < 1)
+    if (!model || row < 0 || row >= model->rowCount(QModelIndex()))
+        return QVariant();
+    // A record table knows its rows by their primary keys.
+    if (const auto* records = dynamic_cast<const SqlTableModel*>(model)) {
+        const QVector<qint64> keys = records->primaryKeysOfRows(row, row);
+        return keys.isEmpty() ? QVariant() : QVariant(keys.first());
+    }
+    if (model->columnCount(QModelIndex()) < 1)
         return QVariant();
     return model->index(row, 0).data(Qt::DisplayRole);
 }
@@ -29,6 +37,8 @@ int ActuallyDeleteTableRowContextAction::rowOfRecord() const
         return -1;
     if (m_row < rows && recordKey(m_model.data(), m_row) == m_key)
         return m_row;
+    if (const auto* records = dynamic_cast<const SqlTableModel*>(m_model.data()))
+        return records->primaryKeysOfRows(0, rows - 1).indexOf(m_key.toLongLong());
     for (int row = 0; row < rows; ++row) {
         if (recordKey(m_model.data(), row) == m_key)
             return row;

@@ -7,8 +7,9 @@
 #include <QVariant>
 
 // The OK key of a row delete that asked first: deletes the record that was
-// current when the question was asked, found again by its record key (the
-// first column), wherever it stands now; nothing when it has gone.
+// current when the question was asked, found again by its record key (its
+// primary key in a record table, else its first column), wherever it stands
+// now; nothing when it has gone.
 class ActuallyDeleteTableRowContextAction : public AbstractContextAction
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
 
     ActionObject* actionImpl() const override { return m_action; }
 
-    // The record key of a row: its first column's value.
+    // The record key of a row; invalid for no row.
     static QVariant recordKey(const QAbstractItemModel* model, int row);
 
 private slots:

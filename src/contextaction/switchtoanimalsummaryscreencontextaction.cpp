@@ -3,6 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/contextactionscreens.h"
+#include "layoutstrategy/abstractlayoutstrategy.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "windowwidgets/mainwindow.h"
