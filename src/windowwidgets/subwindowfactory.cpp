@@ -4,6 +4,7 @@
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/dataentryformwidget.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
@@ -32,6 +33,11 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::DummyPage:
         page = new DummyWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::DataEntryFormPage:
+    case BasePage::AuxDataEntryFormPage:
+        page = new DataEntryFormWidget(type == BasePage::DataEntryFormPage, window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::HomePage:
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
