@@ -4,7 +4,7 @@
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/contextactionscreens.h"
 #include "contextaction/contextactionutils.h"
-#include "contextaction/iviewwithfields.h"
+#include "weighingscreen/iviewwithfields.h"
 #include "field/fieldutils.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 

@@ -1,5 +1,7 @@
 #include "contextaction/contextactionscreens.h"
 
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 namespace ContextActionScreens {
@@ -7,7 +9,9 @@ namespace ContextActionScreens {
 AbstractLayoutStrategy* weighingScreen(MainWindow* window)
 {
     Q_UNUSED(window)
-    return nullptr;
+    if (!Singleton<QuorvelApp>::exists())
+        return nullptr;
+    return new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel());
 }
 
 AbstractLayoutStrategy* createNewSessionScreen(MainWindow* window)

@@ -1,6 +1,6 @@
 #include "contextaction/dataentryformlayoutediting.h"
 
-#include "contextaction/idataentrypresenterfacadeforfocusinfo.h"
+#include "weighingscreen/idataentrypresenterfacadeforfocusinfo.h"
 #include "drugs/idrugmanager.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"

@@ -3,7 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/dataentryformlayoutediting.h"
-#include "contextaction/idataentrypresenterfacadeforfocusinfo.h"
+#include "weighingscreen/idataentrypresenterfacadeforfocusinfo.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"

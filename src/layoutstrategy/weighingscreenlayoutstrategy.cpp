@@ -1,6 +1,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/contextactionutils.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
 #include "contextaction/placeholdercontextaction.h"
 #include "database/sessiontablemodel.h"
@@ -406,7 +407,7 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
     else if (offspring)
         keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
     else
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+        keys << reWeighAction();
     keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
     keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
     if (bananas)

@@ -5,7 +5,8 @@
 // settings document, and the cursor follows.
 
 #include "contextaction/actionobject.h"
-#include "contextaction/idataentrypresenterfacadeforfocusinfo.h"
+#include "field/field.h"
+#include "weighingscreen/idataentrypresenterfacadeforfocusinfo.h"
 #include "contextaction/movedataentryformfieldcontextaction.h"
 #include "contextaction/removedataentryformfieldcontextaction.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
