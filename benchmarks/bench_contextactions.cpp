@@ -24,6 +24,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "hardware/lcddisplay.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "settings/settings.h"

@@ -1,6 +1,7 @@
 #include "contextaction/contextactionscreens.h"
 
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 

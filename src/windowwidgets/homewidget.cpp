@@ -7,6 +7,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
