@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 // Read before any translation is installed: the untranslated text.
 const QString InsertTableRowContextAction::kInsertTableRowActionStr
     = QCoreApplication::translate("Menu", "Insert row", "Placeholder Item");
@@ -35,7 +37,8 @@ void InsertTableRowContextAction::eh_insertTableRowActionTriggered()
     if (!m_view || !m_model || m_model->columnCount(QModelIndex()) <= 0)
         return;
     int row = m_view->tableCurrentRow();
-    const int column = m_view->tableCurrentColumn();
+    // Without a current cell the cursor goes to the new row's first column.
+    const int column = std::max(0, m_view->tableCurrentColumn());
     const int rows = m_model->rowCount(QModelIndex());
     if (row < 0)
         row = 0;

@@ -10,8 +10,11 @@
 #include "contextaction/confirmationtextgenerators.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/contextactionutils.h"
+#include "contextaction/deletefieldcontextaction.h"
+#include "contextaction/reopensessioncontextaction.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "windowwidgets/imainlayoutwindow.h"
+#include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/softkeywidget.h"
 
@@ -81,6 +84,7 @@ private slots:
     void conditions();
     void buriedConfirmationLeavesTheStack();
     void factories();
+    void nobodyLoggedOnKeepsPermissionZero();
 
 private:
     // The confirmation command on the first key of the base screen.
@@ -124,9 +128,12 @@ QSharedPointer<ConfirmationScreenContextAction> TestConfirmation::confirmOnFirst
 
 QStringList TestConfirmation::shownKeys() const
 {
+    // The five keys in order; an empty slot shows nothing.
     QStringList texts;
-    for (SoftKeyWidget* key : m_fixture->window->softKeyMenuWidget()->keys())
-        texts << (key->isVisible() ? key->text() : QString());
+    for (const auto& key : m_fixture->window->softKeyMenuManager()->contextActionList()) {
+        ActionObject* object = key ? key->action() : nullptr;
+        texts << (object && object->isVisible() ? object->text() : QString());
+    }
     return texts;
 }
 
@@ -278,6 +285,7 @@ void TestConfirmation::factories()
     open->action()->trigger();
     QVERIFY(GetCurrentLayoutStrategy().data() != first.data());
     QVERIFY(GetCurrentLayoutStrategy().data() != prototype);
+    first.reset();
 
     // Before the main window exists, a screen changer is live but inert.
     m_fixture->window.reset();
@@ -286,6 +294,24 @@ void TestConfirmation::factories()
     QVERIFY(early->action());
     early->action()->trigger();
     QVERIFY(changeScreenToAllAnimalsAction()->action()->text().isEmpty());
+}
+
+void TestConfirmation::nobodyLoggedOnKeepsPermissionZero()
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::Screen800by480, true, true);
+    const QList<QPair<QSharedPointer<AbstractContextAction>, bool>> commands{
+        {popScreenAction(QStringLiteral("Back")), true},
+        {showMenuAction(), true},
+        {factoryResetAction(), false},
+        {createSessionAction(QStringLiteral("Start Session")), false},
+        {useFavouriteAction(QStringLiteral("Use")), false},
+        {saveFavouriteAction(QStringLiteral("Save")), false},
+        {QSharedPointer<AbstractContextAction>(new ReopenSessionContextAction(1, QStringLiteral("S"))), false},
+        {QSharedPointer<AbstractContextAction>(new DeleteFieldContextAction(QStringLiteral("breed"))), false},
+    };
+    for (const auto& command : commands)
+        QCOMPARE(command.first->action() != nullptr, command.second);
 }
 
 QTEST_MAIN(TestConfirmation)

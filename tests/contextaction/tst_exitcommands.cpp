@@ -52,6 +52,8 @@ int run(int argc, char** argv)
             return 100;
     }
     Database::Initialise(&app);
+    // Start-up made a session of its own.
+    QSqlQuery(QStringLiteral("DELETE FROM SessionTable")).exec();
     for (int i = 1; i <= sessions; ++i) {
         QSqlQuery insert;
         insert.prepare(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (?)"));
@@ -74,7 +76,8 @@ int run(int argc, char** argv)
         action = factoryResetAction();
     else
         action.reset(new DbFixesContextAction());
-    QTimer::singleShot(0, &app, [action] { action->action()->trigger(); });
+    // The key press itself; who may press it is the permission filter's business.
+    QTimer::singleShot(0, &app, [action] { action->actionImpl()->trigger(); });
     // A command that does not end the program: the child says so.
     QTimer::singleShot(5000, &app, [] { QCoreApplication::exit(99); });
     return app.exec();
@@ -163,14 +166,14 @@ void TestExitCommands::endTheProgram()
 
 void TestExitCommands::texts()
 {
-    QCOMPARE(RestartContextAction(IPowerSavings::Suspend).action()->text(), QStringLiteral("Standby"));
-    QCOMPARE(RestartContextAction(IPowerSavings::Reboot).action()->text(), QStringLiteral("Reboot"));
-    QCOMPARE(RestartContextAction(IPowerSavings::Restart).action()->text(), QStringLiteral("Restart"));
-    QCOMPARE(RestartContextAction(IPowerSavings::FactoryReset).action()->text(), QString());
+    QCOMPARE(RestartContextAction(IPowerSavings::Suspend).actionImpl()->text(), QStringLiteral("Standby"));
+    QCOMPARE(RestartContextAction(IPowerSavings::Reboot).actionImpl()->text(), QStringLiteral("Reboot"));
+    QCOMPARE(RestartContextAction(IPowerSavings::Restart).actionImpl()->text(), QStringLiteral("Restart"));
+    QCOMPARE(RestartContextAction(IPowerSavings::FactoryReset).actionImpl()->text(), QString());
     const QSharedPointer<AbstractContextAction> reset = factoryResetAction();
     QCOMPARE(reset->permission(), Role::ChangeSetup);
     QVERIFY(reset->isMomentary());
-    QCOMPARE(DbFixesContextAction().action()->text(), QStringLiteral("Start database fixes.."));
+    QCOMPARE(DbFixesContextAction().actionImpl()->text(), QStringLiteral("Start database fixes.."));
 }
 
 void TestExitCommands::repairMarkerNotWrittenNoRestart()

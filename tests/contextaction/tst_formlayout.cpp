@@ -1,10 +1,11 @@
 // Editing the data-entry form layout from a focused field: moves within a
 // form and across the two forms, not across a group edge or past the ends;
 // removal (never the weight) hides the field on the form, and in the session
-// table only when its column is empty; the change is stored and saved in the
-// settings document, and the cursor follows.
+// table only when its column is empty; the change is stored in the layout
+// table the next start reads, and the cursor follows.
 
 #include "contextaction/actionobject.h"
+#include "database/database.h"
 #include "field/field.h"
 #include "weighingscreen/idataentrypresenterfacadeforfocusinfo.h"
 #include "contextaction/movedataentryformfieldcontextaction.h"
@@ -64,7 +65,6 @@ private slots:
 private:
     FieldPtr field(const QString& name) const { return m_fixture->models->fieldManager()->getField(name, true); }
     QStringList visibleNames(const QString& key) const;
-    QString settingsDocument() const;
 
     std::unique_ptr<TablePageFixture> m_fixture;
     FormLayoutTestForms m_forms;
@@ -105,12 +105,6 @@ QStringList TestFormLayout::visibleNames(const QString& key) const
     return names;
 }
 
-QString TestFormLayout::settingsDocument() const
-{
-    QFile file(QuorvelApp::kCurrentSettingsFile);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 void TestFormLayout::moveOffered_data()
 {
     QTest::addColumn<QString>("focused");
@@ -146,11 +140,16 @@ void TestFormLayout::moveAcrossForms()
     QCOMPARE(visibleNames(FieldLayoutSetupModel::kDataEntryFormFieldLayout),
              (QStringList{"eid", "dob", "weight", "breed", "fleeceweight", "animalnotes"}));
     QCOMPARE(m_forms.focusGivenTo, m_forms.focused);
-    // Saved at once: the settings document holds the new order.
-    const QString document = settingsDocument();
-    const int form = document.indexOf(FieldLayoutSetupModel::kDataEntryFormFieldLayout);
-    QVERIFY2(form >= 0, qPrintable(document.left(400)));
-    QVERIFY(document.indexOf(QStringLiteral("\"weight\""), form) < document.indexOf(QStringLiteral("\"breed\""), form));
+    // Stored at once where the next start reads it.
+    const auto storedOrder = [](const QString& name) {
+        return TestSql::value(QStringLiteral("SELECT fieldorder FROM %1 WHERE layoutkey = ? AND columnname = ? "
+                                             "ORDER BY sessionid DESC LIMIT 1")
+                                  .arg(Database::kFieldLayoutTableName),
+                              {FieldLayoutSetupModel::kDataEntryFormFieldLayout, name})
+            .toInt();
+    };
+    QVERIFY(storedOrder(QStringLiteral("weight")) < storedOrder(QStringLiteral("breed")));
+    QVERIFY(storedOrder(QStringLiteral("dob")) < storedOrder(QStringLiteral("weight")));
 }
 
 void TestFormLayout::removal_data()
@@ -161,7 +160,9 @@ void TestFormLayout::removal_data()
     QTest::addColumn<bool>("keptInTable");
     QTest::addColumn<QString>("focusAfter");
     QTest::newRow("weight cannot go") << "weight" << false << false << true << "";
-    QTest::newRow("empty column goes everywhere") << "animalnotes" << false << true << false << "fleeceweight";
+    QTest::newRow("empty column goes everywhere") << "dob" << false << true << false << "breed";
+    QTest::newRow("the last field gives the cursor to the one above") << "animalnotes" << false << true << true
+                                                                      << "fleeceweight";
     QTest::newRow("column with values stays in the table") << "fleeceweight" << true << true << true << "animalnotes";
 }
 

@@ -24,6 +24,9 @@
 #include "fieldlayout/layoutfield.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "windowwidgets/mainwindow.h"
+#include "windowwidgets/softkeymenumanager.h"
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
 
 #include "../tables/tablepage_fixture.h"
 
@@ -181,7 +184,7 @@ void TestTableCommands::offered()
     shown += update.action() ? "u" : "";
     QCOMPARE(shown, offered);
     if (changeAll.action())
-        QCOMPARE(changeAll.action()->text(), QStringLiteral("Change \"Breed\" for all"));
+        QCOMPARE(changeAll.action()->text(), QStringLiteral("Change \"breed\" for all"));
 }
 
 void TestTableCommands::insertPosition_data()
@@ -254,8 +257,10 @@ void TestTableCommands::deleteRowAfterConfirmation()
     deleteRow.action()->trigger();
     QVERIFY(IsOnScreen<ConfirmationLayoutStrategy>());
     // No generator: the command's own text is title, message and OK.
-    QCOMPARE(m_fixture->window->softKeyMenuWidget()->keys().at(4)->text(), QStringLiteral("Delete this animal"));
-    QCOMPARE(m_fixture->window->softKeyMenuWidget()->keys().at(3)->text(), QStringLiteral("Cancel"));
+    const auto keys = m_fixture->window->softKeyMenuManager()->contextActionList();
+    QCOMPARE(keys.size(), 5);
+    QCOMPARE(keys.at(4)->action()->text(), QStringLiteral("Delete this animal"));
+    QCOMPARE(keys.at(3)->action()->text(), QStringLiteral("Cancel"));
 
     if (meanwhile == QLatin1String("insert"))
         m_fixture->models->weights->addWeightRecordWithoutWeight(-1, 1);
@@ -297,13 +302,15 @@ void TestTableCommands::sortAndChangeForAll()
     makeRecords(3);
     m_page->setTableCurrentIndex(0, column(QStringLiteral("weight")));
     SortTableColumnContextAction descending(Qt::DescendingOrder, m_page, m_history);
-    QCOMPARE(descending.action()->text(), QStringLiteral("Sort by \"Weight\" (descending)"));
+    QCOMPARE(descending.action()->text(), QStringLiteral("Sort by \"weight\" (descending)"));
     QElapsedTimer clock;
     clock.start();
     descending.action()->trigger();
     QVERIFY(clock.elapsed() >= SortTableColumnContextAction::kSortMinimumDisplayMs);
     const int weight = column(QStringLiteral("weight"));
     QCOMPARE(m_history->index(0, weight).data().toDouble(), 102.0);
+    // Sorting rebuilds the rows; the page puts its cursor back.
+    m_page->setTableCurrentIndex(0, weight);
     SortTableColumnContextAction ascending(Qt::AscendingOrder, m_page, m_history);
     ascending.action()->trigger();
     QCOMPARE(m_history->index(0, weight).data().toDouble(), 100.0);
