@@ -2,8 +2,11 @@
 
 #include "contextaction/actionobject.h"
 #include "customwidgets/progressdialog.h"
+#include "database/sqltablemodel.h"
 
 #include <QCoreApplication>
+
+#include <limits>
 
 ActuallyDeleteTableAllRowsContextAction::ActuallyDeleteTableAllRowsContextAction(
     QSharedPointer<QAbstractItemModel> model, const QString& text)
@@ -25,12 +28,18 @@ QString ActuallyDeleteTableAllRowsContextAction::kLongOperationMessageStr()
                                        "For very large numbers of animals or sessions, this could take up to a minute.");
 }
 
+void ActuallyDeleteTableAllRowsContextAction::loadAllRows(QAbstractItemModel* model)
+{
+    if (auto* records = dynamic_cast<SqlTableModel*>(model))
+        records->ensureLoaded(std::numeric_limits<int>::max());
+}
+
 void ActuallyDeleteTableAllRowsContextAction::eh_deleteAllRowsTriggered()
 {
     if (!m_model)
         return;
-    const int rows = m_model->rowCount(QModelIndex());
     ProgressDialog wait(kDeletingTitleStr(), kLongOperationMessageStr());
     wait.show(kDeleteAllRowsMinimumDisplayMs);
-    m_model->removeRows(0, rows, QModelIndex());
+    loadAllRows(m_model.data());
+    m_model->removeRows(0, m_model->rowCount(QModelIndex()), QModelIndex());
 }

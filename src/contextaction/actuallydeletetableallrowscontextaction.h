@@ -18,6 +18,10 @@ public:
 
     ActionObject* actionImpl() const override { return m_action; }
 
+    // Loads the rows a record table has not fetched yet, so that "all" is
+    // all; other models hold all their rows already.
+    static void loadAllRows(QAbstractItemModel* model);
+
     static QString kDeletingTitleStr();
     static QString kLongOperationMessageStr();
 

@@ -1,6 +1,7 @@
 #include "contextaction/deletetableallrowscontextaction.h"
 
 #include "contextaction/actionobject.h"
+#include "contextaction/actuallydeletetableallrowscontextaction.h"
 #include "contextaction/iviewwithtable.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ ActionObject* DeleteTableAllRowsContextAction::actionImpl() const
 
 void DeleteTableAllRowsContextAction::eh_deleteTableAllRowsActionTriggered()
 {
-    if (m_model)
-        m_model->removeRows(0, m_model->rowCount(QModelIndex()), QModelIndex());
+    if (!m_model)
+        return;
+    ActuallyDeleteTableAllRowsContextAction::loadAllRows(m_model.data());
+    m_model->removeRows(0, m_model->rowCount(QModelIndex()), QModelIndex());
 }

@@ -39,6 +39,8 @@
 
 namespace {
 
+constexpr int kTableCommandsUnloadedRecords = 1500;
+
 // A table page: the session's records in a table view.
 class TableCommandsPage : public QTableView, public IViewWithTable
 {
@@ -279,13 +281,18 @@ void TestTableCommands::deleteRowAfterConfirmation()
 
 void TestTableCommands::deleteAllAfterConfirmation()
 {
+    // More records than the table has loaded when the user asks.
+    ModelsFixture::addRecords(kTableCommandsUnloadedRecords, 1);
     makeRecords(4);
+    QVERIFY(m_history->rowCount(QModelIndex()) < kTableCommandsUnloadedRecords);
     DeleteTableAllRowsWithConfirmationContextAction deleteAll(QStringLiteral("Delete all"), m_page, m_history);
     deleteAll.action()->trigger();
     QVERIFY(IsOnScreen<ConfirmationLayoutStrategy>());
     // Cancel: nothing deleted.
     m_fixture->press(Qt::Key_F7);
-    QCOMPARE(m_history->rowCount(QModelIndex()), 4);
+    QVERIFY(m_history->rowCount(QModelIndex()) > 0);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = 1")).toInt(),
+             kTableCommandsUnloadedRecords + 4);
     m_page->setTableFocus();
     QTRY_VERIFY(m_page->hasFocus());
     deleteAll.action()->trigger();
