@@ -134,6 +134,7 @@ CtxBenchRun ctxBenchTime(const std::function<void()>& work)
 void ctxBenchPrint(const char* name, const CtxBenchRun& run)
 {
     printf("%-34s %8.2f %10lld\n", name, run.seconds, run.longestGapMs);
+    fflush(stdout);
 }
 
 } // namespace

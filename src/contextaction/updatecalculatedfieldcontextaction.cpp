@@ -35,8 +35,15 @@ ActionObject* UpdateCalculatedFieldContextAction::actionImpl() const
 
 void UpdateCalculatedFieldContextAction::updateProgress()
 {
-    if (m_progress)
-        m_progress->makeProgress();
+    if (!m_progress)
+        return;
+    m_progress->makeProgress();
+    // The dialog cannot be left, so letting events through is safe and
+    // keeps the weighing engine's clock running.
+    if (m_sinceEvents.elapsed() >= kUpdateEventSliceMs) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.restart();
+    }
 }
 
 void UpdateCalculatedFieldContextAction::eh_updateCalculatedFieldActionTriggered()
@@ -58,6 +65,7 @@ void UpdateCalculatedFieldContextAction::eh_updateCalculatedFieldActionTriggered
             records->numLoaded());
         m_progress = dialog.get();
         dialog->show(kUpdateMinimumDisplayMs);
+        m_sinceEvents.start();
         records->updateCalculatedFields();
         m_progress = nullptr;
     }
