@@ -95,6 +95,9 @@ public:
     IWiFiManager* wifiManager() const;
     // The manager when it has been made, else null (never makes it).
     IWiFiManager* existingWiFiManager() const;
+    // From now on the given manager is the program's (not owned; null goes
+    // back to the built-in one). Tests hand in a double.
+    void replaceWiFiManager(IWiFiManager* manager) { m_wifiManagerReplacement = manager; }
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
@@ -144,6 +147,7 @@ private:
     mutable SessionStatisticsSettingsModel* m_sessionStatisticsSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WiFiManager* m_wifiManager = nullptr;
+    IWiFiManager* m_wifiManagerReplacement = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;

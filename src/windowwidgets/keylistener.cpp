@@ -8,6 +8,7 @@
 #include "customwidgets/customtextedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
@@ -235,8 +236,15 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
     if (!arrow && key != Qt::Key_Escape)
         return false;
 
-    if (key == Qt::Key_Escape)
+    if (key == Qt::Key_Escape) {
+        // The settings menu steps back a page before it is left.
+        if (const QSharedPointer<SetupLayoutStrategy> menu = GetCurrentLayoutStrategy<SetupLayoutStrategy>()) {
+            if (!menu->prevPage() && m_strategyWindow)
+                m_strategyWindow->popSavedLayoutStrategy(1);
+            return true;
+        }
         return processEscape(watched);
+    }
 
     // An editor that is editing moves its cursor with Left and Right.
     if (key == Qt::Key_Left || key == Qt::Key_Right) {

@@ -2,6 +2,8 @@
 
 #include "contextaction/confirmationwidget.h"
 #include "logging/debuglogger.h"
+#include "mvp/createnewsession/createnewsessionbasepagewidget.h"
+#include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/dataentryformwidget.h"
@@ -48,6 +50,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::ConfirmationPage:
         page = new ConfirmationWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::CreateNewSessionPage:
+        page = new CreateNewSessionBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FactoryResetDialogPage:
+        page = new FactoryResetDialogWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:
         page = new HelpBrowserWidget(window);
