@@ -9,10 +9,12 @@
 #include "contextaction/confirmationscreencontextaction.h"
 #include "contextaction/confirmationtextgenerators.h"
 #include "contextaction/confirmationwidget.h"
+#include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/deletefieldcontextaction.h"
 #include "contextaction/reopensessioncontextaction.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -85,6 +87,7 @@ private slots:
     void buriedConfirmationLeavesTheStack();
     void factories();
     void nobodyLoggedOnKeepsPermissionZero();
+    void menuItems();
 
 private:
     // The confirmation command on the first key of the base screen.
@@ -312,6 +315,34 @@ void TestConfirmation::nobodyLoggedOnKeepsPermissionZero()
     };
     for (const auto& command : commands)
         QCOMPARE(command.first->action() != nullptr, command.second);
+}
+
+void TestConfirmation::menuItems()
+{
+    DraftingSetupModel* drafting = Singleton<QuorvelApp>::instance().draftingSetupModel();
+    drafting->setDraftingEnabled(false);
+    QVERIFY(changeScreenToDraftingSettingsAction().isNull());
+    drafting->setDraftingEnabled(true);
+    const QSharedPointer<AbstractContextAction> draftingItem = changeScreenToDraftingSettingsAction();
+    QVERIFY(draftingItem);
+    QCOMPARE(draftingItem->action()->text(), QStringLiteral("Drafting settings..."));
+
+    const QList<QPair<QSharedPointer<AbstractContextAction>, QString>> items{
+        {changeScreenToChangeIdTagAction(), "Change tag for this animal..."},
+        {changeScreenToAllAnimalsAction(), "All animals..."},
+        {changeScreenToNewSessionAction(), "New session..."},
+        {createItemWeightAndMeasures(), "Weights and Measures"},
+        {createMenuItemFactoryCalibration(), "Factory calibration..."},
+        {createMenuItemResetToFactoryDefault(), "Reset factory defaults..."},
+    };
+    for (const auto& item : items) {
+        QCOMPARE(item.first->action()->text(), item.second);
+        auto* opener = qobject_cast<ChangeScreenLayoutContextAction*>(item.first.data());
+        QVERIFY2(opener && opener->layoutStrategyPrototype(), qPrintable(item.second));
+        QCOMPARE(item.first->optionCategory(), item.second.startsWith(QLatin1String("Change tag"))
+                                                   ? AbstractContextAction::UntitledOptionCategory
+                                                   : AbstractContextAction::OtherOptionCategory);
+    }
 }
 
 QTEST_MAIN(TestConfirmation)
