@@ -192,6 +192,8 @@ RegionalSettingsModel* QuorvelApp::regionalSettingsModel() const
 
 IWiFiManager* QuorvelApp::wifiManager() const
 {
+    if (m_wifiManagerReplacement)
+        return m_wifiManagerReplacement;
     if (!m_wifiManager)
         m_wifiManager = new WiFiManager;
     return m_wifiManager;
@@ -199,6 +201,8 @@ IWiFiManager* QuorvelApp::wifiManager() const
 
 IWiFiManager* QuorvelApp::existingWiFiManager() const
 {
+    if (m_wifiManagerReplacement)
+        return m_wifiManagerReplacement;
     return m_wifiManager;
 }
 

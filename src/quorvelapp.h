@@ -104,6 +104,9 @@ public:
     BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager; }
     // The Bluetooth Low Energy peripheral, made on first request.
     BleManager* bleManager() const;
+    // From now on the given manager is the program's (not owned; null goes
+    // back to the built-in one). Tests hand in a double.
+    void replaceWiFiManager(IWiFiManager* manager) { m_wifiManagerReplacement = manager; }
     // The weighing setup and the weighing engine's facade.
     WeighingSetupModel* weighingSetupModel() const;
     WeighScaleFacade* weighScaleFacade() const;
@@ -155,6 +158,7 @@ private:
     mutable WiFiManager* m_wifiManager = nullptr;
     mutable BluetoothManager* m_bluetoothManager = nullptr;
     mutable BleManager* m_bleManager = nullptr;
+    IWiFiManager* m_wifiManagerReplacement = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;

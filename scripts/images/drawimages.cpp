@@ -397,6 +397,136 @@ QImage questionIcon()
     return image;
 }
 
+// The pen and brush of the black menu icons.
+QPainter* blackIconPainter(QImage& image, QPainter& painter)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    return &painter;
+}
+
+// A 48 x 48 sheet with a plus: a new session.
+QImage newSessionIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.drawRect(QRectF(8, 4, 26, 36));
+    painter.drawLine(QPointF(36, 30), QPointF(36, 44));
+    painter.drawLine(QPointF(29, 37), QPointF(43, 37));
+    return image;
+}
+
+// A 48 x 48 sheet with three lines: the sessions.
+QImage sessionsIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.drawRect(QRectF(9, 4, 30, 40));
+    for (int row = 0; row < 3; ++row)
+        painter.drawLine(QPointF(16, 14 + row * 9), QPointF(32, 14 + row * 9));
+    return image;
+}
+
+// A 49 x 49 cow's head seen from the front: ears, horns, face and muzzle.
+QImage cowIcon()
+{
+    QImage image = transparentImage(49, 49);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(15, 10, 19, 26));
+    painter.drawEllipse(QRectF(4, 12, 12, 7));
+    painter.drawEllipse(QRectF(33, 12, 12, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(10, 2, 10, 12), 180 * 16, 90 * 16);
+    painter.drawArc(QRectF(29, 2, 10, 12), 270 * 16, 90 * 16);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(16, 30, 17, 14));
+    return image;
+}
+
+// A 49 x 49 banana: a curved crescent.
+QImage bananaIcon()
+{
+    QImage image = transparentImage(49, 49);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    QPainterPath outer;
+    outer.addEllipse(QRectF(4, -8, 42, 50));
+    QPainterPath inner;
+    inner.addEllipse(QRectF(0, -20, 44, 52));
+    painter.drawPath(outer.subtracted(inner));
+    return image;
+}
+
+// A 48 x 48 gear wheel: the settings.
+QImage setupIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    QPainterPath gear;
+    gear.addEllipse(QPointF(24, 24), 14, 14);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        QTransform turn;
+        turn.translate(24, 24);
+        turn.rotate(tooth * 45);
+        QPainterPath rect;
+        rect.addRect(QRectF(-4, -21, 8, 10));
+        gear = gear.united(turn.map(rect));
+    }
+    QPainterPath hole;
+    hole.addEllipse(QPointF(24, 24), 6, 6);
+    painter.drawPath(gear.subtracted(hole));
+    return image;
+}
+
+// A 48 x 48 Wi-Fi mark: a dot under three arcs.
+QImage wifiIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    for (int arc = 1; arc <= 3; ++arc) {
+        const qreal radius = arc * 11.0;
+        painter.drawArc(QRectF(24 - radius, 40 - radius, 2 * radius, 2 * radius), 45 * 16, 90 * 16);
+    }
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(24, 40), 2.5, 2.5);
+    return image;
+}
+
+// A 48 x 48 black arrow pointing right, or left when mirrored.
+QImage arrowIcon(bool right)
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter;
+    blackIconPainter(image, painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    QPainterPath arrow;
+    arrow.moveTo(6, 19);
+    arrow.lineTo(26, 19);
+    arrow.lineTo(26, 8);
+    arrow.lineTo(44, 24);
+    arrow.lineTo(26, 40);
+    arrow.lineTo(26, 29);
+    arrow.lineTo(6, 29);
+    arrow.closeSubpath();
+    if (!right)
+        arrow = QTransform(-1, 0, 0, 1, 48, 0).map(arrow);
+    painter.drawPath(arrow);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -431,5 +561,13 @@ int main(int argc, char* argv[])
         ok = save(symbolKeypadPage(page, symbolKeypadSymbols(page)), dir,
                   QStringLiteral("symcharacter_%1.png").arg(page)) && ok;
     ok = save(questionIcon(), dir, QStringLiteral("black_question_icon_49x49px.png")) && ok;
+    ok = save(newSessionIcon(), dir, QStringLiteral("session_new_48x48px.png")) && ok;
+    ok = save(sessionsIcon(), dir, QStringLiteral("session_icon_48x48px.png")) && ok;
+    ok = save(cowIcon(), dir, QStringLiteral("black_cow_icon_49x49px.png")) && ok;
+    ok = save(bananaIcon(), dir, QStringLiteral("banana_record_icon_49x49px.png")) && ok;
+    ok = save(setupIcon(), dir, QStringLiteral("setup_icon_48x48px.png")) && ok;
+    ok = save(wifiIcon(), dir, QStringLiteral("wifi_48x48px.png")) && ok;
+    ok = save(arrowIcon(true), dir, QStringLiteral("black_arrow_right_48x48px.png")) && ok;
+    ok = save(arrowIcon(false), dir, QStringLiteral("black_arrow_left_48x48px.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contextaction/abstractcontextaction.h"
+#include "layoutstrategy/abstractlayoutstrategy.h"
 
 #include <QPointer>
 
-class AbstractLayoutStrategy;
 class ILayoutStrategyChangeableWindow;
 
 // A key that opens a screen: it keeps a prototype strategy and pushes a

@@ -2,15 +2,18 @@
 
 #include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
+#include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/setcomboboxcurrentindexcontextaction.h"
 #include "contextaction/setdatatoviewwithcomboboxcontextaction.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/viewwithcomboboxdelegate.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "windowwidgets/imainwindowwithcontextmenu.h"
 
+#include <QCoreApplication>
 #include <QCoreApplication>
 #include <QMap>
 #include <QTableView>
@@ -20,13 +23,15 @@ const QColor kContextMenuDimmedBackground(0, 0, 0, 100);
 const QColor kContextMenuClearBackground(0, 0, 0, 0);
 } // namespace
 
-ContextMenuManager::ContextMenuManager(IMainWindowWithContextMenu* mainWindow, ILayoutStrategyChangeableWindow*,
+ContextMenuManager::ContextMenuManager(IMainWindowWithContextMenu* mainWindow, ILayoutStrategyChangeableWindow* window,
                                        QObject* parent)
     : QObject(parent)
     , m_mainWindow(mainWindow)
 {
-    // "Settings..." (the setup menu, permission 4) and "Take Screenshot"
-    // join the common entries here when their screens exist.
+    appendCommonAction(QSharedPointer<ChangeScreenLayoutContextAction>::create(
+        QCoreApplication::translate("Menu", "Settings...", "Item"), window, new SetupLayoutStrategy(nullptr, nullptr),
+        AbstractContextAction::OtherOptionCategory, Role::ChangeSetup));
+    // "Take Screenshot" joins the common entries here when its command exists.
 }
 
 ContextMenuManager::~ContextMenuManager()

@@ -1,6 +1,12 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 
+#include "contextaction/actionobject.h"
+#include "contextaction/disablewificontextaction.h"
+#include "customwidgets/progressdialog.h"
 #include "favourites/favourites.h"
+#include "hardware/iwifimanager.h"
+#include "logging/debuglogger.h"
+#include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "misc/screentitles.h"
 #include "namingsevice/inamingservice.h"
@@ -8,6 +14,8 @@
 #include "topbar/messagebarpresenter.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 
 HomeScreenLayoutStrategy::HomeScreenLayoutStrategy(IMainLayoutWindow* window, QObject* parent)
@@ -18,6 +26,9 @@ HomeScreenLayoutStrategy::HomeScreenLayoutStrategy(IMainLayoutWindow* window, QO
 void HomeScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy> previous)
 {
     Q_UNUSED(previous)
+    turnOffWifi();
+    // The service code is asked again after a visit home.
+    ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(false);
     // Favourites loaded during the visit are forgotten.
     if (Singleton<QuorvelApp>::exists()) {
         if (Favourites* favourites = Singleton<QuorvelApp>::instance().favouritesModel()) {
@@ -43,4 +54,42 @@ void HomeScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutS
 AbstractLayoutStrategy* HomeScreenLayoutStrategy::cloneStrategy()
 {
     return new HomeScreenLayoutStrategy(mainLayoutWindow(), nullptr);
+}
+
+bool HomeScreenLayoutStrategy::waitForWiFiRadio(IWiFiManager* manager)
+{
+    // A radio that is switching reports off until it has settled; one in
+    // either mode can be turned off at once.
+    QElapsedTimer clock;
+    clock.start();
+    const auto settled = [manager] { return manager->wiFiMode() != IWiFiManager::WIFI_OFF; };
+    while (!settled() && clock.elapsed() < kWiFiSettleTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (settled())
+        return true;
+    QLOG(Log::System | Log::Hw) << "Timeout waiting for WiFi to be turned on, so it can be turned off!";
+    return false;
+}
+
+void HomeScreenLayoutStrategy::turnOffWifi()
+{
+    if (!Singleton<QuorvelApp>::exists())
+        return;
+    IWiFiManager* manager = Singleton<QuorvelApp>::instance().existingWiFiManager();
+    if (!manager || manager->wiFiMode() == IWiFiManager::WIFI_OFF)
+        return;
+    {
+        ProgressDialog popup(QCoreApplication::translate("Popups", "Wi-Fi"),
+                             QCoreApplication::translate("Popups", "Wi-Fi shutting down, please wait."));
+        popup.show(kWiFiPopupMinimumMs);
+        waitForWiFiRadio(manager);
+    }
+    disableWiFi();
+}
+
+void HomeScreenLayoutStrategy::disableWiFi()
+{
+    DisableWiFiContextAction disable;
+    if (ActionObject* object = disable.action())
+        object->activate(QAction::Trigger);
 }

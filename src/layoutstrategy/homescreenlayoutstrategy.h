@@ -2,8 +2,10 @@
 
 #include "layoutstrategy/abstractlayoutstrategy.h"
 
+class IWiFiManager;
+
 // The home screen, the bottom of the screen stack and the Home key's
-// target. Entering it empties the favourites load stack and forgets every
+// target. Entering it switches Wi-Fi off, empties the favourites load stack and forgets every
 // saved page state; its page supplies the home keys itself.
 class HomeScreenLayoutStrategy : public AbstractLayoutStrategy
 {
@@ -17,4 +19,16 @@ public:
     void runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy> previous) override;
     AbstractLayoutStrategy* cloneStrategy() override;
     bool isSKListWide() const override { return true; }
+
+    // Switches the Wi-Fi radio off, behind a wait pop-up when it is on.
+    static void turnOffWifi();
+    // Waits, with the event loop turning, while the radio has not yet
+    // settled in a mode it can leave (station or access point), at most
+    // kWiFiSettleTimeoutMs; false after a time-out.
+    static bool waitForWiFiRadio(IWiFiManager* manager);
+    // Turns the radio off through the command that does it.
+    static void disableWiFi();
+
+    static constexpr int kWiFiSettleTimeoutMs = 30000;
+    static constexpr int kWiFiPopupMinimumMs = 1000;
 };

@@ -73,6 +73,7 @@
 #include "style/kvsplashscreen.h"
 #include "style/styleattributelibrary.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighingscreen/weighingscreenwiring.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -630,6 +631,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().weighingSetupModel(),
                                      &WeighingSetupModel::resolutionChanged, CurrentSessionModel::_instance,
                                      &CurrentSessionModel::eh_sessionResolutionChanged));
+
+    // Phase 5: the data-entry forms' facade, before the main window, wired
+    // once to the state machine and the models that feed the forms.
+    WeighingScreenWiring::initialise(parent, signaller);
 
     // Phase 5: the state machine's records to the serial outputs.
     if (signaller)

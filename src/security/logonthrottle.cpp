@@ -20,6 +20,12 @@ LogonThrottle::LogonThrottle(Clock clock)
 {
 }
 
+LogonThrottle::LogonThrottle(int freeFailures)
+    : LogonThrottle()
+{
+    m_freeFailures = std::max(1, freeFailures);
+}
+
 qint64 LogonThrottle::remainingDelayMs() const
 {
     return std::max<qint64>(0, m_refusedUntilMs - m_clock());
@@ -28,9 +34,9 @@ qint64 LogonThrottle::remainingDelayMs() const
 void LogonThrottle::recordFailure()
 {
     ++m_failures;
-    if (m_failures < kFreeFailures)
+    if (m_failures < m_freeFailures)
         return;
-    const int shift = std::min(m_failures - kFreeFailures, kLogonThrottleMaxShift);
+    const int shift = std::min(m_failures - m_freeFailures, kLogonThrottleMaxShift);
     const qint64 delay = std::min(kFirstDelayMs << shift, kMaxDelayMs);
     m_refusedUntilMs = m_clock() + delay;
 }

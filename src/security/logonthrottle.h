@@ -21,6 +21,8 @@ public:
 
     LogonThrottle();
     explicit LogonThrottle(Clock clock);
+    // Delays from the given failure on (1: after the first wrong attempt).
+    explicit LogonThrottle(int freeFailures);
 
     // Milliseconds until the next attempt is judged; 0 when it may be now.
     qint64 remainingDelayMs() const;
@@ -35,6 +37,7 @@ public:
 
 private:
     Clock m_clock;
+    int m_freeFailures = kFreeFailures;
     int m_failures = 0;
     qint64 m_refusedUntilMs = 0;
 };

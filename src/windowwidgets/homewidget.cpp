@@ -2,29 +2,112 @@
 
 #include "contextaction/actionobject.h"
 #include "contextaction/changescreenlayoutcontextaction.h"
+#include "contextaction/contextactionutils.h"
 #include "contextaction/placeholdercontextaction.h"
+#include "features/ifeaturesmodel.h"
+#include "layoutstrategy/animalsummaryscreenlayoutstrategy.h"
+#include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
+#include "layoutstrategy/bananareportslayoutstrategyhelpers.h"
+#include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
+#include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
+#include "layoutstrategy/sessionsummaryscreenlayoutstrategy.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
+#include "layoutstrategy/smartphonewifilinklayoutstrategy.h"
+#include "layoutstrategy/wifilinklayoutstrategy.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
+#include "quorvelapp.h"
+#include "security/isecuritymanager.h"
+#include "security/user.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 
+namespace {
+
+constexpr quint32 kHomeSettingsPermission = 4;
+
+QString homeEntryText(const char* text)
+{
+    return QCoreApplication::translate("HomeScreen", text, "Softkey");
+}
+
+QString homeEntryDescription(const char* text)
+{
+    return QCoreApplication::translate("HomeScreen", text, "Softkey Desc");
+}
+
+QIcon homeEntryIcon(const char* file)
+{
+    return QIcon(QString::fromLatin1(file));
+}
+
+} // namespace
+
+QList<QSharedPointer<AbstractContextAction>> HomeWidget::homeMenuEntries(IFeaturesModel* featuresModel)
+{
+    const bool app = Singleton<QuorvelApp>::exists();
+    const bool uploaders = featuresModel && featuresModel->uploadersEnabled() != 0;
+    QSharedPointer<AbstractContextAction> wifi =
+        uploaders ? changeScreenAction(homeEntryText("Wi-Fi Send Data"), homeEntryDescription("Connect to share data"),
+                                       homeEntryIcon(kWiFiIcon), new WiFiLinkLayoutStrategy(nullptr, nullptr))
+                  : changeScreenAction(homeEntryText("Wi-Fi Send Data"),
+                                       homeEntryDescription("Connect to a mobile device"), homeEntryIcon(kWiFiIcon),
+                                       new SmartPhoneWifiLinkLayoutStrategy(nullptr, nullptr));
+
+    QSharedPointer<AbstractContextAction> second;
+    const IGeneralSetupModel* general = app ? Singleton<QuorvelApp>::instance().generalSetupModel() : nullptr;
+    if (general && general->applicationMode() == IGeneralSetupModel::APPLICATION_BANANAS) {
+        ISessionStatisticsSettingsModel* statistics = Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel();
+        AbstractLayoutStrategy* report =
+            BananaReportsLayoutStrategyHelpers::bananaReportConfigured(statistics,
+                                                                       ISessionStatisticsSettingsModel::kRibbonReport)
+                ? static_cast<AbstractLayoutStrategy*>(new BananaRibbonReportLayoutStrategy(nullptr, nullptr, statistics))
+                : new BananaReportConfigurationLayoutStrategy(nullptr, nullptr, statistics);
+        second = changeScreenAction(homeEntryText("Statistics"), homeEntryDescription("View DA9 Reports"),
+                                    homeEntryIcon(kBananaIcon), report);
+    } else {
+        second = changeScreenAction(homeEntryText("Animal"), homeEntryDescription("View animal information"),
+                                    homeEntryIcon(kAnimalIcon), new AnimalSummaryScreenLayoutStrategy(nullptr, nullptr));
+    }
+    QSharedPointer<AbstractContextAction> settings =
+        changeScreenAction(homeEntryText("Settings"), homeEntryDescription("Modify weigh scale setup"),
+                           homeEntryIcon(kSettingsIcon), new SetupLayoutStrategy(nullptr, nullptr));
+
+    // With security on, the settings and the Wi-Fi link need the settings
+    // permission.
+    ISecurityManager* security = app ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
+    if (security && security->isSecurityEnabled()) {
+        const bool allowed = security->currentUser().role().hasPermission(kHomeSettingsPermission);
+        for (const QSharedPointer<AbstractContextAction>& entry : {settings, wifi}) {
+            if (ActionObject* object = entry->action())
+                object->setEnabled(allowed);
+        }
+    }
+    return {changeScreenAction(homeEntryText("New Session"), homeEntryDescription("Setup a new session"),
+                               homeEntryIcon(kNewSessionIcon), new CreateNewSessionScreenLayoutStrategy(nullptr, nullptr)),
+            second,
+            changeScreenAction(homeEntryText("View Sessions"), homeEntryDescription("View session information"),
+                               homeEntryIcon(kSessionsIcon), new SessionSummaryScreenLayoutStrategy(nullptr, nullptr)),
+            settings, wifi};
+}
+
 HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
     : BasePage(parent)
 {
-    // The menu entries (new session, animal or statistics, sessions,
-    // settings, Wi-Fi) and the Weigh label join as their screens
-    // are built; until then their places stay empty.
-    Q_UNUSED(featuresModel)
     auto* mainWindow = INamingService::isActive()
                            ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
                            : nullptr;
     const int keys = StyleAttributeLibrary::current()->softKeyMenuNumItems();
-    for (int i = 0; i < keys; ++i)
-        m_leftActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_leftActions = homeMenuEntries(featuresModel);
 
     auto home = QSharedPointer<ChangeScreenLayoutContextAction>::create(
         QCoreApplication::translate("HomeScreen", "You are home", "Softkey"), mainWindow,
@@ -40,8 +123,14 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
         Role::NoPermission);
     help->action()->setIcon(QIcon(QString::fromLatin1(kHelpIcon)));
     help->action()->setIconSide(ActionObject::IconAfterText);
+    auto weigh = QSharedPointer<ChangeScreenLayoutContextAction>::create(
+        QCoreApplication::translate("HomeScreen", "Weigh", "Softkey"), mainWindow,
+        new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()),
+        AbstractContextAction::OtherOptionCategory, Role::NoPermission);
+    weigh->action()->setIcon(QIcon(QStringLiteral(":/images/black_3_square_icon_49x49px.png")));
+    weigh->action()->setIconSide(ActionObject::IconAfterText);
     m_rightActions.append(help);
-    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_rightActions.append(weigh);
     m_rightActions.append(home);
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());

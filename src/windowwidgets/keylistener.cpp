@@ -8,6 +8,7 @@
 #include "customwidgets/customtextedit.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
@@ -19,6 +20,7 @@
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/symbolkeyboarddialog.h"
 #include "windowwidgets/tooltipmanager.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,10 +201,8 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
         if (window && window->canProcessWeighKeyPressed())
             return true;
-        ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
-        if (menu && menu->isContextMenuPresent())
-            menu->closeContextMenuRequest();
-        // Going to the weighing screen joins here with that screen.
+        processWeighScreenKey();
+        return true;
     }
 
     if (auto* list = qobject_cast<QListView*>(watched)) {
@@ -236,8 +236,15 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
     if (!arrow && key != Qt::Key_Escape)
         return false;
 
-    if (key == Qt::Key_Escape)
+    if (key == Qt::Key_Escape) {
+        // The settings menu steps back a page before it is left.
+        if (const QSharedPointer<SetupLayoutStrategy> menu = GetCurrentLayoutStrategy<SetupLayoutStrategy>()) {
+            if (!menu->prevPage() && m_strategyWindow)
+                m_strategyWindow->popSavedLayoutStrategy(1);
+            return true;
+        }
         return processEscape(watched);
+    }
 
     // An editor that is editing moves its cursor with Left and Right.
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -463,3 +470,23 @@ CustomAbstractScrollArea* KeyListener::findCustomAbstractScrollAreaParent(QWidge
 {
     return findEnclosingParent<CustomAbstractScrollArea>(widget);
 }
+
+void KeyListener::processWeighScreenKey()
+{
+    if (keyDisabled(m_weighKeyDisabled)) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: processWeighScreenKey() key disabled";
+        return;
+    }
+    ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
+    if (menu && menu->isContextMenuPresent())
+        menu->closeContextMenuRequest();
+    SubWindow* window = MainWindow::findSubWindowParentOfCurrFocusWidget();
+    if (window && window->isDialogLike()) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow closed by processWeighScreenKey()";
+        emit window->closeThisSubWindowRequest();
+    }
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>() && m_strategyWindow && Singleton<QuorvelApp>::exists())
+        m_strategyWindow->pushNewLayoutStrategy(
+            new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()));
+}
+

@@ -30,6 +30,8 @@
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/subwindowfactory.h"
 #include "windowwidgets/tooltipmanager.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -418,11 +420,15 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
     setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
     if (m_messageBarPresenter)
         m_messageBarPresenter->mainWindowLayoutStrategyChanged();
-    // The weighing screen announces itself here once it exists; every
-    // other screen is away from it.
-    QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
-                                   "from Weighing screen....";
-    emit weighScreenActivated(false);
+    if (IsOnScreen<WeighingScreenLayoutStrategy>()) {
+        QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): "
+                                       "Weighing screen activated....";
+        emit weighScreenActivated(true);
+    } else {
+        QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
+                                       "from Weighing screen....";
+        emit weighScreenActivated(false);
+    }
 }
 
 void MainWindow::performLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& current,
@@ -534,7 +540,10 @@ void MainWindow::clearAllBasePages()
         window->hide();
         window->deleteLater();
     }
-    // The data-entry forms detach their presenters here once they exist.
+    // The old forms are deleted later; the new screen's forms must find both
+    // of the facade's slots free.
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->detachAllDataEntryPresenters();
 }
 
 QList<QSharedPointer<AbstractContextAction>> MainWindow::subWindowsActionList() const

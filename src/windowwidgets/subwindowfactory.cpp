@@ -1,8 +1,12 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "contextaction/confirmationwidget.h"
 #include "logging/debuglogger.h"
+#include "mvp/createnewsession/createnewsessionbasepagewidget.h"
+#include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/dataentryformwidget.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
@@ -32,11 +36,28 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new DummyWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::DataEntryFormPage:
+    case BasePage::AuxDataEntryFormPage:
+        page = new DataEntryFormWidget(type == BasePage::DataEntryFormPage, window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
     case BasePage::HomePage:
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ConfirmationPage:
+        page = new ConfirmationWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::CreateNewSessionPage:
+        page = new CreateNewSessionBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FactoryResetDialogPage:
+        page = new FactoryResetDialogWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:
         page = new HelpBrowserWidget(window);

@@ -77,6 +77,9 @@ public:
 
     void press(Qt::Key key) { QTest::keyClick(keyTarget(), key); }
 
+    // The database's roles and users, for tests that log someone on.
+    SecurityFixture* security() const { return m_security.get(); }
+
     BasePageMementoCaretaker* caretaker = nullptr;
     std::unique_ptr<MainWindow> window;
 

@@ -65,10 +65,10 @@ void TestHomeScreen::firstScreen()
     const int centre = bar->mainMessage()->mapTo(window, parts.first()->geometry().center()).x();
     QVERIFY2(qAbs(centre - style->screenWidth() / 2) < style->screenWidth() / 10, qPrintable(QString::number(centre)));
 
-    // The wide soft-key column, with the menu's places empty for now.
+    // The wide soft-key column with the five menu entries.
     QCOMPARE(window->softKeyMenuWidget()->width(), style->softKeyMenuWideWidth());
-    QVERIFY(window->softKeyMenuWidget()->keys().isEmpty());
-    // Five empty places and the space below them.
+    QCOMPARE(window->softKeyMenuWidget()->keys().size(), style->softKeyMenuNumItems());
+    // Five places and the space below them.
     QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems() + 1);
 
     // The right-hand column: "Help" in the first place, "You are home" in

@@ -1,0 +1,69 @@
+#include "layoutstrategy/bananareportslayoutstrategyhelpers.h"
+
+#include "contextaction/actionobject.h"
+#include "contextaction/contextactionutils.h"
+#include "contextaction/greyoutplaceholdercontextaction.h"
+#include "layoutstrategy/bananalotsreportlayoutstrategy.h"
+#include "layoutstrategy/bananarejectionreportlayoutstrategy.h"
+#include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
+#include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
+#include "logging/debuglogger.h"
+#include "mvp/sessionstatistics/isessionstatisticssettingsmodel.h"
+#include "quorvelapp.h"
+#include "security/isecuritymanager.h"
+#include "security/user.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kBananaReportAdditionalFields = 3;
+constexpr quint32 kBananaReportConfigPermission = 4;
+} // namespace
+
+bool BananaReportsLayoutStrategyHelpers::bananaReportConfigured(const ISessionStatisticsSettingsModel* settings,
+                                                                const QString& report)
+{
+    if (!settings)
+        return false;
+    if (report == ISessionStatisticsSettingsModel::kRibbonReport
+        || report == ISessionStatisticsSettingsModel::kLotsReport) {
+        const QStringList extra = settings->additionalFields(report);
+        return !settings->groupBy1(report).isEmpty() && !settings->dataField(report).isEmpty()
+               && extra.size() == kBananaReportAdditionalFields && !extra.contains(QString());
+    }
+    return !settings->groupBy1(report).isEmpty() && !settings->groupBy2(report).isEmpty();
+}
+
+SoftKeyList BananaReportsLayoutStrategyHelpers::bananaReportSoftkeys(SOFTKEY_ID highlight,
+                                                                     ISessionStatisticsSettingsModel* settings)
+{
+    const auto key = [settings](const QString& report, const char* text, AbstractLayoutStrategy* prototype) {
+        if (bananaReportConfigured(settings, report))
+            return changeScreenAction(QCoreApplication::translate("HomeScreen", text, "Softkey"), QString(), prototype);
+        delete prototype;
+        return QSharedPointer<AbstractContextAction>(QSharedPointer<GreyoutPlaceholderContextAction>::create(
+            QCoreApplication::translate("Session_Statistics", text, "Softkey")));
+    };
+    SoftKeyList keys{key(ISessionStatisticsSettingsModel::kRibbonReport, "Ribbons",
+                         new BananaRibbonReportLayoutStrategy(nullptr, nullptr, settings)),
+                     key(ISessionStatisticsSettingsModel::kRejectionReport, "Rejects",
+                         new BananaRejectionReportLayoutStrategy(nullptr, nullptr, settings)),
+                     key(ISessionStatisticsSettingsModel::kLotsReport, "Lots",
+                         new BananaLotsReportLayoutStrategy(nullptr, nullptr, settings)),
+                     placeholderAction(),
+                     changeScreenAction(QCoreApplication::translate("HomeScreen", "Config", "Softkey"), QString(),
+                                        new BananaReportConfigurationLayoutStrategy(nullptr, nullptr, settings))};
+    ISecurityManager* security =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
+    if (security && security->isSecurityEnabled()) {
+        if (ActionObject* object = keys.at(4)->action())
+            object->setEnabled(security->currentUser().role().hasPermission(kBananaReportConfigPermission));
+    }
+    if (highlight != kNoSoftKeyHighlight) {
+        if (highlight < 0 || keys.count() < highlight + 1)
+            DebugLogger::assertFail("result.count( ) >= indexOfKeyToHighlight", __FILE__, __LINE__);
+        if (ActionObject* object = keys.at(highlight)->action())
+            object->setColorHighlight(ActionObject::PrimaryColorHighlight);
+    }
+    return keys;
+}

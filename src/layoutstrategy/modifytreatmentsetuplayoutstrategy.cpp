@@ -1,0 +1,42 @@
+#include "layoutstrategy/modifytreatmentsetuplayoutstrategy.h"
+
+#include "contextaction/contextactionutils.h"
+#include "layoutstrategy/renametreatmentlayoutstrategy.h"
+#include "misc/screentitles.h"
+#include "windowwidgets/imainlayoutwindow.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QCoreApplication>
+
+ModifyTreatmentSetupLayoutStrategy::ModifyTreatmentSetupLayoutStrategy(IMainLayoutWindow* window, QObject* parent,
+                                                                       qint64 treatmentId)
+    : AbstractLayoutStrategy(window, parent)
+    , m_treatmentId(treatmentId)
+{
+}
+
+void ModifyTreatmentSetupLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy> previous)
+{
+    Q_UNUSED(previous)
+    IMainLayoutWindow* window = mainLayoutWindow();
+    if (m_treatmentId == kNewTreatmentId) {
+        // The wizard's pages set their own keys and title.
+        if (window)
+            window->placeBasePage(BasePage::NewTreatmentWizardPage, IMainLayoutWindow::LayoutArea, true,
+                                  QVariant(QString()));
+        return;
+    }
+    if (window)
+        window->placeBasePage(BasePage::ModifyTreatmentSetupPage, IMainLayoutWindow::LayoutArea, true,
+                              QVariant(m_treatmentId));
+    IMainLayoutWindow* mainWindow = contextActionMainWindow();
+    setSoftKeyActions({changeScreenAction(QCoreApplication::translate("Treatment", "Rename"),
+                                          new RenameTreatmentLayoutStrategy(mainWindow, nullptr, m_treatmentId)),
+                       placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction()});
+    setTopBarTitle(ScreenTitles::ModifyTreatmentSetupScreenTitle());
+}
+
+AbstractLayoutStrategy* ModifyTreatmentSetupLayoutStrategy::cloneStrategy()
+{
+    return new ModifyTreatmentSetupLayoutStrategy(mainLayoutWindow(), nullptr, m_treatmentId);
+}
