@@ -1,6 +1,7 @@
 #include "contextaction/factoryresetcontextaction.h"
 
 #include "contextaction/actionobject.h"
+#include "hardware/bluetoothmanager.h"
 #include "logging/telemetrylogger.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
@@ -17,8 +18,14 @@ FactoryResetContextAction::FactoryResetContextAction()
 
 void FactoryResetContextAction::eh_factoryDefault()
 {
-    // Paired Bluetooth devices are unpaired here once the program has a
-    // Bluetooth manager; there is none yet.
+    // A reset device must not keep links to the farm's readers and phones.
+    if (Singleton<QuorvelApp>::exists()) {
+        if (IBluetoothManager* bluetooth = Singleton<QuorvelApp>::instance().bluetoothManager()) {
+            QList<IBluetoothManager::Device> paired = bluetooth->pairedDevices();
+            for (IBluetoothManager::Device& device : paired)
+                bluetooth->unpairDevice(device);
+        }
+    }
     if (Singleton<TelemetryLogger>::exists())
         Singleton<TelemetryLogger>::instance().record(QStringLiteral("factory reset"),
                                                       QStringLiteral("performing factory reset"));
