@@ -6,6 +6,7 @@
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "logging/telemetrylogger.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
