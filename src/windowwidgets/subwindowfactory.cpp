@@ -1,5 +1,6 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "contextaction/confirmationwidget.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -42,6 +43,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ConfirmationPage:
+        page = new ConfirmationWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:
