@@ -15,8 +15,8 @@
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
-#include "weighingscreen/ianimallistpresenterforidretrieval.h"
-#include "weighingscreen/iviewwithtable.h"
+#include "contextaction/ianimallistpresenterforidretrieval.h"
+#include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QCoreApplication>

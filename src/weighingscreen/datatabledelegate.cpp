@@ -4,7 +4,7 @@
 #include "database/weighttablemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
-#include "weighingscreen/ianimallistpresenterforidretrieval.h"
+#include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QTableView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customwidgets/iabstracttablepresenter.h"
-#include "weighingscreen/ianimallistpresenterforidretrieval.h"
+#include "contextaction/ianimallistpresenterforidretrieval.h"
 
 #include <QList>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "database/tablemodeldecoratorwithminrows.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "namingsevice/inamingservice.h"
-#include "weighingscreen/iviewwithtable.h"
+#include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weighingscreen/iviewwithtable.h"
+#include "contextaction/iviewwithtable.h"
 #include "windowwidgets/basepage.h"
 
 class DataTableDelegate;

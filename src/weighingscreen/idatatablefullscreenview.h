@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weighingscreen/iviewwithtable.h"
+#include "contextaction/iviewwithtable.h"
 
 class DataTableDelegate;
 

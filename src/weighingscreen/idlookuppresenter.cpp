@@ -20,7 +20,7 @@ IdLookupPresenter::IdLookupPresenter(IdLookupView* view, QObject* parent)
         connect(this, &IdLookupPresenter::userEditStarted, signaller, &SM::StateMachineSignaller::eh_IDEntryStarted);
     }
     // The animal's tag change is one of the animal commands.
-    m_changeIdTagAction = TableMenuActions::changeIdTag(QString(), -1);
+    m_changeIdTagAction = TableMenuActions::changeActiveAnimalIdTag();
 }
 
 IdLookupPresenter::~IdLookupPresenter() = default;

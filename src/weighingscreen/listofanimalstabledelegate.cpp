@@ -14,7 +14,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "quorvelapp.h"
-#include "weighingscreen/ianimallistpresenterforidretrieval.h"
+#include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QCoreApplication>

@@ -34,6 +34,8 @@ QSharedPointer<AbstractContextAction> insertRow(const QString& text, IViewWithTa
                                                 const QSharedPointer<AbstractTableModelWithRowSessionId>& model);
 QSharedPointer<AbstractContextAction> fieldSetupFromTable(IViewWithTable* view);
 QSharedPointer<AbstractContextAction> changeIdTag(const QString& fieldName, qint64 animalId);
+// The tag change of the animal the state machine holds.
+QSharedPointer<AbstractContextAction> changeActiveAnimalIdTag();
 QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& title, qint64 weightId);
 QSharedPointer<AbstractContextAction> setAsDam(qint64 animalId);
 QSharedPointer<AbstractContextAction> reassignDam(qint64 animalId, qint64 sessionId);

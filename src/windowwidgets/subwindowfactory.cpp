@@ -1,5 +1,6 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "contextaction/confirmationwidget.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -54,6 +55,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::FindInTableColumnDialogPage:
         page = new FindInTableColumnDialogWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ConfirmationPage:
+        page = new ConfirmationWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:
