@@ -1,13 +1,18 @@
 #include "contextaction/contextactionscreens.h"
 
 #include "windowwidgets/mainwindow.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "quorvelapp.h"
 
 namespace ContextActionScreens {
 
 AbstractLayoutStrategy* weighingScreen(MainWindow* window)
 {
     Q_UNUSED(window)
-    return nullptr;
+    if (!Singleton<QuorvelApp>::exists())
+        return nullptr;
+    return new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel());
 }
 
 AbstractLayoutStrategy* createNewSessionScreen(MainWindow* window)

@@ -52,6 +52,8 @@ public:
     int fieldLeftMargin() const override;
     bool isViewMainForm() const override { return m_isMainForm; }
     QSharedPointer<Field> fieldOfCurrFocusField(bool* found) const override;
+    // The form has no "top field" of its own to focus.
+    void setFocusOnTopField() override {}
     void showBubble(const QString& fieldName, const QString& text, const QColor& colour) override;
     void hideBubble() override;
     void setFieldIDState(const QString& fieldName, CustomLineEdit::IDState state) override;
