@@ -4,6 +4,7 @@
 #include "database/weighttablemodel.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenter.h"
@@ -53,6 +54,8 @@ private slots:
     void gateProtectsTypedIdAndShowsDashes_data();
     void gateProtectsTypedIdAndShowsDashes();
     void endOfAnimalClearsAnimalRowsOnly();
+    void idPaddedToItsPrefix_data();
+    void idPaddedToItsPrefix();
     void mementoKeepsFocusedField();
 
 private:
@@ -265,6 +268,36 @@ void TestDataEntryForm::endOfAnimalClearsAnimalRowsOnly()
     QCOMPARE(form->fieldText(session), QStringLiteral("x"));
     // Ready for the next animal's ID.
     QTRY_COMPARE(QApplication::focusWidget(), form->editorWidgets().at(0));
+}
+
+void TestDataEntryForm::idPaddedToItsPrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zeros padded down") << "AB000" << "AB0005" << "AB005";
+    QTest::newRow("long number kept") << "AB000" << "AB12345" << "AB12345";
+    QTest::newRow("other letters get the kernel") << "AB000" << "CD123456" << "ABCD123456";
+    QTest::newRow("shorter than the prefix left alone") << "AB000" << "AB1" << "";
+    QTest::newRow("one character never padded") << "AB000" << "7" << "";
+    QTest::newRow("prefix is literal text, not a pattern") << "A.B0" << "AXB5" << "A.BAXB5";
+    QTest::newRow("pattern characters match themselves") << "A.B0" << "A.B5" << "A.B5";
+    QTest::newRow("no zeros: matching text kept") << "(12" << "(1234" << "(1234";
+}
+
+void TestDataEntryForm::idPaddedToItsPrefix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    const AVMap before = machine->getAllPrefixData();
+    machine->setPrefixData({{kFormVid, prefix}});
+    DataEntryFormWidget* form = makeForm({kFormVid, kFormNotes});
+    form->setFieldText(kFormVid, QString());
+    form->presenter()->updatePrefix(kFormVid, typed);
+    machine->setPrefixData({{kFormVid, before.value(kFormVid)}});
+    QCOMPARE(form->fieldText(kFormVid), shown);
 }
 
 void TestDataEntryForm::mementoKeepsFocusedField()
