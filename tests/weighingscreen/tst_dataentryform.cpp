@@ -296,7 +296,7 @@ void TestDataEntryForm::idPaddedToItsPrefix()
     DataEntryFormWidget* form = makeForm({kFormVid, kFormNotes});
     form->setFieldText(kFormVid, QString());
     form->presenter()->updatePrefix(kFormVid, typed);
-    machine->setPrefixData({{kFormVid, before.value(kFormVid)}});
+    machine->setPrefixData({{kFormVid, before.value(kFormVid).toString()}});
     QCOMPARE(form->fieldText(kFormVid), shown);
 }
 
