@@ -42,7 +42,7 @@ private slots:
 
 private:
     DataEntryPresenterFacade* facade() const { return DataEntryPresenterFacade::instance(); }
-    DataEntryFormWidget* addForm(bool main);
+    DataEntryFormWidget* addForm(bool isMainForm);
 
     WeighingScreenFixture m_fixture;
     QWidget* m_host = nullptr;
@@ -86,9 +86,9 @@ void TestDataEntryFacade::cleanup()
     facade()->detachAllDataEntryPresenters();
 }
 
-DataEntryFormWidget* TestDataEntryFacade::addForm(bool main)
+DataEntryFormWidget* TestDataEntryFacade::addForm(bool isMainForm)
 {
-    auto* form = new DataEntryFormWidget(main, m_host);
+    auto* form = new DataEntryFormWidget(isMainForm, m_host);
     m_host->layout()->addWidget(form);
     return form;
 }

@@ -11,6 +11,7 @@
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/fieldheightinfo.h"
 #include "weighingscreen/formfielditem.h"
+#include "mementos/abstractbasepagememento.h"
 
 #include <QShortcut>
 #include <QSignalSpy>
@@ -59,7 +60,7 @@ private slots:
     void mementoKeepsFocusedField();
 
 private:
-    DataEntryFormWidget* makeForm(const QStringList& names, bool main = true);
+    DataEntryFormWidget* makeForm(const QStringList& names, bool isMainForm = true);
 
     WeighingScreenFixture m_fixture;
     QWidget* m_host = nullptr;
@@ -84,18 +85,18 @@ void TestDataEntryForm::cleanup()
     Singleton<QuorvelApp>::instance().generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_LIVESTOCK);
 }
 
-DataEntryFormWidget* TestDataEntryForm::makeForm(const QStringList& names, bool main)
+DataEntryFormWidget* TestDataEntryForm::makeForm(const QStringList& names, bool isMainForm)
 {
     DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance();
     facade->detachAllDataEntryPresenters();
-    facade->updateFieldLists(main ? formFieldsNamed(names) : QList<QSharedPointer<Field> >(),
-                             main ? QList<QSharedPointer<Field> >() : formFieldsNamed(names), !main);
+    facade->updateFieldLists(isMainForm ? formFieldsNamed(names) : QList<QSharedPointer<Field> >(),
+                             isMainForm ? QList<QSharedPointer<Field> >() : formFieldsNamed(names), !isMainForm);
     delete m_host;
     m_host = new QWidget;
     auto* layout = new QVBoxLayout(m_host);
-    if (!main)
+    if (!isMainForm)
         layout->addWidget(new DataEntryFormWidget(true, m_host));
-    auto* form = new DataEntryFormWidget(main, m_host);
+    auto* form = new DataEntryFormWidget(isMainForm, m_host);
     layout->addWidget(form);
     m_host->resize(400, 700);
     m_host->show();
@@ -160,9 +161,12 @@ void TestDataEntryForm::enterWalksIdAndOrdinaryRows()
     QWidget* notes = form->editorWidgets().at(2);
     vid->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), vid);
+    // Typing starts an edit; Return commits it and moves on.
+    QTest::keyClicks(vid, QStringLiteral("7"));
     QTest::keyClick(vid, Qt::Key_Return);
     // The EID row is passed over.
     QTRY_COMPARE(QApplication::focusWidget(), notes);
+    QTest::keyClicks(notes, QStringLiteral("a"));
     QTest::keyClick(notes, Qt::Key_Return);
     // A calculated row follows: the focus stays, no hand-over.
     QCOMPARE(QApplication::focusWidget(), notes);
@@ -172,10 +176,12 @@ void TestDataEntryForm::enterWalksIdAndOrdinaryRows()
     QSignalSpy handOver(form->presenter(), &DataEntryPresenter::changeFocusToAnotherFormRequest);
     form->editorWidgets().at(1)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), form->editorWidgets().at(1));
+    QTest::keyClicks(form->editorWidgets().at(1), QStringLiteral("b"));
     QTest::keyClick(form->editorWidgets().at(1), Qt::Key_Return);
     QCOMPARE(handOver.count(), 1);
 
     Singleton<QuorvelApp>::instance().generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
+    QTest::keyClicks(form->editorWidgets().at(1), QStringLiteral("c"));
     QTest::keyClick(form->editorWidgets().at(1), Qt::Key_Return);
     QCOMPARE(handOver.count(), 1);
 }
@@ -212,12 +218,12 @@ void TestDataEntryForm::shortcutsOnTheMainFormOnly()
     DataEntryFormWidget* aux = makeForm({kFormNotes}, false);
     QVERIFY(aux->findChildren<QShortcut*>().isEmpty());
     QCOMPARE(int(aux->pageType()), int(BasePage::AuxDataEntryFormPage));
-    DataEntryFormWidget* main = makeForm({kFormVid, kFormNotes});
-    QCOMPARE(main->findChildren<QShortcut*>().size(), 13);
+    DataEntryFormWidget* mainForm = makeForm({kFormVid, kFormNotes});
+    QCOMPARE(mainForm->findChildren<QShortcut*>().size(), 13);
     QSignalSpy riox(DataEntryPresenterFacade::instance(), &DataEntryPresenterFacade::RIOx);
-    main->editorWidgets().at(0)->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), main->editorWidgets().at(0));
-    QTest::keyClick(main->editorWidgets().at(0), Qt::Key_F5, Qt::ControlModifier);
+    mainForm->editorWidgets().at(0)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mainForm->editorWidgets().at(0));
+    QTest::keyClick(mainForm->editorWidgets().at(0), Qt::Key_F5, Qt::ControlModifier);
     QCOMPARE(riox.count(), 1);
     QCOMPARE(riox.first().at(0).toString(), QStringLiteral("1"));
 }

@@ -107,6 +107,8 @@ void TestWeighingFromKeypad::threeAnimalsInARow()
         QVERIFY(WeighingScreenFixture::settle(loads.at(i)));
         QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), loads.at(i));
         QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+        // The state machine hears of the stable weight after the engine.
+        QTRY_VERIFY_WITH_TIMEOUT(machine()->isInState(SM::ChartNames::kStable), WeighingScreenFixture::kWeighingSettleMs);
         QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
         QTRY_COMPARE(recorded.count(), 1);
         const QVariant weight = TestSql::value(

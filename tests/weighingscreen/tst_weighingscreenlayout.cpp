@@ -81,15 +81,15 @@ void TestWeighingScreenLayout::quadrantsDecidePagesAndFocus_data()
         << LayoutPages{P(4, 10), P(3, 1), P(1, 12), P(0, 2)} << 1;
     QTest::newRow("draft arrow and weight graph")
         << QStringList{graph, draft} << kLayoutTallArea << LayoutPages{P(4, 10), P(12, 1), P(1, 12), P(0, 2)} << 1;
-    QTest::newRow("session animals and histogram")
-        << QStringList{histogram, table} << kLayoutTallArea << LayoutPages{P(3, 12), P(12, 10), P(1, 1), P(0, 2)}
-        << 1;
+    QTest::newRow("session animals and histogram, a field left")
+        << QStringList{histogram, kLayoutVid, table} << kLayoutTallArea
+        << LayoutPages{P(3, 12), P(12, 10), P(1, 1), P(0, 2)} << 1;
     QTest::newRow("histogram and weight graph")
         << QStringList{graph, histogram} << kLayoutTallArea << LayoutPages{P(12, 12), P(12, 10), P(1, 1), P(0, 2)}
         << 1;
-    QTest::newRow("all four: the first two by priority")
+    QTest::newRow("all four, no field left: the first two by priority, table focused")
         << QStringList{graph, histogram, table, draft} << kLayoutTallArea
-        << LayoutPages{P(4, 10), P(3, 1), P(1, 12), P(0, 2)} << 1;
+        << LayoutPages{P(4, 10), P(3, 1), P(1, 12), P(0, 2)} << 3;
     QTest::newRow("only the weight: both forms empty, thirds")
         << QStringList{kLayoutWeight} << kLayoutTallArea << LayoutPages{P(1, 11), P(2, 9), P(0, 4)} << 1;
 }
