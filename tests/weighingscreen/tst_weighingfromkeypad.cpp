@@ -107,8 +107,11 @@ void TestWeighingFromKeypad::threeAnimalsInARow()
         QVERIFY(WeighingScreenFixture::settle(loads.at(i)));
         QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), loads.at(i));
         QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
-        // The state machine hears of the stable weight after the engine.
-        QTRY_VERIFY_WITH_TIMEOUT(machine()->isInState(SM::ChartNames::kStable), WeighingScreenFixture::kWeighingSettleMs);
+        // The record key counts once the model holds the stable weight and
+        // the key's lock-out after the ID has passed.
+        QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                     && !machine()->isRecordKeyLockout(),
+                                 WeighingScreenFixture::kWeighingSettleMs);
         QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
         QTRY_COMPARE(recorded.count(), 1);
         const QVariant weight = TestSql::value(
