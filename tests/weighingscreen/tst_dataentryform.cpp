@@ -46,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void rowsGroupedByCategoryWithSeparators();
+    void fieldOfNoCategoryGetsNoRow();
     void displaySizeGivesFontAndHeight_data();
     void displaySizeGivesFontAndHeight();
     void enterWalksIdAndOrdinaryRows();
@@ -124,6 +125,22 @@ void TestDataEntryForm::rowsGroupedByCategoryWithSeparators()
     QVERIFY(form->editorWidgets().isEmpty());
     QVERIFY(form->labels().isEmpty());
     QCOMPARE(form->endOfEnterKeyJumpRegion(), -1);
+}
+
+void TestDataEntryForm::fieldOfNoCategoryGetsNoRow()
+{
+    QString uncategorised;
+    for (const QSharedPointer<Field>& field : WeighingScreenFixture::fields()->getFields()) {
+        if (field && field->category() == -1 && !field->shortLabel().isEmpty() && !field->dbColumn().isEmpty())
+            uncategorised = field->name();
+    }
+    if (uncategorised.isEmpty())
+        QSKIP("no field without a category on this board");
+    DataEntryFormWidget* form = makeForm({kFormVid, uncategorised});
+    QCOMPARE(form->editorWidgets().size(), 1);
+    QCOMPARE(form->formItems().size(), 1);
+    // Nothing of the refused row is left over the form.
+    QVERIFY(!form->findChild<QWidget*>(uncategorised));
 }
 
 void TestDataEntryForm::displaySizeGivesFontAndHeight_data()
