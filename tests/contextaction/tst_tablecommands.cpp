@@ -6,6 +6,7 @@
 // command; moving a column in the stored layout.
 
 #include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
 #include "contextaction/actionobject.h"
 #include "customwidgets/fieldeditdialog.h"
 #include "contextaction/actuallydeletetableallrowscontextaction.h"
