@@ -16,6 +16,9 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "quorvelapp.h"
 
 // Prototypes have no window: the main window gives each pushed clone its own.
 namespace ContextActionScreens {

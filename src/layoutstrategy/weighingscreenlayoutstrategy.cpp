@@ -2,8 +2,8 @@
 
 #include "contextaction/abstractcontextaction.h"
 #include "contextaction/contextactionutils.h"
+#include "contextaction/pauseweighingcontextaction.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
-#include "contextaction/placeholdercontextaction.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "drafting/draftingmodel.h"
@@ -399,25 +399,23 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
     const bool offspring =
         m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
     QList<QSharedPointer<AbstractContextAction> > keys;
-    // Key 0: the dam keys in offspring pairing, otherwise reweigh.
-    if (offspring && machine && machine->getDamID() != -1)
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
-    else if (offspring && animalOpen)
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
-    else if (offspring)
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+    // Key 0: the dam keys in offspring pairing, otherwise reweigh. The dam
+    // keys and the animal and session screens of keys 1 and 2 belong to the
+    // animals and the screen catalogue; their places stay empty until then.
+    if (offspring)
+        keys << placeholderAction();
     else
         keys << reWeighAction();
-    keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
-    keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+    keys << placeholderAction();
+    keys << placeholderAction();
     if (bananas)
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+        keys << QSharedPointer<AbstractContextAction>(new PauseWeighingContextAction);
     else if (animalOpen)
-        keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+        keys << placeholderAction();
     else
         keys << QSharedPointer<AbstractContextAction>(
             new GreyoutPlaceholderContextAction(QCoreApplication::translate("WeighScreen", "Fix Tag", "Softkey")));
-    keys << QSharedPointer<AbstractContextAction>(new PlaceholderContextAction);
+    keys << showMenuAction();
     m_softKeys = keys;
     setSoftKeyActions(m_softKeys);
 }

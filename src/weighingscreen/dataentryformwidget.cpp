@@ -279,7 +279,9 @@ void DataEntryFormWidget::addField(QSharedPointer<Field> field)
         label->setFont(fonts->dataEntryFormFieldLabelFont());
     editor->setFont(font);
     editor->setToolTip(field->description());
-    _addFieldToLayout(field, label, editor, icon, units, this);
+    // A refused row's widgets are gone.
+    if (!_addFieldToLayout(field, label, editor, icon, units, this))
+        return;
     editor->installEventFilter(this);
     if (field->longLabel() == kDataEntryFormMultiDampLabel)
         addSeparateMdoLines(field, font);
@@ -299,13 +301,14 @@ void DataEntryFormWidget::addSeparateMdoLines(const QSharedPointer<Field>& field
         CustomLineEdit* editor = FieldWidgets::createLineEditFromField(field, font, false);
         setUpLineEditor(editor, label);
         editor->setKeypadEnabled(false);
-        _addFieldToLayout(field, label, editor, nullptr, nullptr, this);
+        if (!_addFieldToLayout(field, label, editor, nullptr, nullptr, this))
+            return;
         editor->installEventFilter(this);
         m_separateMdoEditorList << editor;
     }
 }
 
-void DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label,
+bool DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label,
                                             QWidget* editor, QLabel* iconLabel, QLabel* unitsLabel, QWidget* parent)
 {
     const auto refuse = [&](const char* why) {
@@ -315,6 +318,7 @@ void DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, 
         delete editor;
         delete iconLabel;
         delete unitsLabel;
+        return false;
     };
     if (!label || !editor) {
         qDebug() << "DataEntryFormInternalLayoutStrategy::addNewFieldRequestFromDataEntryForm - NULL pointers";
@@ -322,7 +326,7 @@ void DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, 
         qDebug() << QStringLiteral("editor is %1").arg(editor ? "Non-null" : "NULL");
         delete label;
         delete editor;
-        return;
+        return false;
     }
     if (field->shortLabel().isEmpty())
         return refuse("empty new label widget");
@@ -401,6 +405,7 @@ void DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, 
     }
     if (category == 0 || category == 1)
         m_endOfEnterKeyJumpRegion = m_editorWidgetList.size() - 1;
+    return true;
 }
 
 void DataEntryFormWidget::_addItemToLayout(AbstractDataEntryFormItem* item)

@@ -52,6 +52,8 @@ public:
     int fieldLeftMargin() const override;
     bool isViewMainForm() const override { return m_isMainForm; }
     QSharedPointer<Field> fieldOfCurrFocusField(bool* found) const override;
+    // The form has no "top field" of its own to focus.
+    void setFocusOnTopField() override {}
     void showBubble(const QString& fieldName, const QString& text, const QColor& colour) override;
     void hideBubble() override;
     void setFieldIDState(const QString& fieldName, CustomLineEdit::IDState state) override;
@@ -96,7 +98,8 @@ private:
     void createShortcuts();
     QWidget* createEditor(const QSharedPointer<Field>& field, CustomFormFieldLabel* label, const QFont& font);
     void setUpLineEditor(CustomLineEdit* editor, CustomFormFieldLabel* label);
-    void _addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label, QWidget* editor,
+    // False when the row is refused; its widgets are then deleted.
+    bool _addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label, QWidget* editor,
                            QLabel* iconLabel, QLabel* unitsLabel, QWidget* parent);
     void _addItemToLayout(AbstractDataEntryFormItem* item);
     void addSeparateMdoLines(const QSharedPointer<Field>& field, const QFont& font);

@@ -5,6 +5,8 @@
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/changescreentofieldsetupfromfieldcontextaction.h"
+#include "windowwidgets/mainwindow.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
@@ -71,9 +73,12 @@ DataEntryPresenter::DataEntryPresenter(IDataEntryView* view, QObject* parent)
     : QObject(parent)
     , m_view(view)
 {
-    // The field-setup and information-to-display commands are the context
-    // actions' and the screen catalogue's; the form's menu offers them once
-    // they exist.
+    MainWindow* window = INamingService::isActive()
+                             ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                             : nullptr;
+    // The screen that shows or hides fields on the forms belongs to the
+    // screen catalogue; its entry joins the menu when that screen exists.
+    m_fieldSetupAction.reset(new ChangeScreenToFieldSetupFromFieldContextAction(view, window));
     if (DataEntryPresenterFacade* facade = dataEntryFacade())
         facade->attachDataEntryPresenter(this);
 }

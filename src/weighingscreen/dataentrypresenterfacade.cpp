@@ -4,6 +4,8 @@
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/movedataentryformfieldcontextaction.h"
+#include "contextaction/removedataentryformfieldcontextaction.h"
 #include "database/animaltablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -26,8 +28,9 @@ void DataEntryPresenterFacade::Initialise(QObject* parent)
 DataEntryPresenterFacade::DataEntryPresenterFacade(QObject* parent)
     : QObject(parent)
 {
-    // The field-moving and field-removing commands belong to the context
-    // actions; they join the menu when those commands exist.
+    m_moveUpAction.reset(new MoveDataEntryFormFieldContextAction(true, this));
+    m_moveDownAction.reset(new MoveDataEntryFormFieldContextAction(false, this));
+    m_removeAction.reset(new RemoveDataEntryFormFieldContextAction(this));
     m_focusTimer.setInterval(0);
     m_focusTimer.setSingleShot(true);
     connect(&m_focusTimer, &QTimer::timeout, this, &DataEntryPresenterFacade::eh_timerForSetFocusToFirstBlankField);

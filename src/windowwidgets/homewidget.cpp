@@ -22,6 +22,7 @@
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"

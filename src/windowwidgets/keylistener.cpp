@@ -21,6 +21,7 @@
 #include "windowwidgets/symbolkeyboarddialog.h"
 #include "windowwidgets/tooltipmanager.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 
 #include <QApplication>
 #include <QComboBox>

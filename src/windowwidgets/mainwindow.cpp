@@ -32,6 +32,10 @@
 #include "windowwidgets/tooltipmanager.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
+#include "weighingscreen/animalappearedinseessionbubblemediator.h"
+#include "weighingscreen/newanimalidbubblemediator.h"
+#include "weighingscreen/preidlookupbubblemediator.h"
+#include "weighingscreen/statemachineduplicateidbubblemediator.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -122,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
     qApp->installEventFilter(m_keyListener);
     m_toolTipManager = new ToolTipManager(this);
+    createWeighingScreenBubbleMediators();
 
     // The session state machine runs from the first screen on.
     if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
@@ -982,4 +987,18 @@ bool MainWindow::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::createWeighingScreenBubbleMediators()
+{
+    // The notices of the weighing screen point at the data-entry forms'
+    // fields through their facade; without it they show nothing.
+    IShowBubble* forms = nullptr;
+    if (INamingService::isActive())
+        forms = dynamic_cast<IShowBubble*>(
+            INamingService::instance()->resolve(QStringLiteral("DataEntryPresenterFacade")));
+    new NewAnimalIdBubbleMediator(forms, m_toolTipManager, this);
+    new StateMachineDuplicateIdBubbleMediator(forms, m_toolTipManager, this);
+    new PreIdLookupBubbleMediator(forms, m_toolTipManager, this);
+    new AnimalAppearedInSeessionBubbleMediator(forms, m_toolTipManager, this);
 }

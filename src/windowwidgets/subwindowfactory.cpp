@@ -6,7 +6,11 @@
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "weighingscreen/dataentryformwidget.h"
+#include "weighingscreen/datatablefullscreenbasepagewidget.h"
+#include "weighingscreen/datatablewidget.h"
+#include "weighingscreen/findintablecolumndialogwidget.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
@@ -45,6 +49,20 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DataTablePage:
+        page = new DataTableWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().recordingSetupModel()
+                                                                    : nullptr,
+                                   window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DataTableFullScreenPage:
+        page = new DataTableFullScreenBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::FindInTableColumnDialogPage:
+        page = new FindInTableColumnDialogWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::ConfirmationPage:

@@ -5,6 +5,8 @@
 // current when asked, found again by its key); sorting and the change-for-all
 // command; moving a column in the stored layout.
 
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
 #include "contextaction/actionobject.h"
 #include "customwidgets/fieldeditdialog.h"
 #include "contextaction/actuallydeletetableallrowscontextaction.h"

@@ -35,6 +35,8 @@ const QByteArray kSessionProgramLoggerSettings =
     "</Korvath-Logger-Settings>\n";
 
 constexpr int kSessionProgramStartMs = 30000;
+// Time for the weighing screen to be laid out after the weigh key.
+constexpr int kSessionProgramScreenMs = 2000;
 // The virtual cell's readings: no load, and counts per kilogram (2 mV/V,
 // 2000 kg).
 constexpr int kSessionProgramZeroCounts = 0x1D70;
@@ -107,6 +109,16 @@ public:
 
     // An EID reader's line.
     bool eid(const QByteArray& eid) { return m_line->write("LA\t" + eid + "\r\n"); }
+
+    // The weigh key: animals are identified and recorded on the weighing
+    // screen only, and the program starts on the home screen.
+    bool openWeighingScreen()
+    {
+        if (!press("F11"))
+            return false;
+        QTest::qWait(kSessionProgramScreenMs);
+        return true;
+    }
 
     // A key of the keypad ("F1", "Escape" ...).
     bool press(const QByteArray& key)

@@ -90,6 +90,7 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
     QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_auto_with_id")));
     SessionProgram app(board);
     QVERIFY(app.start());
+    QVERIFY(app.openWeighingScreen());
     QVERIFY(app.load(0));
 
     const QList<QPair<QByteArray, double>> animals {{kRecordingAnimalA, 70}, {kRecordingAnimalB, 85}};

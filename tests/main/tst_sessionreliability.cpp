@@ -103,6 +103,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     while (kills < kReliabilityKills && budget.elapsed() < kReliabilityBudgetMs) {
         SessionProgram app(board);
         QVERIFY2(app.start(), app.runLog().right(3000).constData());
+        QVERIFY(app.openWeighingScreen());
         const QByteArray log = app.runLog();
         QVERIFY2(!log.contains(kReliabilityCorruptDb), log.right(2000).constData());
         QVERIFY2(!log.contains(kReliabilityFreshSettings), "the settings document was made afresh");
@@ -152,6 +153,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     // The last start after the last kill is clean as well.
     SessionProgram app(board);
     QVERIFY(app.start());
+    QVERIFY(app.openWeighingScreen());
     QVERIFY(!app.runLog().contains(kReliabilityCorruptDb));
     reliabilityCheckDatabase(board, sent);
     QCOMPARE(app.stop(), 0);

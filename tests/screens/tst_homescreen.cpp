@@ -71,14 +71,16 @@ void TestHomeScreen::firstScreen()
     // Five places and the space below them.
     QCOMPARE(window->softKeyMenuWidget()->layout()->count(), style->softKeyMenuNumItems() + 1);
 
-    // The right-hand column: "Help" in the first place, "You are home" in
-    // the third, unframed.
+    // The right-hand column: "Help" in the first place, "Weigh" in the
+    // second, "You are home" in the third, unframed.
     SoftKeyMenuWidget* right = window->softKeyMenuWidgetRHS();
     right->layout()->activate();
     QVERIFY(!right->isHidden());
-    QCOMPARE(right->keys().size(), 2);
+    QCOMPARE(right->keys().size(), 3);
     QCOMPARE(right->keys().first()->text(), QStringLiteral("Help"));
     QCOMPARE(right->layout()->indexOf(right->keys().first()), 0);
+    QCOMPARE(right->keys().at(1)->text(), QStringLiteral("Weigh"));
+    QCOMPARE(right->layout()->indexOf(right->keys().at(1)), 1);
     SoftKeyWidget* home = right->keys().last();
     QCOMPARE(home->text(), QStringLiteral("You are home"));
     QCOMPARE(right->layout()->indexOf(home), 2);

@@ -1,0 +1,194 @@
+// The weighing screen with a large current session, run by hand:
+//   bench_weighingscreen [--size RECORDS] [--smoke]
+// Starts the program's own objects on a scratch simulated board, puts RECORDS
+// weight records (default 100000) into the current session, and measures
+// F11 to the weighing screen painted, a stable weight to the screen painted
+// with it, and F1 to the new row recorded and the screen painted. Each figure
+// is the median of a few runs, in milliseconds.
+
+#include "database/database.h"
+#include "logging/telemetrylogger.h"
+#include "misc/initialise.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/simulatedadcloadcell_sim.h"
+#include "platform/simulatedboard.h"
+#include "quorvelapp.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "weighscale/weighscalefacade.h"
+#include "windowwidgets/mainwindow.h"
+#include "testboard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kBenchRuns = 5;
+constexpr int kBenchSettleMs = 20000;
+constexpr int kBenchCellCode = 2;
+
+int benchCounts(double kg)
+{
+    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
+                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+}
+
+WeighScaleFacade* benchScale()
+{
+    return Singleton<QuorvelApp>::instance().weighScaleFacade();
+}
+
+bool benchSettle(double kg)
+{
+    benchScale()->setVirtualAdcValue(benchCounts(kg), 0);
+    return QTest::qWaitFor(
+        [kg] {
+            if (kg == 0)
+                return benchScale()->weight() == 0.0;
+            return benchScale()->isStable() && std::fabs(benchScale()->weight() - kg) < 1.0;
+        },
+        kBenchSettleMs);
+}
+
+bool benchFill(int records)
+{
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"));
+    for (int a = 0; a < records; ++a) {
+        query.addBindValue(QStringLiteral("B%1").arg(a));
+        if (!query.exec())
+            return false;
+    }
+    query.prepare(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight, "
+                                 "groupcount) VALUES (?, ?, 1700000000, '12:00:00', ?, 1)"));
+    for (int r = 0; r < records; ++r) {
+        query.addBindValue(r + 1);
+        query.addBindValue(session);
+        query.addBindValue(100.0 + (r % 400));
+        if (!query.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+double benchMedian(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+QWidget* benchTarget(MainWindow* window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int records = 100000;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
+            records = args.at(++i).toInt();
+        else if (args.at(i) == QLatin1String("--smoke"))
+            records = 100;
+    }
+    TestBoard board;
+    if (!board.isValid() || !SimulatedBoard::prepare())
+        return 1;
+    createT<INamingService>(&app);
+    QString reason;
+    if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable) {
+        fprintf(stderr, "bench_weighingscreen: %s\n", qPrintable(reason));
+        return 1;
+    }
+    auto* parent = new QObject;
+    Singleton<TelemetryLogger>::construct(parent);
+    if (!Initialise::everything(parent, false))
+        return 1;
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    if (!benchFill(records)) {
+        fprintf(stderr, "bench_weighingscreen: fill failed\n");
+        return 1;
+    }
+    printf("fill: %d records in the current session in %.1f s\n", records, fillTimer.elapsed() / 1000.0);
+    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
+        IRecordingSetupModel::WeightRecordingManual);
+    auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QTest::qWaitForWindowActive(window);
+    benchScale()->setVirtualAdcValue(benchCounts(0), 0);
+    benchScale()->setVirtualLoadCell(kBenchCellCode, true);
+    benchSettle(0);
+
+    SM::StateMachineSignaller* signaller = SM::ISessionStateMachine::instance()->getSignaller();
+    QList<double> toScreen, toWeight, toRow;
+    for (int run = 0; run < kBenchRuns; ++run) {
+        window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(benchTarget(window), Qt::Key_F11);
+        window->repaint();
+        toScreen << timer.nsecsElapsed() / 1e6;
+        if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+            return 1;
+
+        const double kg = 60.0 + run;
+        qint64 stableAt = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const QMetaObject::Connection stable = QObject::connect(
+            LiveWeightModel::_instance, &LiveWeightModel::stableChanged, window, [&](double weight, bool isStable) {
+                if (isStable && std::fabs(weight - kg) < 1.0 && stableAt == 0) {
+                    stableAt = clock.nsecsElapsed();
+                    window->repaint();
+                    toWeight << (clock.nsecsElapsed() - stableAt) / 1e6;
+                }
+            });
+        benchSettle(kg);
+        QTest::qWaitFor([&] { return stableAt != 0; }, kBenchSettleMs);
+        QObject::disconnect(stable);
+
+        signaller->eh_DataEntry(QStringLiteral("vid"), QStringLiteral("B%1").arg(run));
+        QApplication::processEvents();
+        bool recorded = false;
+        const QMetaObject::Connection done = QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded,
+                                                              window, [&recorded] { recorded = true; });
+        timer.restart();
+        QTest::keyClick(benchTarget(window), Qt::Key_F1);
+        QTest::qWaitFor([&recorded] { return recorded; }, kBenchSettleMs);
+        QApplication::processEvents();
+        window->repaint();
+        toRow << timer.nsecsElapsed() / 1e6;
+        QObject::disconnect(done);
+        benchSettle(0);
+    }
+    printf("records %d: F11 to screen painted %.1f ms, stable weight to screen painted %.1f ms, F1 to row "
+           "recorded and painted %.1f ms\n",
+           records, benchMedian(toScreen), benchMedian(toWeight), benchMedian(toRow));
+    delete window;
+    delete parent;
+    return 0;
+}
