@@ -49,7 +49,9 @@ private slots:
     void init();
     void cleanup();
 
-    void fillsTheDiskInOrder();
+    void fillCommands_data();
+    void fillCommands();
+    void fillsTheDisk();
     void failedDatabaseCopyLeavesNone();
     void importBringsBackOnlyAHealthyDatabase_data();
     void importBringsBackOnlyAHealthyDatabase();
@@ -122,10 +124,51 @@ void TestMassStorageGadget::tick()
     QCoreApplication::sendEvent(m_board->massStorage.get(), &event);
 }
 
-void TestMassStorageGadget::fillsTheDiskInOrder()
+void TestMassStorageGadget::fillCommands_data()
+{
+    // Board paths are written "<root>..."; the disk is '<root>/mnt/rd'.
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("attach the image") << 0 << "losetup -o 1048576 '<root>/dev/loop0' '<root>/tmp/disk.img'; ";
+    QTest::newRow("mount it") << 1 << "mkdir -p '<root>/mnt/rd'; mount '<root>/dev/loop0' '<root>/mnt/rd'; ";
+    QTest::newRow("database, or none") << 2
+                                       << "cp db '<root>/mnt/rd'; if [ $? -eq 0 ]; then echo db copy OK.; else rm "
+                                          "'<root>/mnt/rd/db'; echo failed to copy! deleting db...; fi ";
+    QTest::newRow("favourites") << 3
+                                << "mkdir -p favourites; mkdir -p '<root>/mnt/rd/favourites'; rm "
+                                   "'<root>/mnt/rd/favourites'/*; cp -f favourites/*.kvfav '<root>/mnt/rd/favourites'; ";
+    QTest::newRow("logs and settings")
+        << 4
+        << "mkdir -p '<root>/mnt/rd/logfiles'; rm '<root>/mnt/rd/logfiles'/*.*; cp -f '<root>/tmp/logfiles'/*.* "
+           "'<root>/mnt/rd/logfiles'; cp -f '<root>/mnt/nand/settings_current.kvfav' '<root>/mnt/rd'";
+    QTest::newRow("telemetry moved") << 5
+                                     << "mkdir -p '<root>/mnt/rd/telemetry'; rm '<root>/mnt/rd/telemetry'/*.*; find "
+                                        "'<root>/mnt/nand/telemetry'/ -iname '*.log' | head -5 | xargs -I '{}' mv '{}' "
+                                        "'<root>/mnt/rd/telemetry'/; echo '<mac>' > '<root>/mnt/rd/telemetry/id'";
+    QTest::newRow("screenshots") << 6
+                                 << "mkdir -p '<root>/mnt/rd/screenshots'; rm '<root>/mnt/rd/screenshots'/*; cp -f "
+                                    "screenshots/*.* '<root>/mnt/rd/screenshots'; ";
+    QTest::newRow("certificates") << 7
+                                  << "mkdir -p '<root>/mnt/rd/ssl/certs'; rm '<root>/mnt/rd/ssl'/*; rm "
+                                     "'<root>/mnt/rd/ssl/certs'/*; cp -fdr '<root>/mnt/nand/ssl/certs/' "
+                                     "'<root>/mnt/rd/ssl'/; ";
+    QTest::newRow("flush and unmount") << 8 << "sync && umount '<root>/mnt/rd'; ";
+}
+
+void TestMassStorageGadget::fillCommands()
+{
+    QFETCH(int, step);
+    QFETCH(QString, command);
+    const QStringList scripts = MassStorageGadget::fillImageScripts();
+    QCOMPARE(scripts.size(), 9);
+    command.replace(QStringLiteral("<root>"), BoardPaths::root());
+    command.replace(QStringLiteral("<mac>"), AM335X_MAC_ID::readMac().toUpper());
+    QCOMPARE(scripts.at(step), command);
+}
+
+void TestMassStorageGadget::fillsTheDisk()
 {
     QSignalSpy connected(m_board->massStorage.get(), &MassStorageGadget::connectionStatusChanged);
-    const int logStart = TestSupport::logText().size();
     attachPc(true);
     tick();
     QCOMPARE(connected.count(), 1);
@@ -135,17 +178,6 @@ void TestMassStorageGadget::fillsTheDiskInOrder()
     QCOMPARE(m_shown, 1);
     QCOMPARE(connected.count(), 1);
     QVERIFY(m_board->power.resets >= 1);
-
-    // The shell steps, in order.
-    const QString log = TestSupport::logText().mid(logStart);
-    const QStringList steps = {"test -e", "losetup -o 1048576", "mount", "cp db", "favourites", "logfiles",
-                               "telemetry", "screenshots", "ssl/certs", "sync && umount", "lun0/file"};
-    int at = 0;
-    for (const QString& step : steps) {
-        const int found = log.indexOf(step, at);
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("step \"%1\" missing or out of order").arg(step)));
-        at = found;
-    }
 
     QCOMPARE(UsbTestBoard::contents(disk(QStringLiteral("db"))), QByteArray("the unit's database"));
     QCOMPARE(UsbTestBoard::contents(disk(QStringLiteral("settings_current.kvfav"))), QByteArray("<settings/>"));
