@@ -96,8 +96,11 @@ void HidInput::eh_readKeycode()
         QLOG(Log::System | Log::Hw) << "HidInput::timerEvent(): m_fd=" << m_fd << "retry";
         return;
     }
+    // The records of the machine this runs on: 16 bytes on the unit. A read
+    // takes whole records only, so that none is split between two reads.
+    constexpr ssize_t kRecordBytes = sizeof(input_event);
     char buffer[kReadChunkBytes];
-    const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(m_fd, buffer, size_t(kReadChunkBytes / kRecordBytes * kRecordBytes));
     if (got == 0) {
         // The line has no writer left (a pipe on the simulated board; an
         // event device never ends): stop being woken until the next tick
@@ -105,8 +108,6 @@ void HidInput::eh_readKeycode()
         closeDevice();
         return;
     }
-    // The records of the machine this runs on: 16 bytes on the unit.
-    constexpr ssize_t kRecordBytes = sizeof(input_event);
     if (got < kRecordBytes)
         return;
     for (ssize_t offset = 0; offset + kRecordBytes <= got; offset += kRecordBytes) {

@@ -48,9 +48,7 @@ MassStorageGadget::MassStorageGadget(QObject* parent)
     INamingService::instance()->bind(this, QStringLiteral("MassStorageGadget"));
     // The USB-connected page is not part of the program yet: nothing shows
     // it, so no disk is offered. Leaving it goes back to the previous screen.
-    m_showScreen = [] {
-        QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::runConnectedMode - no USB-connected screen to show";
-    };
+    m_showScreen = [] {};
     m_leaveScreen = [] {
         MainWindow* window = massStorageMainWindow();
         if (window)
@@ -161,7 +159,10 @@ void MassStorageGadget::timerEvent(QTimerEvent* event)
     }
     if (attached && !usbConnectedScreenShown()) {
         QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::eh_timeout dialog starts...";
-        runConnectedMode();
+        // Without the USB-connected screen nothing is offered and nothing
+        // is reported: the next tick tries again, quietly.
+        if (!runConnectedMode())
+            return;
         m_connected = true;
         emit connectionStatusChanged(true);
     } else if (!attached && usbConnectedScreenShown()) {
@@ -202,23 +203,24 @@ QStringList MassStorageGadget::fillImageScripts()
     };
 }
 
-void MassStorageGadget::runConnectedMode()
+bool MassStorageGadget::runConnectedMode()
 {
     if (!usbConnectedScreenShown() && m_showScreen)
         m_showScreen();
     if (!usbConnectedScreenShown())
-        return;
+        return false;
     // The disk carries the database and the current settings.
     if (m_context.isUserDataLocked()) {
         QLOG(Log::System | Log::Msd)
             << "MassStorageGadget::runConnectedMode - security on and nobody logged on: no disk offered";
-        return;
+        return true;
     }
     executeShellScript(QStringLiteral("if test -e %1; then echo ok; else echo Can not find disk.img; losetup -d %2; fi")
                            .arg(massStoragePath(kDiskImage), massStoragePath(kLoopDevice)));
     for (const QString& script : fillImageScripts())
         executeShellScript(script);
     executeShellScript(QStringLiteral("echo %1 > %2").arg(massStoragePath(kDiskImage), massStoragePath(kBackingFile)));
+    return true;
 }
 
 void MassStorageGadget::runImport()

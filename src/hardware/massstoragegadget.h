@@ -77,7 +77,9 @@ protected:
 
 private:
     static bool usbConnectedScreenShown();
-    void runConnectedMode();
+    // Shows the USB-connected screen and offers the disk; false when the
+    // screen could not be shown.
+    bool runConnectedMode();
     void runImport();
 
     UsbContext m_context;
