@@ -14,7 +14,7 @@
 
 namespace {
 constexpr const char* kSimUsbStateDirectory = "/sim/usb";
-constexpr int kSimUsbControlTimeoutMs = 10000;
+constexpr int kSimUsbControlTimeoutMs = 30000;
 
 // The control tool of the simulated USB port: a PC, a memory stick and a
 // keyboard-type reader come and go, and the reader types.
@@ -30,7 +30,8 @@ mkdir -p "$state" "$root/dev/input" "$(dirname "$role")"
 # type and code (16 bits) and value (32 bits), little-endian.
 bits="$(getconf LONG_BIT 2>/dev/null)"
 [ -n "$bits" ] || bits=32
-byte() { printf "\\$(printf %03o $(( $1 & 255 )))"; }
+# The octal escape by arithmetic alone: no process per byte.
+byte() { printf "\\$(( ($1 >> 6) & 3 ))$(( ($1 >> 3) & 7 ))$(( $1 & 7 ))"; }
 record() {
   if [ "$bits" = 64 ]; then n=16; else n=8; fi
   while [ $n -gt 0 ]; do printf '\000'; n=$((n - 1)); done

@@ -2,6 +2,7 @@
 
 #include "hardware/barcodekeymap.h"
 #include "hardware/hidinput.h"
+#include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedusb.h"
 

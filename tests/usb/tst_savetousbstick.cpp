@@ -58,7 +58,7 @@ QList<QStringList> saveTestReadCsv(const QString& path)
                                                        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                                                        "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
                   path});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return {{QStringLiteral("<unreadable>"), QString::fromLocal8Bit(python.readAllStandardError())}};
     QList<QStringList> rows;
     for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
@@ -76,7 +76,7 @@ QByteArray saveTestContents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QString kSaveTestBreed = QStringLiteral("Angus, \"Red\"\ncross \u00e9");
+const QString kSaveTestNote = QStringLiteral("Angus, \"Red\"\ncross \u00e9");
 
 } // namespace
 
@@ -119,8 +119,8 @@ void TestSaveToUsbStick::init()
     StyleAttributeLibrary::Initialise(m_fixture->db().parent());
     IFieldLayoutSetupModel* layouts = m_fixture->fieldManager()->layouts();
     FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1);
-    for (const QString& name : {"eid", "weight", "breed"})
-        layout.field(name, true)->setVisible(true);
+    for (const char* name : {"eid", "weight", "animalnotes"})
+        layout.field(QString::fromLatin1(name), true)->setVisible(true);
     layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, layout, -1);
     WeightRecordingHistoryModel::Initialise(m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
 
@@ -131,12 +131,15 @@ void TestSaveToUsbStick::init()
         int records;
     } sessions[] = {{11, "Pen 3/4", 3000000, 2}, {12, "pen 3/4", 2000000, 1}, {13, "Empty", 1000000, 0}};
     for (const auto& session : sessions) {
-        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessionstartdate, "
-                                             "sessioncount) VALUES (?, ?, ?, ?)"),
-                              {session.id, QString::fromUtf8(session.name), session.start, session.records}));
-        const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("98200000000%1").arg(session.id), kSaveTestBreed);
-        for (int i = 0; i < session.records; ++i)
-            ModelsFixture::addRecord(animal, session.id, 250 + i);
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessionstartdate) "
+                                             "VALUES (?, ?, ?)"),
+                              {session.id, QString::fromUtf8(session.name), session.start}));
+        const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("98200000000%1").arg(session.id));
+        for (int i = 0; i < session.records; ++i) {
+            const qint64 record = ModelsFixture::addRecord(animal, session.id, 250 + i);
+            QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET animalnotes = ? WHERE weightid = ?"),
+                                  {kSaveTestNote, record}));
+        }
     }
     m_watcher = std::make_unique<UsbHostPortManager>(nullptr);
     m_view = std::make_unique<SaveTestViewDouble>();
@@ -234,7 +237,8 @@ void TestSaveToUsbStick::sessionFilesReadAsCsv()
         const QStringList header = rows.first();
         for (int row = 1; row < rows.size(); ++row) {
             QCOMPARE(rows.at(row).size(), header.size());
-            QVERIFY2(rows.at(row).contains(kSaveTestBreed), qPrintable(rows.at(row).join('|')));
+            QVERIFY2(rows.at(row).contains(kSaveTestNote),
+                     qPrintable(header.join('|') + QLatin1Char('\n') + rows.at(row).join('|')));
         }
     }
 }

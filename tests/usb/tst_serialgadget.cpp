@@ -6,6 +6,7 @@
 #include "hardware/serialgadget.h"
 #include "hardware/usbgadgetstatusmonitor.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedusb.h"
 

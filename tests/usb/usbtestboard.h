@@ -12,6 +12,7 @@
 #include "hardware/usbgadgetstatusmonitor.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedusb.h"
 #include "powermanagement/ipowersavings.h"
