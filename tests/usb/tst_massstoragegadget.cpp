@@ -85,7 +85,7 @@ void TestMassStorageGadget::init()
             INamingService::instance()->bind(m_screen.get(), QStringLiteral("UsbConnectedPresenter"));
         },
         [this] {
-            INamingService::instance()->unbind(m_screen.get());
+            INamingService::instance()->unbind(QStringLiteral("UsbConnectedPresenter"));
             m_screen.reset();
         });
     m_board->setUsbMode(IGeneralSetupModel::USB_MassStorage);
@@ -106,8 +106,10 @@ void TestMassStorageGadget::init()
 void TestMassStorageGadget::cleanup()
 {
     AbortedDialogBox::m_isVisible = false;
-    m_board.reset();
+    if (m_screen)
+        INamingService::instance()->unbind(QStringLiteral("UsbConnectedPresenter"));
     m_screen.reset();
+    m_board.reset();
 }
 
 void TestMassStorageGadget::attachPc(bool attached)
