@@ -162,7 +162,8 @@ int main(int argc, char* argv[])
     const double wallMs = wall.nsecsElapsed() / 1e6;
     const double cpuMs = benchSaveCpuMs() - cpu;
     const long peakAfter = benchSavePeakKib();
-    const QString file = SimulatedUsb::stateDirectory() + QStringLiteral("/stick/Big, \"yard\" session.csv");
+    const QString file = SimulatedUsb::stateDirectory() + QStringLiteral("/stick/")
+        + SaveToUsbStickPresenter::fileNameForSession(QStringLiteral("Big, \"yard\" session"));
     printf("records: %d, saved: %s, file: %lld bytes\n", records, view.success ? "yes" : "NO",
            static_cast<long long>(QFileInfo(file).size()));
     printf("save: %.0f ms wall (of which %d ms fixed settling waits; the progress dialog stays at least %d ms), "

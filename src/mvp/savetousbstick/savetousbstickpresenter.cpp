@@ -27,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTextStream>
+#include <QVector>
 
 namespace {
 QObject* saveToUsbResolve(const char* name)
@@ -322,9 +323,14 @@ bool SaveToUsbStickPresenter::saveSessionAsCsvFile(qint64 sessionId, QString fil
     const int rows = static_cast<QAbstractItemModel*>(model.data())->rowCount(QModelIndex());
     const int columns = model->columnCount();
 
+    // The fields of the columns, looked up once for the whole file.
+    QVector<FieldPtr> columnFields(qMax(columns, 0));
+    for (int column = 1; column < columns; ++column)
+        columnFields[column] = saveToUsbColumnField(model, column);
+    const QString dateFormat = saveToUsbDateFormat();
     QStringList header;
     for (int column = 1; column < columns; ++column) {
-        const FieldPtr field = saveToUsbColumnField(model, column);
+        const FieldPtr field = columnFields.at(column);
         const QString label = field ? field->longLabel().section(QLatin1Char('\n'), 0, 0)
                                     : model->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
         header.append(csvField(label));
@@ -341,7 +347,8 @@ bool SaveToUsbStickPresenter::saveSessionAsCsvFile(qint64 sessionId, QString fil
         for (int column = 1; column < columns; ++column) {
             if (column > 1)
                 stream << ',';
-            stream << csvField(formattedString(model, model->data(model->index(row, column), Qt::DisplayRole), column));
+            stream << csvField(formattedCell(columnFields.at(column),
+                                             model->data(model->index(row, column), Qt::DisplayRole), dateFormat));
         }
         stream << '\n';
         ok = stream.status() == QTextStream::Ok;
@@ -358,11 +365,15 @@ bool SaveToUsbStickPresenter::saveSessionAsCsvFile(qint64 sessionId, QString fil
 QString SaveToUsbStickPresenter::formattedString(QSharedPointer<WeightRecordingHistoryModel> model,
                                                  const QVariant& value, int column)
 {
-    const FieldPtr field = saveToUsbColumnField(model, column);
+    return formattedCell(saveToUsbColumnField(model, column), value, saveToUsbDateFormat());
+}
+
+QString SaveToUsbStickPresenter::formattedCell(const FieldPtr& field, const QVariant& value, const QString& dateFormat)
+{
     if (field && field->type() == FieldType::Date) {
         const QDate date = value.toDate();
         if (date.isValid() && !date.isNull())
-            return date.toString(saveToUsbDateFormat());
+            return date.toString(dateFormat);
     }
     return value.toString();
 }

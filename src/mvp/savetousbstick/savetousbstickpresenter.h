@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include "field/field.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -46,6 +48,9 @@ public:
     bool _savePowerLog();
     bool saveSessionAsCsvFile(qint64 sessionId, QString fileName, FileGenerateAndCopyProgressDialog* dialog);
     QString formattedString(QSharedPointer<WeightRecordingHistoryModel> model, const QVariant& value, int column);
+    // A cell as written: dates of a Date field in the regional format, the
+    // rest as the data table shows it.
+    static QString formattedCell(const FieldPtr& field, const QVariant& value, const QString& dateFormat);
 
     // A session name as a file name a FAT stick accepts: "/" and the other
     // characters it refuses become "%".
