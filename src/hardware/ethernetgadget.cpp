@@ -63,7 +63,7 @@ void EthernetGadget::startDHCPServer()
     QString root = BoardPaths::isSimulatedRoot() ? BoardPaths::root() : QString();
     root.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     const QString text = QStringLiteral("R='%1'\n").arg(root) + QString::fromLatin1(bytes);
-    executeShellScript(text, kShellTimeoutMs);
+    executeShellScript(text, kScriptTimeoutMs);
 }
 
 void EthernetGadget::killDHCPServer()

@@ -14,6 +14,9 @@ public:
     static constexpr int kEthernetUsbMode = 1;
     static constexpr int kScriptDelayMs = 1000;
     static constexpr int kShellTimeoutMs = 1000;
+    // The link script writes files and starts a server: cut off part-way it
+    // would leave a link without its server, and nothing retries.
+    static constexpr int kScriptTimeoutMs = 5000;
     static constexpr const char* kModuleName = "g_ether";
     static constexpr const char* kScriptResource = ":/runtime_scripts/ethernet_gadget.sh";
     static constexpr const char* kConfigurationFile = "/etc/udhcpd_usb.conf";
