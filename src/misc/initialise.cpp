@@ -23,10 +23,16 @@
 #include "hardware/batterymonitor.h"
 #include "hardware/beep.h"
 #include "hardware/displaybacklight.h"
+#include "hardware/ethernetgadget.h"
+#include "hardware/hidinput.h"
 #include "hardware/keypad.h"
 #include "hardware/lightsensor.h"
+#include "hardware/massstoragegadget.h"
+#include "hardware/serialgadget.h"
 #include "hardware/stableled.h"
 #include "hardware/temperaturesensor.h"
+#include "hardware/usbgadgetstatusmonitor.h"
+#include "hardware/usbhostportmanager.h"
 #include "hardware/thermistor.h"
 #include "hardware/volumecontroller.h"
 #include "logging/debuglogger.h"
@@ -348,11 +354,19 @@ void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* s
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screenblank, backLight,
                                      &DisplayBackLight::eh_forceBackLightOff));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, lightSensor, &LightSensor::stop));
+    auto* massStorage =
+        asserting_cast<MassStorageGadget*>(INamingService::instance()->resolve(QStringLiteral("MassStorageGadget")));
+    auto* stickWatcher =
+        asserting_cast<UsbHostPortManager*>(INamingService::instance()->resolve(QStringLiteral("UsbHostPortManager")));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, massStorage, &MassStorageGadget::pause));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, stickWatcher, &UsbHostPortManager::pause));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::dimBacklight, backLight,
                                      &DisplayBackLight::eh_forceBackLightOff));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, backLight,
                                      &DisplayBackLight::eh_forceBackLightOn));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, lightSensor, &LightSensor::start));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, massStorage, &MassStorageGadget::resume));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, stickWatcher, &UsbHostPortManager::resume));
     initialiseCheck(QObject::connect(app.generalSetupModel(), &GeneralSetupModel::autoPowerOffChanged, powerSavings,
                                      &PowerSavings::reconfigure));
     if (signaller) {
@@ -367,6 +381,40 @@ void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* s
     }
     initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, powerSavings,
                                      &PowerSavings::eh_resetTimeout));
+    if (signaller) {
+        initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, signaller,
+                                         &SM::StateMachineSignaller::eh_systemSettingChanged));
+    }
+}
+
+// The USB link monitor and the three device-mode gadgets; the general setup
+// starts the one of the active USB mode.
+void initialiseCreateUsbGadgets(QuorvelApp& app, QObject* parent)
+{
+    auto* monitor = new UsbGadgetStatusMonitor(parent);
+    auto* massStorage = new MassStorageGadget(parent);
+    auto* ethernet = new EthernetGadget(parent);
+    auto* serial = new SerialGadget(parent);
+    Initialise::addActiveObject(monitor);
+    Initialise::addActiveObject(massStorage);
+    Initialise::addActiveObject(ethernet);
+    Initialise::addActiveObject(serial);
+    SerialPortManager* ports = app.serialPortManager();
+    GeneralSetupModel* setup = app.generalSetupModel();
+    initialiseCheck(QObject::connect(serial, &SerialGadget::disconnectACMPort, ports,
+                                     &SerialPortManager::eh_disconnectACMPort));
+    initialiseCheck(QObject::connect(serial, &SerialGadget::connectACMPort, ports,
+                                     &SerialPortManager::eh_connectACMPort));
+    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, ethernet,
+                                     &EthernetGadget::eh_rawConnectionStatusChanged));
+    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, serial,
+                                     &SerialGadget::eh_rawConnectionStatusChanged));
+    initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    initialiseCheck(QObject::connect(ethernet, &EthernetGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    initialiseCheck(QObject::connect(serial, &SerialGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
 }
 
 } // namespace
@@ -416,6 +464,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     const QStringList createdFields = Database::Initialise(parent, &databaseUsable);
     if (!databaseUsable)
         return false;
+
+    // Phase 1: the keyboard-type USB reader, before the serial port manager
+    // that adopts it as one more input port.
+    addActiveObject(new HidInput(parent));
 
     // Phase 1: the EID relay, before any port can find an EID.
     ElectronicIDPortModel::Initialise(parent);
@@ -665,6 +717,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
 
+    // Phase 6: the USB link monitor and gadgets, before the settings document
+    // whose USB mode chooses the gadget that runs.
+    initialiseCreateUsbGadgets(Singleton<QuorvelApp>::instance(), parent);
+
     // Phase 6: the back-light time-out reaches the power savings before the
     // settings document is restored, so that the restored time-out applies.
     initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
@@ -731,6 +787,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // Phase 8: the backlight takes the restored backlight mode.
     DisplayBackLight::m_instance->eh_backLightModeChanged();
+
+    // Phase 8: the memory-stick watcher. Until the save-to-USB page exists
+    // it detects, mounts and ejects sticks but opens no screen.
+    new UsbHostPortManager(parent);
 
     // Phase 8: the power savings follow the automatic power-off setting and
     // the end of each animal, then start timing.

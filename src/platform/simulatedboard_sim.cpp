@@ -13,6 +13,7 @@
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/simulatedi2cchips_sim.h"
 #include "platform/simulatedthermal.h"
+#include "platform/simulatedusb.h"
 #include "platform/simulatedwifi.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
 
@@ -191,7 +192,8 @@ bool SimulatedBoard::prepare()
     const bool gpio = ensureGpioFoldersAndKeys();
     const bool sensors = ensureSensorFiles();
     const bool wifi = SimulatedWiFi::install();
+    const bool usb = SimulatedUsb::install();
     const bool tools = installTool("hwclock", kHwclockScript) && installTool("lsmod", kLsmodScript)
         && installTool("modprobe", kModprobeScript) && installTool("rmmod", kRmmodScript);
-    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi;
+    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi && usb;
 }

@@ -139,6 +139,8 @@ exit 0
 constexpr const char* kSimUdhcpd = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP server of the access point. Leases come from
 # <root>/sim/wifi/phones: one "MAC IP HOSTNAME" line per phone.
+# With "-S CONF" it is the USB link's server, run as configured.
+[ "$1" = -S ] && exec "$(dirname "$0")/udhcpd-conf" "$@"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 pidfile="$root/var/run/udhcpd_wlan0.pid"
 leases="$root/var/lib/misc/udhcpd_wlan0.leases"

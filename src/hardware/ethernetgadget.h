@@ -1,0 +1,46 @@
+#pragma once
+
+#include "hardware/activeobject.h"
+#include "hardware/usbcontext.h"
+
+// In USB mode "Ethernet", offers the unit to a PC as a network adapter: loads
+// the gadget module, gives "usb0" the unit's address and runs a DHCP server
+// that hands the PC an address on the same small network (the compiled-in
+// script ":/runtime_scripts/ethernet_gadget.sh").
+class EthernetGadget : public ActiveObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kEthernetUsbMode = 1;
+    static constexpr int kScriptDelayMs = 1000;
+    static constexpr int kShellTimeoutMs = 1000;
+    // The link script writes files and starts a server: cut off part-way it
+    // would leave a link without its server, and nothing retries.
+    static constexpr int kScriptTimeoutMs = 5000;
+    static constexpr const char* kModuleName = "g_ether";
+    static constexpr const char* kScriptResource = ":/runtime_scripts/ethernet_gadget.sh";
+    static constexpr const char* kConfigurationFile = "/etc/udhcpd_usb.conf";
+    static constexpr const char* kPidFile = "/var/run/udhcpd_usb.pid";
+
+    explicit EthernetGadget(QObject* parent);
+    ~EthernetGadget() override;
+
+    void setContext(const UsbContext& context) { m_context = context; }
+    // Whether the DHCP server of this link runs.
+    bool isRunning() const;
+
+signals:
+    void connectionStatusChanged(bool connected);
+
+public slots:
+    void start() override;
+    void stop() override;
+    void eh_rawConnectionStatusChanged(bool connected);
+
+protected slots:
+    void startDHCPServer();
+    void killDHCPServer();
+
+private:
+    UsbContext m_context;
+};

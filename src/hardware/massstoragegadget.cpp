@@ -1,0 +1,266 @@
+#include "hardware/massstoragegadget.h"
+
+#include "hardware/am335x_mac_id.h"
+#include "logging/debuglogger.h"
+#include "misc/shellscript.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
+#include "platform/boardshell.h"
+#include "powermanagement/ipowersavings.h"
+#include "windowwidgets/aborteddialogbox.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimerEvent>
+
+namespace {
+constexpr int kMassStorageKillWaitMs = 1000;
+int s_massStorageScriptTimeLimitMs = MassStorageGadget::kDefaultScriptTimeLimitMs;
+
+QString massStoragePath(const char* boardPath)
+{
+    return UsbContext::shellPath(QString::fromLatin1(boardPath));
+}
+
+QString massStorageDisk(const QString& relative = QString())
+{
+    return UsbContext::shellPath(QString::fromLatin1(MassStorageGadget::kMountPoint)
+                                 + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
+}
+
+QObject* massStorageResolve(const char* name)
+{
+    return INamingService::isActive() ? INamingService::instance()->resolve(QString::fromLatin1(name)) : nullptr;
+}
+
+MainWindow* massStorageMainWindow()
+{
+    return qobject_cast<MainWindow*>(massStorageResolve("MainWindow"));
+}
+} // namespace
+
+MassStorageGadget::MassStorageGadget(QObject* parent)
+    : ActiveObject(parent)
+{
+    INamingService::instance()->bind(this, QStringLiteral("MassStorageGadget"));
+    // The USB-connected page is not part of the program yet: nothing shows
+    // it, so no disk is offered. Leaving it goes back to the previous screen.
+    m_showScreen = [] {};
+    m_leaveScreen = [] {
+        MainWindow* window = massStorageMainWindow();
+        if (window)
+            window->popSavedLayoutStrategy(1);
+    };
+}
+
+MassStorageGadget::~MassStorageGadget()
+{
+    stop();
+    INamingService::instance()->unbind(this);
+}
+
+void MassStorageGadget::setUsbConnectedScreen(std::function<void()> show, std::function<void()> leave)
+{
+    m_showScreen = std::move(show);
+    m_leaveScreen = std::move(leave);
+}
+
+void MassStorageGadget::setScriptTimeLimitMs(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    s_massStorageScriptTimeLimitMs = milliseconds;
+}
+
+void MassStorageGadget::start()
+{
+    if (!m_context.isUsbMode(kMassStorageUsbMode))
+        return;
+    const QString module = QString::fromLatin1(kModuleName);
+    loadKernelModule(module, {QStringLiteral("luns=1"), QStringLiteral("removable=1"),
+                              QStringLiteral("iSerialNumber=%1").arg(kSerialNumber)});
+    if (!isKernelModuleLoaded(module) || isKernelModuleLoaded(QString::fromLatin1(kEthernetModuleName)))
+        return;
+    // A second start keeps one timer.
+    if (m_timerId > 0)
+        killTimer(m_timerId);
+    m_timerId = startTimer(kTickMs);
+}
+
+void MassStorageGadget::stop()
+{
+    if (m_timerId > 0)
+        killTimer(m_timerId);
+    // Forgotten, so that a later pause and resume do not bring the timer of
+    // a stopped gadget back.
+    m_timerId = 0;
+    executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
+    unloadKernelModule(QString::fromLatin1(kModuleName));
+}
+
+void MassStorageGadget::pause()
+{
+    if (m_timerId == 0)
+        return;
+    if (m_timerId > 0)
+        killTimer(m_timerId);
+    m_timerId = -1;
+}
+
+void MassStorageGadget::resume()
+{
+    if (m_timerId != -1)
+        return;
+    m_timerId = startTimer(kTickMs);
+}
+
+void MassStorageGadget::eh_shortcutPressed()
+{
+    QLOG(Log::Debug | Log::Msd) << "ALT+U pressed - USB connected/disconnected simulation";
+    if (usbConnectedScreenShown()) {
+        if (m_leaveScreen)
+            m_leaveScreen();
+    } else if (m_showScreen) {
+        m_showScreen();
+    }
+}
+
+void MassStorageGadget::forceDisconnect()
+{
+    if (!m_connected)
+        return;
+    unloadKernelModule(QString::fromLatin1(kModuleName));
+}
+
+bool MassStorageGadget::usbConnectedScreenShown()
+{
+    return massStorageResolve("UsbConnectedPresenter") != nullptr;
+}
+
+void MassStorageGadget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId || m_timerId <= 0)
+        return;
+    if (!m_context.isFirstTimeWizardFinished() || AbortedDialogBox::m_isVisible)
+        return;
+    auto* monitor = qobject_cast<ActiveObject*>(massStorageResolve("UsbGadgetStatusMonitor"));
+    const bool attached = monitor && monitor->connectionStatus();
+    if (attached) {
+        // A PC writing to the disk counts as activity, once per change.
+        const QFileInfo image(BoardPaths::path(QString::fromLatin1(kDiskImage)));
+        if (image.exists() && image.lastModified() != m_diskImageTimeStamp) {
+            m_diskImageTimeStamp = image.lastModified();
+            if (IPowerSavings* powerSavings = m_context.resolvedPowerSavings())
+                powerSavings->eh_resetTimeout();
+        }
+    }
+    if (attached && !usbConnectedScreenShown()) {
+        QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::eh_timeout dialog starts...";
+        // Without the USB-connected screen nothing is offered and nothing
+        // is reported: the next tick tries again, quietly.
+        if (!runConnectedMode())
+            return;
+        m_connected = true;
+        emit connectionStatusChanged(true);
+    } else if (!attached && usbConnectedScreenShown()) {
+        runImport();
+    }
+}
+
+QStringList MassStorageGadget::fillImageScripts()
+{
+    const QString rd = massStorageDisk();
+    const QString mac = AM335X_MAC_ID::readMac().toUpper();
+    return {
+        QStringLiteral("losetup -o %1 %2 %3; ")
+            .arg(kImageOffsetBytes)
+            .arg(massStoragePath(kLoopDevice), massStoragePath(kDiskImage)),
+        QStringLiteral("mkdir -p %1; mount %2 %1; ").arg(rd, massStoragePath(kLoopDevice)),
+        // A failed copy is deleted: the disk never holds part of a database.
+        QStringLiteral("cp db %1; if [ $? -eq 0 ]; then echo db copy OK.; else rm %2; echo failed to copy! "
+                       "deleting db...; fi ")
+            .arg(rd, massStorageDisk(QStringLiteral("db"))),
+        QStringLiteral("mkdir -p favourites; mkdir -p %1; rm %1/*; cp -f favourites/*%2 %1; ")
+            .arg(massStorageDisk(QStringLiteral("favourites")), QStringLiteral(".kvfav")),
+        QStringLiteral("mkdir -p %1; rm %1/*.*; cp -f %2/*.* %1; cp -f %3 %4")
+            .arg(massStorageDisk(QStringLiteral("logfiles")), massStoragePath(kLogFolder),
+                 massStoragePath(kCurrentSettingsFile), rd),
+        // Telemetry files are moved, not copied: they leave the flash.
+        QStringLiteral("mkdir -p %1; rm %1/*.*; find %2/ -iname '*.log' | head -%3 | xargs -I '{}' mv '{}' %1/; "
+                       "echo %4 > %5")
+            .arg(massStorageDisk(QStringLiteral("telemetry")), massStoragePath(kTelemetryFolder))
+            .arg(kMaxTelemetryFiles)
+            .arg(QLatin1Char('\'') + mac + QLatin1Char('\''), massStorageDisk(QStringLiteral("telemetry/id"))),
+        QStringLiteral("mkdir -p %1; rm %1/*; cp -f screenshots/*.* %1; ")
+            .arg(massStorageDisk(QStringLiteral("screenshots"))),
+        QStringLiteral("mkdir -p %1; rm %2/*; rm %1/*; cp -fdr %3 %2/; ")
+            .arg(massStorageDisk(QStringLiteral("ssl/certs")), massStorageDisk(QStringLiteral("ssl")),
+                 massStoragePath(kCertificatesFolder)),
+        QStringLiteral("sync && umount %1; ").arg(rd),
+    };
+}
+
+bool MassStorageGadget::runConnectedMode()
+{
+    if (!usbConnectedScreenShown() && m_showScreen)
+        m_showScreen();
+    if (!usbConnectedScreenShown())
+        return false;
+    // The disk carries the database and the current settings.
+    if (m_context.isUserDataLocked()) {
+        QLOG(Log::System | Log::Msd)
+            << "MassStorageGadget::runConnectedMode - security on and nobody logged on: no disk offered";
+        return true;
+    }
+    executeShellScript(QStringLiteral("if test -e %1; then echo ok; else echo Can not find disk.img; losetup -d %2; fi")
+                           .arg(massStoragePath(kDiskImage), massStoragePath(kLoopDevice)));
+    for (const QString& script : fillImageScripts())
+        executeShellScript(script);
+    executeShellScript(QStringLiteral("echo %1 > %2").arg(massStoragePath(kDiskImage), massStoragePath(kBackingFile)));
+    return true;
+}
+
+void MassStorageGadget::runImport()
+{
+    QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::eh_timeout dialog ends...";
+    emit statusChanged(QCoreApplication::translate("USBConnected", "Checking for updates..."));
+    executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
+    executeShellScript(QStringLiteral("%1 > %2").arg(massStoragePath(kImportScript), massStoragePath(kImportLog)));
+    if (usbConnectedScreenShown() && m_leaveScreen)
+        m_leaveScreen();
+    m_connected = false;
+    emit connectionStatusChanged(false);
+    if (QFileInfo(QString::fromLatin1(kNewDatabaseMarker)).isFile()
+        || QFileInfo(QString::fromLatin1(kUpdateMarker)).isDir()) {
+        if (IPowerSavings* powerSavings = m_context.resolvedPowerSavings())
+            powerSavings->restart();
+    }
+}
+
+void MassStorageGadget::executeShellScript(const QString& script)
+{
+    const QString shell = QString::fromLatin1(ShellScript::kShell);
+    const QStringList arguments{QStringLiteral("-c"), script};
+    QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::executeShellScript QProcess starting:" << shell << arguments;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(BoardShell::environment());
+    process.start(shell, arguments);
+    if (process.waitForFinished(s_massStorageScriptTimeLimitMs)) {
+        QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::executeShellScript output:"
+                                    << QString::fromLocal8Bit(process.readAll());
+        return;
+    }
+    const QString error = process.errorString();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kMassStorageKillWaitMs);
+        QLOG(Log::Error | Log::Msd) << "MassStorageGadget::executeShellScript failed: killed after"
+                                    << s_massStorageScriptTimeLimitMs << "ms:" << script;
+        return;
+    }
+    QLOG(Log::Error | Log::Msd) << "MassStorageGadget::executeShellScript failed:" << error;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "hardware/activeobject.h"
+#include "hardware/usbcontext.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+class QTimerEvent;
+
+// In USB mode "mass storage", offers the unit to a PC as a removable disk:
+// loads the gadget module, looks once a second whether a PC holds the port,
+// fills a RAM-disk image with copies of the unit's files and hands it to the
+// gadget; when the PC lets go, takes the image back, runs the platform's
+// import and restarts the program when a new database or an update arrived.
+class MassStorageGadget : public ActiveObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMassStorageUsbMode = 0;
+    static constexpr int kTickMs = 1000;
+    static constexpr int kImageOffsetBytes = 1048576;
+    static constexpr int kSerialNumber = 123;
+    static constexpr int kMaxTelemetryFiles = 5;
+    static constexpr int kDefaultScriptTimeLimitMs = 180000;
+    static constexpr const char* kModuleName = "g_mass_storage";
+    static constexpr const char* kEthernetModuleName = "g_ether";
+    static constexpr const char* kDiskImage = "/tmp/disk.img";
+    static constexpr const char* kLoopDevice = "/dev/loop0";
+    static constexpr const char* kMountPoint = "/mnt/rd";
+    static constexpr const char* kBackingFile = "/sys/bus/platform/devices/musb-hdrc.0/gadget/lun0/file";
+    static constexpr const char* kImportScript = "/mnt/nand/extract_ramdisk.sh";
+    static constexpr const char* kImportLog = "/mnt/nand/extract_ramdisk.log";
+    static constexpr const char* kTelemetryFolder = "/mnt/nand/telemetry";
+    static constexpr const char* kLogFolder = "/tmp/logfiles";
+    static constexpr const char* kCurrentSettingsFile = "/mnt/nand/settings_current.kvfav";
+    static constexpr const char* kCertificatesFolder = "/mnt/nand/ssl/certs/";
+    static constexpr const char* kNewDatabaseMarker = "newdb";
+    static constexpr const char* kUpdateMarker = "update";
+
+    explicit MassStorageGadget(QObject* parent);
+    ~MassStorageGadget() override;
+
+    void setContext(const UsbContext& context) { m_context = context; }
+    // How the USB-connected screen is shown and left. Showing it registers
+    // "UsbConnectedPresenter" in the naming service; leaving it unregisters.
+    void setUsbConnectedScreen(std::function<void()> show, std::function<void()> leave);
+
+    // True while a PC holds the disk.
+    bool connectionStatus() const override { return m_connected; }
+    int timerId() const { return m_timerId; }
+    // Takes the disk away from a PC at once (before a restart).
+    void forceDisconnect();
+
+    // Runs the script through "/bin/sh -c" in the working directory and logs
+    // its output. A script still running after the time limit is killed and
+    // logged.
+    static void executeShellScript(const QString& script);
+    static void setScriptTimeLimitMs(int milliseconds);
+    // The scripts of the connected mode, in order (for the log and tests).
+    static QStringList fillImageScripts();
+
+signals:
+    void connectionStatusChanged(bool connected);
+    void statusChanged(const QString& text);
+
+public slots:
+    void start() override;
+    void stop() override;
+    void pause();
+    void resume();
+    void eh_shortcutPressed();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    static bool usbConnectedScreenShown();
+    // Shows the USB-connected screen and offers the disk; false when the
+    // screen could not be shown.
+    bool runConnectedMode();
+    void runImport();
+
+    UsbContext m_context;
+    std::function<void()> m_showScreen;
+    std::function<void()> m_leaveScreen;
+    int m_timerId = 0;
+    bool m_connected = false;
+    QDateTime m_diskImageTimeStamp;
+};

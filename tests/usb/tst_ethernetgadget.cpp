@@ -1,0 +1,119 @@
+#include "usbtestboard.h"
+
+#include "misc/shellscript.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The USB Ethernet gadget on the simulated board: its script, its DHCP
+// server and the relay of the link monitor's reports.
+class TestEthernetGadget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOneServerWithItsConfiguration();
+    void stopKillsTheServerAndDropsTheLink();
+    void otherModesStartNothingAndRelayNothing_data();
+    void otherModesStartNothingAndRelayNothing();
+
+private:
+    static int serverProcesses()
+    {
+        return ShellScript::output(QStringLiteral("ps | grep -c '[u]dhcpd_usb.conf'"), 2000).trimmed().toInt();
+    }
+
+    std::unique_ptr<UsbTestBoard> m_board;
+};
+
+void TestEthernetGadget::init()
+{
+    m_board = std::make_unique<UsbTestBoard>();
+    QVERIFY(m_board->isReady());
+    m_board->makeGadgets();
+}
+
+void TestEthernetGadget::cleanup()
+{
+    m_board.reset();
+}
+
+void TestEthernetGadget::startsOneServerWithItsConfiguration()
+{
+    // Ethernet is the mode of a fresh general setup.
+    m_board->ethernet->start();
+    QVERIFY(m_board->loadedModules().contains(QStringLiteral("g_ether")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 5000);
+    const QString root = BoardPaths::root();
+    const QStringList expected = {
+        QStringLiteral("start      192.168.7.10"),
+        QStringLiteral("end        192.168.7.20"),
+        QStringLiteral("opt dns    192.168.7.1"),
+        QStringLiteral("interface  usb0"),
+        QStringLiteral("max_leases 10"),
+        QStringLiteral("option subnet 255.255.255.0"),
+        QStringLiteral("pidfile %1/var/run/udhcpd_usb.pid").arg(root),
+        QStringLiteral("lease_file %1/var/lib/misc/udhcpd_usb.leases").arg(root),
+    };
+    const QByteArray conf = UsbTestBoard::contents(BoardPaths::path(QStringLiteral("/etc/udhcpd_usb.conf")));
+    QCOMPARE(QString::fromLatin1(conf).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QVERIFY(QFile::exists(BoardPaths::path(QStringLiteral("/var/lib/misc/udhcpd_usb.leases"))));
+    QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))),
+             QByteArray("usb0 add 192.168.7.1 netmask 255.255.255.0 up\n"));
+    QCOMPARE(serverProcesses(), 1);
+
+    // A second start finds the server and starts none.
+    m_board->ethernet->start();
+    QTest::qWait(EthernetGadget::kScriptDelayMs + 500);
+    QCOMPARE(serverProcesses(), 1);
+
+    // No remote shell without log-in is offered on the link.
+    const QByteArray log = UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("syslog")));
+    QVERIFY2(log.contains("Starting DHCP server..."), log.constData());
+    QVERIFY(!log.contains("telnet"));
+    QVERIFY(!ShellScript::output(QStringLiteral("ps"), 2000).contains(QLatin1String("telnetd")));
+}
+
+void TestEthernetGadget::stopKillsTheServerAndDropsTheLink()
+{
+    m_board->ethernet->start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 5000);
+    m_board->ethernet->stop();
+    QTRY_COMPARE(serverProcesses(), 0);
+    QVERIFY(!m_board->ethernet->isRunning());
+    QVERIFY(!QFile::exists(BoardPaths::path(QString::fromLatin1(EthernetGadget::kPidFile))));
+    QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))), QByteArray("usb0 down\n"));
+    QVERIFY(!m_board->loadedModules().contains(QStringLiteral("g_ether")));
+}
+
+void TestEthernetGadget::otherModesStartNothingAndRelayNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("relayed");
+    QTest::newRow("mass storage") << int(IGeneralSetupModel::USB_MassStorage) << false;
+    QTest::newRow("serial") << int(IGeneralSetupModel::USB_Serial) << false;
+    QTest::newRow("ethernet") << int(IGeneralSetupModel::USB_Ethernet) << true;
+}
+
+void TestEthernetGadget::otherModesStartNothingAndRelayNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, relayed);
+    m_board->setUsbMode(IGeneralSetupModel::USBMode(mode));
+    m_board->ethernet->stop();
+    QSignalSpy spy(m_board->ethernet.get(), &EthernetGadget::connectionStatusChanged);
+    m_board->ethernet->start();
+    QCOMPARE(m_board->loadedModules().contains(QStringLiteral("g_ether")), relayed);
+    m_board->ethernet->eh_rawConnectionStatusChanged(true);
+    QCOMPARE(spy.count(), relayed ? 1 : 0);
+    if (!relayed) {
+        QTest::qWait(EthernetGadget::kScriptDelayMs + 300);
+        QCOMPARE(serverProcesses(), 0);
+    }
+}
+
+QTEST_MAIN(TestEthernetGadget)
+#include "tst_ethernetgadget.moc"
