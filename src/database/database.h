@@ -128,9 +128,9 @@ public:
     // Empties the weight, treatment and session tables in one transaction,
     // keeping their definitions, indexes and triggers.
     static bool recreateSessionAndWeightTables();
-    // The number of sessions still to visit by the duplicate repair; 0
-    // removes the progress file.
-    static void setDbFixProgress(int sessions);
+    // The number of sessions still to visit by the duplicate repair, written
+    // power-safe; 0 removes the progress file. False when that failed.
+    static bool setDbFixProgress(int sessions);
     // The stored progress, at most limit; 0 without a readable number.
     static int readDbFixProgress(int limit);
     static bool checkRestartMarker();

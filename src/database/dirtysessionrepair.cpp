@@ -212,15 +212,20 @@ bool Database::removeDuplicateTreatments(qint64 sessionId, const QString& column
     return true;
 }
 
-void Database::setDbFixProgress(int sessions)
+bool Database::setDbFixProgress(int sessions)
 {
     const QString path = BoardPaths::path(QString::fromLatin1(kDbFixProgressPath));
     if (sessions == 0) {
-        QFile::remove(path);
-        return;
+        if (QFile::remove(path) || !QFileInfo::exists(path))
+            return true;
+        QLOG(Log::Error | Log::Db) << "Database::setDbFixProgress - cannot remove" << path;
+        return false;
     }
-    if (!SafeFileWriter::write(path, QByteArray::number(sessions)))
+    if (!SafeFileWriter::write(path, QByteArray::number(sessions))) {
         QLOG(Log::Error | Log::Db) << "Database::setDbFixProgress - cannot write" << path;
+        return false;
+    }
+    return true;
 }
 
 int Database::readDbFixProgress(int limit)

@@ -71,6 +71,7 @@
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/recordannunciatormodel.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighingscreen/weighingscreenwiring.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -636,6 +637,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     RecordAnnunciatorModel::Initialise(parent);
     if (signaller)
         initialiseConnectRecordAnnunciator(signaller);
+
+    // Phase 5: the data-entry forms' facade, before the main window, wired
+    // once to the state machine and the models that feed the forms.
+    WeighingScreenWiring::initialise(parent, signaller);
 
     // Phase 5: the state machine's records to the serial outputs.
     if (signaller)

@@ -5,8 +5,11 @@
 #include "contextaction/placeholdercontextaction.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "logging/telemetrylogger.h"
 #include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -40,8 +43,14 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
         Role::NoPermission);
     help->action()->setIcon(QIcon(QString::fromLatin1(kHelpIcon)));
     help->action()->setIconSide(ActionObject::IconAfterText);
+    auto weigh = QSharedPointer<ChangeScreenLayoutContextAction>::create(
+        QCoreApplication::translate("HomeScreen", "Weigh", "Softkey"), mainWindow,
+        new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()),
+        AbstractContextAction::OtherOptionCategory, Role::NoPermission);
+    weigh->action()->setIcon(QIcon(QStringLiteral(":/images/black_3_square_icon_49x49px.png")));
+    weigh->action()->setIconSide(ActionObject::IconAfterText);
     m_rightActions.append(help);
-    m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
+    m_rightActions.append(weigh);
     m_rightActions.append(home);
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());
     m_rightActions.append(QSharedPointer<PlaceholderContextAction>::create());

@@ -19,6 +19,8 @@
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/symbolkeyboarddialog.h"
 #include "windowwidgets/tooltipmanager.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,10 +201,8 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());
         if (window && window->canProcessWeighKeyPressed())
             return true;
-        ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
-        if (menu && menu->isContextMenuPresent())
-            menu->closeContextMenuRequest();
-        // Going to the weighing screen joins here with that screen.
+        processWeighScreenKey();
+        return true;
     }
 
     if (auto* list = qobject_cast<QListView*>(watched)) {
@@ -463,3 +463,23 @@ CustomAbstractScrollArea* KeyListener::findCustomAbstractScrollAreaParent(QWidge
 {
     return findEnclosingParent<CustomAbstractScrollArea>(widget);
 }
+
+void KeyListener::processWeighScreenKey()
+{
+    if (keyDisabled(m_weighKeyDisabled)) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: processWeighScreenKey() key disabled";
+        return;
+    }
+    ContextMenuManager* menu = m_mainWindow ? m_mainWindow->contextMenuManager().data() : nullptr;
+    if (menu && menu->isContextMenuPresent())
+        menu->closeContextMenuRequest();
+    SubWindow* window = MainWindow::findSubWindowParentOfCurrFocusWidget();
+    if (window && window->isDialogLike()) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow closed by processWeighScreenKey()";
+        emit window->closeThisSubWindowRequest();
+    }
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>() && m_strategyWindow && Singleton<QuorvelApp>::exists())
+        m_strategyWindow->pushNewLayoutStrategy(
+            new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()));
+}
+

@@ -105,6 +105,8 @@ private:
     // is on and nobody is logged on.
     bool keyDisabled(bool flag) const;
     bool processEscape(QObject* watched);
+    // F11: closes a dialog-like sub-window and goes to the weighing screen.
+    void processWeighScreenKey();
     bool processSymbolKeypadKey(QObject* watched, QKeyEvent* event);
     bool processHelpBubbles(QObject* watched, int key);
     ToolTipManager* toolTipManager() const;

@@ -30,6 +30,12 @@
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/subwindowfactory.h"
 #include "windowwidgets/tooltipmanager.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
+#include "weighingscreen/animalappearedinseessionbubblemediator.h"
+#include "weighingscreen/newanimalidbubblemediator.h"
+#include "weighingscreen/preidlookupbubblemediator.h"
+#include "weighingscreen/statemachineduplicateidbubblemediator.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -120,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_keyListener, &KeyListener::keyPressed, this, &MainWindow::keyPressed);
     qApp->installEventFilter(m_keyListener);
     m_toolTipManager = new ToolTipManager(this);
+    createWeighingScreenBubbleMediators();
 
     // The session state machine runs from the first screen on.
     if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
@@ -418,11 +425,15 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
     setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
     if (m_messageBarPresenter)
         m_messageBarPresenter->mainWindowLayoutStrategyChanged();
-    // The weighing screen announces itself here once it exists; every
-    // other screen is away from it.
-    QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
-                                   "from Weighing screen....";
-    emit weighScreenActivated(false);
+    if (IsOnScreen<WeighingScreenLayoutStrategy>()) {
+        QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): "
+                                       "Weighing screen activated....";
+        emit weighScreenActivated(true);
+    } else {
+        QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
+                                       "from Weighing screen....";
+        emit weighScreenActivated(false);
+    }
 }
 
 void MainWindow::performLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& current,
@@ -534,7 +545,10 @@ void MainWindow::clearAllBasePages()
         window->hide();
         window->deleteLater();
     }
-    // The data-entry forms detach their presenters here once they exist.
+    // The old forms are deleted later; the new screen's forms must find both
+    // of the facade's slots free.
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->detachAllDataEntryPresenters();
 }
 
 QList<QSharedPointer<AbstractContextAction>> MainWindow::subWindowsActionList() const
@@ -973,4 +987,18 @@ bool MainWindow::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::createWeighingScreenBubbleMediators()
+{
+    // The notices of the weighing screen point at the data-entry forms'
+    // fields through their facade; without it they show nothing.
+    IShowBubble* forms = nullptr;
+    if (INamingService::isActive())
+        forms = dynamic_cast<IShowBubble*>(
+            INamingService::instance()->resolve(QStringLiteral("DataEntryPresenterFacade")));
+    new NewAnimalIdBubbleMediator(forms, m_toolTipManager, this);
+    new StateMachineDuplicateIdBubbleMediator(forms, m_toolTipManager, this);
+    new PreIdLookupBubbleMediator(forms, m_toolTipManager, this);
+    new AnimalAppearedInSeessionBubbleMediator(forms, m_toolTipManager, this);
 }

@@ -158,6 +158,7 @@ protected:
 
 private:
     void createShortcuts();
+    void createWeighingScreenBubbleMediators();
     void showCrashNoticeIfPreviousRunAborted();
     void createSeparationLines();
     QFrame* createHorizontalLine();

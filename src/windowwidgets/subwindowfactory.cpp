@@ -1,10 +1,15 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/dataentryformwidget.h"
+#include "weighingscreen/datatablefullscreenbasepagewidget.h"
+#include "weighingscreen/datatablewidget.h"
+#include "weighingscreen/findintablecolumndialogwidget.h"
 #include "weighingscreen/liveweightwidget.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
@@ -35,6 +40,11 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new DummyWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::DataEntryFormPage:
+    case BasePage::AuxDataEntryFormPage:
+        page = new DataEntryFormWidget(type == BasePage::DataEntryFormPage, window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
     case BasePage::HomePage:
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
@@ -50,6 +60,24 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::DraftingPage:
         page = new DraftingWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DataTablePage:
+        page = new DataTableWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().recordingSetupModel()
+                                                                    : nullptr,
+                                   window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DataTableFullScreenPage:
+        page = new DataTableFullScreenBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::FindInTableColumnDialogPage:
+        page = new FindInTableColumnDialogWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ConfirmationPage:
+        page = new ConfirmationWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::HelpBrowserPage:

@@ -1,0 +1,131 @@
+#include "weighingscreen/tablemenuactions.h"
+
+#include "contextaction/abstractcontextaction.h"
+#include "contextaction/changeidtagcontextaction.h"
+#include "contextaction/contextactionutils.h"
+#include "contextaction/deletetablerowcontextaction.h"
+#include "contextaction/edittablecolumncontextaction.h"
+#include "contextaction/inserttablerowcontextaction.h"
+#include "contextaction/movetablecolumncontextaction.h"
+#include "contextaction/sorttablecolumncontextaction.h"
+#include "contextaction/switchtoanimalsummaryscreencontextaction.h"
+#include "contextaction/updatecalculatedfieldcontextaction.h"
+#include "database/abstracttablemodelwithrowsessionid.h"
+
+// The commands not yet part of the program (the field setup of a column,
+// moving a record to another session, the dam commands and removing an
+// applied treatment) answer null: their menus leave the entry out.
+
+namespace TableMenuActions {
+
+QSharedPointer<AbstractContextAction> moveColumn(bool left, const QString& fieldName, const QString& layoutKey,
+                                                 qint64 sessionId, QTableView* table)
+{
+    return QSharedPointer<MoveTableColumnContextAction>::create(
+        left ? MoveTableColumnContextAction::Left : MoveTableColumnContextAction::Right, fieldName, layoutKey,
+        sessionId, table);
+}
+
+QSharedPointer<AbstractContextAction> sortColumn(Qt::SortOrder order, IViewWithTable* view,
+                                                 const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    return QSharedPointer<SortTableColumnContextAction>::create(order, view, model);
+}
+
+QSharedPointer<AbstractContextAction> editColumn(IViewWithTable* view,
+                                                 const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    return QSharedPointer<EditTableColumnContextAction>::create(view, model);
+}
+
+QSharedPointer<AbstractContextAction>
+updateCalculatedField(IViewWithTable* view, const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    return QSharedPointer<UpdateCalculatedFieldContextAction>::create(view, model);
+}
+
+QSharedPointer<AbstractContextAction> switchToAnimalSummary(const QMap<QString, QVariant>& ids)
+{
+    MainWindow* window = contextActionMainWindow();
+    if (!window)
+        return {};
+    return QSharedPointer<SwitchToAnimalSummaryScreenContextAction>::create(ids, window, nullptr);
+}
+
+QSharedPointer<AbstractContextAction> deleteRow(const QString& text, const QModelIndex& index,
+                                                const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    if (!model)
+        return {};
+    return QSharedPointer<DeleteTableRowContextAction>::create(text, index, model);
+}
+
+QSharedPointer<AbstractContextAction> deleteRowOfView(const QString& text, IViewWithTable* view,
+                                                      const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    if (!model)
+        return {};
+    return QSharedPointer<DeleteTableRowContextAction>::create(text, view, model);
+}
+
+QSharedPointer<AbstractContextAction> insertRow(const QString& text, IViewWithTable* view,
+                                                const QSharedPointer<AbstractTableModelWithRowSessionId>& model)
+{
+    if (!model)
+        return {};
+    return QSharedPointer<InsertTableRowContextAction>::create(text, view, model);
+}
+
+QSharedPointer<AbstractContextAction> fieldSetupFromTable(IViewWithTable* /*view*/)
+{
+    return {};
+}
+
+QSharedPointer<AbstractContextAction> changeIdTag(const QString& /*fieldName*/, qint64 animalId)
+{
+    if (animalId < 0)
+        return {};
+    return QSharedPointer<ChangeIdTagContextAction>::create(QString(), animalId);
+}
+
+QSharedPointer<AbstractContextAction> changeActiveAnimalIdTag()
+{
+    return QSharedPointer<ChangeIdTagContextAction>::create();
+}
+
+QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& /*title*/, qint64 /*weightId*/)
+{
+    return {};
+}
+
+QSharedPointer<AbstractContextAction> setAsDam(qint64 /*animalId*/)
+{
+    return {};
+}
+
+QSharedPointer<AbstractContextAction> reassignDam(qint64 /*animalId*/, qint64 /*sessionId*/)
+{
+    return {};
+}
+
+QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& /*title*/)
+{
+    return {};
+}
+
+QSharedPointer<AbstractContextAction> draftingSettings()
+{
+    return changeScreenToDraftingSettingsAction();
+}
+
+QSharedPointer<AbstractContextAction> newSession()
+{
+    return changeScreenToNewSessionAction();
+}
+
+QSharedPointer<AbstractContextAction> allAnimals()
+{
+    return changeScreenToAllAnimalsAction();
+}
+
+} // namespace TableMenuActions

@@ -1,0 +1,150 @@
+#include "weighingscreen_fixture.h"
+
+#include "database/animaltablemodel.h"
+#include "database/weighttablemodel.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "statemachine/chartnames.h"
+#include "statemachine/isessionstatemachine.h"
+#include "statemachine/statemachinesignaller.h"
+#include "weighingscreen/dataentryformwidget.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
+#include "testsql.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kKeypadCellCode = 2;
+const QString kKeypadVid = AnimalTableModel::kVIDColumnName;
+
+DataEntryFormWidget* keypadMainForm(MainWindow* window)
+{
+    for (DataEntryFormWidget* form : window->findChildren<DataEntryFormWidget*>()) {
+        if (form->isViewMainForm() && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+QWidget* keypadKeyTarget(MainWindow* window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+
+} // namespace
+
+// Weighing from the keypad in the program's own start-up: F11 opens the
+// weighing screen, an ID is typed on the form, a load settles on the virtual
+// cell, F1 records it, the load leaving ends the animal; three in a row.
+class TestWeighingFromKeypad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void threeAnimalsInARow();
+    void reEntryRestoresNothing();
+
+private:
+    SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
+
+    WeighingScreenFixture m_fixture;
+};
+
+void TestWeighingFromKeypad::initTestCase()
+{
+    QVERIFY(m_fixture.start(true));
+    WeighScaleFacade* scale = WeighingScreenFixture::scale();
+    scale->setVirtualAdcValue(WeighingScreenFixture::counts(0), 0);
+    scale->setVirtualLoadCell(kKeypadCellCode, true);
+    QVERIFY(WeighingScreenFixture::settle(0));
+    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
+        IRecordingSetupModel::WeightRecordingManual);
+}
+
+void TestWeighingFromKeypad::cleanupTestCase()
+{
+    m_fixture.stop();
+}
+
+void TestWeighingFromKeypad::threeAnimalsInARow()
+{
+    MainWindow* window = m_fixture.window;
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    QVERIFY(SM::ISessionScreen::instance()->isWeighingScreenActive());
+    DataEntryFormWidget* form = nullptr;
+    QTRY_VERIFY((form = keypadMainForm(window)) != nullptr);
+    QVERIFY(form->hasField(kKeypadVid));
+    QVERIFY(SM::ISessionScreen::instance()->fieldsShownOnDataEntryForm().contains(kKeypadVid));
+
+    const QList<double> loads = {64.0, 71.0, 58.0};
+    for (int i = 0; i < loads.size(); ++i) {
+        const QString vid = QStringLiteral("K%1").arg(100 + i);
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
+        const qint64 animal =
+            TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
+        form = keypadMainForm(window);
+        QVERIFY(form);
+        QWidget* vidEditor = nullptr;
+        for (QWidget* editor : form->editorWidgets()) {
+            if (editor->objectName() == kKeypadVid)
+                vidEditor = editor;
+        }
+        QVERIFY(vidEditor);
+        form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
+        QTest::keyClicks(vidEditor, vid);
+        QTest::keyClick(vidEditor, Qt::Key_Return);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(machine()->getCurrentState()));
+        QCOMPARE(machine()->getAnimalID(), animal);
+
+        QVERIFY(WeighingScreenFixture::settle(loads.at(i)));
+        QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), loads.at(i));
+        QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
+        QTRY_COMPARE(recorded.count(), 1);
+        const QVariant weight = TestSql::value(
+            QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? ORDER BY weightid DESC LIMIT 1"), {animal});
+        QVERIFY2(qAbs(weight.toDouble() - loads.at(i)) < 1.0, qPrintable(weight.toString()));
+
+        QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
+        QVERIFY(WeighingScreenFixture::settle(0));
+        QTRY_VERIFY(ended.count() >= 1);
+        // The form is cleared for the next animal.
+        QTRY_COMPARE(keypadMainForm(window)->fieldText(kKeypadVid), QString());
+    }
+}
+
+void TestWeighingFromKeypad::reEntryRestoresNothing()
+{
+    MainWindow* window = m_fixture.window;
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    DataEntryFormWidget* form = keypadMainForm(window);
+    QVERIFY(form && form->editorWidgets().size() >= 2);
+    QWidget* last = form->editorWidgets().last();
+    last->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), last);
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QVERIFY(!SM::ISessionScreen::instance()->isWeighingScreenActive());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    QTRY_VERIFY((form = keypadMainForm(window)) != nullptr);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(QApplication::focusWidget() != form->editorWidgets().last());
+    // F11 on the weighing screen pushes nothing.
+    const QSharedPointer<AbstractLayoutStrategy> current = GetCurrentLayoutStrategy();
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QCOMPARE(GetCurrentLayoutStrategy(), current);
+}
+
+QTEST_MAIN(TestWeighingFromKeypad)
+#include "tst_weighingfromkeypad.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+// The program's own start-up on a private simulated board (database, field
+// manager, state machine, weighing engine on the virtual load cell, the
+// data-entry facade) and, on request, the main window as main() makes it.
+
+#include "database/database.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "logging/telemetrylogger.h"
+#include "misc/initialise.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/simulatedadcloadcell_sim.h"
+#include "platform/simulatedboard.h"
+#include "quorvelapp.h"
+#include "statemachine/isessionscreen.h"
+#include "weighingscreen/weighingscreenwiring.h"
+#include "weighscale/weighscalefacade.h"
+#include "windowwidgets/mainwindow.h"
+#include "testboard.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+class WeighingScreenFixture
+{
+public:
+    static constexpr int kWeighingSettleMs = 20000;
+
+    // False (with the reason in the log) when the start-up fails.
+    bool start(bool withWindow)
+    {
+        if (!m_board.isValid() || !SimulatedBoard::prepare())
+            return false;
+        createT<INamingService>(QCoreApplication::instance());
+        QString reason;
+        if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable)
+            return false;
+        m_parent = new QObject;
+        Singleton<TelemetryLogger>::construct(m_parent);
+        if (!Initialise::everything(m_parent, false))
+            return false;
+        if (withWindow) {
+            window = new MainWindow(nullptr, Qt::FramelessWindowHint);
+            window->show();
+            QApplication::setActiveWindow(window);
+            if (!QTest::qWaitForWindowActive(window))
+                return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        delete window;
+        window = nullptr;
+        WeighingScreenWiring::release();
+        delete m_parent;
+        m_parent = nullptr;
+    }
+
+    static IFieldManager* fields() { return Singleton<QuorvelApp>::instance().fieldManager(); }
+    static WeighScaleFacade* scale() { return Singleton<QuorvelApp>::instance().weighScaleFacade(); }
+
+    // The first fields of a category, as the field manager knows them.
+    static QStringList namesOfCategory(int category, int count)
+    {
+        QStringList names;
+        for (const QSharedPointer<Field>& field : fields()->getFields()) {
+            if (field && field->category() == category && !field->hasNoDBColumn() && !field->deleted()
+                && !field->dbColumn().isEmpty() && field->location() != FieldLocation::TreatmentTable
+                && names.size() < count)
+                names << field->name();
+        }
+        return names;
+    }
+
+    static int counts(double kg)
+    {
+        return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
+                               + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+    }
+
+    // Puts kg on the virtual cell and waits until the engine reports it stable.
+    static bool settle(double kg)
+    {
+        scale()->setVirtualAdcValue(counts(kg), 0);
+        return QTest::qWaitFor(
+            [kg] {
+                if (kg == 0)
+                    return scale()->weight() == 0.0;
+                return scale()->isStable() && qAbs(scale()->weight() - kg) < 1.0;
+            },
+            kWeighingSettleMs);
+    }
+
+    MainWindow* window = nullptr;
+
+private:
+    TestBoard m_board;
+    QObject* m_parent = nullptr;
+};
