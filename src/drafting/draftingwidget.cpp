@@ -1,6 +1,7 @@
 #include "drafting/draftingwidget.h"
 
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
+#include "contextaction/contextactionutils.h"
 #include "customwidgets/customformfieldlabel.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customwidgetfactory.h"
@@ -16,17 +17,13 @@
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/formfielditem.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-// Statistic rows carry their statistic's name here.
-const char* const kDraftStatItemNameProperty = "draftStatItemName";
-} // namespace
 
 DraftingWidget::DraftingWidget(QWidget* parent)
     : BasePage(parent)
@@ -68,8 +65,10 @@ DraftingWidget::DraftingWidget(QWidget* parent)
 
 QList<QSharedPointer<AbstractContextAction>> DraftingWidget::actionList() const
 {
-    // The drafting settings entry joins with the context actions' factory.
-    return {};
+    const QSharedPointer<AbstractContextAction> settings = changeScreenToDraftingSettingsAction();
+    if (!settings)
+        return {};
+    return {settings};
 }
 
 void DraftingWidget::resizeEvent(QResizeEvent* event)
@@ -84,18 +83,18 @@ void DraftingWidget::populateStatItems(const QList<QString>& names)
 {
     if (!m_container)
         return;
-    for (QWidget* item : qAsConst(m_statItems))
+    for (FormFieldItem* item : qAsConst(m_statItems))
         item->deleteLater();
     m_statItems.clear();
     for (const QString& name : names) {
-        if (QWidget* item = createFormItem(name)) {
+        if (FormFieldItem* item = createFormItem(name)) {
             m_statItems.append(item);
             m_statFormLayout->insertWidget(m_statFormLayout->count() - 1, item);
         }
     }
 }
 
-QWidget* DraftingWidget::createFormItem(const QString& fieldName)
+FormFieldItem* DraftingWidget::createFormItem(const QString& fieldName)
 {
     IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager()
                                                             : nullptr;
@@ -105,18 +104,11 @@ QWidget* DraftingWidget::createFormItem(const QString& fieldName)
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     AbstractFontFactory* fonts = FontFactory::current();
 
-    auto* item = new QWidget(m_statForm);
-    item->setProperty(kDraftStatItemNameProperty, fieldName);
-    auto* row = new QHBoxLayout(item);
-    row->setSpacing(style->draftingQuadrantStatItemSpacing());
-    const int margin = style->draftingQuadrantStatItemTopAndBottomMargins();
-    row->setContentsMargins(0, margin, 0, margin);
-
     // "Draft Left" shows as "Left" beside its arrow.
     QString text = field->longLabel();
     text.remove(tr("Draft") + QLatin1Char(' '), Qt::CaseSensitive);
-    CustomFormFieldLabel* label = CustomWidgetFactory::createLabel(text, fonts->dataEntryFormFieldLabelFont(), item, false);
-    label->setMaximumWidth(style->draftingQuadrantStatItemMaxWidthOnLeftOfColon());
+    CustomFormFieldLabel* label
+        = CustomWidgetFactory::createLabel(text, fonts->dataEntryFormFieldLabelFont(), m_statForm, false);
 
     QLabel* iconLabel = nullptr;
     bool hasIcon = false;
@@ -125,39 +117,39 @@ QWidget* DraftingWidget::createFormItem(const QString& fieldName)
         Singleton<AbstractSessionStatModelLocator>::instance().statItemLabelNameAndIconType(fieldName, &hasIcon,
                                                                                           &iconType);
     if (hasIcon) {
-        iconLabel = CustomWidgetFactory::createIconLabel(iconType, style->draftingQuadrantStatItemHeight(), item,
+        iconLabel = CustomWidgetFactory::createIconLabel(iconType, style->draftingQuadrantStatItemHeight(), m_statForm,
                                                          Qt::white);
         label->setObjectName(Direction::mapIconTypeToDirectionString(iconType));
     }
 
-    auto* editor = new CustomLineEdit(item, fieldName);
+    auto* editor = new CustomLineEdit(m_statForm, fieldName);
     editor->setObjectName(fieldName);
-    editor->setReadOnly(true);
-    editor->setFocusPolicy(Qt::NoFocus);
     editor->setFont(fonts->draftingQuadrantStatItemBaseFont());
     editor->setBorderColourWhenNoFocus(style->draftingQuadrantStatItemBorderColour());
     editor->setFixedWidth(QFontMetrics(editor->font()).horizontalAdvance(QString(kStatItemEditorChars, 'w')));
     label->setBuddy(editor);
 
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    if (iconLabel)
-        row->addWidget(iconLabel, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-    row->addWidget(editor, 0, Qt::AlignVCenter);
+    auto* item = new FormFieldItem(label, iconLabel, nullptr, editor, nullptr, nullptr, field,
+                                   style->draftingQuadrantStatItemSpacing(),
+                                   style->draftingQuadrantStatItemTopAndBottomMargins(), Qt::AlignVCenter, m_statForm);
+    item->setMaxWidthOnLeftOfColon(style->draftingQuadrantStatItemMaxWidthOnLeftOfColon());
     return item;
 }
 
 void DraftingWidget::setStatItemValue(const QString& name, const QString& value)
 {
-    for (QWidget* item : qAsConst(m_statItems)) {
-        if (item->property(kDraftStatItemNameProperty).toString() != name)
+    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager()
+                                                            : nullptr;
+    const FieldPtr field = fields ? fields->getField(name, true) : FieldPtr();
+    if (!field)
+        return;
+    for (FormFieldItem* item : qAsConst(m_statItems)) {
+        if (!item->editsField(field))
             continue;
-        auto* editor = item->findChild<CustomLineEdit*>(name);
-        if (!editor)
-            continue;
-        const int needed = QFontMetrics(editor->font()).horizontalAdvance(value);
-        if (editor->width() < needed)
+        QWidget* editor = item->editorWidget(field);
+        const int needed = editor ? QFontMetrics(editor->font()).horizontalAdvance(value) : 0;
+        if (editor && editor->width() < needed)
             editor->setFixedWidth(needed);
-        editor->setText(value);
+        item->setEditorValue(value, field);
     }
 }

@@ -5,6 +5,7 @@
 
 class DraftingArrowWidget;
 class DraftingPresenter;
+class FormFieldItem;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -29,17 +30,17 @@ public:
 
     // One statistic's row: its label (with the arrow when it has one) and
     // its value; null when the field is unknown.
-    QWidget* createFormItem(const QString& fieldName);
+    FormFieldItem* createFormItem(const QString& fieldName);
 
     DraftingArrowWidget* arrowWidget() const { return m_arrow; }
     DraftingPresenter* presenter() const { return m_presenter; }
-    QList<QWidget*> statItems() const { return m_statItems; }
+    QList<FormFieldItem*> statItems() const { return m_statItems; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QList<QWidget*> m_statItems;
+    QList<FormFieldItem*> m_statItems;
     QLabel* m_title = nullptr;
     DraftingArrowWidget* m_arrow = nullptr;
     QWidget* m_container = nullptr;
