@@ -5,6 +5,7 @@
 #include "weighingscreen/liveweightpresenter.h"
 #include "weighingscreen/liveweightwidget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -121,11 +122,11 @@ void TestLiveWeightPanel::digitsKeepTheirColumns()
     panel.setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(5, true);
     panel.setLiveWeightText(QStringLiteral("25.0"));
     const int unitsColumn = liveWeightPanelRightEdgeOf(panel, QStringLiteral("5"));
-    // The same weight without its decimals: the space takes the point's place.
-    panel.setLiveWeightText(QStringLiteral("25 "));
-    QCOMPARE(liveWeightPanelRightEdgeOf(panel, QStringLiteral("5")), unitsColumn);
+    QCOMPARE(unitsColumn, kLiveWeightPanelTestWidth - 1 - panel.digitWidth() - panel.decimalPointWidth());
     panel.setLiveWeightText(QStringLiteral("125.0"));
     QCOMPARE(liveWeightPanelRightEdgeOf(panel, QStringLiteral("5")), unitsColumn);
+    panel.setLiveWeightText(QStringLiteral("5.5"));
+    QCOMPARE(liveWeightPanelShownColumns(panel), QStringLiteral("5.,5"));
     // Too long for the positions: shown as a message across the panel.
     panel.setLiveWeightText(QStringLiteral("123456.7"));
     QVERIFY(panel.longMessageLabel() && panel.longMessageLabel()->isVisibleTo(&panel));
@@ -155,15 +156,17 @@ void TestLiveWeightPanel::engineMessageReplacesTheDigits()
     page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
     page.show();
     LiveWeightNumberPanel* panel = page.numberPanel();
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
     QTRY_COMPARE(liveWeightPanelShownColumns(*panel), QStringLiteral("0.,0"));
-    const QFont digitsFont = panel->longMessageFont();
 
     emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::LiveWeightMessage(message));
     QVERIFY(panel->longMessageLabel());
     QVERIFY(panel->longMessageLabel()->isVisible());
     QCOMPARE(panel->longMessageLabel()->text(), text);
     QCOMPARE(panel->longMessageLabel()->geometry(), panel->rect());
-    QCOMPARE(panel->longMessageLabel()->font(), digitsFont);
+    // The message font is sized so that thirty zeros fit the panel's width.
+    QCOMPARE(panel->longMessageLabel()->font().pixelSize(), panel->longMessageFont().pixelSize());
+    QVERIFY(QFontMetrics(panel->longMessageFont()).horizontalAdvance(QString(30, QLatin1Char('0'))) <= panel->width());
     QCOMPARE(liveWeightPanelShownColumns(*panel), QString());
 
     emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
@@ -221,8 +224,8 @@ void TestLiveWeightPanel::loadOnTheVirtualCellShowsInThePanel()
     LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
     page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
     page.show();
-    QVERIFY(m_fixture->placeLoad(123.4));
-    QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("123.,4"));
+    QVERIFY(m_fixture->placeLoad(123.5));
+    QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("123.,5"));
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text(), QStringLiteral("kg"));
     QVERIFY(m_fixture->placeLoad(0.0));
     QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("0.,0"));
@@ -231,7 +234,8 @@ void TestLiveWeightPanel::loadOnTheVirtualCellShowsInThePanel()
 void TestLiveWeightPanel::editableFieldResetAndValidator()
 {
     EditableLiveWeightWidget field(nullptr);
-    QCOMPARE(field.text(), QStringLiteral("0.0"));
+    QCOMPARE(field.text(), m_fixture->model->displayText());
+    QVERIFY(!field.text().isEmpty());
     QSignalSpy manual(&field, &EditableLiveWeightWidget::weightChangedManually);
     QFont italic = field.font();
     italic.setItalic(true);

@@ -155,7 +155,7 @@ void TestRecordAnnunciator::beepsOncePerRecording()
     QVERIFY(QTest::qWaitFor([] { return !SimulatedKeypadController::instance().buzzerSounding(); }, 2000));
     const QList<SimulatedKeypadController::Tone> tones = SimulatedKeypadController::instance().tones();
     QCOMPARE(tones.size(), 1);
-    QCOMPARE(tones.first().frequencyHz(), Beep::kRecordHighHz);
+    QCOMPARE(tones.first().halfPeriodUs, 1000000 / (2 * Beep::kRecordHighHz));
 }
 
 void TestRecordAnnunciator::overwrittenLastsUntilTheEndOfTheAnimal()

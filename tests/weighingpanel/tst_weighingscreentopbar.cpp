@@ -5,6 +5,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kTopBarScreenCellCode = 2;
+const QString kTopBarScreenPressRecord = QStringLiteral("Weight stable - Press record");
+const QString kTopBarScreenLoadPlatform = QStringLiteral("Load platform");
 
 QWidget* topBarScreenKeyTarget(MainWindow* window)
 {
@@ -121,6 +124,8 @@ void TestWeighingScreenTopBar::initTestCase()
     QVERIFY(WeighingScreenFixture::settle(0));
     Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
         IRecordingSetupModel::WeightRecordingManual);
+    // Drafting on, so that its "turned off" notice does not cover the hints.
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
     QVERIFY(StableLed::m_instance);
     QVERIFY(RecordAnnunciatorModel::instance());
 }
@@ -141,7 +146,7 @@ void TestWeighingScreenTopBar::homeScreenShowsNoWeighingHints()
 {
     MainWindow* window = m_fixture.window;
     QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
-    QVERIFY(topBarScreenText(window) != QStringLiteral("Load platform"));
+    QVERIFY(topBarScreenText(window) != kTopBarScreenLoadPlatform);
     QVERIFY(topBarScreenBar(window)->iconBar()->isVisible());
     QVERIFY(!StableLed::m_instance->getValue());
 }
@@ -151,7 +156,7 @@ void TestWeighingScreenTopBar::hintsFromEmptyPlatformToRecordedWeight()
     MainWindow* window = m_fixture.window;
     toWeighingScreen();
     MessageBarWidget* bar = topBarScreenBar(window);
-    QTRY_COMPARE(topBarScreenText(window), QStringLiteral("Load platform"));
+    QTRY_COMPARE(topBarScreenText(window), kTopBarScreenLoadPlatform);
     QCOMPARE(bar->styleSheet(), topBarScreenStyle(MessageCategory::Normal));
     QVERIFY(bar->iconBar()->isVisible());
     QTRY_COMPARE(topBarScreenDigits(window), QStringLiteral("0.0"));
@@ -175,7 +180,7 @@ void TestWeighingScreenTopBar::hintsFromEmptyPlatformToRecordedWeight()
 
     QVERIFY(WeighingScreenFixture::settle(64.0));
     QTRY_COMPARE(topBarScreenDigits(window), QStringLiteral("64.0"));
-    QTRY_COMPARE(topBarScreenText(window), QStringLiteral("Weight stable - Press record"));
+    QTRY_COMPARE(topBarScreenText(window), kTopBarScreenPressRecord);
     QCOMPARE(bar->styleSheet(), topBarScreenStyle(MessageCategory::Yellow));
     QTRY_VERIFY(StableLed::m_instance->getValue());
 
@@ -192,7 +197,7 @@ void TestWeighingScreenTopBar::hintsFromEmptyPlatformToRecordedWeight()
 
     // The load leaves: back to the empty platform, the lamp off.
     QVERIFY(WeighingScreenFixture::settle(0));
-    QTRY_COMPARE(topBarScreenText(window), QStringLiteral("Load platform"));
+    QTRY_COMPARE(topBarScreenText(window), kTopBarScreenLoadPlatform);
     QTRY_VERIFY(!StableLed::m_instance->getValue());
     QTRY_COMPARE(window->findChild<LiveWeightWidget*>()->styleSheet(),
                  QStringLiteral("color: black; background-color: white"));
@@ -216,13 +221,13 @@ void TestWeighingScreenTopBar::pressRecordOnlyInManualRecording()
     setup->setWeightRecording(IRecordingSetupModel::WeightRecording(mode));
     toWeighingScreen();
     QVERIFY(WeighingScreenFixture::settle(30.0));
-    QTRY_VERIFY(topBarScreenText(m_fixture.window) != QStringLiteral("Load platform"));
+    QTRY_VERIFY(topBarScreenText(m_fixture.window) != kTopBarScreenLoadPlatform);
     QTRY_VERIFY(LiveWeightModel::_instance->isStable());
     auto* presenter = topBarScreenBar(m_fixture.window)->presenter();
     presenter->initialiseView();
-    QCOMPARE(topBarScreenText(m_fixture.window) == QStringLiteral("Weight stable - Press record"), pressRecord);
+    QCOMPARE(topBarScreenText(m_fixture.window) == kTopBarScreenPressRecord, pressRecord);
     QVERIFY(WeighingScreenFixture::settle(0));
-    QTRY_COMPARE(topBarScreenText(m_fixture.window), QStringLiteral("Load platform"));
+    QTRY_COMPARE(topBarScreenText(m_fixture.window), kTopBarScreenLoadPlatform);
     setup->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
 }
 

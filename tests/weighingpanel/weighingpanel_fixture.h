@@ -8,8 +8,10 @@
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "hardware/lcddisplay.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightfilter.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -125,6 +127,8 @@ public:
         }
         return false;
     }
+
+    bool isOpen() const { return m_database && Database::m_instance; }
 
     QuorvelApp* app = nullptr;
     WeighScaleFacade* facade = nullptr;
