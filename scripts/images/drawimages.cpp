@@ -104,6 +104,90 @@ QImage emptyBatteryIcon()
     return image;
 }
 
+// A 37 x 37 battery of the top bar's icon bar, white on the bar's dark
+// grey: outline, terminal and one bar per quarter of charge; charging adds a
+// black lightning bolt across it.
+QImage iconBarBatteryIcon(int level, bool charging)
+{
+    QImage image = transparentImage(37, 37);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2, 10, 29, 17), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(31, 15, 4, 7));
+    for (int bar = 0; bar < level; ++bar)
+        painter.drawRect(QRectF(5 + bar * 6.5, 13, 5, 11));
+    if (charging) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 204, 0));
+        painter.drawPolygon(QPolygonF({QPointF(19, 7), QPointF(11, 20), QPointF(17, 20), QPointF(14, 30),
+                                       QPointF(23, 16), QPointF(17, 16)}));
+    }
+    return image;
+}
+
+// A 37 x 37 mains plug, white: the body and two pins.
+QImage plugIcon()
+{
+    QImage image = transparentImage(37, 37);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(9, 14, 19, 13), 3, 3);
+    painter.drawRect(QRectF(12, 6, 3, 8));
+    painter.drawRect(QRectF(22, 6, 3, 8));
+    painter.drawRect(QRectF(16.5, 27, 4, 7));
+    return image;
+}
+
+// A 37 x 37 Bluetooth rune, white on a blue rounded square.
+QImage bluetoothIcon()
+{
+    QImage image = transparentImage(37, 37);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 90, 200));
+    painter.drawRoundedRect(QRectF(6, 2, 25, 33), 9, 9);
+    painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(12, 12), QPointF(25, 24), QPointF(18.5, 30), QPointF(18.5, 7),
+                                    QPointF(25, 13), QPointF(12, 25)}));
+    return image;
+}
+
+// A 33 x 33 tick, white: the recorded-weight mark of the top bar.
+QImage tickIcon()
+{
+    QImage image = transparentImage(33, 33);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(13, 26), QPointF(28, 7)}));
+    return image;
+}
+
+// A 50 x 40 centre-of-zero mark: a black ring around a filled dot with a
+// zero below it.
+QImage centreZeroIcon()
+{
+    QImage image = transparentImage(50, 40);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(25, 14), 11, 11);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(25, 14), 4, 4);
+    painter.drawRect(QRectF(8, 31, 34, 3));
+    return image;
+}
+
 // A 48 x 48 warning sign: a yellow triangle with a black rim and a black
 // exclamation mark.
 QImage yellowAlertIcon()
@@ -554,6 +638,15 @@ int main(int argc, char* argv[])
     ok = save(mapMarkerIcon(), dir, QStringLiteral("mapmarker_48x48px.png")) && ok;
     ok = save(emptyBatteryIcon(), dir, QStringLiteral("battery_icon_37x37_0of4.png")) && ok;
     ok = save(yellowAlertIcon(), dir, QStringLiteral("yellow_alert_icon_48x48px.png")) && ok;
+    for (int level = 1; level <= 4; ++level)
+        ok = save(iconBarBatteryIcon(level, false), dir, QStringLiteral("battery_icon_37x37_%1of4.png").arg(level)) && ok;
+    for (int level = 0; level <= 4; ++level)
+        ok = save(iconBarBatteryIcon(level, true), dir,
+                  QStringLiteral("battery_charging_icon_37x37_%1of4.png").arg(level)) && ok;
+    ok = save(plugIcon(), dir, QStringLiteral("plug_icon_37x37px.png")) && ok;
+    ok = save(bluetoothIcon(), dir, QStringLiteral("bluetooth_icon_37x37px.png")) && ok;
+    ok = save(tickIcon(), dir, QStringLiteral("tick_icon_33x33px.png")) && ok;
+    ok = save(centreZeroIcon(), dir, QStringLiteral("center_zero.png")) && ok;
     ok = save(autoIncrementIcon(), dir, QStringLiteral("auto_increment_24x24px.png")) && ok;
     ok = save(autoRepeatIcon(), dir, QStringLiteral("auto_repeat_24x24px.png")) && ok;
     ok = save(autoCalculateIcon(), dir, QStringLiteral("auto_calculate_24x31px.png")) && ok;

@@ -152,7 +152,13 @@ void Battery::poll()
     updateChargerState();
     updateNtcTemperature();
     guardBoardTemperature();
-    // The top bar's charge and plug icons join here once the top bar exists.
+    // The top bar's plug and charging icons; the icon bar may not exist yet.
+    if (QObject* icons = INamingService::isActive()
+            ? INamingService::instance()->resolve(QStringLiteral("IconBarPresenter"))
+            : nullptr) {
+        QMetaObject::invokeMethod(icons, "setBatteryfullycharged", Q_ARG(bool, m_fullyCharged));
+        QMetaObject::invokeMethod(icons, "setExternalPowerConnected", Q_ARG(bool, m_externalPower));
+    }
 }
 
 void Battery::updateExternalPower()

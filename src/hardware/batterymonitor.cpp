@@ -359,8 +359,11 @@ void BatteryMonitor::determineBatteryStateOfCharge(bool updateIcon)
         emit aboutToDie();
     if (level != m_batteryLevel) {
         m_batteryLevel = level;
-        // The top bar takes the level here once it exists.
-        Q_UNUSED(updateIcon)
+        QObject* icons = updateIcon && INamingService::isActive()
+            ? INamingService::instance()->resolve(QStringLiteral("IconBarPresenter"))
+            : nullptr;
+        if (icons)
+            QMetaObject::invokeMethod(icons, "setBatteryLevel", Q_ARG(int, level));
     }
 }
 

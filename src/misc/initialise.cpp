@@ -78,6 +78,7 @@
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/recordannunciatormodel.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighingscreen/weighingscreenwiring.h"
 
@@ -270,6 +271,17 @@ void initialisePushWeighingSettings(QuorvelApp& app)
 // records to the serial outputs, the group count to the group weighing
 // feature, the current session, the near-zero stability of the weighing
 // facade and the values scanned from serial readers.
+void initialiseConnectRecordAnnunciator(SM::StateMachineSignaller* signaller)
+{
+    RecordAnnunciatorModel* annunciator = RecordAnnunciatorModel::instance();
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordingStatus, annunciator,
+                                     &RecordAnnunciatorModel::eh_weightRecordingStatusChangedFromStateMachine));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::overwrittenRecord, annunciator,
+                                     &RecordAnnunciatorModel::eh_overwrittenRecord));
+    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, annunciator,
+                                     &RecordAnnunciatorModel::eh_EOA));
+}
+
 void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSignaller* signaller)
 {
     SerialPortManager* ports = app.serialPortManager();
@@ -683,6 +695,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().weighingSetupModel(),
                                      &WeighingSetupModel::resolutionChanged, CurrentSessionModel::_instance,
                                      &CurrentSessionModel::eh_sessionResolutionChanged));
+
+    // Phase 5: the record annunciator follows the state machine's recording
+    // status; it beeps for each recording.
+    RecordAnnunciatorModel::Initialise(parent);
+    if (signaller)
+        initialiseConnectRecordAnnunciator(signaller);
 
     // Phase 5: the data-entry forms' facade, before the main window, wired
     // once to the state machine and the models that feed the forms.

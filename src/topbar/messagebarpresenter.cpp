@@ -3,12 +3,18 @@
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
+#include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "topbar/imessagebarview.h"
 #include "topbar/imessagemediator.h"
+#include "topbar/topbarmessages.h"
+#include "weighingscreen/recordannunciatormodel.h"
+#include "weighingscreen/weighingscreencheck.h"
 #include "windowwidgets/imainwindowforsettingdefaultfocus.h"
+
+#include <QCoreApplication>
 
 MessageBarPresenter::MessageBarPresenter(IMessageBarView* view, IMainWindowForSettingDefaultFocus* mainWindow,
                                          QObject* parent)
@@ -18,6 +24,23 @@ MessageBarPresenter::MessageBarPresenter(IMessageBarView* view, IMainWindowForSe
 {
     setObjectName(QStringLiteral("MessageBarPresenter"));
     QV_ASSERT(m_mainWindow);
+    if (LiveWeightModel* model = LiveWeightModel::_instance) {
+        bool ok = bool(connect(model, &LiveWeightModel::stableChanged, this, &MessageBarPresenter::eh_stableChanged));
+        QV_ASSERT(ok);
+        if (RecordAnnunciatorModel* annunciator = RecordAnnunciatorModel::instance()) {
+            ok = bool(connect(annunciator, &RecordAnnunciatorModel::recordAnnunicatorRecordStatusChanged, this,
+                              &MessageBarPresenter::eh_recordAnnunciatorRecordStatusChanged));
+            QV_ASSERT(ok);
+        }
+        ok = bool(connect(model, &LiveWeightModel::leftZero, this, &MessageBarPresenter::eh_leftZero));
+        QV_ASSERT(ok);
+        ok = bool(connect(model, &LiveWeightModel::returnToZero, this, &MessageBarPresenter::eh_returnToZero));
+        QV_ASSERT(ok);
+    } else if (RecordAnnunciatorModel* annunciator = RecordAnnunciatorModel::instance()) {
+        const bool ok = bool(connect(annunciator, &RecordAnnunciatorModel::recordAnnunicatorRecordStatusChanged, this,
+                                     &MessageBarPresenter::eh_recordAnnunciatorRecordStatusChanged));
+        QV_ASSERT(ok);
+    }
     m_mainWindow->attachMessageBarPresenterToMainWindow(this);
     if (m_view)
         m_view->setRecordedAnnunciator(false, QString());
@@ -28,6 +51,17 @@ MessageBarPresenter::MessageBarPresenter(IMessageBarView* view, IMainWindowForSe
         INamingService::instance()->bind(this, QStringLiteral("MessageBarPresenter"));
     m_mediator = QSharedPointer<IMessageMediator>(createT<IMessageMediator>(nullptr));
     m_titlePort = m_mediator->createPort();
+    // The weighing messages, in this order: among equal priorities the
+    // earlier one wins.
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new LoadPlatformMsg));
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new PressRecordMsg));
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new RecordedMsg));
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new UnstableMsg));
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new AWRMsg));
+    m_mediator->post(QSharedPointer<ITopBarMessage>(
+        new WeighingPausedMsg(QCoreApplication::translate("WeighScreen", "Weighing Paused", "Message bar"), 2,
+                              MessageCategory::Red, ITopBarMessage::CentreRightOfIconBar,
+                              QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")))));
 }
 
 MessageBarPresenter::~MessageBarPresenter()
@@ -71,9 +105,8 @@ void MessageBarPresenter::initialiseView()
     if (m_view) {
         m_view->setIconBarVisible(false);
         m_view->setStableAnnunciator(false);
-        // The icon bar also shows on the weighing screen once it exists.
         const bool home = IsOnScreen<HomeScreenLayoutStrategy>();
-        m_view->setIconBarVisible(home);
+        m_view->setIconBarVisible(home || isOnWeighingScreen());
         m_view->setDateTimeLabelVisible(home);
     }
     updateDateAndTime(QDateTime::currentDateTime());
@@ -134,6 +167,30 @@ void MessageBarPresenter::eh_newMessageReceived(const QString& text, MessageCate
     }
     m_view->setMainMessageAlignment(align);
     m_view->setMainMessageFrontIcon(icon);
+}
+
+void MessageBarPresenter::eh_stableChanged(double weight, bool stable)
+{
+    Q_UNUSED(weight)
+    Q_UNUSED(stable)
+    initialiseView();
+}
+
+void MessageBarPresenter::eh_recordAnnunciatorRecordStatusChanged(bool recorded, AVMap values)
+{
+    Q_UNUSED(recorded)
+    Q_UNUSED(values)
+    initialiseView();
+}
+
+void MessageBarPresenter::eh_leftZero()
+{
+    initialiseView();
+}
+
+void MessageBarPresenter::eh_returnToZero()
+{
+    initialiseView();
 }
 
 void MessageBarPresenter::eh_dateTimeout()

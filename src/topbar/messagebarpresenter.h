@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/idatabasetable.h"
 #include "topbar/imessagebarpresenterformainwindow.h"
 #include "topbar/itopbarmessage.h"
 
@@ -52,6 +53,10 @@ private slots:
     void eh_newMessageReceived(const QString& text, MessageCategory::Category category, HAlign align,
                                const QIcon& icon);
     void eh_dateTimeout();
+    void eh_stableChanged(double weight, bool stable);
+    void eh_recordAnnunciatorRecordStatusChanged(bool recorded, AVMap values);
+    void eh_leftZero();
+    void eh_returnToZero();
 
 private:
     IMessageBarView* m_view;

@@ -2,6 +2,7 @@
 
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "topbar/iconbarwidget.h"
 #include "topbar/messagewithhyperlinkswidget.h"
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ MessageBarWidget::MessageBarWidget(IMainWindowForSettingDefaultFocus* mainWindow
     AbstractFontFactory* fonts = FontFactory::current();
     setStyleSheet(style->messageBarBgColourStyleSheet());
 
-    // The place of the icon bar (battery, power, Bluetooth).
-    m_iconBar = new QWidget(this);
+    // Battery, power and Bluetooth.
+    m_iconBar = new IconBarWidget(this);
     m_iconBar->setFixedWidth(style->softKeyMenuNormalWidth());
 
     m_stableLabel = new QLabel(this);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class IMainWindowForSettingDefaultFocus;
+class IconBarWidget;
 class MessageWithHyperLinksWidget;
 class QLabel;
 
@@ -34,13 +35,14 @@ public:
 
     MessageWithHyperLinksWidget* mainMessage() const { return m_mainMessage; }
     QLabel* dateTimeLabel() const { return m_dateTimeLabel; }
+    IconBarWidget* iconBar() const { return m_iconBar; }
     MessageBarPresenter* presenter() const { return m_presenter; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* m_iconBar;
+    IconBarWidget* m_iconBar;
     QLabel* m_stableLabel;
     QLabel* m_tickLabel;
     QLabel* m_recordedLabel;

@@ -1,16 +1,18 @@
 #include "windowwidgets/subwindowfactory.h"
 
 #include "contextaction/confirmationwidget.h"
+#include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
-#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/datatablefullscreenbasepagewidget.h"
 #include "weighingscreen/datatablewidget.h"
 #include "weighingscreen/findintablecolumndialogwidget.h"
+#include "weighingscreen/liveweightwidget.h"
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
@@ -49,6 +51,17 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new HomeWidget(Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel()
                                                                : nullptr,
                               window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::LiveWeightPage:
+        page = new LiveWeightWidget(Singleton<QuorvelApp>::exists()
+                                        ? Singleton<QuorvelApp>::instance().recordingSetupModel()
+                                        : nullptr,
+                                    window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DraftingPage:
+        page = new DraftingWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::DataTablePage:

@@ -45,6 +45,12 @@ public:
     bool isUnderloaded() const { return m_message == WeighScaleFacade::Underload; }
     // The engine's latest live-weight message (WeighScaleFacade::LiveWeightMessage).
     int liveWeightMessage() const { return m_message; }
+    // What the digit panel shows now, for a view made after the last report.
+    int maxDisplayDigits() const { return m_maxDisplayDigits; }
+    bool isWithDecimalPlace() const { return m_withDecimalPlace; }
+    QString displayText() const { return m_displayText; }
+    bool isNoDecimalPoint() const { return m_noDecimalPoint; }
+    int weightUnits() const { return m_units; }
     // As if the engine had reported an unstable 0.
     void resetWeight();
     // The weight per head of the entered group count for the digit panel;

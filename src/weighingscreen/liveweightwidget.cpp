@@ -1,0 +1,122 @@
+#include "weighingscreen/liveweightwidget.h"
+
+#include "logging/telemetrylogger.h"
+#include "mvp/recordingsetup/irecordingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupenumutils.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "quorvelapp.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+#include "weighingscreen/liveweightnumberpanel.h"
+#include "weighingscreen/liveweightpresenter.h"
+#include "weighscale/weighscalefacade.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+QString liveWeightWidgetUnitsText()
+{
+    if (!Singleton<QuorvelApp>::exists())
+        return QString();
+    return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+}
+} // namespace
+
+LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget* parent)
+    : BasePage(parent)
+    , m_recordingSetup(recordingSetup)
+{
+    AbstractFontFactory* fonts = FontFactory::current();
+    m_presenter = new LiveWeightPresenter(this, this);
+    m_numberPanel = new LiveWeightNumberPanel(this);
+
+    m_unitsLabel = new QLabel(this);
+    m_unitsLabel->setObjectName(QStringLiteral("m_label_WeightUnits"));
+    m_unitsLabel->setFont(fonts->liveWeightOtherLabelFont());
+    m_unitsLabel->setText(liveWeightWidgetUnitsText());
+    m_unitsLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+
+    m_loggingMessageLabel = new QLabel(this);
+    m_loggingMessageLabel->setObjectName(QStringLiteral("m_label_LoggingMessage"));
+    m_loggingMessageLabel->setFont(fonts->liveWeightOtherLabelFont());
+    m_loggingMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    m_weighingTypeLabel = new QLabel(this);
+    m_weighingTypeLabel->setObjectName(QStringLiteral("m_weightRecordingTypeLabel"));
+    m_weighingTypeLabel->setFont(fonts->liveWeightWeighingTypeLabelFont());
+    m_weighingTypeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    m_showCentreZero = WandMSetupModel::instance() && WandMSetupModel::instance()->isWeightsAndMeasuresOn();
+    m_presenter->initialiseView();
+    if (Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("weigh screen loaded"));
+}
+
+void LiveWeightWidget::setWeight(const QString& text)
+{
+    m_numberPanel->setLiveWeightText(text);
+    const bool centreZero = m_showCentreZero && Singleton<QuorvelApp>::exists()
+        && Singleton<QuorvelApp>::instance().weighScaleFacade()->CenterOfZero();
+    m_numberPanel->setShowCenterZero(centreZero);
+}
+
+void LiveWeightWidget::setWeightUnits(const QString& text)
+{
+    m_unitsLabel->setText(text);
+}
+
+void LiveWeightWidget::setLoggingMessage(const QString& text)
+{
+    m_loggingMessageLabel->setText(text);
+}
+
+void LiveWeightWidget::setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digits, bool withDecimalPlace)
+{
+    m_numberPanel->setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(digits, withDecimalPlace);
+}
+
+void LiveWeightWidget::setBackgroundToRecordedStatus(bool recorded)
+{
+    setStyleSheet(recorded ? StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage()
+                           : QStringLiteral("color: black; background-color: white"));
+}
+
+void LiveWeightWidget::eh_zeroKeyPressed()
+{
+    m_presenter->zeroKeyPressed();
+}
+
+void LiveWeightWidget::resizeEvent(QResizeEvent* event)
+{
+    BasePage::resizeEvent(event);
+    layoutChildren();
+}
+
+void LiveWeightWidget::layoutChildren()
+{
+    const int w = width();
+    const int h = height();
+    const int margin = StyleAttributeLibrary::current()->liveWeightPageBorderMargins();
+
+    int topBand = margin;
+    int typeWidth = 0;
+    const IRecordingSetupModel::WeightRecordingType type
+        = m_recordingSetup ? m_recordingSetup->weightRecordingType() : IRecordingSetupModel::LiveWeight;
+    if (type != IRecordingSetupModel::LiveWeight) {
+        m_weighingTypeLabel->setText(RecordingSetupEnumUtils::weightRecordingTypeEnumToStr(type));
+        const QFontMetrics metrics(m_weighingTypeLabel->font());
+        typeWidth = metrics.horizontalAdvance(m_weighingTypeLabel->text());
+        topBand = margin + metrics.height();
+    }
+    m_weighingTypeLabel->setGeometry(w - margin - typeWidth, margin, typeWidth, topBand - margin);
+
+    const QFontMetrics unitsMetrics(m_unitsLabel->font());
+    const int unitsWidth = unitsMetrics.horizontalAdvance(liveWeightWidgetUnitsText());
+    const int fontHeight = unitsMetrics.height();
+    const int bottomLine = h - margin - fontHeight;
+    m_unitsLabel->setGeometry(w - margin - unitsWidth, bottomLine, unitsWidth, fontHeight);
+    m_numberPanel->setGeometry(margin, topBand, w - 2 * margin, bottomLine - topBand);
+    m_loggingMessageLabel->setGeometry(margin, bottomLine, w - 2 * margin - unitsWidth, fontHeight);
+}

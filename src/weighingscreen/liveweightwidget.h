@@ -1,0 +1,50 @@
+#pragma once
+
+#include "weighingscreen/iliveweightview.h"
+#include "windowwidgets/basepage.h"
+
+class IRecordingSetupModel;
+class LiveWeightNumberPanel;
+class LiveWeightPresenter;
+class QLabel;
+
+// The weighing screen's live-weight page: the digit panel, the units at the
+// bottom right, the diagnostic logging line at the bottom left, the weighing
+// type at the top right, and the recorded background.
+class LiveWeightWidget : public BasePage, public ILiveWeightView
+{
+    Q_OBJECT
+
+public:
+    LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget* parent);
+
+    PageType pageType() const override { return LiveWeightPage; }
+    QList<QWidget*> findAllObjectsToSave() const override { return {}; }
+
+    void setWeight(const QString& text) override;
+    void setWeightUnits(const QString& text) override;
+    void setLoggingMessage(const QString& text) override;
+    void setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digits, bool withDecimalPlace) override;
+    void setBackgroundToRecordedStatus(bool recorded) override;
+    void reset() override {}
+
+    LiveWeightNumberPanel* numberPanel() const { return m_numberPanel; }
+    LiveWeightPresenter* presenter() const { return m_presenter; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void eh_zeroKeyPressed();
+
+private:
+    void layoutChildren();
+
+    IRecordingSetupModel* m_recordingSetup;
+    LiveWeightNumberPanel* m_numberPanel = nullptr;
+    QLabel* m_unitsLabel = nullptr;
+    QLabel* m_loggingMessageLabel = nullptr;
+    QLabel* m_weighingTypeLabel = nullptr;
+    LiveWeightPresenter* m_presenter = nullptr;
+    bool m_showCentreZero = false;
+};

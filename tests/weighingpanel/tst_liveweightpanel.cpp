@@ -1,0 +1,257 @@
+#include "weighingpanel_fixture.h"
+
+#include "weighingscreen/editableliveweightwidget.h"
+#include "weighingscreen/liveweightnumberpanel.h"
+#include "weighingscreen/liveweightpresenter.h"
+#include "weighingscreen/liveweightwidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int kLiveWeightPanelTestWidth = 600;
+constexpr int kLiveWeightPanelTestHeight = 200;
+
+// The shown digit labels from left to right as "<char>" for a full-width
+// position and "<char>," for a narrow one, all as one string.
+QString liveWeightPanelShownColumns(const LiveWeightNumberPanel& panel)
+{
+    QString shown;
+    for (QLabel* label : panel.digitLabels()) {
+        if (label->isHidden())
+            continue;
+        shown += label->text();
+        if (label->width() == panel.decimalPointWidth() && label->width() != panel.digitWidth())
+            shown += QLatin1Char(',');
+    }
+    return shown;
+}
+
+// The right edge of the shown label that holds the given character, counted from the right.
+int liveWeightPanelRightEdgeOf(const LiveWeightNumberPanel& panel, const QString& character)
+{
+    for (QLabel* label : panel.digitLabels()) {
+        if (!label->isHidden() && label->text() == character)
+            return label->geometry().right();
+    }
+    return -1;
+}
+
+} // namespace
+
+// The live-weight panel: digits in fixed columns, engine messages in their
+// place, the recorded background and the centre-of-zero mark, fed by the
+// running engine on the virtual load cell.
+class TestLiveWeightPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void digitColumns_data();
+    void digitColumns();
+    void digitsKeepTheirColumns();
+    void engineMessageReplacesTheDigits_data();
+    void engineMessageReplacesTheDigits();
+    void recordedBackground();
+    void centreZeroOnlyInTradeMode_data();
+    void centreZeroOnlyInTradeMode();
+    void loadOnTheVirtualCellShowsInThePanel();
+    void editableFieldResetAndValidator();
+
+private:
+    std::unique_ptr<WeighingPanelFixture> m_fixture;
+};
+
+void TestLiveWeightPanel::initTestCase()
+{
+    m_fixture = std::make_unique<WeighingPanelFixture>();
+    QVERIFY(m_fixture->waitForEmptyPlatform());
+}
+
+void TestLiveWeightPanel::cleanupTestCase()
+{
+    m_fixture.reset();
+}
+
+void TestLiveWeightPanel::digitColumns_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("withDecimalPlace");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("12.3 in five digits and a point") << 5 << true << "12.3" << 6 << "12.,3";
+    QTest::newRow("25 and a space for the point") << 5 << true << "25 " << 6 << "25 ,";
+    QTest::newRow("no point on the display") << 4 << false << "1234" << 4 << "1234";
+    QTest::newRow("negative weight") << 5 << true << "-4.5" << 6 << "-4.,5";
+    QTest::newRow("second space is a full digit") << 5 << true << " 7 " << 6 << " 7 ,";
+}
+
+void TestLiveWeightPanel::digitColumns()
+{
+    QFETCH(int, digits);
+    QFETCH(bool, withDecimalPlace);
+    QFETCH(QString, text);
+    QFETCH(int, labels);
+    QFETCH(QString, shown);
+
+    LiveWeightNumberPanel panel(nullptr);
+    panel.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    panel.setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(digits, withDecimalPlace);
+    panel.setLiveWeightText(text);
+    QVERIFY(panel.digitWidth() > panel.decimalPointWidth());
+    QCOMPARE(panel.digitLabels().size(), labels);
+    QCOMPARE(liveWeightPanelShownColumns(panel), shown);
+    QVERIFY(!panel.longMessageLabel() || panel.longMessageLabel()->isHidden());
+    // The last character ends at the panel's right edge.
+    QLabel* last = panel.digitLabels().last();
+    QCOMPARE(last->geometry().right(), kLiveWeightPanelTestWidth - 1);
+}
+
+void TestLiveWeightPanel::digitsKeepTheirColumns()
+{
+    LiveWeightNumberPanel panel(nullptr);
+    panel.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    panel.setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(5, true);
+    panel.setLiveWeightText(QStringLiteral("25.0"));
+    const int unitsColumn = liveWeightPanelRightEdgeOf(panel, QStringLiteral("5"));
+    QCOMPARE(unitsColumn, kLiveWeightPanelTestWidth - 1 - panel.digitWidth() - panel.decimalPointWidth());
+    panel.setLiveWeightText(QStringLiteral("125.0"));
+    QCOMPARE(liveWeightPanelRightEdgeOf(panel, QStringLiteral("5")), unitsColumn);
+    panel.setLiveWeightText(QStringLiteral("5.5"));
+    QCOMPARE(liveWeightPanelShownColumns(panel), QStringLiteral("5.,5"));
+    // Too long for the positions: shown as a message across the panel.
+    panel.setLiveWeightText(QStringLiteral("123456.7"));
+    QVERIFY(panel.longMessageLabel() && panel.longMessageLabel()->isVisibleTo(&panel));
+    QCOMPARE(liveWeightPanelShownColumns(panel), QString());
+}
+
+void TestLiveWeightPanel::engineMessageReplacesTheDigits_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0 zero pending: empty") << 0 << "";
+    QTest::newRow("1 no load bar") << 1 << "No load bar connected";
+    QTest::newRow("2 bad cell code") << 2 << "Bad cell code";
+    QTest::newRow("3 overload") << 3 << "Overload (press ? for help)";
+    QTest::newRow("4 underload") << 4 << "Underload (press ? for help)";
+    QTest::newRow("5 zeroing") << 5 << "Zeroing";
+    QTest::newRow("6 taring") << 6 << "Taring";
+}
+
+void TestLiveWeightPanel::engineMessageReplacesTheDigits()
+{
+    QFETCH(int, message);
+    QFETCH(QString, text);
+
+    LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
+    page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    page.show();
+    LiveWeightNumberPanel* panel = page.numberPanel();
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
+    QTRY_COMPARE(liveWeightPanelShownColumns(*panel), QStringLiteral("0.,0"));
+
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::LiveWeightMessage(message));
+    QVERIFY(panel->longMessageLabel());
+    QVERIFY(panel->longMessageLabel()->isVisible());
+    QCOMPARE(panel->longMessageLabel()->text(), text);
+    QCOMPARE(panel->longMessageLabel()->geometry(), panel->rect());
+    // The message font is sized so that thirty zeros fit the panel's width.
+    QCOMPARE(panel->longMessageLabel()->font().pixelSize(), panel->longMessageFont().pixelSize());
+    QVERIFY(QFontMetrics(panel->longMessageFont()).horizontalAdvance(QString(30, QLatin1Char('0'))) <= panel->width());
+    QCOMPARE(liveWeightPanelShownColumns(*panel), QString());
+
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
+    QCOMPARE(liveWeightPanelShownColumns(*panel), QStringLiteral("0.,0"));
+    QVERIFY(panel->longMessageLabel()->isHidden());
+}
+
+void TestLiveWeightPanel::recordedBackground()
+{
+    LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
+    const QString white = QStringLiteral("color: black; background-color: white");
+    const QString green = StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage();
+    QCOMPARE(page.styleSheet(), white);
+    m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(true, AVMap(), false);
+    QCOMPARE(page.styleSheet(), green);
+    // A page made while the indication is raised starts green.
+    LiveWeightWidget later(m_fixture->app->recordingSetupModel(), nullptr);
+    QCOMPARE(later.styleSheet(), green);
+    // Any engine message but a valid weight clears it.
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::Zeroing);
+    QCOMPARE(page.styleSheet(), white);
+    emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
+    m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(true, AVMap(), false);
+    QCOMPARE(page.styleSheet(), green);
+    m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(false, AVMap(), false);
+    QCOMPARE(page.styleSheet(), white);
+}
+
+void TestLiveWeightPanel::centreZeroOnlyInTradeMode_data()
+{
+    QTest::addColumn<bool>("tradeMode");
+    QTest::newRow("weights and measures off") << false;
+    QTest::newRow("weights and measures on") << true;
+}
+
+void TestLiveWeightPanel::centreZeroOnlyInTradeMode()
+{
+    QFETCH(bool, tradeMode);
+    WandMSetupModel* wandm = WandMSetupModel::instance();
+    wandm->setWAndMMode(tradeMode ? WandMSetupModel::WandMModeOIMLIII : WandMSetupModel::WandMModeOff);
+    QCOMPARE(wandm->isWeightsAndMeasuresOn(), tradeMode);
+    // The empty, zeroed platform is at the centre of zero.
+    QVERIFY(m_fixture->facade->CenterOfZero());
+
+    LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
+    page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    page.show();
+    page.setWeight(QStringLiteral("0.0"));
+    QCOMPARE(page.numberPanel()->centreZeroLabel()->isVisible(), tradeMode);
+    wandm->setWAndMMode(WandMSetupModel::WandMModeOff);
+}
+
+void TestLiveWeightPanel::loadOnTheVirtualCellShowsInThePanel()
+{
+    LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
+    page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    page.show();
+    QVERIFY(m_fixture->placeLoad(123.5));
+    QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("123.,5"));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text(), QStringLiteral("kg"));
+    QVERIFY(m_fixture->placeLoad(0.0));
+    QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("0.,0"));
+}
+
+void TestLiveWeightPanel::editableFieldResetAndValidator()
+{
+    EditableLiveWeightWidget field(nullptr);
+    QCOMPARE(field.text(), m_fixture->model->displayText());
+    QVERIFY(!field.text().isEmpty());
+    QSignalSpy manual(&field, &EditableLiveWeightWidget::weightChangedManually);
+    QFont italic = field.font();
+    italic.setItalic(true);
+    field.setFont(italic);
+    field.reset();
+    QVERIFY(!field.font().italic());
+    QCOMPARE(manual.count(), 1);
+    QCOMPARE(manual.first().first().toString(), QString());
+    int position = 0;
+    QString typed = QStringLiteral("-5");
+    QVERIFY(field.validator()->validate(typed, position) != QValidator::Acceptable);
+    typed = QStringLiteral("1e3");
+    QVERIFY(field.validator()->validate(typed, position) != QValidator::Acceptable);
+    typed = QStringLiteral("12.5");
+    QCOMPARE(field.validator()->validate(typed, position), QValidator::Acceptable);
+}
+
+QTEST_MAIN(TestLiveWeightPanel)
+#include "tst_liveweightpanel.moc"
