@@ -25,7 +25,7 @@ ADSDocument::~ADSDocument() = default;
 
 QString ADSDocument::writeOutSuccessResponse(const QString& tag, int count)
 {
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     QDomElement response = document.createElement(tag);
@@ -41,7 +41,7 @@ QString ADSDocument::writeOutSuccessResponse(const QString& tag, int count)
 
 QString ADSDocument::writeOutFailureResponse(const QString& tag, const QString& code, const QString& message)
 {
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     QDomElement response = document.createElement(tag);
@@ -140,6 +140,11 @@ bool ADSDocument::isTagName(const QString& name)
 {
     static const QRegularExpression tagPattern(QStringLiteral("^ads:[A-Za-z_][A-Za-z0-9_.\\-]*$"));
     return tagPattern.match(name).hasMatch();
+}
+
+QDomDocument ADSDocument::newDocument()
+{
+    return QDomDocument(QString());
 }
 
 QString ADSDocument::localDateTimeText(const QDate& date, const QTime& time)

@@ -128,6 +128,10 @@ public:
     // Whether the name can stand as an "ads:" element name of a document.
     static bool isTagName(const QString& name);
 
+    // An empty document ready to be filled. A default-constructed one is
+    // null: each copy handed to a writer would make a document of its own.
+    static QDomDocument newDocument();
+
     // The local date and time of a record as 2015-05-31T10:20:30; a valid
     // date with an invalid time counts as midnight; empty for an invalid date.
     static QString localDateTimeText(const QDate& date, const QTime& time);

@@ -129,7 +129,7 @@ QString AnimalExporter::asXML()
 {
     m_recordParts.clear();
     m_recordWrappers.clear();
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     m_referencedDrugs.clear();

@@ -66,7 +66,7 @@ QString FieldOrderExporter::asXML()
 
 QString FieldOrderExporter::asXML(const QList<FieldPtr>& fields)
 {
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     const QDomElement session = writeOutADSSessions(document);

@@ -120,7 +120,7 @@ QString TraitExporter::asXML()
 
 QString TraitExporter::asXML(const QList<FieldPtr>& fields)
 {
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     QDomElement traits = document.createElement(kTraits);

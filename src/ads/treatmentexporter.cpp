@@ -33,7 +33,7 @@ void TreatmentExporter::setTreatmentNames(const QList<qint64>& drugIds)
 
 QString TreatmentExporter::asXML()
 {
-    QDomDocument document;
+    QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
     body.appendChild(writeOutADSTreatments(document));

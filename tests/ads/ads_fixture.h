@@ -110,6 +110,9 @@ inline Node parse(const QString& xml, QString* error = nullptr)
             node.name = reader.qualifiedName().toString();
             for (const QXmlStreamAttribute& attribute : reader.attributes())
                 node.attributes.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+            for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
+                node.attributes.insert(QStringLiteral("xmlns:") + declaration.prefix().toString(),
+                                       declaration.namespaceUri().toString());
             stack.append(node);
         } else if (reader.isCharacters() && !stack.isEmpty()) {
             stack.last().text += reader.text().toString();
@@ -291,10 +294,24 @@ public:
     // A weight record on the local day at the time text, with further values.
     qint64 addRecord(qint64 animalId, qint64 sessionId, const QDate& day, const QString& time, AVMap values = {})
     {
+        // The first record of a session stamps its start and every record its
+        // end with the clock; the tests keep the times they gave.
+        const QString times = QStringLiteral("sessionstartdate, sessionstarttime, sessionenddate, sessionendtime");
+        const QStringList kept = column(QStringLiteral("SELECT quote(%1) FROM SessionTable WHERE sessionid = ?")
+                                            .arg(QString(times).replace(", ", ") || ',' || quote(")),
+                                        {sessionId})
+                                     .value(0)
+                                     .split(',');
         const qint64 id = WeightTableModel::_instance->addWeightRecordWithoutWeight(animalId, sessionId);
         values.insert(WeightTableModel::kDateStampColumnName, recorddate::localMidnight(day));
         values.insert(WeightTableModel::kTimeStampColumnName, time);
-        if (id < 0 || !WeightTableModel::_instance->updateWeightRow(id, values))
+        if (id < 0 || !WeightTableModel::_instance->updateWeightRow(id, values) || kept.size() != 4)
+            return -1;
+        // The quoted values are SQL literals of the session's own columns.
+        if (!exec(QStringLiteral("UPDATE SessionTable SET sessionstartdate = %1, sessionstarttime = %2, "
+                                 "sessionenddate = %3, sessionendtime = %4 WHERE sessionid = ?")
+                      .arg(kept.at(0), kept.at(1), kept.at(2), kept.at(3)),
+                  {sessionId}))
             return -1;
         return id;
     }

@@ -180,7 +180,7 @@ void TestAdsDocument::readsDates()
 
     FrameRegionalSettings regional;
     regional.format = regionalFormat;
-    regional.formats = {QStringLiteral("dd-MM-yy")};
+    regional.formats = QStringList {QStringLiteral("dd-MM-yy")};
     const QDateTime read = InterOpUtils::getDateFromAnyFormats(text, regionalFormat.isEmpty() ? nullptr : &regional);
     QCOMPARE(read.isValid(), expected.isValid());
     if (expected.isValid())

@@ -104,7 +104,9 @@ void TestAnimalLifeDataExporter::pagesTheAnimals()
     if (bySession)
         exporter.setSessionId(m_first);
     const QString xml = exporter.asXML();
-    const AdsTest::Node body = AdsTest::parse(xml);
+    QString error;
+    const AdsTest::Node body = AdsTest::parse(xml, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error + xml.left(600)));
     QVERIFY2(body.child("ads:sessions").isNull(), "no history asked");
     const AdsTest::Node list = body.child("ads:animals");
     QCOMPARE(list.attributes.value("count"), QString::number(animals.size()));

@@ -239,10 +239,12 @@ void TestTraitExporter::writesTheFieldOrder_data()
     QTest::addColumn<int>("count");
 
     const QStringList all {"ads:internalIdentifier", "ads:session_id", "ads:name", "ads:startDate", "ads:animals"};
+    // The layout keeps the record columns it requires (notes, date, time)
+    // after the given ones; the historic field is counted, not written.
+    const QStringList shown {"Teeth", "Gone", "Weight", "Coat", "Notes", "Date", "Time"};
     QTest::newRow("chosen session in layout order, hidden and unlisted left out")
-        << true << "06:30:00" << all << "2021-01-02T06:30:00" << QStringList {"Teeth", "Gone", "Weight", "Coat"} << 5;
-    QTest::newRow("start without a time is midnight")
-        << true << "" << all << "2021-01-02T00:00:00" << QStringList {"Teeth", "Gone", "Weight", "Coat"} << 5;
+        << true << "06:30:00" << all << "2021-01-02T06:30:00" << shown << 8;
+    QTest::newRow("start without a time is midnight") << true << "" << all << "2021-01-02T00:00:00" << shown << 8;
     QTest::newRow("no session chosen: the newest, no traits")
         << false << "" << all << "2021-01-03T00:00:00" << QStringList() << 0;
 }
@@ -272,7 +274,7 @@ void TestTraitExporter::writesTheFieldOrder()
     const AdsTest::Node body = AdsTest::parse(xml);
     QCOMPARE(body.childNames(), (QStringList {"ads:header", "ads:session", "ads:traits"}));
     const AdsTest::Node sessionNode = body.child("ads:session");
-    QCOMPARE(sessionNode.childNames(), sessionChildren);
+    QVERIFY2(sessionNode.childNames() == sessionChildren, qPrintable(sessionNode.childNames().join(',')));
     QCOMPARE(sessionNode.child("ads:startDate").text, startDate);
     if (chosen) {
         QCOMPARE(sessionNode.child("ads:session_id").text, QString::number(session));
@@ -280,7 +282,7 @@ void TestTraitExporter::writesTheFieldOrder()
         QCOMPARE(sessionNode.child("ads:animals").attributes.value("count"), QStringLiteral("1"));
     }
     const AdsTest::Node traitList = body.child("ads:traits");
-    QCOMPARE(traitList.attributes.value("count"), QString::number(count));
+    QVERIFY2(traitList.attributes.value("count") == QString::number(count), qPrintable(traitLabels(traitList).join(',')));
     QCOMPARE(traitLabels(traitList), traits);
     for (const AdsTest::Node& trait : traitList.children) {
         QCOMPARE(trait.attributes.value("enabled"), QStringLiteral("true"));
