@@ -39,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
+#include <QtTest>
 
 #include <memory>
 
@@ -388,6 +389,32 @@ private:
     QuorvelApp* m_app = nullptr;
     bool m_open = false;
     qint64 m_lastSession = 0;
+};
+
+// The unit of a test: made afresh for every row, except that the rows of a
+// test function that only reads share one (made for its first row).
+class UnitHolder
+{
+public:
+    // True when the unit is new (the caller fills it).
+    bool prepare(const QStringList& readOnlyFunctions)
+    {
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        if (m_unit && function == m_function && readOnlyFunctions.contains(function))
+            return false;
+        m_unit.reset();
+        m_unit = std::make_unique<Unit>();
+        m_function = function;
+        return true;
+    }
+    void reset() { m_unit.reset(); }
+    Unit* get() const { return m_unit.get(); }
+    Unit* operator->() const { return m_unit.get(); }
+    Unit& operator*() const { return *m_unit; }
+
+private:
+    std::unique_ptr<Unit> m_unit;
+    QString m_function;
 };
 
 } // namespace AdsTest

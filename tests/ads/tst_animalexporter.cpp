@@ -28,7 +28,7 @@ class TestAnimalExporter : public QObject
 
 private slots:
     void init();
-    void cleanup();
+    void cleanupTestCase();
 
     void writesSessionsRecordsAnimalsAndDrugs();
     void countsAndPages_data();
@@ -43,16 +43,22 @@ private slots:
     void reportsFailedStatements();
 
 private:
-    std::unique_ptr<AdsTest::Unit> m_unit;
+    AdsTest::UnitHolder m_unit;
+    // Set when init() made a new unit for the row.
+    bool m_fresh = false;
+    // Ids the shared rows of a test function use.
+    QList<qint64> m_ids;
 };
 
 void TestAnimalExporter::init()
 {
-    m_unit = std::make_unique<AdsTest::Unit>();
+    m_fresh = m_unit.prepare({"countsAndPages", "findsSessionsByRange", "selectsOneAnimal"});
+    if (m_fresh)
+        m_ids.clear();
     QVERIFY(m_unit->isOpen());
 }
 
-void TestAnimalExporter::cleanup()
+void TestAnimalExporter::cleanupTestCase()
 {
     m_unit.reset();
 }
@@ -208,14 +214,15 @@ void TestAnimalExporter::countsAndPages()
     QFETCH(QString, count);
     QFETCH(int, elements);
 
-    QList<qint64> sessions;
-    for (int i = 0; i < 5; ++i)
-        sessions << m_unit->addSession(QStringLiteral("S%1").arg(i), QDate(2020, 3, 1).addDays(i));
-    const qint64 selected = sessions.at(2);
-    for (int i = 0; i < 10; ++i) {
-        const qint64 animal = m_unit->addAnimal({{"vid", QStringLiteral("A%1").arg(i)}});
-        QVERIFY(m_unit->addRecord(animal, selected, QDate(2020, 3, 3), "08:00:00", {{"weight", 100 + i}}) > 0);
+    if (m_fresh) {
+        for (int i = 0; i < 5; ++i)
+            m_ids << m_unit->addSession(QStringLiteral("S%1").arg(i), QDate(2020, 3, 1).addDays(i));
+        for (int i = 0; i < 10; ++i) {
+            const qint64 animal = m_unit->addAnimal({{"vid", QStringLiteral("A%1").arg(i)}});
+            QVERIFY(m_unit->addRecord(animal, m_ids.at(2), QDate(2020, 3, 3), "08:00:00", {{"weight", 100 + i}}) > 0);
+        }
     }
+    const qint64 selected = m_ids.at(2);
     QCOMPARE(AdsTest::Unit::value("SELECT sessioncount FROM SessionTable WHERE sessionid = ?", {selected}).toInt(),
              10);
 
@@ -322,9 +329,11 @@ void TestAnimalExporter::findsSessionsByRange()
     QFETCH(qint64, toId);
     QFETCH(QStringList, names);
 
-    QCOMPARE(m_unit->addSession("May 30", QDate(2015, 5, 30), "23:59:59"), qint64(1));
-    QCOMPARE(m_unit->addSession("May 31", QDate(2015, 5, 31), "00:00:00"), qint64(2));
-    QCOMPARE(m_unit->addSession("June 1", QDate(2015, 6, 1), "00:30:00"), qint64(3));
+    if (m_fresh) {
+        QCOMPARE(m_unit->addSession("May 30", QDate(2015, 5, 30), "23:59:59"), qint64(1));
+        QCOMPARE(m_unit->addSession("May 31", QDate(2015, 5, 31), "00:00:00"), qint64(2));
+        QCOMPARE(m_unit->addSession("June 1", QDate(2015, 6, 1), "00:30:00"), qint64(3));
+    }
 
     AnimalExporter exporter(-1);
     exporter.setPaginationSection(AnimalExporter::SessionsSection);
@@ -358,17 +367,21 @@ void TestAnimalExporter::selectsOneAnimal()
     QFETCH(QString, idType);
     QFETCH(bool, found);
 
-    const qint64 animal = m_unit->addAnimal({{"eid", "982 000000000007"}, {"vid", "V<7>"}});
-    const qint64 other = m_unit->addAnimal({{"vid", "V9"}});
-    const qint64 twice = m_unit->addSession("Twice", QDate(2020, 2, 2));
-    const qint64 never = m_unit->addSession("Never", QDate(2020, 2, 1));
-    const qint64 once = m_unit->addSession("Once", QDate(2020, 2, 3));
-    QVERIFY(animal > 0 && other > 0 && twice > 0 && never > 0 && once > 0);
-    QVERIFY(m_unit->addRecord(animal, twice, QDate(2020, 2, 2), "08:00:00", {{"weight", 100}}) > 0);
-    QVERIFY(m_unit->addRecord(animal, twice, QDate(2020, 2, 2), "09:00:00", {{"weight", 101}}) > 0);
-    QVERIFY(m_unit->addRecord(other, twice, QDate(2020, 2, 2), "09:30:00", {{"weight", 90}}) > 0);
-    QVERIFY(m_unit->addRecord(other, never, QDate(2020, 2, 1), "09:30:00", {{"weight", 90}}) > 0);
-    QVERIFY(m_unit->addRecord(animal, once, QDate(2020, 2, 3), "08:00:00", {{"weight", 102}}) > 0);
+    if (m_fresh) {
+        const qint64 animal = m_unit->addAnimal({{"eid", "982 000000000007"}, {"vid", "V<7>"}});
+        const qint64 other = m_unit->addAnimal({{"vid", "V9"}});
+        const qint64 twice = m_unit->addSession("Twice", QDate(2020, 2, 2));
+        const qint64 never = m_unit->addSession("Never", QDate(2020, 2, 1));
+        const qint64 once = m_unit->addSession("Once", QDate(2020, 2, 3));
+        QVERIFY(animal > 0 && other > 0 && twice > 0 && never > 0 && once > 0);
+        QVERIFY(m_unit->addRecord(animal, twice, QDate(2020, 2, 2), "08:00:00", {{"weight", 100}}) > 0);
+        QVERIFY(m_unit->addRecord(animal, twice, QDate(2020, 2, 2), "09:00:00", {{"weight", 101}}) > 0);
+        QVERIFY(m_unit->addRecord(other, twice, QDate(2020, 2, 2), "09:30:00", {{"weight", 90}}) > 0);
+        QVERIFY(m_unit->addRecord(other, never, QDate(2020, 2, 1), "09:30:00", {{"weight", 90}}) > 0);
+        QVERIFY(m_unit->addRecord(animal, once, QDate(2020, 2, 3), "08:00:00", {{"weight", 102}}) > 0);
+        m_ids << animal;
+    }
+    const qint64 animal = m_ids.value(0);
 
     AnimalExporter exporter(-1);
     exporter.setDisplayAnimalHistory(true);

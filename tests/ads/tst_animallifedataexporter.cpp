@@ -29,8 +29,8 @@ class TestAnimalLifeDataExporter : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
 
     void pagesTheAnimals_data();
     void pagesTheAnimals();
@@ -40,6 +40,7 @@ private slots:
 
 private:
     std::unique_ptr<AdsTest::Unit> m_unit;
+    // Nothing here changes the unit: all rows share it.
     // Seven animals; sessions 1 and 2; animals 1 and 2 weighed in session 1,
     // animal 3 in session 2, the others never.
     QList<qint64> m_animals;
@@ -47,7 +48,7 @@ private:
     qint64 m_second = -1;
 };
 
-void TestAnimalLifeDataExporter::init()
+void TestAnimalLifeDataExporter::initTestCase()
 {
     m_unit = std::make_unique<AdsTest::Unit>();
     QVERIFY(m_unit->isOpen());
@@ -62,7 +63,7 @@ void TestAnimalLifeDataExporter::init()
     QVERIFY(m_unit->addRecord(m_animals.at(2), m_second, QDate(2021, 4, 2), "07:10:00", {{"weight", 53}}) > 0);
 }
 
-void TestAnimalLifeDataExporter::cleanup()
+void TestAnimalLifeDataExporter::cleanupTestCase()
 {
     m_unit.reset();
 }

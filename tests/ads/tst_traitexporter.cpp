@@ -38,6 +38,7 @@ class TestTraitExporter : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void selectsTraits_data();
     void selectsTraits();
@@ -50,13 +51,14 @@ private slots:
 private:
     FieldPtr field(const QString& label) const { return m_fields.value(label); }
 
-    std::unique_ptr<AdsTest::Unit> m_unit;
+    AdsTest::UnitHolder m_unit;
     QMap<QString, FieldPtr> m_fields;
 };
 
 void TestTraitExporter::init()
 {
-    m_unit = std::make_unique<AdsTest::Unit>();
+    if (!m_unit.prepare({"selectsTraits", "writesTraitElements"}))
+        return;
     QVERIFY(m_unit->isOpen());
     m_fields.clear();
     const struct
@@ -97,6 +99,10 @@ void TestTraitExporter::init()
 }
 
 void TestTraitExporter::cleanup()
+{
+}
+
+void TestTraitExporter::cleanupTestCase()
 {
     m_fields.clear();
     m_unit.reset();

@@ -13,7 +13,7 @@ class TestTreatmentExporter : public QObject
 
 private slots:
     void init();
-    void cleanup();
+    void cleanupTestCase();
 
     void writesTheCatalogue_data();
     void writesTheCatalogue();
@@ -23,16 +23,17 @@ private slots:
 private:
     QString exportWith(const QStringList& names, const QList<qint64>& ids, bool byIds, bool countOnly);
 
-    std::unique_ptr<AdsTest::Unit> m_unit;
+    AdsTest::UnitHolder m_unit;
 };
 
 void TestTreatmentExporter::init()
 {
-    m_unit = std::make_unique<AdsTest::Unit>();
+    // The catalogue rows only add drugs (D1 to D5, made once).
+    m_unit.prepare({"writesTheCatalogue"});
     QVERIFY(m_unit->isOpen());
 }
 
-void TestTreatmentExporter::cleanup()
+void TestTreatmentExporter::cleanupTestCase()
 {
     m_unit.reset();
 }
@@ -64,14 +65,14 @@ void TestTreatmentExporter::writesTheCatalogue_data()
     QTest::newRow("no filter, five drugs")
         << 5 << QStringList() << none << false << false << 5 << QStringList {"D1", "D2", "D3", "D4", "D5"};
     QTest::newRow("empty id list is no filter")
-        << 2 << QStringList() << none << true << false << 2 << QStringList {"D1", "D2"};
-    QTest::newRow("by name") << 3 << QStringList {"D3", "D1"} << none << false << false << 2
+        << 5 << QStringList() << none << true << false << 5 << QStringList {"D1", "D2", "D3", "D4", "D5"};
+    QTest::newRow("by name") << 5 << QStringList {"D3", "D1"} << none << false << false << 2
                              << QStringList {"D1", "D3"};
     QTest::newRow("name differing in case selects nothing")
-        << 3 << QStringList {"d2"} << none << false << false << 0 << QStringList();
-    QTest::newRow("by id") << 3 << QStringList() << QList<qint64> {2} << true << false << 1 << QStringList {"D2"};
+        << 5 << QStringList {"d2"} << none << false << false << 0 << QStringList();
+    QTest::newRow("by id") << 5 << QStringList() << QList<qint64> {2} << true << false << 1 << QStringList {"D2"};
     QTest::newRow("unknown id selects no named drug")
-        << 3 << QStringList() << QList<qint64> {99} << true << false << 0 << QStringList();
+        << 5 << QStringList() << QList<qint64> {99} << true << false << 0 << QStringList();
     QTest::newRow("count only ignores the filter")
         << 5 << QStringList {"D2"} << none << false << true << 5 << QStringList();
 }
@@ -87,7 +88,9 @@ void TestTreatmentExporter::writesTheCatalogue()
     QFETCH(QStringList, products);
 
     QList<qint64> drugIds;
-    for (int i = 1; i <= drugs; ++i)
+    for (const Drug& drug : m_unit->drugs()->allDrugs(false))
+        drugIds << drug.drugId();
+    for (int i = drugIds.size() + 1; i <= drugs; ++i)
         drugIds << m_unit->addDrug(QStringLiteral("D%1").arg(i), QStringLiteral("ml"), false).drugId();
     QList<qint64> filter;
     for (const qint64 position : ids)
