@@ -31,7 +31,7 @@ constexpr int kAnimalExporterDoseDigits = 6;
 const QString kAnimalExporterPartMarker = QStringLiteral("quorvel-records-");
 const QString kAnimalExporterWrapper = QStringLiteral("w");
 
-QString qualified(const QString& table, const QString& column)
+QString animalExporterQualified(const QString& table, const QString& column)
 {
     return table + QLatin1Char('.') + column;
 }
@@ -339,7 +339,7 @@ AnimalExporter::Statement AnimalExporter::_buildSessionsQuery()
     Statement statement;
     QStringList pieces;
     pieces << QStringLiteral("SELECT");
-    pieces << QStringList {qualified(sessionTable, S::kSessionIdColumnName),
+    pieces << QStringList {animalExporterQualified(sessionTable, S::kSessionIdColumnName),
                            S::kSessionNameColumnName,
                            dateTemplate.arg(S::kSessionStartDateColumnName),
                            S::kSessionStartTimeColumnName,
@@ -350,12 +350,12 @@ AnimalExporter::Statement AnimalExporter::_buildSessionsQuery()
     pieces << QStringLiteral("FROM ") + sessionTable;
     if (m_animalId != -1) {
         pieces << QStringLiteral("LEFT JOIN %1 ON %2 = %3")
-                      .arg(Database::kWeightTableName, qualified(sessionTable, S::kSessionIdColumnName),
-                           qualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
+                      .arg(Database::kWeightTableName, animalExporterQualified(sessionTable, S::kSessionIdColumnName),
+                           animalExporterQualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
         pieces << QStringLiteral("LEFT JOIN %1 ON %2 = %3")
                       .arg(Database::kAnimalTableName,
-                           qualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
-                           qualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName));
+                           animalExporterQualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
+                           animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName));
     }
     QStringList conditions;
     // The start is stored in Unix seconds: both bounds compare its local
@@ -369,19 +369,19 @@ AnimalExporter::Statement AnimalExporter::_buildSessionsQuery()
         statement.values << m_toDate.toString(Qt::ISODate);
     }
     if (m_fromSessionId != -1) {
-        conditions << qualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" >= ?");
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" >= ?");
         statement.values << m_fromSessionId;
     }
     if (m_toSessionId != -1) {
-        conditions << qualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" <= ?");
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" <= ?");
         statement.values << m_toSessionId;
     }
     if (m_sessionId != -1) {
-        conditions << qualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" = ?");
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" = ?");
         statement.values << m_sessionId;
     }
     if (m_animalId != -1) {
-        conditions << qualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName)
+        conditions << animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName)
                 + QStringLiteral(" = ?");
         statement.values << m_animalId;
     }
@@ -517,16 +517,16 @@ AnimalExporter::Statement AnimalExporter::_buildSessionQuery(FieldInformationMap
             info.location = Database::kWeightTableName;
         items << fieldSelectItem(it.key(), info, tables, "AnimalExporter::_buildSessionQuery");
     }
-    const QString sessionId = qualified(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    const QString sessionId = animalExporterQualified(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
     Statement statement;
     statement.text =
         QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON %4 = %5 LEFT JOIN %6 ON %7 = %8 WHERE %4 = ? AND %9 NOT NULL ")
             .arg(items.join(QLatin1Char(',')), Database::kSessionTableName, Database::kWeightTableName, sessionId,
-                 qualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
                  Database::kAnimalTableName,
-                 qualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
-                 qualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName),
-                 qualified(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
     statement.values << session.id;
     if (m_paginationSection == SessionsSection && m_sessionId != -1) {
         if (m_fromRecord != -1) {
@@ -547,18 +547,18 @@ AnimalExporter::Statement AnimalExporter::_buildTreatmentsForSessionByWeightQuer
     const QString treatments = Database::kTreatmentTableName;
     const QString drugs = Database::kDrugAttributeTableName;
     Statement statement;
-    statement.text = QStringLiteral("SELECT ") + qualified(treatments, T::kWeightIdColumnName) + QStringLiteral(",\n")
-        + qualified(drugs, D::kDrugIdColumnName) + QStringLiteral(",\n")
-        + qualified(treatments, T::kDrugBatchColumnName) + QStringLiteral(",\n")
-        + qualified(treatments, T::kDrugDosageColumnName) + QStringLiteral(",\n")
-        + qualified(drugs, D::kUnitsColumnName) + QStringLiteral(",\n")
-        + qualified(treatments, T::kDomesticSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
-        + qualified(treatments, T::kExportSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
-        + qualified(treatments, T::kDrugExpiryColumnName) + QStringLiteral("\n")
+    statement.text = QStringLiteral("SELECT ") + animalExporterQualified(treatments, T::kWeightIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugBatchColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugDosageColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kUnitsColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDomesticSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kExportSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugExpiryColumnName) + QStringLiteral("\n")
         + QStringLiteral(" FROM ") + treatments + QStringLiteral("\n")
         + QStringLiteral(" INNER JOIN ") + drugs + QStringLiteral("\n")
-        + QStringLiteral(" ON ") + qualified(treatments, T::kDrugIdColumnName) + QStringLiteral(" = ")
-        + qualified(drugs, D::kDrugIdColumnName) + QStringLiteral("\n")
+        + QStringLiteral(" ON ") + animalExporterQualified(treatments, T::kDrugIdColumnName) + QStringLiteral(" = ")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral("\n")
         + QStringLiteral(" WHERE ") + T::kSessionIdColumnName + QStringLiteral(" = ?\n");
     statement.values << sessionId;
     return statement;
