@@ -15,7 +15,7 @@ packages=(
   libhttp-parser-dev
   qttools5-dev-tools
   fonts-roboto-unhinted fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth dbus
+  xvfb xauth dbus libxml2-utils
   ieee-data
 )
 

@@ -1,0 +1,822 @@
+#include "ads/animalexporter.h"
+
+#include "ads/treatmentexporter.h"
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/ifieldattributetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "field/fieldmanager.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+// Levels below the root: the document's animals and a session's records.
+constexpr int kAnimalExporterLifeDataDepth = 2;
+constexpr int kAnimalExporterRecordDepth = 4;
+// Significant digits of a dose.
+constexpr int kAnimalExporterDoseDigits = 6;
+const QString kAnimalExporterPartMarker = QStringLiteral("quorvel-records-");
+const QString kAnimalExporterWrapper = QStringLiteral("w");
+
+QString animalExporterQualified(const QString& table, const QString& column)
+{
+    return table + QLatin1Char('.') + column;
+}
+} // namespace
+
+AnimalExporter::AnimalExporter(qint64 /*unused*/)
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    m_treatmentExporter = QSharedPointer<TreatmentExporter>::create(app.drugManager(), app.regionalSettingsModel());
+}
+
+AnimalExporter::~AnimalExporter() = default;
+
+void AnimalExporter::setRecords(qint64 fromRecord, qint64 toRecord)
+{
+    m_fromRecord = fromRecord;
+    m_toRecord = toRecord;
+}
+
+void AnimalExporter::setCountOnly(bool countOnly)
+{
+    m_countOnly = countOnly;
+}
+
+void AnimalExporter::setPaginationSection(PaginationSection section)
+{
+    m_paginationSection = section;
+}
+
+void AnimalExporter::setSessionDateRange(QDate from, QDate to)
+{
+    m_fromDate = from;
+    m_toDate = to;
+}
+
+void AnimalExporter::setSessionIdRange(qint64 from, qint64 to)
+{
+    m_fromSessionId = from;
+    m_toSessionId = to;
+}
+
+void AnimalExporter::setSessionId(qint64 sessionId)
+{
+    m_sessionId = sessionId;
+}
+
+void AnimalExporter::setDisplayAnimalHistory(bool display)
+{
+    m_displayAnimalHistory = display;
+}
+
+void AnimalExporter::setOutputAnimalInformation(bool output)
+{
+    m_outputAnimalInformation = output;
+}
+
+void AnimalExporter::setOutputSessionInformation(bool output)
+{
+    m_outputSessionInformation = output;
+}
+
+void AnimalExporter::setPaginationDisabled(bool disabled)
+{
+    m_paginationDisabled = disabled;
+}
+
+void AnimalExporter::setReferencedAnimals(const QList<qint64>& ids)
+{
+    m_referencedAnimals = QSet<qint64>(ids.cbegin(), ids.cend());
+}
+
+bool AnimalExporter::setAnimalId(const QString& value, const QString& idType)
+{
+    m_referencedAnimals.clear();
+    if (value.isEmpty() || idType.isEmpty())
+        return false;
+    qint64 id = -1;
+    if (idType == AnimalTableModel::kAnimalIdColumnName) {
+        bool ok = false;
+        id = value.toLongLong(&ok, 10);
+        if (!ok)
+            return false;
+    } else {
+        const QString column = _getIdFieldsMap().value(idType).toString();
+        id = _lookupIdByIdFieldName(column, value);
+    }
+    if (id == -1)
+        return false;
+    m_referencedAnimals.insert(id);
+    m_animalId = id;
+    return true;
+}
+
+QString AnimalExporter::asXML()
+{
+    m_recordParts.clear();
+    m_recordWrappers.clear();
+    QDomDocument document = newDocument();
+    QDomElement body = _createBodyElement(document);
+    body.appendChild(_createHeaderElement(document));
+    m_referencedDrugs.clear();
+
+    const QDomElement sessions = writeOutADSSessions(document);
+    if (m_drugsReferenced) {
+        const QDomElement drugs = insertDrugs(m_referencedDrugs, document);
+        if (!drugs.isNull())
+            body.appendChild(drugs);
+    }
+    if (m_outputAnimalInformation) {
+        const QDomElement animals = insertAnimals(m_referencedAnimals, document);
+        if (!animals.isNull())
+            body.appendChild(animals);
+    }
+    if (m_outputSessionInformation && !sessions.isNull())
+        body.appendChild(sessions);
+    document.appendChild(body);
+    return serialise(document);
+}
+
+QString AnimalExporter::serialise(const QDomDocument& document)
+{
+    const QString text = finishDocument(document);
+    if (m_recordParts.isEmpty())
+        return text;
+
+    // Each placeholder is a comment on a line of its own; its line gives way
+    // to the records serialised at the same depth.
+    struct Splice
+    {
+        int begin;
+        int end;
+        int part;
+    };
+    QList<Splice> splices;
+    qsizetype total = text.size();
+    for (int part = 0; part < m_recordParts.size(); ++part) {
+        const QString marker = QStringLiteral("<!--") + kAnimalExporterPartMarker + QString::number(part)
+            + QStringLiteral("-->");
+        const int at = text.indexOf(marker);
+        if (at < 0)
+            continue; // its element did not reach the document
+        int begin = at;
+        while (begin > 0 && text.at(begin - 1) == QLatin1Char(' '))
+            --begin;
+        int end = at + marker.size();
+        if (end < text.size() && text.at(end) == QLatin1Char('\n'))
+            ++end;
+        splices.append({begin, end, part});
+        total += m_recordParts.at(part).size();
+    }
+    std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
+
+    QString result;
+    result.reserve(total);
+    int from = 0;
+    for (const Splice& splice : qAsConst(splices)) {
+        result.append(text.midRef(from, splice.begin - from));
+        result.append(QString::fromUtf8(m_recordParts.at(splice.part)));
+        m_recordParts[splice.part].clear();
+        from = splice.end;
+    }
+    result.append(text.midRef(from));
+    m_recordParts.clear();
+    return result;
+}
+
+void AnimalExporter::appendRecord(QDomDocument document, QDomElement parent, const QDomElement& record, int depth)
+{
+    QV_ASSERT(depth >= 2);
+    int part = -1;
+    const QDomNode last = parent.lastChild();
+    if (last.isComment()) {
+        const QString data = last.toComment().data();
+        if (data.startsWith(kAnimalExporterPartMarker))
+            part = data.mid(kAnimalExporterPartMarker.size()).toInt();
+    }
+    if (part < 0) {
+        part = m_recordParts.size();
+        m_recordParts.append(QByteArray());
+        parent.appendChild(document.createComment(kAnimalExporterPartMarker + QString::number(part)));
+    }
+
+    auto wrapper = m_recordWrappers.find(depth);
+    if (wrapper == m_recordWrappers.end()) {
+        QDomElement outer = document.createElement(kAnimalExporterWrapper);
+        QDomElement inner = outer;
+        for (int level = 2; level < depth; ++level) {
+            QDomElement next = document.createElement(kAnimalExporterWrapper);
+            inner.appendChild(next);
+            inner = next;
+        }
+        wrapper = m_recordWrappers.insert(depth, qMakePair(outer, inner));
+    }
+    QDomElement inner = wrapper->second;
+    QDomElement child = inner.appendChild(record).toElement();
+    // A lone element is written at level 1: the wrappers take the levels
+    // above the record's and are cut off again.
+    QString text;
+    {
+        QTextStream stream(&text);
+        wrapper->first.save(stream, 1);
+    }
+    inner.removeChild(child);
+
+    int head = 0;
+    int tail = 0;
+    for (int level = 1; level < depth; ++level) {
+        head += level + kAnimalExporterWrapper.size() + 3; // spaces, "<w>", line feed
+        tail += level + kAnimalExporterWrapper.size() + 4; // spaces, "</w>", line feed
+    }
+    QV_ASSERT(text.size() > head + tail);
+    m_recordParts[part].append(text.midRef(head, text.size() - head - tail).toUtf8());
+}
+
+QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
+{
+    QDomElement sessions = document.createElement(kSessions);
+    QSqlQuery query;
+    if (!runStatement(query, _buildSessionsQuery(), "AnimalExporter::writeOutADSSessions"))
+        return QDomElement();
+    int rows = 0;
+    bool appended = false;
+    while (query.next()) {
+        if (m_paginationSection == SessionsSection && !m_paginationDisabled && rows > _maxRecordCount()) {
+            m_maxRecordCountExceeded = true;
+            return QDomElement();
+        }
+        SessionData data;
+        data.id = query.value(0).toLongLong();
+        data.name = query.value(1).toString();
+        data.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+        data.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
+        data.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
+        data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
+        data.animalCount = query.value(6).toInt();
+        ++rows;
+        const QDomElement session = writeOutADSSession(document, data);
+        if (!session.isNull()) {
+            sessions.appendChild(session);
+            appended = true;
+        }
+    }
+    sessions.setAttribute(kCount, QString::number(rows));
+    if (appended || m_countOnly)
+        return sessions;
+    return QDomElement();
+}
+
+QDomElement AnimalExporter::writeOutADSSession(QDomDocument document, SessionData data)
+{
+    if (m_sessionId == -1 && m_countOnly)
+        return QDomElement();
+    QDomElement session = document.createElement(kSession);
+    session.setAttribute(kSessionType, kStandard);
+    if (data.id != -1) {
+        appendTextElement(document, session, kInternalIdentifier, QString::number(data.id));
+        appendTextElement(document, session, kSession_id, QString::number(data.id));
+    }
+    appendTextElement(document, session, kName, data.name);
+    const QString start = localDateTimeText(data.startDate, data.startTime);
+    if (!start.isEmpty())
+        appendTextElement(document, session, kSession_startDate, start);
+    const QString end = localDateTimeText(data.endDate, data.endTime);
+    if (!end.isEmpty())
+        appendTextElement(document, session, kSession_endDate, end);
+
+    QDomElement animals = document.createElement(kAnimals);
+    session.appendChild(animals);
+    qint64 count = data.animalCount;
+    if (m_animalId != -1) {
+        count = 1;
+    } else if (m_paginationSection == SessionsSection && m_fromRecord != -1 && m_toRecord != -1
+               && m_sessionId != -1) {
+        if (m_fromRecord >= data.animalCount)
+            count = 0;
+        else if (data.animalCount > m_toRecord)
+            count = m_toRecord - m_fromRecord + 1;
+        else
+            count = data.animalCount - m_fromRecord;
+    }
+    animals.setAttribute(kCount, QString::number(count));
+
+    const bool writeRecords = m_sessionId == -1 ? m_displayAnimalHistory : !m_countOnly;
+    if (!writeRecords)
+        return session;
+
+    const FieldInformationMap fields = _sessionFieldInformationForSession();
+    _setupDefaultMappings(true, false);
+    populateColumnMappings(fields, FieldLocation::WeightTable);
+    initializeAnimalTraitValuesOrder();
+
+    if (m_outputAnimalInformation) {
+        qint64 written = 0;
+        if (writeOutADSAnimalsInSession(document, animals, data, fields, written))
+            animals.setAttribute(kCount, QString::number(written));
+    }
+    return session;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSessionsQuery()
+{
+    using S = SessionTableModel;
+    const QString sessionTable = Database::kSessionTableName;
+    const QString dateTemplate = QStringLiteral("date(%1, 'unixepoch', 'localtime')");
+    Statement statement;
+    QStringList pieces;
+    pieces << QStringLiteral("SELECT");
+    pieces << QStringList {animalExporterQualified(sessionTable, S::kSessionIdColumnName),
+                           S::kSessionNameColumnName,
+                           dateTemplate.arg(S::kSessionStartDateColumnName),
+                           S::kSessionStartTimeColumnName,
+                           dateTemplate.arg(S::kSessionEndDateColumnName),
+                           S::kSessionEndTimeColumnName,
+                           S::kSessionCountColumnName}
+                  .join(QStringLiteral(",\n"));
+    pieces << QStringLiteral("FROM ") + sessionTable;
+    if (m_animalId != -1) {
+        pieces << QStringLiteral("LEFT JOIN %1 ON %2 = %3")
+                      .arg(Database::kWeightTableName, animalExporterQualified(sessionTable, S::kSessionIdColumnName),
+                           animalExporterQualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
+        pieces << QStringLiteral("LEFT JOIN %1 ON %2 = %3")
+                      .arg(Database::kAnimalTableName,
+                           animalExporterQualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
+                           animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName));
+    }
+    QStringList conditions;
+    // The start is stored in Unix seconds: both bounds compare its local
+    // calendar day.
+    if (m_fromDate.isValid()) {
+        conditions << dateTemplate.arg(S::kSessionStartDateColumnName) + QStringLiteral(" >= ?");
+        statement.values << m_fromDate.toString(Qt::ISODate);
+    }
+    if (m_toDate.isValid()) {
+        conditions << dateTemplate.arg(S::kSessionStartDateColumnName) + QStringLiteral(" <= ?");
+        statement.values << m_toDate.toString(Qt::ISODate);
+    }
+    if (m_fromSessionId != -1) {
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" >= ?");
+        statement.values << m_fromSessionId;
+    }
+    if (m_toSessionId != -1) {
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" <= ?");
+        statement.values << m_toSessionId;
+    }
+    if (m_sessionId != -1) {
+        conditions << animalExporterQualified(sessionTable, S::kSessionIdColumnName) + QStringLiteral(" = ?");
+        statement.values << m_sessionId;
+    }
+    if (m_animalId != -1) {
+        conditions << animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName)
+                + QStringLiteral(" = ?");
+        statement.values << m_animalId;
+    }
+    if (!conditions.isEmpty()) {
+        pieces << QStringLiteral("WHERE");
+        pieces << conditions.join(QStringLiteral(" AND\n"));
+    }
+    pieces << QStringLiteral("ORDER BY");
+    pieces << QStringList {S::kSessionStartDateColumnName + QStringLiteral(" DESC"),
+                           S::kSessionEndDateColumnName + QStringLiteral(" DESC")}
+                  .join(QStringLiteral(",\n"));
+    statement.text = pieces.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (m_paginationSection == SessionsSection && (m_fromRecord != -1 || m_toRecord != -1) && m_sessionId == -1) {
+        qint64 limit = _maxRecordCount();
+        if (m_fromRecord != -1 && m_toRecord != -1)
+            limit = m_toRecord - m_fromRecord + 1;
+        statement.text += QStringLiteral("LIMIT ?");
+        statement.values << limit;
+        if (m_fromRecord != -1) {
+            statement.text += QStringLiteral(" OFFSET ?");
+            statement.values << m_fromRecord;
+        }
+    }
+    return statement;
+}
+
+int AnimalExporter::_maxRecordCount()
+{
+    return 1000;
+}
+
+QStringList AnimalExporter::_sessionFields()
+{
+    using W = WeightTableModel;
+    using A = AnimalTableModel;
+    QStringList names {A::kAnimalIdColumnName,
+                       A::kEIDColumnName,
+                       A::kVIDColumnName,
+                       W::kDraftDirectionColumnName,
+                       W::kWeightColumnName,
+                       W::kFleeceWeightColumnName,
+                       W::kVelvetWeightColumnName,
+                       W::kAnimalIdColumnName,
+                       W::kDateStampColumnName,
+                       W::kTimeStampColumnName,
+                       W::kWeightGainColumnName,
+                       W::kDailyWeightGainColumnName,
+                       W::kOverallDailyWeightGainColumnName,
+                       W::kGainDaysColumnName,
+                       W::kCarcassWeightColumnName,
+                       W::kPreviousWeightColumnName,
+                       W::kPreviousWeightGainColumnName,
+                       W::kPreviousDailyWeightGainColumnName,
+                       W::kPreviousFleeceWeightColumnName,
+                       W::kPreviousVelvetWeightColumnName,
+                       W::kGroupCountColumnName,
+                       W::kTargetWeightColumnName,
+                       W::kTargetWeightDifferenceColumnName,
+                       W::kTargetWeightPercentageColumnName,
+                       W::kDaysToWeightColumnName,
+                       W::kWeightOnDateColumnName,
+                       W::kAnimalNotesColumnName,
+                       W::kAgeColumnName,
+                       W::kDOFColumnName};
+    const FieldList layout = _visibleFieldLayoutForSession();
+    for (const QSharedPointer<LayoutField>& entry : layout) {
+        const FieldPtr field = entry ? entry->field() : FieldPtr();
+        if (field && field->isUserDefined() && field->location() != FieldLocation::TreatmentTable)
+            names << field->name();
+    }
+    return names;
+}
+
+FieldList AnimalExporter::_visibleFieldLayoutForSession()
+{
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
+    if (!layouts)
+        return FieldList();
+    return layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, m_sessionId).onlyVisible();
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSessionFieldInformationQuery()
+{
+    using F = IFieldAttributeTable;
+    Statement statement;
+    statement.text = QStringLiteral("SELECT %1,\n%2,\n%3,\n%4\n FROM %5\n WHERE ")
+                         .arg(F::kFieldNameColumnName, F::kLocationColumnName, F::kLabelNameColumnName,
+                              F::kFieldTypeColumnName, Database::kFieldAttributeTableName);
+    QStringList conditions;
+    for (const QString& name : _sessionFields()) {
+        conditions << F::kFieldNameColumnName + QStringLiteral(" = ?");
+        statement.values << name;
+    }
+    statement.text += conditions.join(QStringLiteral(" OR \n"));
+    return statement;
+}
+
+DataExporter::FieldInformationMap AnimalExporter::_sessionFieldInformationForSession()
+{
+    FieldInformationMap fields;
+    QSqlQuery query;
+    if (!runStatement(query, _buildSessionFieldInformationQuery(),
+                      "AnimalExporter::_sessionFieldInformationForSession"))
+        return fields;
+    while (query.next())
+        fields.insert(query.value(0).toString(),
+                      FieldInformation {query.value(1).toString(), query.value(2).toString(),
+                                        query.value(3).toString()});
+    return fields;
+}
+
+DataExporter::FieldInformationMap AnimalExporter::selectableFields(const FieldInformationMap& fields,
+                                                                   const QStringList& tables, const char* caller)
+{
+    FieldInformationMap result;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        FieldInformation info = it.value();
+        if (info.location.isEmpty() && it.key() == WeightTableModel::kAnimalIdColumnName)
+            info.location = Database::kWeightTableName;
+        if (!fieldSelectItem(it.key(), info, tables, caller).isEmpty())
+            result.insert(it.key(), info);
+    }
+    return result;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSessionQuery(FieldInformationMap fields, SessionData session)
+{
+    const QStringList tables {Database::kSessionTableName, Database::kWeightTableName, Database::kAnimalTableName};
+    QStringList items;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        FieldInformation info = it.value();
+        if (info.location.isEmpty() && it.key() == WeightTableModel::kAnimalIdColumnName)
+            info.location = Database::kWeightTableName;
+        items << fieldSelectItem(it.key(), info, tables, "AnimalExporter::_buildSessionQuery");
+    }
+    const QString sessionId = animalExporterQualified(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    Statement statement;
+    statement.text =
+        QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON %4 = %5 LEFT JOIN %6 ON %7 = %8 WHERE %4 = ? AND %9 NOT NULL ")
+            .arg(items.join(QLatin1Char(',')), Database::kSessionTableName, Database::kWeightTableName, sessionId,
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+                 Database::kAnimalTableName,
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
+    statement.values << session.id;
+    if (m_paginationSection == SessionsSection && m_sessionId != -1) {
+        if (m_fromRecord != -1) {
+            statement.text += QStringLiteral("LIMIT ? OFFSET ?");
+            statement.values << (m_toRecord != -1 ? m_toRecord - m_fromRecord + 1 : qint64(-1)) << m_fromRecord;
+        } else if (m_toRecord != -1) {
+            statement.text += QStringLiteral("LIMIT ?");
+            statement.values << qint64(-1);
+        }
+    }
+    return statement;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildTreatmentsForSessionByWeightQuery(qint64 sessionId)
+{
+    using T = TreatmentTableModel;
+    using D = DrugAttributeTableModel;
+    const QString treatments = Database::kTreatmentTableName;
+    const QString drugs = Database::kDrugAttributeTableName;
+    Statement statement;
+    statement.text = QStringLiteral("SELECT ") + animalExporterQualified(treatments, T::kWeightIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugBatchColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugDosageColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kUnitsColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDomesticSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kExportSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugExpiryColumnName) + QStringLiteral("\n")
+        + QStringLiteral(" FROM ") + treatments + QStringLiteral("\n")
+        + QStringLiteral(" INNER JOIN ") + drugs + QStringLiteral("\n")
+        + QStringLiteral(" ON ") + animalExporterQualified(treatments, T::kDrugIdColumnName) + QStringLiteral(" = ")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral("\n")
+        + QStringLiteral(" WHERE ") + T::kSessionIdColumnName + QStringLiteral(" = ?\n");
+    statement.values << sessionId;
+    return statement;
+}
+
+QMultiHash<qint64, AnimalExporter::Treatment> AnimalExporter::getTreatmentsForSessionKeyedByWeightId(qint64 sessionId)
+{
+    QMultiHash<qint64, Treatment> treatments;
+    QSqlQuery query;
+    if (!runStatement(query, _buildTreatmentsForSessionByWeightQuery(sessionId),
+                      "AnimalExporter::getTreatmentsForSessionKeyedByWeightId"))
+        return treatments;
+    while (query.next()) {
+        Treatment treatment;
+        const qint64 weightId = query.value(0).toLongLong();
+        treatment.drugId = query.value(1).toLongLong();
+        treatment.batch = query.value(2).toString();
+        treatment.dose = query.value(3).toDouble();
+        treatment.units = query.value(4).toString();
+        treatment.withholdingDate = query.value(5).toInt();
+        treatment.exportSlaughterDate = query.value(6).toInt();
+        treatment.expiry = query.value(7).toInt();
+        treatments.insert(weightId, treatment);
+        m_referencedDrugs.insert(treatment.drugId);
+    }
+    return treatments;
+}
+
+bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElement animals, SessionData session,
+                                                 FieldInformationMap fields, qint64& written)
+{
+    written = 0;
+    const QMultiHash<qint64, Treatment> treatments = getTreatmentsForSessionKeyedByWeightId(session.id);
+    fields.insert(WeightTableModel::kWeightIdColumnName,
+                  FieldInformation {Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                                    IFieldAttributeTable::kNumericFieldType});
+    fields.insert(AnimalTableModel::kAnimalIdColumnName,
+                  FieldInformation {Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                                    IFieldAttributeTable::kNumericFieldType});
+    fields = selectableFields(
+        fields, {Database::kSessionTableName, Database::kWeightTableName, Database::kAnimalTableName},
+        "AnimalExporter::writeOutADSAnimalsInSession");
+    QSqlQuery query;
+    if (!runStatement(query, _buildSessionQuery(fields, session), "AnimalExporter::writeOutADSAnimalsInSession"))
+        return false;
+    const QStringList columns = fields.keys();
+    QMap<QString, QVariant> row;
+    while (query.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            row.insert(columns.at(i), query.value(i));
+        bool converted = false;
+        const QVariant animalValue = row.value(AnimalTableModel::kAnimalIdColumnName);
+        const qint64 animalId = animalValue.isNull() ? -1 : animalValue.toLongLong(&converted);
+        const QVariant weightValue = row.value(WeightTableModel::kWeightIdColumnName);
+        const qint64 weightId = weightValue.isValid() ? weightValue.toLongLong() : -1;
+        const QDomElement record = _animalToDomElement(document, row, treatments.values(weightId));
+        if (record.isNull() || !record.hasChildNodes())
+            continue;
+        if (m_animalId == -1) {
+            if (converted)
+                m_referencedAnimals.insert(animalId);
+        } else if (animalId != m_animalId) {
+            continue;
+        }
+        appendRecord(document, animals, record, kAnimalExporterRecordDepth);
+        ++written;
+    }
+    return written > 0;
+}
+
+QDomElement AnimalExporter::_animalToDomElement(QDomDocument document, QMap<QString, QVariant> row,
+                                                QList<Treatment> treatments)
+{
+    bool converted = false;
+    const QVariant animalValue = row.value(AnimalTableModel::kAnimalIdColumnName);
+    const qint64 animalId = animalValue.isNull() ? -1 : animalValue.toLongLong(&converted);
+    if (m_paginationSection == AnimalsSection && !m_referencedAnimals.contains(animalId))
+        return QDomElement();
+    QDomElement animal = document.createElement(kAnimal);
+    if (converted)
+        appendTextElement(document, animal, kInternalIdentifier, QString::number(animalId));
+    const QString eid = valueText(row.value(AnimalTableModel::kEIDColumnName));
+    if (!eid.isEmpty()) {
+        QDomElement animalIdElement = document.createElement(kAnimalId);
+        appendTextElement(document, animalIdElement, kEid, eid);
+        animal.appendChild(animalIdElement);
+    }
+    rowToXML(row, document, animal, kCustomSessionData);
+    for (const Treatment& treatment : qAsConst(treatments)) {
+        m_drugsReferenced = true;
+        animal.appendChild(_treatmentToDomElement(document, treatment));
+    }
+    if (row.contains(WeightTableModel::kDateStampColumnName)) {
+        const QDate date = QDate::fromString(valueText(row.value(WeightTableModel::kDateStampColumnName)), Qt::ISODate);
+        const QTime time = QTime::fromString(valueText(row.value(WeightTableModel::kTimeStampColumnName)), Qt::ISODate);
+        const QString at = localDateTimeText(date, time);
+        if (!at.isEmpty())
+            appendTextElement(document, animal, kDateTime, at);
+    }
+    return animal;
+}
+
+QDomElement AnimalExporter::_treatmentToDomElement(QDomDocument document, const Treatment& treatment)
+{
+    QDomElement element = document.createElement(kTreatment);
+    element.setAttribute(kReference, QString::number(treatment.drugId));
+    appendTextElement(document, element, kAmount, QString::number(treatment.dose, 'g', kAnimalExporterDoseDigits));
+    appendTextElement(document, element, kUnits, treatment.units);
+    appendTextElement(document, element, kBatch, treatment.batch);
+    const auto localDay = [](qint32 seconds) {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().toString(Qt::ISODate);
+    };
+    if (treatment.expiry > 0)
+        appendTextElement(document, element, kExpiry, localDay(treatment.expiry));
+    if (treatment.withholdingDate > 0)
+        appendTextElement(document, element, kWithHoldingDate, localDay(treatment.withholdingDate));
+    if (treatment.exportSlaughterDate > 0)
+        appendTextElement(document, element, kExportSlaughterDate, localDay(treatment.exportSlaughterDate));
+    return element;
+}
+
+void AnimalExporter::initializeAnimalTraitValuesOrder()
+{
+    setColumnOrder({WeightTableModel::kWeightColumnName, WeightTableModel::kDraftDirectionColumnName});
+}
+
+void AnimalExporter::initializeAnimalLifeDataOrder()
+{
+    using A = AnimalTableModel;
+    setColumnOrder({A::kAnimalIdColumnName, A::kEIDColumnName, kRegionalId, kGUIDId, kChangeId, kGroup, kSex,
+                    A::kDOBColumnName, A::kBreedColumnName, kColour, kSire, kDam, kOriginalTag, kOriginalLocationId,
+                    kLocationFarm, kLocationProperty, kLocationArea, kDonorDam, kAnimalNote, kStatus,
+                    A::kDOFStartDateColumnName});
+}
+
+AnimalExporter::Statement AnimalExporter::_buildAnimalFieldInformationQuery()
+{
+    using F = IFieldAttributeTable;
+    Statement statement;
+    statement.text = QStringLiteral("SELECT %1,%2,%3 FROM %4 WHERE %5=?")
+                         .arg(F::kFieldNameColumnName, F::kLabelNameColumnName, F::kFieldTypeColumnName,
+                              Database::kFieldAttributeTableName, F::kLocationColumnName);
+    statement.values << Database::kAnimalTableName;
+    return statement;
+}
+
+DataExporter::FieldInformationMap AnimalExporter::_animalFieldInformation()
+{
+    FieldInformationMap fields;
+    QSqlQuery query;
+    if (!runStatement(query, _buildAnimalFieldInformationQuery(), "AnimalExporter::_animalFieldInformation"))
+        return fields;
+    fields.insert(AnimalTableModel::kAnimalIdColumnName, FieldInformation {Database::kAnimalTableName, {}, {}});
+    while (query.next())
+        fields.insert(query.value(0).toString(), FieldInformation {Database::kAnimalTableName,
+                                                                   query.value(1).toString(),
+                                                                   query.value(2).toString()});
+    return fields;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSelectAnimalQuery(FieldInformationMap fields, QList<qint64> ids)
+{
+    Statement statement;
+    if (ids.isEmpty() || fields.isEmpty())
+        return statement;
+    QStringList items;
+    if (m_countOnly) {
+        items << QStringLiteral("count(%1)").arg(AnimalTableModel::kAnimalIdColumnName);
+    } else {
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            items << fieldSelectItem(it.key(), it.value(), {Database::kAnimalTableName},
+                                     "AnimalExporter::_buildSelectAnimalQuery");
+    }
+    QStringList placeholders;
+    placeholders.reserve(ids.size());
+    for (const qint64 id : qAsConst(ids)) {
+        placeholders << QStringLiteral("?");
+        statement.values << id;
+    }
+    statement.text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                         .arg(items.join(QLatin1Char(',')), Database::kAnimalTableName,
+                              AnimalTableModel::kAnimalIdColumnName, placeholders.join(QLatin1Char(',')));
+    return statement;
+}
+
+QDomElement AnimalExporter::insertAnimals(const QSet<qint64>& ids, QDomDocument document)
+{
+    if (ids.isEmpty())
+        return QDomElement();
+    QList<qint64> sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QDomElement animals = document.createElement(kAnimals);
+
+    FieldInformationMap fields = _animalFieldInformation();
+    _setupDefaultMappings(false, true);
+    populateColumnMappings(fields, FieldLocation::AnimalTable);
+    initializeAnimalLifeDataOrder();
+    fields = selectableFields(fields, {Database::kAnimalTableName}, "AnimalExporter::insertAnimals");
+    const QStringList columns = fields.keys();
+
+    // At most 999 bound ids per statement, in ascending chunks.
+    qint64 rows = 0;
+    qint64 appended = 0;
+    QMap<QString, QVariant> row;
+    for (int first = 0; first < sorted.size(); first += SqlUtils::kMaxBoundValues) {
+        const QList<qint64> chunk = sorted.mid(first, SqlUtils::kMaxBoundValues);
+        QSqlQuery query;
+        if (!runStatement(query, _buildSelectAnimalQuery(fields, chunk), "AnimalExporter::insertAnimals"))
+            return QDomElement();
+        if (m_countOnly) {
+            if (query.next())
+                rows += query.value(0).toLongLong();
+            continue;
+        }
+        while (query.next()) {
+            ++rows;
+            if (m_paginationSection == AnimalsSection && !m_paginationDisabled && rows > _maxRecordCount()) {
+                m_maxRecordCountExceeded = true;
+                return QDomElement();
+            }
+            for (int i = 0; i < columns.size(); ++i)
+                row.insert(columns.at(i), query.value(i));
+            QDomElement animal = document.createElement(kAnimal);
+            rowToXML(row, document, animal, kCustomLifeTimeData);
+            if (animal.hasChildNodes()) {
+                appendRecord(document, animals, animal, kAnimalExporterLifeDataDepth);
+                ++appended;
+            }
+        }
+    }
+    animals.setAttribute(kCount, QString::number(rows));
+    if (m_countOnly || appended > 0)
+        return animals;
+    return QDomElement();
+}
+
+QDomElement AnimalExporter::insertDrugs(const QSet<qint64>& ids, QDomDocument document)
+{
+    QList<qint64> sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    m_treatmentExporter->m_countOnly = false;
+    m_treatmentExporter->setTreatmentNames(sorted);
+    return m_treatmentExporter->writeOutADSTreatments(document);
+}
+
+FieldPtr AnimalExporter::_getField(const QString& name)
+{
+    return Singleton<QuorvelApp>::instance().fieldManager()->getField(name, true);
+}
+
+qint64 AnimalExporter::_lookupIdByIdFieldName(const QString& column, const QString& value)
+{
+    if (column.isEmpty() || !isTableColumn(Database::kAnimalTableName, column) || !AnimalTableModel::m_instance)
+        return -1;
+    return AnimalTableModel::m_instance->getPrimaryKeyCaseInsensitive(column, value);
+}
+
+AVMap AnimalExporter::_getIdFieldsMap()
+{
+    return Singleton<QuorvelApp>::instance().fieldManager()->getIdFieldsMap(true);
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "ads/dataexporter.h"
+#include "database/idatabasetable.h"
+#include "fieldlayout/fieldlist.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QSet>
+#include <QSharedPointer>
+#include <QTime>
+
+class TreatmentExporter;
+
+// Writes the sessions document of the web API: a list of sessions with their
+// weight records and treatments, the life data of the animals those records
+// (or the caller) refer to, and the drugs their treatments use. Configured by
+// setters for one request, asked once for asXML(), then discarded. Reads the
+// database with its own statements on the default connection.
+class AnimalExporter : public DataExporter
+{
+public:
+    // What paging and the record cap apply to.
+    enum PaginationSection {
+        NoPaginationSection = 0,
+        // The session list, and the records of one selected session.
+        SessionsSection = 1,
+        // The animals; records of animals not referenced are left out.
+        AnimalsSection = 2,
+    };
+
+    // One row of the session list.
+    struct SessionData
+    {
+        qint64 id = -1;
+        QString name;
+        QDate startDate;
+        QTime startTime;
+        QDate endDate;
+        QTime endTime;
+        int animalCount = 0;
+    };
+
+    // One treatment of a weight record.
+    struct Treatment
+    {
+        qint64 drugId = -1;
+        QString batch;
+        double dose = 0.0;
+        QString units;
+        // Unix seconds; 0 or less: not set.
+        qint32 withholdingDate = 0;
+        qint32 exportSlaughterDate = 0;
+        qint32 expiry = 0;
+    };
+
+    // The argument is not used (callers pass -1). The drugs and the regional
+    // settings come from the application object.
+    explicit AnimalExporter(qint64 unused = -1);
+    ~AnimalExporter() override;
+
+    // First and last record counted from 0, both inclusive; -1: unset.
+    void setRecords(qint64 fromRecord, qint64 toRecord);
+    void setCountOnly(bool countOnly);
+    void setPaginationSection(PaginationSection section);
+    // Local calendar days of the session start, both inclusive; an invalid
+    // date leaves its end open.
+    void setSessionDateRange(QDate from, QDate to);
+    void setSessionIdRange(qint64 from, qint64 to);
+    void setSessionId(qint64 sessionId);
+    void setDisplayAnimalHistory(bool display);
+    void setOutputAnimalInformation(bool output);
+    void setOutputSessionInformation(bool output);
+    void setPaginationDisabled(bool disabled);
+    void setReferencedAnimals(const QList<qint64>& ids);
+    // Selects one animal by an ID field ("animalid" for the row id); false
+    // when the type has no column, the number is unreadable or no animal
+    // has the ID.
+    bool setAnimalId(const QString& value, const QString& idType);
+
+    QString asXML() override;
+
+    // Set when the record cap was exceeded: the handler answers "Response too large".
+    bool m_maxRecordCountExceeded = false;
+
+    virtual QDomElement insertAnimals(const QSet<qint64>& ids, QDomDocument document);
+    virtual QDomElement insertDrugs(const QSet<qint64>& ids, QDomDocument document);
+    virtual QDomElement writeOutADSSessions(QDomDocument document);
+    virtual QDomElement writeOutADSSession(QDomDocument document, SessionData data);
+    virtual bool writeOutADSAnimalsInSession(QDomDocument document, QDomElement animals, SessionData session,
+                                             FieldInformationMap fields, qint64& written);
+    virtual Statement _buildSessionFieldInformationQuery();
+    virtual Statement _buildAnimalFieldInformationQuery();
+    virtual Statement _buildSessionsQuery();
+    // One statement for at most 999 ids.
+    virtual Statement _buildSelectAnimalQuery(FieldInformationMap fields, QList<qint64> ids);
+    virtual int _maxRecordCount();
+    virtual FieldInformationMap _sessionFieldInformationForSession();
+    virtual FieldInformationMap _animalFieldInformation();
+    virtual FieldList _visibleFieldLayoutForSession();
+    virtual QStringList _sessionFields();
+    virtual FieldPtr _getField(const QString& name);
+    virtual qint64 _lookupIdByIdFieldName(const QString& column, const QString& value);
+    virtual AVMap _getIdFieldsMap();
+
+    Statement _buildSessionQuery(FieldInformationMap fields, SessionData session);
+    QMultiHash<qint64, Treatment> getTreatmentsForSessionKeyedByWeightId(qint64 sessionId);
+    Statement _buildTreatmentsForSessionByWeightQuery(qint64 sessionId);
+    QDomElement _animalToDomElement(QDomDocument document, QMap<QString, QVariant> row, QList<Treatment> treatments);
+    QDomElement _treatmentToDomElement(QDomDocument document, const Treatment& treatment);
+    void initializeAnimalTraitValuesOrder();
+    void initializeAnimalLifeDataOrder();
+
+    // The document as text, with the records that were written aside put
+    // in place. For a document built with the writers above.
+    QString serialise(const QDomDocument& document);
+
+protected:
+    // The fields that a statement over the tables can read: others are
+    // left out and logged.
+    FieldInformationMap selectableFields(const FieldInformationMap& fields, const QStringList& tables,
+                                         const char* caller);
+    // Appends a record element to parent in its serialised form, kept aside
+    // (a document of many thousand records would not fit in memory as one
+    // tree); depth is the record's level below the root.
+    void appendRecord(QDomDocument document, QDomElement parent, const QDomElement& record, int depth);
+
+    QSet<qint64> m_referencedAnimals;
+    QSet<qint64> m_referencedDrugs;
+    QDate m_fromDate;
+    QDate m_toDate;
+    qint64 m_fromSessionId = -1;
+    qint64 m_toSessionId = -1;
+    qint64 m_fromRecord = -1;
+    qint64 m_toRecord = -1;
+    bool m_countOnly = false;
+    qint64 m_sessionId = -1;
+    qint64 m_animalId = -1;
+    bool m_displayAnimalHistory = false;
+    bool m_outputAnimalInformation = true;
+    bool m_outputSessionInformation = true;
+    bool m_paginationDisabled = false;
+    bool m_drugsReferenced = false;
+    PaginationSection m_paginationSection = NoPaginationSection;
+    QSharedPointer<TreatmentExporter> m_treatmentExporter;
+
+private:
+    // Records serialised aside, one text per placeholder.
+    QList<QByteArray> m_recordParts;
+    // Per depth, the outer and inner element of the wrapper that serialises
+    // a record at that depth.
+    QHash<int, QPair<QDomElement, QDomElement> > m_recordWrappers;
+};
