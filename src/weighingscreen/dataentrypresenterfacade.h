@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/idatabasetable.h"
-#include "contextaction/idataentrypresenterfacadeforfocusinfo.h"
+#include "weighingscreen/idataentrypresenterfacadeforfocusinfo.h"
 #include "windowwidgets/ishowbubble.h"
 
 #include <QList>

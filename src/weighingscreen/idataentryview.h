@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customwidgets/customlineedit.h"
-#include "contextaction/iviewwithfields.h"
+#include "weighingscreen/iviewwithfields.h"
 #include "windowwidgets/ishowbubble.h"
 
 #include <QFont>
