@@ -16,6 +16,12 @@
 #include "statemachine/statemachinesignaller.h"
 #include "topbar/imessagemediator.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighingscreen/weighingscreencheck.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/layoutfield.h"
 
 #include <QCoreApplication>
 #include <QSharedPointer>
@@ -401,6 +407,21 @@ DraftingMsg::DraftingMsg(const QString& text)
 
 bool DraftingMsg::isVisible() const
 {
-    // Shown only with a text, and never in the no-load-cell induction mode.
-    return !text().isEmpty() && !draftingNoLoadcellInduction();
+    // Only where the draft arrow is on show: on the weighing screen with the
+    // arrow's field visible in the data-entry layout. Elsewhere the drafting
+    // state would hide the weighing prompts for nothing.
+    if (text().isEmpty() || draftingNoLoadcellInduction() || !isOnWeighingScreen())
+        return false;
+    if (!Singleton<QuorvelApp>::exists())
+        return false;
+    IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();
+    IFieldLayoutSetupModel* layouts = fields ? fields->layouts() : nullptr;
+    if (!layouts)
+        return false;
+    const FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1).onlyVisible();
+    for (const QSharedPointer<LayoutField>& entry : form) {
+        if (entry && entry->name() == fieldnames::kDraftArrow)
+            return true;
+    }
+    return false;
 }

@@ -124,8 +124,9 @@ void TestWeighingScreenTopBar::initTestCase()
     QVERIFY(WeighingScreenFixture::settle(0));
     Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
         IRecordingSetupModel::WeightRecordingManual);
-    // Drafting on, so that its "turned off" notice does not cover the hints.
-    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
+    // Drafting off: its notice belongs to the draft arrow, which the default
+    // form does not show, so it must not cover the weighing hints.
+    Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(false);
     QVERIFY(StableLed::m_instance);
     QVERIFY(RecordAnnunciatorModel::instance());
 }
