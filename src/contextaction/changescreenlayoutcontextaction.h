@@ -1,10 +1,11 @@
 #pragma once
 
 #include "contextaction/abstractcontextaction.h"
+// Complete: the inline accessor converts the guarded pointer.
+#include "layoutstrategy/abstractlayoutstrategy.h"
 
 #include <QPointer>
 
-class AbstractLayoutStrategy;
 class ILayoutStrategyChangeableWindow;
 
 // A key that opens a screen: it keeps a prototype strategy and pushes a
