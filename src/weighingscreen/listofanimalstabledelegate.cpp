@@ -28,7 +28,6 @@ ListOfAnimalsTableDelegate::ListOfAnimalsTableDelegate(IViewWithTable* viewInter
     setAvailableOptions(availableOptions() | AvailableOptions(kAddedOptions));
     // An armed scan ends with its editor or its cell: otherwise the next
     // animal's EID would land in the old row.
-    connect(this, &QAbstractItemDelegate::commitData, this, &ListOfAnimalsTableDelegate::eh_editorCommitted);
     connect(this, &QAbstractItemDelegate::closeEditor, this, &ListOfAnimalsTableDelegate::eh_editorClosed);
     if (view)
         connect(view, &ListOfValuesTableView::currentCellChanged, this,
@@ -57,28 +56,20 @@ void ListOfAnimalsTableDelegate::eh_editIndex(const QModelIndex& index, QString 
         return;
     // An editor still open on the cell gives way to the scanned tag.
     if (QTableView* table = tableView()) {
-        if (QWidget* editor = table->indexWidget(index)) {
-            m_editorCommitted = true;
+        if (QWidget* editor = table->indexWidget(index))
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
     }
     m_addTagMode = false;
     model->setData(index, QVariant(text), Qt::EditRole);
 }
 
-void ListOfAnimalsTableDelegate::eh_editorCommitted()
-{
-    m_editorCommitted = true;
-}
-
 void ListOfAnimalsTableDelegate::eh_editorClosed()
 {
-    const bool committed = m_editorCommitted;
-    m_editorCommitted = false;
-    // The add-tag mode lasts while its editor is open.
+    // The add-tag mode and an armed scan last while their editor is open:
+    // once the cell has its tag, or was left without one, the next EID
+    // belongs to the state machine again.
     m_addTagMode = false;
-    if (!committed)
-        m_invoker.disarm();
+    m_invoker.disarm();
 }
 
 void ListOfAnimalsTableDelegate::eh_currentCellChanged(const QModelIndex& current)
@@ -146,7 +137,8 @@ void ListOfAnimalsTableDelegate::setModelData(QWidget* editor, QAbstractItemMode
     const QString fieldName = headers ? headers->headerData(index.column(), Qt::Horizontal, Qt::UserRole).toString()
                                       : QString();
     if (m_addTagMode) {
-        if (!line || !ids)
+        // An editor left empty adds no tag (and no animal).
+        if (!line || !ids || line->text().isEmpty())
             return;
         writeAddedTag(fieldName, line->text());
         return;

@@ -38,7 +38,6 @@ protected:
     void startEidScanForEdit() override { eh_initiateEidScan(); }
 
 private slots:
-    void eh_editorCommitted();
     void eh_editorClosed();
     void eh_currentCellChanged(const QModelIndex& current);
 
@@ -48,7 +47,5 @@ private:
     void writeAddedTag(const QString& fieldName, const QString& text) const;
 
     bool m_addTagMode = false;
-    // Whether the editor now closing committed its text.
-    bool m_editorCommitted = false;
     EIDEditorInvoker m_invoker;
 };
