@@ -1,9 +1,7 @@
 #include "weighingscreen/newanimalidbubblemediator.h"
 
-#include "database/animaltablemodel.h"
-#include "field/ifieldmanager.h"
-#include "fieldlayout/fieldlayoutsetupmodel.h"
-#include "fieldlayout/fieldlist.h"
+#include "topbar/topbarmessageutils.h"
+
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
@@ -41,41 +39,9 @@ NewAnimalIdBubbleMediator::~NewAnimalIdBubbleMediator()
         INamingService::instance()->unbind(this);
 }
 
-QList<QString> NewAnimalIdBubbleMediator::priorityIdFieldNames(const AVMap& data)
-{
-    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
-    QList<QString> ids;
-    if (fields) {
-        for (auto it = data.cbegin(); it != data.cend(); ++it) {
-            const FieldPtr field = fields->getField(it.key(), true);
-            if (field && field->isIDType())
-                ids << it.key();
-        }
-    }
-    QList<QString> ordered;
-    // The form's order first, then the record's other IDs, VID and EID last.
-    if (fields && fields->layouts()) {
-        const FieldList layout =
-            fields->layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1).onlyVisible();
-        for (const QSharedPointer<LayoutField>& entry : layout) {
-            if (entry && ids.contains(entry->name()) && !ordered.contains(entry->name()))
-                ordered << entry->name();
-        }
-    }
-    for (const QString& name : qAsConst(ids)) {
-        if (!ordered.contains(name))
-            ordered << name;
-    }
-    for (const QString& name : {AnimalTableModel::kVIDColumnName, AnimalTableModel::kEIDColumnName}) {
-        if (!ordered.contains(name))
-            ordered << name;
-    }
-    return ordered;
-}
-
 void NewAnimalIdBubbleMediator::parseInfoAndRequestToShowBubble(const AVMap& data)
 {
-    for (const QString& name : priorityIdFieldNames(data)) {
+    for (const QString& name : buildPriorityIDFieldList(data)) {
         if (data.contains(name) && !data.value(name).toString().isEmpty()) {
             m_fieldName = name;
             showBubble();

@@ -15,8 +15,6 @@ public:
 
     void parseInfoAndRequestToShowBubble(const AVMap& data);
     QString fieldName() const { return m_fieldName; }
-    // The ID field names of a record in the order a notice tries them.
-    static QList<QString> priorityIdFieldNames(const AVMap& data);
 
 protected:
     void sendShowBubbleRequest() override;
