@@ -13,12 +13,18 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/beep.h"
+#include "layoutstrategy/animalsummaryscreenlayoutstrategy.h"
+#include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
+#include "layoutstrategy/bananareportslayoutstrategyhelpers.h"
+#include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
+#include "layoutstrategy/sessionsummaryscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "statemachine/chartnames.h"
@@ -400,14 +406,26 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
         m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
     QList<QSharedPointer<AbstractContextAction> > keys;
     // Key 0: the dam keys in offspring pairing, otherwise reweigh. The dam
-    // keys and the animal and session screens of keys 1 and 2 belong to the
-    // animals and the screen catalogue; their places stay empty until then.
+    // keys belong to the animal screens; their place stays empty until then.
     if (offspring)
         keys << placeholderAction();
     else
         keys << reWeighAction();
-    keys << placeholderAction();
-    keys << placeholderAction();
+    if (bananas) {
+        ISessionStatisticsSettingsModel* statistics =
+            Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel();
+        const QString text = QCoreApplication::translate("HomeScreen", "Statistics", "Softkey");
+        if (BananaReportsLayoutStrategyHelpers::bananaReportConfigured(statistics,
+                                                                        ISessionStatisticsSettingsModel::kRibbonReport))
+            keys << changeScreenAction(text, new BananaRibbonReportLayoutStrategy(nullptr, nullptr, statistics));
+        else
+            keys << changeScreenAction(text, new BananaReportConfigurationLayoutStrategy(nullptr, nullptr, statistics));
+    } else {
+        keys << changeScreenAction(QCoreApplication::translate("WeighScreen", "Animal", "Softkey"),
+                                   new AnimalSummaryScreenLayoutStrategy(nullptr, nullptr));
+    }
+    keys << changeScreenAction(QCoreApplication::translate("WeighScreen", "Session", "Softkey"),
+                               new SessionSummaryScreenLayoutStrategy(nullptr, nullptr));
     if (bananas)
         keys << QSharedPointer<AbstractContextAction>(new PauseWeighingContextAction);
     else if (animalOpen)

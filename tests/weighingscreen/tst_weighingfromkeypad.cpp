@@ -5,7 +5,10 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "windowwidgets/softkeymenuwidget.h"
+#include "windowwidgets/softkeywidget.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
@@ -49,6 +52,8 @@ private slots:
     void cleanupTestCase();
     void threeAnimalsInARow();
     void reEntryRestoresNothing();
+    void softKeysFollowModesAndState_data();
+    void softKeysFollowModesAndState();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -149,6 +154,62 @@ void TestWeighingFromKeypad::reEntryRestoresNothing()
     const QSharedPointer<AbstractLayoutStrategy> current = GetCurrentLayoutStrategy();
     QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
     QCOMPARE(GetCurrentLayoutStrategy(), current);
+}
+
+void TestWeighingFromKeypad::softKeysFollowModesAndState_data()
+{
+    QTest::addColumn<int>("recording");
+    QTest::addColumn<bool>("bananas");
+    QTest::addColumn<bool>("animalOpen");
+    QTest::addColumn<QStringList>("keys");
+    const int manual = IRecordingSetupModel::WeightRecordingManual;
+    QTest::newRow("livestock, no animal") << manual << false << false
+                                          << QStringList{"Reweigh", "Animal", "Session", "Fix Tag", "Options"};
+    QTest::newRow("livestock, animal open") << manual << false << true
+                                            << QStringList{"Reweigh", "Animal", "Session", "", "Options"};
+    QTest::newRow("bananas") << manual << true << false
+                             << QStringList{"Reweigh", "Statistics", "Session", "Pause Weighing", "Options"};
+    QTest::newRow("offspring pairing, no dam")
+        << int(IRecordingSetupModel::WeightRecordingOffspringPairing) << false << false
+        << QStringList{"", "Animal", "Session", "Fix Tag", "Options"};
+}
+
+// The five keys follow the recording mode, the application mode and whether
+// an animal is open.
+void TestWeighingFromKeypad::softKeysFollowModesAndState()
+{
+    QFETCH(int, recording);
+    QFETCH(bool, bananas);
+    QFETCH(bool, animalOpen);
+    QFETCH(QStringList, keys);
+    MainWindow* window = m_fixture.window;
+    RecordingSetupModel* setup = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    IGeneralSetupModel* general = Singleton<QuorvelApp>::instance().generalSetupModel();
+    setup->setWeightRecording(IRecordingSetupModel::WeightRecording(recording));
+    general->setApplicationMode(bananas ? IGeneralSetupModel::APPLICATION_BANANAS
+                                        : IGeneralSetupModel::APPLICATION_LIVESTOCK);
+    // The keys are built as the screen is entered.
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    if (animalOpen) {
+        machine()->getSignaller()->eh_EIDReceived(QStringLiteral("982000000044001"));
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID)
+                    || machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    }
+    const auto shown = [window] {
+        QStringList texts;
+        for (SoftKeyWidget* key : window->softKeyMenuWidget()->keys())
+            texts << (key->isVisibleTo(window) ? key->text() : QString());
+        return texts;
+    };
+    QTRY_COMPARE(shown(), keys);
+
+    machine()->getSignaller()->eh_ESC();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    general->setApplicationMode(IGeneralSetupModel::APPLICATION_LIVESTOCK);
+    setup->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
 }
 
 QTEST_MAIN(TestWeighingFromKeypad)
