@@ -198,7 +198,7 @@ void TestContextMenu::headingsInCategoryOrder()
     QCOMPARE(opened.count(), 1);
     QCOMPARE(menuRowTexts(column()),
              (QStringList{QStringLiteral("Table options"), QStringLiteral("  Sort"), QStringLiteral("Shortcuts"),
-                          QStringLiteral("  Go home"), QStringLiteral("  Find")}));
+                          QStringLiteral("  Go home"), QStringLiteral("  Find"), QStringLiteral("  Settings...")}));
     QCOMPARE(column()->model()->item(0)->data(Qt::UserRole).toInt(), -1);
     QVERIFY(!(column()->model()->item(0)->flags() & Qt::ItemIsEnabled));
     QVERIFY(!column()->heading()->isVisible());
@@ -215,7 +215,7 @@ void TestContextMenu::untitledCategoriesOnTop()
     openScreen();
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("  First"), QStringLiteral("  Plain"),
-                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later")}));
+                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later"), QStringLiteral("  Settings...")}));
 }
 
 void TestContextMenu::arrowsSkipHeadingsAndDisabled()
@@ -324,7 +324,7 @@ void TestContextMenu::commonItemsSwitchedOff()
 
     // No page entries: the common one alone makes a menu.
     m_fixture->press(Qt::Key_F8);
-    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Everywhere")}));
+    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Settings..."), QStringLiteral("  Everywhere")}));
     m_fixture->press(Qt::Key_Escape);
 
     // A page that declines them, or the flag off: no entries, no menu.

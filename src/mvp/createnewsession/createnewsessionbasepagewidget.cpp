@@ -38,7 +38,7 @@ CreateNewSessionBasePageWidget::CreateNewSessionBasePageWidget(QWidget* parent)
     m_nameEditor->setToolTip(QCoreApplication::translate("Popups", "Create New Session:Session Name", "Popups"));
     CustomFormFieldLabel* nameLabel = CustomWidgetFactory::createLabel(
         QCoreApplication::translate("Session_NewSession", "Session Name:", "Label"), m_nameEditor->font(), body, true);
-    nameLabel->adjustSize();
+    nameLabel->setFixedSizeForText();
     nameLabel->setBuddy(m_nameEditor);
     form->addRow(nameLabel, m_nameEditor);
 
@@ -47,7 +47,7 @@ CreateNewSessionBasePageWidget::CreateNewSessionBasePageWidget(QWidget* parent)
     CustomFormFieldLabel* notesLabel = CustomWidgetFactory::createLabel(
         QCoreApplication::translate("CommonWidgets", "Notes:", "Label"), m_notesEditor->font(), body, true);
     notesLabel->setFont(nameLabel->font());
-    notesLabel->adjustSize();
+    notesLabel->setFixedSizeForText();
     notesLabel->setBuddy(m_notesEditor);
     form->addRow(notesLabel, m_notesEditor);
     WidgetHelper::equaliseWidths(nameLabel, notesLabel, nullptr);
