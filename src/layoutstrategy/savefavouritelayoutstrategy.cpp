@@ -1,5 +1,6 @@
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
 
+#include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "windowwidgets/imainlayoutwindow.h"
