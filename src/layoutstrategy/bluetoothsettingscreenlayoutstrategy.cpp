@@ -3,7 +3,9 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
+#include "hardware/bluetoothmanager.h"
 #include "misc/screentitles.h"
+#include "quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 namespace {
@@ -37,10 +39,9 @@ void BluetoothSettingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abs
     const bool scan = scanOnEntry(previous.data());
     if (IMainLayoutWindow* window = mainLayoutWindow())
         window->placeBasePage(BasePage::BluetoothSettingPage, IMainLayoutWindow::LayoutArea, true, QVariant(scan));
-    // No Bluetooth radio is driven yet: the scan key stays empty.
-    const bool bluetoothEnabled = false;
-    QLOG(Log::Debug | Log::Win) << "BluetoothSettingScreenLayoutStrategy::runLayoutAlgorithm - no Bluetooth manager,"
-                                << "scan on entry" << scan << "not started";
+    // The fifth key searches for devices only while Bluetooth is on.
+    const bool bluetoothEnabled = Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().bluetoothManager()
+                                  && Singleton<QuorvelApp>::instance().bluetoothManager()->bluetoothEnabled();
     setSoftKeyActions(connectionSetupSoftkeys(0, featuresModelForKeys(), bluetoothEnabled, false));
     setTopBarTitle(ScreenTitles::BluetoothSettingScreenTitle());
 }

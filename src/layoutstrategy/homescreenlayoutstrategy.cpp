@@ -4,6 +4,7 @@
 #include "contextaction/disablewificontextaction.h"
 #include "customwidgets/progressdialog.h"
 #include "favourites/favourites.h"
+#include "hardware/bluetoothmanager.h"
 #include "hardware/iwifimanager.h"
 #include "logging/debuglogger.h"
 #include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
@@ -69,6 +70,17 @@ bool HomeScreenLayoutStrategy::waitForWiFiRadio(IWiFiManager* manager)
         return true;
     QLOG(Log::System | Log::Hw) << "Timeout waiting for WiFi to be turned on, so it can be turned off!";
     return false;
+}
+
+void HomeScreenLayoutStrategy::turnOffBluetoothKeepingState()
+{
+    if (!Singleton<QuorvelApp>::exists())
+        return;
+    IBluetoothManager* bluetooth = Singleton<QuorvelApp>::instance().bluetoothManager();
+    if (!bluetooth)
+        return;
+    bluetooth->setBluetoothEnabledShadow(bluetooth->bluetoothEnabled());
+    bluetooth->setBluetoothEnabled(false);
 }
 
 void HomeScreenLayoutStrategy::turnOffWifi()

@@ -28,6 +28,9 @@ public:
     static bool waitForWiFiRadio(IWiFiManager* manager);
     // Turns the radio off through the command that does it.
     static void disableWiFi();
+    // Bluetooth and Wi-Fi take turns: keeps Bluetooth's state in the
+    // manager's shadow, then switches it off.
+    static void turnOffBluetoothKeepingState();
 
     static constexpr int kWiFiSettleTimeoutMs = 30000;
     static constexpr int kWiFiPopupMinimumMs = 1000;

@@ -28,8 +28,7 @@ void SmartPhoneWifiLinkLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abstrac
     finish->setMomentary(true);
     setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction(), finish});
     setTopBarTitle(ScreenTitles::WiFiLinkScreenTitle());
-    QLOG(Log::Debug | Log::Hw)
-        << "SmartPhoneWifiLinkLayoutStrategy::runLayoutAlgorithm - no Bluetooth manager to switch off";
+    HomeScreenLayoutStrategy::turnOffBluetoothKeepingState();
 }
 
 AbstractLayoutStrategy* SmartPhoneWifiLinkLayoutStrategy::cloneStrategy()

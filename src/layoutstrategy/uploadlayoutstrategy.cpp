@@ -1,6 +1,6 @@
 #include "layoutstrategy/uploadlayoutstrategy.h"
 
-#include "logging/debuglogger.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 UploadLayoutStrategy::UploadLayoutStrategy(IMainLayoutWindow* window, QObject* parent, BasePage::PageType uploadPage)
@@ -14,7 +14,7 @@ void UploadLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrat
     Q_UNUSED(previous)
     if (IMainLayoutWindow* window = mainLayoutWindow())
         window->placeBasePage(m_uploadPage, IMainLayoutWindow::LayoutArea, true, QVariant(QString()));
-    QLOG(Log::Debug | Log::Win) << "UploadLayoutStrategy::runLayoutAlgorithm - no Bluetooth manager to switch off";
+    HomeScreenLayoutStrategy::turnOffBluetoothKeepingState();
 }
 
 AbstractLayoutStrategy* UploadLayoutStrategy::cloneStrategy()

@@ -2,6 +2,7 @@
 
 #include "customwidgets/progressdialog.h"
 #include "hardware/iwifimanager.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
@@ -37,7 +38,7 @@ void WiFiSetupScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLa
     }
     if (!Singleton<QuorvelApp>::exists())
         return;
-    QLOG(Log::Debug | Log::Hw) << "WiFiSetupScreenLayoutStrategy::runLayoutAlgorithm - no Bluetooth manager to switch off";
+    HomeScreenLayoutStrategy::turnOffBluetoothKeepingState();
     ProgressDialog popup(QCoreApplication::translate("Popups", "Wi-Fi Setup"),
                          QCoreApplication::translate("Popups", "Wi-Fi starting up, please wait."));
     popup.show(kWiFiSetupPopupMinimumMs);
