@@ -209,7 +209,7 @@ bool CSVUploader::upload(const QString& farmName, const QString& session, QIODev
     m_networkTimer = new QTimer(this);
     m_networkTimer->setSingleShot(true);
     connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
-    m_networkTimer->start(kUploadWatchdogMs);
+    m_networkTimer->start(m_watchdogMs);
     QLOG(Log::System) << "CSVUploader::upload - Timer started";
 
     m_uploadReply = m_networkAccessManager.post(request, body);
@@ -243,7 +243,7 @@ void CSVUploader::eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
 {
     QLOG(Log::Debug) << "CSVUploader::eh_uploadProgress - Timer reset";
     if (m_networkTimer && m_networkTimer->isActive())
-        m_networkTimer->start(kUploadWatchdogMs);
+        m_networkTimer->start(m_watchdogMs);
     emit progress(bytesSent, bytesTotal);
 }
 

@@ -41,6 +41,13 @@ public:
     // TLS settings of every request (a private certificate authority, say);
     // peer verification stays on.
     void setSslConfiguration(const QSslConfiguration& configuration);
+    // How long an upload may go without progress (kUploadWatchdogMs unless a
+    // positive value is given).
+    void setUploadWatchdogMs(int ms)
+    {
+        if (ms > 0)
+            m_watchdogMs = ms;
+    }
     // The text a network error code stands for.
     static QString errorText(QNetworkReply::NetworkError code);
 
@@ -76,5 +83,6 @@ private:
     QString m_response;
     QTimer* m_networkTimer = nullptr;
     bool m_timedOut = false;
+    int m_watchdogMs = kUploadWatchdogMs;
     QSslConfiguration m_sslConfiguration;
 };
