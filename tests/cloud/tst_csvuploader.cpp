@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("401") << 401 << QByteArray() << "Invalid Username/Password. Please try again.";
         QTest::newRow("403") << 403 << QByteArray() << "Access denied";
         QTest::newRow("404") << 404 << QByteArray() << "Content not found";
-        QTest::newRow("500 with body") << 500 << QByteArray("server says no") << "server says no";
+        QTest::newRow("500") << 500 << QByteArray("internal") << "Unknown error";
         QTest::newRow("307") << 307 << QByteArray("moved") << "<err>No direct connection to the Internet</err>";
     }
 
