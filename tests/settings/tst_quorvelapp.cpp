@@ -1,3 +1,4 @@
+#include "mvp/accounts/accountsettingsmanager.h"
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
