@@ -1,5 +1,6 @@
 #include "quorvelapp.h"
 
+#include "mvp/accounts/accountsettingsmanager.h"
 #include "drugs/drugmanager.h"
 #include "drugs/treatmentmanager.h"
 #include "animals/fixtagfiltersource.h"
@@ -267,6 +268,13 @@ SecurityManager* QuorvelApp::_securityManager() const
     return m_securityManager.get();
 }
 
+AccountSettingsManager* QuorvelApp::accountSettingsManager() const
+{
+    if (!m_accountSettingsManager)
+        m_accountSettingsManager = std::make_unique<AccountSettingsManager>();
+    return m_accountSettingsManager.get();
+}
+
 QList<FavouriteClient*> QuorvelApp::favouriteClients() const
 {
     // Document order: drug manager, field layouts, weighing setup, Vuda4
@@ -300,6 +308,7 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         serialPortManager(),
         weighScaleFacade(),
         features(),
+        accountSettingsManager(),
     };
     // The accounts live in the user and role tables, made by the start-up
     // wiring before any settings document is read.

@@ -29,6 +29,7 @@ class RegionalSettingsModel;
 class IFieldAttributeTable;
 class IFieldManager;
 class ISecurityManager;
+class AccountSettingsManager;
 class IUsersModel;
 class SecurityManager;
 class SessionStatisticsSettingsModel;
@@ -118,6 +119,8 @@ public:
     // users model and the features model, destroyed with the application object.
     ISecurityManager* securityManager() const;
     SecurityManager* _securityManager() const;
+    // The cloud accounts, made on first use and kept until the program ends.
+    AccountSettingsManager* accountSettingsManager() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -165,4 +168,5 @@ private:
     // Without a Qt parent; the security manager goes before the model it uses.
     mutable std::unique_ptr<UserModel> m_userModel;
     mutable std::unique_ptr<SecurityManager> m_securityManager;
+    mutable std::unique_ptr<AccountSettingsManager> m_accountSettingsManager;
 };

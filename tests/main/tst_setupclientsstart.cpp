@@ -124,7 +124,8 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
                              "Favourites",         "DraftingSetupModel", "GeneralSettings",  "SessionStatisticsSettings",
                              "RegionalSettings",   "BluetoothManager",   "SessionStateMachine", "RecordingSetupModel",
                              "SerialPortSettings",
-                             "WeighScale",         "features",           "SecurityManager"};
+                             "WeighScale",         "features",           "AccountManager",
+                             "SecurityManager"};
     QStringList inOrder;
     for (const QString& client : order) {
         if (clients.contains(client))

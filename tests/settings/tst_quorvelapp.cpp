@@ -1,3 +1,4 @@
+#include "mvp/accounts/accountsettingsmanager.h"
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
@@ -73,7 +74,9 @@ void TestQuorvelApp::listsTheClientsThatExist()
         roots << client->rootNode();
     QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "WeighingSetupModel", "Vuda4WeighingSetupModel", "Favourites",
                                  "DraftingSetupModel", "GeneralSettings", "SessionStatisticsSettings", "RegionalSettings",
-                                 "RecordingSetupModel", "SerialPortSettings", "WeighScale", "features"}));
+                                 "RecordingSetupModel", "SerialPortSettings", "WeighScale", "features",
+                                 "AccountManager"}));
+    QCOMPARE(clients.at(12), static_cast<FavouriteClient*>(m_app->accountSettingsManager()));
     QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->weighingSetupModel()));
     QCOMPARE(clients.at(2), static_cast<FavouriteClient*>(m_app->vuda4WeighingSetupModel()));
     QCOMPARE(clients.at(3), static_cast<FavouriteClient*>(m_app->favouritesModel()));

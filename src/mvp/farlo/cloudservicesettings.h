@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// Deployment values of the cloud upload: the addresses of the cloud service and
+// of the LIC weights endpoint, the OAuth2 client identifier and the passphrase
+// under which account secrets are stored. Defaults are the unit's values; each
+// can be replaced (an empty text keeps the value held).
+class CloudServiceSettings
+{
+public:
+    static constexpr const char* kDefaultApiBase = "https://api.farlo.example";
+    static constexpr const char* kDefaultTokenEndpoint = "https://auth.farlo.example/oauth2/token";
+    static constexpr const char* kDefaultAccountSite = "https://account.farlo.example";
+    // Basic credentials travel only over HTTPS, so the LIC endpoint is an HTTPS one.
+    static constexpr const char* kDefaultLicEndpoint = "https://weights.lic.example/v0/csv";
+    static constexpr const char* kDefaultClientId = "3f6c2a91-7d4e-4b8a-9c1f-5e2d7a0b6c34";
+    static constexpr const char* kDefaultPassphrase = "Paddock4827";
+    // The older service generation, known only to migrate stored accounts.
+    static constexpr const char* kLegacyWebHost = "www.farlo-legacy.example";
+    static constexpr const char* kLegacyApiHost = "api.farlo-legacy.example";
+
+    QString apiBase() const { return m_apiBase; }
+    void setApiBase(const QString& url) { keepIfSet(m_apiBase, url); }
+    QString tokenEndpoint() const { return m_tokenEndpoint; }
+    void setTokenEndpoint(const QString& url) { keepIfSet(m_tokenEndpoint, url); }
+    QString accountSite() const { return m_accountSite; }
+    void setAccountSite(const QString& url) { keepIfSet(m_accountSite, url); }
+    QString licEndpoint() const { return m_licEndpoint; }
+    void setLicEndpoint(const QString& url) { keepIfSet(m_licEndpoint, url); }
+    QString clientId() const { return m_clientId; }
+    void setClientId(const QString& id) { keepIfSet(m_clientId, id); }
+    QString passphrase() const { return m_passphrase; }
+    void setPassphrase(const QString& passphrase) { keepIfSet(m_passphrase, passphrase); }
+
+private:
+    static void keepIfSet(QString& member, const QString& value)
+    {
+        if (!value.trimmed().isEmpty())
+            member = value.trimmed();
+    }
+
+    QString m_apiBase = QString::fromLatin1(kDefaultApiBase);
+    QString m_tokenEndpoint = QString::fromLatin1(kDefaultTokenEndpoint);
+    QString m_accountSite = QString::fromLatin1(kDefaultAccountSite);
+    QString m_licEndpoint = QString::fromLatin1(kDefaultLicEndpoint);
+    QString m_clientId = QString::fromLatin1(kDefaultClientId);
+    QString m_passphrase = QString::fromLatin1(kDefaultPassphrase);
+};

@@ -1,0 +1,417 @@
+#include "mvp/farlo/csvuploader.h"
+
+#include "logging/debuglogger.h"
+#include "mvp/accounts/iaccountsettingsmanager.h"
+#include "mvp/farlo/cloudlogtext.h"
+#include "mvp/regionalsettings/iregionalsettingsmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+#include "singleton/singleton.h"
+
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QString uploaderLanguage()
+{
+    return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().regionalSettingsModel()->language()
+                                           : RegionalSettingsModel::kDefaultLanguage;
+}
+}
+
+CSVUploader::CSVUploader(IAccountSettingsManager* store, const QString& accountName,
+                         QSharedPointer<IUploadService> service, QObject* parent)
+    : ICSVUploader(parent)
+    , m_accountName(accountName)
+    , m_uploadService(std::move(service))
+    , m_accountSettingsManager(store)
+    , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+{
+    m_sslConfiguration.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
+}
+
+CSVUploader::~CSVUploader() = default;
+
+void CSVUploader::setSslConfiguration(const QSslConfiguration& configuration)
+{
+    m_sslConfiguration = configuration;
+    m_sslConfiguration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_sslConfiguration.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
+}
+
+QNetworkRequest CSVUploader::baseRequest(const QString& url) const
+{
+    QNetworkRequest request {QUrl(url)};
+    request.setSslConfiguration(m_sslConfiguration);
+    return request;
+}
+
+QByteArray CSVUploader::basicAuthorisation() const
+{
+    const QString credentials = QStringLiteral("%1:%2")
+                                    .arg(m_accountSettingsManager->userName(m_accountName),
+                                         m_accountSettingsManager->password(m_accountName));
+    return "Basic " + credentials.toLocal8Bit().toBase64();
+}
+
+bool CSVUploader::basicOverPlainHttp(const QString& url) const
+{
+    return m_uploadService->authenticateType() != IUploadService::OAuth2PasswordGrant
+        && QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+}
+
+void CSVUploader::startRequest()
+{
+    m_response.clear();
+    // A time-out belongs to the request it ended, not to the next one.
+    m_timedOut = false;
+}
+
+void CSVUploader::connectReply(QNetworkReply* reply, void (CSVUploader::*finished)(), bool isUpload)
+{
+    connect(reply, &QNetworkReply::errorOccurred, this, &CSVUploader::eh_error);
+    connect(reply, &QNetworkReply::readyRead, this, &CSVUploader::eh_readyRead);
+    connect(reply, &QNetworkReply::finished, this, finished);
+    // TLS errors are logged for every step; with peer verification on they end
+    // the request as a handshake failure.
+    connect(reply, &QNetworkReply::sslErrors, this, &CSVUploader::eh_sslErrors);
+    if (isUpload)
+        connect(reply, &QNetworkReply::uploadProgress, this, &CSVUploader::eh_uploadProgress);
+}
+
+bool CSVUploader::testReachable()
+{
+    const QString url = m_accountSettingsManager->testReachableURL(m_accountName);
+    if (url.isEmpty()) {
+        emit hostReached();
+        return true;
+    }
+    startRequest();
+    QNetworkRequest request = baseRequest(url);
+    request.setRawHeader("Accept", "application/json");
+    QLOG(Log::System) << "CSVUploader::testReachable" << QStringLiteral("GET \"%1\"").arg(url);
+    m_testWebsiteReachableReply = m_networkAccessManager.get(request);
+    connectReply(m_testWebsiteReachableReply, &CSVUploader::eh_testWebsiteReachableFinished, false);
+    return true;
+}
+
+bool CSVUploader::validateAccount()
+{
+    const QString url = m_accountSettingsManager->acccountValidateURL(m_accountName);
+    if (url.isEmpty()) {
+        emit accountAuthenticated();
+        return true;
+    }
+    if (m_uploadReply) {
+        QLOG(Log::Warning | Log::Db) << "CSVUploader::validateAccount - Outstanding upload";
+        return false;
+    }
+    if (m_authenticateReply) {
+        QLOG(Log::Warning | Log::Db) << "CSVUploader::validateAccount - Outstanding authenticate";
+        return false;
+    }
+    if (basicOverPlainHttp(url)) {
+        QLOG(Log::Error | Log::Data) << "CSVUploader::validateAccount - refused, plain HTTP address";
+        emit accountInvalid(kPlainBasicRefused);
+        return true;
+    }
+    startRequest();
+    QNetworkRequest request = baseRequest(url);
+    QByteArray body;
+    if (m_uploadService->authenticateType() == IUploadService::OAuth2PasswordGrant) {
+        body = "client_id=" + QUrl::toPercentEncoding(m_uploadService->clientId()) + "&grant_type=password"
+            + "&username=" + QUrl::toPercentEncoding(m_accountSettingsManager->userName(m_accountName))
+            + "&password=" + QUrl::toPercentEncoding(m_accountSettingsManager->password(m_accountName))
+            + "&scope=offline_access";
+    } else {
+        request.setRawHeader("Authorization", basicAuthorisation());
+    }
+    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
+    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    QLOG(Log::System) << "CSVUploader::validateAccount" << QStringLiteral("POST \"%1\"").arg(url);
+    m_authenticateReply = m_networkAccessManager.post(request, body);
+    connectReply(m_authenticateReply, &CSVUploader::eh_authenticateFinished, false);
+    return true;
+}
+
+bool CSVUploader::getFarms()
+{
+    const QString url = m_accountSettingsManager->farmsURL(m_accountName);
+    if (url.isEmpty())
+        return true;
+    startRequest();
+    QNetworkRequest request = baseRequest(url);
+    request.setRawHeader("Authorization", "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
+    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
+    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    m_getFarmsReply = m_networkAccessManager.get(request);
+    connectReply(m_getFarmsReply, &CSVUploader::eh_getFarmsFinished, false);
+    return true;
+}
+
+bool CSVUploader::getDefaultFarm()
+{
+    const QString url = m_accountSettingsManager->usersURL(m_accountName);
+    if (url.isEmpty())
+        return true;
+    startRequest();
+    QNetworkRequest request = baseRequest(url);
+    request.setRawHeader("Authorization", "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
+    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
+    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    m_getDefaultFarmReply = m_networkAccessManager.get(request);
+    connectReply(m_getDefaultFarmReply, &CSVUploader::eh_getDefaultFarmFinished, false);
+    return true;
+}
+
+bool CSVUploader::upload(const QString& farmName, const QString& session, QIODevice* payload)
+{
+    Q_UNUSED(farmName)
+    Q_UNUSED(session)
+    const QString url = m_accountSettingsManager->URL(m_accountName);
+    if (m_uploadReply) {
+        QLOG(Log::Warning | Log::Db) << "CSVUploader::upload - Outstanding upload";
+        return false;
+    }
+    if (m_authenticateReply) {
+        QLOG(Log::Warning | Log::Db) << "CSVUploader::upload - Outstanding authenticate";
+        return false;
+    }
+    if (basicOverPlainHttp(url)) {
+        QLOG(Log::Error | Log::Data) << "CSVUploader::upload - refused, plain HTTP address";
+        emit failed(kPlainBasicRefused);
+        return true;
+    }
+    startRequest();
+    QNetworkRequest request = baseRequest(url);
+    if (m_uploadService->authenticateType() == IUploadService::OAuth2PasswordGrant)
+        request.setRawHeader("Authorization",
+                             "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
+    else
+        request.setRawHeader("Authorization", basicAuthorisation());
+    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeaderJSON().toLocal8Bit());
+    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+
+    QByteArray body;
+    if (payload) {
+        payload->open(QIODevice::ReadOnly);
+        body = payload->readAll();
+    }
+
+    QLOG(Log::System) << "CSVUploader::upload - Starting network timer";
+    delete m_networkTimer;
+    m_networkTimer = new QTimer(this);
+    m_networkTimer->setSingleShot(true);
+    connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
+    m_networkTimer->start(m_watchdogMs);
+    QLOG(Log::System) << "CSVUploader::upload - Timer started";
+
+    m_uploadReply = m_networkAccessManager.post(request, body);
+    connectReply(m_uploadReply, &CSVUploader::eh_uploadFinished, true);
+    return true;
+}
+
+void CSVUploader::abort()
+{
+    if (m_uploadReply) {
+        if (m_uploadReply->isOpen())
+            m_uploadReply->abort();
+        return;
+    }
+    if (m_authenticateReply && m_authenticateReply->isOpen())
+        m_authenticateReply->abort();
+}
+
+void CSVUploader::eh_readyRead()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    const QByteArray bytes = reply->readAll();
+    const int zero = bytes.indexOf('\0');
+    m_response += QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+    QLOG(Log::System) << "CSVUploader::eh_readyRead():" << QStringLiteral("\"%1\"").arg(CloudLogText::masked(m_response));
+}
+
+void CSVUploader::eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
+{
+    QLOG(Log::Debug) << "CSVUploader::eh_uploadProgress - Timer reset";
+    if (m_networkTimer && m_networkTimer->isActive())
+        m_networkTimer->start(m_watchdogMs);
+    emit progress(bytesSent, bytesTotal);
+}
+
+void CSVUploader::eh_timeoutError()
+{
+    QLOG(Log::System) << "CSVUploader::eh_timeoutError - Timer expired";
+    m_timedOut = true;
+    if (m_uploadReply)
+        m_uploadReply->abort();
+}
+
+QString CSVUploader::errorText(QNetworkReply::NetworkError code)
+{
+    switch (code) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Connection refused");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Remote host closed connection");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found (check wifi connection)");
+    case QNetworkReply::TimeoutError: return QStringLiteral("Timeout Error (check wifi connection)");
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("Operation cancelled");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("SSL handshake");
+    case QNetworkReply::TemporaryNetworkFailureError: return QStringLiteral("Temporary network failure");
+    case QNetworkReply::ProxyConnectionRefusedError: return QStringLiteral("Proxy refused connection");
+    case QNetworkReply::ProxyConnectionClosedError: return QStringLiteral("Proxy connection closed");
+    case QNetworkReply::ProxyNotFoundError: return QStringLiteral("Proxy not found");
+    case QNetworkReply::ProxyTimeoutError: return QStringLiteral("Proxy timeout");
+    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("Proxy authentication required");
+    case QNetworkReply::UnknownProxyError: return QStringLiteral("Unknown proxy error");
+    case QNetworkReply::ContentAccessDenied: return QStringLiteral("Access denied");
+    case QNetworkReply::ContentOperationNotPermittedError: return QStringLiteral("Account or username invalid");
+    case QNetworkReply::ContentNotFoundError: return QStringLiteral("Content not found");
+    case QNetworkReply::AuthenticationRequiredError:
+        return QStringLiteral("Invalid Username/Password. Please try again.");
+    case QNetworkReply::ContentReSendError: return QStringLiteral("Content resend error");
+    case QNetworkReply::UnknownContentError: return QStringLiteral("Unknown content error");
+    default: return QStringLiteral("Unknown error");
+    }
+}
+
+void CSVUploader::eh_error(QNetworkReply::NetworkError code)
+{
+    if (m_timedOut)
+        code = QNetworkReply::TimeoutError;
+    QLOG(Log::System) << "CSVUploader::eh_error():" << int(code);
+    switch (code) {
+    case QNetworkReply::UnknownNetworkError: {
+        QNetworkReply* reply = m_authenticateReply ? m_authenticateReply : m_uploadReply;
+        if (reply)
+            m_response = QStringLiteral("Unknown network error, %1").arg(reply->errorString());
+        break;
+    }
+    case QNetworkReply::UnknownContentError:
+        // The server's error body, when it sent one, says more than the code.
+        if (m_response.isEmpty())
+            m_response = errorText(code);
+        break;
+    default:
+        m_response = errorText(code);
+        break;
+    }
+    if (code == QNetworkReply::SslHandshakeFailedError) {
+        const char* name = m_authenticateReply ? "m_authenticateReply"
+            : m_uploadReply                     ? "m_uploadReply"
+            : m_testWebsiteReachableReply       ? "m_testWebsiteReachableReply"
+                                                : "";
+        QNetworkReply* reply = m_authenticateReply ? m_authenticateReply
+            : m_uploadReply                        ? m_uploadReply
+                                                   : m_testWebsiteReachableReply;
+        QStringList chain;
+        if (reply) {
+            for (const QSslCertificate& certificate : reply->sslConfiguration().peerCertificateChain())
+                chain << certificate.subjectDisplayName();
+        }
+        QLOG(Log::System) << "CSVUploader::eh_error():SslHandshakeFailedError:" << QStringLiteral("\"%1\"").arg(QLatin1String(name))
+                          << QStringLiteral("(%1)").arg(chain.join(QStringLiteral(", ")));
+    }
+}
+
+int CSVUploader::finishReply(QNetworkReply*& member)
+{
+    const int status = member ? member->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    if (member) {
+        member->deleteLater();
+        member = nullptr;
+    }
+    return status;
+}
+
+void CSVUploader::eh_testWebsiteReachableFinished()
+{
+    const int status = finishReply(m_testWebsiteReachableReply);
+    QLOG(Log::System | Log::Data) << "CSVUploader::eh_testWebsiteReachableFinished()" << "HTTP Status:" << status;
+    if (!m_uploadService)
+        return;
+    if (m_uploadService->testHostReachableFinished(m_response, status))
+        emit hostReached();
+    else
+        emit hostNotReachable(m_uploadService->lastError());
+}
+
+void CSVUploader::eh_authenticateFinished()
+{
+    const int status = finishReply(m_authenticateReply);
+    QLOG(Log::System | Log::Data) << "CSVUploader::eh_authenticateFinished()" << "HTTP Status:" << status;
+    if (!m_uploadService)
+        return;
+    if (status == kStatusTemporaryRedirect)
+        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+    if (m_uploadService->authenticateFinished(m_response, status)) {
+        m_accountSettingsManager->setAccessToken(m_accountName, m_uploadService->accessToken());
+        m_accountSettingsManager->setRefreshToken(m_accountName, m_uploadService->refreshToken());
+        emit accountAuthenticated();
+    } else {
+        emit accountInvalid(m_uploadService->lastError());
+    }
+}
+
+void CSVUploader::eh_getFarmsFinished()
+{
+    const int status = finishReply(m_getFarmsReply);
+    if (!m_uploadService)
+        return;
+    if (status == kStatusTemporaryRedirect)
+        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+    m_accountSettingsManager->setAvailableFarms(m_accountName, m_uploadService->getFarmsFinished(m_response));
+    emit getFarmsFinished();
+}
+
+void CSVUploader::eh_getDefaultFarmFinished()
+{
+    const int status = finishReply(m_getDefaultFarmReply);
+    if (!m_uploadService)
+        return;
+    if (status == kStatusTemporaryRedirect)
+        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+    const FarmData farm = m_uploadService->getDefaultFarmFinished(m_response);
+    m_accountSettingsManager->setDefaultFarm(m_accountName, farm.name);
+    m_accountSettingsManager->setDefaultFarmID(m_accountName, farm.id);
+    if (!farm.name.isEmpty() && m_accountSettingsManager->farmName(m_accountName).isEmpty()) {
+        m_accountSettingsManager->setFarmName(m_accountName, farm.name);
+        m_accountSettingsManager->setFarmID(m_accountName, farm.id);
+    }
+    emit getDefaultFarmFinished();
+}
+
+void CSVUploader::eh_uploadFinished()
+{
+    QLOG(Log::System) << "CSVUploader::eh_uploadFinished - Network timer stopped";
+    if (m_networkTimer)
+        m_networkTimer->stop();
+    const int status = finishReply(m_uploadReply);
+    if (!m_uploadService)
+        return;
+    if (m_uploadService->uploadFinished(m_response, status)) {
+        const QString error = m_uploadService->lastError();
+        if (error.isEmpty())
+            emit success();
+        else
+            emit partialSuccess(error);
+    } else {
+        QLOG(Log::System) << "CSVUploader::eh_uploadFinished():Failed" << "HTTP Status:" << status;
+        emit failed(m_uploadService->lastError());
+    }
+}
+
+void CSVUploader::eh_sslErrors(QList<QSslError> errors)
+{
+    QStringList texts;
+    for (const QSslError& error : errors)
+        texts << QStringLiteral("\"%1\"").arg(error.errorString());
+    QLOG(Log::System) << "CSVUploader::eh_sslErrors" << QStringLiteral("(%1)").arg(texts.join(QStringLiteral(", ")));
+}

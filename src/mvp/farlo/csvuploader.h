@@ -1,0 +1,88 @@
+#pragma once
+
+#include "mvp/farlo/icsvuploader.h"
+#include "mvp/farlo/iuploadservice.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSharedPointer>
+#include <QSslConfiguration>
+#include <QSslError>
+
+class IAccountSettingsManager;
+class QNetworkRequest;
+class QTimer;
+
+// Carries out the reachability test, account validation, farm list, default
+// farm and session upload of one account through one service, over TLS with
+// peer verification; an upload without progress for a minute is aborted.
+class CSVUploader : public ICSVUploader
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kUploadWatchdogMs = 60000;
+    static constexpr int kStatusTemporaryRedirect = 307;
+    static inline const QString kPlainBasicRefused =
+        QStringLiteral("Basic authorisation needs an HTTPS address");
+
+    CSVUploader(IAccountSettingsManager* store, const QString& accountName,
+                QSharedPointer<IUploadService> service, QObject* parent = nullptr);
+    ~CSVUploader() override;
+
+    bool testReachable() override;
+    bool validateAccount() override;
+    bool getFarms() override;
+    bool getDefaultFarm() override;
+    bool upload(const QString& farmName, const QString& session, QIODevice* payload) override;
+    void abort() override;
+
+    // TLS settings of every request (a private certificate authority, say);
+    // peer verification stays on.
+    void setSslConfiguration(const QSslConfiguration& configuration);
+    // How long an upload may go without progress (kUploadWatchdogMs unless a
+    // positive value is given).
+    void setUploadWatchdogMs(int ms)
+    {
+        if (ms > 0)
+            m_watchdogMs = ms;
+    }
+    // The text a network error code stands for.
+    static QString errorText(QNetworkReply::NetworkError code);
+
+private slots:
+    void eh_error(QNetworkReply::NetworkError code);
+    void eh_uploadFinished();
+    void eh_authenticateFinished();
+    void eh_testWebsiteReachableFinished();
+    void eh_getFarmsFinished();
+    void eh_getDefaultFarmFinished();
+    void eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal);
+    void eh_readyRead();
+    void eh_sslErrors(QList<QSslError> errors);
+    void eh_timeoutError();
+
+private:
+    QNetworkRequest baseRequest(const QString& url) const;
+    QByteArray basicAuthorisation() const;
+    bool basicOverPlainHttp(const QString& url) const;
+    void connectReply(QNetworkReply* reply, void (CSVUploader::*finished)(), bool isUpload);
+    int finishReply(QNetworkReply*& member);
+    void startRequest();
+
+    QString m_accountName;
+    QNetworkAccessManager m_networkAccessManager;
+    QSharedPointer<IUploadService> m_uploadService;
+    IAccountSettingsManager* m_accountSettingsManager = nullptr;
+    QNetworkReply* m_uploadReply = nullptr;
+    QNetworkReply* m_authenticateReply = nullptr;
+    QNetworkReply* m_getFarmsReply = nullptr;
+    QNetworkReply* m_getDefaultFarmReply = nullptr;
+    QNetworkReply* m_testWebsiteReachableReply = nullptr;
+    QString m_response;
+    QTimer* m_networkTimer = nullptr;
+    bool m_timedOut = false;
+    int m_watchdogMs = kUploadWatchdogMs;
+    QSslConfiguration m_sslConfiguration;
+};

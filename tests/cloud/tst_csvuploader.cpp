@@ -1,0 +1,324 @@
+// The HTTP uploader against an HTTPS server on loopback whose certificate the
+// client trusts: each step's request, the reply texts handed to the service,
+// refusals, the upload watchdog and an untrusted certificate.
+
+#include "mvp/accounts/accountsettingsmanager.h"
+#include "mvp/farlo/csvuploader.h"
+#include "mvp/farlo/customuploadservice.h"
+#include "mvp/farlo/farloservice.h"
+#include "mvp/farlo/licuploadservice.h"
+
+#include "testboard.h"
+
+#include <QBuffer>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString kUploaderAccount = QStringLiteral("Acc");
+
+struct UploaderTestRequest
+{
+    QByteArray method;
+    QByteArray path;
+    QMap<QByteArray, QByteArray> headers; // lower-case names
+    QByteArray body;
+};
+
+struct UploaderTestReply
+{
+    int status = 200;
+    QByteArray body;
+    bool stall = false;
+};
+
+// Answers each request with what the handler gives; a stalled request is
+// never answered.
+class UploaderTestServer : public QTcpServer
+{
+public:
+    UploaderTestServer(const QSslCertificate& certificate, const QSslKey& key)
+        : m_certificate(certificate)
+        , m_key(key)
+    {
+    }
+
+    std::function<UploaderTestReply(const UploaderTestRequest&)> handler;
+    QList<UploaderTestRequest> requests;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        auto* buffer = new QByteArray;
+        connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
+        connect(socket, &QSslSocket::disconnected, this, [socket, buffer] {
+            delete buffer;
+            socket->deleteLater();
+        });
+        socket->startServerEncryption();
+    }
+
+private:
+    void readSome(QSslSocket* socket, QByteArray& buffer)
+    {
+        buffer += socket->readAll();
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        const QList<QByteArray> first = lines.takeFirst().trimmed().split(' ');
+        UploaderTestRequest request;
+        request.method = first.value(0);
+        request.path = first.value(1);
+        for (const QByteArray& line : lines) {
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.clear();
+        requests << request;
+        const UploaderTestReply reply = handler ? handler(request) : UploaderTestReply();
+        if (reply.stall)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: "
+                      + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+        socket->disconnectFromHost();
+    }
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+}
+
+class TestCsvUploader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::ensureLogger();
+        QVERIFY2(QSslSocket::supportsSsl(), "Qt has no TLS backend");
+        QFile certificate(QFINDTESTDATA("../logging/data/telemetry-test.crt"));
+        QFile key(QFINDTESTDATA("../logging/data/telemetry-test.key"));
+        QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+        m_certificate = QSslCertificate(&certificate, QSsl::Pem);
+        m_key = QSslKey(&key, QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!m_certificate.isNull() && !m_key.isNull());
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<UploaderTestServer>(m_certificate, m_key);
+        QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+        m_store = std::make_unique<AccountSettingsManager>();
+        m_store->createNewAccount(kUploaderAccount);
+        m_store->setUserName(kUploaderAccount, QStringLiteral("ann smith"));
+        m_store->setPassword(kUploaderAccount, QStringLiteral("p&ss=w rd"));
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void cloudRun()
+    {
+        m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/oauth2/token"));
+        m_store->setFarmsURL(kUploaderAccount, address("/users/me/farms"));
+        m_store->setUsersURL(kUploaderAccount, address("/users/me"));
+        m_store->setURL(kUploaderAccount, address("/farms/%1/sessions/import"));
+        m_server->handler = [](const UploaderTestRequest& request) {
+            UploaderTestReply reply;
+            if (request.path == "/timeZones")
+                reply.body = "{\"numberOfElements\":3}";
+            else if (request.path == "/oauth2/token")
+                reply.body = "{\"access_token\":\"AccessTok1\",\"refresh_token\":\"RefreshTok1\"}";
+            else if (request.path == "/users/me/farms")
+                reply.body = "{\"content\":[{\"id\":17,\"name\":\"North\"}]}";
+            else if (request.path == "/users/me")
+                reply.body = "{\"activeFarm\":{\"id\":17,\"name\":\"North\"}}";
+            else
+                reply.status = 201;
+            return reply;
+        };
+        auto service = QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71")));
+        CSVUploader uploader(m_store.get(), kUploaderAccount, service);
+        trust(uploader);
+
+        QSignalSpy reached(&uploader, &ICSVUploader::hostReached);
+        QVERIFY(uploader.testReachable());
+        QVERIFY(reached.wait(5000));
+        QSignalSpy valid(&uploader, &ICSVUploader::accountAuthenticated);
+        QVERIFY(uploader.validateAccount());
+        QVERIFY(valid.wait(5000));
+        QCOMPARE(m_store->accessToken(kUploaderAccount), QStringLiteral("AccessTok1"));
+        QCOMPARE(m_store->refreshToken(kUploaderAccount), QStringLiteral("RefreshTok1"));
+        QSignalSpy farms(&uploader, &ICSVUploader::getFarmsFinished);
+        QVERIFY(uploader.getFarms());
+        QVERIFY(farms.wait(5000));
+        QCOMPARE(m_store->availableFarms(kUploaderAccount), (QList<FarmData> {{"North", "17"}}));
+        QSignalSpy defaultFarm(&uploader, &ICSVUploader::getDefaultFarmFinished);
+        QVERIFY(uploader.getDefaultFarm());
+        QVERIFY(defaultFarm.wait(5000));
+        QCOMPARE(m_store->farmID(kUploaderAccount), QStringLiteral("17"));
+
+        QByteArray body("{\"Rows\":[]}");
+        QBuffer payload(&body);
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(done.wait(5000));
+
+        const QList<UploaderTestRequest>& seen = m_server->requests;
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen[0].method + " " + seen[0].path, QByteArray("GET /timeZones"));
+        QCOMPARE(seen[0].headers.value("accept"), QByteArray("application/json"));
+        QVERIFY(!seen[0].headers.contains("authorization"));
+        QCOMPARE(seen[1].method, QByteArray("POST"));
+        QCOMPARE(seen[1].body, "client_id=" + service->clientId().toLatin1()
+                                   + "&grant_type=password&username=ann%20smith&password=p%26ss%3Dw%20rd"
+                                     "&scope=offline_access");
+        QCOMPARE(seen[1].headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(seen[1].headers.value("user-agent"), QByteArray("LW71/4.8.2.12303 (Linux)"));
+        QVERIFY(!seen[1].headers.contains("authorization"));
+        QCOMPARE(seen[1].headers.value("accept-language"), QByteArray("en"));
+        for (int i : {2, 3, 4})
+            QCOMPARE(seen[i].headers.value("authorization"), QByteArray("Bearer AccessTok1"));
+        QCOMPARE(seen[4].method + " " + seen[4].path, QByteArray("POST /farms/17/sessions/import"));
+        QCOMPARE(seen[4].headers.value("content-type"), QByteArray("application/json"));
+        QCOMPARE(seen[4].body, body);
+
+        const QString log = TestSupport::logText();
+        for (const char* secret : {"AccessTok1", "RefreshTok1", "p&ss", "p%26ss"})
+            QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+    }
+
+    void basicUpload()
+    {
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "Ok", false}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        trust(uploader);
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        // A second upload while the first is outstanding is refused.
+        QVERIFY(!uploader.upload(QString(), QString(), &payload));
+        QVERIFY(!uploader.validateAccount());
+        QVERIFY(done.wait(5000));
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requests[0].headers.value("authorization"),
+                 "Basic " + QByteArray("ann smith:p&ss=w rd").toBase64());
+    }
+
+    void basicOverPlainHttpRefused()
+    {
+        m_store->setURL(kUploaderAccount, QStringLiteral("http://127.0.0.1:%1/v0/csv").arg(m_server->serverPort()));
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        QByteArray body("a");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed[0][0].toString(), CSVUploader::kPlainBasicRefused);
+        QTest::qWait(50);
+        QVERIFY(m_server->requests.isEmpty());
+    }
+
+    void errorTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("401") << 401 << QByteArray() << "Invalid Username/Password. Please try again.";
+        QTest::newRow("403") << 403 << QByteArray() << "Access denied";
+        QTest::newRow("404") << 404 << QByteArray() << "Content not found";
+        QTest::newRow("500") << 500 << QByteArray("internal") << "Unknown error";
+        QTest::newRow("307") << 307 << QByteArray("moved") << "<err>No direct connection to the Internet</err>";
+    }
+
+    void errorTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [status, body](const UploaderTestRequest&) { return UploaderTestReply {status, body, false}; };
+        auto* custom = new CustomUploadService;
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(custom));
+        trust(uploader);
+        QSignalSpy invalid(&uploader, &ICSVUploader::accountInvalid);
+        QVERIFY(uploader.validateAccount());
+        QVERIFY(invalid.wait(5000));
+        // The custom service's failed check keeps the text it was handed.
+        QCOMPARE(invalid[0][0].toString(), text);
+    }
+
+    void stalledUploadTimesOut()
+    {
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_store->setTestReachableURL(kUploaderAccount, address("/reach"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        uploader.setUploadWatchdogMs(300);
+        trust(uploader);
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
+    }
+
+    void untrustedCertificate()
+    {
+        m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
+        CSVUploader uploader(m_store.get(), kUploaderAccount,
+                             QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71"))));
+        QSignalSpy notReached(&uploader, &ICSVUploader::hostNotReachable);
+        QVERIFY(uploader.testReachable());
+        QVERIFY(notReached.wait(5000));
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(TestSupport::logText().contains(QLatin1String("SslHandshakeFailedError")));
+    }
+
+private:
+    QString address(const char* path) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_server->serverPort()).arg(QLatin1String(path));
+    }
+
+    void trust(CSVUploader& uploader) const
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setCaCertificates({m_certificate});
+        uploader.setSslConfiguration(configuration);
+    }
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    std::unique_ptr<UploaderTestServer> m_server;
+    std::unique_ptr<AccountSettingsManager> m_store;
+};
+
+QTEST_GUILESS_MAIN(TestCsvUploader)
+#include "tst_csvuploader.moc"
