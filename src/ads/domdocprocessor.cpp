@@ -5,11 +5,17 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/databasetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
 #include "field/field.h"
+#include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "quorvelapp.h"
 
 #include <QDomElement>
+#include <QTime>
 
 DomDocProcessor::~DomDocProcessor() = default;
 
@@ -208,6 +214,219 @@ qint64 AnimalsDomDocDeleteProcessor::getRowId(const AVMap& map)
 }
 
 int AnimalsDomDocDeleteProcessor::appendNewRow(const AVMap& map)
+{
+    if (map.isEmpty())
+        return kInvalid;
+    const qint64 id = getRowId(map);
+    rowList.append(map);
+    return id == -1 ? kRecordMissing : kSuccess;
+}
+
+SessionsDomDocProcessor::SessionsDomDocProcessor()
+    : m_fieldManager(QuorvelApp::instance().fieldManager())
+{
+    QV_ASSERT(m_fieldManager);
+}
+
+SessionsDomDocProcessor::~SessionsDomDocProcessor() = default;
+
+AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
+{
+    AVMap map;
+    QList<AVMap> weights;
+    const QDomElement record = node.toElement();
+    if (record.tagName() == ADSDocument::kSession) {
+        const ADSDocTagNameTableColumnNameMapper mapper(Database::kSessionTableName);
+        for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            if (tag == ADSDocument::kAnimals) {
+                for (QDomElement animal = child.firstChildElement(ADSDocument::kAnimal); !animal.isNull();
+                     animal = animal.nextSiblingElement(ADSDocument::kAnimal))
+                    weights.append(getWeightAttributes(animal));
+                continue;
+            }
+            const QString column = mapper.tag2column(tag);
+            if (!column.isEmpty())
+                map.insert(column, child.text());
+            else
+                QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getAttributesFromDom Unsupported tagName:"
+                                              << tag;
+        }
+    }
+    weightList.append(weights);
+    return map;
+}
+
+AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
+{
+    AVMap map;
+    const ADSDocTagNameTableColumnNameMapper mapper(Database::kWeightTableName);
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        const QString column = mapper.tag2column(tag);
+        if (tag == ADSDocument::kAnimalId) {
+            const QDomElement customId = child.firstChildElement(ADSDocument::kCustomId);
+            const QDomElement eid = child.firstChildElement(ADSDocument::kEid);
+            if (customId.isNull() && eid.isNull())
+                continue;
+            const qint64 byEid = (!eid.isNull() && animals) ? animals->lookupByEid(eid.text()) : -1;
+            qint64 id = byEid;
+            if (!customId.isNull()) {
+                const QString name = customId.firstChildElement(ADSDocument::kName).text();
+                const QString value = customId.firstChildElement(ADSDocument::kValue).text();
+                const FieldPtr field = m_fieldManager->getFieldByLabel(name);
+                if (field && field->isIDType() && !value.isEmpty() && animals) {
+                    const qint64 byCustom = animals->getPrimaryKeyCaseInsensitive(field->name(), value);
+                    if (byEid == byCustom || byCustom < 0)
+                        id = byEid;
+                    else if (byEid < 0)
+                        id = byCustom;
+                    else
+                        id = -1; // two different animals
+                }
+            }
+            map.insert(column, id < 0 ? qint64(-1) : id);
+        } else if (!column.isEmpty()) {
+            const QString text = child.text();
+            map.insert(column, column == WeightTableModel::kTimeStampColumnName ? _convertTimeToISO(text) : text);
+        } else if (tag == ADSDocument::kCustomSessionData) {
+            const QDomElement nameElement = child.firstChildElement(ADSDocument::kName);
+            const QDomElement valueElement = child.firstChildElement(ADSDocument::kValue);
+            if (nameElement.isNull() || valueElement.isNull())
+                continue;
+            const QString fieldName = nameElement.text();
+            FieldPtr field = m_fieldManager->getFieldByLabel(fieldName);
+            if (!field)
+                field = m_fieldManager->getField(fieldName, false);
+            if (field && field->location() == FieldLocation::WeightTable) {
+                if (fieldutils::isCustomFieldName(field->name(), FieldLocation::WeightTable))
+                    map.insert(field->name(), valueElement.text());
+                else
+                    QLOG(Log::Warning | Log::Scp)
+                        << "SessionsDomDocProcessor::getWeightAttributes Non custom fieldName:" << fieldName;
+            } else {
+                QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported fieldName:"
+                                              << fieldName;
+            }
+        } else if (tag == ADSDocument::kConditionScore) {
+            if (child.text().isEmpty())
+                continue;
+            const FieldPtr field = m_fieldManager->getFieldByLabel(QStringLiteral("C.Score"));
+            if (field)
+                map.insert(field->name(), child.text());
+        } else {
+            QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported tagName:" << tag;
+        }
+    }
+    return map;
+}
+
+QString SessionsDomDocProcessor::_convertTimeToISO(const QString& text)
+{
+    const QString lower = QString(text).remove(QLatin1Char('.')).toLower();
+    bool hourOk = false;
+    bool minuteOk = false;
+    bool secondOk = false;
+    int hour = lower.mid(0, 2).toInt(&hourOk);
+    const int minute = lower.mid(3, 2).toInt(&minuteOk);
+    const int second = lower.mid(6, 2).toInt(&secondOk);
+    // Two digits each: "3:15:00" does not read as a time.
+    const auto twoDigits = [&lower](int at) { return lower.size() >= at + 2 && lower.at(at).isDigit() && lower.at(at + 1).isDigit(); };
+    if (!hourOk || !minuteOk || !secondOk || !twoDigits(0) || !twoDigits(3) || !twoDigits(6) || hour > 23
+        || minute > 59 || second > 59)
+        return QString();
+    if (lower.contains(QLatin1String("pm")) && hour < 12)
+        hour += 12;
+    else if (lower.contains(QLatin1String("am")) && hour == 12)
+        hour = 0; // twelve in the morning is midnight
+    return QTime(hour, minute, second).toString(QStringLiteral("HH:mm:ss"));
+}
+
+qint64 SessionsDomDocProcessor::getRowId(const AVMap& map)
+{
+    const auto entry = map.constFind(SessionTableModel::kSessionIdColumnName);
+    if (entry == map.cend())
+        return -1;
+    bool ok = false;
+    const qint64 id = entry.value().toString().toLongLong(&ok);
+    if (!ok) {
+        QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getRowId SessionId" << entry.value().toString()
+                                      << "cannot be converted into an interger.";
+        return -1;
+    }
+    if (id == -1)
+        return -1;
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
+                                  .arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    const qint64 count = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, {id}));
+    return count >= 1 ? id : -1;
+}
+
+bool SessionsDomDocUpdateProcessor::setSpecifiedInternalID(const QString& path)
+{
+    m_specifiedSessionId = getSessionidFromURL(path);
+    m_specifiedAnimalId = getAnimalidFromURL(path);
+    return true;
+}
+
+QString SessionsDomDocUpdateProcessor::getSessionidFromURL(const QString& path)
+{
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int at = segments.value(0) == QLatin1String("merge") ? 2 : 1;
+    return segments.value(at);
+}
+
+QString SessionsDomDocUpdateProcessor::getAnimalidFromURL(const QString& path)
+{
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int expected = segments.value(0) == QLatin1String("merge") ? 6 : 5;
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    if (segments.size() != expected || !animals)
+        return QString();
+    const QString kind = segments.at(expected - 2);
+    const QString value = segments.at(expected - 1);
+    qint64 id = -1;
+    if (kind == QLatin1String("eid"))
+        id = animals->lookupByEid(value);
+    else if (kind == QLatin1String("vid"))
+        id = animals->lookupByVid(value);
+    return id >= 0 ? QString::number(id) : QString();
+}
+
+bool SessionsDomDocUpdateProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
+{
+    if (m_specifiedSessionId.isEmpty())
+        return false;
+    const auto entry = map.constFind(SessionTableModel::kSessionIdColumnName);
+    if (entry != map.cend() && entry.value().toString() != m_specifiedSessionId)
+        return true;
+    if (entry == map.cend())
+        map.insert(SessionTableModel::kSessionIdColumnName, m_specifiedSessionId);
+    filterAnimals();
+    return false;
+}
+
+void SessionsDomDocUpdateProcessor::cleanUpIfFiltered(const AVMap&)
+{
+    QV_ASSERT(!weightList.isEmpty());
+    weightList.removeLast();
+}
+
+void SessionsDomDocUpdateProcessor::filterAnimals()
+{
+    if (m_specifiedAnimalId.isEmpty())
+        return;
+    QV_ASSERT(!weightList.isEmpty());
+    QList<AVMap> kept;
+    for (const AVMap& weight : qAsConst(weightList.last())) {
+        if (weight.value(WeightTableModel::kAnimalIdColumnName).toString() == m_specifiedAnimalId)
+            kept.append(weight);
+    }
+    weightList.last() = kept;
+}
+
+int SessionsDomDocUpdateProcessor::appendNewRow(const AVMap& map)
 {
     if (map.isEmpty())
         return kInvalid;

@@ -97,3 +97,46 @@ public:
     qint64 getRowId(const AVMap& map) override;
     int appendNewRow(const AVMap& map) override;
 };
+
+// Creating sessions: one session map per "ads:session" in rowList and, at the
+// same position of weightList, the weight-record maps of its animals.
+class SessionsDomDocProcessor : public DomDocProcessor
+{
+public:
+    SessionsDomDocProcessor();
+    ~SessionsDomDocProcessor() override;
+
+    AVMap getAttributesFromDom(const QDomNode& node) override;
+    AVMap getWeightAttributes(const QDomNode& node);
+    qint64 getRowId(const AVMap& map) override;
+
+    // A time text as "HH:mm:ss"; empty when it does not read as a time.
+    static QString _convertTimeToISO(const QString& text);
+
+    QList<QList<AVMap>> weightList;
+
+protected:
+    IFieldManager* m_fieldManager;
+};
+
+// Updating, merging and deleting sessions; the request path may restrict the
+// document to one session and one animal of it.
+class SessionsDomDocUpdateProcessor : public SessionsDomDocProcessor
+{
+public:
+    bool setSpecifiedInternalID(const QString& path) override;
+    bool isFilteredBySpecifiedInternalID(AVMap& map) override;
+    void cleanUpIfFiltered(const AVMap& map) override;
+    int appendNewRow(const AVMap& map) override;
+
+    static QString getSessionidFromURL(const QString& path);
+    static QString getAnimalidFromURL(const QString& path);
+    void filterAnimals();
+
+    QString specifiedSessionId() const { return m_specifiedSessionId; }
+    QString specifiedAnimalId() const { return m_specifiedAnimalId; }
+
+private:
+    QString m_specifiedSessionId;
+    QString m_specifiedAnimalId;
+};
