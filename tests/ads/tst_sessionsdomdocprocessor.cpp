@@ -46,7 +46,7 @@ private:
 
 void TestSessionsDomDocProcessor::init()
 {
-    if (!m_unit.prepare({"settlesAnimals", "codesAndPathFilter"}))
+    if (!m_unit.prepare({"convertsTimes", "settlesAnimals", "codesAndPathFilter"}))
         return;
     QVERIFY(m_unit->isOpen());
     m_session = m_unit->addSession(QStringLiteral("Stored"), QDate(2024, 3, 1));
