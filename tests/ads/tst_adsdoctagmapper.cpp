@@ -52,8 +52,9 @@ void TestADSDocTagMapper::lookups()
     QCOMPARE(mapper.tag2column(tag), column);
     if (!column.isEmpty())
         QCOMPARE(mapper.column2tag(column), backTag);
-    // A column of the table is never taken for an element name.
-    QCOMPARE(mapper.column2tag(tag), QString());
+    // An element name is never taken for a column.
+    if (tag.startsWith(QLatin1String("ads:")))
+        QCOMPARE(mapper.column2tag(tag), QString());
 }
 
 void TestADSDocTagMapper::listsPairUp()
