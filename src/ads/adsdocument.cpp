@@ -1,11 +1,14 @@
 #include "ads/adsdocument.h"
 
+#include "ads/domdocprocessor.h"
+#include "ads/fieldvalidator.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 // Indentation of exported documents: one space per level.
@@ -179,4 +182,71 @@ QDateTime InterOpUtils::getDateFromAnyFormats(const QString& text, IRegionalSett
         return result;
     }
     return QDateTime();
+}
+
+bool ADSDocument::parsePostedBody(const QByteArray& body, QDomDocument* document)
+{
+    // A first pass with the stream reader refuses what the DOM parser would
+    // otherwise act on (declarations, entities) or recurse on (deep nesting).
+    QXmlStreamReader reader(body);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused a document type declaration";
+            return false;
+        case QXmlStreamReader::EntityReference:
+            QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused an entity reference";
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxPostedDepth) {
+                QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused nesting deeper than"
+                                              << kMaxPostedDepth;
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody not well-formed:" << reader.errorString()
+                                      << "at line" << reader.lineNumber();
+        return false;
+    }
+    QString error;
+    int line = 0;
+    if (!document->setContent(body, false, &error, &line)) {
+        QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody not well-formed:" << error << "at line" << line;
+        *document = QDomDocument();
+        return false;
+    }
+    return true;
+}
+
+int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* processor)
+{
+    QV_ASSERT(processor);
+    const QDomElement body = document.firstChildElement(kBody);
+    if (body.isNull())
+        return DomDocProcessor::kInvalid;
+    const int result = processor->processDomNode(body, 1);
+    if (result != DomDocProcessor::kSuccess)
+        return result;
+    for (const AVMap& row : qAsConst(processor->rowList)) {
+        if (!FieldValidator::validate(row))
+            return DomDocProcessor::kInvalid;
+    }
+    return DomDocProcessor::kSuccess;
+}
+
+int ADSDocument::_processXML(const QByteArray& body, DomDocProcessor* processor)
+{
+    QDomDocument document;
+    if (!parsePostedBody(body, &document))
+        return DomDocProcessor::kInvalid;
+    return _processXML(document, processor);
 }

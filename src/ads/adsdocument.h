@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QString>
 
+class DomDocProcessor;
 class IRegionalSettingsModel;
 
 // The envelope shared by every animal data document: the XML declaration, the
@@ -127,6 +128,21 @@ public:
     static void setSafeAttribute(QDomElement element, const QString& name, const QString& value);
     // Whether the name can stand as an "ads:" element name of a document.
     static bool isTagName(const QString& name);
+
+    // The deepest element nesting a posted document may have.
+    static constexpr int kMaxPostedDepth = 32;
+    // Reads a posted body into document. Refuses (false, logged) anything not
+    // well-formed, any DOCTYPE or entity declaration or entity reference (no
+    // entity is ever expanded, nothing external is read) and nesting deeper
+    // than kMaxPostedDepth. Every posted body is read through here.
+    static bool parsePostedBody(const QByteArray& body, QDomDocument* document);
+    // Walks the document's "ads:body" with the processor and validates every
+    // accepted record: 0, 2 for no body or an invalid record, or the
+    // processor's own code. The records stay in the processor's rowList.
+    static int _processXML(const QDomDocument& document, DomDocProcessor* processor);
+    // The same for a posted body; a refused body gives 2 before the
+    // processor runs.
+    static int _processXML(const QByteArray& body, DomDocProcessor* processor);
 
     // An empty document ready to be filled. A default-constructed one is
     // null: each copy handed to a writer would make a document of its own.

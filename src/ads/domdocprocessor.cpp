@@ -1,0 +1,436 @@
+#include "ads/domdocprocessor.h"
+
+#include "ads/adsdoctagmapper.h"
+#include "ads/adsdocument.h"
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "field/field.h"
+#include "field/fieldutils.h"
+#include "field/ifieldmanager.h"
+#include "logging/debuglogger.h"
+#include "quorvelapp.h"
+
+#include <QDomElement>
+#include <QTime>
+
+DomDocProcessor::~DomDocProcessor() = default;
+
+const QStringList& DomDocProcessor::locationList()
+{
+    static const QStringList names{ADSDocument::kSessions, ADSDocument::kAnimals, ADSDocument::kTraits,
+                                   ADSDocument::kTreatments};
+    return names;
+}
+
+const QStringList& DomDocProcessor::typeList()
+{
+    static const QStringList names{ADSDocument::kLOV,    ADSDocument::kNumeric, ADSDocument::kText,
+                                   ADSDocument::kDateTrait, ADSDocument::kAnimal, ADSDocument::kSession,
+                                   ADSDocument::kTreatment};
+    return names;
+}
+
+int DomDocProcessor::processDomNode(const QDomNode& node, int level)
+{
+    const QString name = node.isElement() ? node.toElement().tagName() : QString();
+    if (name == ADSDocument::kBody) {
+        if (level != 1)
+            return kInvalid;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!child.isElement() || !locationList().contains(child.toElement().tagName()))
+                continue;
+            const int result = processDomNode(child, 2);
+            if (result != kSuccess)
+                return result;
+        }
+        return kSuccess;
+    }
+    if (locationList().contains(name)) {
+        if (level != 2)
+            return kInvalid;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            const int result = processDomNode(child, 3);
+            if (result != kSuccess)
+                return result;
+        }
+        return kSuccess;
+    }
+    if (typeList().contains(name)) {
+        if (level != 3)
+            return kInvalid;
+        AVMap map = getAttributesFromDom(node);
+        if (isFilteredBySpecifiedInternalID(map)) {
+            cleanUpIfFiltered(map);
+            return kSuccess;
+        }
+        return appendNewRow(map);
+    }
+    QLOG(Log::Warning | Log::Scp) << "DomDocProcessor::processDomNode UNSUPPORTED DOM TAG:"
+                                  << (name.isEmpty() ? node.nodeName() : name);
+    return kSuccess;
+}
+
+bool DomDocProcessor::setSpecifiedInternalID(const QString&)
+{
+    return true;
+}
+
+void DomDocProcessor::cleanUpIfFiltered(const AVMap&) {}
+
+int DomDocProcessor::appendNewRow(const AVMap& map)
+{
+    if (map.isEmpty())
+        return kInvalid;
+    const qint64 id = getRowId(map);
+    rowList.append(map);
+    if (id == -2)
+        return kRepeatedIdentifier;
+    return id == -1 ? kSuccess : kRecordExists;
+}
+
+bool DomDocProcessor::isFilteredBySpecifiedInternalID(AVMap&)
+{
+    return false;
+}
+
+AnimalsDomDocProcessor::AnimalsDomDocProcessor(IFieldManager* fieldManager)
+    : m_fieldManager(fieldManager)
+{
+    QV_ASSERT(m_fieldManager);
+    const QList<FieldPtr> fields = m_fieldManager->getFields(FieldLocation::AnimalTable);
+    for (const FieldPtr& field : fields) {
+        if (field && field->isIDType() && !m_idColumnNames.contains(field->name()))
+            m_idColumnNames.append(field->name());
+    }
+    if (!m_idColumnNames.contains(AnimalTableModel::kAnimalIdColumnName))
+        m_idColumnNames.append(AnimalTableModel::kAnimalIdColumnName);
+    m_animalTable = std::make_unique<DatabaseTable>(Database::kAnimalTableName, m_fieldManager, nullptr);
+}
+
+AnimalsDomDocProcessor::~AnimalsDomDocProcessor() = default;
+
+AVMap AnimalsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
+{
+    AVMap map;
+    const QDomElement record = node.toElement();
+    if (record.tagName() != ADSDocument::kAnimal)
+        return map;
+    const ADSDocTagNameTableColumnNameMapper mapper(Database::kAnimalTableName);
+    for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        const QString column = mapper.tag2column(tag);
+        if (!column.isEmpty()) {
+            map.insert(column, child.text());
+        } else if (tag == ADSDocument::kCustomLifeTimeData) {
+            const QDomElement nameElement = child.firstChildElement(ADSDocument::kName);
+            const QDomElement valueElement = child.firstChildElement(ADSDocument::kValue);
+            if (nameElement.isNull() || valueElement.isNull())
+                continue;
+            const QString fieldName = nameElement.text();
+            FieldPtr field = m_fieldManager->getFieldByLabel(fieldName);
+            if (!field)
+                field = m_fieldManager->getField(fieldName, false);
+            if (field && field->location() == FieldLocation::AnimalTable)
+                map.insert(field->name(), valueElement.text());
+            else
+                QLOG(Log::Warning | Log::Scp) << "AnimalsDomDocProcessor::getAttributesFromDom Unsupported fieldName:"
+                                              << fieldName;
+        } else {
+            QLOG(Log::Warning | Log::Scp) << "AnimalsDomDocProcessor::getAttributesFromDom Unsupported tagName:" << tag;
+        }
+    }
+    return map;
+}
+
+qint64 AnimalsDomDocProcessor::getRowId(const AVMap& map)
+{
+    return findStoredAnimal(map, true);
+}
+
+qint64 AnimalsDomDocProcessor::findStoredAnimal(const AVMap& map, bool checkDocument)
+{
+    // "animalid" first, then "eid", then the other ID columns in field order;
+    // the order sticks for later records.
+    const QString& eid = AnimalTableModel::kEIDColumnName;
+    const QString& animalId = AnimalTableModel::kAnimalIdColumnName;
+    if (map.contains(eid) && m_idColumnNames.contains(eid))
+        m_idColumnNames.move(m_idColumnNames.indexOf(eid), 0);
+    if (map.contains(animalId) && m_idColumnNames.contains(animalId))
+        m_idColumnNames.move(m_idColumnNames.indexOf(animalId), 0);
+    for (const QString& column : qAsConst(m_idColumnNames)) {
+        const auto entry = map.constFind(column);
+        if (entry == map.cend())
+            continue;
+        const qint64 id = m_animalTable->getPrimaryKeyCaseInsensitive(column, entry.value());
+        if (id >= 0)
+            return id;
+        if (checkDocument) {
+            for (const AVMap& earlier : qAsConst(rowList)) {
+                const auto other = earlier.constFind(column);
+                if (other != earlier.cend() && other.value() == entry.value())
+                    return -2;
+            }
+        }
+    }
+    return -1;
+}
+
+AnimalsDomDocUpdateProcessor::AnimalsDomDocUpdateProcessor(IFieldManager* fieldManager)
+    : AnimalsDomDocProcessor(fieldManager)
+{
+}
+
+int AnimalsDomDocUpdateProcessor::appendNewRow(const AVMap& map)
+{
+    if (map.isEmpty())
+        return kInvalid;
+    // An update finds its animal only through the other identifier columns.
+    AVMap copy = map;
+    copy.remove(AnimalTableModel::kAnimalIdColumnName);
+    const qint64 id = getRowId(copy);
+    rowList.append(copy);
+    if (id == -1) {
+        for (const QString& column : qAsConst(m_idColumnNames)) {
+            if (map.contains(column))
+                return kRecordMissing;
+        }
+        return kNoIdentifier;
+    }
+    return kSuccess;
+}
+
+AnimalsDomDocDeleteProcessor::AnimalsDomDocDeleteProcessor(IFieldManager* fieldManager)
+    : AnimalsDomDocProcessor(fieldManager)
+{
+}
+
+qint64 AnimalsDomDocDeleteProcessor::getRowId(const AVMap& map)
+{
+    return findStoredAnimal(map, false);
+}
+
+int AnimalsDomDocDeleteProcessor::appendNewRow(const AVMap& map)
+{
+    if (map.isEmpty())
+        return kInvalid;
+    const qint64 id = getRowId(map);
+    rowList.append(map);
+    return id == -1 ? kRecordMissing : kSuccess;
+}
+
+SessionsDomDocProcessor::SessionsDomDocProcessor()
+    : m_fieldManager(QuorvelApp::instance().fieldManager())
+{
+    QV_ASSERT(m_fieldManager);
+}
+
+SessionsDomDocProcessor::~SessionsDomDocProcessor() = default;
+
+AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
+{
+    AVMap map;
+    QList<AVMap> weights;
+    const QDomElement record = node.toElement();
+    if (record.tagName() == ADSDocument::kSession) {
+        const ADSDocTagNameTableColumnNameMapper mapper(Database::kSessionTableName);
+        for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            if (tag == ADSDocument::kAnimals) {
+                for (QDomElement animal = child.firstChildElement(ADSDocument::kAnimal); !animal.isNull();
+                     animal = animal.nextSiblingElement(ADSDocument::kAnimal))
+                    weights.append(getWeightAttributes(animal));
+                continue;
+            }
+            const QString column = mapper.tag2column(tag);
+            if (!column.isEmpty())
+                map.insert(column, child.text());
+            else
+                QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getAttributesFromDom Unsupported tagName:"
+                                              << tag;
+        }
+    }
+    weightList.append(weights);
+    return map;
+}
+
+AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
+{
+    AVMap map;
+    const ADSDocTagNameTableColumnNameMapper mapper(Database::kWeightTableName);
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        const QString column = mapper.tag2column(tag);
+        if (tag == ADSDocument::kAnimalId) {
+            const QDomElement customId = child.firstChildElement(ADSDocument::kCustomId);
+            const QDomElement eid = child.firstChildElement(ADSDocument::kEid);
+            if (customId.isNull() && eid.isNull())
+                continue;
+            const qint64 byEid = (!eid.isNull() && animals) ? animals->lookupByEid(eid.text()) : -1;
+            qint64 id = byEid;
+            if (!customId.isNull()) {
+                const QString name = customId.firstChildElement(ADSDocument::kName).text();
+                const QString value = customId.firstChildElement(ADSDocument::kValue).text();
+                const FieldPtr field = m_fieldManager->getFieldByLabel(name);
+                if (field && field->isIDType() && !value.isEmpty() && animals) {
+                    const qint64 byCustom = animals->getPrimaryKeyCaseInsensitive(field->name(), value);
+                    if (byEid == byCustom || byCustom < 0)
+                        id = byEid;
+                    else if (byEid < 0)
+                        id = byCustom;
+                    else
+                        id = -1; // two different animals
+                }
+            }
+            map.insert(column, id < 0 ? qint64(-1) : id);
+        } else if (!column.isEmpty()) {
+            const QString text = child.text();
+            map.insert(column, column == WeightTableModel::kTimeStampColumnName ? _convertTimeToISO(text) : text);
+        } else if (tag == ADSDocument::kCustomSessionData) {
+            const QDomElement nameElement = child.firstChildElement(ADSDocument::kName);
+            const QDomElement valueElement = child.firstChildElement(ADSDocument::kValue);
+            if (nameElement.isNull() || valueElement.isNull())
+                continue;
+            const QString fieldName = nameElement.text();
+            FieldPtr field = m_fieldManager->getFieldByLabel(fieldName);
+            if (!field)
+                field = m_fieldManager->getField(fieldName, false);
+            if (field && field->location() == FieldLocation::WeightTable) {
+                if (fieldutils::isCustomFieldName(field->name(), FieldLocation::WeightTable))
+                    map.insert(field->name(), valueElement.text());
+                else
+                    QLOG(Log::Warning | Log::Scp)
+                        << "SessionsDomDocProcessor::getWeightAttributes Non custom fieldName:" << fieldName;
+            } else {
+                QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported fieldName:"
+                                              << fieldName;
+            }
+        } else if (tag == ADSDocument::kConditionScore) {
+            if (child.text().isEmpty())
+                continue;
+            const FieldPtr field = m_fieldManager->getFieldByLabel(QStringLiteral("C.Score"));
+            if (field)
+                map.insert(field->name(), child.text());
+        } else {
+            QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported tagName:" << tag;
+        }
+    }
+    return map;
+}
+
+QString SessionsDomDocProcessor::_convertTimeToISO(const QString& text)
+{
+    const QString lower = QString(text).remove(QLatin1Char('.')).toLower();
+    bool hourOk = false;
+    bool minuteOk = false;
+    bool secondOk = false;
+    int hour = lower.mid(0, 2).toInt(&hourOk);
+    const int minute = lower.mid(3, 2).toInt(&minuteOk);
+    const int second = lower.mid(6, 2).toInt(&secondOk);
+    // Two digits each: "3:15:00" does not read as a time.
+    const auto twoDigits = [&lower](int at) { return lower.size() >= at + 2 && lower.at(at).isDigit() && lower.at(at + 1).isDigit(); };
+    if (!hourOk || !minuteOk || !secondOk || !twoDigits(0) || !twoDigits(3) || !twoDigits(6) || hour > 23
+        || minute > 59 || second > 59)
+        return QString();
+    if (lower.contains(QLatin1String("pm")) && hour < 12)
+        hour += 12;
+    else if (lower.contains(QLatin1String("am")) && hour == 12)
+        hour = 0; // twelve in the morning is midnight
+    return QTime(hour, minute, second).toString(QStringLiteral("HH:mm:ss"));
+}
+
+qint64 SessionsDomDocProcessor::getRowId(const AVMap& map)
+{
+    const auto entry = map.constFind(SessionTableModel::kSessionIdColumnName);
+    if (entry == map.cend())
+        return -1;
+    bool ok = false;
+    const qint64 id = entry.value().toString().toLongLong(&ok);
+    if (!ok) {
+        QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getRowId SessionId" << entry.value().toString()
+                                      << "cannot be converted into an interger.";
+        return -1;
+    }
+    if (id == -1)
+        return -1;
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
+                                  .arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    const qint64 count = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, {id}));
+    return count >= 1 ? id : -1;
+}
+
+bool SessionsDomDocUpdateProcessor::setSpecifiedInternalID(const QString& path)
+{
+    m_specifiedSessionId = getSessionidFromURL(path);
+    m_specifiedAnimalId = getAnimalidFromURL(path);
+    return true;
+}
+
+QString SessionsDomDocUpdateProcessor::getSessionidFromURL(const QString& path)
+{
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int at = segments.value(0) == QLatin1String("merge") ? 2 : 1;
+    return segments.value(at);
+}
+
+QString SessionsDomDocUpdateProcessor::getAnimalidFromURL(const QString& path)
+{
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int expected = segments.value(0) == QLatin1String("merge") ? 6 : 5;
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    if (segments.size() != expected || !animals)
+        return QString();
+    const QString kind = segments.at(expected - 2);
+    const QString value = segments.at(expected - 1);
+    qint64 id = -1;
+    if (kind == QLatin1String("eid"))
+        id = animals->lookupByEid(value);
+    else if (kind == QLatin1String("vid"))
+        id = animals->lookupByVid(value);
+    return id >= 0 ? QString::number(id) : QString();
+}
+
+bool SessionsDomDocUpdateProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
+{
+    if (m_specifiedSessionId.isEmpty())
+        return false;
+    const auto entry = map.constFind(SessionTableModel::kSessionIdColumnName);
+    if (entry != map.cend() && entry.value().toString() != m_specifiedSessionId)
+        return true;
+    if (entry == map.cend())
+        map.insert(SessionTableModel::kSessionIdColumnName, m_specifiedSessionId);
+    filterAnimals();
+    return false;
+}
+
+void SessionsDomDocUpdateProcessor::cleanUpIfFiltered(const AVMap&)
+{
+    QV_ASSERT(!weightList.isEmpty());
+    weightList.removeLast();
+}
+
+void SessionsDomDocUpdateProcessor::filterAnimals()
+{
+    if (m_specifiedAnimalId.isEmpty())
+        return;
+    QV_ASSERT(!weightList.isEmpty());
+    QList<AVMap> kept;
+    for (const AVMap& weight : qAsConst(weightList.last())) {
+        if (weight.value(WeightTableModel::kAnimalIdColumnName).toString() == m_specifiedAnimalId)
+            kept.append(weight);
+    }
+    weightList.last() = kept;
+}
+
+int SessionsDomDocUpdateProcessor::appendNewRow(const AVMap& map)
+{
+    if (map.isEmpty())
+        return kInvalid;
+    const qint64 id = getRowId(map);
+    rowList.append(map);
+    return id == -1 ? kRecordMissing : kSuccess;
+}

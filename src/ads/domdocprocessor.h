@@ -1,0 +1,142 @@
+#pragma once
+
+#include "database/idatabasetable.h"
+
+#include <QDomNode>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DatabaseTable;
+class IFieldManager;
+
+// Reads the body of a posted animal data document into one record map per
+// record element, keyed by column name. A processor only reads the database.
+//
+// Result codes passed back for a posted document:
+//   0 success, 1 record exists, 2 invalid document/record/field, 3 create
+//   failed, 4 update failed, 5 delete failed, 6 weight record refers to a
+//   missing animal or another session's weight, 7 record does not exist,
+//   8 capacity exceeded, 9 no identifier, 10 identifier repeated.
+class DomDocProcessor
+{
+public:
+    enum Result {
+        kSuccess = 0,
+        kRecordExists = 1,
+        kInvalid = 2,
+        kCreateFailed = 3,
+        kUpdateFailed = 4,
+        kDeleteFailed = 5,
+        kUnknownReference = 6,
+        kRecordMissing = 7,
+        kCapacityExceeded = 8,
+        kNoIdentifier = 9,
+        kRepeatedIdentifier = 10,
+    };
+
+    DomDocProcessor() = default;
+    virtual ~DomDocProcessor();
+    DomDocProcessor(const DomDocProcessor&) = delete;
+    DomDocProcessor& operator=(const DomDocProcessor&) = delete;
+
+    // The walk from "ads:body" at level 1; stops at the first non-zero code.
+    int processDomNode(const QDomNode& node, int level);
+
+    virtual bool setSpecifiedInternalID(const QString& path);
+    virtual AVMap getAttributesFromDom(const QDomNode& node) = 0;
+    // The row id of the stored record; -1 none, -2 repeated in the document.
+    virtual qint64 getRowId(const AVMap& map) = 0;
+    virtual void cleanUpIfFiltered(const AVMap& map);
+    virtual int appendNewRow(const AVMap& map);
+    virtual bool isFilteredBySpecifiedInternalID(AVMap& map);
+
+    static const QStringList& locationList();
+    static const QStringList& typeList();
+
+    QList<AVMap> rowList;
+};
+
+// Creating animals; finding an animal from a path.
+class AnimalsDomDocProcessor : public DomDocProcessor
+{
+public:
+    explicit AnimalsDomDocProcessor(IFieldManager* fieldManager);
+    ~AnimalsDomDocProcessor() override;
+
+    AVMap getAttributesFromDom(const QDomNode& node) override;
+    qint64 getRowId(const AVMap& map) override;
+
+    const QStringList& idColumnNames() const { return m_idColumnNames; }
+
+protected:
+    qint64 findStoredAnimal(const AVMap& map, bool checkDocument);
+
+    IFieldManager* m_fieldManager;
+    QStringList m_idColumnNames;
+
+private:
+    std::unique_ptr<DatabaseTable> m_animalTable;
+};
+
+// Updating and merging existing animals.
+class AnimalsDomDocUpdateProcessor : public AnimalsDomDocProcessor
+{
+public:
+    explicit AnimalsDomDocUpdateProcessor(IFieldManager* fieldManager);
+    int appendNewRow(const AVMap& map) override;
+};
+
+// Deleting animals.
+class AnimalsDomDocDeleteProcessor : public AnimalsDomDocProcessor
+{
+public:
+    explicit AnimalsDomDocDeleteProcessor(IFieldManager* fieldManager);
+    qint64 getRowId(const AVMap& map) override;
+    int appendNewRow(const AVMap& map) override;
+};
+
+// Creating sessions: one session map per "ads:session" in rowList and, at the
+// same position of weightList, the weight-record maps of its animals.
+class SessionsDomDocProcessor : public DomDocProcessor
+{
+public:
+    SessionsDomDocProcessor();
+    ~SessionsDomDocProcessor() override;
+
+    AVMap getAttributesFromDom(const QDomNode& node) override;
+    AVMap getWeightAttributes(const QDomNode& node);
+    qint64 getRowId(const AVMap& map) override;
+
+    // A time text as "HH:mm:ss"; empty when it does not read as a time.
+    static QString _convertTimeToISO(const QString& text);
+
+    QList<QList<AVMap>> weightList;
+
+protected:
+    IFieldManager* m_fieldManager;
+};
+
+// Updating, merging and deleting sessions; the request path may restrict the
+// document to one session and one animal of it.
+class SessionsDomDocUpdateProcessor : public SessionsDomDocProcessor
+{
+public:
+    bool setSpecifiedInternalID(const QString& path) override;
+    bool isFilteredBySpecifiedInternalID(AVMap& map) override;
+    void cleanUpIfFiltered(const AVMap& map) override;
+    int appendNewRow(const AVMap& map) override;
+
+    static QString getSessionidFromURL(const QString& path);
+    static QString getAnimalidFromURL(const QString& path);
+    void filterAnimals();
+
+    QString specifiedSessionId() const { return m_specifiedSessionId; }
+    QString specifiedAnimalId() const { return m_specifiedAnimalId; }
+
+private:
+    QString m_specifiedSessionId;
+    QString m_specifiedAnimalId;
+};
