@@ -227,7 +227,8 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     off->action()->setEnabled(false);
     openScreen();
     m_fixture->press(Qt::Key_F8);
-    // Rows: heading, Sort, Disabled, heading, Find, Last.
+    // Rows: heading, Sort, Disabled, heading, Find, Last, and the common
+    // "Settings..." entry.
     QCOMPARE(selectedRow(), 1);
     m_fixture->press(Qt::Key_Up);
     QCOMPARE(selectedRow(), 1);
@@ -236,7 +237,10 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     m_fixture->press(Qt::Key_Down);
     QCOMPARE(selectedRow(), 5);
     m_fixture->press(Qt::Key_Down);
-    QCOMPARE(selectedRow(), 5);
+    QCOMPARE(selectedRow(), 6);
+    m_fixture->press(Qt::Key_Down);
+    QCOMPARE(selectedRow(), 6);
+    m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     QCOMPARE(selectedRow(), 1);
@@ -384,11 +388,12 @@ void TestContextMenu::placementCentred()
     const QRect placed = column()->geometry();
     QCOMPARE(placed.x(), (menu->width() - placed.width()) / 2);
     QCOMPARE(placed.y(), (menu->height() - placed.height()) / 2);
-    // Narrow entries: a third of the window wide; four rows high.
+    // Narrow entries: a third of the window wide; five rows high (a heading,
+    // three entries and the common "Settings...").
     QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
     const int rowHeight = QFontMetrics(column()->listView()->font()).height();
     QCOMPARE(column()->totalMenuHeight(),
-             4 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
+             5 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
 }
 
 void TestContextMenu::placementBesideAnAnchor_data()

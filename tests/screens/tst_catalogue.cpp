@@ -3,6 +3,9 @@
 // the wide soft-key column, the telemetry record of the service pages, and
 // its clone; a prototype without a window places and sets nothing.
 
+#include "database/weightrecordinghistorymodel.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "hardware/iwifimanager.h"
 #include "layoutstrategy/aboutscreenlayoutstrategy.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
@@ -246,10 +249,16 @@ void TestCatalogue::initTestCase()
     m_fixture = std::make_unique<ScreensFixture>();
     m_wifi = std::make_unique<ScreensWiFiDouble>();
     Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
+    // The session animals page shows the current session's records.
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    if (!CurrentSessionModel::_instance)
+        CurrentSessionModel::Initialise(this);
+    WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(), app.securityManager());
 }
 
 void TestCatalogue::cleanupTestCase()
 {
+    WeightRecordingHistoryModel::m_instance.reset();
     m_fixture.reset();
     m_wifi.reset();
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(false);
