@@ -67,7 +67,7 @@ void TestTraitExporter::init()
         const char* label;
         FieldType type;
         int maxLength;
-    } made[] = {
+    } wanted[] = {
         {FieldLocation::AnimalTable, "Paddock <&>", FieldType::General, 12},
         {FieldLocation::AnimalTable, "Sex", FieldType::General, 1},
         {FieldLocation::AnimalTable, "Ear tag", FieldType::General, 16},
@@ -81,12 +81,13 @@ void TestTraitExporter::init()
         {FieldLocation::WeightTable, "Old gain", FieldType::Historic, 8},
     };
     IFieldAttributeTable* catalogue = m_unit->app()->fieldAttributeTable();
-    for (const auto& spec : made) {
-        FieldPtr made = m_unit->addField(spec.location, QString::fromUtf8(spec.label), spec.type);
-        QVERIFY2(made, spec.label);
-        QVERIFY(catalogue->setAttributes(made->name(), {{IFieldAttributeTable::kMaxInputLengthColumnName, spec.maxLength}}));
-        made->refresh();
-        m_fields.insert(made->longLabel(), made);
+    for (const auto& trait : wanted) {
+        FieldPtr added = m_unit->addField(trait.location, QString::fromUtf8(trait.label), trait.type);
+        QVERIFY2(added, trait.label);
+        QVERIFY(catalogue->setAttributes(added->name(),
+                                         {{IFieldAttributeTable::kMaxInputLengthColumnName, trait.maxLength}}));
+        added->refresh();
+        m_fields.insert(added->longLabel(), added);
     }
     field("Coat")->setListOfValues({"Red", "Black & tan"});
     field("Ear tag")->setIDType(true);
