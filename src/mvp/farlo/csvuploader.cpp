@@ -48,6 +48,16 @@ QNetworkRequest CSVUploader::baseRequest(const QString& url) const
     return request;
 }
 
+QNetworkRequest CSVUploader::accountReadRequest(const QString& url) const
+{
+    QNetworkRequest request = baseRequest(url);
+    request.setRawHeader("Authorization", "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
+    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
+    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    return request;
+}
+
 QByteArray CSVUploader::basicAuthorisation() const
 {
     const QString credentials = QStringLiteral("%1:%2")
@@ -143,11 +153,7 @@ bool CSVUploader::getFarms()
     if (url.isEmpty())
         return true;
     startRequest();
-    QNetworkRequest request = baseRequest(url);
-    request.setRawHeader("Authorization", "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
-    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
-    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    const QNetworkRequest request = accountReadRequest(url);
     m_getFarmsReply = m_networkAccessManager.get(request);
     connectReply(m_getFarmsReply, &CSVUploader::eh_getFarmsFinished, false);
     return true;
@@ -159,11 +165,7 @@ bool CSVUploader::getDefaultFarm()
     if (url.isEmpty())
         return true;
     startRequest();
-    QNetworkRequest request = baseRequest(url);
-    request.setRawHeader("Authorization", "Bearer " + m_accountSettingsManager->accessToken(m_accountName).toLocal8Bit());
-    request.setRawHeader("User-Agent", m_uploadService->userAgentHeader().toLocal8Bit());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeader().toLocal8Bit());
-    request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
+    const QNetworkRequest request = accountReadRequest(url);
     m_getDefaultFarmReply = m_networkAccessManager.get(request);
     connectReply(m_getDefaultFarmReply, &CSVUploader::eh_getDefaultFarmFinished, false);
     return true;

@@ -65,6 +65,9 @@ private slots:
 
 private:
     QNetworkRequest baseRequest(const QString& url) const;
+    // A request of the signed-in user's account (farms, the user's farm):
+    // the access token and the service's common headers.
+    QNetworkRequest accountReadRequest(const QString& url) const;
     QByteArray basicAuthorisation() const;
     bool basicOverPlainHttp(const QString& url) const;
     void connectReply(QNetworkReply* reply, void (CSVUploader::*finished)(), bool isUpload);
