@@ -13,12 +13,41 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #ifndef QUORVEL_SIM_TOOL_DIR
 #define QUORVEL_SIM_TOOL_DIR ""
 #endif
 
 namespace {
 constexpr int kSimBusPollMs = 20;
+
+// A helper process that ends with the program, however the program ends: a
+// killed program runs no destructor, and an orphaned bus daemon would hold
+// its socket under a board root that is gone.
+class SimBusChildProcess : public QProcess
+{
+public:
+    explicit SimBusChildProcess(QObject* parent)
+        : QProcess(parent)
+        , m_starter(::getpid())
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The program may have died between the fork and the line above.
+        if (::getppid() != m_starter)
+            ::_exit(1);
+    }
+
+private:
+    const pid_t m_starter;
+};
 
 QByteArray simBusConfiguration(const QString& socketPath)
 {
@@ -79,7 +108,7 @@ bool SimulatedBluetoothBus::start()
         return false;
     }
     QFile::remove(socket);
-    m_daemon = new QProcess(this);
+    m_daemon = new SimBusChildProcess(this);
     m_daemon->start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
     QElapsedTimer clock;
@@ -91,7 +120,7 @@ bool SimulatedBluetoothBus::start()
                                    << m_daemon->readAllStandardError();
         return false;
     }
-    m_bluez = new QProcess(this);
+    m_bluez = new SimBusChildProcess(this);
     m_bluez->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
                    {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),

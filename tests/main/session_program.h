@@ -72,7 +72,17 @@ public:
             return false;
         m_line = std::make_unique<SimEnd>(m_board.path(QStringLiteral("/sim/ttySP1")));
         m_output = std::make_unique<SimEnd>(m_board.path(QStringLiteral("/sim/ttySP0")));
-        return m_line->isOpen() && m_output->isOpen() && m_line->exchange("{KVCE02}", 2).contains("[]");
+        if (!m_line->isOpen() || !m_output->isOpen())
+            return false;
+        // A program just started on a loaded machine can take longer than one
+        // reply time to serve its port; attaching the cell is idempotent.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            if (m_line->exchange("{KVCE02}", 2).contains("[]"))
+                return true;
+        } while (clock.elapsed() < kSessionProgramStartMs && isRunning());
+        return false;
     }
 
     void kill()

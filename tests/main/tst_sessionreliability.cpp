@@ -67,12 +67,52 @@ void reliabilityCheckDatabase(const TestBoard& board, const QMultiMap<QString, d
             stored.append(row.at(0).toDouble());
         }
         for (double kg : sent.values(eid)) {
-            QVERIFY2(stored.removeOne(kg), qPrintable(QStringLiteral("%1 sent as %2, stored %3 weight rows")
-                                                          .arg(eid)
-                                                          .arg(kg)
-                                                          .arg(rows.size())));
+            if (stored.removeOne(kg))
+                continue;
+            // Where that weight went, to tell a lost row from a lost link.
+            QStringList found;
+            const QList<QVariantList> same = db.rows(
+                QStringLiteral("SELECT w.weightid, w.animalid, a.eid, a.vid FROM WeightTable w LEFT JOIN AnimalTable a "
+                               "ON a.animalid = w.animalid WHERE abs(w.weight - ?) < 0.05"),
+                {kg});
+            for (const QVariantList& row : same) {
+                QStringList columns;
+                for (const QVariant& column : row)
+                    columns << column.toString();
+                found << columns.join(QLatin1Char('/'));
+            }
+            QFAIL(qPrintable(QStringLiteral("%1 sent as %2, stored %3 weight rows; rows of that weight: %4")
+                                 .arg(eid)
+                                 .arg(kg)
+                                 .arg(rows.size())
+                                 .arg(found.join(QStringLiteral(", ")))));
         }
     }
+}
+
+// The simulated board's bus daemon and stand-in BlueZ of this board: both
+// carry the board root in their arguments. (Stand-ins of daemons that outlive
+// the program on the unit, such as the DHCP server, end with their pid file.)
+QStringList reliabilityBusProcessesOfBoard(const TestBoard& board)
+{
+    QStringList found;
+    const QByteArray root = board.root().toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray line = cmdline.readAll();
+        if (line.contains(root) && (line.contains("dbus-daemon") || line.contains("quorvel-sim-bluez"))) {
+            line.replace('\0', ' ');
+            found << pid + QLatin1Char(' ') + QString::fromLocal8Bit(line);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -86,6 +126,7 @@ class TestSessionReliability : public QObject
 
 private slots:
     void killedAtRandomMomentsKeepsEverySentWeight();
+    void killedProgramLeavesNoHelperProcess();
 };
 
 void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
@@ -157,6 +198,29 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     QVERIFY(!app.runLog().contains(kReliabilityCorruptDb));
     reliabilityCheckDatabase(board, sent);
     QCOMPARE(app.stop(), 0);
+}
+
+// A killed program runs no destructor: its bus daemon and stand-in BlueZ
+// must still end with it, not outlive the board. The kill comes as soon as
+// the daemon runs, before the stand-in BlueZ could watch over it.
+void TestSessionReliability::killedProgramLeavesNoHelperProcess()
+{
+    TestBoard board;
+    QVERIFY(SessionProgram(board).exists());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(board.workDir());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/src/QuorvelQtApp"),
+                  {QStringLiteral("--board-root"), board.root()});
+    QVERIFY(program.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!reliabilityBusProcessesOfBoard(board).isEmpty(), 30000);
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(5000));
+    QTRY_VERIFY2_WITH_TIMEOUT(reliabilityBusProcessesOfBoard(board).isEmpty(),
+                              qPrintable(reliabilityBusProcessesOfBoard(board).join(QLatin1Char('\n'))), 5000);
 }
 
 QTEST_GUILESS_MAIN(TestSessionReliability)
