@@ -118,7 +118,7 @@ QSqlQuery* AnimalModifier::cachedStatement(const QString& text)
 
 QVariant AnimalModifier::_cleanUpBlankValue(const QVariant& value)
 {
-    return value.toString().isEmpty() && !value.isNull() ? QVariant() : value;
+    return value.toString().isEmpty() ? QVariant() : value;
 }
 
 bool AnimalModifier::bindValue(QSqlQuery* query, const QString& placeholder, const QString& column,

@@ -7,6 +7,7 @@
 
 #include "ads_fixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void capacity();
     void updateAnimals_data();
     void updateAnimals();
+    void replacingUpdateKeepsWithholding();
     void updateSessions_data();
     void updateSessions();
     void sessionRoundTripKeepsLayoutsAndTreatments();
@@ -190,6 +192,10 @@ void TestAnimalModifier::importAnimals_data()
     QTest::newRow("two new") << QByteArray("<ads:animals><ads:animal><ads:eid>N1</ads:eid><ads:breed>Hereford</ads:breed>"
                                            "</ads:animal><ads:animal><ads:eid>N2</ads:eid></ads:animal></ads:animals>")
                              << 0 << "N1|Hereford|NULL,N2|NULL|NULL";
+    QTest::newRow("same columns, one statement")
+        << QByteArray("<ads:animals><ads:animal><ads:eid>N1</ads:eid></ads:animal><ads:animal><ads:eid>N2</ads:eid>"
+                      "</ads:animal><ads:animal><ads:eid>N3</ads:eid></ads:animal></ads:animals>")
+        << 0 << "N1|NULL|NULL,N2|NULL|NULL,N3|NULL|NULL";
     QTest::newRow("blank value is null")
         << QByteArray("<ads:animals><ads:animal><ads:eid>N1</ads:eid><ads:breed></ads:breed></ads:animal></ads:animals>")
         << 0 << "N1|NULL|NULL";
@@ -239,8 +245,12 @@ void TestAnimalModifier::importAnimals()
                     "FROM AnimalTable WHERE animalid = ?",
                     {id});
     QCOMPARE(rows.join(QLatin1Char(',')), stored);
-    // One statement per distinct column set.
-    QCOMPARE(modifier->cacheMisses() + modifier->cacheHits(), records.size());
+    // One statement per distinct column set, reused for the others.
+    QSet<QString> shapes;
+    for (const AVMap& record : qAsConst(records))
+        shapes.insert(record.keys().join(QLatin1Char(',')));
+    QCOMPARE(modifier->cacheMisses(), shapes.size());
+    QCOMPARE(modifier->cacheHits(), records.size() - shapes.size());
 }
 
 void TestAnimalModifier::importSessions_data()
@@ -451,6 +461,28 @@ void TestAnimalModifier::updateAnimals()
                  others);
 }
 
+void TestAnimalModifier::replacingUpdateKeepsWithholding()
+{
+    // The earliest slaughter dates follow from the treatments, not from what
+    // a client posts about the animal.
+    const Drug drug = m_unit->addDrug(QStringLiteral("Drench A"), QStringLiteral("ml"), false, 10, 20);
+    const qint64 domestic = recorddate::localMidnight(QDate(2024, 3, 11));
+    const qint64 exportDate = recorddate::localMidnight(QDate(2024, 3, 21));
+    QVERIFY(m_unit->addTreatment(m_weight1, drug.drugId(), QStringLiteral("B1"), 5.0, 0, domestic, exportDate) > 0);
+    const QString dates = QStringLiteral("%1|%2").arg(domestic).arg(exportDate);
+    const QString select = QStringLiteral("SELECT earliestdomesticslaughterdate || '|' || earliestexportslaughterdate "
+                                          "FROM AnimalTable WHERE animalid = ?");
+    QCOMPARE(sql(select, {m_animal1}), dates);
+    QList<AVMap> records;
+    QCOMPARE(make()->updateAnimalsFromXML(
+                 modDocument("<ads:animals><ads:animal><ads:eid>AB12</ads:eid><ads:breed>Wagyu</ads:breed></ads:animal>"
+                             "</ads:animals>"),
+                 false, records),
+             0);
+    QCOMPARE(sql("SELECT breed || quote(vid) FROM AnimalTable WHERE animalid = ?", {m_animal1}), QStringLiteral("WagyuNULL"));
+    QCOMPARE(sql(select, {m_animal1}), dates);
+}
+
 void TestAnimalModifier::updateSessions_data()
 {
     QTest::addColumn<QString>("path");
@@ -633,6 +665,11 @@ void TestAnimalModifier::deletions()
 
 void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
 {
+    // A new current session lives under the main window, as on the unit.
+    QObject mainWindow;
+    INamingService::instance()->bind(&mainWindow, QStringLiteral("MainWindow"));
+    const auto unbindWindow = qScopeGuard([] { INamingService::instance()->unbind(QStringLiteral("MainWindow")); });
+    QVERIFY(m_unit->app()->draftingSetupModel());
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), m_session);
     const QString offeredName = CurrentSessionModel::_instance->defaultNewSessionName();
     // A document that deletes the current session and then fails changes nothing.
@@ -659,11 +696,12 @@ void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
     QCOMPARE(sql("SELECT COUNT(*) FROM WeightTable WHERE sessionid = ?", {replacement}), QStringLiteral("0"));
 
     // The path form makes its replacement too.
+    const QString nextName = CurrentSessionModel::_instance->defaultNewSessionName();
+    QVERIFY(nextName != offeredName);
     QCOMPARE(make()->deleteSessionsFromURL(QStringLiteral("/sessions/%1").arg(replacement), records), 0);
-    QVERIFY(CurrentSessionModel::_instance->currentSessionId() != replacement);
-    QCOMPARE(sql("SELECT COUNT(*) FROM SessionTable WHERE sessionid = ?",
+    QCOMPARE(sql("SELECT sessionname FROM SessionTable WHERE sessionid = ?",
                  {CurrentSessionModel::_instance->currentSessionId()}),
-             QStringLiteral("1"));
+             nextName);
 }
 
 void TestAnimalModifier::failureAtLastRecordRollsBack()
