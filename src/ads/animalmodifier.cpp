@@ -28,7 +28,7 @@
 
 namespace {
 
-using ModifierResult = DomDocProcessor::Result;
+using AnimalModifierResult = DomDocProcessor::Result;
 
 constexpr quint32 kAnimalModifierWarning = Log::Warning | Log::Data;
 constexpr quint32 kAnimalModifierError = Log::Error | Log::Data;
@@ -254,8 +254,8 @@ bool AnimalModifier::execPreparedQuery(const QString& statement)
 int AnimalModifier::runBuilt(const QString& statement, int failureCode)
 {
     if (statement.isEmpty() && m_valueRefused)
-        return ModifierResult::kInvalid;
-    return execPreparedQuery(statement) ? ModifierResult::kSuccess : failureCode;
+        return AnimalModifierResult::kInvalid;
+    return execPreparedQuery(statement) ? AnimalModifierResult::kSuccess : failureCode;
 }
 
 bool AnimalModifier::transactionUsable(const SqlTransaction& transaction, const char* caller)
@@ -321,43 +321,43 @@ int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVM
     AnimalsDomDocProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
     if (!satisfyInsertionConditions(0, records.size(), 0))
-        return ModifierResult::kCapacityExceeded;
+        return AnimalModifierResult::kCapacityExceeded;
 
     emit animalsAboutToInsert();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::importAnimalsFromXML"))
-        return ModifierResult::kCreateFailed;
-    int code = ModifierResult::kSuccess;
+        return AnimalModifierResult::kCreateFailed;
+    int code = AnimalModifierResult::kSuccess;
     QList<qint64> inserted;
     for (const AVMap& record : qAsConst(records)) {
-        code = runBuilt(buildInsertQuery(Database::kAnimalTableName, record), ModifierResult::kCreateFailed);
-        if (code != ModifierResult::kSuccess)
+        code = runBuilt(buildInsertQuery(Database::kAnimalTableName, record), AnimalModifierResult::kCreateFailed);
+        if (code != AnimalModifierResult::kSuccess)
             break;
         bool ok = false;
         const qint64 rowId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
         if (!ok || rowId == -1) {
-            code = ModifierResult::kCreateFailed;
+            code = AnimalModifierResult::kCreateFailed;
             break;
         }
         qint64 postedId = -1;
         const auto posted = record.constFind(AnimalTableModel::kAnimalIdColumnName);
         inserted << (posted != record.cend() && animalModifierId(posted.value(), &postedId) ? postedId : rowId);
     }
-    if (code != ModifierResult::kSuccess) {
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         forgetAfterRollback({});
         return code;
     }
     if (!transaction.commit()) {
         forgetAfterRollback({});
-        return ModifierResult::kCreateFailed;
+        return AnimalModifierResult::kCreateFailed;
     }
     m_insertedAnimalIds += inserted;
     emit animalsInserted();
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
@@ -365,55 +365,55 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
     SessionsDomDocProcessor processor;
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
     int weightCount = 0;
     for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
-                return ModifierResult::kInvalid;
+                return AnimalModifierResult::kInvalid;
             ++weightCount;
         }
     }
     if (!satisfyInsertionConditions(records.size(), 0, weightCount))
-        return ModifierResult::kCapacityExceeded;
+        return AnimalModifierResult::kCapacityExceeded;
 
     emit sessionsAboutToInsert();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::importSessionsFromXML"))
-        return ModifierResult::kCreateFailed;
+        return AnimalModifierResult::kCreateFailed;
     const int firstWritten = m_sessionIds.size();
     // Each session's statistics are computed once after its records instead.
     Database::dropDbTriggersOnWeightTable_weightField();
-    int code = ModifierResult::kSuccess;
-    for (int i = 0; i < records.size() && code == ModifierResult::kSuccess; ++i)
+    int code = AnimalModifierResult::kSuccess;
+    for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
         code = addSessionRecord(records.at(i), processor.weightList.value(i));
-    if (!Database::createDbTriggersOnWeightTable_weightField() && code == ModifierResult::kSuccess)
-        code = ModifierResult::kCreateFailed;
+    if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
+        code = AnimalModifierResult::kCreateFailed;
     const QList<qint64> written = m_sessionIds.mid(firstWritten);
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kCreateFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kCreateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         m_sessionIds = m_sessionIds.mid(0, firstWritten);
         forgetAfterRollback(written);
         return code;
     }
     emit sessionsInserted();
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
 {
     const QString statement = buildInsertQuery(Database::kSessionTableName, session);
-    const int inserted = runBuilt(statement, ModifierResult::kCreateFailed);
-    if (inserted != ModifierResult::kSuccess)
+    const int inserted = runBuilt(statement, AnimalModifierResult::kCreateFailed);
+    if (inserted != AnimalModifierResult::kSuccess)
         return inserted;
     bool ok = false;
     const qint64 newId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
     if (!ok || newId == -1)
-        return ModifierResult::kCreateFailed;
+        return AnimalModifierResult::kCreateFailed;
     QLOG(Log::System | Log::Data) << "REST" << "addSessionRecord" << " sessionid=" << newId
                                   << QStringLiteral("\"%1\"").arg(statement);
     m_sessionIds << newId;
@@ -449,36 +449,36 @@ int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& w
     for (const AVMap& weight : weightRecords) {
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal == weight.cend())
-            return ModifierResult::kUnknownReference;
+            return AnimalModifierResult::kUnknownReference;
         if (animal.value().toLongLong() == -1) {
             QLOG(kAnimalModifierWarning) << "This animal doesn't exist in AnimalTable.";
-            return ModifierResult::kUnknownReference;
+            return AnimalModifierResult::kUnknownReference;
         }
         const int code = addWeightRecord(weight, newId);
-        if (code != ModifierResult::kSuccess)
+        if (code != AnimalModifierResult::kSuccess)
             return code;
     }
     if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(newId))
-        return ModifierResult::kUpdateFailed;
-    return ModifierResult::kSuccess;
+        return AnimalModifierResult::kUpdateFailed;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::addWeightRecord(const AVMap& weightRecord, qint64 sessionId)
 {
     const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
     if (animal != weightRecord.cend() && animal.value().toLongLong() == -1)
-        return ModifierResult::kUnknownReference;
+        return AnimalModifierResult::kUnknownReference;
     const auto weightId = weightRecord.constFind(WeightTableModel::kWeightIdColumnName);
     if (weightId != weightRecord.cend()) {
         qint64 id = -1;
         if (!animalModifierId(weightId.value(), &id))
-            return ModifierResult::kInvalid;
+            return AnimalModifierResult::kInvalid;
         if (SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, id))
-            return ModifierResult::kRecordExists;
+            return AnimalModifierResult::kRecordExists;
     }
     AVMap copy = weightRecord;
     copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-    return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), ModifierResult::kCreateFailed);
+    return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kCreateFailed);
 }
 
 // --- Updates and merges -----------------------------------------------------
@@ -528,13 +528,13 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
     AnimalsDomDocUpdateProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
 
     emit animalsAboutToUpdate();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::updateAnimalsFromXML"))
-        return ModifierResult::kUpdateFailed;
+        return AnimalModifierResult::kUpdateFailed;
     applyFilter(records);
 
     const AVMap lookup = idLookupMap();
@@ -545,10 +545,10 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
         if (!idColumns.contains(name) && animalColumns.contains(name))
             idColumns << name;
     }
-    int code = ModifierResult::kSuccess;
+    int code = AnimalModifierResult::kSuccess;
     for (const AVMap& record : qAsConst(records)) {
         if (idColumns.isEmpty()) {
-            code = ModifierResult::kNoIdentifier;
+            code = AnimalModifierResult::kNoIdentifier;
             break;
         }
         AVMap conditions;
@@ -572,7 +572,7 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
         }
         // None, or IDs that name different animals.
         if (!ok || ids.size() != 1) {
-            code = ModifierResult::kInvalid;
+            code = AnimalModifierResult::kInvalid;
             break;
         }
         const qint64 id = ids.first().toLongLong();
@@ -581,14 +581,14 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
             if (AnimalTableModel::m_instance)
                 AnimalTableModel::m_instance->setColumnsToDefault(id, &reset);
             if (!reset) {
-                code = ModifierResult::kUpdateFailed;
+                code = AnimalModifierResult::kUpdateFailed;
                 break;
             }
         }
         conditions.insert(AnimalTableModel::kAnimalIdColumnName, id);
         code = runBuilt(buildUpdateQuery(Database::kAnimalTableName, record, conditions, false),
-                        ModifierResult::kUpdateFailed);
-        if (code != ModifierResult::kSuccess)
+                        AnimalModifierResult::kUpdateFailed);
+        if (code != AnimalModifierResult::kSuccess)
             break;
         if (!m_merge) {
             // The earliest slaughter dates follow from the animal's treatments,
@@ -604,20 +604,20 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
                          T::kExportSlaughterWithholdingDateColumnName, Database::kTreatmentTableName,
                          A::kAnimalIdColumnName);
             if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(restore, id, id, id))) {
-                code = ModifierResult::kUpdateFailed;
+                code = AnimalModifierResult::kUpdateFailed;
                 break;
             }
         }
     }
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kUpdateFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         forgetAfterRollback({});
         return code;
     }
     emit animalsUpdated();
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge,
@@ -628,37 +628,37 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     processor.setSpecifiedInternalID(path);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
     for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
-                return ModifierResult::kInvalid;
+                return AnimalModifierResult::kInvalid;
         }
     }
 
     emit sessionsAboutToUpdate();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::updateSessionsFromXML"))
-        return ModifierResult::kUpdateFailed;
+        return AnimalModifierResult::kUpdateFailed;
     const int firstWritten = m_sessionIds.size();
     Database::dropDbTriggersOnWeightTable_weightField();
-    int code = ModifierResult::kSuccess;
-    for (int i = 0; i < records.size() && code == ModifierResult::kSuccess; ++i)
+    int code = AnimalModifierResult::kSuccess;
+    for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
         code = updateSessionRecord(records.at(i), processor.weightList.value(i));
-    if (!Database::createDbTriggersOnWeightTable_weightField() && code == ModifierResult::kSuccess)
-        code = ModifierResult::kUpdateFailed;
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kUpdateFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         m_sessionIds = m_sessionIds.mid(0, firstWritten);
         forgetAfterRollback({});
         return code;
     }
     emit sessionsUpdated();
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
@@ -666,32 +666,32 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
     const auto entry = session.constFind(SessionTableModel::kSessionIdColumnName);
     qint64 id = -1;
     if (entry == session.cend() || !animalModifierId(entry.value(), &id))
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     if (!SqlUtils::isExistingInTable(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, id))
-        return ModifierResult::kRecordMissing;
+        return AnimalModifierResult::kRecordMissing;
     const AVMap condition{{SessionTableModel::kSessionIdColumnName, id}};
     // Merge or replace, the session keeps its row: its layouts and treatments
     // hang on it. The posted columns are written into it.
     const int updated = runBuilt(buildUpdateQuery(Database::kSessionTableName, session, condition, true),
-                                 ModifierResult::kUpdateFailed);
-    if (updated != ModifierResult::kSuccess)
+                                 AnimalModifierResult::kUpdateFailed);
+    if (updated != AnimalModifierResult::kSuccess)
         return updated;
     m_sessionIds << id;
 
     if (m_merge) {
         for (const AVMap& weight : weightRecords) {
             const int code = mergeWeightRecord(weight, id);
-            if (code != ModifierResult::kSuccess)
+            if (code != AnimalModifierResult::kSuccess)
                 return code;
         }
     } else {
         const int code = replaceWeightRecords(id, weightRecords);
-        if (code != ModifierResult::kSuccess)
+        if (code != AnimalModifierResult::kSuccess)
             return code;
     }
     if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(id))
-        return ModifierResult::kUpdateFailed;
-    return ModifierResult::kSuccess;
+        return AnimalModifierResult::kUpdateFailed;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords)
@@ -705,9 +705,9 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         if (entry == weight.cend())
             continue;
         if (!animalModifierId(entry.value(), &weightId))
-            return ModifierResult::kInvalid;
+            return AnimalModifierResult::kInvalid;
         if (kept.contains(weightId))
-            return ModifierResult::kRecordExists;
+            return AnimalModifierResult::kRecordExists;
         bool stored = false;
         const QVariant owner = WeightTableModel::_instance
             ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
@@ -717,7 +717,7 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         if (!stored)
             continue;
         if (owner.isNull() || owner.toLongLong() != sessionId)
-            return ModifierResult::kRecordExists;
+            return AnimalModifierResult::kRecordExists;
         kept.insert(weightId);
     }
     const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);
@@ -727,34 +727,34 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         const qint64 weightId = value.toLongLong();
         if (!kept.contains(weightId)
             && !animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
-            return ModifierResult::kUpdateFailed;
+            return AnimalModifierResult::kUpdateFailed;
     }
     for (const AVMap& weight : weightRecords) {
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
         const qint64 weightId = entry == weight.cend() ? -1 : entry.value().toLongLong();
         if (entry == weight.cend() || !kept.contains(weightId)) {
             const int code = addWeightRecord(weight, sessionId);
-            if (code != ModifierResult::kSuccess)
+            if (code != AnimalModifierResult::kSuccess)
                 return code;
             continue;
         }
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal != weight.cend() && animal.value().toLongLong() == -1)
-            return ModifierResult::kUnknownReference;
+            return AnimalModifierResult::kUnknownReference;
         bool reset = false;
         if (WeightTableModel::_instance)
             WeightTableModel::_instance->setColumnsToDefault(weightId, &reset);
         if (!reset)
-            return ModifierResult::kUpdateFailed;
+            return AnimalModifierResult::kUpdateFailed;
         AVMap copy = weight;
         copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
         const int code = runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
                                                    {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                                  ModifierResult::kUpdateFailed);
-        if (code != ModifierResult::kSuccess)
+                                  AnimalModifierResult::kUpdateFailed);
+        if (code != AnimalModifierResult::kSuccess)
             return code;
     }
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId)
@@ -763,28 +763,28 @@ int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionI
     if (animal != weightRecord.cend()) {
         qint64 animalId = -1;
         if (!animalModifierId(animal.value(), &animalId))
-            return ModifierResult::kInvalid;
+            return AnimalModifierResult::kInvalid;
         if (animalId == -1)
-            return ModifierResult::kRecordMissing;
+            return AnimalModifierResult::kRecordMissing;
     }
     AVMap copy = weightRecord;
     copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
     const auto entry = copy.constFind(WeightTableModel::kWeightIdColumnName);
     if (entry == copy.cend())
-        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), ModifierResult::kUpdateFailed);
+        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
     qint64 weightId = -1;
     if (!animalModifierId(entry.value(), &weightId))
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     if (!SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, weightId))
-        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), ModifierResult::kUpdateFailed);
+        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
     const QVariant owner = WeightTableModel::_instance
         ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
         : QVariant();
     if (owner.isNull() || owner.toLongLong() != sessionId)
-        return ModifierResult::kUnknownReference;
+        return AnimalModifierResult::kUnknownReference;
     return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
                                      {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                    ModifierResult::kUpdateFailed);
+                    AnimalModifierResult::kUpdateFailed);
 }
 
 // --- Deletions --------------------------------------------------------------
@@ -793,20 +793,20 @@ int AnimalModifier::deleteAnimal(const AVMap& record)
 {
     const auto entry = record.constFind(AnimalTableModel::kAnimalIdColumnName);
     if (entry == record.cend())
-        return ModifierResult::kRecordMissing;
+        return AnimalModifierResult::kRecordMissing;
     qint64 id = -1;
     if (!animalModifierId(entry.value(), &id))
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     // The weight records stay in their sessions without an animal.
     const QString detach = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = ?;")
                                .arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName);
     if (!animalModifierRun(detach, id, "AnimalModifier::deleteAnimal"))
-        return ModifierResult::kDeleteFailed;
+        return AnimalModifierResult::kDeleteFailed;
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
     if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
-        return ModifierResult::kDeleteFailed;
-    return ModifierResult::kSuccess;
+        return AnimalModifierResult::kDeleteFailed;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::deleteAnimalsInGivenSession(qint64 sessionId)
@@ -814,30 +814,30 @@ int AnimalModifier::deleteAnimalsInGivenSession(qint64 sessionId)
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
     return animalModifierRun(deletion, sessionId, "AnimalModifier::deleteAnimalsInGivenSession")
-        ? ModifierResult::kSuccess
-        : ModifierResult::kDeleteFailed;
+        ? AnimalModifierResult::kSuccess
+        : AnimalModifierResult::kDeleteFailed;
 }
 
 int AnimalModifier::deleteSessionAndItsRecords(const AVMap& record)
 {
     const auto entry = record.constFind(SessionTableModel::kSessionIdColumnName);
     if (entry == record.cend())
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     qint64 id = -1;
     if (!animalModifierId(entry.value(), &id))
-        return ModifierResult::kRecordMissing;
+        return AnimalModifierResult::kRecordMissing;
     const int code = deleteAnimalsInGivenSession(id);
-    if (code != ModifierResult::kSuccess)
+    if (code != AnimalModifierResult::kSuccess)
         return code;
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
     if (!animalModifierRun(deletion, id, "AnimalModifier::deleteSessionAndItsRecords"))
-        return ModifierResult::kDeleteFailed;
+        return AnimalModifierResult::kDeleteFailed;
     // The replacement is made after the commit, so that a rollback cannot
     // leave a current session without its row.
     if (CurrentSessionModel::_instance && CurrentSessionModel::_instance->currentSessionId() == id)
         m_currentSessionDeleted = true;
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 void AnimalModifier::replaceDeletedCurrentSession()
@@ -858,9 +858,9 @@ int AnimalModifier::deleteSessionsInTransaction(const QList<AVMap>& records, boo
 {
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteSessionsInTransaction"))
-        return ModifierResult::kDeleteFailed;
+        return AnimalModifierResult::kDeleteFailed;
     m_currentSessionDeleted = false;
-    int code = ModifierResult::kSuccess;
+    int code = AnimalModifierResult::kSuccess;
     QList<qint64> deleted;
     for (const AVMap& record : records) {
         if (weightRecordsOnly) {
@@ -869,12 +869,12 @@ int AnimalModifier::deleteSessionsInTransaction(const QList<AVMap>& records, boo
             code = deleteSessionAndItsRecords(record);
             deleted << record.value(SessionTableModel::kSessionIdColumnName).toLongLong();
         }
-        if (code != ModifierResult::kSuccess)
+        if (code != AnimalModifierResult::kSuccess)
             break;
     }
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kDeleteFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         m_currentSessionDeleted = false;
         forgetAfterRollback({});
@@ -887,7 +887,7 @@ int AnimalModifier::deleteSessionsInTransaction(const QList<AVMap>& records, boo
             layouts->forgetSessionLayouts(id);
     }
     replaceDeletedCurrentSession();
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
@@ -895,11 +895,11 @@ int AnimalModifier::deleteSessionsFromXML(const QDomDocument& document, QList<AV
     SessionsDomDocUpdateProcessor processor;
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
     emit sessionsAboutToDelete();
     const int code = deleteSessionsInTransaction(records, false);
-    if (code == ModifierResult::kSuccess)
+    if (code == AnimalModifierResult::kSuccess)
         emit sessionsDeleted();
     return code;
 }
@@ -908,19 +908,19 @@ int AnimalModifier::deleteSessionsFromURL(const QString& path, QList<AVMap>& rec
 {
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.size() < 2)
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     bool ok = false;
     const qint64 id = parts.at(1).toLongLong(&ok, 10);
     if (!ok)
-        return ModifierResult::kInvalid;
+        return AnimalModifierResult::kInvalid;
     if (!SqlUtils::isExistingInTable(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, id))
-        return ModifierResult::kRecordMissing;
+        return AnimalModifierResult::kRecordMissing;
     records = {AVMap{{SessionTableModel::kSessionIdColumnName, id}}};
     if (parts.size() == 2)
         return deleteSessionsInTransaction(records, false);
     if (parts.size() == 3 && parts.at(2) == QLatin1String("animals"))
         return deleteSessionsInTransaction(records, true);
-    return ModifierResult::kInvalid;
+    return AnimalModifierResult::kInvalid;
 }
 
 int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
@@ -928,29 +928,29 @@ int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVM
     AnimalsDomDocDeleteProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
-    if (result != ModifierResult::kSuccess)
+    if (result != AnimalModifierResult::kSuccess)
         return result;
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalsFromXML"))
-        return ModifierResult::kDeleteFailed;
-    int code = ModifierResult::kSuccess;
+        return AnimalModifierResult::kDeleteFailed;
+    int code = AnimalModifierResult::kSuccess;
     for (const AVMap& record : qAsConst(records)) {
         AVMap copy = record;
         const qint64 id = processor.getRowId(record);
         if (id != -1)
             copy.insert(AnimalTableModel::kAnimalIdColumnName, id);
         code = deleteAnimal(copy);
-        if (code != ModifierResult::kSuccess)
+        if (code != AnimalModifierResult::kSuccess)
             break;
     }
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kDeleteFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         forgetAfterRollback({});
         return code;
     }
-    return ModifierResult::kSuccess;
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const QString& value,
@@ -964,16 +964,16 @@ int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const 
     AnimalsDomDocUpdateProcessor finder(m_fieldManager);
     const qint64 id = record.isEmpty() ? -1 : finder.getRowId(record);
     if (id == -1)
-        return ModifierResult::kRecordMissing;
+        return AnimalModifierResult::kRecordMissing;
     record.insert(AnimalTableModel::kAnimalIdColumnName, id);
     records.append(record);
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalFromIdTypeAndValue"))
-        return ModifierResult::kDeleteFailed;
+        return AnimalModifierResult::kDeleteFailed;
     int code = deleteAnimal(record);
-    if (code == ModifierResult::kSuccess && !transaction.commit())
-        code = ModifierResult::kDeleteFailed;
-    if (code != ModifierResult::kSuccess) {
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
         forgetAfterRollback({});
     }
@@ -987,7 +987,7 @@ int AnimalModifier::deleteAnimalsFromURL(const QString& path, QList<AVMap>& reco
         bool ok = false;
         parts.at(1).toLongLong(&ok, 10);
         if (!ok)
-            return ModifierResult::kInvalid;
+            return AnimalModifierResult::kInvalid;
         return deleteAnimalFromIdTypeAndValue(AnimalTableModel::kAnimalIdColumnName, parts.at(1), records);
     }
     if (parts.size() == 3
@@ -995,7 +995,7 @@ int AnimalModifier::deleteAnimalsFromURL(const QString& path, QList<AVMap>& reco
         const QString value = QUrl::fromPercentEncoding(parts.at(2).toUtf8());
         return deleteAnimalFromIdTypeAndValue(parts.at(1), value, records);
     }
-    return ModifierResult::kInvalid;
+    return AnimalModifierResult::kInvalid;
 }
 
 // --- Reply document ---------------------------------------------------------
