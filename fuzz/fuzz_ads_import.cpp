@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as a posted animal data document, through
-// the document reader and every processor, on a scratch board's database.
+// the document reader, every processor and the animal and session imports, on
+// a scratch board's database.
 
 #include "ads_fixture.h"
 #include "ads_fuzzone.h"

@@ -171,7 +171,8 @@ qint64 AnimalsDomDocProcessor::findStoredAnimal(const AVMap& map, bool checkDocu
         if (checkDocument) {
             for (const AVMap& earlier : qAsConst(rowList)) {
                 const auto other = earlier.constFind(column);
-                if (other != earlier.cend() && other.value() == entry.value())
+                if (other != earlier.cend()
+                    && other.value().toString().compare(entry.value().toString(), Qt::CaseInsensitive) == 0)
                     return -2;
             }
         }

@@ -357,6 +357,11 @@ void FieldLayoutSetupModel::persistLayouts(qint64 sessionId)
         FieldLayoutTable::Writer::setFieldList(-1, it.key(), it.value());
 }
 
+void FieldLayoutSetupModel::forgetSessionLayouts(qint64 sessionId)
+{
+    m_otherSessionLayouts.remove(sessionId);
+}
+
 QList<QString> FieldLayoutSetupModel::visibleFieldList(const QList<QString>& names)
 {
     QList<QString> visible;

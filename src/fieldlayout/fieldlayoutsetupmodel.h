@@ -85,6 +85,9 @@ public:
     void restoreLayouts(qint64 sessionId);
     // Writes every layout held in memory to the table.
     void persistLayouts(qint64 sessionId);
+    // Drops what is held in memory of another session's layouts (after its
+    // rows were rolled back or deleted); they are read again when asked for.
+    void forgetSessionLayouts(qint64 sessionId);
     // The names in order, without empty names and names starting with '-'.
     static QList<QString> visibleFieldList(const QList<QString>& names);
 

@@ -1,11 +1,15 @@
 #pragma once
 
-// One posted body through the document reader and every processor, as the
-// fuzz target and its seed-corpus test both run it. Nothing here may crash or
-// change the database, whatever the bytes.
+// One posted body through the document reader, every processor and an
+// import through the animal and session modifier, as the fuzz target and its
+// seed-corpus test both run it. Nothing here may crash, whatever the bytes;
+// what an import wrote is removed again, so that every body meets the same
+// database.
 
 #include "ads/adsdocument.h"
+#include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "database/sqlutils.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -32,6 +36,32 @@ inline void fuzzOneBody(const QByteArray& body, IFieldManager* fields)
         const int code = ADSDocument::_processXML(document, processor.get());
         Q_ASSERT(code >= 0 && code <= 10);
         Q_UNUSED(code);
+    }
+
+    // The tables' keys before, so that rows written under posted ids go too.
+    const QStringList tables{QStringLiteral("WeightTable"), QStringLiteral("SessionTable"), QStringLiteral("AnimalTable")};
+    const QStringList keys{QStringLiteral("weightid"), QStringLiteral("sessionid"), QStringLiteral("animalid")};
+    const auto keysOf = [&](int i) {
+        return SqlUtils::execSqlSingleColQuery(QStringLiteral("SELECT %1 FROM %2").arg(keys.at(i), tables.at(i)));
+    };
+    QList<QList<QVariant>> before;
+    for (int i = 0; i < tables.size(); ++i)
+        before << keysOf(i);
+    {
+        AnimalModifier modifier(fields, nullptr);
+        QList<AVMap> records;
+        int code = modifier.importAnimalsFromXML(document, records);
+        Q_ASSERT(code >= 0 && code <= 10);
+        code = modifier.importSessionsFromXML(document, records);
+        Q_ASSERT(code >= 0 && code <= 10);
+        Q_UNUSED(code);
+    }
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tables.at(i), keys.at(i));
+        for (const QVariant& key : keysOf(i)) {
+            if (!before.at(i).contains(key))
+                SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(deletion, key));
+        }
     }
 }
 

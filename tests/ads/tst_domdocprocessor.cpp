@@ -1,4 +1,5 @@
 #include "ads/adsdocument.h"
+#include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
 
 #include "ads_fixture.h"
@@ -216,14 +217,37 @@ void TestDomDocProcessor::hostileDocuments_data()
                         "<ads:animal><ads:eid>N1</ads:eid></ads:animal></ads:animals>")
         << 10;
     QTest::newRow("well-formed") << procDocument(animal) << 0;
+    // Rows named "import" go on through the modifier's session import.
+    const QByteArray weight = "<ads:animal><ads:internalIdentifier>900</ads:internalIdentifier><ads:animalId>"
+                              "<ads:eid>AB12</ads:eid></ads:animalId><ads:weight>5</ads:weight></ads:animal>";
+    QTest::newRow("import duplicate weight ids")
+        << procDocument("<ads:sessions><ads:session><ads:name>S</ads:name><ads:animals>" + weight + weight
+                        + "</ads:animals></ads:session></ads:sessions>")
+        << 1;
+    QTest::newRow("import capacity plus one")
+        << procDocument("<ads:sessions><ads:session><ads:name>S</ads:name></ads:session></ads:sessions>") << 8;
 }
 
 void TestDomDocProcessor::hostileDocuments()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, code);
+    const QString tag = QLatin1String(QTest::currentDataTag());
+    if (tag.contains(QLatin1String("capacity"))) {
+        const int sessions = m_unit->value(QStringLiteral("SELECT COUNT(*) FROM SessionTable")).toInt();
+        QVERIFY(m_unit->addBareSessions(m_unit->app()->featureModel()->getMaxSessions() - sessions));
+    }
     const QString before = procDatabaseDump();
     QVERIFY(before.contains(QLatin1String("CREATE TRIGGER")));
+    if (tag.startsWith(QLatin1String("import"))) {
+        QDomDocument document;
+        QVERIFY(ADSDocument::parsePostedBody(body, &document));
+        AnimalModifier modifier(m_unit->fields(), nullptr);
+        QList<AVMap> records;
+        QCOMPARE(modifier.importSessionsFromXML(document, records), code);
+        QCOMPARE(procDatabaseDump(), before);
+        return;
+    }
     AnimalsDomDocProcessor processor(m_unit->fields());
     QCOMPARE(ADSDocument::_processXML(body, &processor), code);
     // Refused bodies never reach the processor.

@@ -1,0 +1,1083 @@
+#include "ads/animalmodifier.h"
+
+#include "ads/domdocprocessor.h"
+#include "ads/fieldvalidator.h"
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetable.h"
+#include "database/ifieldattributetable.h"
+#include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "drugs/treatmenttablemodel.h"
+#include "features/ifeaturesmodel.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "logging/debuglogger.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "quorvelapp.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUrl>
+
+namespace {
+
+using AnimalModifierResult = DomDocProcessor::Result;
+
+constexpr quint32 kAnimalModifierWarning = Log::Warning | Log::Data;
+constexpr quint32 kAnimalModifierError = Log::Error | Log::Data;
+
+const QString& animalModifierDeleteStatement()
+{
+    static const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2 = ?;");
+    return statement;
+}
+
+bool animalModifierRun(const QString& statement, qint64 id, const char* caller)
+{
+    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id)))
+        return true;
+    QLOG(kAnimalModifierError) << caller << "- statement failed:" << statement << id;
+    return false;
+}
+
+// An id of a record map: a number, or (for a text) decimal integer text.
+bool animalModifierId(const QVariant& value, qint64* id)
+{
+    bool ok = false;
+    *id = value.type() == QVariant::String ? value.toString().toLongLong(&ok, 10) : value.toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+AnimalModifier::AnimalModifier(IFieldManager* fieldManager, IRegionalSettingsModel* regionalSettings, QObject* parent)
+    : QObject(parent)
+    , m_fieldManager(fieldManager)
+    , m_regionalSettings(regionalSettings)
+{
+    QV_ASSERT(m_fieldManager);
+}
+
+AnimalModifier::~AnimalModifier()
+{
+    QLOG(Log::Debug | Log::Data) << QStringLiteral("cache size:%1, hit:%2, miss:%3")
+                                        .arg(m_statements.size())
+                                        .arg(m_cacheHits)
+                                        .arg(m_cacheMisses);
+    qDeleteAll(m_statements);
+}
+
+// --- Statements -------------------------------------------------------------
+
+const QStringList& AnimalModifier::tableColumns(const QString& table)
+{
+    auto it = m_tableColumns.find(table);
+    if (it == m_tableColumns.end())
+        it = m_tableColumns.insert(table, DatabaseTable::columnNameListFromDB(table));
+    return it.value();
+}
+
+QStringList AnimalModifier::valueColumns(const char* caller, const QString& table, const AVMap& values)
+{
+    const QStringList& known = tableColumns(table);
+    QStringList columns;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (known.contains(it.key()))
+            columns << it.key();
+        else
+            QLOG(kAnimalModifierWarning) << caller << "skips a value that is no column of" << table << ":" << it.key();
+    }
+    return columns;
+}
+
+QSqlQuery* AnimalModifier::cachedStatement(const QString& text)
+{
+    const auto it = m_statements.constFind(text);
+    if (it != m_statements.cend()) {
+        ++m_cacheHits;
+        return it.value();
+    }
+    auto* query = new QSqlQuery(QSqlDatabase::database());
+    if (!query->prepare(text)) {
+        QLOG(Log::Error | Log::Sql) << "AnimalModifier::cachedStatement cannot prepare" << text
+                                    << query->lastError().text();
+        delete query;
+        return nullptr;
+    }
+    m_statements.insert(text, query);
+    ++m_cacheMisses;
+    return query;
+}
+
+QVariant AnimalModifier::_cleanUpBlankValue(const QVariant& value)
+{
+    return value.toString().isEmpty() ? QVariant() : value;
+}
+
+bool AnimalModifier::bindValue(QSqlQuery* query, const QString& placeholder, const QString& column,
+                               const QVariant& value, bool clean)
+{
+    QVariant bound = clean ? _cleanUpBlankValue(value) : value;
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (field && field->type() == FieldType::Date && bound.isValid() && !bound.toString().isEmpty()) {
+        // Record dates are stored as the Unix time of their local midnight;
+        // a text that reads as no date makes the record invalid.
+        const QDateTime date = InterOpUtils::getDateFromAnyFormats(bound.toString(), m_regionalSettings);
+        if (!date.isValid()) {
+            QLOG(kAnimalModifierWarning) << "AnimalModifier::bindValue not a date in" << column << ":"
+                                         << bound.toString();
+            m_valueRefused = true;
+            return false;
+        }
+        bound = recorddate::localMidnight(date.date());
+    }
+    query->bindValue(placeholder, bound);
+    return true;
+}
+
+QString AnimalModifier::buildInsertQuery(const QString& table, const AVMap& values)
+{
+    m_valueRefused = false;
+    if (table.isEmpty() || values.isEmpty())
+        return QString();
+    const QStringList columns = valueColumns("AnimalModifier::buildInsertQuery", table, values);
+    if (columns.isEmpty())
+        return QString();
+    QStringList placeholders;
+    for (const QString& column : columns)
+        placeholders << QStringLiteral(":%1").arg(column);
+    const QString text = QStringLiteral("INSERT INTO ") + table + QStringLiteral("(") + columns.join(QLatin1Char(','))
+        + QStringLiteral(")") + QStringLiteral(" values (") + placeholders.join(QLatin1Char(',')) + QStringLiteral(");");
+    QSqlQuery* query = cachedStatement(text);
+    if (!query)
+        return text;
+    for (const QString& column : columns) {
+        if (!bindValue(query, QStringLiteral(":%1").arg(column), column, values.value(column), true))
+            return QString();
+    }
+    return text;
+}
+
+QString AnimalModifier::buildUpdateQuery(const QString& table, const AVMap& values, const AVMap& conditions,
+                                         bool allConditions)
+{
+    m_valueRefused = false;
+    if (table.isEmpty() || values.isEmpty() || conditions.isEmpty())
+        return QString();
+    const QStringList& known = tableColumns(table);
+    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+        // A condition left out would widen the statement to other rows.
+        if (!known.contains(it.key())) {
+            QLOG(kAnimalModifierError) << "AnimalModifier::buildUpdateQuery refused a condition on" << table << ":"
+                                       << it.key();
+            return QString();
+        }
+    }
+    const QStringList columns = valueColumns("AnimalModifier::buildUpdateQuery", table, values);
+    if (columns.isEmpty())
+        return QString();
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << QStringLiteral("%1=:%2").arg(column, column);
+    QStringList tests;
+    for (const QString& column : conditions.keys())
+        tests << QStringLiteral("%1=:cond_%2").arg(column, column);
+    const QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ")
+        + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ")
+        + tests.join(allConditions ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + QStringLiteral(";");
+    QSqlQuery* query = cachedStatement(text);
+    if (!query)
+        return text;
+    for (const QString& column : columns) {
+        if (!bindValue(query, QStringLiteral(":%1").arg(column), column, values.value(column), true))
+            return QString();
+    }
+    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+        if (!bindValue(query, QStringLiteral(":cond_%1").arg(it.key()), it.key(), it.value(), false))
+            return QString();
+    }
+    return text;
+}
+
+QString AnimalModifier::buildDeleteQuery(const QString& table, const AVMap& conditions, bool allConditions)
+{
+    m_valueRefused = false;
+    if (table.isEmpty() || conditions.isEmpty())
+        return QString();
+    const QStringList& known = tableColumns(table);
+    QStringList tests;
+    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+        if (!known.contains(it.key())) {
+            QLOG(kAnimalModifierError) << "AnimalModifier::buildDeleteQuery refused a condition on" << table << ":"
+                                       << it.key();
+            return QString();
+        }
+        tests << QStringLiteral("%1=:cond_%2").arg(it.key(), it.key());
+    }
+    const QString text = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+        + tests.join(allConditions ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + QStringLiteral(";");
+    QSqlQuery* query = cachedStatement(text);
+    if (!query)
+        return text;
+    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+        if (!bindValue(query, QStringLiteral(":cond_%1").arg(it.key()), it.key(), it.value(), false))
+            return QString();
+    }
+    return text;
+}
+
+bool AnimalModifier::execPreparedQuery(const QString& statement)
+{
+    const auto it = m_statements.constFind(statement);
+    if (statement.isEmpty() || it == m_statements.cend()) {
+        QLOG(kAnimalModifierWarning) << "AnimalModifier::execPreparedQuery Missing SQL signature:"
+                                     << QStringLiteral("\"%1\"").arg(statement);
+        return false;
+    }
+    QSqlQuery* query = it.value();
+    const bool done = query->exec();
+    if (!done)
+        QLOG(Log::Error | Log::Sql) << "AnimalModifier::execPreparedQuery failed:" << statement
+                                    << query->lastError().text();
+    // Resets the statement, keeping it prepared, so that it holds no lock.
+    query->finish();
+    return done;
+}
+
+int AnimalModifier::runBuilt(const QString& statement, int failureCode)
+{
+    if (statement.isEmpty() && m_valueRefused)
+        return AnimalModifierResult::kInvalid;
+    return execPreparedQuery(statement) ? AnimalModifierResult::kSuccess : failureCode;
+}
+
+bool AnimalModifier::transactionUsable(const SqlTransaction& transaction, const char* caller)
+{
+    if (transaction.isActive())
+        return true;
+    // Without a transaction of its own a document could be applied in part.
+    QLOG(kAnimalModifierError) << caller
+                               << (transaction.isNested() ? "- another transaction is open" : "- cannot begin a transaction");
+    return false;
+}
+
+void AnimalModifier::forgetAfterRollback(const QList<qint64>& sessionIds)
+{
+    // The layouts written for sessions that no longer exist, and catalogue
+    // values written with them, are read again from the database.
+    auto* layouts = dynamic_cast<FieldLayoutSetupModel*>(m_fieldManager->layouts());
+    for (qint64 id : sessionIds) {
+        if (layouts)
+            layouts->forgetSessionLayouts(id);
+    }
+    if (Singleton<QuorvelApp>::exists()) {
+        if (IFieldAttributeTable* catalogue = Singleton<QuorvelApp>::instance().fieldAttributeTable())
+            catalogue->clearCache();
+    }
+}
+
+AVMap AnimalModifier::idLookupMap() const
+{
+    AVMap lookup = m_fieldManager->getIdFieldsMap(true);
+    lookup.insert(AnimalTableModel::kAnimalIdColumnName, AnimalTableModel::kAnimalIdColumnName);
+    return lookup;
+}
+
+// --- Capacity and imports ---------------------------------------------------
+
+bool AnimalModifier::satisfyInsertionConditions(int newSessions, int newAnimals, int newWeightRecords)
+{
+    IFeaturesModel* features =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr;
+    if (!features) {
+        QLOG(kAnimalModifierError) << "AnimalModifier::satisfyInsertionConditions no capability set";
+        return false;
+    }
+    const int sessions = SessionTableModel::_instance ? SessionTableModel::_instance->getRowCount() : -1;
+    const int animals = AnimalTableModel::m_instance ? AnimalTableModel::m_instance->getRowCount() : -1;
+    const int weights = WeightTableModel::_instance ? WeightTableModel::_instance->getRowCount() : -1;
+    const qint64 fileSize = Database::getDatabaseFileSize();
+    // A count that cannot be read must not let a document past the limits.
+    if (sessions < 0 || animals < 0 || weights < 0 || fileSize < 0) {
+        QLOG(kAnimalModifierError) << "AnimalModifier::satisfyInsertionConditions cannot read the counts"
+                                   << sessions << animals << weights << fileSize;
+        return false;
+    }
+    return qint64(sessions) + newSessions <= features->getMaxSessions()
+        && qint64(animals) + newAnimals <= features->getMaxAnimalRecords()
+        && qint64(weights) + newWeightRecords <= features->getMaxWeightRecords()
+        && fileSize <= kAnimalModifierMaxDatabaseBytes;
+}
+
+int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
+{
+    AnimalsDomDocProcessor processor(m_fieldManager);
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    if (!satisfyInsertionConditions(0, records.size(), 0))
+        return AnimalModifierResult::kCapacityExceeded;
+
+    emit animalsAboutToInsert();
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::importAnimalsFromXML"))
+        return AnimalModifierResult::kCreateFailed;
+    int code = AnimalModifierResult::kSuccess;
+    QList<qint64> inserted;
+    for (const AVMap& record : qAsConst(records)) {
+        code = runBuilt(buildInsertQuery(Database::kAnimalTableName, record), AnimalModifierResult::kCreateFailed);
+        if (code != AnimalModifierResult::kSuccess)
+            break;
+        bool ok = false;
+        const qint64 rowId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+        if (!ok || rowId == -1) {
+            code = AnimalModifierResult::kCreateFailed;
+            break;
+        }
+        qint64 postedId = -1;
+        const auto posted = record.constFind(AnimalTableModel::kAnimalIdColumnName);
+        inserted << (posted != record.cend() && animalModifierId(posted.value(), &postedId) ? postedId : rowId);
+    }
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        forgetAfterRollback({});
+        return code;
+    }
+    if (!transaction.commit()) {
+        forgetAfterRollback({});
+        return AnimalModifierResult::kCreateFailed;
+    }
+    m_insertedAnimalIds += inserted;
+    emit animalsInserted();
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
+{
+    SessionsDomDocProcessor processor;
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    QV_ASSERT(processor.weightList.size() == records.size());
+    int weightCount = 0;
+    for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
+        for (const AVMap& weight : weights) {
+            if (!FieldValidator::validate(weight))
+                return AnimalModifierResult::kInvalid;
+            ++weightCount;
+        }
+    }
+    if (!satisfyInsertionConditions(records.size(), 0, weightCount))
+        return AnimalModifierResult::kCapacityExceeded;
+
+    emit sessionsAboutToInsert();
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::importSessionsFromXML"))
+        return AnimalModifierResult::kCreateFailed;
+    const int firstWritten = m_sessionIds.size();
+    // Each session's statistics are computed once after its records instead.
+    Database::dropDbTriggersOnWeightTable_weightField();
+    int code = AnimalModifierResult::kSuccess;
+    for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
+        code = addSessionRecord(records.at(i), processor.weightList.value(i));
+    if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
+        code = AnimalModifierResult::kCreateFailed;
+    const QList<qint64> written = m_sessionIds.mid(firstWritten);
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kCreateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        m_sessionIds = m_sessionIds.mid(0, firstWritten);
+        forgetAfterRollback(written);
+        return code;
+    }
+    emit sessionsInserted();
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+{
+    const QString statement = buildInsertQuery(Database::kSessionTableName, session);
+    const int inserted = runBuilt(statement, AnimalModifierResult::kCreateFailed);
+    if (inserted != AnimalModifierResult::kSuccess)
+        return inserted;
+    bool ok = false;
+    const qint64 newId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok || newId == -1)
+        return AnimalModifierResult::kCreateFailed;
+    QLOG(Log::System | Log::Data) << "REST" << "addSessionRecord" << " sessionid=" << newId
+                                  << QStringLiteral("\"%1\"").arg(statement);
+    m_sessionIds << newId;
+
+    // The new session shows what the unit's form and table show now; the
+    // table follows the form's visibility where both list a field. The
+    // entries are copied: the unit's own layouts must not change.
+    IFieldLayoutSetupModel* layouts = m_fieldManager->layouts();
+    IFieldAttributeTable* catalogue =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldAttributeTable() : nullptr;
+    if (layouts && catalogue) {
+        const auto copyLayout = [&](const FieldList& source, const QString& key) {
+            FieldList copy(key, newId);
+            for (const QSharedPointer<LayoutField>& entry : source)
+                copy.append(QSharedPointer<LayoutField>::create(entry->name(), entry->visible(), catalogue,
+                                                                m_fieldManager));
+            return copy;
+        };
+        FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+        form.removeDeletedFields();
+        form = copyLayout(form, FieldLayoutSetupModel::kDataEntryFormFieldLayout);
+        FieldList table = copyLayout(layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1),
+                                     FieldLayoutSetupModel::kDataTableFieldLayout);
+        for (const QSharedPointer<LayoutField>& entry : qAsConst(form)) {
+            const QSharedPointer<LayoutField> shown = table.field(entry->name(), false);
+            if (shown)
+                shown->setVisible(entry->visible());
+        }
+        layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, newId);
+        layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, table, newId);
+    }
+
+    for (const AVMap& weight : weightRecords) {
+        const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
+        if (animal == weight.cend())
+            return AnimalModifierResult::kUnknownReference;
+        if (animal.value().toLongLong() == -1) {
+            QLOG(kAnimalModifierWarning) << "This animal doesn't exist in AnimalTable.";
+            return AnimalModifierResult::kUnknownReference;
+        }
+        const int code = addWeightRecord(weight, newId);
+        if (code != AnimalModifierResult::kSuccess)
+            return code;
+    }
+    if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(newId))
+        return AnimalModifierResult::kUpdateFailed;
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::addWeightRecord(const AVMap& weightRecord, qint64 sessionId)
+{
+    const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
+    if (animal != weightRecord.cend() && animal.value().toLongLong() == -1)
+        return AnimalModifierResult::kUnknownReference;
+    const auto weightId = weightRecord.constFind(WeightTableModel::kWeightIdColumnName);
+    if (weightId != weightRecord.cend()) {
+        qint64 id = -1;
+        if (!animalModifierId(weightId.value(), &id))
+            return AnimalModifierResult::kInvalid;
+        if (SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, id))
+            return AnimalModifierResult::kRecordExists;
+    }
+    AVMap copy = weightRecord;
+    copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
+    return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kCreateFailed);
+}
+
+// --- Updates and merges -----------------------------------------------------
+
+bool AnimalModifier::setFilterMap(const AVMap& filter)
+{
+    m_filterMap.clear();
+    const AVMap lookup = idLookupMap();
+    bool found = false;
+    for (auto it = filter.cbegin(); it != filter.cend(); ++it) {
+        const QString text = it.value().toString();
+        const auto column = lookup.constFind(it.key());
+        if (column == lookup.cend()) {
+            QLOG(Log::System | Log::Data) << "AnimalModifier::setFilterMap Invalid type:" << it.key() << "=" << text;
+            continue;
+        }
+        const qint64 id = AnimalTableModel::m_instance
+            ? AnimalTableModel::m_instance->getPrimaryKeyCaseInsensitive(column.value().toString(), text)
+            : -1;
+        found = id != -1;
+        if (found)
+            m_filterMap.insert(column.value().toString(), text);
+    }
+    return found;
+}
+
+void AnimalModifier::applyFilter(QList<AVMap>& records)
+{
+    if (m_filterMap.isEmpty())
+        return;
+    for (int i = records.size() - 1; i >= 0; --i) {
+        const AVMap& record = records.at(i);
+        for (auto it = m_filterMap.cbegin(); it != m_filterMap.cend(); ++it) {
+            const auto value = record.constFind(it.key());
+            if (value == record.cend()
+                || value.value().toString().compare(it.value().toString(), Qt::CaseInsensitive) != 0) {
+                records.removeAt(i);
+                break;
+            }
+        }
+    }
+}
+
+int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records)
+{
+    m_merge = merge;
+    AnimalsDomDocUpdateProcessor processor(m_fieldManager);
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+
+    emit animalsAboutToUpdate();
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::updateAnimalsFromXML"))
+        return AnimalModifierResult::kUpdateFailed;
+    applyFilter(records);
+
+    const AVMap lookup = idLookupMap();
+    const QStringList& animalColumns = tableColumns(Database::kAnimalTableName);
+    QStringList idColumns;
+    for (const QVariant& column : lookup) {
+        const QString name = column.toString();
+        if (!idColumns.contains(name) && animalColumns.contains(name))
+            idColumns << name;
+    }
+    int code = AnimalModifierResult::kSuccess;
+    for (const AVMap& record : qAsConst(records)) {
+        if (idColumns.isEmpty()) {
+            code = AnimalModifierResult::kNoIdentifier;
+            break;
+        }
+        AVMap conditions;
+        QStringList tests;
+        QList<QVariant> values;
+        for (const QString& column : qAsConst(idColumns)) {
+            const QString text = record.value(column).toString();
+            if (!record.contains(column) || text.isEmpty())
+                continue;
+            conditions.insert(column, text);
+            tests << QStringLiteral("%1 = ? COLLATE NOCASE").arg(column);
+            values << text;
+        }
+        bool ok = false;
+        QList<QVariant> ids;
+        if (!tests.isEmpty()) {
+            const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3;")
+                                       .arg(AnimalTableModel::kAnimalIdColumnName, Database::kAnimalTableName,
+                                            tests.join(QStringLiteral(" OR ")));
+            ids = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(select, values), &ok);
+        }
+        // None, or IDs that name different animals.
+        if (!ok || ids.size() != 1) {
+            code = AnimalModifierResult::kInvalid;
+            break;
+        }
+        const qint64 id = ids.first().toLongLong();
+        if (!m_merge) {
+            bool reset = false;
+            if (AnimalTableModel::m_instance)
+                AnimalTableModel::m_instance->setColumnsToDefault(id, &reset);
+            if (!reset) {
+                code = AnimalModifierResult::kUpdateFailed;
+                break;
+            }
+        }
+        conditions.insert(AnimalTableModel::kAnimalIdColumnName, id);
+        code = runBuilt(buildUpdateQuery(Database::kAnimalTableName, record, conditions, false),
+                        AnimalModifierResult::kUpdateFailed);
+        if (code != AnimalModifierResult::kSuccess)
+            break;
+        if (!m_merge) {
+            // The earliest slaughter dates follow from the animal's treatments,
+            // not from the posted record: a reset must not clear a
+            // withholding period.
+            using T = TreatmentTableModel;
+            using A = AnimalTableModel;
+            const QString restore =
+                QStringLiteral("UPDATE %1 SET %2 = (SELECT MAX(%4) FROM %6 WHERE %6.%7 = ?), "
+                               "%3 = (SELECT MAX(%5) FROM %6 WHERE %6.%7 = ?) WHERE %7 = ?;")
+                    .arg(Database::kAnimalTableName, A::kEarliestDomesticSlaughterDateColumnName,
+                         A::kEarliestExportSlaughterDateColumnName, T::kDomesticSlaughterWithholdingDateColumnName,
+                         T::kExportSlaughterWithholdingDateColumnName, Database::kTreatmentTableName,
+                         A::kAnimalIdColumnName);
+            if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(restore, id, id, id))) {
+                code = AnimalModifierResult::kUpdateFailed;
+                break;
+            }
+        }
+    }
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        forgetAfterRollback({});
+        return code;
+    }
+    emit animalsUpdated();
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge,
+                                          QList<AVMap>& records)
+{
+    m_merge = merge;
+    SessionsDomDocUpdateProcessor processor;
+    processor.setSpecifiedInternalID(path);
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    QV_ASSERT(processor.weightList.size() == records.size());
+    for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
+        for (const AVMap& weight : weights) {
+            if (!FieldValidator::validate(weight))
+                return AnimalModifierResult::kInvalid;
+        }
+    }
+
+    emit sessionsAboutToUpdate();
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::updateSessionsFromXML"))
+        return AnimalModifierResult::kUpdateFailed;
+    const int firstWritten = m_sessionIds.size();
+    Database::dropDbTriggersOnWeightTable_weightField();
+    int code = AnimalModifierResult::kSuccess;
+    for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
+        code = updateSessionRecord(records.at(i), processor.weightList.value(i));
+    if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kUpdateFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        m_sessionIds = m_sessionIds.mid(0, firstWritten);
+        forgetAfterRollback({});
+        return code;
+    }
+    emit sessionsUpdated();
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+{
+    const auto entry = session.constFind(SessionTableModel::kSessionIdColumnName);
+    qint64 id = -1;
+    if (entry == session.cend() || !animalModifierId(entry.value(), &id))
+        return AnimalModifierResult::kInvalid;
+    if (!SqlUtils::isExistingInTable(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, id))
+        return AnimalModifierResult::kRecordMissing;
+    const AVMap condition{{SessionTableModel::kSessionIdColumnName, id}};
+    // Merge or replace, the session keeps its row: its layouts and treatments
+    // hang on it. The posted columns are written into it.
+    const int updated = runBuilt(buildUpdateQuery(Database::kSessionTableName, session, condition, true),
+                                 AnimalModifierResult::kUpdateFailed);
+    if (updated != AnimalModifierResult::kSuccess)
+        return updated;
+    m_sessionIds << id;
+
+    if (m_merge) {
+        for (const AVMap& weight : weightRecords) {
+            const int code = mergeWeightRecord(weight, id);
+            if (code != AnimalModifierResult::kSuccess)
+                return code;
+        }
+    } else {
+        const int code = replaceWeightRecords(id, weightRecords);
+        if (code != AnimalModifierResult::kSuccess)
+            return code;
+    }
+    if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(id))
+        return AnimalModifierResult::kUpdateFailed;
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords)
+{
+    // Posted weight ids of this session keep their rows (and the treatments
+    // given with them); every other record of the session goes.
+    QSet<qint64> kept;
+    for (const AVMap& weight : weightRecords) {
+        const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
+        qint64 weightId = -1;
+        if (entry == weight.cend())
+            continue;
+        if (!animalModifierId(entry.value(), &weightId))
+            return AnimalModifierResult::kInvalid;
+        if (kept.contains(weightId))
+            return AnimalModifierResult::kRecordExists;
+        bool stored = false;
+        const QVariant owner = WeightTableModel::_instance
+            ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
+            : QVariant();
+        stored = SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                                             weightId);
+        if (!stored)
+            continue;
+        if (owner.isNull() || owner.toLongLong() != sessionId)
+            return AnimalModifierResult::kRecordExists;
+        kept.insert(weightId);
+    }
+    const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);
+    const QString deletion = animalModifierDeleteStatement().arg(Database::kWeightTableName,
+                                                                 WeightTableModel::kWeightIdColumnName);
+    for (const QVariant& value : existing) {
+        const qint64 weightId = value.toLongLong();
+        if (!kept.contains(weightId)
+            && !animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
+            return AnimalModifierResult::kUpdateFailed;
+    }
+    for (const AVMap& weight : weightRecords) {
+        const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
+        const qint64 weightId = entry == weight.cend() ? -1 : entry.value().toLongLong();
+        if (entry == weight.cend() || !kept.contains(weightId)) {
+            const int code = addWeightRecord(weight, sessionId);
+            if (code != AnimalModifierResult::kSuccess)
+                return code;
+            continue;
+        }
+        const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
+        if (animal != weight.cend() && animal.value().toLongLong() == -1)
+            return AnimalModifierResult::kUnknownReference;
+        bool reset = false;
+        if (WeightTableModel::_instance)
+            WeightTableModel::_instance->setColumnsToDefault(weightId, &reset);
+        if (!reset)
+            return AnimalModifierResult::kUpdateFailed;
+        AVMap copy = weight;
+        copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
+        const int code = runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
+                                                   {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
+                                  AnimalModifierResult::kUpdateFailed);
+        if (code != AnimalModifierResult::kSuccess)
+            return code;
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId)
+{
+    const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
+    if (animal != weightRecord.cend()) {
+        qint64 animalId = -1;
+        if (!animalModifierId(animal.value(), &animalId))
+            return AnimalModifierResult::kInvalid;
+        if (animalId == -1)
+            return AnimalModifierResult::kRecordMissing;
+    }
+    AVMap copy = weightRecord;
+    copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
+    const auto entry = copy.constFind(WeightTableModel::kWeightIdColumnName);
+    if (entry == copy.cend())
+        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
+    qint64 weightId = -1;
+    if (!animalModifierId(entry.value(), &weightId))
+        return AnimalModifierResult::kInvalid;
+    if (!SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, weightId))
+        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
+    const QVariant owner = WeightTableModel::_instance
+        ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
+        : QVariant();
+    if (owner.isNull() || owner.toLongLong() != sessionId)
+        return AnimalModifierResult::kUnknownReference;
+    return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
+                                     {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
+                    AnimalModifierResult::kUpdateFailed);
+}
+
+// --- Deletions --------------------------------------------------------------
+
+int AnimalModifier::deleteAnimal(const AVMap& record)
+{
+    const auto entry = record.constFind(AnimalTableModel::kAnimalIdColumnName);
+    if (entry == record.cend())
+        return AnimalModifierResult::kRecordMissing;
+    qint64 id = -1;
+    if (!animalModifierId(entry.value(), &id))
+        return AnimalModifierResult::kInvalid;
+    // The weight records stay in their sessions without an animal.
+    const QString detach = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = ?;")
+                               .arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName);
+    if (!animalModifierRun(detach, id, "AnimalModifier::deleteAnimal"))
+        return AnimalModifierResult::kDeleteFailed;
+    const QString deletion =
+        animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
+    if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
+        return AnimalModifierResult::kDeleteFailed;
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::deleteAnimalsInGivenSession(qint64 sessionId)
+{
+    const QString deletion =
+        animalModifierDeleteStatement().arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    return animalModifierRun(deletion, sessionId, "AnimalModifier::deleteAnimalsInGivenSession")
+        ? AnimalModifierResult::kSuccess
+        : AnimalModifierResult::kDeleteFailed;
+}
+
+int AnimalModifier::deleteSessionAndItsRecords(const AVMap& record)
+{
+    const auto entry = record.constFind(SessionTableModel::kSessionIdColumnName);
+    if (entry == record.cend())
+        return AnimalModifierResult::kInvalid;
+    qint64 id = -1;
+    if (!animalModifierId(entry.value(), &id))
+        return AnimalModifierResult::kRecordMissing;
+    const int code = deleteAnimalsInGivenSession(id);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    const QString deletion =
+        animalModifierDeleteStatement().arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+    if (!animalModifierRun(deletion, id, "AnimalModifier::deleteSessionAndItsRecords"))
+        return AnimalModifierResult::kDeleteFailed;
+    // The replacement is made after the commit, so that a rollback cannot
+    // leave a current session without its row.
+    if (CurrentSessionModel::_instance && CurrentSessionModel::_instance->currentSessionId() == id)
+        m_currentSessionDeleted = true;
+    return AnimalModifierResult::kSuccess;
+}
+
+void AnimalModifier::replaceDeletedCurrentSession()
+{
+    if (!m_currentSessionDeleted)
+        return;
+    m_currentSessionDeleted = false;
+    CurrentSessionModel* current = CurrentSessionModel::_instance;
+    if (!current) {
+        QLOG(kAnimalModifierError) << "AnimalModifier::replaceDeletedCurrentSession no current-session model";
+        return;
+    }
+    if (current->createNewSessionAndSetToCurrentSession(current->defaultNewSessionName(), QString(), -1) == -1)
+        QLOG(kAnimalModifierError) << "AnimalModifier::replaceDeletedCurrentSession no new session could be made";
+}
+
+int AnimalModifier::deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly)
+{
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::deleteSessionsInTransaction"))
+        return AnimalModifierResult::kDeleteFailed;
+    m_currentSessionDeleted = false;
+    int code = AnimalModifierResult::kSuccess;
+    QList<qint64> deleted;
+    for (const AVMap& record : records) {
+        if (weightRecordsOnly) {
+            code = deleteAnimalsInGivenSession(record.value(SessionTableModel::kSessionIdColumnName).toLongLong());
+        } else {
+            code = deleteSessionAndItsRecords(record);
+            deleted << record.value(SessionTableModel::kSessionIdColumnName).toLongLong();
+        }
+        if (code != AnimalModifierResult::kSuccess)
+            break;
+    }
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        m_currentSessionDeleted = false;
+        forgetAfterRollback({});
+        return code;
+    }
+    // Layouts held for the deleted sessions went with their rows.
+    auto* layouts = dynamic_cast<FieldLayoutSetupModel*>(m_fieldManager->layouts());
+    for (qint64 id : qAsConst(deleted)) {
+        if (layouts && !(CurrentSessionModel::_instance && CurrentSessionModel::_instance->currentSessionId() == id))
+            layouts->forgetSessionLayouts(id);
+    }
+    replaceDeletedCurrentSession();
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
+{
+    SessionsDomDocUpdateProcessor processor;
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    emit sessionsAboutToDelete();
+    const int code = deleteSessionsInTransaction(records, false);
+    if (code == AnimalModifierResult::kSuccess)
+        emit sessionsDeleted();
+    return code;
+}
+
+int AnimalModifier::deleteSessionsFromURL(const QString& path, QList<AVMap>& records)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return AnimalModifierResult::kInvalid;
+    bool ok = false;
+    const qint64 id = parts.at(1).toLongLong(&ok, 10);
+    if (!ok)
+        return AnimalModifierResult::kInvalid;
+    if (!SqlUtils::isExistingInTable(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, id))
+        return AnimalModifierResult::kRecordMissing;
+    records = {AVMap{{SessionTableModel::kSessionIdColumnName, id}}};
+    if (parts.size() == 2)
+        return deleteSessionsInTransaction(records, false);
+    if (parts.size() == 3 && parts.at(2) == QLatin1String("animals"))
+        return deleteSessionsInTransaction(records, true);
+    return AnimalModifierResult::kInvalid;
+}
+
+int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
+{
+    AnimalsDomDocDeleteProcessor processor(m_fieldManager);
+    const int result = _processXML(document, &processor);
+    records = processor.rowList;
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalsFromXML"))
+        return AnimalModifierResult::kDeleteFailed;
+    int code = AnimalModifierResult::kSuccess;
+    for (const AVMap& record : qAsConst(records)) {
+        AVMap copy = record;
+        const qint64 id = processor.getRowId(record);
+        if (id != -1)
+            copy.insert(AnimalTableModel::kAnimalIdColumnName, id);
+        code = deleteAnimal(copy);
+        if (code != AnimalModifierResult::kSuccess)
+            break;
+    }
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        forgetAfterRollback({});
+        return code;
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const QString& value,
+                                                   QList<AVMap>& records)
+{
+    const AVMap lookup = idLookupMap();
+    AVMap record;
+    const auto column = lookup.constFind(idType.toLower());
+    if (column != lookup.cend())
+        record.insert(column.value().toString(), value);
+    AnimalsDomDocUpdateProcessor finder(m_fieldManager);
+    const qint64 id = record.isEmpty() ? -1 : finder.getRowId(record);
+    if (id == -1)
+        return AnimalModifierResult::kRecordMissing;
+    record.insert(AnimalTableModel::kAnimalIdColumnName, id);
+    records.append(record);
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalFromIdTypeAndValue"))
+        return AnimalModifierResult::kDeleteFailed;
+    int code = deleteAnimal(record);
+    if (code == AnimalModifierResult::kSuccess && !transaction.commit())
+        code = AnimalModifierResult::kDeleteFailed;
+    if (code != AnimalModifierResult::kSuccess) {
+        transaction.rollback();
+        forgetAfterRollback({});
+    }
+    return code;
+}
+
+int AnimalModifier::deleteAnimalsFromURL(const QString& path, QList<AVMap>& records)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() == 2) {
+        bool ok = false;
+        parts.at(1).toLongLong(&ok, 10);
+        if (!ok)
+            return AnimalModifierResult::kInvalid;
+        return deleteAnimalFromIdTypeAndValue(AnimalTableModel::kAnimalIdColumnName, parts.at(1), records);
+    }
+    if (parts.size() == 3
+        && (parts.at(1) == AnimalTableModel::kVIDColumnName || parts.at(1) == AnimalTableModel::kEIDColumnName)) {
+        const QString value = QUrl::fromPercentEncoding(parts.at(2).toUtf8());
+        return deleteAnimalFromIdTypeAndValue(parts.at(1), value, records);
+    }
+    return AnimalModifierResult::kInvalid;
+}
+
+// --- Reply document ---------------------------------------------------------
+
+QString AnimalModifier::asXML()
+{
+    QDomDocument document = newDocument();
+    QDomElement body = _createBodyElement(document);
+    body.appendChild(_createHeaderElement(document));
+    body.appendChild(writeOutADSSessions(document));
+    document.appendChild(body);
+    return finishDocument(document);
+}
+
+QDomElement AnimalModifier::writeOutADSSessions(QDomDocument document)
+{
+    QDomElement sessions = document.createElement(kSessionsResponse);
+    for (qint64 id : qAsConst(m_sessionIds))
+        sessions.appendChild(writeOutADSSession(document, id));
+    return sessions;
+}
+
+QDomElement AnimalModifier::writeOutADSSession(QDomDocument document, qint64 sessionId)
+{
+    QDomElement session = document.createElement(kSession);
+    appendTextElement(document, session, kInternalIdentifier, QString::number(sessionId));
+    appendTextElement(document, session, kSession_id, QString::number(sessionId));
+    const QList<QVariant> weightIds = _getAllWeightIdOfSession(sessionId);
+    if (!weightIds.isEmpty())
+        session.appendChild(writeOutADSAnimals(document, weightIds));
+    QDomElement response = document.createElement(kResponse);
+    appendTextElement(document, response, kSuccess, QStringLiteral("true"));
+    session.appendChild(response);
+    return session;
+}
+
+QDomElement AnimalModifier::writeOutADSAnimals(QDomDocument document, const QList<QVariant>& weightIds)
+{
+    QDomElement animals = document.createElement(kAnimals);
+    for (const QVariant& weightId : weightIds) {
+        const qint64 id = weightId.toLongLong();
+        animals.appendChild(writeOutADSAnimal(document, _animalIdOfWeightRecord(id), id));
+    }
+    QDomElement summary = document.createElement(kResponseSummary);
+    appendTextElement(document, summary, kNumberSucceeded, QString::number(weightIds.size()));
+    appendTextElement(document, summary, kNumberFailed, QStringLiteral("0"));
+    animals.appendChild(summary);
+    return animals;
+}
+
+QDomElement AnimalModifier::writeOutADSAnimal(QDomDocument document, qint64 animalId, qint64 weightId)
+{
+    QDomElement animal = document.createElement(kAnimal);
+    appendTextElement(document, animal, kInternalIdentifier, QString::number(weightId));
+    QDomElement ids = document.createElement(kAnimalId);
+    appendTextElement(document, ids, kEid, _eid(animalId));
+    animal.appendChild(ids);
+    QDomElement response = document.createElement(kResponse);
+    appendTextElement(document, response, kSuccess, QStringLiteral("true"));
+    animal.appendChild(response);
+    return animal;
+}
+
+QString AnimalModifier::_eid(qint64 animalId)
+{
+    if (!AnimalTableModel::m_instance)
+        return QString();
+    return AnimalTableModel::m_instance->getOneField(animalId, AnimalTableModel::kEIDColumnName).toString();
+}
+
+qint64 AnimalModifier::_animalIdOfWeightRecord(qint64 weightId)
+{
+    if (!WeightTableModel::_instance)
+        return 0;
+    const QVariant value = WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kAnimalIdColumnName);
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+QList<QVariant> AnimalModifier::_getAllWeightIdOfSession(qint64 sessionId)
+{
+    const QString statement = QStringLiteral("select %1 from %2 where %3 = ?;")
+                                  .arg(WeightTableModel::kWeightIdColumnName, Database::kWeightTableName,
+                                       WeightTableModel::kSessionIdColumnName);
+    return SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+}

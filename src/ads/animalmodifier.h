@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ads/adsdocument.h"
+#include "database/idatabasetable.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+class IFieldManager;
+class IRegionalSettingsModel;
+class SqlTransaction;
+
+// Writes posted animal and session documents (with their weight records)
+// into the database: one object per request, one document operation, all of
+// it in one transaction that is committed only when every record succeeded.
+// Result codes are those of DomDocProcessor::Result.
+class AnimalModifier : public QObject, public ADSDocument
+{
+    Q_OBJECT
+
+public:
+    // The database file size an import may start from (under 100 MB).
+    static constexpr qint64 kAnimalModifierMaxDatabaseBytes = 99999999;
+
+    AnimalModifier(IFieldManager* fieldManager, IRegionalSettingsModel* regionalSettings, QObject* parent = nullptr);
+    ~AnimalModifier() override;
+
+    // Imports.
+    int importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records);
+    int importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
+    int addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
+    int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
+    bool satisfyInsertionConditions(int newSessions, int newAnimals, int newWeightRecords);
+
+    // Updates and merges.
+    bool setFilterMap(const AVMap& filter);
+    virtual void applyFilter(QList<AVMap>& records);
+    int updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records);
+    int updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge, QList<AVMap>& records);
+    int updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
+    int mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId);
+
+    // Deletions.
+    int deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
+    int deleteSessionsFromURL(const QString& path, QList<AVMap>& records);
+    int deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records);
+    int deleteAnimalFromIdTypeAndValue(const QString& idType, const QString& value, QList<AVMap>& records);
+    int deleteAnimalsFromURL(const QString& path, QList<AVMap>& records);
+    int deleteAnimal(const AVMap& record);
+    int deleteAnimalsInGivenSession(qint64 sessionId);
+    int deleteSessionAndItsRecords(const AVMap& record);
+
+    // Statement builders: the text is built from the sorted column names,
+    // prepared once per object and bound; the text is the statement's key.
+    // Empty when nothing can be built (no table, values or conditions, a
+    // condition that is not a column, a date that does not read).
+    QString buildInsertQuery(const QString& table, const AVMap& values);
+    QString buildUpdateQuery(const QString& table, const AVMap& values, const AVMap& conditions,
+                             bool allConditions);
+    QString buildDeleteQuery(const QString& table, const AVMap& conditions, bool allConditions);
+    bool execPreparedQuery(const QString& statement);
+    static QVariant _cleanUpBlankValue(const QVariant& value);
+
+    // Reply document of a session import.
+    QString asXML() override;
+    virtual QDomElement writeOutADSSessions(QDomDocument document);
+    virtual QDomElement writeOutADSSession(QDomDocument document, qint64 sessionId);
+    virtual QDomElement writeOutADSAnimals(QDomDocument document, const QList<QVariant>& weightIds);
+    virtual QDomElement writeOutADSAnimal(QDomDocument document, qint64 animalId, qint64 weightId);
+    virtual QString _eid(qint64 animalId);
+    virtual qint64 _animalIdOfWeightRecord(qint64 weightId);
+    virtual QList<QVariant> _getAllWeightIdOfSession(qint64 sessionId);
+
+    // Sessions inserted or updated, in the order written.
+    const QList<qint64>& sessionIds() const { return m_sessionIds; }
+    // Animals inserted by importAnimalsFromXML, in order.
+    const QList<qint64>& insertedAnimalIds() const { return m_insertedAnimalIds; }
+    const AVMap& filterMap() const { return m_filterMap; }
+    int cacheSize() const { return m_statements.size(); }
+    int cacheHits() const { return m_cacheHits; }
+    int cacheMisses() const { return m_cacheMisses; }
+
+signals:
+    void animalsAboutToInsert();
+    void animalsInserted();
+    void animalsAboutToUpdate();
+    void animalsUpdated();
+    void sessionsAboutToInsert();
+    void sessionsInserted();
+    void sessionsAboutToUpdate();
+    void sessionsUpdated();
+    void sessionsAboutToDelete();
+    void sessionsDeleted();
+
+private:
+    // The cached statement for the text (prepared on a miss); null when it
+    // cannot be prepared.
+    QSqlQuery* cachedStatement(const QString& text);
+    // Binds a value column: blank as NULL, a Date field's text as the Unix
+    // time of its local midnight. False when a date does not read.
+    bool bindValue(QSqlQuery* query, const QString& placeholder, const QString& column, const QVariant& value,
+                   bool clean);
+    // The columns of the table, read once per object.
+    const QStringList& tableColumns(const QString& table);
+    // The value columns that are columns of the table, sorted; the others
+    // are logged and left out.
+    QStringList valueColumns(const char* caller, const QString& table, const AVMap& values);
+    // Runs a built statement: 0, 2 for a value the builder refused, else the
+    // failure code.
+    int runBuilt(const QString& statement, int failureCode);
+    // The ID look-up map of the field manager with "animalid" added.
+    AVMap idLookupMap() const;
+    // Whether the transaction is usable: a transaction that cannot begin (or
+    // would only nest in another) fails the operation.
+    static bool transactionUsable(const SqlTransaction& transaction, const char* caller);
+    // Undoes in memory what a rolled-back document left there.
+    void forgetAfterRollback(const QList<qint64>& sessionIds);
+    // After a committed deletion of the current session: a new current one.
+    void replaceDeletedCurrentSession();
+    int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
+    int replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords);
+
+    QList<qint64> m_sessionIds;
+    QList<qint64> m_insertedAnimalIds;
+    bool m_merge = false;
+    QHash<QString, QSqlQuery*> m_statements;
+    int m_cacheHits = 0;
+    int m_cacheMisses = 0;
+    AVMap m_filterMap;
+    IFieldManager* m_fieldManager;
+    IRegionalSettingsModel* m_regionalSettings;
+    QHash<QString, QStringList> m_tableColumns;
+    // Set by a builder that refused a value (a date that does not read).
+    bool m_valueRefused = false;
+    // The current session was deleted by the running operation.
+    bool m_currentSessionDeleted = false;
+};
