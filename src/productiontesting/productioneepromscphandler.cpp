@@ -1,4 +1,5 @@
 #include "productiontesting/productioneepromscphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "platform/eeprom.h"
 
@@ -40,7 +41,7 @@ ScpModel::ScpErrorCode ProductionEEPROMScpHandler::eepromsHandler(const QString&
         return ScpModel::SCP_OUT_OF_RANGE;
     const Eeprom eeprom;
     if (fields.size() == kReadFields) {
-        reply = QString::fromLocal8Bit(eeprom.readData(bus, address, offset, length));
+        reply = productionReplyText(QString::fromLocal8Bit(eeprom.readData(bus, address, offset, length)));
         return ScpModel::SCP_OK;
     }
     if (!eeprom.writeData(bus, address, offset, fields.at(4).toLocal8Bit(), true))

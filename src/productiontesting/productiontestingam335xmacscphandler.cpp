@@ -1,4 +1,5 @@
 #include "productiontesting/productiontestingam335xmacscphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "hardware/am335x_mac_id.h"
 
@@ -12,6 +13,6 @@ ScpModel::ScpErrorCode ProductionTestingAm335xMacScpHandler::macAddrHandler(cons
     const ScpModel::ScpErrorCode extra = ScpModel::expectingNoParameter(parameters);
     if (extra != ScpModel::SCP_OK)
         return extra;
-    reply = AM335X_MAC_ID::readMac();
+    reply = productionReplyText(AM335X_MAC_ID::readMac());
     return ScpModel::SCP_OK;
 }

@@ -1,4 +1,5 @@
 #include "productiontesting/productiontestingbluetoothscphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
@@ -51,6 +52,6 @@ ScpModel::ScpErrorCode ProductionTestingBlueToothScpHandler::BTMacAddrHandler(co
     BluetoothManager* manager = productionBluetoothManager("ProductionTestingBlueToothScpHandler::BTMacAddrHandler");
     if (!manager || manager->currentStatus() != IBluetoothManager::BT_ON)
         return ScpModel::SCP_NOT_POSSIBLE;
-    reply = manager->localMACAddress();
+    reply = productionReplyText(manager->localMACAddress());
     return ScpModel::SCP_OK;
 }

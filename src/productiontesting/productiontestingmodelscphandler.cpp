@@ -1,4 +1,5 @@
 #include "productiontesting/productiontestingmodelscphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
@@ -32,7 +33,7 @@ ScpModel::ScpErrorCode ProductionTestingModelScpHandler::modelHandler(const QStr
 {
     Eeprom eeprom;
     if (parameters.isEmpty()) {
-        reply = eeprom.readModel();
+        reply = productionReplyText(eeprom.readModel());
         return ScpModel::SCP_OK;
     }
     eeprom.writeModel(parameters);

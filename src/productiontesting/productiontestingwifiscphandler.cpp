@@ -1,4 +1,5 @@
 #include "productiontesting/productiontestingwifiscphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "hardware/iwifimanager.h"
 #include "logging/debuglogger.h"
@@ -50,6 +51,6 @@ ScpModel::ScpErrorCode ProductionTestingWifiScpHandler::wifiMacAddrHandler(const
     IWiFiManager* manager = productionWifiManager("ProductionTestingWifiScpHandler::wifiMacAddrHandler");
     if (!manager)
         return ScpModel::SCP_NOT_POSSIBLE;
-    reply = manager->getMacAddress();
+    reply = productionReplyText(manager->getMacAddress());
     return ScpModel::SCP_OK;
 }

@@ -1,4 +1,5 @@
 #include "productiontesting/productionusbmodescphandler.h"
+#include "productiontesting/productionreplytext.h"
 
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
@@ -21,6 +22,6 @@ ScpModel::ScpErrorCode ProductionUSBModeScpHandler::usbModeHandler(const QString
                                    << file.errorString();
         return ScpModel::SCP_NOT_POSSIBLE;
     }
-    reply = QString::fromUtf8(file.readAll()).trimmed();
+    reply = productionReplyText(QString::fromUtf8(file.readAll()).trimmed());
     return ScpModel::SCP_OK;
 }
