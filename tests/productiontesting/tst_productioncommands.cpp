@@ -42,6 +42,8 @@ constexpr int kProdTestSlowReplyMs = 20000;
 constexpr int kProdTestFreeEepromOffset = 0x2000;
 // A register of the keypad controller that drives nothing on the board.
 constexpr int kProdTestKeypadRegister = 0x1D;
+// Files up to this size are compared by their contents.
+constexpr qint64 kProdTestHashedFileBytes = 64 * 1024;
 
 QByteArray prodTestReadFile(const QString& path)
 {
@@ -194,9 +196,11 @@ QMap<QString, QByteArray> TestProductionCommands::boardSnapshot() const
         // production control shows in the handler's level and the forced flag.
         if (path.endsWith(QLatin1String("/pwm0/duty_cycle")))
             continue;
-        // The memory image is sparse and large: its size stands for it.
-        if (path.endsWith(QLatin1String("/dev/mem"))) {
-            snapshot.insert(path, QByteArray::number(it.fileInfo().size()));
+        // Large images (the sparse memory image, the disk image, the
+        // database): their size and time of change stand for them.
+        if (it.fileInfo().size() > kProdTestHashedFileBytes) {
+            snapshot.insert(path, QByteArray::number(it.fileInfo().size()) + '@'
+                                      + QByteArray::number(it.fileInfo().lastModified().toMSecsSinceEpoch()));
             continue;
         }
         QFile file(path);
