@@ -42,8 +42,9 @@ void Gpio::exportPin(int pin)
 {
     if (QDir(BoardPaths::path(folderNameForPin(pin))).exists())
         return;
-    writeText(QString::fromLatin1(kGpioClassFolder) + QStringLiteral("export"), QByteArray::number(pin),
-              "Gpio::exportPin() write failed to ");
+    if (writeText(QString::fromLatin1(kGpioClassFolder) + QStringLiteral("export"), QByteArray::number(pin),
+                  "Gpio::exportPin() write failed to "))
+        GpioBoard::pinExported(pin);
 }
 
 void Gpio::setDirection(int pin, bool output)

@@ -7,6 +7,11 @@
 class GpioBoard
 {
 public:
+    // After the pin's number was written to the export file. The simulated
+    // board has no kernel to answer it: there the pin's folder appears as the
+    // kernel would show a fresh pin (an input, low, no edge).
+    static void pinExported(int pin);
+
     // Before the value file of an input is read (GUI thread).
     static void refreshInput(int pin);
 

@@ -3,6 +3,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+void GpioBoard::pinExported(int)
+{
+}
+
 void GpioBoard::refreshInput(int)
 {
 }

@@ -10,6 +10,7 @@
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/simulatediiochannels_sim.h"
+#include "platform/simulatedflash.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/simulatedi2cchips_sim.h"
 #include "platform/simulatedthermal.h"
@@ -193,7 +194,8 @@ bool SimulatedBoard::prepare()
     const bool sensors = ensureSensorFiles();
     const bool wifi = SimulatedWiFi::install();
     const bool usb = SimulatedUsb::install();
+    const bool flash = SimulatedFlash::install();
     const bool tools = installTool("hwclock", kHwclockScript) && installTool("lsmod", kLsmodScript)
         && installTool("modprobe", kModprobeScript) && installTool("rmmod", kRmmodScript);
-    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi && usb;
+    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi && usb && flash;
 }
