@@ -8,9 +8,13 @@
 #include "mvp/farlo/farloservice.h"
 #include "mvp/farlo/licuploadservice.h"
 
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
 #include "testboard.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -36,6 +40,15 @@ struct UploaderTestReply
     bool stall = false;
 };
 
+// How often a slow server takes its next bytes.
+constexpr int kUploaderTestSlowReadMs = 25;
+
+struct UploaderTestBuffer : public QObject
+{
+    using QObject::QObject;
+    QByteArray bytes;
+};
+
 // Answers each request with what the handler gives; a stalled request is
 // never answered.
 class UploaderTestServer : public QTcpServer
@@ -49,6 +62,9 @@ public:
 
     std::function<UploaderTestReply(const UploaderTestRequest&)> handler;
     QList<UploaderTestRequest> requests;
+    // When positive, the server takes at most this many bytes every
+    // kUploaderTestSlowReadMs: a slow link that still makes progress.
+    qint64 slowReadBytes = 0;
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -60,19 +76,28 @@ protected:
         }
         socket->setLocalCertificate(m_certificate);
         socket->setPrivateKey(m_key);
-        auto* buffer = new QByteArray;
-        connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
-        connect(socket, &QSslSocket::disconnected, this, [socket, buffer] {
-            delete buffer;
-            socket->deleteLater();
-        });
+        // The bytes of the request so far; they go with the socket.
+        auto* holder = new UploaderTestBuffer(socket);
+        QByteArray* buffer = &holder->bytes;
+        if (slowReadBytes > 0) {
+            // Small buffers all the way down, so that the client's writes
+            // wait for the server's reads.
+            socket->setReadBufferSize(slowReadBytes);
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(slowReadBytes));
+            auto* pace = new QTimer(socket);
+            connect(pace, &QTimer::timeout, this, [this, socket, buffer] { readSome(socket, *buffer); });
+            pace->start(kUploaderTestSlowReadMs);
+        } else {
+            connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
+        }
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         socket->startServerEncryption();
     }
 
 private:
     void readSome(QSslSocket* socket, QByteArray& buffer)
     {
-        buffer += socket->readAll();
+        buffer += slowReadBytes > 0 ? socket->read(slowReadBytes) : socket->readAll();
         const int headerEnd = buffer.indexOf("\r\n\r\n");
         if (headerEnd < 0)
             return;
@@ -124,6 +149,9 @@ private slots:
 
     void init()
     {
+        // The log and the telemetry store of this test's own board.
+        m_board = std::make_unique<TestBoard>();
+        Singleton<DebugLogger>::instance().openLogFile();
         m_server = std::make_unique<UploaderTestServer>(m_certificate, m_key);
         QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
         m_store = std::make_unique<AccountSettingsManager>();
@@ -136,6 +164,7 @@ private slots:
     {
         m_server.reset();
         m_store.reset();
+        m_board.reset();
     }
 
     void cloudRun()
@@ -162,6 +191,9 @@ private slots:
         auto service = QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71")));
         CSVUploader uploader(m_store.get(), kUploaderAccount, service);
         trust(uploader);
+        TelemetryLogger telemetry;
+        telemetry.setEnabled(true);
+        telemetry.record(QStringLiteral("navigate"), QStringLiteral("uploader test started"));
 
         QSignalSpy reached(&uploader, &ICSVUploader::hostReached);
         QVERIFY(uploader.testReachable());
@@ -205,9 +237,20 @@ private slots:
         QCOMPARE(seen[4].headers.value("content-type"), QByteArray("application/json"));
         QCOMPARE(seen[4].body, body);
 
+        telemetry.close();
+        QString telemetryText;
+        for (const QFileInfo& file : QDir(TelemetryLogger::directory()).entryInfoList({"*.log"}, QDir::Files)) {
+            QFile stored(file.filePath());
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            telemetryText += QString::fromUtf8(stored.readAll());
+        }
+        QVERIFY(telemetryText.contains(QLatin1String("uploader test started")));
         const QString log = TestSupport::logText();
-        for (const char* secret : {"AccessTok1", "RefreshTok1", "p&ss", "p%26ss"})
+        QVERIFY(log.contains(QLatin1String("CSVUploader::validateAccount")));
+        for (const char* secret : {"AccessTok1", "RefreshTok1", "p&ss", "p%26ss"}) {
             QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+            QVERIFY2(!telemetryText.contains(QLatin1String(secret)), secret);
+        }
     }
 
     void basicUpload()
@@ -289,6 +332,62 @@ private slots:
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
+    // Progress restarts the watchdog: an upload that takes several watchdog
+    // intervals over a slow link still succeeds.
+    void slowUploadKeptAlive()
+    {
+        constexpr int kWatchdogMs = 500;
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_server->slowReadBytes = 64 * 1024;
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "Ok", false}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        uploader.setUploadWatchdogMs(kWatchdogMs);
+        trust(uploader);
+        QByteArray body(16 * 1024 * 1024, 'x');
+        QBuffer payload(&body);
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QSignalSpy progress(&uploader, &ICSVUploader::progress);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY2(done.wait(20000), qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(0).toString()));
+        QVERIFY2(elapsed.elapsed() > 3 * kWatchdogMs, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(progress.size() > 3);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requests.at(0).body.size(), body.size());
+    }
+
+    void abortEndsTheOutstandingRequest()
+    {
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new CustomUploadService));
+        trust(uploader);
+        // Nothing outstanding: nothing happens.
+        uploader.abort();
+
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, 5000);
+        uploader.abort();
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
+
+        // The uploader takes the next request, and an account check is
+        // aborted the same way.
+        QSignalSpy invalid(&uploader, &ICSVUploader::accountInvalid);
+        QVERIFY(uploader.validateAccount());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 2, 5000);
+        uploader.abort();
+        QVERIFY(invalid.wait(5000));
+        QCOMPARE(invalid.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
+        QCOMPARE(failed.size(), 1);
+    }
+
     void untrustedCertificate()
     {
         m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
@@ -316,6 +415,7 @@ private:
 
     QSslCertificate m_certificate;
     QSslKey m_key;
+    std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<UploaderTestServer> m_server;
     std::unique_ptr<AccountSettingsManager> m_store;
 };
