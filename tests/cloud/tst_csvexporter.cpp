@@ -1,11 +1,12 @@
 // QUORVEL_TEST_TIMEZONES
 // The CSV lines of recorded sessions in the ZYPHCSV and LIC layouts: the five
-// header lines, records, quoting (read back by a standard CSV reader), the
+// header lines, records, quoting (read back by a strict RFC 4180 reader), the
 // services' transforms, reads of one byte against large reads, progress, and
 // the exporter that each service's data format gets.
 
 #include "exporttestsessions.h"
 
+#include "field/ifieldmanager.h"
 #include "mvp/farlo/csvexporter.h"
 #include "mvp/farlo/customuploadservice.h"
 #include "mvp/farlo/farloservice.h"
@@ -14,11 +15,7 @@
 #include "mvp/farlo/sessionexporterfactory.h"
 #include "mvp/farlo/sessionexportfields.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -28,6 +25,43 @@ class CsvTestPlainService : public CustomUploadService
 public:
     QByteArray transformHeader(const QByteArray& header) override { return header; }
     QByteArray transformRecord(const QByteArray& record) override { return record; }
+};
+
+// Records of a session whose data table shows no weight (the unit's data
+// table always shows one): identifier and date only.
+class CsvTestNoWeightModel : public IWeightRecordingHistoryModel
+{
+public:
+    explicit CsvTestNoWeightModel(IFieldManager* fields)
+        : m_fields{fields->getField(QStringLiteral("weightid"), true), fields->getField(QStringLiteral("eid"), false),
+                   fields->getField(QStringLiteral("datestamp"), false)}
+    {
+    }
+    qint64 sessionIdOfThisModel() const override { return m_session; }
+    void setSessionIdOfThisModel(qint64 sessionId) override { m_session = sessionId; }
+    void sort(int, Qt::SortOrder) override {}
+    int search(const QString&) override { return 0; }
+    void setColumnNamesAndSql() override {}
+    QVariant data(int row, int column) const override
+    {
+        const QStringList cells = {QString::number(row + 1), QStringLiteral("98200000000004%1").arg(row + 1),
+                                   QStringLiteral("2021-03-05")};
+        return row < 2 ? QVariant(cells.value(column)) : QVariant();
+    }
+    bool hasSessionIdDefinedForEachRow(int, qint64*) const override { return true; }
+    bool hasValues(const QString&) const override { return true; }
+    qint64 animalIdOfThisRow(int row) const override { return row + 1; }
+    qint64 weightIdOfThisRow(int row) const override { return row + 1; }
+    QString sessionName() const override { return QStringLiteral("No weight"); }
+    QDate sessionDate() const override { return QDate(2021, 3, 5); }
+    QStringList headerColumn() const override { return {"weightid", "eid", "datestamp"}; }
+    QList<FieldPtr> fields() const override { return m_fields; }
+    qint64 rowCount() const override { return 2; }
+    bool ensureLoaded(int rows) override { return rows <= 2; }
+
+private:
+    QList<FieldPtr> m_fields;
+    qint64 m_session = -1;
 };
 
 // A data format that no exporter writes.
@@ -54,26 +88,58 @@ const QString kCsvTestName = QStringLiteral("Yard, \"B\"");
 const QString kCsvTestNotesLabel = QStringLiteral("Notes, \"free\"");
 const QString kCsvTestQuotedNote = QStringLiteral("say \"hi\"\nbye");
 
-// Rows of CSV text as a standard reader (Python's csv module, strict) reads
-// them; one row "<unreadable>" and the reason when it refuses the text.
-QList<QStringList> csvTestReadRows(const QByteArray& text)
+// Rows of CSV text read strictly as RFC 4180 has it (records ended by a line
+// feed or CRLF, fields in double quotes may hold commas, line breaks and
+// doubled quotes, a quote anywhere else is an error); one row "<unreadable>"
+// and the reason when the text breaks the rules.
+QList<QStringList> csvTestReadRows(const QByteArray& bytes)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import csv, io, json, sys\n"
-                                                       "f = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', "
-                                                       "newline='')\n"
-                                                       "print(json.dumps(list(csv.reader(f, strict=True))))\n")});
-    python.write(text);
-    python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return {{QStringLiteral("<unreadable>"), QString::fromLocal8Bit(python.readAllStandardError())}};
+    const QString text = QString::fromUtf8(bytes);
+    const auto refuse = [](const QString& reason, int at) {
+        return QList<QStringList>{{QStringLiteral("<unreadable>"), QStringLiteral("%1 at %2").arg(reason).arg(at)}};
+    };
     QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList cells;
-        for (const QJsonValue& cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
+    QStringList row;
+    int i = 0;
+    while (i < text.size()) {
+        QString field;
+        if (text.at(i) == QLatin1Char('"')) {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return refuse(QStringLiteral("unclosed quote"), i);
+                if (text.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text.at(i);
+            }
+        } else {
+            while (i < text.size() && text.at(i) != QLatin1Char(',') && text.at(i) != QLatin1Char('\n')
+                   && text.at(i) != QLatin1Char('\r')) {
+                if (text.at(i) == QLatin1Char('"'))
+                    return refuse(QStringLiteral("quote inside an unquoted field"), i);
+                field += text.at(i++);
+            }
+        }
+        row << field;
+        if (i >= text.size())
+            return refuse(QStringLiteral("last record without a line end"), i);
+        if (text.at(i) == QLatin1Char(',')) {
+            ++i;
+            continue;
+        }
+        if (text.at(i) == QLatin1Char('\r'))
+            ++i;
+        if (i >= text.size() || text.at(i) != QLatin1Char('\n'))
+            return refuse(QStringLiteral("text after a closing quote"), i);
+        ++i;
+        rows << row;
+        row.clear();
     }
     return rows;
 }
@@ -84,10 +150,10 @@ class TestCsvExporter : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::ensureLogger(); }
-
-    void init()
+    // The exporters only read: one unit with its sessions serves every test.
+    void initTestCase()
     {
+        TestSupport::ensureLogger();
         m_sessions = std::make_unique<ExportTestSessions>();
         QVERIFY(m_sessions->isOpen());
         using R = ExportTestSessions::Record;
@@ -99,16 +165,12 @@ private slots:
                                         R{"98200,0000032", 300, day.addDays(1), "", kCsvTestQuotedNote, ""},
                                         R{"", QVariant(), QDate(), "07:00:00 AM", "\u00e9", "Angus, cross"}}));
         QVERIFY(m_sessions->addSession(22, "Empty", start, {}));
-        QVERIFY(m_sessions->addSession(23, "No weight", start,
-                                       {R{"982000000000041", 100, day, "", "", ""},
-                                        R{"982000000000042", 200, day, "", "", ""}},
-                                       {QStringLiteral("eid"), QStringLiteral("datestamp")}));
         IFieldManager* fields = m_sessions->fieldManager();
         fields->getField(QStringLiteral("eid"), false)->setDuplicatesAllowed(true);
         fields->getField(QStringLiteral("animalnotes"), false)->setLabel(kCsvTestNotesLabel);
     }
 
-    void cleanup() { m_sessions.reset(); }
+    void cleanupTestCase() { m_sessions.reset(); }
 
     void zyphHeaderAndRecords()
     {
@@ -162,8 +224,6 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(progress.at(i), (QList<QVariant>{qint64(i), qint64(3)}));
 
-        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
-            QSKIP("the standard CSV reader of this test is Python's");
         const QList<QStringList> rows = csvTestReadRows(bytes);
         QCOMPARE(rows.size(), 8);
         QCOMPARE(rows.at(0), QStringList{"FileNo:21"});
@@ -211,9 +271,6 @@ private slots:
         QTest::newRow("three records, no header")
             << qint64(21) << QByteArray(",,0.0\n\"98200,0000032\",06/03/2021,300.0\n982000000000031,05/03/2021,312.4\n")
             << 3;
-        QTest::newRow("no weight field") << qint64(23)
-                                         << QByteArray("982000000000042,05/03/2021,0.0\n982000000000041,05/03/2021,0.0\n")
-                                         << 2;
         QTest::newRow("no records: nothing at all") << qint64(22) << QByteArray() << 0;
     }
 
@@ -232,14 +289,21 @@ private slots:
         QCOMPARE(last, qint64(-1));
         QCOMPARE(bytes, lines);
         QCOMPARE(progress.size(), rows);
-        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
-            QSKIP("the standard CSV reader of this test is Python's");
         const QList<QStringList> read = csvTestReadRows(bytes);
         QCOMPARE(read.size(), rows);
         for (const QStringList& row : read)
             QCOMPARE(row.size(), 3);
         if (session == 21)
             QCOMPARE(read.at(1).at(0), QStringLiteral("98200,0000032"));
+    }
+
+    void licWithoutWeightField()
+    {
+        CsvTestNoWeightModel model(m_sessions->fieldManager());
+        CSVExporter exporter(csvTestService(1), &model, m_sessions->models().regional());
+        QVERIFY(exporter.exportSession(5));
+        QVERIFY(exporter.open(QIODevice::ReadOnly));
+        QCOMPARE(exporter.readAll(), QByteArray("982000000000041,05/03/2021,0.0\n982000000000042,05/03/2021,0.0\n"));
     }
 
     void oneByteReadsGiveTheSameBytes_data()
@@ -327,6 +391,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, value);
         QCOMPARE(CSVExporter::csvValue(text), value);
+        // The reader of these tests takes it back.
+        QCOMPARE(csvTestReadRows(value.toUtf8() + "\n"), (QList<QStringList>{{text}}));
     }
 
 private:

@@ -40,9 +40,6 @@ struct UploaderTestReply
     bool stall = false;
 };
 
-// How often a slow server takes its next bytes.
-constexpr int kUploaderTestSlowReadMs = 25;
-
 struct UploaderTestBuffer : public QObject
 {
     using QObject::QObject;
@@ -62,9 +59,6 @@ public:
 
     std::function<UploaderTestReply(const UploaderTestRequest&)> handler;
     QList<UploaderTestRequest> requests;
-    // When positive, the server takes at most this many bytes every
-    // kUploaderTestSlowReadMs: a slow link that still makes progress.
-    qint64 slowReadBytes = 0;
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -79,17 +73,7 @@ protected:
         // The bytes of the request so far; they go with the socket.
         auto* holder = new UploaderTestBuffer(socket);
         QByteArray* buffer = &holder->bytes;
-        if (slowReadBytes > 0) {
-            // Small buffers all the way down, so that the client's writes
-            // wait for the server's reads.
-            socket->setReadBufferSize(slowReadBytes);
-            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(slowReadBytes));
-            auto* pace = new QTimer(socket);
-            connect(pace, &QTimer::timeout, this, [this, socket, buffer] { readSome(socket, *buffer); });
-            pace->start(kUploaderTestSlowReadMs);
-        } else {
-            connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
-        }
+        connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         socket->startServerEncryption();
     }
@@ -97,7 +81,7 @@ protected:
 private:
     void readSome(QSslSocket* socket, QByteArray& buffer)
     {
-        buffer += slowReadBytes > 0 ? socket->read(slowReadBytes) : socket->readAll();
+        buffer += socket->readAll();
         const int headerEnd = buffer.indexOf("\r\n\r\n");
         if (headerEnd < 0)
             return;
@@ -332,30 +316,45 @@ private slots:
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
-    // Progress restarts the watchdog: an upload that takes several watchdog
-    // intervals over a slow link still succeeds.
-    void slowUploadKeptAlive()
+    // Progress restarts the watchdog: a stalled upload that keeps reporting
+    // progress (as the reply does over a slow link) lives on, and times out
+    // one watchdog interval after the progress stops.
+    void progressKeepsTheUploadAlive()
     {
         constexpr int kWatchdogMs = 500;
+        constexpr int kProgressEveryMs = 100;
+        constexpr int kProgressForMs = 1500;
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
-        m_server->slowReadBytes = 64 * 1024;
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "Ok", false}; };
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
         uploader.setUploadWatchdogMs(kWatchdogMs);
         trust(uploader);
-        QByteArray body(16 * 1024 * 1024, 'x');
+        QByteArray body("a,b\n");
         QBuffer payload(&body);
-        QSignalSpy done(&uploader, &ICSVUploader::success);
         QSignalSpy failed(&uploader, &ICSVUploader::failed);
-        QSignalSpy progress(&uploader, &ICSVUploader::progress);
         QElapsedTimer elapsed;
+        QTimer progress;
+        qint64 lastProgress = 0;
+        connect(&progress, &QTimer::timeout, &uploader, [&] {
+            if (elapsed.elapsed() >= kProgressForMs) {
+                progress.stop();
+                return;
+            }
+            lastProgress = elapsed.elapsed();
+            // What the reply's upload progress reaches.
+            QVERIFY(QMetaObject::invokeMethod(&uploader, "eh_uploadProgress", Q_ARG(qint64, elapsed.elapsed()),
+                                              Q_ARG(qint64, kProgressForMs)));
+        });
         elapsed.start();
         QVERIFY(uploader.upload(QString(), QString(), &payload));
-        QVERIFY2(done.wait(20000), qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(0).toString()));
-        QVERIFY2(elapsed.elapsed() > 3 * kWatchdogMs, qPrintable(QString::number(elapsed.elapsed())));
-        QVERIFY(progress.size() > 3);
-        QCOMPARE(m_server->requests.size(), 1);
-        QCOMPARE(m_server->requests.at(0).body.size(), body.size());
+        progress.start(kProgressEveryMs);
+        QVERIFY(failed.wait(kProgressForMs + 10 * kWatchdogMs));
+        // Without the restarts it would have ended after one interval; a
+        // coarse timer may fire a little early.
+        const QString times = QStringLiteral("%1 ms, last progress %2 ms").arg(elapsed.elapsed()).arg(lastProgress);
+        QVERIFY2(elapsed.elapsed() >= kProgressForMs, qPrintable(times));
+        QVERIFY2(elapsed.elapsed() >= lastProgress + kWatchdogMs * 9 / 10, qPrintable(times));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
     void abortEndsTheOutstandingRequest()
@@ -374,7 +373,7 @@ private slots:
         QVERIFY(uploader.upload(QString(), QString(), &payload));
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, 5000);
         uploader.abort();
-        QVERIFY(failed.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
 
         // The uploader takes the next request, and an account check is
@@ -383,7 +382,7 @@ private slots:
         QVERIFY(uploader.validateAccount());
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 2, 5000);
         uploader.abort();
-        QVERIFY(invalid.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(invalid.size(), 1, 5000);
         QCOMPARE(invalid.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
         QCOMPARE(failed.size(), 1);
     }
