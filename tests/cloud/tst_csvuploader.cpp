@@ -8,9 +8,13 @@
 #include "mvp/farlo/farloservice.h"
 #include "mvp/farlo/licuploadservice.h"
 
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
 #include "testboard.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -34,6 +38,12 @@ struct UploaderTestReply
     int status = 200;
     QByteArray body;
     bool stall = false;
+};
+
+struct UploaderTestBuffer : public QObject
+{
+    using QObject::QObject;
+    QByteArray bytes;
 };
 
 // Answers each request with what the handler gives; a stalled request is
@@ -60,12 +70,11 @@ protected:
         }
         socket->setLocalCertificate(m_certificate);
         socket->setPrivateKey(m_key);
-        auto* buffer = new QByteArray;
+        // The bytes of the request so far; they go with the socket.
+        auto* holder = new UploaderTestBuffer(socket);
+        QByteArray* buffer = &holder->bytes;
         connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
-        connect(socket, &QSslSocket::disconnected, this, [socket, buffer] {
-            delete buffer;
-            socket->deleteLater();
-        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         socket->startServerEncryption();
     }
 
@@ -124,6 +133,9 @@ private slots:
 
     void init()
     {
+        // The log and the telemetry store of this test's own board.
+        m_board = std::make_unique<TestBoard>();
+        Singleton<DebugLogger>::instance().openLogFile();
         m_server = std::make_unique<UploaderTestServer>(m_certificate, m_key);
         QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
         m_store = std::make_unique<AccountSettingsManager>();
@@ -136,6 +148,7 @@ private slots:
     {
         m_server.reset();
         m_store.reset();
+        m_board.reset();
     }
 
     void cloudRun()
@@ -162,6 +175,9 @@ private slots:
         auto service = QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71")));
         CSVUploader uploader(m_store.get(), kUploaderAccount, service);
         trust(uploader);
+        TelemetryLogger telemetry;
+        telemetry.setEnabled(true);
+        telemetry.record(QStringLiteral("navigate"), QStringLiteral("uploader test started"));
 
         QSignalSpy reached(&uploader, &ICSVUploader::hostReached);
         QVERIFY(uploader.testReachable());
@@ -205,9 +221,20 @@ private slots:
         QCOMPARE(seen[4].headers.value("content-type"), QByteArray("application/json"));
         QCOMPARE(seen[4].body, body);
 
+        telemetry.close();
+        QString telemetryText;
+        for (const QFileInfo& file : QDir(TelemetryLogger::directory()).entryInfoList({"*.log"}, QDir::Files)) {
+            QFile stored(file.filePath());
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            telemetryText += QString::fromUtf8(stored.readAll());
+        }
+        QVERIFY(telemetryText.contains(QLatin1String("uploader test started")));
         const QString log = TestSupport::logText();
-        for (const char* secret : {"AccessTok1", "RefreshTok1", "p&ss", "p%26ss"})
+        QVERIFY(log.contains(QLatin1String("CSVUploader::validateAccount")));
+        for (const char* secret : {"AccessTok1", "RefreshTok1", "p&ss", "p%26ss"}) {
             QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+            QVERIFY2(!telemetryText.contains(QLatin1String(secret)), secret);
+        }
     }
 
     void basicUpload()
@@ -289,6 +316,77 @@ private slots:
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
+    // Progress restarts the watchdog: a stalled upload that keeps reporting
+    // progress (as the reply does over a slow link) lives on, and times out
+    // one watchdog interval after the progress stops.
+    void progressKeepsTheUploadAlive()
+    {
+        constexpr int kWatchdogMs = 500;
+        constexpr int kProgressEveryMs = 100;
+        constexpr int kProgressForMs = 1500;
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        uploader.setUploadWatchdogMs(kWatchdogMs);
+        trust(uploader);
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QElapsedTimer elapsed;
+        QTimer progress;
+        qint64 lastProgress = 0;
+        connect(&progress, &QTimer::timeout, &uploader, [&] {
+            if (elapsed.elapsed() >= kProgressForMs) {
+                progress.stop();
+                return;
+            }
+            lastProgress = elapsed.elapsed();
+            // What the reply's upload progress reaches.
+            QVERIFY(QMetaObject::invokeMethod(&uploader, "eh_uploadProgress", Q_ARG(qint64, elapsed.elapsed()),
+                                              Q_ARG(qint64, kProgressForMs)));
+        });
+        elapsed.start();
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        progress.start(kProgressEveryMs);
+        QVERIFY(failed.wait(kProgressForMs + 10 * kWatchdogMs));
+        // Without the restarts it would have ended after one interval; a
+        // coarse timer may fire a little early.
+        const QString times = QStringLiteral("%1 ms, last progress %2 ms").arg(elapsed.elapsed()).arg(lastProgress);
+        QVERIFY2(elapsed.elapsed() >= kProgressForMs, qPrintable(times));
+        QVERIFY2(elapsed.elapsed() >= lastProgress + kWatchdogMs * 9 / 10, qPrintable(times));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
+    }
+
+    void abortEndsTheOutstandingRequest()
+    {
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new CustomUploadService));
+        trust(uploader);
+        // Nothing outstanding: nothing happens.
+        uploader.abort();
+
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, 5000);
+        uploader.abort();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
+
+        // The uploader takes the next request, and an account check is
+        // aborted the same way.
+        QSignalSpy invalid(&uploader, &ICSVUploader::accountInvalid);
+        QVERIFY(uploader.validateAccount());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 2, 5000);
+        uploader.abort();
+        QTRY_COMPARE_WITH_TIMEOUT(invalid.size(), 1, 5000);
+        QCOMPARE(invalid.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
+        QCOMPARE(failed.size(), 1);
+    }
+
     void untrustedCertificate()
     {
         m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
@@ -316,6 +414,7 @@ private:
 
     QSslCertificate m_certificate;
     QSslKey m_key;
+    std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<UploaderTestServer> m_server;
     std::unique_ptr<AccountSettingsManager> m_store;
 };
