@@ -9,6 +9,8 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 
+#include <QSet>
+
 namespace {
 
 bool isHistoricOrRelational(const AVMap& row)
@@ -223,6 +225,29 @@ void FieldManager::emitFieldIsIDChanged(Field* field)
 void FieldManager::setMassUpdateRunning(bool running)
 {
     m_massUpdateRunning = running;
+}
+
+void FieldManager::reloadFromCatalogue()
+{
+    m_FAT->clearCache();
+    QSet<QString> stored;
+    const QList<AVMap> rows = m_FAT->getAllFields();
+    for (const AVMap& row : rows)
+        stored.insert(row.value(IFieldAttributeTable::kFieldNameColumnName).toString());
+    for (auto it = m_fields.begin(); it != m_fields.end();) {
+        if (!stored.contains(it.key()) && !virtualFieldNames().contains(it.key())) {
+            it = m_fields.erase(it);
+            continue;
+        }
+        if (stored.contains(it.key()))
+            it.value()->refresh();
+        ++it;
+    }
+    for (const QString& name : qAsConst(stored)) {
+        if (!name.isEmpty())
+            makeField(name);
+    }
+    emit fieldTypeChanged();
 }
 
 void FieldManager::eh_FATRowInserted(qint64 rowId)
