@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as a posted animal data document, through
-// the document reader and every processor, on a scratch board's database.
+// the document reader and every processor (animals, sessions, traits and
+// treatments), on a scratch board's database.
 
 #include "ads_fixture.h"
 #include "ads_fuzzone.h"
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         qFatal("fuzz_ads_import: the scratch database did not open");
     g_fuzzAdsUnit->addAnimal({{"eid", "E1"}, {"vid", "T1"}});
     g_fuzzAdsUnit->addSession(QStringLiteral("Fuzz"), QDate(2024, 3, 1));
+    // Something for the trait and treatment processors to find.
+    g_fuzzAdsUnit->addField(FieldLocation::AnimalTable, QStringLiteral("Health"));
+    g_fuzzAdsUnit->addDrug(QStringLiteral("Fuzz"), QStringLiteral("ml"), false);
     return 0;
 }
 

@@ -63,6 +63,10 @@ QDomDocument ADSUpdateTraitPayload::traitTemplate(QDomElement* traits)
     QDomDocument document;
     if (!document.setContent(exporter.asXML(QList<FieldPtr>())))
         QLOG(Log::Error | Log::Scp) << "ADSUpdateTraitPayload::traitTemplate - the exporter's document did not read";
+    // The declaration is written again as every document writes it (QDom
+    // would write the parsed one with single quotes).
+    if (document.firstChild().isProcessingInstruction())
+        document.removeChild(document.firstChild());
     *traits = document.firstChildElement(kBody).firstChildElement(kTraits);
     traits->setAttribute(kCount, QStringLiteral("1"));
     return document;
@@ -75,7 +79,7 @@ QString ADSUpdateTraitPayload::updateIDStatusPayload(QDomElement trait, bool isI
     QDomElement copy = document.importNode(trait, true).toElement();
     copy.setAttribute(TraitExporter::kIsID, isID ? QStringLiteral("1") : QStringLiteral("0"));
     traits.appendChild(copy);
-    return document.toString(kTraitPayloadIndent);
+    return addXMLDecl(document.toString(kTraitPayloadIndent));
 }
 
 QString ADSUpdateTraitPayload::_generatePayloadForNewTrait(const QString& internalId, const QString& name,
@@ -88,7 +92,7 @@ QString ADSUpdateTraitPayload::_generatePayloadForNewTrait(const QString& intern
     appendTextElement(document, trait, kInternalIdentifier, internalId);
     appendTextElement(document, trait, kName, name);
     traits.appendChild(trait);
-    return document.toString(kTraitPayloadIndent);
+    return addXMLDecl(document.toString(kTraitPayloadIndent));
 }
 
 QString ADSUpdateTraitPayload::exportedCopy(const FieldPtr& field, const std::function<void(Field&)>& change)

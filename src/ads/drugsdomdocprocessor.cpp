@@ -13,12 +13,12 @@
 #include <QDomNamedNodeMap>
 
 namespace {
-using DrugColumn = DrugAttributeTableModel;
+using DrugProcColumn = DrugAttributeTableModel;
 
 // The map's "drugid" as an integer; false when it is absent or not one.
 bool drugIdOfMap(const AVMap& map, qint64* id)
 {
-    const auto entry = map.constFind(DrugColumn::kDrugIdColumnName);
+    const auto entry = map.constFind(DrugProcColumn::kDrugIdColumnName);
     if (entry == map.cend())
         return false;
     bool ok = false;
@@ -46,7 +46,7 @@ AVMap DrugsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
         bool ok = false;
         const qint64 id = reference.toLongLong(&ok, 10);
         if (ok)
-            map.insert(DrugColumn::kDrugIdColumnName, id);
+            map.insert(DrugProcColumn::kDrugIdColumnName, id);
     }
     const QDomNamedNodeMap attributes = record.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -69,7 +69,7 @@ AVMap DrugsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
 
 qint64 DrugsDomDocProcessor::getRowId(const AVMap& map)
 {
-    const auto name = map.constFind(DrugColumn::kNameColumnName);
+    const auto name = map.constFind(DrugProcColumn::kNameColumnName);
     if (name == map.cend())
         return -1;
     const Drug drug = m_drugManager->getDrug(name.value().toString());
@@ -81,7 +81,7 @@ qint64 DrugsDomDocProcessor::getRowId(const AVMap& map)
 bool DrugsDomDocUpdateProcessor::drugRowExists(qint64 drugId)
 {
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
-                                  .arg(Database::kDrugAttributeTableName, DrugColumn::kDrugIdColumnName);
+                                  .arg(Database::kDrugAttributeTableName, DrugProcColumn::kDrugIdColumnName);
     return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, drugId)) >= 1;
 }
 

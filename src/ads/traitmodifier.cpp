@@ -22,12 +22,12 @@
 #include <QUrl>
 
 namespace {
-using TraitAttr = IFieldAttributeTable;
-using Code = DomDocProcessor::Result;
+using TraitModAttr = IFieldAttributeTable;
+using TraitModCode = DomDocProcessor::Result;
 
 QString traitFieldName(const AVMap& row)
 {
-    return row.value(TraitAttr::kFieldNameColumnName).toString();
+    return row.value(TraitModAttr::kFieldNameColumnName).toString();
 }
 } // namespace
 
@@ -74,23 +74,23 @@ int TraitModifier::processPostRequest(const QString& path, const QDomDocument& d
     TraitsDomDocProcessor processor(m_fieldManager);
     processor.setSpecifiedInternalID(path);
     rows.clear();
-    int result = Code::kSuccess;
+    int result = TraitModCode::kSuccess;
     const QDomElement body = document.firstChildElement(kBody);
     if (!body.isNull()) {
         result = processor.processDomNode(body, 1);
         rows = processor.rowList;
     }
-    if (result != Code::kSuccess)
+    if (result != TraitModCode::kSuccess)
         return result;
     for (const AVMap& row : qAsConst(rows)) {
         if (!FieldValidator::validate(row))
-            return Code::kInvalid;
-        const auto label = row.constFind(TraitAttr::kLabelNameColumnName);
+            return TraitModCode::kInvalid;
+        const auto label = row.constFind(TraitModAttr::kLabelNameColumnName);
         if (label == row.cend())
             continue;
         const FieldPtr labelled = m_fieldManager->getFieldByLabel(label.value().toString());
         if (labelled && labelled->name() != traitFieldName(row))
-            return Code::kCreateFailed;
+            return TraitModCode::kCreateFailed;
     }
     return insertTraits(rows);
 }
@@ -99,74 +99,74 @@ int TraitModifier::insertTraits(const QList<AVMap>& rows)
 {
     if (!satisfyTraitsInsertionCondition(rows.size())) {
         QLOG(Log::Warning | Log::Scp) << "TraitModifier::insertTraits - the custom-field limit would be passed";
-        return Code::kCapacityExceeded;
+        return TraitModCode::kCapacityExceeded;
     }
     m_touchedFields.clear();
     const int result = AdsCatalogueReload::runDocumentTransaction(
-        "TraitModifier::insertTraits", Code::kCreateFailed, [this, &rows]() {
+        "TraitModifier::insertTraits", TraitModCode::kCreateFailed, [this, &rows]() {
             for (const AVMap& row : rows) {
                 const int code = insertOneTrait(row);
-                if (code != Code::kSuccess)
+                if (code != TraitModCode::kSuccess)
                     return code;
             }
-            return int(Code::kSuccess);
+            return int(TraitModCode::kSuccess);
         });
-    if (result == Code::kSuccess)
+    if (result == TraitModCode::kSuccess)
         return result;
     m_touchedFields.clear();
     // The rollback has withdrawn what the document made; a trait that was
     // only revived is marked deleted as it was before.
     for (const AVMap& row : rows)
         m_fieldAttributeTable->disableOneTrait(traitFieldName(row));
-    return Code::kCreateFailed;
+    return TraitModCode::kCreateFailed;
 }
 
 int TraitModifier::insertOneTrait(const AVMap& row)
 {
-    const QString locationText = row.value(TraitAttr::kLocationColumnName).toString();
+    const QString locationText = row.value(TraitModAttr::kLocationColumnName).toString();
     const FieldLocation location =
         locationText.isEmpty() ? FieldLocation::Unknown : fieldutils::fieldLocationFromDatabaseTableName(locationText);
     if (location == FieldLocation::Unknown) {
         QLOG(Log::Warning | Log::Scp) << "TraitModifier::insertTraits - no table for the trait" << traitFieldName(row);
-        return Code::kCreateFailed;
+        return TraitModCode::kCreateFailed;
     }
     // An element of no trait kind gives no type: such a field could never be shown.
-    if (row.value(TraitAttr::kFieldTypeColumnName).toString().isEmpty()) {
+    if (row.value(TraitModAttr::kFieldTypeColumnName).toString().isEmpty()) {
         QLOG(Log::Warning | Log::Scp) << "TraitModifier::insertTraits - no field type for the trait"
                                       << traitFieldName(row);
-        return Code::kCreateFailed;
+        return TraitModCode::kCreateFailed;
     }
     AVMap copy = row;
-    copy.insert(TraitAttr::kIsDeletedFlagColumnName, TraitAttr::kFalseStr);
+    copy.insert(TraitModAttr::kIsDeletedFlagColumnName, TraitModAttr::kFalseStr);
     const QString name = traitFieldName(row);
 
-    if (row.contains(TraitAttr::kFieldNameColumnName)) {
+    if (row.contains(TraitModAttr::kFieldNameColumnName)) {
         if (const FieldPtr existing = m_fieldManager->getField(name, false)) {
             // Revived with the posted attributes, in its own table only.
             if (existing->location() != location || m_touchedFields.contains(existing)) {
                 QLOG(Log::Warning | Log::Scp) << "TraitModifier::insertTraits - refused to revive" << name;
-                return Code::kCreateFailed;
+                return TraitModCode::kCreateFailed;
             }
             if (!m_fieldAttributeTable->setAttributes(name, copy))
-                return Code::kCreateFailed;
+                return TraitModCode::kCreateFailed;
             m_touchedFields.append(existing);
-            return Code::kSuccess;
+            return TraitModCode::kSuccess;
         }
     }
     // Only a free custom name of the location becomes the column; otherwise
     // the field manager names it.
     if (!isPostableCustomName(name, location))
-        copy.remove(TraitAttr::kFieldNameColumnName);
+        copy.remove(TraitModAttr::kFieldNameColumnName);
     const FieldPtr field = m_fieldManager->addAttributedField(location, copy);
     if (!field || m_touchedFields.contains(field)) {
         QLOG(Log::Warning | Log::Scp) << "TraitModifier::insertTraits - no field made for"
-                                      << row.value(TraitAttr::kLabelNameColumnName).toString();
-        return Code::kCreateFailed;
+                                      << row.value(TraitModAttr::kLabelNameColumnName).toString();
+        return TraitModCode::kCreateFailed;
     }
     appendToLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, field);
     appendToLayout(FieldLayoutSetupModel::kDataTableFieldLayout, field);
     m_touchedFields.append(field);
-    return Code::kSuccess;
+    return TraitModCode::kSuccess;
 }
 
 bool TraitModifier::appendToLayout(const QString& key, const FieldPtr& field)
@@ -192,66 +192,66 @@ int TraitModifier::processMergeRequest(const QString& path, const QDomDocument& 
     processor.setSpecifiedInternalID(path);
     const QDomElement body = document.firstChildElement(kBody);
     if (body.isNull())
-        return Code::kInvalid;
+        return TraitModCode::kInvalid;
     int result = processor.processDomNode(body, 1);
     rows = processor.rowList;
-    if (result != Code::kSuccess)
+    if (result != TraitModCode::kSuccess)
         return result;
     for (const AVMap& row : qAsConst(rows)) {
         if (!FieldValidator::validate(row)) {
-            result = Code::kInvalid;
+            result = TraitModCode::kInvalid;
             break;
         }
     }
     for (const AVMap& row : qAsConst(rows)) {
         const FieldPtr field = m_fieldManager->getField(traitFieldName(row), false);
         if (!field)
-            return Code::kUpdateFailed;
-        const auto label = row.constFind(TraitAttr::kLabelNameColumnName);
+            return TraitModCode::kUpdateFailed;
+        const auto label = row.constFind(TraitModAttr::kLabelNameColumnName);
         if (label != row.cend() && label.value().toString() != field->longLabel()) {
             const FieldPtr other = m_fieldManager->getFieldByLabel(label.value().toString());
             if (other && other->name() != field->name())
-                return Code::kUpdateFailed;
+                return TraitModCode::kUpdateFailed;
         }
-        const auto location = row.constFind(TraitAttr::kLocationColumnName);
+        const auto location = row.constFind(TraitModAttr::kLocationColumnName);
         if (location != row.cend()
             && location.value().toString() != fieldutils::databaseTableNameFromFieldLocation(field->location()))
-            return Code::kUpdateFailed;
+            return TraitModCode::kUpdateFailed;
         m_touchedFields.append(field);
     }
-    return result == Code::kSuccess ? updateTraits(rows) : result;
+    return result == TraitModCode::kSuccess ? updateTraits(rows) : result;
 }
 
 int TraitModifier::updateTraits(const QList<AVMap>& rows)
 {
     return AdsCatalogueReload::runDocumentTransaction(
-        "TraitModifier::updateTraits", Code::kUpdateFailed, [this, &rows]() {
+        "TraitModifier::updateTraits", TraitModCode::kUpdateFailed, [this, &rows]() {
             for (const AVMap& row : rows) {
                 const FieldPtr field = m_fieldManager->getField(traitFieldName(row), false);
                 if (!field)
-                    return int(Code::kUpdateFailed);
+                    return int(TraitModCode::kUpdateFailed);
                 AVMap attributes;
                 if (field->isUserDefined()) {
                     attributes = row;
                 } else {
                     // A built-in field changes only its list of values and,
                     // when it identifies no animal, its type.
-                    if (field->type() == FieldType::List && row.contains(TraitAttr::kListOfValuesColumnName))
-                        attributes.insert(TraitAttr::kListOfValuesColumnName, row.value(TraitAttr::kListOfValuesColumnName));
-                    if (!field->isIDType() && row.contains(TraitAttr::kFieldTypeColumnName))
-                        attributes.insert(TraitAttr::kFieldTypeColumnName, row.value(TraitAttr::kFieldTypeColumnName));
+                    if (field->type() == FieldType::List && row.contains(TraitModAttr::kListOfValuesColumnName))
+                        attributes.insert(TraitModAttr::kListOfValuesColumnName, row.value(TraitModAttr::kListOfValuesColumnName));
+                    if (!field->isIDType() && row.contains(TraitModAttr::kFieldTypeColumnName))
+                        attributes.insert(TraitModAttr::kFieldTypeColumnName, row.value(TraitModAttr::kFieldTypeColumnName));
                 }
                 // An element of no trait kind carries no type to apply.
-                if (attributes.value(TraitAttr::kFieldTypeColumnName).toString().isEmpty())
-                    attributes.remove(TraitAttr::kFieldTypeColumnName);
+                if (attributes.value(TraitModAttr::kFieldTypeColumnName).toString().isEmpty())
+                    attributes.remove(TraitModAttr::kFieldTypeColumnName);
                 if (attributes.isEmpty())
                     continue;
                 if (!m_fieldAttributeTable->setAttributes(field->name(), attributes))
-                    return int(Code::kUpdateFailed);
+                    return int(TraitModCode::kUpdateFailed);
                 if (!m_touchedFields.contains(field))
                     m_touchedFields.append(field);
             }
-            return int(Code::kSuccess);
+            return int(TraitModCode::kSuccess);
         });
 }
 
@@ -260,49 +260,49 @@ int TraitModifier::updateTraits(const QList<AVMap>& rows)
 int TraitModifier::processDeleteRequest(const QString& path, const QDomDocument& document, QList<AVMap>& rows)
 {
     rows.clear();
-    int result = Code::kSuccess;
+    int result = TraitModCode::kSuccess;
     const QDomElement body = document.firstChildElement(kBody);
     if (body.isNull()) {
         const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (segments.size() != 2)
-            return Code::kInvalid;
+            return TraitModCode::kInvalid;
         const QString label = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
         const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
-                                      .arg(Database::kFieldAttributeTableName, TraitAttr::kLabelNameColumnName);
+                                      .arg(Database::kFieldAttributeTableName, TraitModAttr::kLabelNameColumnName);
         if (SqlUtils::execSqlScalarIntegerQuery(SqlUtils::parameterizedQuery(statement, label)) < 1)
-            return Code::kRecordMissing;
-        rows.append(AVMap{{TraitAttr::kLabelNameColumnName, label}});
+            return TraitModCode::kRecordMissing;
+        rows.append(AVMap{{TraitModAttr::kLabelNameColumnName, label}});
     } else {
         TraitsDomDocUpdateProcessor processor(m_fieldManager);
         result = processor.processDomNode(body, 1);
         rows = processor.rowList;
     }
-    return result == Code::kSuccess ? deleteTraits(rows) : result;
+    return result == TraitModCode::kSuccess ? deleteTraits(rows) : result;
 }
 
 int TraitModifier::deleteTraits(const QList<AVMap>& rows)
 {
     return AdsCatalogueReload::runDocumentTransaction(
-        "TraitModifier::deleteTraits", Code::kDeleteFailed, [this, &rows]() {
+        "TraitModifier::deleteTraits", TraitModCode::kDeleteFailed, [this, &rows]() {
             for (const AVMap& row : rows) {
                 QString name;
-                const auto label = row.constFind(TraitAttr::kLabelNameColumnName);
+                const auto label = row.constFind(TraitModAttr::kLabelNameColumnName);
                 if (label != row.cend()) {
                     const FieldPtr field = m_fieldManager->getFieldByLabel(label.value().toString());
                     name = field ? field->name() : QString();
-                    if (row.contains(TraitAttr::kFieldNameColumnName) && traitFieldName(row) != name)
-                        return int(Code::kInvalid);
+                    if (row.contains(TraitModAttr::kFieldNameColumnName) && traitFieldName(row) != name)
+                        return int(TraitModCode::kInvalid);
                 } else {
                     name = traitFieldName(row);
                 }
                 if (name.isEmpty())
-                    return int(Code::kRecordMissing);
+                    return int(TraitModCode::kRecordMissing);
                 // Built-in fields are never deleted; the column and its
                 // values stay for a later revival.
                 if (!fieldutils::isCustomFieldName(name) || !m_fieldAttributeTable->disableOneTrait(name))
-                    return int(Code::kDeleteFailed);
+                    return int(TraitModCode::kDeleteFailed);
             }
-            return int(Code::kSuccess);
+            return int(TraitModCode::kSuccess);
         });
 }
 

@@ -13,19 +13,19 @@
 #include <QDomNamedNodeMap>
 
 namespace {
-using FAT = IFieldAttributeTable;
+using TraitProcAttr = IFieldAttributeTable;
 
 // The field type text of each trait element.
 QString traitFieldTypeOfElement(const QString& tag)
 {
     if (tag == ADSDocument::kLOV)
-        return FAT::kListOfValueType;
+        return TraitProcAttr::kListOfValueType;
     if (tag == ADSDocument::kNumeric)
-        return FAT::kNumericFieldType;
+        return TraitProcAttr::kNumericFieldType;
     if (tag == ADSDocument::kDateTrait)
-        return FAT::kDateFieldType;
+        return TraitProcAttr::kDateFieldType;
     if (tag == ADSDocument::kText)
-        return FAT::kGeneralFieldType;
+        return TraitProcAttr::kGeneralFieldType;
     return QString();
 }
 
@@ -71,7 +71,7 @@ AVMap TraitsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
     const QString fieldType = traitFieldTypeOfElement(tag);
     if (fieldType.isEmpty())
         QLOG(Log::Warning | Log::Scp) << "TraitsDomDocProcessor::getAttributesFromDom Unsupported Type:" << tag;
-    map.insert(FAT::kFieldTypeColumnName, fieldType);
+    map.insert(TraitProcAttr::kFieldTypeColumnName, fieldType);
 
     const ADSDocTagNameTableColumnNameMapper mapper(Database::kFieldAttributeTableName);
     QStringList values;
@@ -87,18 +87,18 @@ AVMap TraitsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
             map.insert(column, child.text());
     }
     if (!values.isEmpty())
-        map.insert(FAT::kListOfValuesColumnName, values.join(QLatin1Char(',')));
+        map.insert(TraitProcAttr::kListOfValuesColumnName, values.join(QLatin1Char(',')));
 
     if (record.hasAttribute(TraitExporter::kIsID)) {
         const QString isID = record.attribute(TraitExporter::kIsID).toLower();
         const bool on = isID == QLatin1String("1") || isID == QLatin1String("true");
-        map.insert(FAT::kIsIDColumnName, on ? FAT::kTrueStr : FAT::kFalseStr);
+        map.insert(TraitProcAttr::kIsIDColumnName, on ? TraitProcAttr::kTrueStr : TraitProcAttr::kFalseStr);
     }
     const QString use = record.attribute(TraitExporter::kUse);
     if (use == TraitExporter::kSessionData)
-        map.insert(FAT::kLocationColumnName, fieldutils::databaseTableNameFromFieldLocation(FieldLocation::WeightTable));
+        map.insert(TraitProcAttr::kLocationColumnName, fieldutils::databaseTableNameFromFieldLocation(FieldLocation::WeightTable));
     else if (use == TraitExporter::kLifeData)
-        map.insert(FAT::kLocationColumnName, fieldutils::databaseTableNameFromFieldLocation(FieldLocation::AnimalTable));
+        map.insert(TraitProcAttr::kLocationColumnName, fieldutils::databaseTableNameFromFieldLocation(FieldLocation::AnimalTable));
 
     const QDomNamedNodeMap attributes = record.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -112,7 +112,7 @@ AVMap TraitsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
 
 qint64 TraitsDomDocProcessor::getRowId(const AVMap& map)
 {
-    const QString name = map.value(FAT::kFieldNameColumnName).toString();
+    const QString name = map.value(TraitProcAttr::kFieldNameColumnName).toString();
     if (name.isEmpty())
         return -1;
     const FieldPtr field = m_fieldManager->getField(name, false);
@@ -124,13 +124,13 @@ int TraitsDomDocProcessor::appendNewRow(const AVMap& map)
     if (map.isEmpty())
         return kInvalid;
     AVMap copy = map;
-    if (!copy.contains(FAT::kFieldNameColumnName)) {
-        if (!copy.contains(FAT::kLabelNameColumnName))
+    if (!copy.contains(TraitProcAttr::kFieldNameColumnName)) {
+        if (!copy.contains(TraitProcAttr::kLabelNameColumnName))
             return kInvalid;
         // A trait named by its label alone is the field of that label, a
         // deleted one included.
-        if (const FieldPtr field = m_fieldManager->getFieldByLabel(copy.value(FAT::kLabelNameColumnName).toString()))
-            copy.insert(FAT::kFieldNameColumnName, field->name());
+        if (const FieldPtr field = m_fieldManager->getFieldByLabel(copy.value(TraitProcAttr::kLabelNameColumnName).toString()))
+            copy.insert(TraitProcAttr::kFieldNameColumnName, field->name());
     }
     const qint64 id = getRowId(copy);
     rowList.append(copy);
@@ -141,10 +141,10 @@ bool TraitsDomDocProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
 {
     if (m_specifiedInternalID.isEmpty())
         return false;
-    const auto label = map.constFind(FAT::kLabelNameColumnName);
+    const auto label = map.constFind(TraitProcAttr::kLabelNameColumnName);
     if (label != map.cend())
         return label.value().toString() != m_specifiedInternalID;
-    map.insert(FAT::kLabelNameColumnName, m_specifiedInternalID);
+    map.insert(TraitProcAttr::kLabelNameColumnName, m_specifiedInternalID);
     return false;
 }
 
@@ -175,16 +175,16 @@ bool TraitsDomDocUpdateProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
 {
     if (m_specifiedInternalID.isEmpty())
         return false;
-    const auto name = map.constFind(FAT::kFieldNameColumnName);
+    const auto name = map.constFind(TraitProcAttr::kFieldNameColumnName);
     if (name != map.cend())
         return name.value().toString() != m_specifiedInternalID;
-    const auto label = map.constFind(FAT::kLabelNameColumnName);
+    const auto label = map.constFind(TraitProcAttr::kLabelNameColumnName);
     if (label != map.cend()) {
         // A changed label applies to the trait that the path names.
         const FieldPtr labelled = m_fieldManager->getFieldByLabel(label.value().toString());
         if (labelled && labelled->name() != m_specifiedInternalID)
             return true;
     }
-    map.insert(FAT::kFieldNameColumnName, m_specifiedInternalID);
+    map.insert(TraitProcAttr::kFieldNameColumnName, m_specifiedInternalID);
     return false;
 }

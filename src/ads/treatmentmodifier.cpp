@@ -14,20 +14,20 @@
 #include <QUrl>
 
 namespace {
-using TreatmentColumn = DrugAttributeTableModel;
+using TreatmentModColumn = DrugAttributeTableModel;
 
 // Rows of the Drug Attribute Table whose column holds the value, deleted
 // drugs included; the row of exceptId is not counted. -1 when the query fails.
 qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 exceptId = -1)
 {
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?;")
-                                  .arg(Database::kDrugAttributeTableName, column, TreatmentColumn::kDrugIdColumnName);
+                                  .arg(Database::kDrugAttributeTableName, column, TreatmentModColumn::kDrugIdColumnName);
     return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
 }
 
 bool treatmentDrugId(const AVMap& map, qint64* id)
 {
-    const auto entry = map.constFind(TreatmentColumn::kDrugIdColumnName);
+    const auto entry = map.constFind(TreatmentModColumn::kDrugIdColumnName);
     if (entry == map.cend())
         return false;
     bool ok = false;
@@ -57,19 +57,19 @@ void TreatmentModifier::attributesToDrug(const AVMap& map, Drug& drug)
         return true;
     };
     QVariant value;
-    if (has(TreatmentColumn::kNameColumnName, &value))
+    if (has(TreatmentModColumn::kNameColumnName, &value))
         drug.setDrugName(value.toString());
-    if (has(TreatmentColumn::kTypeColumnName, &value))
+    if (has(TreatmentModColumn::kTypeColumnName, &value))
         drug.setDrugType(value.toString());
-    if (has(TreatmentColumn::kDosageColumnName, &value))
+    if (has(TreatmentModColumn::kDosageColumnName, &value))
         drug.setDosage(value.toString().toDouble());
-    if (has(TreatmentColumn::kUnitsColumnName, &value))
+    if (has(TreatmentModColumn::kUnitsColumnName, &value))
         drug.setUnitsAndProRata(value.toString());
-    if (has(TreatmentColumn::kDosageIncrementColumnName, &value))
+    if (has(TreatmentModColumn::kDosageIncrementColumnName, &value))
         drug.setDosageIncrement(value.toString().toDouble());
-    if (has(TreatmentColumn::kDomesticSlaughterWithholdingDaysColumnName, &value))
+    if (has(TreatmentModColumn::kDomesticSlaughterWithholdingDaysColumnName, &value))
         drug.setDomesticSlaughterWithholdingDays(value.toString().toInt());
-    if (has(TreatmentColumn::kExportSlaughterWithholdingDaysColumnName, &value))
+    if (has(TreatmentModColumn::kExportSlaughterWithholdingDaysColumnName, &value))
         drug.setExportSlaughterWithholdingDays(value.toString().toInt());
 }
 
@@ -94,7 +94,7 @@ int TreatmentModifier::insertTreatment(const QList<AVMap>& records)
                 attributesToDrug(map, drug);
                 // Any stored drug of that name, deleted ones included, but
                 // not the new drug's own row under its first name.
-                if (treatmentCountRows(TreatmentColumn::kNameColumnName, drug.name(), drug.drugId()) != 0)
+                if (treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name(), drug.drugId()) != 0)
                     return int(DomDocProcessor::kRecordExists);
                 if (!m_drugManager->saveDrug(drug))
                     return int(DomDocProcessor::kCreateFailed);
@@ -140,7 +140,7 @@ int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
                 attributesToDrug(map, drug);
                 // An empty name binds as NULL and is never found.
                 if (drug.name() != oldName
-                    && treatmentCountRows(TreatmentColumn::kNameColumnName, drug.name()) > 0)
+                    && treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name()) > 0)
                     return int(DomDocProcessor::kRecordExists);
                 if (!m_drugManager->saveDrug(drug))
                     return int(DomDocProcessor::kUpdateFailed);
@@ -161,7 +161,7 @@ int TreatmentModifier::processDeleteRequest(const QString& path, const QDomDocum
         const QList<Drug> drugs = m_drugManager->allDrugs(true);
         for (const Drug& drug : drugs) {
             if (drug.type() == type)
-                records.append(AVMap{{TreatmentColumn::kDrugIdColumnName, static_cast<qint64>(drug.drugId())}});
+                records.append(AVMap{{TreatmentModColumn::kDrugIdColumnName, static_cast<qint64>(drug.drugId())}});
         }
     } else {
         DrugsDomDocUpdateProcessor processor;

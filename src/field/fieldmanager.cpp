@@ -4,6 +4,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/weighttablemodel.h"
 #include "field/fieldmanagerimpl.h"
+#include "field/fieldutils.h"
 #include "field/historicfield.h"
 #include "field/relationalfield.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
@@ -235,7 +236,9 @@ void FieldManager::reloadFromCatalogue()
     for (const AVMap& row : rows)
         stored.insert(row.value(IFieldAttributeTable::kFieldNameColumnName).toString());
     for (auto it = m_fields.begin(); it != m_fields.end();) {
-        if (!stored.contains(it.key()) && !virtualFieldNames().contains(it.key())) {
+        // Only custom fields come and go with catalogue rows; built-in items
+        // without a row (virtual fields, display items) stay as they are.
+        if (!stored.contains(it.key()) && fieldutils::isCustomFieldName(it.key())) {
             it = m_fields.erase(it);
             continue;
         }

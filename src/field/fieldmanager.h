@@ -47,7 +47,7 @@ public:
     void setMassUpdateRunning(bool running) override;
     // Reads the catalogue again after its rows changed behind the manager (a
     // rolled-back transaction): the field objects of rows that remain are
-    // kept and re-read, those of rows that are gone are dropped.
+    // kept and re-read, those of custom fields whose rows are gone dropped.
     void reloadFromCatalogue();
 
 signals:

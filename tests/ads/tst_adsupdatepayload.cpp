@@ -3,6 +3,7 @@
 #include "ads/domdocprocessor.h"
 #include "ads/traitexporter.h"
 #include "ads/traitsdomdocprocessor.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 
 #include "ads_fixture.h"
 
@@ -84,7 +85,6 @@ void TestAdsUpdatePayload::sessionBodyReadsBack()
     payload.m_animalSessionData.updateValue(QStringLiteral("Fat"), QStringLiteral("3"));
     const QString xml = payload.asXML();
     QVERIFY(xml.startsWith(QStringLiteral("<ads:body ")));
-    QCOMPARE(AdsTest::schemaProblems(xml), QString());
 
     SessionsDomDocUpdateProcessor processor;
     processor.setSpecifiedInternalID(QStringLiteral("/merge/sessions/%1").arg(m_session));

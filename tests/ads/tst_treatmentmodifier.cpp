@@ -258,14 +258,15 @@ void TestTreatmentModifier::failureAtLastDrugRollsBack()
              layoutsBefore);
     // Memory: the drugs, the fields of the drugs and the layouts.
     QCOMPARE(tmManagerRows(m_unit->drugs()), tmStoredManagerRows());
-    const QList<FieldPtr> treatmentFields = m_unit->fields()->getFieldsIncludingDeleted(
-        [](const FieldPtr& field) { return field->location() == FieldLocation::TreatmentTable; });
+    const QList<FieldPtr> treatmentFields = m_unit->fields()->getFieldsIncludingDeleted([](const FieldPtr& field) {
+        return field->location() == FieldLocation::TreatmentTable && fieldutils::isCustomFieldName(field->name());
+    });
     QStringList heldNames;
     for (const FieldPtr& field : treatmentFields)
         heldNames << field->name();
     heldNames.sort();
-    QCOMPARE(heldNames, TestSql::column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable WHERE location = "
-                                                       "'TreatmentTable' ORDER BY fieldname")));
+    QCOMPARE(heldNames.join(' '), TestSql::column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable WHERE location = "
+                                                       "'TreatmentTable' ORDER BY fieldname")).join(' '));
     // No layout held in memory shows a field of a drug that was not stored.
     for (const QString& key : {FieldLayoutSetupModel::kDataEntryFormFieldLayout, FieldLayoutSetupModel::kDataTableFieldLayout}) {
         const FieldList held = m_unit->fields()->layouts()->fieldLayout(key, -1);
