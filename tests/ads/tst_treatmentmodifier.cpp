@@ -241,6 +241,7 @@ void TestTreatmentModifier::failureAtLastDrugRollsBack()
     QVERIFY(ADSDocument::parsePostedBody(tmDocument(inner), &document));
 
     const QStringList drugsBefore = tmDrugRows();
+    const qint64 firstNewId = TestSql::column(QStringLiteral("SELECT MAX(drugid) FROM DrugAttributeTable")).value(0).toLongLong() + 1;
     const QStringList fieldsBefore =
         TestSql::column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable ORDER BY fieldname"));
     const QStringList layoutsBefore =
@@ -256,8 +257,11 @@ void TestTreatmentModifier::failureAtLastDrugRollsBack()
              fieldsBefore);
     QCOMPARE(TestSql::column(QStringLiteral("SELECT layoutkey || columnname FROM FieldLayoutTable ORDER BY 1")),
              layoutsBefore);
-    // Memory: the drugs, the fields of the drugs and the layouts.
+    // Memory: the drugs, the fields of the drugs and the layouts. The id of
+    // a refused drug names no cached drug.
     QCOMPARE(tmManagerRows(m_unit->drugs()), tmStoredManagerRows());
+    QVERIFY(m_unit->drugs()->getDrug(static_cast<long long>(firstNewId)).name().isEmpty());
+    QCOMPARE(m_unit->drugs()->getDrug(QStringLiteral("P0")), Drug::null());
     const QList<FieldPtr> treatmentFields = m_unit->fields()->getFieldsIncludingDeleted([](const FieldPtr& field) {
         return field->location() == FieldLocation::TreatmentTable && fieldutils::isCustomFieldName(field->name());
     });
