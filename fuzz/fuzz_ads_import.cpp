@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as a posted animal data document, through
-// the document reader, every processor and the animal and session imports, on
-// a scratch board's database.
+// the document reader, every processor (animals, sessions, traits and
+// treatments) and the animal and session imports, on a scratch board's
+// database.
 
 #include "ads_fixture.h"
 #include "ads_fuzzone.h"
@@ -24,6 +25,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         qFatal("fuzz_ads_import: the scratch database did not open");
     g_fuzzAdsUnit->addAnimal({{"eid", "E1"}, {"vid", "T1"}});
     g_fuzzAdsUnit->addSession(QStringLiteral("Fuzz"), QDate(2024, 3, 1));
+    // Something for the trait and treatment processors to find.
+    g_fuzzAdsUnit->addField(FieldLocation::AnimalTable, QStringLiteral("Health"));
+    g_fuzzAdsUnit->addDrug(QStringLiteral("Fuzz"), QStringLiteral("ml"), false);
     return 0;
 }
 

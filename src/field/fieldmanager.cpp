@@ -4,10 +4,13 @@
 #include "database/ifieldattributetable.h"
 #include "database/weighttablemodel.h"
 #include "field/fieldmanagerimpl.h"
+#include "field/fieldutils.h"
 #include "field/historicfield.h"
 #include "field/relationalfield.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
+
+#include <QSet>
 
 namespace {
 
@@ -223,6 +226,31 @@ void FieldManager::emitFieldIsIDChanged(Field* field)
 void FieldManager::setMassUpdateRunning(bool running)
 {
     m_massUpdateRunning = running;
+}
+
+void FieldManager::reloadFromCatalogue()
+{
+    m_FAT->clearCache();
+    QSet<QString> stored;
+    const QList<AVMap> rows = m_FAT->getAllFields();
+    for (const AVMap& row : rows)
+        stored.insert(row.value(IFieldAttributeTable::kFieldNameColumnName).toString());
+    for (auto it = m_fields.begin(); it != m_fields.end();) {
+        // Only custom fields come and go with catalogue rows; built-in items
+        // without a row (virtual fields, display items) stay as they are.
+        if (!stored.contains(it.key()) && fieldutils::isCustomFieldName(it.key())) {
+            it = m_fields.erase(it);
+            continue;
+        }
+        if (stored.contains(it.key()))
+            it.value()->refresh();
+        ++it;
+    }
+    for (const QString& name : qAsConst(stored)) {
+        if (!name.isEmpty())
+            makeField(name);
+    }
+    emit fieldTypeChanged();
 }
 
 void FieldManager::eh_FATRowInserted(qint64 rowId)

@@ -45,6 +45,10 @@ public:
     void emitFieldLabelChanged(Field* field) override;
     void emitFieldIsIDChanged(Field* field) override;
     void setMassUpdateRunning(bool running) override;
+    // Reads the catalogue again after its rows changed behind the manager (a
+    // rolled-back transaction): the field objects of rows that remain are
+    // kept and re-read, those of custom fields whose rows are gone dropped.
+    void reloadFromCatalogue();
 
 signals:
     void fieldTypeChanged();

@@ -349,6 +349,23 @@ void FieldLayoutSetupModel::restoreLayouts(qint64 sessionId)
     }
 }
 
+void FieldLayoutSetupModel::reloadFromTable()
+{
+    m_otherSessionLayouts.clear();
+    for (auto it = m_globalLayouts.begin(); it != m_globalLayouts.end();) {
+        const FieldList stored = FieldLayoutTable::Reader::fieldList(-1, it.key());
+        if (stored.isEmpty()) {
+            it = m_globalLayouts.erase(it);
+        } else {
+            it.value() = stored;
+            ++it;
+        }
+    }
+    restoreLayouts(layoutservices::currentSessionId());
+    emitLayoutChanged(kDataEntryFormFieldLayout);
+    emitLayoutChanged(kDataTableFieldLayout);
+}
+
 void FieldLayoutSetupModel::persistLayouts(qint64 sessionId)
 {
     for (auto it = m_sessionLayouts.cbegin(); it != m_sessionLayouts.cend(); ++it)

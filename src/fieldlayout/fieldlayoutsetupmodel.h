@@ -83,6 +83,9 @@ public:
     FieldPtr addNewFieldToLayout(FieldLocation location, const QString& label);
     // Replaces the held per-session layouts by those stored for the session.
     void restoreLayouts(qint64 sessionId);
+    // Forgets every layout held in memory and reads the stored ones again
+    // (after a rolled-back transaction changed the table behind the model).
+    void reloadFromTable();
     // Writes every layout held in memory to the table.
     void persistLayouts(qint64 sessionId);
     // Drops what is held in memory of another session's layouts (after its

@@ -9,6 +9,8 @@
 #include "ads/adsdocument.h"
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "ads/drugsdomdocprocessor.h"
+#include "ads/traitsdomdocprocessor.h"
 #include "database/sqlutils.h"
 
 #include <QByteArray>
@@ -32,6 +34,14 @@ inline void fuzzOneBody(const QByteArray& body, IFieldManager* fields)
     auto filtered = std::make_unique<SessionsDomDocUpdateProcessor>();
     filtered->setSpecifiedInternalID(QStringLiteral("/sessions/1/animals/eid/E1"));
     processors.push_back(std::move(filtered));
+    processors.push_back(std::make_unique<TraitsDomDocProcessor>(fields));
+    auto traitUpdate = std::make_unique<TraitsDomDocUpdateProcessor>(fields);
+    traitUpdate->setSpecifiedInternalID(QStringLiteral("/merge/traits/Breed"));
+    processors.push_back(std::move(traitUpdate));
+    processors.push_back(std::make_unique<DrugsDomDocProcessor>());
+    auto drugUpdate = std::make_unique<DrugsDomDocUpdateProcessor>();
+    drugUpdate->setSpecifiedInternalID(QStringLiteral("/treatments/Drench"));
+    processors.push_back(std::move(drugUpdate));
     for (const auto& processor : processors) {
         const int code = ADSDocument::_processXML(document, processor.get());
         Q_ASSERT(code >= 0 && code <= 10);

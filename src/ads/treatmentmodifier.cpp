@@ -1,0 +1,198 @@
+#include "ads/treatmentmodifier.h"
+
+#include "ads/adscataloguereload.h"
+#include "ads/domdocprocessor.h"
+#include "ads/drugsdomdocprocessor.h"
+#include "ads/fieldvalidator.h"
+#include "database/database.h"
+#include "database/sqlutils.h"
+#include "drugs/drug.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/idrugmanager.h"
+#include "logging/debuglogger.h"
+
+#include <QUrl>
+
+namespace {
+using TreatmentModColumn = DrugAttributeTableModel;
+
+// Rows of the Drug Attribute Table whose column holds the value, deleted
+// drugs included; the row of exceptId is not counted. -1 when the query fails.
+qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 exceptId = -1)
+{
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?;")
+                                  .arg(Database::kDrugAttributeTableName, column, TreatmentModColumn::kDrugIdColumnName);
+    return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
+}
+
+bool treatmentDrugId(const AVMap& map, qint64* id)
+{
+    const auto entry = map.constFind(TreatmentModColumn::kDrugIdColumnName);
+    if (entry == map.cend())
+        return false;
+    bool ok = false;
+    *id = entry.value().toString().toLongLong(&ok, 10);
+    return ok;
+}
+} // namespace
+
+TreatmentModifier::TreatmentModifier(IDrugManager* drugManager)
+    : m_drugManager(drugManager)
+{
+    QV_ASSERT(m_drugManager);
+}
+
+QString TreatmentModifier::asXML()
+{
+    return QString();
+}
+
+void TreatmentModifier::attributesToDrug(const AVMap& map, Drug& drug)
+{
+    auto has = [&map](const QString& key, QVariant* value) {
+        const auto entry = map.constFind(key);
+        if (entry == map.cend())
+            return false;
+        *value = entry.value();
+        return true;
+    };
+    QVariant value;
+    if (has(TreatmentModColumn::kNameColumnName, &value))
+        drug.setDrugName(value.toString());
+    if (has(TreatmentModColumn::kTypeColumnName, &value))
+        drug.setDrugType(value.toString());
+    if (has(TreatmentModColumn::kDosageColumnName, &value))
+        drug.setDosage(value.toString().toDouble());
+    if (has(TreatmentModColumn::kUnitsColumnName, &value))
+        drug.setUnitsAndProRata(value.toString());
+    if (has(TreatmentModColumn::kDosageIncrementColumnName, &value))
+        drug.setDosageIncrement(value.toString().toDouble());
+    if (has(TreatmentModColumn::kDomesticSlaughterWithholdingDaysColumnName, &value))
+        drug.setDomesticSlaughterWithholdingDays(value.toString().toInt());
+    if (has(TreatmentModColumn::kExportSlaughterWithholdingDaysColumnName, &value))
+        drug.setExportSlaughterWithholdingDays(value.toString().toInt());
+}
+
+int TreatmentModifier::processPostRequest(const QString&, const QDomDocument& document, QList<AVMap>& records)
+{
+    DrugsDomDocProcessor processor;
+    const int result = _processXML(document, &processor);
+    if (result != DomDocProcessor::kSuccess)
+        return result;
+    records = processor.rowList;
+    return insertTreatment(records);
+}
+
+int TreatmentModifier::insertTreatment(const QList<AVMap>& records)
+{
+    return AdsCatalogueReload::runDocumentTransaction(
+        "TreatmentModifier::insertTreatment", DomDocProcessor::kCreateFailed, [this, &records]() {
+            for (const AVMap& map : records) {
+                Drug drug = m_drugManager->newDrug();
+                if (drug == Drug::null())
+                    return int(DomDocProcessor::kCreateFailed);
+                attributesToDrug(map, drug);
+                // Any stored drug of that name, deleted ones included, but
+                // not the new drug's own row under its first name.
+                if (treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name(), drug.drugId()) != 0)
+                    return int(DomDocProcessor::kRecordExists);
+                if (!m_drugManager->saveDrug(drug))
+                    return int(DomDocProcessor::kCreateFailed);
+            }
+            return int(DomDocProcessor::kSuccess);
+        });
+}
+
+int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocument& document, QList<AVMap>& records)
+{
+    DrugsDomDocUpdateProcessor processor;
+    processor.setSpecifiedInternalID(path);
+    const int result = _processXML(document, &processor);
+    if (result != DomDocProcessor::kSuccess)
+        return result;
+    records = processor.rowList;
+    return updateTreatment(records);
+}
+
+int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
+{
+    return AdsCatalogueReload::runDocumentTransaction(
+        "TreatmentModifier::updateTreatment", DomDocProcessor::kUpdateFailed, [this, &records]() {
+            for (const AVMap& map : records) {
+                qint64 id = -1;
+                if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+                    return int(DomDocProcessor::kRecordMissing);
+                Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
+                if (drug == Drug::null())
+                    return int(DomDocProcessor::kRecordMissing);
+                const QString oldName = drug.name();
+                if (m_overwrite) {
+                    drug.setDrugName(QString());
+                    drug.setDrugType(QString());
+                    drug.setUnits(QString());
+                    drug.setDescription(QString());
+                    drug.setDosage(0);
+                    drug.setProRata(true);
+                    drug.setDomesticSlaughterWithholdingDays(0);
+                    drug.setExportSlaughterWithholdingDays(0);
+                    drug.setIsDeleted(false);
+                }
+                attributesToDrug(map, drug);
+                // An empty name binds as NULL and is never found.
+                if (drug.name() != oldName
+                    && treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name()) > 0)
+                    return int(DomDocProcessor::kRecordExists);
+                if (!m_drugManager->saveDrug(drug))
+                    return int(DomDocProcessor::kUpdateFailed);
+            }
+            return int(DomDocProcessor::kSuccess);
+        });
+}
+
+int TreatmentModifier::processDeleteRequest(const QString& path, const QDomDocument& document, QList<AVMap>& records)
+{
+    int result = DomDocProcessor::kSuccess;
+    const QDomElement body = document.firstChildElement(kBody);
+    if (body.isNull()) {
+        const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (segments.size() != 2)
+            return DomDocProcessor::kInvalid;
+        const QString type = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
+        const QList<Drug> drugs = m_drugManager->allDrugs(true);
+        for (const Drug& drug : drugs) {
+            if (drug.type() == type)
+                records.append(AVMap{{TreatmentModColumn::kDrugIdColumnName, static_cast<qint64>(drug.drugId())}});
+        }
+    } else {
+        DrugsDomDocUpdateProcessor processor;
+        processor.setSpecifiedInternalID(path);
+        result = processor.processDomNode(body, 1);
+        if (result == DomDocProcessor::kSuccess) {
+            records = processor.rowList;
+            for (const AVMap& map : qAsConst(records)) {
+                if (!FieldValidator::validate(map)) {
+                    result = DomDocProcessor::kInvalid;
+                    break;
+                }
+            }
+        }
+    }
+    return result == DomDocProcessor::kSuccess ? deleteTreatment(records) : result;
+}
+
+int TreatmentModifier::deleteTreatment(const QList<AVMap>& records)
+{
+    return AdsCatalogueReload::runDocumentTransaction(
+        "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, [this, &records]() {
+            for (const AVMap& map : records) {
+                qint64 id = -1;
+                if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+                    return int(DomDocProcessor::kRecordMissing);
+                // The row stays: the name stays taken and treatment records
+                // keep their reference.
+                Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
+                m_drugManager->markDrugAsDeleted(&drug, true);
+            }
+            return int(DomDocProcessor::kSuccess);
+        });
+}
