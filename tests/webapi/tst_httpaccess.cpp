@@ -236,8 +236,11 @@ void TestHttpAccess::accessTable()
     // Open resources and the pre-flight need nobody.
     QCOMPARE(send("POST", "/heartbeat?clientId=t").status, 200);
     QCOMPARE(send("OPTIONS", "/things").status, 200);
-    QTest::qWait(HttpApplicationRestart::kRestartDelayMs + 100);
-    QCOMPARE(m_power.exits.size(), statuses.last() == 202 ? 1 : 0);
+    // A refused restart schedules nothing; an accepted one restarts.
+    if (statuses.last() == 202)
+        QTRY_COMPARE(m_power.exits, QList<int>{IPowerSavings::Restart});
+    else
+        QVERIFY(m_power.exits.isEmpty());
 }
 
 void TestHttpAccess::leavesTheKeypadUserAlone()
