@@ -7,11 +7,14 @@
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "powermanagement/ipowersavings.h"
+#include "quorvelapp.h"
+#include "webapi/httpapplicationversion.h"
 #include "windowwidgets/aborteddialogbox.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimerEvent>
@@ -217,10 +220,29 @@ bool MassStorageGadget::runConnectedMode()
     }
     executeShellScript(QStringLiteral("if test -e %1; then echo ok; else echo Can not find disk.img; losetup -d %2; fi")
                            .arg(massStoragePath(kDiskImage), massStoragePath(kLoopDevice)));
-    for (const QString& script : fillImageScripts())
-        executeShellScript(script);
+    const QStringList scripts = fillImageScripts();
+    for (int step = 0; step < scripts.size(); ++step) {
+        executeShellScript(scripts.at(step));
+        // The version document joins the disk after the telemetry files.
+        if (step == kVersionFileAfterStep)
+            writeVersionFile();
+    }
     executeShellScript(QStringLiteral("echo %1 > %2").arg(massStoragePath(kDiskImage), massStoragePath(kBackingFile)));
     return true;
+}
+
+void MassStorageGadget::writeVersionFile()
+{
+    if (!Singleton<QuorvelApp>::exists())
+        return;
+    const QString path = BoardPaths::path(QString::fromLatin1(kMountPoint) + QStringLiteral("/quorvel.xml"));
+    QFile file(path);
+    // A disk that cannot take the file goes without it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QLOG(Log::Warning | Log::Msd) << "MassStorageGadget::writeVersionFile - cannot write" << path;
+        return;
+    }
+    file.write(HttpApplicationVersion::versionXMLDoc().toUtf8());
 }
 
 void MassStorageGadget::runImport()

@@ -23,6 +23,8 @@ public:
     static constexpr int kImageOffsetBytes = 1048576;
     static constexpr int kSerialNumber = 123;
     static constexpr int kMaxTelemetryFiles = 5;
+    // The fill step after which the version document is written to the disk.
+    static constexpr int kVersionFileAfterStep = 5;
     static constexpr int kDefaultScriptTimeLimitMs = 180000;
     static constexpr const char* kModuleName = "g_mass_storage";
     static constexpr const char* kEthernetModuleName = "g_ether";
@@ -81,6 +83,8 @@ private:
     // screen could not be shown.
     bool runConnectedMode();
     void runImport();
+    // "quorvel.xml" on the mounted disk: the version document of the web API.
+    static void writeVersionFile();
 
     UsbContext m_context;
     std::function<void()> m_showScreen;

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kBuildNumber = "12303";
     static constexpr const char* kBranch = "master";
     static constexpr const char* kRevisionTimeStamp = "2025-12-01 16:52:57 +0000";
+    static constexpr const char* kBuildDate = "2025-12-01 04:18:10";
 
     // "<version>.<build number>", for example "4.8.2.12303".
     static QString fullVersion();

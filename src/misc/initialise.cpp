@@ -81,6 +81,7 @@
 #include "weighingscreen/recordannunciatormodel.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighingscreen/weighingscreenwiring.h"
+#include "webapi/adswebserver.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -444,7 +445,6 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     //   7. splash screen and the database's start-up repair, whose refusal
     //      returns false
     //   8. after a successful repair (web API server unless favouriteUpdate)
-    Q_UNUSED(favouriteUpdate)
 
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
@@ -809,6 +809,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 8: the memory-stick watcher. Until the save-to-USB page exists
     // it detects, mounts and ejects sticks but opens no screen.
     new UsbHostPortManager(parent);
+
+    // Phase 8: the web API server, except in favourite-update mode; a port
+    // that cannot be had leaves the program running without it.
+    if (!favouriteUpdate)
+        new ADSWebServer(parent);
 
     // Phase 8: the power savings follow the automatic power-off setting and
     // the end of each animal, then start timing.

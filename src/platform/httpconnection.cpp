@@ -1,0 +1,395 @@
+#include "platform/httpconnection.h"
+
+#include "logging/debuglogger.h"
+
+#include <QTcpSocket>
+
+#include <http_parser.h>
+
+#include <limits>
+
+namespace Pillow {
+
+namespace {
+constexpr int kHttpStatusBadRequest = 400;
+constexpr int kHttpStatusPayloadTooLarge = 413;
+constexpr int kHttpStatusHeadersTooLarge = 431;
+// Bytes of ": " and the line end that the parser does not hand out.
+constexpr int kHttpHeaderLineOverhead = 4;
+
+bool httpConnectionHasLineBreak(const QByteArray& line)
+{
+    return line.contains('\r') || line.contains('\n');
+}
+} // namespace
+
+// Feeds the bytes of a connection to http-parser and collects the requests.
+class HttpConnection::Parser
+{
+public:
+    Parser(qint64 maxBodyBytes)
+        : m_maxBodyBytes(maxBodyBytes)
+    {
+        http_parser_init(&m_parser, HTTP_REQUEST);
+        m_parser.data = this;
+        http_parser_settings_init(&m_settings);
+        m_settings.on_message_begin = &Parser::onMessageBegin;
+        m_settings.on_url = &Parser::onUrl;
+        m_settings.on_header_field = &Parser::onHeaderField;
+        m_settings.on_header_value = &Parser::onHeaderValue;
+        m_settings.on_headers_complete = &Parser::onHeadersComplete;
+        m_settings.on_body = &Parser::onBody;
+        m_settings.on_message_complete = &Parser::onMessageComplete;
+    }
+
+    // Parses the bytes; the complete requests are appended to done. On a
+    // refused request the last entry of done carries its error status and
+    // false is returned.
+    bool feed(const QByteArray& data, QList<Request>* done)
+    {
+        m_done = done;
+        const size_t parsed = http_parser_execute(&m_parser, &m_settings, data.constData(), size_t(data.size()));
+        m_done = nullptr;
+        if (m_refusal != 0 || HTTP_PARSER_ERRNO(&m_parser) != HPE_OK || parsed != size_t(data.size())) {
+            Request refused;
+            refused.errorStatus = m_refusal != 0 ? m_refusal : kHttpStatusBadRequest;
+            if (m_refusal == 0) {
+                QLOG(Log::Warning | Log::Sys)
+                    << "HttpConnection::feed - request refused:"
+                    << http_errno_description(HTTP_PARSER_ERRNO(&m_parser));
+            }
+            done->append(refused);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static Parser* self(http_parser* parser) { return static_cast<Parser*>(parser->data); }
+
+    bool countHeaderBytes(qint64 bytes)
+    {
+        m_headerBytes += bytes;
+        if (m_headerBytes <= kMaxHeaderBytes)
+            return true;
+        m_refusal = kHttpStatusHeadersTooLarge;
+        QLOG(Log::Warning | Log::Sys) << "HttpConnection::feed - headers larger than" << kMaxHeaderBytes
+                                      << "bytes refused";
+        return false;
+    }
+
+    static int onMessageBegin(http_parser* parser)
+    {
+        Parser* p = self(parser);
+        p->m_request = Request();
+        p->m_url.clear();
+        p->m_headerBytes = 0;
+        p->m_lastWasValue = false;
+        return 0;
+    }
+
+    static int onUrl(http_parser* parser, const char* at, size_t length)
+    {
+        Parser* p = self(parser);
+        p->m_url.append(at, int(length));
+        return p->countHeaderBytes(qint64(length)) ? 0 : 1;
+    }
+
+    static int onHeaderField(http_parser* parser, const char* at, size_t length)
+    {
+        Parser* p = self(parser);
+        if (p->m_lastWasValue || p->m_request.headers.isEmpty()) {
+            p->m_request.headers.append({QByteArray(), QByteArray()});
+            if (!p->countHeaderBytes(kHttpHeaderLineOverhead))
+                return 1;
+        }
+        p->m_lastWasValue = false;
+        p->m_request.headers.last().first.append(at, int(length));
+        return p->countHeaderBytes(qint64(length)) ? 0 : 1;
+    }
+
+    static int onHeaderValue(http_parser* parser, const char* at, size_t length)
+    {
+        Parser* p = self(parser);
+        p->m_lastWasValue = true;
+        if (p->m_request.headers.isEmpty())
+            return 1;
+        p->m_request.headers.last().second.append(at, int(length));
+        return p->countHeaderBytes(qint64(length)) ? 0 : 1;
+    }
+
+    static int onHeadersComplete(http_parser* parser)
+    {
+        Parser* p = self(parser);
+        // A declared body over the limit is refused before any of it is read.
+        if (parser->content_length != std::numeric_limits<uint64_t>::max()
+            && parser->content_length > quint64(p->m_maxBodyBytes)) {
+            p->refuseBody();
+            return -1;
+        }
+        http_parser_url url;
+        http_parser_url_init(&url);
+        if (http_parser_parse_url(p->m_url.constData(), size_t(p->m_url.size()), 0, &url) != 0
+            || !(url.field_set & (1 << UF_PATH))) {
+            QLOG(Log::Warning | Log::Sys) << "HttpConnection::feed - unusable request target refused";
+            p->m_refusal = kHttpStatusBadRequest;
+            return -1;
+        }
+        const auto part = [&](http_parser_url_fields field) {
+            if (!(url.field_set & (1 << field)))
+                return QByteArray();
+            return p->m_url.mid(url.field_data[field].off, url.field_data[field].len);
+        };
+        p->m_request.path = QByteArray::fromPercentEncoding(part(UF_PATH));
+        p->m_request.query = part(UF_QUERY);
+        p->m_request.method = http_method_str(static_cast<http_method>(parser->method));
+        p->m_request.http10 = parser->http_major == 1 && parser->http_minor == 0;
+        return 0;
+    }
+
+    static int onBody(http_parser* parser, const char* at, size_t length)
+    {
+        Parser* p = self(parser);
+        // A chunked body has no declared length: it is cut off here.
+        if (p->m_request.body.size() + qint64(length) > p->m_maxBodyBytes) {
+            p->refuseBody();
+            return 1;
+        }
+        p->m_request.body.append(at, int(length));
+        return 0;
+    }
+
+    static int onMessageComplete(http_parser* parser)
+    {
+        Parser* p = self(parser);
+        p->m_request.keepAlive = http_should_keep_alive(parser) != 0;
+        p->m_done->append(p->m_request);
+        p->m_request = Request();
+        return 0;
+    }
+
+    void refuseBody()
+    {
+        m_refusal = kHttpStatusPayloadTooLarge;
+        QLOG(Log::Warning | Log::Sys) << "HttpConnection::feed - body larger than" << m_maxBodyBytes
+                                      << "bytes refused";
+    }
+
+    http_parser m_parser;
+    http_parser_settings m_settings;
+    qint64 m_maxBodyBytes;
+    Request m_request;
+    QByteArray m_url;
+    qint64 m_headerBytes = 0;
+    bool m_lastWasValue = false;
+    int m_refusal = 0;
+    QList<Request>* m_done = nullptr;
+};
+
+HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_parser(std::make_unique<Parser>(maxBodyBytes))
+    , m_remoteAddress(socket->peerAddress())
+{
+    m_socket->setParent(this);
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(idleTimeoutMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &HttpConnection::eh_idleTimeout);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::eh_readyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::eh_disconnected);
+    m_idleTimer.start();
+    // Bytes that arrived before the connection existed.
+    if (m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &HttpConnection::eh_readyRead, Qt::QueuedConnection);
+}
+
+HttpConnection::~HttpConnection()
+{
+    // The socket goes with this object; its last signals find nobody here.
+    m_socket->disconnect(this);
+}
+
+QByteArray HttpConnection::requestMethod() const
+{
+    return m_current.method;
+}
+
+QByteArray HttpConnection::requestPath() const
+{
+    return m_current.path;
+}
+
+QByteArray HttpConnection::requestQueryString() const
+{
+    return m_current.query;
+}
+
+QString HttpConnection::requestParamValue(const QString& name) const
+{
+    const QList<QByteArray> pairs = m_current.query.split('&');
+    for (const QByteArray& pair : pairs) {
+        const int equals = pair.indexOf('=');
+        QByteArray key = equals < 0 ? pair : pair.left(equals);
+        QByteArray value = equals < 0 ? QByteArray() : pair.mid(equals + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        if (QString::fromUtf8(QByteArray::fromPercentEncoding(key)) == name)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+    }
+    return QString();
+}
+
+QByteArray HttpConnection::requestHeaderValue(const QByteArray& name) const
+{
+    for (const auto& header : m_current.headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second.trimmed();
+    }
+    return QByteArray();
+}
+
+QByteArray HttpConnection::requestContent() const
+{
+    return m_current.body;
+}
+
+QHostAddress HttpConnection::remoteAddress() const
+{
+    return m_remoteAddress;
+}
+
+bool HttpConnection::isAwaitingResponse() const
+{
+    return m_awaiting;
+}
+
+void HttpConnection::writeResponseString(int statusCode, const HttpHeaderLines& headers, const QString& content)
+{
+    writeResponse(statusCode, headers, content.toUtf8());
+}
+
+void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& headers, const QByteArray& content)
+{
+    if (!m_awaiting) {
+        QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - no request waits for a reply; status"
+                                    << statusCode << "dropped";
+        return;
+    }
+    m_awaiting = false;
+    const bool keepAlive = m_current.keepAlive && !m_closing && m_current.errorStatus == 0;
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(statusCode) + ' ' + reasonPhrase(statusCode) + "\r\n";
+    for (const QByteArray& line : headers) {
+        if (httpConnectionHasLineBreak(line)) {
+            QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - header line with a line break dropped";
+            continue;
+        }
+        reply += line + "\r\n";
+    }
+    // No body and no length for 1xx, 204 and 304.
+    const bool mayHaveBody = statusCode >= 200 && statusCode != 204 && statusCode != 304;
+    if (mayHaveBody)
+        reply += "Content-Length: " + QByteArray::number(content.size()) + "\r\n";
+    if (!keepAlive)
+        reply += "Connection: close\r\n";
+    else if (m_current.http10)
+        reply += "Connection: keep-alive\r\n";
+    reply += "\r\n";
+    if (mayHaveBody && m_current.method != "HEAD")
+        reply += content;
+    m_socket->write(reply);
+    m_current = Request();
+    emit requestCompleted(this);
+    m_idleTimer.start();
+    if (!keepAlive) {
+        m_closing = true;
+        m_pending.clear();
+        m_socket->disconnectFromHost();
+        return;
+    }
+    // The next pipelined request is handed out from the event loop, never
+    // from inside the handler that answered this one.
+    if (!m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &HttpConnection::processNext, Qt::QueuedConnection);
+}
+
+QByteArray HttpConnection::reasonPhrase(int statusCode)
+{
+    switch (statusCode) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 429: return "Too Many Requests";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    default: return "Unknown";
+    }
+}
+
+void HttpConnection::eh_readyRead()
+{
+    const QByteArray data = m_socket->readAll();
+    if (m_stopped || m_closing || data.isEmpty())
+        return;
+    m_idleTimer.start();
+    QList<Request> done;
+    if (!m_parser->feed(data, &done))
+        m_stopped = true;
+    for (Request& request : done)
+        m_pending.append(std::move(request));
+    processNext();
+}
+
+void HttpConnection::processNext()
+{
+    if (m_awaiting || m_closing || m_pending.isEmpty() || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_current = m_pending.takeFirst();
+    m_awaiting = true;
+    if (m_current.errorStatus != 0) {
+        writeErrorAndClose(m_current.errorStatus);
+        return;
+    }
+    emit requestReady(this);
+}
+
+void HttpConnection::writeErrorAndClose(int statusCode)
+{
+    m_closing = true;
+    writeResponse(statusCode, {}, reasonPhrase(statusCode));
+}
+
+void HttpConnection::eh_idleTimeout()
+{
+    // A request that is being answered keeps its connection.
+    if (m_awaiting) {
+        m_idleTimer.start();
+        return;
+    }
+    QLOG(Log::Debug | Log::Sys) << "HttpConnection::eh_idleTimeout - closing idle connection of"
+                                << m_remoteAddress.toString();
+    m_closing = true;
+    m_pending.clear();
+    m_socket->disconnectFromHost();
+}
+
+void HttpConnection::eh_disconnected()
+{
+    m_idleTimer.stop();
+    m_closing = true;
+    m_pending.clear();
+    emit closed(this);
+    deleteLater();
+}
+
+} // namespace Pillow

@@ -1,0 +1,261 @@
+#include "webapi/adshandler.h"
+
+#include "ads/adsdocument.h"
+#include "logging/debuglogger.h"
+#include "security/role.h"
+#include "webapi/httpaccesscontrol.h"
+
+#include <QDomDocument>
+
+#include <cmath>
+
+namespace {
+constexpr int kAdsHandlerStatusUnauthorized = 401;
+constexpr int kAdsHandlerStatusForbidden = 403;
+constexpr int kAdsHandlerStatusNotImplemented = 501;
+constexpr int kAdsHandlerStatusServerError = 500;
+constexpr int kAdsHandlerStatusOk = 200;
+constexpr qint64 kAdsHandlerMsPerSecond = 1000;
+
+// The generic error reply as an ADS document.
+class ADSHandlerErrorDocument : public ADSDocument
+{
+public:
+    ADSHandlerErrorDocument(const QString& code, const QString& message)
+        : m_code(code)
+        , m_message(message)
+    {
+    }
+
+    QString asXML() override
+    {
+        QDomDocument document = newDocument();
+        QDomElement body = _createBodyElement(document);
+        body.appendChild(_createHeaderElement(document));
+        QDomElement response = document.createElement(kResponse);
+        appendTextElement(document, response, kSuccess, QStringLiteral("false"));
+        if (!m_code.isEmpty())
+            appendTextElement(document, response, kReturnCode, m_code);
+        if (!m_message.isEmpty())
+            appendTextElement(document, response, kReturnMessage, m_message);
+        body.appendChild(response);
+        document.appendChild(body);
+        return finishDocument(document);
+    }
+
+private:
+    QString m_code;
+    QString m_message;
+};
+
+// The decoded value, or an empty text when absent.
+QString adsHandlerParam(Pillow::HttpConnection* connection, const QString& name)
+{
+    return connection->requestParamValue(name);
+}
+} // namespace
+
+ADSHandler::ADSHandler(QObject* parent)
+    : Pillow::HttpHandler(parent)
+{
+}
+
+ADSHandler::~ADSHandler() = default;
+
+QString ADSHandler::requestPath(Pillow::HttpConnection* connection)
+{
+    return QString::fromUtf8(connection->requestPath());
+}
+
+bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
+{
+    const QString path = requestPath(connection);
+    if (!handles(path))
+        return false;
+    const QByteArray method = connection->requestMethod();
+    const QString methodText = QString::fromUtf8(method);
+    QLOG(Log::System | Log::Scp) << QStringLiteral("[%1,%2]").arg(methodText, path);
+    bool (ADSHandler::*handler)(Pillow::HttpConnection*) = nullptr;
+    if (method == "GET")
+        handler = &ADSHandler::handleGetRequest;
+    else if (method == "PUT")
+        handler = &ADSHandler::handlePutRequest;
+    else if (method == "POST")
+        handler = &ADSHandler::handlePostRequest;
+    else if (method == "DELETE")
+        handler = &ADSHandler::handleDeleteRequest;
+    else if (method == "OPTIONS")
+        handler = &ADSHandler::handleOptionsRequest;
+    if (!handler) {
+        QLOG(Log::System | Log::Scp) << QStringLiteral("[%1,%2] done").arg(methodText, path);
+        return false;
+    }
+    if (!admit(connection, method, path))
+        return true;
+    return (this->*handler)(connection);
+}
+
+bool ADSHandler::admit(Pillow::HttpConnection* connection, const QByteArray& method, const QString& path)
+{
+    const HttpAccessRule rule = accessRule(method, path);
+    if (rule.kind == HttpAccessRule::Open)
+        return true;
+    HttpAccessControl* access = HttpAccessControl::instance();
+    if (!access) {
+        QLOG(Log::Error | Log::Scp) << "ADSHandler::admit - no access control: request refused";
+        replyError(connection, kAdsHandlerStatusServerError, QString(), kMessageNoAccessControl);
+        return false;
+    }
+    switch (access->check(rule, connection)) {
+    case HttpAccessControl::Verdict::Allowed:
+        return true;
+    case HttpAccessControl::Verdict::Unauthenticated: {
+        Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader, kAuthenticateHeader};
+        const qint64 waitMs = access->retryAfterMs(connection->remoteAddress());
+        if (waitMs > 0) {
+            const qint64 seconds = (waitMs + kAdsHandlerMsPerSecond - 1) / kAdsHandlerMsPerSecond;
+            headers.append("Retry-After: " + QByteArray::number(seconds));
+        }
+        replyError(connection, kAdsHandlerStatusUnauthorized, kCodeNotAuthenticated, kMessageNotAuthenticated,
+                   headers);
+        return false;
+    }
+    case HttpAccessControl::Verdict::Forbidden:
+        replyError(connection, kAdsHandlerStatusForbidden, kCodeNotPermitted, kMessageNotPermitted);
+        return false;
+    }
+    return false;
+}
+
+HttpAccessRule ADSHandler::accessRule(const QByteArray& method, const QString& path) const
+{
+    Q_UNUSED(path)
+    if (method == "GET")
+        return HttpAccessRule::anyUser();
+    if (method == "POST")
+        return HttpAccessRule::needing(Role::AddData);
+    if (method == "PUT")
+        return HttpAccessRule::needing(Role::EditData);
+    if (method == "DELETE")
+        return HttpAccessRule::needing(Role::DeleteData);
+    return HttpAccessRule::open();
+}
+
+bool ADSHandler::handles(const QString& path)
+{
+    return path.startsWith(requestPathStem(), Qt::CaseSensitive);
+}
+
+bool ADSHandler::handleGetRequest(Pillow::HttpConnection* connection)
+{
+    return replyNotImplemented(connection, QStringLiteral("GET"));
+}
+
+bool ADSHandler::handlePutRequest(Pillow::HttpConnection* connection)
+{
+    return replyNotImplemented(connection, QStringLiteral("PUT"));
+}
+
+bool ADSHandler::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    return replyNotImplemented(connection, QStringLiteral("POST"));
+}
+
+bool ADSHandler::handleDeleteRequest(Pillow::HttpConnection* connection)
+{
+    return replyNotImplemented(connection, QStringLiteral("DELETE"));
+}
+
+bool ADSHandler::handleOptionsRequest(Pillow::HttpConnection* connection)
+{
+    connection->writeResponse(kAdsHandlerStatusOk, {kCorsHeader, kCorsMethodsHeader, kCorsHeadersHeader},
+                              QByteArray());
+    return true;
+}
+
+bool ADSHandler::replyNotImplemented(Pillow::HttpConnection* connection, const QString& method)
+{
+    replyError(connection, kAdsHandlerStatusNotImplemented, kCodeNotImplemented,
+               QStringLiteral("%1 Request for %2 not implemented").arg(method, requestPathStem()), {kCorsHeader});
+    return true;
+}
+
+void ADSHandler::replyError(Pillow::HttpConnection* connection, int statusCode, const QString& code,
+                            const QString& message, const Pillow::HttpHeaderLines& headers)
+{
+    connection->writeResponseString(statusCode, headers, createErrorXML(code, message));
+}
+
+QString ADSHandler::createErrorXML(const QString& code, const QString& message)
+{
+    ADSHandlerErrorDocument document(code, message);
+    return document.asXML();
+}
+
+bool ADSHandler::getIntParam(Pillow::HttpConnection* connection, const QString& name, int& value, bool required)
+{
+    const QString text = adsHandlerParam(connection, name);
+    if (text.isEmpty())
+        return !required;
+    bool ok = false;
+    value = text.toInt(&ok, 10);
+    return ok;
+}
+
+bool ADSHandler::getLongLongParam(Pillow::HttpConnection* connection, const QString& name, qint64& value,
+                                  bool required)
+{
+    const QString text = adsHandlerParam(connection, name);
+    if (text.isEmpty())
+        return !required;
+    bool ok = false;
+    value = text.toLongLong(&ok, 10);
+    return ok;
+}
+
+bool ADSHandler::getDoubleParam(Pillow::HttpConnection* connection, const QString& name, double& value,
+                                bool required)
+{
+    const QString text = adsHandlerParam(connection, name);
+    if (text.isEmpty())
+        return !required;
+    bool ok = false;
+    value = text.toDouble(&ok);
+    // "nan" and "inf" read as numbers but are none.
+    return ok && std::isfinite(value);
+}
+
+bool ADSHandler::getDateParam(Pillow::HttpConnection* connection, const QString& name, QDate& value, bool required)
+{
+    const QString text = adsHandlerParam(connection, name);
+    if (text.isEmpty())
+        return !required;
+    value = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return value.isValid();
+}
+
+bool ADSHandler::getBoolParam(Pillow::HttpConnection* connection, const QString& name, bool& value, bool required)
+{
+    const QString text = adsHandlerParam(connection, name).toLower();
+    if (text.isEmpty())
+        return !required;
+    if (text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes")) {
+        value = true;
+        return true;
+    }
+    if (text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no")) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+bool ADSHandler::getStringParam(Pillow::HttpConnection* connection, const QString& name, QString& value,
+                                bool required)
+{
+    const QString text = adsHandlerParam(connection, name);
+    if (text.isEmpty())
+        return !required;
+    value = text;
+    return true;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/httpconnection.h"
+#include "platform/httphandler.h"
+#include "webapi/httpaccessrule.h"
+
+#include <QDate>
+#include <QString>
+
+// The base of every resource of the web API. A resource claims a request
+// whose path starts with its stem, has the request's access checked
+// (HttpAccessControl) and answers it in the handler of its method; methods
+// it does not implement get 501 naming the stem, OPTIONS the CORS pre-flight
+// reply. Also the typed readers of query parameters and the error document.
+class ADSHandler : public Pillow::HttpHandler
+{
+    Q_OBJECT
+
+public:
+    static inline const QByteArray kCorsHeader = QByteArrayLiteral("Access-Control-Allow-Origin: *");
+    static inline const QByteArray kXmlContentHeader = QByteArrayLiteral("Content-Type: application/xml");
+    static inline const QByteArray kCorsMethodsHeader
+        = QByteArrayLiteral("Access-Control-Allow-Methods: GET,PUT,POST,DELETE,OPTIONS");
+    static inline const QByteArray kCorsHeadersHeader
+        = QByteArrayLiteral("Access-Control-Allow-Headers: Origin, Content-Type, Accept");
+    static inline const QByteArray kAuthenticateHeader = QByteArrayLiteral("WWW-Authenticate: Basic realm=\"Quorvel\"");
+
+    // General error codes.
+    static inline const QString kCodeInvalidValue = QStringLiteral("1001");
+    static inline const QString kCodeNotImplemented = QStringLiteral("1004");
+    static inline const QString kCodeNotAuthenticated = QStringLiteral("1011");
+    static inline const QString kCodeNotPermitted = QStringLiteral("1012");
+    static inline const QString kMessageNotAuthenticated = QStringLiteral("Authentication required");
+    static inline const QString kMessageNotPermitted = QStringLiteral("Permission denied");
+    static inline const QString kMessageNoAccessControl = QStringLiteral("Access control unavailable");
+
+    explicit ADSHandler(QObject* parent);
+    ~ADSHandler() override;
+
+    // Claim test, log line, access check, dispatch by method. Methods other
+    // than the five are logged and declined.
+    bool handleRequest(Pillow::HttpConnection* connection) override;
+    // True when the path starts with the stem (letter case counts).
+    virtual bool handles(const QString& path);
+    virtual QString requestPathStem() const = 0;
+    virtual bool handleGetRequest(Pillow::HttpConnection* connection);
+    virtual bool handlePutRequest(Pillow::HttpConnection* connection);
+    virtual bool handlePostRequest(Pillow::HttpConnection* connection);
+    virtual bool handleDeleteRequest(Pillow::HttpConnection* connection);
+    virtual bool handleOptionsRequest(Pillow::HttpConnection* connection);
+
+    // What the client of a request needs while security is on: reading
+    // (GET) any user, creating (POST) AddData, replacing (PUT) EditData,
+    // deleting (DELETE) DeleteData; OPTIONS is open. Resources override it
+    // where their changes need another permission (merges, sessions, setup
+    // documents, restart) or none (the heartbeat, the version, the
+    // documentation).
+    virtual HttpAccessRule accessRule(const QByteArray& method, const QString& path) const;
+
+    // The error document: "ads:response" with success false and the code and
+    // message, each only when not empty.
+    static QString createErrorXML(const QString& code, const QString& message);
+
+    // Query parameter readers: an absent or empty value keeps the output
+    // and gives !required; a value that cannot be read gives false.
+    static bool getIntParam(Pillow::HttpConnection* connection, const QString& name, int& value, bool required);
+    static bool getLongLongParam(Pillow::HttpConnection* connection, const QString& name, qint64& value,
+                                 bool required);
+    static bool getDoubleParam(Pillow::HttpConnection* connection, const QString& name, double& value,
+                               bool required);
+    static bool getDateParam(Pillow::HttpConnection* connection, const QString& name, QDate& value, bool required);
+    static bool getBoolParam(Pillow::HttpConnection* connection, const QString& name, bool& value, bool required);
+    static bool getStringParam(Pillow::HttpConnection* connection, const QString& name, QString& value,
+                               bool required);
+
+    // The request path as text.
+    static QString requestPath(Pillow::HttpConnection* connection);
+
+protected:
+    // 501 with code 1004 and "<METHOD> Request for <stem> not implemented".
+    bool replyNotImplemented(Pillow::HttpConnection* connection, const QString& method);
+    // The error document with the given header lines (by default the CORS
+    // and the XML content-type lines).
+    static void replyError(Pillow::HttpConnection* connection, int statusCode, const QString& code,
+                           const QString& message,
+                           const Pillow::HttpHeaderLines& headers = {kCorsHeader, kXmlContentHeader});
+
+private:
+    // False when the request was refused (the reply is then written).
+    bool admit(Pillow::HttpConnection* connection, const QByteArray& method, const QString& path);
+};

@@ -1,0 +1,171 @@
+#include "webapi/adswebserver.h"
+
+#include "hardware/iwifimanager.h"
+#include "logging/debuglogger.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/httphandlerlog.h"
+#include "platform/httphandlerstack.h"
+#include "platform/httpserver.h"
+#include "powermanagement/powersavings.h"
+#include "quorvelapp.h"
+#include "security/isecuritymanager.h"
+#include "webapi/fakewebroot.h"
+#include "webapi/httpaccesscontrol.h"
+#include "webapi/httpapplicationrestart.h"
+#include "webapi/httpapplicationversion.h"
+#include "webapi/httphandler404.h"
+#include "webapi/httpheartbeat.h"
+
+#include <QTimerEvent>
+
+namespace {
+ADSWebServer::Services webServerApplicationServices()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    ADSWebServer::Services services;
+    services.securityManager = app.securityManager();
+    services.wifiManager = app.wifiManager();
+    services.powerSavings = app.powerSavings();
+    return services;
+}
+} // namespace
+
+ADSWebServer::ADSWebServer(QObject* parent)
+    : ADSWebServer(parent, QHostAddress::AnyIPv4, kDefaultPort, webServerApplicationServices())
+{
+}
+
+ADSWebServer::ADSWebServer(QObject* parent, const QHostAddress& address, quint16 port, const Services& services)
+    : QObject(parent)
+    , m_services(services)
+{
+    INamingService::instance()->bind(this);
+    start(address, port);
+}
+
+ADSWebServer::~ADSWebServer()
+{
+    if (INamingService::isActive() && INamingService::instance()->resolve(QStringLiteral("ADSWebServer")) == this)
+        INamingService::instance()->unbind(QStringLiteral("ADSWebServer"));
+}
+
+void ADSWebServer::start(const QHostAddress& address, quint16 port)
+{
+    m_server = new Pillow::HttpServer(address, port, this);
+    if (!m_server->isListening()) {
+        // Another program holds the port: the unit works on without its web API.
+        QLOG(Log::Error | Log::Scp) << "ADSWebServer::ADSWebServer - not listening on port" << port
+                                    << ": the web API is unavailable";
+        return;
+    }
+    m_access = new HttpAccessControl(m_services.securityManager, this);
+    createHandlerChain();
+    connect(m_server, &Pillow::HttpServer::requestReady, this, &ADSWebServer::notifyAndDespatch);
+    QLOG(Log::System | Log::Scp) << "ADSWebServer::ADSWebServer - web API on" << address.toString()
+                                 << m_server->serverPort();
+}
+
+// The chain in the order requests are offered to it, one line per handler.
+// Resources that are not built yet are left out; the others keep their order.
+void ADSWebServer::createHandlerChain()
+{
+    m_chain = new Pillow::HttpHandlerStack(m_server);
+    new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
+    // HttpSessions "/sessions": not built yet
+    // HttpTreatments "/treatments": not built yet
+    // HttpAnimals "/animals": not built yet
+    // HttpTraits "/traits": not built yet
+    // HttpSettings "/settings": not built yet
+    new HttpApplicationVersion(m_chain);
+    new HttpApplicationRestart(m_services.powerSavings, m_chain);
+    // HttpFavouritesListing "/favourites": not built yet
+    // HttpMergeAnimals "/merge/animals": not built yet
+    // HttpMergeSessions "/merge/sessions": not built yet
+    // HttpMergeTreatments "/merge/treatments": not built yet
+    // HttpMergeTraits "/merge/traits": not built yet
+    // HttpFieldOrder "/fieldorder": not built yet
+    auto* heartbeat = new HttpHeartbeat(m_chain);
+    // HttpDemoMode "/demomode": not built yet
+    // HttpTelemetry "/telemetry": not built yet
+    // HttpWeighScaleEvents "/events": not built yet
+    // HttpUsers "/users": not built yet
+    new FakeWebRoot(m_chain);
+    new HttpHandler404(m_chain);
+    connect(heartbeat, &HttpHeartbeat::clientConnected, this, &ADSWebServer::eh_clientHeartbeat);
+}
+
+bool ADSWebServer::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+quint16 ADSWebServer::serverPort() const
+{
+    return isListening() ? m_server->serverPort() : 0;
+}
+
+QTime ADSWebServer::now() const
+{
+    return m_clock ? m_clock() : QTime::currentTime();
+}
+
+QString ADSWebServer::displayName(const QString& address) const
+{
+    const auto known = m_clients.constFind(address);
+    if (known != m_clients.constEnd())
+        return known->name;
+    if (m_services.wifiManager) {
+        const IWiFiManager::Client client = m_services.wifiManager->client(address);
+        if (!client.vendor.isEmpty())
+            return QStringLiteral("%1 device").arg(client.vendor);
+    }
+    return address;
+}
+
+void ADSWebServer::notifyAndDespatch(Pillow::HttpConnection* connection)
+{
+    const QString address = connection->remoteAddress().toString();
+    QString name = displayName(address);
+    eh_clientHeartbeat(address, name);
+    if (m_timerId != 0) {
+        killTimer(m_timerId);
+        m_timerId = 0;
+    }
+    emit handlingRequest(name);
+    m_chain->handleRequest(connection);
+    name = m_clients.value(address).name;
+    emit requestHandled(name);
+    eh_clientHeartbeat(address, name);
+    m_timerId = startTimer(m_clientTimeOut);
+}
+
+void ADSWebServer::eh_clientHeartbeat(QString address, QString name)
+{
+    Client& client = m_clients[address];
+    client.lastContact = now();
+    client.name = name;
+}
+
+void ADSWebServer::timeoutClients()
+{
+    const QTime current = now();
+    QStringList silent;
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        // A contact before midnight gives a negative difference after it: the
+        // client stays until it talks again.
+        if (it->lastContact.secsTo(current) > m_clientTimeOut)
+            silent.append(it.key());
+    }
+    for (const QString& address : silent) {
+        const Client client = m_clients.take(address);
+        emit clientDisconnected(client.name);
+    }
+}
+
+void ADSWebServer::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_timerId)
+        timeoutClients();
+    else
+        QObject::timerEvent(event);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+class HttpAccessControl;
+class IPowerSavings;
+class ISecurityManager;
+class IWiFiManager;
+
+namespace Pillow {
+class HttpConnection;
+class HttpHandlerStack;
+class HttpServer;
+} // namespace Pillow
+
+// The web API's server: listens (port 9000 on every IPv4 address in the
+// running program), offers every request to the ordered chain of resource
+// handlers on the GUI thread, one request at a time, and keeps a table of
+// the clients that talk to it for the smartphone link screen: each is named
+// by its heartbeat, its access-point vendor or its address and dropped after
+// ten seconds of silence. A port that cannot be had is logged as an error
+// and the program runs without the web API.
+class ADSWebServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 kDefaultPort = 9000;
+    // Seconds of silence before a client is dropped; also the period of the
+    // client check in milliseconds.
+    static constexpr int kClientTimeOut = 10;
+
+    struct Client
+    {
+        QTime lastContact;
+        QString name;
+    };
+
+    // What the handlers are given; the application object's in the running program.
+    struct Services
+    {
+        ISecurityManager* securityManager = nullptr;
+        IWiFiManager* wifiManager = nullptr;
+        IPowerSavings* powerSavings = nullptr;
+    };
+
+    // The running program's server, on the application object's services.
+    explicit ADSWebServer(QObject* parent);
+    ADSWebServer(QObject* parent, const QHostAddress& address, quint16 port, const Services& services);
+    ~ADSWebServer() override;
+
+    bool isListening() const;
+    // The port listened on (the one chosen when 0 was asked); 0 when not listening.
+    quint16 serverPort() const;
+    Pillow::HttpServer* server() const { return m_server; }
+    Pillow::HttpHandlerStack* handlerChain() const { return m_chain; }
+    HttpAccessControl* accessControl() const { return m_access; }
+    QMap<QString, Client> clients() const { return m_clients; }
+
+    // For tests: the time of day the client table goes by.
+    void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
+
+signals:
+    void handlingRequest(QString name);
+    void requestHandled(QString name);
+    void clientDisconnected(QString name);
+
+public slots:
+    void eh_clientHeartbeat(QString address, QString name);
+
+protected slots:
+    void notifyAndDespatch(Pillow::HttpConnection* connection);
+    void timeoutClients();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void start(const QHostAddress& address, quint16 port);
+    void createHandlerChain();
+    QString displayName(const QString& address) const;
+    QTime now() const;
+
+    Services m_services;
+    Pillow::HttpServer* m_server = nullptr;
+    Pillow::HttpHandlerStack* m_chain = nullptr;
+    HttpAccessControl* m_access = nullptr;
+    int m_clientTimeOut = kClientTimeOut;
+    QMap<QString, Client> m_clients;
+    int m_timerId = 0;
+    std::function<QTime()> m_clock;
+};
