@@ -10,10 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 constexpr int kDemoModeOkStatus = 200;
 constexpr int kDemoModeRefusedStatus = 400;
+constexpr int kDemoModeRebootDelayMs = 500;
 
 void demoModeReply(Pillow::HttpConnection* connection, int status, const char* text)
 {
@@ -59,8 +63,10 @@ HttpAccessRule HttpDemoMode::accessRule(const QByteArray& method, const QString&
 
 bool HttpDemoMode::handlePostRequest(Pillow::HttpConnection* connection)
 {
-    QString confirmation;
-    getStringParam(connection, kConfirmation, confirmation, false);
+    // The last of several "confirmation" parameters counts.
+    const QStringList confirmations = QUrlQuery(QString::fromUtf8(connection->requestQueryString()))
+                                          .allQueryItemValues(kConfirmation, QUrl::FullyDecoded);
+    const QString confirmation = confirmations.isEmpty() ? QString() : confirmations.last();
     if (confirmation != kConfirmationValue) {
         demoModeReply(connection, kDemoModeRefusedStatus, "Confirmation must be yes to enter demo mode.");
         return true;
@@ -87,6 +93,8 @@ bool HttpDemoMode::handlePostRequest(Pillow::HttpConnection* connection)
     QLOG(Log::System | Log::Sys) << "HttpDemoMode::handlePostRequest - example database" << example
                                  << "in place, rebooting";
     demoModeReply(connection, kDemoModeOkStatus, "Indicator will now reboot.");
-    m_powerManagement->reboot();
+    // Once the reply has left: a program that ends at once may take unsent
+    // bytes with it.
+    QTimer::singleShot(kDemoModeRebootDelayMs, this, [this] { m_powerManagement->reboot(); });
     return true;
 }
