@@ -32,7 +32,10 @@ HttpUsers::HttpUsers(ISecurityManager* securityManager, QObject* parent)
     : ADSHandler(parent)
     , m_securityManager(securityManager)
 {
-    QV_ASSERT(m_securityManager != nullptr);
+    // Without one (a server made without users) nothing is listed and no
+    // reset gets past the access check.
+    if (!m_securityManager)
+        QLOG(Log::Warning | Log::Scp) << "HttpUsers::HttpUsers - no security manager: no users served";
 }
 
 QString HttpUsers::newResetPassword()
@@ -71,14 +74,16 @@ bool HttpUsers::handleGetRequest(Pillow::HttpConnection* connection)
     QDomElement users = document.createElement(QStringLiteral("Users"));
     root.appendChild(roles);
     root.appendChild(users);
-    for (const Role& role : m_securityManager->availableRoles()) {
+    const QList<Role> availableRoles = m_securityManager ? m_securityManager->availableRoles() : QList<Role>();
+    const QList<User> availableUsers = m_securityManager ? m_securityManager->availableUsers() : QList<User>();
+    for (const Role& role : availableRoles) {
         QDomElement element = document.createElement(QStringLiteral("Role"));
         element.setAttribute(QStringLiteral("roleID"), QString::number(role.roleID()));
         element.setAttribute(QStringLiteral("permission"), QString::number(role.permissions()));
         element.setAttribute(QStringLiteral("description"), role.description());
         roles.appendChild(element);
     }
-    for (const User& user : m_securityManager->availableUsers())
+    for (const User& user : availableUsers)
         users.appendChild(usersUserElement(document, user));
     connection->writeResponse(200, {}, document.toString(kUsersIndent).toUtf8());
     return true;
@@ -94,7 +99,7 @@ bool HttpUsers::handlePostRequest(Pillow::HttpConnection* connection)
                                   createErrorXML(kUsersErrorCode, QStringLiteral("resetPassword is invalid")).toUtf8());
         return true;
     }
-    IUsersModel* model = m_securityManager->model();
+    IUsersModel* model = m_securityManager ? m_securityManager->model() : nullptr;
     User user = model && reset ? model->getUser(userName) : User(Role(-1, 0));
     if (!user.isValid()) {
         connection->writeResponse(
