@@ -16,7 +16,7 @@ QDomElement quorvelDocTextElement(QDomDocument& document, const QString& tag, co
 }
 } // namespace
 
-QDomElement QuorvelDoc::_createHeaderElement(QDomDocument document)
+QDomElement QuorvelDoc::_createHeaderElement(QDomDocument& document)
 {
     QDomElement header = document.createElement(kHeader);
     header.appendChild(quorvelDocTextElement(document, kCreatedBy, kCreator));
@@ -24,7 +24,7 @@ QDomElement QuorvelDoc::_createHeaderElement(QDomDocument document)
     return header;
 }
 
-QDomElement QuorvelDoc::_createBodyElement(QDomDocument document)
+QDomElement QuorvelDoc::_createBodyElement(QDomDocument& document)
 {
     QDomElement body = document.createElement(kBody);
     body.setAttribute(QStringLiteral("xmlns:quorvel"), kNamespace);

@@ -40,9 +40,9 @@ public:
 
 protected:
     // "quorvel:header" with the creator and the current UTC time.
-    virtual QDomElement _createHeaderElement(QDomDocument document);
+    virtual QDomElement _createHeaderElement(QDomDocument& document);
     // "quorvel:body" with its two namespace attributes.
-    virtual QDomElement _createBodyElement(QDomDocument document);
+    virtual QDomElement _createBodyElement(QDomDocument& document);
     // The XML declaration directly followed by the text.
     virtual QString addXMLDecl(const QString& text);
     static QDateTime _currentDateTime();

@@ -105,7 +105,7 @@ inline ResReply resRequest(quint16 port, const QByteArray& method, const QByteAr
     request += "\r\n" + body;
     socket.write(request);
     QByteArray received;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&socket, &received] {
             received += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;

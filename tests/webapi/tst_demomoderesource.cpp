@@ -115,7 +115,7 @@ private:
     QString newdb() const { return m_board->path(QString::fromLatin1(HttpDemoMode::kNewDatabase)); }
     bool installExamples() const
     {
-        for (const QString& name : {"lw71_demo", "lw72_demo", "lw73_demo"}) {
+        for (const QString& name : QStringList{"lw71_demo", "lw72_demo", "lw73_demo"}) {
             if (!m_board->writeFile(QStringLiteral("/mnt/nand/model_demo/") + name,
                                     demoResRead(demoResBuiltExamples() + QLatin1Char('/') + name)))
                 return false;
@@ -140,7 +140,7 @@ void TestDemoModeResource::cleanup()
 // database with sessions of weighed animals.
 void TestDemoModeResource::examplesBuiltFromOurSchema()
 {
-    for (const QString& name : {"lw71_demo", "lw72_demo", "lw73_demo"}) {
+    for (const QString& name : QStringList{"lw71_demo", "lw72_demo", "lw73_demo"}) {
         const QString path = demoResBuiltExamples() + QLatin1Char('/') + name;
         QVERIFY2(QFile::exists(path), qPrintable(path));
         {

@@ -11,9 +11,13 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "powermanagement/powersavings.h"
+#include "statemachine/isessionstatemachine.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/statemachinesignaller.h"
 #include "webapi/adswebserver.h"
+
+#include "testsql.h"
 
 #include <QSignalSpy>
 

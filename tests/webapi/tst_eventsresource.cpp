@@ -87,6 +87,7 @@ void TestEventsResource::initTestCase()
 {
     m_db = std::make_unique<TestDb>();
     QVERIFY(m_db->isOpen());
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TABLE AnimalTable (animalid INTEGER PRIMARY KEY, eid TEXT)")));
 }
 
 void TestEventsResource::cleanupTestCase()

@@ -139,7 +139,8 @@ void TestTelemetryResource::deletion()
     writeLogs({"20260102_090000.log", "20260101_080000.log", "readme.txt"});
     const ResReply reply = resRequest(m_server->port(), "DELETE", target);
     QCOMPARE(reply.status, status);
-    QCOMPARE(reply.header("Content-Type"), QByteArray("application/xml"));
+    // The documentation root's refusal carries no content type.
+    QCOMPARE(reply.header("Content-Type"), status == 501 ? QByteArray() : QByteArray("application/xml"));
     if (status == 200) {
         QCOMPARE(reply.body, QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><success>file deleted!</success>\n"));
         // What was index 1 is index 0 now.
