@@ -58,7 +58,7 @@ bool demoDatabaseFill(int modelCode)
         if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(animalInsert, animal, vid, eid)))
             return false;
     }
-    // Dirty sessions: the program computes their statistics at its first start.
+    // Dirty sessions: the program's start-up brings their layouts up to date.
     const QString sessionInsert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
                                       .arg(Database::kSessionTableName, S::kSessionIdColumnName,
                                            S::kSessionNameColumnName, S::kSessionStartDateColumnName,
@@ -113,6 +113,9 @@ int main(int argc, char** argv)
     if (made) {
         bool installed = false;
         DatabaseSchema::installOrUpgrade(&installed);
+        // The statistics triggers keep each session's counts as the records go in.
+        if (installed)
+            Database::createDbTriggersOnWeightTable();
         made = installed && demoDatabaseFill(modelCode);
     }
     Settings::clearCache();

@@ -116,8 +116,8 @@ private:
     bool installExamples() const
     {
         for (const QString& name : QStringList{"lw71_demo", "lw72_demo", "lw73_demo"}) {
-            if (!m_board->writeFile(QStringLiteral("/mnt/nand/model_demo/") + name,
-                                    demoResRead(demoResBuiltExamples() + QLatin1Char('/') + name)))
+            const QByteArray bytes = demoResRead(demoResBuiltExamples() + QLatin1Char('/') + name);
+            if (bytes.isEmpty() || !m_board->writeFile(QStringLiteral("/mnt/nand/model_demo/") + name, bytes))
                 return false;
         }
         return true;
@@ -151,11 +151,13 @@ void TestDemoModeResource::examplesBuiltFromOurSchema()
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("SELECT (SELECT count(*) FROM SessionTable), (SELECT count(*) FROM "
                                               "WeightTable), (SELECT value FROM SettingTable WHERE key = "
-                                              "'Database_SchemaVersion')")));
+                                              "'Database_SchemaVersion'), (SELECT min(sessioncount) FROM SessionTable)")));
             QVERIFY(query.next());
             QVERIFY2(query.value(0).toInt() >= 3, qPrintable(name));
             QVERIFY(query.value(1).toInt() >= 60);
             QVERIFY(!query.value(2).toString().isEmpty());
+            // Each session carries its statistics.
+            QVERIFY(query.value(3).toInt() > 0);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("demores"));
     }
