@@ -204,7 +204,11 @@ HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idle
         QMetaObject::invokeMethod(this, &HttpConnection::eh_readyRead, Qt::QueuedConnection);
 }
 
-HttpConnection::~HttpConnection() = default;
+HttpConnection::~HttpConnection()
+{
+    // The socket goes with this object; its last signals find nobody here.
+    m_socket->disconnect(this);
+}
 
 QByteArray HttpConnection::requestMethod() const
 {

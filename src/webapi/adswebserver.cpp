@@ -25,8 +25,6 @@
 #include <QTimerEvent>
 
 namespace {
-constexpr int kWebServerSecondsPerDay = 24 * 60 * 60;
-
 ADSWebServer::Services webServerApplicationServices()
 {
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
@@ -161,8 +159,7 @@ void ADSWebServer::timeoutClients()
     for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
         // A contact before midnight gives a negative difference after it: the
         // client stays until it talks again.
-        const int silence = it->lastContact.secsTo(current);
-        if (silence > m_clientTimeOut && silence < kWebServerSecondsPerDay)
+        if (it->lastContact.secsTo(current) > m_clientTimeOut)
             silent.append(it.key());
     }
     for (const QString& address : silent) {

@@ -1,0 +1,288 @@
+// The HTTP server kit over real loopback sockets: keep-alive, pipelining in
+// order, percent-decoding of path and query, the header and body limits and
+// the idle time-out, and the handler stack's order.
+
+#include "platform/httpconnection.h"
+#include "platform/httphandlerstack.h"
+#include "platform/httpserver.h"
+
+#include "testboard.h"
+#include "webapi_client.h"
+
+#include <QtTest>
+
+namespace {
+
+// Answers every request with what it saw: method, path, the "q" parameter
+// and the body, one per line.
+class KitEchoHandler : public Pillow::HttpHandler
+{
+public:
+    using Pillow::HttpHandler::HttpHandler;
+
+    bool handleRequest(Pillow::HttpConnection* connection) override
+    {
+        ++handled;
+        const QByteArray text = connection->requestMethod() + '\n' + connection->requestPath() + '\n'
+                                + connection->requestParamValue(QStringLiteral("q")).toUtf8() + '\n'
+                                + connection->requestContent();
+        connection->writeResponse(200, {"X-Kit: echo"}, text);
+        return true;
+    }
+
+    int handled = 0;
+};
+
+// Declines requests, remembering that it saw them.
+class KitDecliningHandler : public Pillow::HttpHandler
+{
+public:
+    using Pillow::HttpHandler::HttpHandler;
+
+    bool handleRequest(Pillow::HttpConnection* connection) override
+    {
+        Q_UNUSED(connection)
+        ++seen;
+        return false;
+    }
+
+    int seen = 0;
+};
+
+} // namespace
+
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void keepsTheConnectionAlive();
+    void answersPipelinedRequestsInOrder();
+    void decodesPathAndQuery_data();
+    void decodesPathAndQuery();
+    void refusesOversizedHeaders_data();
+    void refusesOversizedHeaders();
+    void refusesOversizedBodiesUnread();
+    void closesIdleConnections();
+    void closesAfterConnectionClose();
+    void stackOffersInCreationOrder();
+    void busyPortIsReported();
+
+private:
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<Pillow::HttpServer> m_server;
+    Pillow::HttpHandlerStack* m_stack = nullptr;
+    KitDecliningHandler* m_declining = nullptr;
+    KitEchoHandler* m_echo = nullptr;
+};
+
+// One board for the whole run: the log stays where the logger opened it.
+void TestHttpServer::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    TestSupport::ensureLogger();
+}
+
+void TestHttpServer::cleanupTestCase()
+{
+    m_board.reset();
+}
+
+void TestHttpServer::init()
+{
+    m_server = std::make_unique<Pillow::HttpServer>(QHostAddress(QHostAddress::LocalHost), 0, nullptr);
+    QVERIFY(m_server->isListening());
+    m_stack = new Pillow::HttpHandlerStack(m_server.get());
+    m_declining = new KitDecliningHandler(m_stack);
+    m_echo = new KitEchoHandler(m_stack);
+    connect(m_server.get(), &Pillow::HttpServer::requestReady, m_stack, &Pillow::HttpHandlerStack::handleRequest);
+}
+
+void TestHttpServer::cleanup()
+{
+    m_server.reset();
+}
+
+void TestHttpServer::keepsTheConnectionAlive()
+{
+    WebApiClient client(m_server->serverPort());
+    QVERIFY(client.connectToServer());
+    for (int i = 0; i < 3; ++i) {
+        const WebApiReply reply = client.request("GET", "/item/" + QByteArray::number(i));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, "GET\n/item/" + QByteArray::number(i) + "\n\n");
+        QVERIFY(reply.header("Connection").isEmpty());
+        QCOMPARE(client.socket().state(), QAbstractSocket::ConnectedState);
+    }
+    // A POST body arrives whole; HEAD gets the headers only.
+    const WebApiReply posted = client.request("POST", "/p", {}, "a body");
+    QCOMPARE(posted.body, QByteArray("POST\n/p\n\na body"));
+    const WebApiReply head = client.request("HEAD", "/h");
+    QCOMPARE(head.status, 200);
+    QVERIFY(head.body.isEmpty());
+    QCOMPARE(client.request("GET", "/after").body, QByteArray("GET\n/after\n\n"));
+    QCOMPARE(m_echo->handled, 6);
+}
+
+void TestHttpServer::answersPipelinedRequestsInOrder()
+{
+    WebApiClient client(m_server->serverPort());
+    QVERIFY(client.connectToServer());
+    QByteArray burst;
+    for (int i = 0; i < 5; ++i)
+        burst += WebApiClient::requestBytes("POST", "/n/" + QByteArray::number(i), {}, QByteArray::number(i * 11));
+    // Split inside a request line: the parser keeps its state across reads.
+    client.send(burst.left(37));
+    QTest::qWait(50);
+    client.send(burst.mid(37));
+    for (int i = 0; i < 5; ++i) {
+        const WebApiReply reply = client.readReply();
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, "POST\n/n/" + QByteArray::number(i) + "\n\n" + QByteArray::number(i * 11));
+    }
+}
+
+void TestHttpServer::decodesPathAndQuery_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("q");
+
+    QTest::newRow("plain") << QByteArray("/a/b?q=1") << QByteArray("/a/b") << QStringLiteral("1");
+    QTest::newRow("encoded blank and slash") << QByteArray("/a%20b%2Fc?q=x%2Fy") << QByteArray("/a b/c")
+                                             << QStringLiteral("x/y");
+    QTest::newRow("plus is a blank in the query only") << QByteArray("/a+b?q=a+b") << QByteArray("/a+b")
+                                                       << QStringLiteral("a b");
+    QTest::newRow("UTF-8") << QByteArray("/k%C3%A4se?q=%C3%A9t%C3%A9") << QByteArray("/k\xc3\xa4se")
+                           << QStringLiteral("\u00e9t\u00e9");
+    QTest::newRow("dots stay for the handlers") << QByteArray("/%2e%2e/x") << QByteArray("/../x") << QString();
+    QTest::newRow("first of two, other names ignored") << QByteArray("/p?qq=0&q=1&q=2") << QByteArray("/p")
+                                                       << QStringLiteral("1");
+    QTest::newRow("empty value") << QByteArray("/p?q=") << QByteArray("/p") << QString();
+    QTest::newRow("encoded name") << QByteArray("/p?%71=named") << QByteArray("/p") << QStringLiteral("named");
+}
+
+void TestHttpServer::decodesPathAndQuery()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, q);
+    WebApiClient client(m_server->serverPort());
+    const WebApiReply reply = client.request("GET", target);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, "GET\n" + path + '\n' + q.toUtf8() + '\n');
+}
+
+void TestHttpServer::refusesOversizedHeaders_data()
+{
+    QTest::addColumn<int>("headerBytes");
+    QTest::addColumn<int>("status");
+
+    // The request line and "Host: localhost" take about 40 bytes of the 16 KiB.
+    QTest::newRow("well below") << 15000 << 200;
+    QTest::newRow("one header over 16 KiB") << 16500 << 431;
+    QTest::newRow("far over") << 70000 << 431;
+}
+
+void TestHttpServer::refusesOversizedHeaders()
+{
+    QFETCH(int, headerBytes);
+    QFETCH(int, status);
+    WebApiClient client(m_server->serverPort());
+    const WebApiReply reply = client.request("GET", "/big", {"X-Big: " + QByteArray(headerBytes, 'h')});
+    QCOMPARE(reply.status, status);
+    if (status != 200) {
+        QCOMPARE(reply.header("Connection"), QByteArray("close"));
+        QVERIFY(client.waitClosed());
+        QCOMPARE(m_echo->handled, 0);
+    }
+}
+
+void TestHttpServer::refusesOversizedBodiesUnread()
+{
+    m_server->setMaximumBodyBytes(1000);
+    WebApiClient small(m_server->serverPort());
+    QCOMPARE(small.request("POST", "/ok", {}, QByteArray(1000, 'b')).status, 200);
+
+    // Only the headers are sent: the refusal comes without the body.
+    WebApiClient declared(m_server->serverPort());
+    QVERIFY(declared.connectToServer());
+    declared.send("POST /big HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1001\r\n\r\n");
+    const WebApiReply refused = declared.readReply();
+    QCOMPARE(refused.status, 413);
+    QVERIFY(declared.waitClosed());
+
+    // A chunked body is cut off where it passes the limit.
+    WebApiClient chunked(m_server->serverPort());
+    QVERIFY(chunked.connectToServer());
+    chunked.send("POST /chunked HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n");
+    chunked.send("3e8\r\n" + QByteArray(1000, 'c') + "\r\n");
+    chunked.send("1\r\nc\r\n");
+    QCOMPARE(chunked.readReply().status, 413);
+    QCOMPARE(m_echo->handled, 1);
+}
+
+void TestHttpServer::closesIdleConnections()
+{
+    m_server->setIdleTimeoutMs(300);
+    WebApiClient idle(m_server->serverPort());
+    QCOMPARE(idle.request("GET", "/once").status, 200);
+    QTest::qWait(150);
+    QCOMPARE(idle.socket().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(idle.waitClosed(2000));
+
+    // Half a request does not keep a connection open either.
+    WebApiClient slow(m_server->serverPort());
+    QVERIFY(slow.connectToServer());
+    slow.send("GET /slow HTTP/1.1\r\nHost: loc");
+    QVERIFY(slow.waitClosed(2000));
+    QCOMPARE(m_echo->handled, 1);
+}
+
+void TestHttpServer::closesAfterConnectionClose()
+{
+    WebApiClient client(m_server->serverPort());
+    const WebApiReply reply = client.request("GET", "/last", {"Connection: close"});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.header("Connection"), QByteArray("close"));
+    QVERIFY(client.waitClosed());
+
+    // HTTP/1.0 without keep-alive closes as well; garbage gets 400.
+    WebApiClient old(m_server->serverPort());
+    QVERIFY(old.connectToServer());
+    old.send("GET /old HTTP/1.0\r\n\r\n");
+    QCOMPARE(old.readReply().status, 200);
+    QVERIFY(old.waitClosed());
+    WebApiClient broken(m_server->serverPort());
+    QVERIFY(broken.connectToServer());
+    broken.send("NOT HTTP AT ALL\r\n\r\n");
+    QCOMPARE(broken.readReply().status, 400);
+    QVERIFY(broken.waitClosed());
+}
+
+void TestHttpServer::stackOffersInCreationOrder()
+{
+    WebApiClient client(m_server->serverPort());
+    QCOMPARE(client.request("GET", "/x").status, 200);
+    QCOMPARE(m_declining->seen, 1);
+    QCOMPARE(m_echo->handled, 1);
+    // A handler made later never sees what an earlier one answered.
+    auto* late = new KitDecliningHandler(m_stack);
+    QCOMPARE(client.request("GET", "/y").status, 200);
+    QCOMPARE(late->seen, 0);
+    QCOMPARE(m_declining->seen, 2);
+}
+
+void TestHttpServer::busyPortIsReported()
+{
+    Pillow::HttpServer second(QHostAddress(QHostAddress::LocalHost), m_server->serverPort(), nullptr);
+    QVERIFY(!second.isListening());
+    QVERIFY(TestSupport::logText().contains(QStringLiteral("HttpServer::HttpServer - cannot listen")));
+}
+
+QTEST_MAIN(TestHttpServer)
+#include "tst_httpserver.moc"
