@@ -7,6 +7,8 @@
 #   anything else (255 an assertion or a logged abort, 128+N a signal):
 #     start again; stop with that code after three such exits in a row,
 #     each within a minute of its start
+# Before every start, a database left as "newdb" beside the program (by
+# demonstration mode or the USB disk) is put in place of the database "db".
 #
 #   launcher.sh PROGRAM BOARD_ROOT [ARGUMENTS...]
 set -uo pipefail
@@ -33,6 +35,14 @@ trap forward INT TERM
 
 abnormal=0
 while true; do
+  if [ -f "$root/mnt/nand/newdb" ]; then
+    rm -f "$root/mnt/nand/db-journal"
+    if mv -f "$root/mnt/nand/newdb" "$root/mnt/nand/db"; then
+      echo "run: new database installed"
+    else
+      echo "run: the new database could not be installed"
+    fi
+  fi
   started=$SECONDS
   (cd "$root/mnt/nand" && exec "$program" --board-root "$root" "$@") &
   child=$!

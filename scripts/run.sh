@@ -27,6 +27,10 @@ fi
 
 mkdir -p "$root/mnt/nand" "$root/proc"
 cp "$build_dir"/translations/*.qm "$root/mnt/nand/"
+# The example databases of demonstration mode, which a confirmed POST to
+# "/demomode" copies to "newdb"; the launcher installs that before the next start.
+rm -rf "$root/mnt/nand/model_demo"
+cp -R "$build_dir/src/model_demo" "$root/mnt/nand/model_demo"
 rm -rf "$root/mnt/nand/helpmanual"
 cp -R resources/helpmanual "$root/mnt/nand/helpmanual"
 case "${QUORVEL_PANEL:-}" in

@@ -13,8 +13,14 @@
 #include "webapi/httpaccesscontrol.h"
 #include "webapi/httpapplicationrestart.h"
 #include "webapi/httpapplicationversion.h"
+#include "webapi/httpdemomode.h"
+#include "webapi/httpfavouriteslisting.h"
 #include "webapi/httphandler404.h"
 #include "webapi/httpheartbeat.h"
+#include "webapi/httpsettings.h"
+#include "webapi/httptelemetry.h"
+#include "webapi/httpusers.h"
+#include "webapi/httpweighscaleevents.h"
 
 #include <QTimerEvent>
 
@@ -75,20 +81,20 @@ void ADSWebServer::createHandlerChain()
     // HttpTreatments "/treatments": not built yet
     // HttpAnimals "/animals": not built yet
     // HttpTraits "/traits": not built yet
-    // HttpSettings "/settings": not built yet
+    new HttpSettings(m_chain);
     new HttpApplicationVersion(m_chain);
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
-    // HttpFavouritesListing "/favourites": not built yet
+    new HttpFavouritesListing(m_chain);
     // HttpMergeAnimals "/merge/animals": not built yet
     // HttpMergeSessions "/merge/sessions": not built yet
     // HttpMergeTreatments "/merge/treatments": not built yet
     // HttpMergeTraits "/merge/traits": not built yet
     // HttpFieldOrder "/fieldorder": not built yet
     auto* heartbeat = new HttpHeartbeat(m_chain);
-    // HttpDemoMode "/demomode": not built yet
-    // HttpTelemetry "/telemetry": not built yet
-    // HttpWeighScaleEvents "/events": not built yet
-    // HttpUsers "/users": not built yet
+    HttpDemoMode::createInChain(m_chain, m_services.powerSavings);
+    new HttpTelemetry(m_chain);
+    HttpWeighScaleEvents::createInChain(m_chain);
+    new HttpUsers(m_services.securityManager, m_chain);
     new FakeWebRoot(m_chain);
     new HttpHandler404(m_chain);
     connect(heartbeat, &HttpHeartbeat::clientConnected, this, &ADSWebServer::eh_clientHeartbeat);

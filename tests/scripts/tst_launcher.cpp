@@ -26,6 +26,7 @@ private slots:
     void actsOnExitCodes_data();
     void actsOnExitCodes();
     void factoryResetRemovesTheData();
+    void newDatabaseInstalledBeforeTheStart();
 
 private:
     // Runs the launcher until it stops; returns its exit code, -1 when it did not stop.
@@ -120,6 +121,27 @@ void TestLauncher::factoryResetRemovesTheData()
     for (const QString& name : data)
         QVERIFY2(!QFile::exists(dir.filePath("board/mnt/nand/" + name)), qPrintable(name));
     QVERIFY(QFile::exists(dir.filePath("board/mnt/nand/debug_logger_settings.xml")));
+}
+
+// A "newdb" beside the program (left by demonstration mode before its
+// reboot) becomes the database before the next start; the old journal goes.
+void TestLauncher::newDatabaseInstalledBeforeTheStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("board/mnt/nand")));
+    const auto writeFile = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath("board/mnt/nand/" + name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeFile("db", "old"));
+    QVERIFY(writeFile("db-journal", "journal"));
+    QVERIFY(writeFile("newdb", "example"));
+    QCOMPARE(launch(dir, {0}), 0);
+    QFile db(dir.filePath("board/mnt/nand/db"));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QCOMPARE(db.readAll(), QByteArray("example"));
+    QVERIFY(!QFile::exists(dir.filePath("board/mnt/nand/newdb")));
+    QVERIFY(!QFile::exists(dir.filePath("board/mnt/nand/db-journal")));
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)

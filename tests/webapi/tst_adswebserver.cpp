@@ -120,9 +120,13 @@ void TestADSWebServer::buildsTheChainInOrder()
             stems.append(resource->requestPathStem());
     }
     // The rows whose resources exist, in the table's order.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpApplicationVersion", "HttpApplicationRestart",
-                                   "HttpHeartbeat", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/quorvel", "/restart", "/heartbeat", "/"}));
+    // Demonstration mode and the events need the application's power
+    // savings and the state machine, which this server is made without.
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSettings", "HttpApplicationVersion",
+                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpHeartbeat",
+                                   "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
+    QCOMPARE(stems, QStringList({"/settings", "/quorvel", "/restart", "/favourites", "/heartbeat", "/telemetry",
+                                 "/users", "/"}));
 }
 
 void TestADSWebServer::isBoundInTheNamingService()

@@ -1,0 +1,192 @@
+#include "webapi/httpfavouriteslisting.h"
+
+#include "favourites/favouritefileslist.h"
+#include "favourites/favourites.h"
+#include "logging/debuglogger.h"
+#include "misc/safefilewriter.h"
+#include "quorvelapp.h"
+#include "security/role.h"
+#include "settings/favouritecontainer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr int kFavouritesIndent = 1;
+constexpr int kFavouritesOkStatus = 200;
+constexpr int kFavouritesBadDocumentStatus = 400;
+constexpr int kFavouritesRefusedStatus = 403;
+constexpr int kFavouritesWriteFailedStatus = 500;
+
+QDomElement favouritesTextElement(QDomDocument& document, const QString& tag, const QString& text)
+{
+    QDomElement element = document.createElement(tag);
+    element.appendChild(document.createTextNode(text));
+    return element;
+}
+
+// A settings document as the unit writes them: the named root element.
+bool favouritesIsSettingsDocument(const QByteArray& bytes)
+{
+    QDomDocument document;
+    return document.setContent(bytes, false)
+        && document.documentElement().tagName() == FavouriteContainer::QuorvelDocName;
+}
+} // namespace
+
+HttpFavouritesListing::HttpFavouritesListing(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+QString HttpFavouritesListing::backupFileName()
+{
+    return QuorvelApp::kBackupSettingsName + FavouriteContainer::kFileExtension;
+}
+
+QString HttpFavouritesListing::fileNameOf(const QString& path, bool* isDirectory)
+{
+    *isDirectory = false;
+    const QString stem = QStringLiteral("/favourites");
+    if (!path.startsWith(stem))
+        return QString();
+    const QString remainder = path.mid(stem.size());
+    if (remainder.isEmpty() || remainder == QLatin1String("/")) {
+        *isDirectory = true;
+        return QString();
+    }
+    // One segment after one slash; nothing that the file system would read
+    // as another directory.
+    if (!remainder.startsWith(QLatin1Char('/')))
+        return QString();
+    const QString name = remainder.mid(1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QString();
+    return name;
+}
+
+QByteArray HttpFavouritesListing::listingDocument()
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("quorvel"));
+    document.appendChild(root);
+    QDomElement list = document.createElement(QStringLiteral("favourites"));
+    root.appendChild(list);
+    const QString backup = QuorvelApp::kBackupSettingsName;
+    for (const favourites::FavouriteFile& file : favourites::FilesList(backup)) {
+        if (file.name == backup)
+            continue;
+        QDomElement entry = document.createElement(QStringLiteral("favourite"));
+        entry.appendChild(favouritesTextElement(document, QStringLiteral("name"), file.name));
+        entry.appendChild(favouritesTextElement(document, QStringLiteral("description"), file.description));
+        entry.appendChild(favouritesTextElement(document, QStringLiteral("modifiedDate"), file.lastModified));
+        entry.appendChild(
+            favouritesTextElement(document, QStringLiteral("filename"), QFileInfo(file.fileName).fileName()));
+        list.appendChild(entry);
+    }
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + document.toString(kFavouritesIndent))
+        .toUtf8();
+}
+
+void HttpFavouritesListing::writeText(Pillow::HttpConnection* connection, int status, const QString& text)
+{
+    connection->writeResponse(status, {kCorsHeader}, text.toUtf8());
+}
+
+bool HttpFavouritesListing::writeFile(Pillow::HttpConnection* connection, const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    QByteArray body;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(kDigestChunkBytes);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+            return false;
+        digest.addData(piece);
+        body += piece;
+    }
+    connection->writeResponse(kFavouritesOkStatus,
+                              {kCorsHeader, "Content-Type: " + kMimeType.toUtf8(),
+                               "Content-MD5: " + digest.result().toHex()},
+                              body);
+    return true;
+}
+
+HttpAccessRule HttpFavouritesListing::accessRule(const QByteArray& method, const QString& path) const
+{
+    if (method == "POST")
+        return HttpAccessRule::needing(Role::ChangeSetup);
+    return ADSHandler::accessRule(method, path);
+}
+
+bool HttpFavouritesListing::handleGetRequest(Pillow::HttpConnection* connection)
+{
+    bool isDirectory = false;
+    const QString name = fileNameOf(QString::fromUtf8(connection->requestPath()), &isDirectory);
+    if (isDirectory) {
+        connection->writeResponse(kFavouritesOkStatus,
+                                  {kCorsHeader, kXmlContentHeader},
+                                  listingDocument());
+        return true;
+    }
+    if (name.isNull() || name == backupFileName())
+        return false;
+    const QString filePath = QDir(Favourites::path()).filePath(name);
+    const QFileInfo info(filePath);
+    // A link that leads out of the directory counts as no file.
+    if (!info.isFile() || QFileInfo(info.canonicalFilePath()).dir() != QDir(QDir(Favourites::path()).canonicalPath()))
+        return false;
+    if (!writeFile(connection, filePath)) {
+        QLOG(Log::Error | Log::Favs) << "HttpFavouritesListing::handleGetRequest - cannot read" << filePath;
+        writeText(connection, kFavouritesRefusedStatus,
+                  QStringLiteral("The requested resource '%1' is not accessible").arg(QLatin1Char('/') + name));
+    }
+    return true;
+}
+
+bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    bool isDirectory = false;
+    const QString path = QString::fromUtf8(connection->requestPath());
+    const QString name = fileNameOf(path, &isDirectory);
+    if (name.isNull() && !isDirectory)
+        return false;
+    const QString remainder = path.mid(requestPathStem().size());
+    const QString refusal = QStringLiteral("The requested resource '%1' is not accessible").arg(remainder);
+    if (isDirectory || !name.endsWith(FavouriteContainer::kFileExtension)
+        || name.size() == FavouriteContainer::kFileExtension.size() || name == backupFileName()) {
+        writeText(connection, kFavouritesRefusedStatus, refusal);
+        return true;
+    }
+    const QByteArray body = connection->requestContent();
+    if (!favouritesIsSettingsDocument(body)) {
+        writeText(connection, kFavouritesBadDocumentStatus,
+                  QStringLiteral("The uploaded file '%1' is not a settings document").arg(name));
+        return true;
+    }
+    const QDir directory(Favourites::path());
+    if (!directory.exists() && !QDir().mkpath(directory.path())) {
+        QLOG(Log::Error | Log::Favs) << "HttpFavouritesListing::handlePostRequest - no directory" << directory.path();
+        writeText(connection, kFavouritesWriteFailedStatus,
+                  QStringLiteral("The requested resource '%1' could not be written").arg(remainder));
+        return true;
+    }
+    const QString filePath = directory.filePath(name);
+    QString error;
+    if (!SafeFileWriter::write(filePath, body, &error)) {
+        QLOG(Log::Error | Log::Favs) << "HttpFavouritesListing::handlePostRequest - cannot write" << filePath << error;
+        writeText(connection, kFavouritesWriteFailedStatus,
+                  QStringLiteral("The requested resource '%1' could not be written").arg(remainder));
+        return true;
+    }
+    QLOG(Log::System | Log::Favs) << "HttpFavouritesListing::handlePostRequest - stored" << name;
+    if (!writeFile(connection, filePath))
+        writeText(connection, kFavouritesRefusedStatus, refusal);
+    return true;
+}

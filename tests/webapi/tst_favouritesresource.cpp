@@ -1,0 +1,280 @@
+// The favourites resource over loopback: the listing without the settings
+// backup, downloads with their digest, uploads of settings documents written
+// power-safe, and paths that leave the directory or name the backup, which
+// touch no file.
+
+#include "resources_fixture.h"
+
+#include "favourites/favourites.h"
+#include "webapi/httpfavouriteslisting.h"
+#include "testboard.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+QByteArray favResSettingsDocument(const QString& name, const QString& description)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Korvath-Quorvel-Settings>\n"
+                          " <Header>\n  <Name>%1</Name>\n  <Description>%2</Description>\n"
+                          "  <LastModifiedDateTime>2026-01-02T03:04:05</LastModifiedDateTime>\n </Header>\n"
+                          " <Settings/>\n</Korvath-Quorvel-Settings>\n")
+        .arg(name, description)
+        .toUtf8();
+}
+
+// Every file under the root with a digest of its content.
+QMap<QString, QByteArray> favResSnapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/tmp/logfiles/")))
+            continue; // the debug log grows with every request
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(path, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
+    }
+    return files;
+}
+
+QByteArray favResRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestFavouritesResource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listing_data();
+    void listing();
+    void download_data();
+    void download();
+    void upload_data();
+    void upload();
+    void failedWriteKeepsWhatWasThere();
+    void pathsOutsideTouchNoFile_data();
+    void pathsOutsideTouchNoFile();
+
+private:
+    bool writeFavourite(const QString& fileName, const QByteArray& bytes) const
+    {
+        return m_board->writeFile(QStringLiteral("/mnt/nand/favourites/") + fileName, bytes);
+    }
+    QString favouritePath(const QString& fileName) const { return QDir(Favourites::path()).filePath(fileName); }
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<ResServer> m_server;
+};
+
+void TestFavouritesResource::init()
+{
+    m_board = std::make_unique<TestBoard>();
+    m_server = std::make_unique<ResServer>();
+    new HttpFavouritesListing(m_server->chain());
+    m_server->close();
+    QVERIFY(m_server->isListening());
+    QVERIFY(writeFavourite(QStringLiteral("Settings Backup.kvfav"), favResSettingsDocument("Settings Backup", "auto")));
+}
+
+void TestFavouritesResource::cleanup()
+{
+    m_server.reset();
+    m_board.reset();
+}
+
+void TestFavouritesResource::listing_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("only the backup: empty") << QByteArray("/favourites") << QStringList() << QStringList();
+    QTest::newRow("two, with a slash") << QByteArray("/favourites/") << QStringList{"Lambs.kvfav", "Ewes.kvfav"}
+                                       << QStringList{"Ewes|Ewes.kvfav", "Lambs|Lambs.kvfav"};
+    QTest::newRow("other extensions left out")
+        << QByteArray("/favourites") << QStringList{"Lambs.kvfav", "Lambs.meta", "notes.txt"}
+        << QStringList{"Lambs|Lambs.kvfav"};
+}
+
+// The backup is never listed; each entry names its file for a download.
+void TestFavouritesResource::listing()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, listed);
+    for (const QString& file : files)
+        QVERIFY(writeFavourite(file, favResSettingsDocument(QFileInfo(file).completeBaseName(), "desc")));
+    const ResReply reply = resRequest(m_server->port(), "GET", target);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.ownHeaders(), (QList<QByteArray>{"Access-Control-Allow-Origin: *", "Content-Type: application/xml"}));
+    QVERIFY(reply.body.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?><quorvel>"));
+    QDomDocument document;
+    QVERIFY(document.setContent(reply.body));
+    const QDomElement favourites = document.documentElement().firstChildElement(QStringLiteral("favourites"));
+    QVERIFY(!favourites.isNull());
+    QStringList entries;
+    for (QDomElement entry = favourites.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        QStringList children;
+        for (QDomElement child = entry.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            children << child.tagName();
+        QCOMPARE(children, (QStringList{"name", "description", "modifiedDate", "filename"}));
+        QCOMPARE(entry.firstChildElement(QStringLiteral("description")).text(), QStringLiteral("desc"));
+        entries << entry.firstChildElement(QStringLiteral("name")).text() + QLatin1Char('|')
+                       + entry.firstChildElement(QStringLiteral("filename")).text();
+    }
+    QCOMPARE(entries, listed);
+}
+
+void TestFavouritesResource::download_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain") << QStringLiteral("Lambs.kvfav") << QByteArray("/favourites/Lambs.kvfav")
+                           << favResSettingsDocument("Lambs", "spring");
+    QTest::newRow("encoded blank") << QStringLiteral("Two words.kvfav") << QByteArray("/favourites/Two%20words.kvfav")
+                                   << favResSettingsDocument("Two words", "x");
+    QTest::newRow("meta companion, any bytes") << QStringLiteral("Lambs.meta") << QByteArray("/favourites/Lambs.meta")
+                                               << QByteArray("\x00\x01\xff meta", 9);
+    QTest::newRow("empty file") << QStringLiteral("Empty.kvfav") << QByteArray("/favourites/Empty.kvfav")
+                                << QByteArray();
+}
+
+void TestFavouritesResource::download()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeFavourite(fileName, bytes));
+    const ResReply reply = resRequest(m_server->port(), "GET", target);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, bytes);
+    QCOMPARE(reply.header("Content-Length"), QByteArray::number(bytes.size()));
+    QCOMPARE(reply.ownHeaders(),
+             (QList<QByteArray>{"Access-Control-Allow-Origin: *",
+                                "Content-Type: application/vnd.korvath-quorvel.kvfav+xml",
+                                "Content-MD5: " + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()}));
+    // A name that is not there is left to the end of the chain.
+    QCOMPARE(resRequest(m_server->port(), "GET", target + "x").status, 404);
+}
+
+void TestFavouritesResource::upload_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("storedAs");
+    const QByteArray document = favResSettingsDocument("Weaners", "new");
+    QTest::newRow("new favourite") << QByteArray("/favourites/Weaners.kvfav") << document << 200
+                                   << QStringLiteral("Weaners.kvfav");
+    QTest::newRow("replaces one") << QByteArray("/favourites/Lambs.kvfav") << document << 200
+                                  << QStringLiteral("Lambs.kvfav");
+    QTest::newRow("encoded blank") << QByteArray("/favourites/Two%20words.kvfav") << document << 200
+                                   << QStringLiteral("Two words.kvfav");
+    QTest::newRow("no name") << QByteArray("/favourites") << document << 403 << QString();
+    QTest::newRow("slash only") << QByteArray("/favourites/") << document << 403 << QString();
+    QTest::newRow("not .kvfav") << QByteArray("/favourites/Lambs.meta") << document << 403 << QString();
+    QTest::newRow("extension only") << QByteArray("/favourites/.kvfav") << document << 403 << QString();
+    QTest::newRow("not a settings document") << QByteArray("/favourites/Lambs.kvfav")
+                                             << QByteArray("<other><Settings/></other>") << 400 << QString();
+    QTest::newRow("not XML") << QByteArray("/favourites/Lambs.kvfav") << QByteArray("garbage") << 400 << QString();
+    QTest::newRow("empty body") << QByteArray("/favourites/Lambs.kvfav") << QByteArray() << 400 << QString();
+}
+
+// A stored upload is answered back as its download; a refused one changes no file.
+void TestFavouritesResource::upload()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, storedAs);
+    const QByteArray old = favResSettingsDocument("Lambs", "old");
+    QVERIFY(writeFavourite(QStringLiteral("Lambs.kvfav"), old));
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), "POST", target, body);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.header("Access-Control-Allow-Origin"), QByteArray("*"));
+    if (storedAs.isEmpty()) {
+        QCOMPARE(favResSnapshot(m_board->root()), before);
+        QVERIFY(reply.header("Content-Type").isEmpty());
+        return;
+    }
+    QCOMPARE(favResRead(favouritePath(storedAs)), body);
+    QCOMPARE(reply.body, body);
+    QCOMPARE(reply.header("Content-MD5"), QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex());
+    // No temporary file is left behind.
+    QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+             QStringList());
+}
+
+// The file cannot be replaced (a directory holds its name): 500, and what
+// was there stays.
+void TestFavouritesResource::failedWriteKeepsWhatWasThere()
+{
+    QVERIFY(writeFavourite(QStringLiteral("Locked.kvfav/inside"), "kept"));
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply =
+        resRequest(m_server->port(), "POST", "/favourites/Locked.kvfav", favResSettingsDocument("Locked", "x"));
+    QCOMPARE(reply.status, 500);
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+    QVERIFY(QFileInfo(favouritePath(QStringLiteral("Locked.kvfav"))).isDir());
+}
+
+void TestFavouritesResource::pathsOutsideTouchNoFile_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    // Declined paths end in the documentation root (501 for POST) or the
+    // not-found handler (404 for GET).
+    const QList<QPair<const char*, QByteArray>> targets = {
+        {"dot dot", "/favourites/.."},
+        {"dot dot to the database", "/favourites/../db"},
+        {"encoded dot dot", "/favourites/%2e%2e"},
+        {"encoded dot dot to the database", "/favourites/%2e%2e/db"},
+        {"encoded slash and dot dot", "/favourites/..%2fdb"},
+        {"double slash", "/favourites//db"},
+        {"absolute name", "/favourites//etc/passwd"},
+        {"encoded absolute name", "/favourites/%2Fetc%2Fpasswd"},
+        {"dot", "/favourites/."},
+        {"sub-directory", "/favourites/sub/Lambs.kvfav"},
+        {"stem as prefix only", "/favouritesX.kvfav"},
+    };
+    for (const auto& target : targets) {
+        QTest::addRow("GET %s", target.first) << QByteArray("GET") << target.second << 404;
+        QTest::addRow("POST %s", target.first) << QByteArray("POST") << target.second << 501;
+    }
+    QTest::newRow("GET the backup") << QByteArray("GET") << QByteArray("/favourites/Settings%20Backup.kvfav") << 404;
+    QTest::newRow("POST over the backup") << QByteArray("POST") << QByteArray("/favourites/Settings%20Backup.kvfav")
+                                          << 403;
+}
+
+void TestFavouritesResource::pathsOutsideTouchNoFile()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/db"), "database"));
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/favourites/sub/Lambs.kvfav"), "nested"));
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), method, target, favResSettingsDocument("Evil", "x"));
+    QCOMPARE(reply.status, status);
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+    QVERIFY(!reply.body.contains("database"));
+    QVERIFY(!reply.body.contains("nested"));
+}
+
+QTEST_GUILESS_MAIN(TestFavouritesResource)
+#include "tst_favouritesresource.moc"
