@@ -1,6 +1,8 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/cleardamcontextaction.h"
+#include "contextaction/setdamcontextaction.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/pauseweighingcontextaction.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
@@ -17,6 +19,7 @@
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/bananareportslayoutstrategyhelpers.h"
 #include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/sessionsummaryscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mementos/basepagemementocaretaker.h"
@@ -145,6 +148,9 @@ void WeighingScreenLayoutStrategy::layoutStrategyBuried(QSharedPointer<AbstractL
 void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy> previous)
 {
     Q_UNUSED(previous)
+    // The radio stays off while weighing, as on the home screen; a radio
+    // still switching is waited for behind a pop-up.
+    HomeScreenLayoutStrategy::turnOffWifi();
     // A re-perform runs again on the current screen: connections are undone
     // first so that they are never doubled.
     undoConnections();
@@ -405,12 +411,16 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
     const bool offspring =
         m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
     QList<QSharedPointer<AbstractContextAction> > keys;
-    // Key 0: the dam keys in offspring pairing, otherwise reweigh. The dam
-    // keys belong to the animal screens; their place stays empty until then.
-    if (offspring)
-        keys << placeholderAction();
-    else
+    // Key 0: in offspring pairing a set dam can be unset and an open animal
+    // made the dam; otherwise reweigh.
+    if (!offspring)
         keys << reWeighAction();
+    else if (machine && machine->getDamID() != -1)
+        keys << QSharedPointer<AbstractContextAction>(new ClearDamContextAction);
+    else if (animalOpen)
+        keys << QSharedPointer<AbstractContextAction>(new SetDamContextAction);
+    else
+        keys << placeholderAction();
     if (bananas) {
         ISessionStatisticsSettingsModel* statistics =
             Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel();

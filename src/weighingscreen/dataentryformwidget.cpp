@@ -1,4 +1,5 @@
 #include "weighingscreen/dataentryformwidget.h"
+#include "weighingscreen/editableliveweightwidget.h"
 #include "weighingscreen/dataentrypresenter.h"
 #include "weighingscreen/formfielditem.h"
 #include "weighingscreen/treatmentfielditem.h"
@@ -224,19 +225,25 @@ QWidget* DataEntryFormWidget::createEditor(const QSharedPointer<Field>& field, C
         QV_ASSERT(ok);
         return date;
     }
-    // The weight row uses the form's own line editor: its typed value is an
-    // override the live weight filter takes.
+    // The weight row shows the live weight; a typed weight overrides the
+    // platform's through the live weight filter.
+    if (type != FieldType::Date && field->name() == WeightTableModel::kWeightColumnName) {
+        auto* weight = new EditableLiveWeightWidget(this);
+        setUpLineEditor(weight, label);
+        connect(weight, &QLineEdit::returnPressed, this, &DataEntryFormWidget::changeFocusToNextWidget);
+        if (INamingService::isActive()) {
+            if (auto* filter = qobject_cast<LiveWeightFilter*>(
+                    INamingService::instance()->resolve(QStringLiteral("LiveWeightFilter"))))
+                connect(weight, &EditableLiveWeightWidget::weightChangedManually, filter,
+                        &LiveWeightFilter::eh_manualWeightOverride);
+        }
+        return weight;
+    }
     CustomLineEdit* line = FieldWidgets::createLineEditFromField(field, font, false);
     setUpLineEditor(line, label);
     connect(line, &QLineEdit::returnPressed, this, &DataEntryFormWidget::changeFocusToNextWidget);
     if (type == FieldType::Date)
         return line;
-    if (field->name() == WeightTableModel::kWeightColumnName && INamingService::isActive()) {
-        if (auto* filter = qobject_cast<LiveWeightFilter*>(INamingService::instance()->resolve(QStringLiteral("LiveWeightFilter"))))
-            connect(line, &CustomLineEdit::editingFinishedFromEditableMode, filter,
-                    [filter, line] { filter->eh_manualWeightOverride(line->text()); });
-        return line;
-    }
     if (field->isUserEditable()) {
         bool ok = connect(line, &CustomLineEdit::firstCharacter, this, &DataEntryFormWidget::eh_editStarted);
         ok &= bool(connect(line, &CustomLineEdit::editingFinishedFromEditableMode, this,

@@ -5,7 +5,9 @@
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/changescreentofieldsetupfromfieldcontextaction.h"
+#include "layoutstrategy/datafieldshowhidesetuplayoutstratagy.h"
 #include "windowwidgets/mainwindow.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
@@ -29,6 +31,7 @@
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QRegularExpression>
@@ -76,8 +79,11 @@ DataEntryPresenter::DataEntryPresenter(IDataEntryView* view, QObject* parent)
     MainWindow* window = INamingService::isActive()
                              ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
                              : nullptr;
-    // The screen that shows or hides fields on the forms belongs to the
-    // screen catalogue; its entry joins the menu when that screen exists.
+    // The screen that shows or hides the forms' fields.
+    m_informationToDisplayAction.reset(new ChangeScreenLayoutContextAction(
+        QCoreApplication::translate("Menu", "Information to display...", "Item"), window,
+        new DataFieldShowHideSetupLayoutStratagy(nullptr, nullptr), AbstractContextAction::OtherOptionCategory,
+        Role::ChangeSetup));
     m_fieldSetupAction.reset(new ChangeScreenToFieldSetupFromFieldContextAction(view, window));
     if (DataEntryPresenterFacade* facade = dataEntryFacade())
         facade->attachDataEntryPresenter(this);

@@ -7,13 +7,14 @@
 #include "contextaction/edittablecolumncontextaction.h"
 #include "contextaction/inserttablerowcontextaction.h"
 #include "contextaction/movetablecolumncontextaction.h"
+#include "contextaction/setdamcontextaction.h"
 #include "contextaction/sorttablecolumncontextaction.h"
 #include "contextaction/switchtoanimalsummaryscreencontextaction.h"
 #include "contextaction/updatecalculatedfieldcontextaction.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
 
 // The commands not yet part of the program (the field setup of a column,
-// moving a record to another session, the dam commands and removing an
+// moving a record to another session, the dam reassignment and removing an
 // applied treatment) answer null: their menus leave the entry out.
 
 namespace TableMenuActions {
@@ -98,9 +99,9 @@ QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& /*title
     return {};
 }
 
-QSharedPointer<AbstractContextAction> setAsDam(qint64 /*animalId*/)
+QSharedPointer<AbstractContextAction> setAsDam(qint64 animalId)
 {
-    return {};
+    return QSharedPointer<SetDamContextAction>::create(animalId);
 }
 
 QSharedPointer<AbstractContextAction> reassignDam(qint64 /*animalId*/, qint64 /*sessionId*/)

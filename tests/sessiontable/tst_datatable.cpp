@@ -15,6 +15,8 @@
 #include "customwidgets/widgethelper.h"
 #include "database/tablemodeldecoratorwithminrows.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "statemachine/customevents.h"
+#include "teststatemachine.h"
 #include "weighingscreen/datatabledelegate.h"
 #include "weighingscreen/datatablepresenter.h"
 #include "weighingscreen/datatablewidget.h"
@@ -123,6 +125,7 @@ private slots:
     void columnMenuFromAHeading();
     void optionsFollowRecordingMode_data();
     void optionsFollowRecordingMode();
+    void setAsDamFromARow();
     void draftColumnHasFixedWidth();
     void keepsFourRowsAtLeast();
     void tableEndsOnAWholeRow();
@@ -297,6 +300,33 @@ void TestDataTable::optionsFollowRecordingMode()
         IRecordingSetupModel::WeightRecording(mode));
     showTable();
     QCOMPARE(int(m_page->delegate()->availableOptions()), options);
+}
+
+// In offspring pairing "Set As Dam" leads the menu of a tagged row and hands
+// that row's animal to the state machine as the dam.
+void TestDataTable::setAsDamFromARow()
+{
+    RecordingSetupModel* setup = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    const IRecordingSetupModel::WeightRecording before = setup->weightRecording();
+    setup->setWeightRecording(
+        IRecordingSetupModel::WeightRecordingOffspringPairing);
+    showTable();
+    SlidingTableView* table = m_page->tableView();
+    QCOMPARE(recordKey(1), m_taggedRecord);
+    table->setCurrentIndex(table->model()->index(1, column("eid")));
+    QTest::keyClick(table, Qt::Key_Return);
+    const QStringList texts = dataTableMenuTexts(manager());
+    QVERIFY2(!texts.isEmpty() && texts.first() == QStringLiteral("Set As Dam"), qPrintable(texts.join('|')));
+    auto* machine = static_cast<TestStateMachine*>(SM::ISessionStateMachine::instance());
+    machine->posted.clear();
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(!manager()->isContextMenuPresent());
+    QCOMPARE(machine->postedTypes(), QList<int>{int(SM::SetDam)});
+    const qint64 animal =
+        TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"), {m_taggedRecord})
+            .toLongLong();
+    QCOMPARE(static_cast<SM::SetDamEvent*>(machine->posted.front().event.get())->damID, animal);
+    setup->setWeightRecording(before);
 }
 
 void TestDataTable::draftColumnHasFixedWidth()

@@ -1,5 +1,6 @@
 #include "weighingpanel_fixture.h"
 
+#include "drafting/customdraftstattableheaderview.h"
 #include "drafting/draftingarrowwidget.h"
 #include "drafting/draftingmodel.h"
 #include "drafting/draftingwidget.h"
@@ -7,6 +8,8 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -23,6 +26,11 @@ int draftingViewInk(QWidget& widget)
         }
     }
     return dark;
+}
+
+bool draftingViewIsInk(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 100;
 }
 
 } // namespace
@@ -42,6 +50,8 @@ private slots:
     void pickingOverridesTheDirection();
     void endOfAnimalForgetsThePick();
     void pageHasTitleArrowAndNoMemento();
+    void statHeaderRulesAndText_data();
+    void statHeaderRulesAndText();
 
 private:
     std::unique_ptr<WeighingPanelFixture> m_fixture;
@@ -145,6 +155,54 @@ void TestDraftingView::pageHasTitleArrowAndNoMemento()
     QCOMPARE(page.arrowWidget()->minimumHeight(), StyleAttributeLibrary::current()->screenHeight() / 3);
     // Without a session there are no statistics.
     QVERIFY(page.statItems().isEmpty());
+}
+
+void TestDraftingView::statHeaderRulesAndText_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("lastHidden");
+    QTest::addColumn<bool>("rightRule");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("first, with text") << 0 << false << true << true;
+    QTest::newRow("middle, empty heading") << 1 << false << true << false;
+    QTest::newRow("last: no rule on its right") << 2 << false << false << true;
+    QTest::newRow("last shown while the last is hidden") << 1 << true << false << false;
+}
+
+// The draft-statistics header: a rule under every heading, one between
+// headings but none after the last shown, the heading text centred.
+void TestDraftingView::statHeaderRulesAndText()
+{
+    QFETCH(int, section);
+    QFETCH(bool, lastHidden);
+    QFETCH(bool, rightRule);
+    QFETCH(bool, text);
+    QStandardItemModel model(1, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("WWW"), QString(), QStringLiteral("MMM")});
+    QTableView table;
+    auto* header = new CustomDraftStatTableHeaderView(&table);
+    table.setHorizontalHeader(header);
+    table.setModel(&model);
+    table.setStyleSheet(QStringLiteral("QHeaderView { background-color: white; }"));
+    for (int c = 0; c < 3; ++c)
+        header->resizeSection(c, 80);
+    header->setFixedHeight(30);
+    table.setColumnHidden(2, lastHidden);
+    table.resize(400, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QImage image = header->viewport()->grab().toImage();
+    const int left = header->sectionViewportPosition(section);
+    const int right = left + header->sectionSize(section) - 1;
+    const int middle = header->height() / 2;
+    QVERIFY(draftingViewIsInk(image, left + 5, header->height() - 1));
+    QCOMPARE(draftingViewIsInk(image, right, middle), rightRule);
+    int ink = 0;
+    for (int y = 2; y < header->height() - 2; ++y) {
+        for (int x = left + 2; x < right - 1; ++x)
+            ink += draftingViewIsInk(image, x, y) ? 1 : 0;
+    }
+    QCOMPARE(ink > 0, text);
 }
 
 QTEST_MAIN(TestDraftingView)

@@ -9,6 +9,9 @@
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenter.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
+#include "weighingscreen/editableliveweightwidget.h"
+#include "mvp/liveweight/liveweightfilter.h"
+#include "mvp/liveweight/liveweightmodel.h"
 #include "weighingscreen/fieldheightinfo.h"
 #include "weighingscreen/formfielditem.h"
 #include "mementos/abstractbasepagememento.h"
@@ -59,6 +62,7 @@ private slots:
     void idPaddedToItsPrefix_data();
     void idPaddedToItsPrefix();
     void mementoKeepsFocusedField();
+    void weightRowShowsLiveWeightAndTakesATypedOne();
 
 private:
     DataEntryFormWidget* makeForm(const QStringList& names, bool isMainForm = true);
@@ -334,6 +338,32 @@ void TestDataEntryForm::mementoKeepsFocusedField()
     QTRY_COMPARE(QApplication::focusWidget(), again->editorWidgets().at(0));
     again->setStatesFromMemento(memento.get());
     QTRY_COMPARE(QApplication::focusWidget(), again->editorWidgets().at(1));
+}
+
+// The weight row is the live weight's own editor: it shows the weight the
+// model gives and a typed weight overrides the platform's.
+void TestDataEntryForm::weightRowShowsLiveWeightAndTakesATypedOne()
+{
+    DataEntryFormWidget* form = makeForm({kFormVid, WeightTableModel::kWeightColumnName});
+    EditableLiveWeightWidget* weight = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == WeightTableModel::kWeightColumnName)
+            weight = qobject_cast<EditableLiveWeightWidget*>(editor);
+    }
+    QVERIFY(weight);
+    auto* filter = qobject_cast<LiveWeightFilter*>(INamingService::instance()->resolve(QStringLiteral("LiveWeightFilter")));
+    QVERIFY(filter);
+    QSignalSpy overridden(filter, &LiveWeightFilter::overrideWeightEntered);
+    weight->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), weight);
+    QTest::keyClicks(weight, QStringLiteral("72.5"));
+    QTest::keyClick(weight, Qt::Key_Return);
+    QTRY_COMPARE(overridden.count(), 1);
+    QCOMPARE(overridden.first().at(0).toString(), QStringLiteral("72.50"));
+    // The row shows the weight the live-weight model now gives.
+    QTRY_VERIFY2(weight->text().startsWith(QStringLiteral("72.5")), qPrintable(weight->text()));
+    // Emptying the row gives the platform back.
+    weight->reset();
 }
 
 QTEST_MAIN(TestDataEntryForm)

@@ -2,6 +2,9 @@
 
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
+#include "contextaction/abstractcontextaction.h"
+#include "contextaction/actionobject.h"
+#include "layoutstrategy/datafieldshowhidesetuplayoutstratagy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/liveweight/liveweightmodel.h"
@@ -15,6 +18,7 @@
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "testsql.h"
+#include "../screens/screens_wifidouble.h"
 
 #include <QSignalSpy>
 
@@ -38,6 +42,15 @@ QWidget* keypadKeyTarget(MainWindow* window)
     return focused ? focused : window;
 }
 
+// The soft keys' texts as shown; a hidden key shows an empty text.
+QStringList keypadShownKeys(MainWindow* window)
+{
+    QStringList texts;
+    for (SoftKeyWidget* key : window->softKeyMenuWidget()->keys())
+        texts << (key->isVisibleTo(window) ? key->text() : QString());
+    return texts;
+}
+
 } // namespace
 
 // Weighing from the keypad in the program's own start-up: F11 opens the
@@ -52,8 +65,12 @@ private slots:
     void cleanupTestCase();
     void threeAnimalsInARow();
     void reEntryRestoresNothing();
+    void wifiGoesOffOnEntry_data();
+    void wifiGoesOffOnEntry();
     void softKeysFollowModesAndState_data();
     void softKeysFollowModesAndState();
+    void damKeysSetAndUnsetTheDam();
+    void informationToDisplayOpensFieldChoice();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -156,6 +173,34 @@ void TestWeighingFromKeypad::reEntryRestoresNothing()
     QCOMPARE(GetCurrentLayoutStrategy(), current);
 }
 
+void TestWeighingFromKeypad::wifiGoesOffOnEntry_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("station") << int(IWiFiManager::WIFI_STATION) << 1;
+    QTest::newRow("access point") << int(IWiFiManager::WIFI_ACCESS_POINT) << 1;
+    QTest::newRow("already off") << int(IWiFiManager::WIFI_OFF) << 0;
+}
+
+// Entering the weighing screen switches a radio that is on off, and leaves
+// one that is off alone.
+void TestWeighingFromKeypad::wifiGoesOffOnEntry()
+{
+    QFETCH(int, mode);
+    QFETCH(int, requests);
+    MainWindow* window = m_fixture.window;
+    ScreensWiFiDouble wifi;
+    Singleton<QuorvelApp>::instance().replaceWiFiManager(&wifi);
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    wifi.mode = IWiFiManager::WiFiMode(mode);
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    Singleton<QuorvelApp>::instance().replaceWiFiManager(nullptr);
+    QCOMPARE(wifi.requests.size(), requests);
+    QCOMPARE(wifi.mode, IWiFiManager::WIFI_OFF);
+}
+
 void TestWeighingFromKeypad::softKeysFollowModesAndState_data()
 {
     QTest::addColumn<int>("recording");
@@ -173,6 +218,9 @@ void TestWeighingFromKeypad::softKeysFollowModesAndState_data()
     QTest::newRow("offspring pairing, no dam")
         << int(IRecordingSetupModel::WeightRecordingOffspringPairing) << false << false
         << QStringList{"Animal", "Session", "Fix Tag", "Options"};
+    QTest::newRow("offspring pairing, animal open")
+        << int(IRecordingSetupModel::WeightRecordingOffspringPairing) << false << true
+        << QStringList{"Set As Dam", "Animal", "Session", "Options"};
 }
 
 // The five keys follow the recording mode, the application mode and whether
@@ -199,18 +247,67 @@ void TestWeighingFromKeypad::softKeysFollowModesAndState()
         QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID)
                     || machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
     }
-    const auto shown = [window] {
-        QStringList texts;
-        for (SoftKeyWidget* key : window->softKeyMenuWidget()->keys())
-            texts << (key->isVisibleTo(window) ? key->text() : QString());
-        return texts;
-    };
-    QTRY_COMPARE(shown(), keys);
+    QTRY_COMPARE(keypadShownKeys(window), keys);
 
     machine()->getSignaller()->eh_ESC();
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
     general->setApplicationMode(IGeneralSetupModel::APPLICATION_LIVESTOCK);
     setup->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
+}
+
+// In offspring pairing F4 makes the open animal the dam, then unsets it;
+// the key follows the state machine's dam.
+void TestWeighingFromKeypad::damKeysSetAndUnsetTheDam()
+{
+    MainWindow* window = m_fixture.window;
+    RecordingSetupModel* setup = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    setup->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    QCOMPARE(machine()->getDamID(), qint64(-1));
+    const QString vid = QStringLiteral("DAM1");
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
+    const qint64 dam =
+        TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
+    machine()->getSignaller()->eh_DataEntry(kKeypadVid, vid);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(machine()->getCurrentState()));
+    QTRY_COMPARE(keypadShownKeys(window).value(0), QStringLiteral("Set As Dam"));
+
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F4);
+    QTRY_COMPARE(machine()->getDamID(), dam);
+    QTRY_COMPARE(keypadShownKeys(window).value(0), QStringLiteral("Unset Dam"));
+
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F4);
+    QTRY_COMPARE(machine()->getDamID(), qint64(-1));
+    QTRY_COMPARE(keypadShownKeys(window).value(0), QStringLiteral("Animal"));
+
+    machine()->getSignaller()->eh_ESC();
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    setup->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
+}
+
+// The main form's options offer the screen that shows or hides its fields.
+void TestWeighingFromKeypad::informationToDisplayOpensFieldChoice()
+{
+    MainWindow* window = m_fixture.window;
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    DataEntryFormWidget* form = nullptr;
+    QTRY_VERIFY((form = keypadMainForm(window)) != nullptr);
+    QSharedPointer<AbstractContextAction> entry;
+    for (const QSharedPointer<AbstractContextAction>& action : form->actionList()) {
+        if (action->action() && action->action()->text() == QStringLiteral("Information to display..."))
+            entry = action;
+    }
+    QVERIFY(entry);
+    QCOMPARE(entry->optionCategory(), AbstractContextAction::OtherOptionCategory);
+    QCOMPARE(entry->permission(), Role::ChangeSetup);
+    entry->action()->activate(QAction::Trigger);
+    QTRY_VERIFY(IsOnScreen<DataFieldShowHideSetupLayoutStratagy>());
 }
 
 QTEST_MAIN(TestWeighingFromKeypad)
