@@ -198,7 +198,7 @@ void TestContextMenu::headingsInCategoryOrder()
     QCOMPARE(opened.count(), 1);
     QCOMPARE(menuRowTexts(column()),
              (QStringList{QStringLiteral("Table options"), QStringLiteral("  Sort"), QStringLiteral("Shortcuts"),
-                          QStringLiteral("  Go home"), QStringLiteral("  Find"), QStringLiteral("  Settings...")}));
+                          QStringLiteral("  Go home"), QStringLiteral("  Find"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot")}));
     QCOMPARE(column()->model()->item(0)->data(Qt::UserRole).toInt(), -1);
     QVERIFY(!(column()->model()->item(0)->flags() & Qt::ItemIsEnabled));
     QVERIFY(!column()->heading()->isVisible());
@@ -215,7 +215,7 @@ void TestContextMenu::untitledCategoriesOnTop()
     openScreen();
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("  First"), QStringLiteral("  Plain"),
-                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later"), QStringLiteral("  Settings...")}));
+                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot")}));
 }
 
 void TestContextMenu::arrowsSkipHeadingsAndDisabled()
@@ -228,7 +228,7 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     openScreen();
     m_fixture->press(Qt::Key_F8);
     // Rows: heading, Sort, Disabled, heading, Find, Last, and the common
-    // "Settings..." entry.
+    // "Settings..." and "Take Screenshot" entries.
     QCOMPARE(selectedRow(), 1);
     m_fixture->press(Qt::Key_Up);
     QCOMPARE(selectedRow(), 1);
@@ -239,7 +239,10 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     m_fixture->press(Qt::Key_Down);
     QCOMPARE(selectedRow(), 6);
     m_fixture->press(Qt::Key_Down);
-    QCOMPARE(selectedRow(), 6);
+    QCOMPARE(selectedRow(), 7);
+    m_fixture->press(Qt::Key_Down);
+    QCOMPARE(selectedRow(), 7);
+    m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
@@ -328,7 +331,7 @@ void TestContextMenu::commonItemsSwitchedOff()
 
     // No page entries: the common one alone makes a menu.
     m_fixture->press(Qt::Key_F8);
-    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Settings..."), QStringLiteral("  Everywhere")}));
+    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot"), QStringLiteral("  Everywhere")}));
     m_fixture->press(Qt::Key_Escape);
 
     // A page that declines them, or the flag off: no entries, no menu.
@@ -354,10 +357,8 @@ void TestContextMenu::commonItemsFilteredByPermission()
     openScreen(LcdDisplay::Screen800by480, true);
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     QVERIFY(security->isSecurityEnabled());
-    manager()->appendCommonAction(QSharedPointer<MenuCountingAction>::create(
-        QStringLiteral("Settings..."), AbstractContextAction::OtherOptionCategory, Role::ChangeSetup));
-    manager()->appendCommonAction(QSharedPointer<MenuCountingAction>::create(
-        QStringLiteral("Take Screenshot"), AbstractContextAction::OtherOptionCategory));
+    // The window's own common entries: "Settings..." (4) and "Take
+    // Screenshot" (everyone).
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Take Screenshot")}));
 }
