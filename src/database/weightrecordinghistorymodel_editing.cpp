@@ -30,8 +30,16 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
+
+// Animals written by one statement of a mass update.
+constexpr int kMassUpdateAnimalsPerStatement = 2000;
 
 bool weightHistoryIsKeyColumn(const QString& name)
 {
@@ -226,16 +234,27 @@ QList<QPair<qint64, qint64>> WeightRecordingHistoryModel::sessionRecords() const
     const QString statement = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 DESC")
                                   .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
                                        Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    // Read straight from a forward-only query: a session may hold a hundred
+    // thousand records, and the loop waits for the whole list.
     QList<QPair<qint64, qint64>> records;
-    const QList<QList<QVariant>> rows =
-        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, m_sessionIdOfThisModel));
-    records.reserve(rows.size());
-    for (const QList<QVariant>& row : rows) {
-        if (row.size() != 2)
-            continue;
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement)) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - not prepared:"
+                                    << query.lastError().text();
+        return records;
+    }
+    query.addBindValue(m_sessionIdOfThisModel);
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - failed:"
+                                    << query.lastError().text();
+        return records;
+    }
+    while (query.next()) {
         bool isNumber = false;
-        const qint64 animalId = row.at(1).toLongLong(&isNumber);
-        records.append({row.at(0).toLongLong(), isNumber && !row.at(1).isNull() ? animalId : -1});
+        const QVariant animal = query.value(1);
+        const qint64 animalId = animal.toLongLong(&isNumber);
+        records.append({query.value(0).toLongLong(), isNumber && !animal.isNull() ? animalId : -1});
     }
     return records;
 }
@@ -295,13 +314,26 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
     }
     slices.commit();
 
+    // The session's animals are written range by range of their ids, one
+    // set-based statement a range, so that the loop turns between ranges.
+    QList<qint64> animalIds = latest.keys();
+    std::sort(animalIds.begin(), animalIds.end());
     const QString statement =
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %1.%4 BETWEEN ? AND ? "
+                       "AND EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
             .arg(Database::kAnimalTableName, column, Database::kWeightTableName,
                  AnimalTableModel::kAnimalIdColumnName, WeightTableModel::kAnimalIdColumnName,
                  WeightTableModel::kSessionIdColumnName);
-    const bool ok =
-        SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, stored, m_sessionIdOfThisModel));
+    bool ok = true;
+    for (int first = 0; first < animalIds.size(); first += kMassUpdateAnimalsPerStatement) {
+        slices.begin();
+        const int last = std::min(first + kMassUpdateAnimalsPerStatement, int(animalIds.size())) - 1;
+        const QList<QVariant> values{stored, animalIds.at(first), animalIds.at(last), m_sessionIdOfThisModel};
+        ok = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values)) && ok;
+        turnLoopBetweenSlices(slices);
+    }
+    slices.commit();
+    ok = ok && slices.allCommitted();
 
     m_fieldManager->layouts()->adjustAllLayouts(-1, m_fieldManager->getField(fieldName, true), value);
 

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 

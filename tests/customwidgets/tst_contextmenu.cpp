@@ -384,17 +384,19 @@ void TestContextMenu::placementCentred()
     for (int i = 0; i < 3; ++i)
         entry(QStringLiteral("Entry %1").arg(i), AbstractContextAction::OtherOptionCategory);
     openScreen();
-    m_fixture->press(Qt::Key_F8);
+    // Only narrow entries: the common ones are wider than a third.
+    manager()->setShowCommonMenuItems(false);
+    manager()->showContextMenuRequest();
     CustomMultiColumnContextMenu* menu = manager()->openMenu();
     const QRect placed = column()->geometry();
     QCOMPARE(placed.x(), (menu->width() - placed.width()) / 2);
     QCOMPARE(placed.y(), (menu->height() - placed.height()) / 2);
-    // Narrow entries: a third of the window wide; five rows high (a heading,
-    // three entries and the common "Settings...").
+    // Narrow entries: a third of the window wide; four rows high (a heading
+    // and three entries).
     QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
     const int rowHeight = QFontMetrics(column()->listView()->font()).height();
     QCOMPARE(column()->totalMenuHeight(),
-             5 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
+             4 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
 }
 
 void TestContextMenu::placementBesideAnAnchor_data()
@@ -515,7 +517,8 @@ void TestContextMenu::bothPanels()
         m_fixture->press(Qt::Key_F8);
         QVERIFY(manager()->isContextMenuPresent());
         QCOMPARE(manager()->openMenu()->size(), m_fixture->window->size());
-        QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
+        // At least a third of the window; wider for "Take Screenshot".
+        QVERIFY(column()->listViewWidth() >= m_fixture->window->width() / 3);
         m_fixture->press(Qt::Key_Down);
         const QByteArray shots = qgetenv("QUORVEL_EDITORS_SHOT_DIR");
         if (!shots.isEmpty()) {

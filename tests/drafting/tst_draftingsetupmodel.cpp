@@ -353,8 +353,8 @@ void TestDraftingSetupModel::deletedFieldLeavesTheRules()
     QCOMPARE(model.draftingRuleTable().at(0), criteriaAfter);
     QCOMPARE(model.isDraftingEnabled(), enabledAfter);
     // The ways and their directions stay.
-    QCOMPARE(model.draftingRuleTableDirectionList(),
-             multi ? QStringList{"-1 (Light)", "-2 ()"} : QStringList{"-1 ()", "-2 ()"});
+    const QStringList directions = multi ? QStringList{"-1 (Light)", "-2 ()"} : QStringList{"-1 ()", "-2 ()"};
+    QCOMPARE(model.draftingRuleTableDirectionList(), directions);
     for (const DraftRule& rule : model.draftingRules().rules()) {
         for (const DraftCondition& condition : rule.conditions())
             QVERIFY(!condition.field() || condition.field()->name() != deleted);

@@ -55,7 +55,19 @@ bool ScreenshotManager::_saveImage() const
         return false;
     }
     const QRect geometry = screen->geometry();
-    const QPixmap picture = screen->grabWindow(0, 0, 0, geometry.width(), geometry.height());
+    QPixmap picture = screen->grabWindow(0, 0, 0, geometry.width(), geometry.height());
+    // A platform that cannot read its screen back (offscreen) gives the
+    // program's window, which fills the unit's screen, as it is drawn.
+    if (picture.isNull()) {
+        QWidget* largest = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->isWindow()
+                && (!largest || widget->width() * widget->height() > largest->width() * largest->height()))
+                largest = widget;
+        }
+        if (largest)
+            picture = largest->grab();
+    }
     if (picture.isNull() || !picture.save(path, qPrintable(QFileInfo(path).suffix()))) {
         QLOG(Log::Error | Log::System) << "ScreenshotManager::_saveImage - not saved:" << path;
         return false;
