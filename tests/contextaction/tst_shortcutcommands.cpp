@@ -124,7 +124,9 @@ void TestShortcutCommands::screenshotFromTheOptionsMenu()
         QDateTime::fromString(QFileInfo(pictures.first()).baseName(), QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     QVERIFY2(stamp.isValid() && qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 10, qPrintable(pictures.first()));
     const QImage picture(QDir(shortcutScreenshotDir()).filePath(pictures.first()));
-    QCOMPARE(picture.size(), m_fixture->window->screen()->geometry().size());
+    // The whole screen, or (offscreen) the program's window that fills it.
+    QVERIFY(picture.size() == m_fixture->window->screen()->geometry().size()
+            || picture.size() == m_fixture->window->size());
     QCOMPARE(shortcutPopupText(), QStringLiteral("Screenshot saved"));
 }
 
