@@ -11,6 +11,7 @@
 #include "features/featuresmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/screenshotmanager/screenshotmanager.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
@@ -189,6 +190,13 @@ RegionalSettingsModel* QuorvelApp::regionalSettingsModel() const
     if (!m_regionalSettingsModel)
         m_regionalSettingsModel = new RegionalSettingsModel(parent());
     return m_regionalSettingsModel;
+}
+
+IScreenshotManager* QuorvelApp::screenshotManager() const
+{
+    if (!m_screenshotManager)
+        m_screenshotManager = new ScreenshotManager(parent());
+    return m_screenshotManager;
 }
 
 IWiFiManager* QuorvelApp::wifiManager() const

@@ -28,6 +28,7 @@ class RecordingSetupModel;
 class RegionalSettingsModel;
 class IFieldAttributeTable;
 class IFieldManager;
+class IScreenshotManager;
 class ISecurityManager;
 class AccountSettingsManager;
 class IUsersModel;
@@ -121,6 +122,8 @@ public:
     SecurityManager* _securityManager() const;
     // The cloud accounts, made on first use and kept until the program ends.
     AccountSettingsManager* accountSettingsManager() const;
+    // Screenshots; made on first use with the application object's parent.
+    IScreenshotManager* screenshotManager() const;
 
     SettingsContainer* currentSettings() const { return m_currentSettings.get(); }
     SettingsContainer* backupSettings() const { return m_backupSettings.get(); }
@@ -154,6 +157,7 @@ private:
     mutable FixTagLastEnteredId* m_fixTagLastEnteredId = nullptr;
     mutable GeneralSetupModel* m_generalSetupModel = nullptr;
     mutable PowerSavings* m_powerSavings = nullptr;
+    mutable IScreenshotManager* m_screenshotManager = nullptr;
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SessionStatisticsSettingsModel* m_sessionStatisticsSettingsModel = nullptr;

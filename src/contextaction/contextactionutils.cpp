@@ -16,8 +16,10 @@
 #include "contextaction/savefavouriteaction.h"
 #include "contextaction/savetousbstickcancelcontextaction.h"
 #include "contextaction/savetousbstickcontextaction.h"
+#include "contextaction/screenshotcontextaction.h"
 #include "contextaction/showcontextmenucontextaction.h"
 #include "contextaction/usefavouriteaction.h"
+#include "drafting/recalculatedraftcontextaction.h"
 #include "features/ifeaturesmodel.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -89,6 +91,17 @@ QSharedPointer<AbstractContextAction> cancelPageAction(AbstractPageSwitchablePre
 QSharedPointer<AbstractContextAction> reWeighAction()
 {
     return QSharedPointer<AbstractContextAction>(new ReweighContextAction());
+}
+
+QSharedPointer<AbstractContextAction> recalcDraftingAction()
+{
+    return QSharedPointer<AbstractContextAction>(new RecalculateDraftContextAction(-1));
+}
+
+QSharedPointer<AbstractContextAction> screenshotAction()
+{
+    return QSharedPointer<AbstractContextAction>(
+        new ScreenShotContextAction(QCoreApplication::translate("Menu", "Take Screenshot", "Item")));
 }
 
 QSharedPointer<AbstractContextAction> factoryResetAction()

@@ -31,6 +31,10 @@ QSharedPointer<AbstractContextAction> cancelPageAction(AbstractPageSwitchablePre
 QSharedPointer<AbstractContextAction> reWeighAction();
 QSharedPointer<AbstractContextAction> factoryResetAction();
 QSharedPointer<AbstractContextAction> finishCreateNewFieldAction(AbstractPageSwitchablePresenter* presenter);
+// "Recalculate Draft" for the session current now.
+QSharedPointer<AbstractContextAction> recalcDraftingAction();
+// "Take Screenshot".
+QSharedPointer<AbstractContextAction> screenshotAction();
 
 // Screen changers (category 8, permission 0); the command owns the strategy
 // and pushes a clone of it at each press. Without a main window the command

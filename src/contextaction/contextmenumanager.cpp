@@ -3,6 +3,7 @@
 #include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/changescreenlayoutcontextaction.h"
+#include "contextaction/contextactionutils.h"
 #include "contextaction/setcomboboxcurrentindexcontextaction.h"
 #include "contextaction/setdatatoviewwithcomboboxcontextaction.h"
 #include "customwidgets/customcombobox.h"
@@ -31,7 +32,7 @@ ContextMenuManager::ContextMenuManager(IMainWindowWithContextMenu* mainWindow, I
     appendCommonAction(QSharedPointer<ChangeScreenLayoutContextAction>::create(
         QCoreApplication::translate("Menu", "Settings...", "Item"), window, new SetupLayoutStrategy(nullptr, nullptr),
         AbstractContextAction::OtherOptionCategory, Role::ChangeSetup));
-    // "Take Screenshot" joins the common entries here when its command exists.
+    appendCommonAction(screenshotAction());
 }
 
 ContextMenuManager::~ContextMenuManager()

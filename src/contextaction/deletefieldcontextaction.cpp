@@ -28,13 +28,10 @@ void DeleteFieldContextAction::eh_deleteFieldActionTriggered()
         return;
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
 
-    // Drafting by the field alone stops.
-    if (DraftingSetupModel* drafting = app.draftingSetupModel()) {
-        if (drafting->isDraftingEnabled() && drafting->isSingleFieldDrafting() && drafting->draftBy() == m_fieldName) {
-            drafting->setDraftingEnabled(false);
-            drafting->saveSettingsAndEmitSignal();
-        }
-    }
+    // No drafting rule sorts by the field any longer; drafting by the field
+    // alone stops.
+    if (DraftingSetupModel* drafting = app.draftingSetupModel())
+        drafting->removeFieldFromAllDraftingRuleTablesAndDisableDraftingIfSingleFieldDrafting(m_fieldName);
 
     // A reader that fed the field feeds the EID field from now on.
     if (ISerialPortManager* ports = app.serialPortManager()) {

@@ -100,6 +100,10 @@ qint64 ReassignDamContextAction::_existingDamID() const
     for (const QSharedPointer<RelationalField>& field : relationalFields())
         damIds.insert(field->baseField()->name(), animal.value(field->name()));
     for (auto it = damIds.cbegin(); it != damIds.cend(); ++it) {
+        // No stored ID matches NULL: the look-up, a scan of every animal,
+        // is spared.
+        if (it.value().isNull())
+            continue;
         const qint64 dam = AnimalTableModel::m_instance->getPrimaryKeyCaseInsensitive(it.key(), it.value());
         if (dam != -1)
             return dam;

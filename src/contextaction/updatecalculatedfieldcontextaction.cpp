@@ -37,13 +37,8 @@ void UpdateCalculatedFieldContextAction::updateProgress()
 {
     if (!m_progress)
         return;
+    // The model lets the event loop turn between its slices of records.
     m_progress->makeProgress();
-    // The dialog cannot be left, so letting events through is safe and
-    // keeps the weighing engine's clock running.
-    if (m_sinceEvents.elapsed() >= kUpdateEventSliceMs) {
-        QCoreApplication::processEvents();
-        m_sinceEvents.restart();
-    }
 }
 
 void UpdateCalculatedFieldContextAction::eh_updateCalculatedFieldActionTriggered()
@@ -65,7 +60,6 @@ void UpdateCalculatedFieldContextAction::eh_updateCalculatedFieldActionTriggered
             records->numLoaded());
         m_progress = dialog.get();
         dialog->show(kUpdateMinimumDisplayMs);
-        m_sinceEvents.start();
         records->updateCalculatedFields();
         m_progress = nullptr;
     }

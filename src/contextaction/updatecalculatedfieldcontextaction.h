@@ -3,7 +3,6 @@
 #include "contextaction/abstractcontextaction.h"
 
 #include <QAbstractTableModel>
-#include <QElapsedTimer>
 #include <QSharedPointer>
 
 class IViewWithTable;
@@ -18,9 +17,6 @@ class UpdateCalculatedFieldContextAction : public AbstractContextAction
 
 public:
     static constexpr int kUpdateMinimumDisplayMs = 1000;
-    // The longest the event loop (and with it the weighing engine's clock)
-    // waits between two turns while the records are recomputed.
-    static constexpr int kUpdateEventSliceMs = 50;
 
     UpdateCalculatedFieldContextAction(IViewWithTable* view, QSharedPointer<QAbstractTableModel> model);
 
@@ -35,5 +31,4 @@ private:
     QSharedPointer<QAbstractTableModel> m_model;
     ActionObject* m_action;
     ProgressDialog* m_progress = nullptr;
-    QElapsedTimer m_sinceEvents;
 };

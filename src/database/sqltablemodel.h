@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -148,6 +149,11 @@ protected:
     void insertKeyAt(int row, qint64 key);
     // Takes the row out of the model (not the database), announced.
     void removeRowAt(int row);
+    // Takes rows first to last out of the model in one announcement.
+    void removeRowRange(int first, int last);
+    // Takes the loaded rows of the keys out of the model, one announcement
+    // per run of neighbouring rows.
+    void removeKeys(const QSet<qint64>& keys);
     // Called inside a removal, after the key left: for rows data of subclasses.
     virtual void keyRemovedAt(int row) { Q_UNUSED(row) }
     // After the keys were changed directly.

@@ -4,12 +4,14 @@
 
 #include "database/sqltablemodel.h"
 
+#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "field/fieldutils.h"
 #include "logging/debuglogger.h"
 #include "security/isecuritymanager.h"
 
+#include <QSet>
 #include <QStringList>
 
 bool SqlTableModel::hasEditRight(const FieldPtr& field) const
@@ -131,17 +133,59 @@ bool SqlTableModel::removeRows(int row, int count, const QModelIndex&, std::func
         return false;
     const QVector<qint64> keys = m_primaryKeys.mid(row, count);
     bool all = true;
+    // Thousands of records are deleted in slices of one transaction each,
+    // with the event loop turning in between; the rows of a slice leave the
+    // model together once its deletions are committed.
+    SqlSlicedWork slices(QStringLiteral("SqlTableModel::removeRows"));
+    QSet<qint64> deleted;
+    const auto takeOutSlice = [this, &slices, &deleted]() {
+        const bool committed = slices.commit();
+        if (committed)
+            removeKeys(deleted);
+        deleted.clear();
+        return committed;
+    };
     for (const qint64 key : keys) {
-        // A row leaves only once its record is gone.
-        if (!deleter(key)) {
+        slices.begin();
+        // A row leaves only once its record is gone; a failed deletion
+        // leaves nothing of itself behind.
+        if (slices.runUnit([&deleter, key] { return deleter(key); }))
+            deleted.insert(key);
+        else
             all = false;
-            continue;
+        if (slices.isSliceUsedUp()) {
+            if (!takeOutSlice()) {
+                QLOG(Log::Error | Log::Data) << "SqlTableModel::removeRows - stopped, a deletion was not committed";
+                return false;
+            }
+            slices.turnLoop();
         }
-        const int at = rowOfKey(key);
-        if (at >= 0)
-            removeRowAt(at);
+    }
+    if (!takeOutSlice()) {
+        QLOG(Log::Error | Log::Data) << "SqlTableModel::removeRows - the last deletions were not committed";
+        return false;
     }
     return all;
+}
+
+void SqlTableModel::removeKeys(const QSet<qint64>& keys)
+{
+    if (keys.isEmpty())
+        return;
+    // From the end, so that the rows above a run keep their numbers; each
+    // run of neighbouring rows leaves in one announcement.
+    int last = m_rowCount - 1;
+    while (last >= 0) {
+        if (!keys.contains(m_primaryKeys.at(last))) {
+            --last;
+            continue;
+        }
+        int first = last;
+        while (first > 0 && keys.contains(m_primaryKeys.at(first - 1)))
+            --first;
+        removeRowRange(first, last);
+        last = first - 1;
+    }
 }
 
 void SqlTableModel::insertKeyAt(int row, qint64 key)
@@ -157,14 +201,20 @@ void SqlTableModel::insertKeyAt(int row, qint64 key)
 
 void SqlTableModel::removeRowAt(int row)
 {
-    if (row < 0 || row >= m_rowCount)
+    removeRowRange(row, row);
+}
+
+void SqlTableModel::removeRowRange(int first, int last)
+{
+    if (first < 0 || last < first || last >= m_rowCount)
         return;
-    beginRemoveRows(QModelIndex(), row, row);
+    beginRemoveRows(QModelIndex(), first, last);
     m_rowCache.clear();
-    m_primaryKeys.remove(row);
-    --m_rowCount;
+    m_primaryKeys.remove(first, last - first + 1);
+    m_rowCount -= last - first + 1;
     invalidateRowIndex();
-    keyRemovedAt(row);
+    for (int row = last; row >= first; --row)
+        keyRemovedAt(row);
     endRemoveRows();
 }
 

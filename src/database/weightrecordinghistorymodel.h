@@ -4,8 +4,11 @@
 #include "database/iweightrecordinghistorymodel.h"
 #include "database/sqltablemodel.h"
 
+#include <QHash>
 #include <QPair>
 #include <QSharedPointer>
+
+class SqlSlicedWork;
 
 // The session data table of the weighing screen: the weight records of one
 // session, newest first, with the columns of the "DataTableFieldLayout"
@@ -99,6 +102,10 @@ protected:
 private:
     // (weight id, animal id) of every record of the session, newest first.
     QList<QPair<qint64, qint64>> sessionRecords() const;
+    // Animal id to its newest record among the records (newest first).
+    static QHash<qint64, qint64> latestRecordOfEachAnimal(const QList<QPair<qint64, qint64>>& records);
+    // Commits a slice whose time is up and lets the event loop turn.
+    void turnLoopBetweenSlices(SqlSlicedWork& slices);
     // Whether a shown field has the column as its name or database column.
     bool isColumnShown(const QString& column) const;
     // dataChanged for the column over the loaded rows.

@@ -10,6 +10,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "drugs/drugattributetablemodel.h"
@@ -28,8 +29,17 @@
 #include "statemachine/statemachinesignaller.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
+
+// Animals written by one statement of a mass update.
+constexpr int kMassUpdateAnimalsPerStatement = 2000;
 
 bool weightHistoryIsKeyColumn(const QString& name)
 {
@@ -224,16 +234,27 @@ QList<QPair<qint64, qint64>> WeightRecordingHistoryModel::sessionRecords() const
     const QString statement = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 DESC")
                                   .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
                                        Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    // Read straight from a forward-only query: a session may hold a hundred
+    // thousand records, and the loop waits for the whole list.
     QList<QPair<qint64, qint64>> records;
-    const QList<QList<QVariant>> rows =
-        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, m_sessionIdOfThisModel));
-    records.reserve(rows.size());
-    for (const QList<QVariant>& row : rows) {
-        if (row.size() != 2)
-            continue;
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement)) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - not prepared:"
+                                    << query.lastError().text();
+        return records;
+    }
+    query.addBindValue(m_sessionIdOfThisModel);
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - failed:"
+                                    << query.lastError().text();
+        return records;
+    }
+    while (query.next()) {
         bool isNumber = false;
-        const qint64 animalId = row.at(1).toLongLong(&isNumber);
-        records.append({row.at(0).toLongLong(), isNumber && !row.at(1).isNull() ? animalId : -1});
+        const QVariant animal = query.value(1);
+        const qint64 animalId = animal.toLongLong(&isNumber);
+        records.append({query.value(0).toLongLong(), isNumber && !animal.isNull() ? animalId : -1});
     }
     return records;
 }
@@ -262,8 +283,8 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
     const QString column = field->dbColumn();
     DatabaseTableEventPublisher* animalPublisher = Database::m_instance->m_animalTablePublisher;
     DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
-    WeightTableModel* weights = WeightTableModel::_instance;
     const QList<QPair<qint64, qint64>> records = sessionRecords();
+    const QHash<qint64, qint64> latest = latestRecordOfEachAnimal(records);
 
     m_fieldManager->setMassUpdateRunning(true);
     if (Singleton<TelemetryLogger>::exists()) {
@@ -277,23 +298,42 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
     const QList<QString> changed{column};
     const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
 
+    // Both passes over the records run in slices with the event loop turning
+    // in between, the writes of each slice in one transaction.
+    SqlSlicedWork slices(QStringLiteral("WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession"));
     for (const auto& record : records) {
+        slices.begin();
         m_currentAnimalId = record.second;
-        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        m_currentWeightId = latest.value(m_currentAnimalId, -1);
         if (m_currentAnimalId >= 0) {
             animalPublisher->raiseRowAboutToUpdate(m_currentAnimalId, changed);
             weightPublisher->raiseRowAboutToUpdate(m_currentWeightId, dofColumn);
         }
         emit massUpdateProgress();
+        turnLoopBetweenSlices(slices);
     }
+    slices.commit();
 
+    // The session's animals are written range by range of their ids, one
+    // set-based statement a range, so that the loop turns between ranges.
+    QList<qint64> animalIds = latest.keys();
+    std::sort(animalIds.begin(), animalIds.end());
     const QString statement =
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %1.%4 BETWEEN ? AND ? "
+                       "AND EXISTS(SELECT * FROM %3 WHERE %1.%4 = %3.%5 AND %3.%6=?)")
             .arg(Database::kAnimalTableName, column, Database::kWeightTableName,
                  AnimalTableModel::kAnimalIdColumnName, WeightTableModel::kAnimalIdColumnName,
                  WeightTableModel::kSessionIdColumnName);
-    const bool ok =
-        SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, stored, m_sessionIdOfThisModel));
+    bool ok = true;
+    for (int first = 0; first < animalIds.size(); first += kMassUpdateAnimalsPerStatement) {
+        slices.begin();
+        const int last = std::min(first + kMassUpdateAnimalsPerStatement, int(animalIds.size())) - 1;
+        const QList<QVariant> values{stored, animalIds.at(first), animalIds.at(last), m_sessionIdOfThisModel};
+        ok = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values)) && ok;
+        turnLoopBetweenSlices(slices);
+    }
+    slices.commit();
+    ok = ok && slices.allCommitted();
 
     m_fieldManager->layouts()->adjustAllLayouts(-1, m_fieldManager->getField(fieldName, true), value);
 
@@ -303,8 +343,9 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
                                        << "no state machine, calculated values not renewed";
     }
     for (const auto& record : records) {
+        slices.begin();
         m_currentAnimalId = record.second;
-        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        m_currentWeightId = latest.value(m_currentAnimalId, -1);
         if (m_currentAnimalId >= 0) {
             if (signaller)
                 signaller->emitDataEnteredForAnimalTable(m_currentAnimalId);
@@ -312,7 +353,11 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
             weightPublisher->raiseRowUpdated(m_currentWeightId, dofColumn);
         }
         emit massUpdateProgress();
+        turnLoopBetweenSlices(slices);
     }
+    slices.commit();
+    m_currentAnimalId = -1;
+    m_currentWeightId = -1;
 
     disconnect(dof);
     m_fieldManager->setMassUpdateRunning(false);
@@ -323,7 +368,6 @@ void WeightRecordingHistoryModel::updateCalculatedFields()
 {
     if (m_sessionIdOfThisModel < 0 || !WeightTableModel::_instance || !Database::m_instance)
         return;
-    WeightTableModel* weights = WeightTableModel::_instance;
     DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
     SM::StateMachineSignaller* signaller = weightHistorySignaller();
     if (!signaller) {
@@ -333,9 +377,13 @@ void WeightRecordingHistoryModel::updateCalculatedFields()
     const QMetaObject::Connection dof = connect(DaysOnForageModel::instance(), &AbstractFeature::valueChanged, this,
                                                 &WeightRecordingHistoryModel::eh_dofValueChanged);
     const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
-    for (const auto& record : sessionRecords()) {
+    const QList<QPair<qint64, qint64>> records = sessionRecords();
+    const QHash<qint64, qint64> latest = latestRecordOfEachAnimal(records);
+    SqlSlicedWork slices(QStringLiteral("WeightRecordingHistoryModel::updateCalculatedFields"));
+    for (const auto& record : records) {
+        slices.begin();
         m_currentAnimalId = record.second;
-        m_currentWeightId = weights->weightRecordForAnimalInSession(m_currentAnimalId, m_sessionIdOfThisModel);
+        m_currentWeightId = latest.value(m_currentAnimalId, -1);
         if (m_currentAnimalId >= 0) {
             weightPublisher->raiseRowAboutToUpdate(m_currentWeightId, dofColumn);
             if (signaller)
@@ -343,12 +391,46 @@ void WeightRecordingHistoryModel::updateCalculatedFields()
             weightPublisher->raiseRowUpdated(m_currentWeightId, dofColumn);
         }
         emit updateCalculatedFieldsProgress();
+        turnLoopBetweenSlices(slices);
     }
+    slices.commit();
+    m_currentAnimalId = -1;
+    m_currentWeightId = -1;
     disconnect(dof);
+}
+
+QHash<qint64, qint64> WeightRecordingHistoryModel::latestRecordOfEachAnimal(const QList<QPair<qint64, qint64>>& records)
+{
+    // Newest first: an animal's first record is its latest of the session,
+    // the one a calculated value of the animal belongs to.
+    QHash<qint64, qint64> latest;
+    for (const auto& record : records) {
+        if (record.second >= 0 && !latest.contains(record.second))
+            latest.insert(record.second, record.first);
+    }
+    return latest;
+}
+
+void WeightRecordingHistoryModel::turnLoopBetweenSlices(SqlSlicedWork& slices)
+{
+    if (!slices.isSliceUsedUp())
+        return;
+    slices.commit();
+    // A value the days-on-forage feature computes for a record being
+    // weighed meanwhile is not one of this job's: it is not written here.
+    const qint64 animalId = m_currentAnimalId;
+    const qint64 weightId = m_currentWeightId;
+    m_currentAnimalId = -1;
+    m_currentWeightId = -1;
+    slices.turnLoop();
+    m_currentAnimalId = animalId;
+    m_currentWeightId = weightId;
 }
 
 void WeightRecordingHistoryModel::eh_dofValueChanged()
 {
+    if (m_currentWeightId < 0)
+        return;
     const QString value = DaysOnForageModel::instance()->getValue();
     const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                   .arg(Database::kWeightTableName, WeightTableModel::kDOFColumnName,

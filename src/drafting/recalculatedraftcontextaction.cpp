@@ -2,6 +2,7 @@
 
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "abstractfeature/fieldvaluemodel.h"
+#include "contextaction/actionobject.h"
 #include "customwidgets/progressdialog.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
@@ -44,12 +45,19 @@ void recalcKeepAlive(QElapsedTimer& sinceTurn)
 
 } // namespace
 
-RecalculateDraftContextAction::RecalculateDraftContextAction(qint64 sessionId, QObject* parent)
-    : QObject(parent)
+RecalculateDraftContextAction::RecalculateDraftContextAction(qint64 sessionId)
+    : AbstractContextAction(OtherOptionCategory, Role::EditProtectedData)
     , m_sessionId(sessionId)
+    , m_action(new ActionObject(QCoreApplication::translate("Settings_Drafting", "Recalculate Draft"), this))
 {
     if (m_sessionId == -1 && CurrentSessionModel::_instance)
         m_sessionId = CurrentSessionModel::_instance->currentSessionId();
+    connect(m_action, &QAction::triggered, this, &RecalculateDraftContextAction::eh_actionTriggered);
+}
+
+ActionObject* RecalculateDraftContextAction::actionImpl() const
+{
+    return isOffered() ? m_action : nullptr;
 }
 
 bool RecalculateDraftContextAction::isOffered()

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "contextaction/abstractcontextaction.h"
+
 #include <QList>
-#include <QObject>
 #include <QPair>
 
 #include <functional>
 
 // "Recalculate Draft": runs the current draft rules over every stored weight
 // record of a session and writes the results into "recalcdraftdirection",
-// leaving the recorded "draftdirection" as it is.
-class RecalculateDraftContextAction : public QObject
+// leaving the recorded "draftdirection" as it is. Offered while drafting is
+// on, to users who may change protected data.
+class RecalculateDraftContextAction : public AbstractContextAction
 {
     Q_OBJECT
 
 public:
     // -1: the session current now.
-    explicit RecalculateDraftContextAction(qint64 sessionId, QObject* parent = nullptr);
+    explicit RecalculateDraftContextAction(qint64 sessionId);
+
+    ActionObject* actionImpl() const override;
 
     qint64 sessionId() const { return m_sessionId; }
     // Offered only while drafting is on.
@@ -35,4 +39,5 @@ private:
                                    const std::function<void()>& step);
 
     qint64 m_sessionId;
+    ActionObject* m_action;
 };

@@ -15,7 +15,9 @@
 #include "mementos/basepagemementocaretaker.h"
 #include "mementos/focusmemento.h"
 #include "misc/cast.h"
+#include "mvp/screenshotmanager/iscreenshotmanager.h"
 #include "namingsevice/inamingservice.h"
+#include "quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
@@ -169,7 +171,11 @@ void MainWindow::createShortcuts()
     connect(m_powerKeyShortcut, &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
     connect(textShortcut("F21"), &QShortcut::activated, this, &MainWindow::eh_powerButtonLongPressed);
     connect(textShortcut("Shift+F2"), &QShortcut::activated, this, &MainWindow::eh_powerButtonLongPressed);
-    // The screenshot key (Print) joins here with the screenshot manager.
+    // The Print key takes a screenshot.
+    connect(new QShortcut(QKeySequence(Qt::Key_Print), this), &QShortcut::activated, this, [] {
+        if (Singleton<QuorvelApp>::exists())
+            Singleton<QuorvelApp>::instance().screenshotManager()->eh_screenshotKeyPressed();
+    });
 }
 
 void MainWindow::showCrashNoticeIfPreviousRunAborted()

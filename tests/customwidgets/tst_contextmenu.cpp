@@ -198,7 +198,7 @@ void TestContextMenu::headingsInCategoryOrder()
     QCOMPARE(opened.count(), 1);
     QCOMPARE(menuRowTexts(column()),
              (QStringList{QStringLiteral("Table options"), QStringLiteral("  Sort"), QStringLiteral("Shortcuts"),
-                          QStringLiteral("  Go home"), QStringLiteral("  Find"), QStringLiteral("  Settings...")}));
+                          QStringLiteral("  Go home"), QStringLiteral("  Find"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot")}));
     QCOMPARE(column()->model()->item(0)->data(Qt::UserRole).toInt(), -1);
     QVERIFY(!(column()->model()->item(0)->flags() & Qt::ItemIsEnabled));
     QVERIFY(!column()->heading()->isVisible());
@@ -215,7 +215,7 @@ void TestContextMenu::untitledCategoriesOnTop()
     openScreen();
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("  First"), QStringLiteral("  Plain"),
-                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later"), QStringLiteral("  Settings...")}));
+                                                  QStringLiteral("Shortcuts"), QStringLiteral("  Later"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot")}));
 }
 
 void TestContextMenu::arrowsSkipHeadingsAndDisabled()
@@ -228,7 +228,7 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     openScreen();
     m_fixture->press(Qt::Key_F8);
     // Rows: heading, Sort, Disabled, heading, Find, Last, and the common
-    // "Settings..." entry.
+    // "Settings..." and "Take Screenshot" entries.
     QCOMPARE(selectedRow(), 1);
     m_fixture->press(Qt::Key_Up);
     QCOMPARE(selectedRow(), 1);
@@ -239,7 +239,10 @@ void TestContextMenu::arrowsSkipHeadingsAndDisabled()
     m_fixture->press(Qt::Key_Down);
     QCOMPARE(selectedRow(), 6);
     m_fixture->press(Qt::Key_Down);
-    QCOMPARE(selectedRow(), 6);
+    QCOMPARE(selectedRow(), 7);
+    m_fixture->press(Qt::Key_Down);
+    QCOMPARE(selectedRow(), 7);
+    m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
     m_fixture->press(Qt::Key_Up);
@@ -328,7 +331,7 @@ void TestContextMenu::commonItemsSwitchedOff()
 
     // No page entries: the common one alone makes a menu.
     m_fixture->press(Qt::Key_F8);
-    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Settings..."), QStringLiteral("  Everywhere")}));
+    QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Settings..."), QStringLiteral("  Take Screenshot"), QStringLiteral("  Everywhere")}));
     m_fixture->press(Qt::Key_Escape);
 
     // A page that declines them, or the flag off: no entries, no menu.
@@ -354,10 +357,8 @@ void TestContextMenu::commonItemsFilteredByPermission()
     openScreen(LcdDisplay::Screen800by480, true);
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     QVERIFY(security->isSecurityEnabled());
-    manager()->appendCommonAction(QSharedPointer<MenuCountingAction>::create(
-        QStringLiteral("Settings..."), AbstractContextAction::OtherOptionCategory, Role::ChangeSetup));
-    manager()->appendCommonAction(QSharedPointer<MenuCountingAction>::create(
-        QStringLiteral("Take Screenshot"), AbstractContextAction::OtherOptionCategory));
+    // The window's own common entries: "Settings..." (4) and "Take
+    // Screenshot" (everyone).
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(menuRowTexts(column()), (QStringList{QStringLiteral("Shortcuts"), QStringLiteral("  Take Screenshot")}));
 }
@@ -383,17 +384,19 @@ void TestContextMenu::placementCentred()
     for (int i = 0; i < 3; ++i)
         entry(QStringLiteral("Entry %1").arg(i), AbstractContextAction::OtherOptionCategory);
     openScreen();
-    m_fixture->press(Qt::Key_F8);
+    // Only narrow entries: the common ones are wider than a third.
+    manager()->setShowCommonMenuItems(false);
+    manager()->showContextMenuRequest();
     CustomMultiColumnContextMenu* menu = manager()->openMenu();
     const QRect placed = column()->geometry();
     QCOMPARE(placed.x(), (menu->width() - placed.width()) / 2);
     QCOMPARE(placed.y(), (menu->height() - placed.height()) / 2);
-    // Narrow entries: a third of the window wide; five rows high (a heading,
-    // three entries and the common "Settings...").
+    // Narrow entries: a third of the window wide; four rows high (a heading
+    // and three entries).
     QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
     const int rowHeight = QFontMetrics(column()->listView()->font()).height();
     QCOMPARE(column()->totalMenuHeight(),
-             5 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
+             4 * rowHeight + StyleAttributeLibrary::current()->customSingleColumnContextMenuListViewHeightMargin());
 }
 
 void TestContextMenu::placementBesideAnAnchor_data()
@@ -514,7 +517,8 @@ void TestContextMenu::bothPanels()
         m_fixture->press(Qt::Key_F8);
         QVERIFY(manager()->isContextMenuPresent());
         QCOMPARE(manager()->openMenu()->size(), m_fixture->window->size());
-        QCOMPARE(column()->listViewWidth(), m_fixture->window->width() / 3);
+        // At least a third of the window; wider for "Take Screenshot".
+        QVERIFY(column()->listViewWidth() >= m_fixture->window->width() / 3);
         m_fixture->press(Qt::Key_Down);
         const QByteArray shots = qgetenv("QUORVEL_EDITORS_SHOT_DIR");
         if (!shots.isEmpty()) {

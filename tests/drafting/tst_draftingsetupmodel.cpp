@@ -47,6 +47,8 @@ private slots:
     void itemModelHelpers();
     void debugOutputOfTable();
     void applicationHoldsTheLiveSetup();
+    void deletedFieldLeavesTheRules_data();
+    void deletedFieldLeavesTheRules();
 
 private:
     // Ranges on the weight: limits for all ways but the last.
@@ -307,6 +309,58 @@ void TestDraftingSetupModel::directionsFromTable()
     QCOMPARE(DraftingSetupModel::translateDraftingRuleTableToDirectionList(
                  {{"a", "Pen"}, {"", ""}, {"1", "3 ()"}, {"2", ""}, {"", "S ()"}}),
              (QStringList{"3 ()", "S ()"}));
+}
+
+void TestDraftingSetupModel::deletedFieldLeavesTheRules_data()
+{
+    QTest::addColumn<int>("visualisation");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QVector<QString>>("criteriaAfter");
+    QTest::addColumn<bool>("enabledAfter");
+    // Multi-criteria rules on the grade and the weight.
+    QTest::newRow("one of two criteria") << int(DraftingConfiguration::DRAFTING_MULTI) << kGrade
+                                         << QVector<QString>{kWeight, "", "", "", "Arrow"} << true;
+    QTest::newRow("a field no rule uses") << int(DraftingConfiguration::DRAFTING_MULTI) << kNote
+                                          << QVector<QString>{kGrade, kWeight, "", "", "Arrow"} << true;
+    // Drafting by the grade alone stops, and no rule keeps it.
+    QTest::newRow("the single field") << int(DraftingConfiguration::DRAFTING_SIMPLE) << kGrade
+                                      << QVector<QString>{"", "", "", "", "Arrow"} << false;
+    QTest::newRow("another field than the single one") << int(DraftingConfiguration::DRAFTING_SIMPLE) << kScore
+                                                        << QVector<QString>{kGrade, "", "", "", "Arrow"} << true;
+}
+
+void TestDraftingSetupModel::deletedFieldLeavesTheRules()
+{
+    QFETCH(int, visualisation);
+    QFETCH(QString, deleted);
+    QFETCH(QVector<QString>, criteriaAfter);
+    QFETCH(bool, enabledAfter);
+    DraftingSetupModel model(m_fixture->fieldManager(), nullptr);
+    const bool multi = visualisation == int(DraftingConfiguration::DRAFTING_MULTI);
+    model.fromVectorVector(multi ? RuleTable{{kGrade, kWeight, "", "", "Arrow"},
+                                             {"", kLess, "", "", ""},
+                                             {"A", "300", "", "", "-1 (Light)"},
+                                             {"B", "", "", "", "-2 ()"}}
+                                 : RuleTable{{kGrade, "", "", "", "Arrow"},
+                                             {"", "", "", "", ""},
+                                             {"A", "", "", "", "-1 ()"},
+                                             {"B", "", "", "", "-2 ()"}});
+    model.setDraftingVisualisation(static_cast<DraftingConfiguration::DraftVisualisation>(visualisation));
+    model.setDraftingEnabled(true);
+    const QVector<QString> criteriaBefore = model.draftingRuleTable().at(0);
+    QSignalSpy changed(&model, &DraftingSetupModel::draftingCriteriaChanged);
+    model.removeFieldFromAllDraftingRuleTablesAndDisableDraftingIfSingleFieldDrafting(deleted);
+    QCOMPARE(model.draftingRuleTable().at(0), criteriaAfter);
+    QCOMPARE(model.isDraftingEnabled(), enabledAfter);
+    // The ways and their directions stay.
+    const QStringList directions = multi ? QStringList{"-1 (Light)", "-2 ()"} : QStringList{"-1 ()", "-2 ()"};
+    QCOMPARE(model.draftingRuleTableDirectionList(), directions);
+    for (const DraftRule& rule : model.draftingRules().rules()) {
+        for (const DraftCondition& condition : rule.conditions())
+            QVERIFY(!condition.field() || condition.field()->name() != deleted);
+    }
+    // Announced only when something changed.
+    QCOMPARE(changed.isEmpty(), criteriaAfter == criteriaBefore);
 }
 
 void TestDraftingSetupModel::offeredDirections()

@@ -155,6 +155,30 @@ void DraftingSetupModel::setSingleFieldDrafting()
     saveSettingsAndEmitSignal();
 }
 
+void DraftingSetupModel::removeFieldFromAllDraftingRuleTablesAndDisableDraftingIfSingleFieldDrafting(
+    const QString& fieldName)
+{
+    if (fieldName.isEmpty())
+        return;
+    // Decided before the conditions go: afterwards nothing drafts by the field.
+    const bool draftsByFieldAlone = isSingleFieldDrafting() && draftBy() == fieldName;
+    bool removed = false;
+    for (DraftRule& rule : draftingRules().rules()) {
+        QList<DraftCondition>& conditions = rule.conditions();
+        for (int i = conditions.size() - 1; i >= 0; --i) {
+            const FieldPtr field = conditions.at(i).field();
+            if (field && field->name() == fieldName) {
+                conditions.removeAt(i);
+                removed = true;
+            }
+        }
+    }
+    if (draftsByFieldAlone && isDraftingEnabled())
+        setDraftingEnabled(false);
+    if (removed || draftsByFieldAlone)
+        saveSettingsAndEmitSignal();
+}
+
 QString DraftingSetupModel::draftBy() const
 {
     for (const DraftRule& rule : draftingRules().rules()) {

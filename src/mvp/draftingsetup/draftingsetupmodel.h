@@ -59,6 +59,10 @@ public:
 
     bool isValidDraftByOption(const QString& name) const;
 
+    // For a field being deleted: no rule keeps a condition on the field any
+    // longer, and drafting that was by the field alone is switched off.
+    void removeFieldFromAllDraftingRuleTablesAndDisableDraftingIfSingleFieldDrafting(const QString& fieldName);
+
     // The directions offered for the draft-direction field: the five arrows
     // and the stop text, or the pens "1" to "9" and the stop text.
     static QStringList draftingDirections(bool arrows);

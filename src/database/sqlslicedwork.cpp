@@ -1,0 +1,85 @@
+#include "database/sqlslicedwork.h"
+
+#include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
+
+SqlSlicedWork::SqlSlicedWork(const QString& owner, int sliceMs)
+    : m_owner(owner)
+    , m_sliceMs(sliceMs < 0 ? s_defaultSliceMs : sliceMs)
+{
+}
+
+int SqlSlicedWork::setDefaultSliceMs(int sliceMs)
+{
+    const int previous = s_defaultSliceMs;
+    s_defaultSliceMs = sliceMs < 0 ? kSqlSliceMs : sliceMs;
+    return previous;
+}
+
+SqlSlicedWork::~SqlSlicedWork()
+{
+    commit();
+}
+
+void SqlSlicedWork::begin()
+{
+    if (m_transaction)
+        return;
+    m_transaction = std::make_unique<SqlTransaction>();
+    // Without a transaction of its own the slice still runs, one commit a
+    // statement, as the statements would without slicing.
+    if (m_transaction->beginFailed())
+        QLOG(Log::Warning | Log::Db) << m_owner << "- slice runs without a transaction";
+    m_sliceClock.start();
+}
+
+bool SqlSlicedWork::isSliceUsedUp() const
+{
+    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() >= m_sliceMs;
+}
+
+bool SqlSlicedWork::commit()
+{
+    if (!m_transaction)
+        return true;
+    const bool ok = m_transaction->commit() || m_transaction->beginFailed();
+    m_transaction.reset();
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << m_owner << "- a slice was not committed, its changes are undone";
+        m_allCommitted = false;
+    }
+    return ok;
+}
+
+bool SqlSlicedWork::runUnit(const std::function<bool()>& unit)
+{
+    QSqlQuery savepoint(QSqlDatabase::database());
+    if (!savepoint.exec(QStringLiteral("SAVEPOINT sqlslicedwork_unit"))) {
+        QLOG(Log::Warning | Log::Db) << m_owner << "- no savepoint:" << savepoint.lastError().text();
+        return unit();
+    }
+    const bool ok = unit();
+    QSqlQuery end(QSqlDatabase::database());
+    if (!ok && !end.exec(QStringLiteral("ROLLBACK TO SAVEPOINT sqlslicedwork_unit")))
+        QLOG(Log::Error | Log::Db) << m_owner << "- a failed unit not undone:" << end.lastError().text();
+    if (!end.exec(QStringLiteral("RELEASE SAVEPOINT sqlslicedwork_unit")))
+        QLOG(Log::Error | Log::Db) << m_owner << "- savepoint not released:" << end.lastError().text();
+    return ok;
+}
+
+void SqlSlicedWork::turnLoop()
+{
+    // Within the caller's transaction events would write into it.
+    if ((m_transaction && m_transaction->isNested()) || SqliteHandle::isInTransaction(QSqlDatabase::database()))
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class SqlTransaction;
+
+// Runs a long database job on the GUI thread in short slices: the writes of
+// one slice go in one transaction, and between slices the event loop turns
+// (user input held back) so that timers such as the weighing engine's clock
+// keep running. Events handled between slices run outside any transaction,
+// so a record written meanwhile is committed on its own and never rolled
+// back with a slice. Inside a transaction of the caller the job is one slice
+// of that transaction and the loop does not turn.
+//
+//   SqlSlicedWork slices("Class::method");
+//   for (...) { slices.begin(); work(); if (slices.isSliceUsedUp()) { slices.commit(); slices.turnLoop(); } }
+//   slices.commit();
+class SqlSlicedWork
+{
+public:
+    // The time one slice may take before it is committed; with the commit and
+    // one turn of the loop it stays well below the 200 ms the loop may stall.
+    static constexpr int kSqlSliceMs = 60;
+
+    // A slice time of -1 takes the default, kSqlSliceMs unless changed.
+    explicit SqlSlicedWork(const QString& owner, int sliceMs = -1);
+    // Commits a slice left open.
+    ~SqlSlicedWork();
+
+    SqlSlicedWork(const SqlSlicedWork&) = delete;
+    SqlSlicedWork& operator=(const SqlSlicedWork&) = delete;
+
+    // Opens the next slice's transaction unless one is open.
+    void begin();
+    // True when the open slice has used up its time.
+    bool isSliceUsedUp() const;
+    // Commits the open slice (true when there is none). A failed commit is
+    // logged with the owner's name and leaves the slice's writes undone.
+    bool commit();
+    // Runs one unit of the job (one record's changes) so that a unit that
+    // fails (returns false) leaves none of its changes in the slice, even
+    // those of a transaction of its own that the slice has swallowed.
+    bool runUnit(const std::function<bool()>& unit);
+    // Lets the event loop turn once, user input held back, unless the job
+    // runs inside a transaction of the caller.
+    void turnLoop();
+    // Whether every commit so far succeeded.
+    bool allCommitted() const { return m_allCommitted; }
+
+    // The default slice time from now on; returns the previous one. Tests
+    // and benchmarks compare the results of different slicings with it.
+    static int setDefaultSliceMs(int sliceMs);
+
+private:
+    QString m_owner;
+    int m_sliceMs;
+    QElapsedTimer m_sliceClock;
+    std::unique_ptr<SqlTransaction> m_transaction;
+    bool m_allCommitted = true;
+
+    static int s_defaultSliceMs;
+};
