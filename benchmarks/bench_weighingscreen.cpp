@@ -137,7 +137,8 @@ int main(int argc, char** argv)
     auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     window->show();
     QApplication::setActiveWindow(window);
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the window did not become active; key timings may include activation");
     benchScale()->setVirtualAdcValue(benchCounts(0), 0);
     benchScale()->setVirtualLoadCell(kBenchCellCode, true);
     benchSettle(0);
@@ -168,7 +169,8 @@ int main(int argc, char** argv)
                 }
             });
         benchSettle(kg);
-        QTest::qWaitFor([&] { return stableAt != 0; }, kBenchSettleMs);
+        if (!QTest::qWaitFor([&] { return stableAt != 0; }, kBenchSettleMs))
+            qWarning("run %d: the weight did not settle", run);
         QObject::disconnect(stable);
 
         signaller->eh_DataEntry(QStringLiteral("vid"), QStringLiteral("B%1").arg(run));
@@ -178,7 +180,8 @@ int main(int argc, char** argv)
                                                               window, [&recorded] { recorded = true; });
         timer.restart();
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
-        QTest::qWaitFor([&recorded] { return recorded; }, kBenchSettleMs);
+        if (!QTest::qWaitFor([&recorded] { return recorded; }, kBenchSettleMs))
+            qWarning("run %d: F1 recorded nothing", run);
         QApplication::processEvents();
         window->repaint();
         toRow << timer.nsecsElapsed() / 1e6;
