@@ -86,9 +86,9 @@ void TestFakeWebRoot::servesResources_data()
     QTest::newRow("image") << QByteArray("/images/throbber.gif") << 200
                            << QList<QByteArray>{cors, "Content-Type: image/gif"}
                            << ":/interop/swagger/images/throbber.gif";
-    QTest::newRow("script") << QByteArray("/swagger-ui.js") << 200
+    QTest::newRow("script") << QByteArray("/swagger-ui.min.js") << 200
                             << QList<QByteArray>{cors, "Content-Type: application/javascript"}
-                            << ":/interop/swagger/swagger-ui.js";
+                            << ":/interop/swagger/swagger-ui.min.js";
     QTest::newRow("font without a listed suffix type") << QByteArray("/fonts/DroidSans.ttf") << 200
                                                        << QList<QByteArray>{cors, "Content-Type: application/x-font-ttf"}
                                                        << ":/interop/swagger/fonts/DroidSans.ttf";
