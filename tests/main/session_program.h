@@ -76,13 +76,7 @@ public:
             return false;
         // A program just started on a loaded machine can take longer than one
         // reply time to serve its port; attaching the cell is idempotent.
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            if (m_line->exchange("{KVCE02}", 2).contains("[]"))
-                return true;
-        } while (clock.elapsed() < kSessionProgramStartMs && isRunning());
-        return false;
+        return command("{KVCE02}");
     }
 
     void kill()
@@ -113,8 +107,7 @@ public:
     bool load(double kg)
     {
         const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
-        const QByteArray command = "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
-        return m_line->exchange(command, 2).contains("[]");
+        return command("{KVVA" + QByteArray::number(counts, 16).toUpper() + "}");
     }
 
     // An EID reader's line.
@@ -167,6 +160,22 @@ public:
     }
 
     SimEnd* line() { return m_line.get(); }
+
+    // A cell command, acknowledged with "[]". A loaded machine can take
+    // longer than one reply time to serve the port, and every cell command
+    // here sets state rather than stepping it, so a late one is sent again.
+    bool command(const QByteArray& frame)
+    {
+        if (!m_line)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            if (m_line->exchange(frame, 2).contains("[]"))
+                return true;
+        } while (clock.elapsed() < kSessionProgramStartMs && isRunning());
+        return false;
+    }
 
 private:
     const TestBoard& m_board;
