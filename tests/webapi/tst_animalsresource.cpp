@@ -251,6 +251,9 @@ void TestAnimalsResource::urlCheck_data()
     QTest::newRow("three parts: declined, not found")
         << QByteArray("GET") << QByteArray("/animals/eid/1/2") << QByteArray() << QStringLiteral("404")
         << QList<QByteArray>();
+    QTest::newRow("three parts, PUT: the documentation root's reply")
+        << QByteArray("PUT") << QByteArray("/animals/eid/1/2") << doc
+        << QStringLiteral("501 ads:response 1004 PUT Request for / not implemented") << kAnimResCorsOnly;
     const QString typeNotBuilt = QStringLiteral("501 ads:response 1001 requested type is not yet implemented");
     QTest::newRow("alternate") << QByteArray("GET") << QByteArray("/animals/alternate/5") << QByteArray()
                                << typeNotBuilt << kAnimResXmlHeaders;
