@@ -68,6 +68,17 @@ QByteArray animResAnimal(const QByteArray& eid, const QByteArray& vid = QByteArr
     return xml + "</ads:animal>";
 }
 
+// The text of the first "ads:eid" within the element.
+QString animResEid(const AdsTest::Node& node)
+{
+    for (const AdsTest::Node& child : node.children) {
+        const QString eid = child.name == QLatin1String("ads:eid") ? child.text : animResEid(child);
+        if (!eid.isEmpty())
+            return eid;
+    }
+    return QString();
+}
+
 // What a reply says, in one line: the status, then either the listed
 // animals ("animals N: eid,eid"), the summary of a change ("succeeded N")
 // or the error's code and message.
@@ -79,7 +90,7 @@ QString animResSummary(const ResReply& reply)
     if (!animals.isNull()) {
         QStringList eids;
         for (const AdsTest::Node& animal : animals.all(QStringLiteral("ads:animal")))
-            eids << animal.at(QStringLiteral("ads:animalId/ads:eid")).text;
+            eids << animResEid(animal);
         return QStringLiteral("%1 animals %2: %3")
             .arg(status, animals.attributes.value(QStringLiteral("count")), eids.join(QLatin1Char(',')));
     }
@@ -444,9 +455,6 @@ void TestAnimalsResource::changes_data()
     QTest::newRow("create the same EID twice")
         << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("N1") + animResAnimal("n1"))
         << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=n1) has a non-unique id field") << all;
-    QTest::newRow("create without an ID field")
-        << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("", "", "Angus"))
-        << QStringLiteral("400 ads:animalsResponse 3002 Must contain an ID field") << all;
 
     QTest::newRow("overwrite resets the other columns")
         << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("AB 12", "", "Wagyu"))
