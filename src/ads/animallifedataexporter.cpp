@@ -52,7 +52,9 @@ AnimalExporter::Statement AnimalLifeDataExporter::_buildAnimalIdQuery()
                              .arg(animalId, Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
         statement.values << m_sessionId;
     } else {
-        statement.text = QStringLiteral("SELECT\n%1\nFROM\n%2")
+        // In id order: left to itself SQLite may walk an index of another
+        // column, and pages would then neither follow the ids nor stay put.
+        statement.text = QStringLiteral("SELECT\n%1\nFROM\n%2\nORDER BY %1")
                              .arg(AnimalTableModel::kAnimalIdColumnName, Database::kAnimalTableName);
     }
     appendAnimalPageClause(statement);

@@ -122,11 +122,11 @@ void TestADSWebServer::buildsTheChainInOrder()
     // The rows whose resources exist, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSettings", "HttpApplicationVersion",
-                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpHeartbeat",
-                                   "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/settings", "/quorvel", "/restart", "/favourites", "/heartbeat", "/telemetry",
-                                 "/users", "/"}));
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpAnimals", "HttpSettings", "HttpApplicationVersion",
+                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpMergeAnimals",
+                                   "HttpHeartbeat", "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
+    QCOMPARE(stems, QStringList({"/animals", "/settings", "/quorvel", "/restart", "/favourites", "/merge/animals",
+                                 "/heartbeat", "/telemetry", "/users", "/"}));
 }
 
 void TestADSWebServer::isBoundInTheNamingService()
@@ -167,6 +167,11 @@ void TestADSWebServer::answersByChainAndStem_data()
                                          << "POST Request for /quorvel not implemented";
     QTest::newRow("GET of the restart") << QByteArray("GET") << QByteArray("/restart") << 501 << cors << "1004"
                                         << "GET Request for /restart not implemented";
+    QTest::newRow("an animal path of three parts goes on down the chain")
+        << QByteArray("GET") << QByteArray("/animals/eid/1/2") << 404 << cors << QString()
+        << "The requested resource '/animals/eid/1/2' does not exist on this server";
+    QTest::newRow("GET of the animal merges") << QByteArray("GET") << QByteArray("/merge/animals") << 501 << cors
+                                              << "1004" << "GET Request for /merge/animals not implemented";
     QTest::newRow("OPTIONS of a resource") << QByteArray("OPTIONS") << QByteArray("/heartbeat") << 200 << preflight
                                            << QString() << QString();
     QTest::newRow("OPTIONS of any path") << QByteArray("OPTIONS") << QByteArray("/nothing/at/all") << 200

@@ -92,6 +92,9 @@ void TestWebApiProgram::answersOnPort9000()
     WebApiClient client(kWebApiProgramPort);
     QCOMPARE(client.request("POST", "/heartbeat?clientId=Test").status, 200);
     QCOMPARE(client.request("GET", "/nothing").status, 404);
+    const WebApiReply animals = client.request("GET", "/animals");
+    QCOMPARE(animals.status, 200);
+    QVERIFY(animals.body.contains("<ads:body "));
 }
 
 void TestWebApiProgram::runsOnWhenThePortIsTaken()
