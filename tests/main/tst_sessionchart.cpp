@@ -6,10 +6,14 @@
 #include "drafting/draftcondition.h"
 #include "drafting/draftrule.h"
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "database/weighttablemodel.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "platform/eeprom.h"
+#include "security/isecuritymanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
@@ -98,6 +102,7 @@ private slots:
     void stabilityTimeOutsideMotionWeighingOnly();
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
+    void sessionChangeClearsTheDamOnlyWithPermission();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -575,6 +580,44 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QVERIFY(weight.isValid());
     QVERIFY(qAbs(weight.toDouble() - 55.0) < 1.0);
     QCOMPARE(weightRecordsSent(), sentBefore + 1);
+}
+
+// Changing the current session unsets the dam of offspring pairing through
+// the unset-dam command: a user without its permission leaves the dam set.
+void TestSessionChart::sessionChangeClearsTheDamOnlyWithPermission()
+{
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
+    const qint64 dam = addAnimal(QStringLiteral("982000000007001"));
+    signaller()->eh_setAsDam(dam);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kDamSet));
+    QCOMPARE(machine()->getDamID(), dam);
+
+    CurrentSessionModel* sessions = CurrentSessionModel::_instance;
+    const qint64 first = sessions->currentSessionId();
+    const qint64 second = SessionTableModel::_instance->addSessionRecord(QStringLiteral("Chart dam session"));
+    QVERIFY(second > 0);
+
+    // Security on and nobody logged on: no permission to unset a dam.
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    Eeprom eeprom;
+    eeprom.setSecurityFeatureEnabled(true);
+    eeprom.setSecurityEnabled(true);
+    security->logOff();
+    QVERIFY(security->isSecurityEnabled());
+    sessions->setCurrentSessionId(second);
+    QCOMPARE(sessions->currentSessionId(), second);
+    QTest::qWait(300);
+    QVERIFY2(machine()->isInState(SM::ChartNames::kDamSet), qPrintable(activeText()));
+    QCOMPARE(machine()->getDamID(), dam);
+
+    // With security off the same change unsets the dam.
+    eeprom.setSecurityEnabled(false);
+    eeprom.setSecurityFeatureEnabled(false);
+    security->impersonateMaster();
+    sessions->setCurrentSessionId(first);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoDam), qPrintable(activeText()));
+    QCOMPARE(machine()->getDamID(), qint64(-1));
 }
 
 QTEST_MAIN(TestSessionChart)
