@@ -9,6 +9,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "database/weighttablemodel.h"
+#include "database/databasetableeventpublisher.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
@@ -103,6 +104,7 @@ private slots:
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
     void sessionChangeClearsTheDamOnlyWithPermission();
+    void recordWritesTheSessionResolutionOnlyWhenItChanged();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -618,6 +620,41 @@ void TestSessionChart::sessionChangeClearsTheDamOnlyWithPermission()
     sessions->setCurrentSessionId(first);
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoDam), qPrintable(activeText()));
     QCOMPARE(machine()->getDamID(), qint64(-1));
+}
+
+// Each record keeps the session's resolution; an unchanged one is not written
+// again (no session-row update), a changed one is.
+void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
+{
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
+    QVERIFY(resolution > 0);
+    const auto recordOne = [this](const QString& eid) {
+        signaller()->eh_EIDReceived(eid);
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+        QVERIFY(settle(47));
+        QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+        signaller()->eh_REC(false);
+        QTRY_COMPARE(recorded.count(), 1);
+        QVERIFY(settle(0));
+        QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+    };
+    const auto stored = [session] {
+        return TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"), {session})
+            .toDouble();
+    };
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution, session}));
+    QSignalSpy sessionRows(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    recordOne(QStringLiteral("982000000008001"));
+    QCOMPARE(sessionRows.count(), 0);
+    QCOMPARE(stored(), resolution);
+
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution * 10, session}));
+    recordOne(QStringLiteral("982000000008002"));
+    QCOMPARE(stored(), resolution);
+    QVERIFY(sessionRows.count() >= 1);
 }
 
 QTEST_MAIN(TestSessionChart)

@@ -4,7 +4,10 @@
 // right of the icon bar.
 
 #include "contextaction/contextactionutils.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
+#include "style/applicationfonts.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/softkeywidget.h"
@@ -40,12 +43,19 @@ class TestBarsFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void softKeysShowTheirWholeText_data();
     void softKeysShowTheirWholeText();
     void recordedMessageStaysInTheBar_data();
     void recordedMessageStaysInTheBar();
 };
+
+void TestBarsFit::initTestCase()
+{
+    // The faces the program draws with, as start-up installs them.
+    ApplicationFonts::install();
+}
 
 void TestBarsFit::cleanup()
 {
@@ -98,8 +108,11 @@ void TestBarsFit::recordedMessageStaysInTheBar()
     QFETCH(int, panel);
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MessageBarWidget* bar = fixture.window->topBar()->messageBar();
-    // The longest routine message: an overwritten record named by its EID.
-    bar->presenter()->updateMessage(QStringLiteral("Weight updated for EID=\"982 000000031001\""),
+    // The longest routine message: an overwritten record named by its EID,
+    // under the EID field's own label.
+    const FieldPtr eid = Singleton<QuorvelApp>::instance().fieldManager()->getField(QStringLiteral("eid"), false);
+    QVERIFY(eid);
+    bar->presenter()->updateMessage(QStringLiteral("Weight updated for %1=\"982 000000031001\"").arg(eid->longLabel()),
                                     MessageCategory::Green, MessageBarPresenter::CentreRightOfIconBar,
                                     QIcon(QStringLiteral(":/images/tick_icon_33x33px.png")));
     const QList<QWidget*> parts = bar->mainMessage()->parts();
