@@ -590,7 +590,7 @@ void TestSessionChart::sessionChangeClearsTheDamOnlyWithPermission()
 {
     recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
-    const qint64 dam = addAnimal(QStringLiteral("982000000007001"));
+    const qint64 dam = addAnimal(QStringLiteral("982000000019001"));
     signaller()->eh_setAsDam(dam);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kDamSet));
     QCOMPARE(machine()->getDamID(), dam);
@@ -629,15 +629,17 @@ void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
     const qint64 session = CurrentSessionModel::_instance->currentSessionId();
     const double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
     QVERIFY(resolution > 0);
+    // True once the animal's weight was recorded and the platform emptied.
     const auto recordOne = [this](const QString& eid) {
+        addAnimal(eid);
         signaller()->eh_EIDReceived(eid);
-        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
-        QVERIFY(settle(47));
+        if (!QTest::qWaitFor([this] { return machine()->isInState(SM::ChartNames::kAnimalRecordOpen); }, kChartSettleMs)
+            || !settle(47))
+            return false;
         QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
         signaller()->eh_REC(false);
-        QTRY_COMPARE(recorded.count(), 1);
-        QVERIFY(settle(0));
-        QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+        const bool done = QTest::qWaitFor([&recorded] { return recorded.count() == 1; }, kChartSettleMs);
+        return settle(0) && done && QTest::qWaitFor([this] { return inInitialStates(); }, kChartSettleMs);
     };
     const auto stored = [session] {
         return TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"), {session})
@@ -646,13 +648,13 @@ void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
     QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
                           {resolution, session}));
     QSignalSpy sessionRows(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
-    recordOne(QStringLiteral("982000000008001"));
+    QVERIFY2(recordOne(QStringLiteral("982000000018001")), qPrintable(activeText()));
     QCOMPARE(sessionRows.count(), 0);
     QCOMPARE(stored(), resolution);
 
     QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
                           {resolution * 10, session}));
-    recordOne(QStringLiteral("982000000008002"));
+    QVERIFY2(recordOne(QStringLiteral("982000000018002")), qPrintable(activeText()));
     QCOMPARE(stored(), resolution);
     QVERIFY(sessionRows.count() >= 1);
 }
