@@ -19,6 +19,7 @@
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "settings/settings.h"
+#include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -76,6 +77,8 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
     Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
     // The dam chosen for offspring pairing belongs to the session left; it is
     // cleared through the command, so only a user allowed to unset a dam does.
+    if (!SM::ISessionStateMachine::instance())
+        return;
     ClearDamContextAction clearDam;
     if (ActionObject* action = clearDam.action())
         action->activate(QAction::Trigger);
