@@ -648,15 +648,21 @@ void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
     QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
                           {resolution, session}));
     QSignalSpy sessionRows(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    const auto resolutionWrites = [&sessionRows] {
+        int writes = 0;
+        for (const QList<QVariant>& update : qAsConst(sessionRows))
+            writes += update.at(1).value<QList<QString>>().contains(SessionTableModel::kSessionResolutionColumnName);
+        return writes;
+    };
     QVERIFY2(recordOne(QStringLiteral("982000000018001")), qPrintable(activeText()));
-    QCOMPARE(sessionRows.count(), 0);
+    QCOMPARE(resolutionWrites(), 0);
     QCOMPARE(stored(), resolution);
 
     QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
                           {resolution * 10, session}));
     QVERIFY2(recordOne(QStringLiteral("982000000018002")), qPrintable(activeText()));
     QCOMPARE(stored(), resolution);
-    QVERIFY(sessionRows.count() >= 1);
+    QVERIFY(resolutionWrites() >= 1);
 }
 
 QTEST_MAIN(TestSessionChart)
