@@ -14,6 +14,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
+#include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -26,9 +27,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +106,7 @@ QWidget* benchTarget(MainWindow* window)
 
 int main(int argc, char** argv)
 {
+    FontResolution::useUnitResolution();
     QApplication app(argc, argv);
     int records = 100000;
     const QStringList args = app.arguments();
@@ -175,12 +179,30 @@ int main(int argc, char** argv)
 
         signaller->eh_DataEntry(QStringLiteral("vid"), QStringLiteral("B%1").arg(run));
         QApplication::processEvents();
+        // Waited for in an event loop that ends with the signal: polling would
+        // add its own sleeps to the figure.
         bool recorded = false;
-        const QMetaObject::Connection done = QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded,
-                                                              window, [&recorded] { recorded = true; });
+        QEventLoop recordedLoop;
+        const QMetaObject::Connection done =
+            QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded, &recordedLoop, [&] {
+                recorded = true;
+                recordedLoop.quit();
+            });
+        // F1 counts once the weight is stable and the record key's lock-out
+        // after the ID has passed; a press before that is ignored.
+        if (!QTest::qWaitFor(
+                [] {
+                    return LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                           && !SM::ISessionStateMachine::instance()->isRecordKeyLockout();
+                },
+                kBenchSettleMs))
+            qWarning("run %d: the record key stayed locked", run);
+        QTimer::singleShot(kBenchSettleMs, &recordedLoop, &QEventLoop::quit);
         timer.restart();
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
-        if (!QTest::qWaitFor([&recorded] { return recorded; }, kBenchSettleMs))
+        if (!recorded)
+            recordedLoop.exec();
+        if (!recorded)
             qWarning("run %d: F1 recorded nothing", run);
         QApplication::processEvents();
         window->repaint();

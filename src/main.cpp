@@ -17,6 +17,7 @@
 #include "misc/terminationsignalwatcher.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
+#include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"
 #include "hardware/bluetoothmanager.h"
@@ -134,6 +135,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 RunResult runApplication(int& argc, char** argv)
 {
     RunResult result;
+    FontResolution::useUnitResolution();
     QApplication app(argc, argv);
     TerminationSignalWatcher terminationWatcher(&app);
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,

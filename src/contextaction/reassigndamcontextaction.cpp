@@ -1,5 +1,6 @@
 #include "contextaction/reassigndamcontextaction.h"
 
+#include "contextaction/actionobject.h"
 #include "database/animaltablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
@@ -7,13 +8,15 @@
 #include "field/relationalfield.h"
 #include "logging/debuglogger.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
 
 ReassignDamContextAction::ReassignDamContextAction(qint64 animalId, qint64 damId, qint64 sessionId,
                                                    IFieldManager* fieldManager, QObject* parent)
-    : QObject(parent)
+    : AbstractContextAction(FieldNameOptionCategory, Role::EditProtectedData, parent)
+    , m_action(new ActionObject(QCoreApplication::translate("ReassignDamConfirmation", "Reassign Dam"), this))
     , m_animalId(animalId)
     , m_damId(damId)
     , m_sessionId(sessionId)
@@ -21,6 +24,10 @@ ReassignDamContextAction::ReassignDamContextAction(qint64 animalId, qint64 damId
 {
     QV_ASSERT(m_fieldManager != nullptr);
     setObjectName(QStringLiteral("ReassignDamContextAction"));
+    m_action->setText(damId == -1
+                          ? QCoreApplication::translate("ReassignDamConfirmation", "Remove pairing", "SoftKey")
+                          : QCoreApplication::translate("ReassignDamConfirmation", "Reassign Dam", "SoftKey"));
+    connect(m_action, &QAction::triggered, this, &ReassignDamContextAction::eh_actionTriggered);
     if (m_damId == -1 && m_sessionId == -1 && m_animalId != -1)
         m_sessionId = _lookupAnimalPairingSessionId();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "contextaction/abstractcontextaction.h"
 #include "field/field.h"
 
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 
+class ActionObject;
 class IFieldManager;
 class RelationalField;
 
 // Pairs an animal with a dam in one session, moves it from its present dam,
 // or (dam id -1) removes its pairing: the animal's relational fields, the
 // parental status of its record in the session and the offspring count of
-// the dam's record there. Made and triggered at once by its users.
-class ReassignDamContextAction : public QObject
+// the dam's record there. Made and triggered at once by its users, or the
+// OK key of the dam confirmation screen (offered with permission 64 only).
+class ReassignDamContextAction : public AbstractContextAction
 {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ public:
                              QObject* parent = nullptr);
     ~ReassignDamContextAction() override;
 
+    ActionObject* actionImpl() const override { return m_action; }
     qint64 sessionId() const { return m_sessionId; }
 
 public slots:
@@ -45,6 +49,7 @@ private:
     // The animal's single record in the session; -1 when none or several.
     qint64 recordInSession(qint64 animalId, const char* failureText) const;
 
+    ActionObject* m_action;
     qint64 m_animalId;
     qint64 m_damId;
     qint64 m_sessionId;

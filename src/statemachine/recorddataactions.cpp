@@ -429,8 +429,15 @@ bool updateWeightInWeightRecord()
     const qint64 sessionId = recordCurrentSessionId();
     if (resolution > 0) {
         SessionTableModel* sessions = SessionTableModel::_instance;
+        // The session keeps its resolution from record to record: rewriting an
+        // unchanged value cost a synchronous write and a session-row update
+        // to every listener on each record.
+        const bool unchanged =
+            sessions
+            && sessions->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName).toDouble() == resolution;
         if (!sessions
-            || !sessions->updateSessionRow(sessionId, SessionTableModel::kSessionResolutionColumnName, resolution)) {
+            || (!unchanged
+                && !sessions->updateSessionRow(sessionId, SessionTableModel::kSessionResolutionColumnName, resolution))) {
             QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - session resolution not written" << sessionId;
             ok = false;
         }

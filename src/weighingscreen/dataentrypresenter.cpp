@@ -5,8 +5,10 @@
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "contextaction/abstractcontextaction.h"
+#include "contextaction/actionobject.h"
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "contextaction/changescreentofieldsetupfromfieldcontextaction.h"
+#include "contextaction/reassigndamconfirmationcontextaction.h"
 #include "layoutstrategy/datafieldshowhidesetuplayoutstratagy.h"
 #include "windowwidgets/mainwindow.h"
 #include "database/animaltablemodel.h"
@@ -491,8 +493,16 @@ void DataEntryPresenter::emitRIOx(const QString& code) { emit RIOx(code); }
 
 void DataEntryPresenter::eh_reassignDamConfirmationReceived(qint64 animalId, qint64 damId)
 {
-    // The confirmation screen that asks before a dam is reassigned is the
-    // animals' own; until it exists the request is only logged.
-    QLOG(Log::Warning | Log::Gui) << "DataEntryPresenter::eh_reassignDamConfirmationReceived - no confirmation screen for"
-                                  << animalId << damId;
+    // The animal opened already has another dam: the user is asked, and the
+    // answer goes back to the state machine.
+    IFieldManager* fields = dataEntryFieldManager();
+    if (!fields || !CurrentSessionModel::_instance) {
+        QLOG(Log::Error | Log::Gui) << "DataEntryPresenter::eh_reassignDamConfirmationReceived - cannot ask for"
+                                    << animalId << damId;
+        return;
+    }
+    ReassignDamConfirmationViaStateMachineContextAction confirmation(
+        animalId, damId, CurrentSessionModel::_instance->currentSessionId(), fields);
+    if (ActionObject* action = confirmation.action())
+        action->activate(QAction::Trigger);
 }

@@ -7,15 +7,16 @@
 #include "contextaction/edittablecolumncontextaction.h"
 #include "contextaction/inserttablerowcontextaction.h"
 #include "contextaction/movetablecolumncontextaction.h"
+#include "contextaction/reassigndamconfirmationcontextaction.h"
 #include "contextaction/setdamcontextaction.h"
 #include "contextaction/sorttablecolumncontextaction.h"
 #include "contextaction/switchtoanimalsummaryscreencontextaction.h"
 #include "contextaction/updatecalculatedfieldcontextaction.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
+#include "quorvelapp.h"
 
 // The commands not yet part of the program (the field setup of a column,
-// moving a record to another session, the dam reassignment and removing an
-// applied treatment) answer null: their menus leave the entry out.
+// moving a record to another session and removing an applied treatment) answer null: their menus leave the entry out.
 
 namespace TableMenuActions {
 
@@ -104,9 +105,12 @@ QSharedPointer<AbstractContextAction> setAsDam(qint64 animalId)
     return QSharedPointer<SetDamContextAction>::create(animalId);
 }
 
-QSharedPointer<AbstractContextAction> reassignDam(qint64 /*animalId*/, qint64 /*sessionId*/)
+QSharedPointer<AbstractContextAction> reassignDam(qint64 animalId, qint64 sessionId)
 {
-    return {};
+    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+    if (animalId == -1 || !fields)
+        return {};
+    return QSharedPointer<ReassignDamConfirmationContextAction>::create(animalId, -1, sessionId, fields);
 }
 
 QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& /*title*/)

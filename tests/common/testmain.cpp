@@ -3,6 +3,8 @@
 #include "testmain.h"
 #undef main
 
+#include "platform/fontresolution.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +53,8 @@ int QuorvelTestMain::add(const char* file, int (*run)(int, char**))
 
 int main(int argc, char** argv)
 {
+    // Text is measured and laid out as the program draws it.
+    FontResolution::useUnitResolution();
     if (argc >= 2) {
         if (const auto run = quorvelFindTest(argv[1])) {
             // A test that starts its own program again, with arguments of its

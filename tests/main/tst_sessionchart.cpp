@@ -6,10 +6,15 @@
 #include "drafting/draftcondition.h"
 #include "drafting/draftrule.h"
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "database/weighttablemodel.h"
+#include "database/databasetableeventpublisher.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "platform/eeprom.h"
+#include "security/isecuritymanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
@@ -98,6 +103,8 @@ private slots:
     void stabilityTimeOutsideMotionWeighingOnly();
     void offspringIsPairedWithTheDam();
     void refusedInsertEndsTheAnimalOnly();
+    void sessionChangeClearsTheDamOnlyWithPermission();
+    void recordWritesTheSessionResolutionOnlyWhenItChanged();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -575,6 +582,87 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QVERIFY(weight.isValid());
     QVERIFY(qAbs(weight.toDouble() - 55.0) < 1.0);
     QCOMPARE(weightRecordsSent(), sentBefore + 1);
+}
+
+// Changing the current session unsets the dam of offspring pairing through
+// the unset-dam command: a user without its permission leaves the dam set.
+void TestSessionChart::sessionChangeClearsTheDamOnlyWithPermission()
+{
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
+    const qint64 dam = addAnimal(QStringLiteral("982000000019001"));
+    signaller()->eh_setAsDam(dam);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kDamSet));
+    QCOMPARE(machine()->getDamID(), dam);
+
+    CurrentSessionModel* sessions = CurrentSessionModel::_instance;
+    const qint64 first = sessions->currentSessionId();
+    const qint64 second = SessionTableModel::_instance->addSessionRecord(QStringLiteral("Chart dam session"));
+    QVERIFY(second > 0);
+
+    // Security on and nobody logged on: no permission to unset a dam.
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    Eeprom eeprom;
+    eeprom.setSecurityFeatureEnabled(true);
+    eeprom.setSecurityEnabled(true);
+    security->logOff();
+    QVERIFY(security->isSecurityEnabled());
+    sessions->setCurrentSessionId(second);
+    QCOMPARE(sessions->currentSessionId(), second);
+    QTest::qWait(300);
+    QVERIFY2(machine()->isInState(SM::ChartNames::kDamSet), qPrintable(activeText()));
+    QCOMPARE(machine()->getDamID(), dam);
+
+    // With security off the same change unsets the dam.
+    eeprom.setSecurityEnabled(false);
+    eeprom.setSecurityFeatureEnabled(false);
+    security->impersonateMaster();
+    sessions->setCurrentSessionId(first);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoDam), qPrintable(activeText()));
+    QCOMPARE(machine()->getDamID(), qint64(-1));
+}
+
+// Each record keeps the session's resolution; an unchanged one is not written
+// again (no session-row update), a changed one is.
+void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
+{
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
+    QVERIFY(resolution > 0);
+    // True once the animal's weight was recorded and the platform emptied.
+    const auto recordOne = [this](const QString& eid) {
+        addAnimal(eid);
+        signaller()->eh_EIDReceived(eid);
+        if (!QTest::qWaitFor([this] { return machine()->isInState(SM::ChartNames::kAnimalRecordOpen); }, kChartSettleMs)
+            || !settle(47))
+            return false;
+        QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+        signaller()->eh_REC(false);
+        const bool done = QTest::qWaitFor([&recorded] { return recorded.count() == 1; }, kChartSettleMs);
+        return settle(0) && done && QTest::qWaitFor([this] { return inInitialStates(); }, kChartSettleMs);
+    };
+    const auto stored = [session] {
+        return TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"), {session})
+            .toDouble();
+    };
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution, session}));
+    QSignalSpy sessionRows(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    const auto resolutionWrites = [&sessionRows] {
+        int writes = 0;
+        for (const QList<QVariant>& update : qAsConst(sessionRows))
+            writes += update.at(1).value<QList<QString>>().contains(SessionTableModel::kSessionResolutionColumnName);
+        return writes;
+    };
+    QVERIFY2(recordOne(QStringLiteral("982000000018001")), qPrintable(activeText()));
+    QCOMPARE(resolutionWrites(), 0);
+    QCOMPARE(stored(), resolution);
+
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution * 10, session}));
+    QVERIFY2(recordOne(QStringLiteral("982000000018002")), qPrintable(activeText()));
+    QCOMPARE(stored(), resolution);
+    QVERIFY(resolutionWrites() >= 1);
 }
 
 QTEST_MAIN(TestSessionChart)

@@ -1,6 +1,8 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/session/session.h"
 
+#include "contextaction/actionobject.h"
+#include "contextaction/cleardamcontextaction.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
@@ -18,7 +20,6 @@
 #include "quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/isessionstatemachine.h"
-#include "statemachine/statemachinesignaller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -70,12 +71,17 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::setCurrentSessionId - cannot store" << id;
     m_currentSessionId = id;
     emit currentSessionIdChanged();
+    if (!Singleton<QuorvelApp>::exists())
+        return;
     // Auto-increment numbering starts afresh in every session.
-    if (Singleton<QuorvelApp>::exists())
-        Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
-    // The dam chosen for offspring pairing belongs to the session left.
-    if (SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance())
-        machine->getSignaller()->eh_clearDam();
+    Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
+    // The dam chosen for offspring pairing belongs to the session left; it is
+    // cleared through the command, so only a user allowed to unset a dam does.
+    if (!SM::ISessionStateMachine::instance())
+        return;
+    ClearDamContextAction clearDam;
+    if (ActionObject* action = clearDam.action())
+        action->activate(QAction::Trigger);
 }
 
 qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString& name, const QString& note,
