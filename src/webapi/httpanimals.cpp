@@ -69,8 +69,10 @@ HttpAnimals::UrlCheck HttpAnimals::handleURL(Pillow::HttpConnection* connection)
     m_idValue.clear();
     // The kit has percent-decoded the path already: the value is taken as it
     // stands, so that a value holding "%" reads as itself.
-    QString rest = requestPath(connection);
-    rest.remove(requestPathStem(), Qt::CaseInsensitive);
+    // The chain offered the request because its path begins with the stem;
+    // only that leading stem is taken off, so that an ID value holding the
+    // stem's text ("/animals/vid/Animals7") still addresses its animal.
+    const QString rest = requestPath(connection).mid(requestPathStem().size());
     const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     switch (parts.size()) {
     case 0:

@@ -255,8 +255,6 @@ void TestAnimalsResource::urlCheck_data()
     for (const QByteArray method : {"GET", "PUT", "POST", "DELETE"})
         QTest::addRow("%s one part", method.constData())
             << method << QByteArray("/animals/eid") << doc << notEnough << kAnimResXmlHeaders;
-    QTest::newRow("stem removed anywhere, letter case ignored")
-        << QByteArray("GET") << QByteArray("/animals/eid/ANIMALS7") << QByteArray() << notEnough << kAnimResXmlHeaders;
     QTest::newRow("merge, one part") << QByteArray("POST") << QByteArray("/merge/animals/eid") << doc << notEnough
                                      << kAnimResXmlHeaders;
     QTest::newRow("three parts: declined, not found")
@@ -301,6 +299,10 @@ void TestAnimalsResource::urlCheck_data()
                                            << unknownId << kAnimResXmlHeaders;
     QTest::newRow("no such EID") << QByteArray("GET") << QByteArray("/animals/eid/NOPE") << QByteArray() << unknownId
                                  << kAnimResXmlHeaders;
+    // Only the leading stem is taken off: a value holding the stem's text is
+    // still a value, here one that no animal has.
+    QTest::newRow("value holding the stem") << QByteArray("GET") << QByteArray("/animals/eid/ANIMALS7")
+                                            << QByteArray() << unknownId << kAnimResXmlHeaders;
     QTest::newRow("not an ID type") << QByteArray("GET") << QByteArray("/animals/breed/Angus") << QByteArray()
                                     << unknownId << kAnimResXmlHeaders;
 
