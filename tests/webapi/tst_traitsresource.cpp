@@ -388,7 +388,7 @@ void TestTraitsResource::access_data()
     QTest::newRow("on, wrong password: delete") << true << "Deleter" << true << del << nope << 401;
     QTest::newRow("on, any user: read") << true << "Viewer" << false << get << all << 200;
     QTest::newRow("on, without ChangeSetup: change") << true << "Viewer" << false << put << all << 403;
-    QTest::newRow("on, without ChangeSetup: merge") << true << "Deleter" << false << merge << merged << 403;
+    QTest::newRow("on, without ChangeSetup: merge") << true << "Viewer" << false << merge << merged << 403;
     QTest::newRow("on, without ChangeSetup: create") << true << "Viewer" << false << merge << all << 403;
     QTest::newRow("on, ChangeSetup: change") << true << "Setter" << false << put << all << 200;
     QTest::newRow("on, ChangeSetup: merge") << true << "Setter" << false << merge << merged << 200;
