@@ -122,10 +122,12 @@ void TestADSWebServer::buildsTheChainInOrder()
     // The rows whose resources exist, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSettings", "HttpApplicationVersion",
-                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpHeartbeat",
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpTreatments", "HttpTraits", "HttpSettings",
+                                   "HttpApplicationVersion", "HttpApplicationRestart", "HttpFavouritesListing",
+                                   "HttpMergeTreatments", "HttpMergeTraits", "HttpFieldOrder", "HttpHeartbeat",
                                    "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/settings", "/quorvel", "/restart", "/favourites", "/heartbeat", "/telemetry",
+    QCOMPARE(stems, QStringList({"/treatments", "/traits", "/settings", "/quorvel", "/restart", "/favourites",
+                                 "/merge/treatments", "/merge/traits", "/fieldorder", "/heartbeat", "/telemetry",
                                  "/users", "/"}));
 }
 
