@@ -46,7 +46,7 @@ HttpAccessRule HttpTreatments::accessRule(const QByteArray& method, const QStrin
 QByteArray HttpTreatments::treatmentsFailure(TreatmentModifier& modifier, const QString& code,
                                              const QString& message)
 {
-    QLOG(Log::Warning | Log::Scp) << "HttpTreatments - refused:" << code << message;
+    QLOG(Log::Warning | Log::Scp) << "HttpTreatments::treatmentsFailure - refused:" << code << message;
     return modifier.writeOutFailureResponse(ADSDocument::kTreatmentsResponse, code, message).toUtf8();
 }
 
