@@ -122,10 +122,13 @@ void TestADSWebServer::buildsTheChainInOrder()
     // The rows whose resources exist, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpAnimals", "HttpSettings", "HttpApplicationVersion",
-                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpMergeAnimals",
-                                   "HttpHeartbeat", "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/animals", "/settings", "/quorvel", "/restart", "/favourites", "/merge/animals",
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpTreatments", "HttpAnimals", "HttpTraits",
+                                   "HttpSettings", "HttpApplicationVersion", "HttpApplicationRestart",
+                                   "HttpFavouritesListing", "HttpMergeAnimals", "HttpMergeTreatments", "HttpMergeTraits",
+                                   "HttpFieldOrder", "HttpHeartbeat", "HttpTelemetry", "HttpUsers", "FakeWebRoot",
+                                   "HttpHandler404"}));
+    QCOMPARE(stems, QStringList({"/treatments", "/animals", "/traits", "/settings", "/quorvel", "/restart",
+                                 "/favourites", "/merge/animals", "/merge/treatments", "/merge/traits", "/fieldorder",
                                  "/heartbeat", "/telemetry", "/users", "/"}));
 }
 

@@ -1,0 +1,320 @@
+// The treatments resources over loopback: the drug catalogue as GET lists
+// it, creating, overwriting, merging and deleting drugs with the reply of
+// every result, and who may do which with security off and on.
+
+#include "setupres_fixture.h"
+
+#include "webapi/httpmergetreatments.h"
+#include "webapi/httptreatments.h"
+
+namespace {
+QByteArray treatResDocument(const QByteArray& inner)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:treatments>"
+        + inner + "</ads:treatments></ads:body>";
+}
+
+// The stored catalogue: "name|type|dosage|units|deleted" in id order.
+QStringList treatResRows()
+{
+    return TestSql::column(QStringLiteral(
+        "SELECT IFNULL(name, '') || '|' || IFNULL(type, '') || '|' || printf('%g', IFNULL(dosage, 0)) || '|' || "
+        "IFNULL(units, '') || '|' || IFNULL(isdeleted, '') FROM DrugAttributeTable ORDER BY drugid"));
+}
+
+// "product|reference given" of every drug of the "ads:treatments" list.
+QStringList treatResListed(const QByteArray& body, int* count)
+{
+    const AdsTest::Node list = AdsTest::parse(QString::fromUtf8(body)).child(QStringLiteral("ads:treatments"));
+    *count = list.attributes.value(QStringLiteral("count"), QStringLiteral("-1")).toInt();
+    QStringList drugs;
+    for (const AdsTest::Node& drug : list.all(QStringLiteral("ads:treatment")))
+        drugs << drug.child(QStringLiteral("ads:product")).text;
+    return drugs;
+}
+} // namespace
+
+class TestTreatmentsResource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void get_data();
+    void get();
+    void changes_data();
+    void changes();
+    void access_data();
+    void access();
+
+private:
+    QByteArray withIds(QByteArray text) const;
+
+    std::unique_ptr<SetupResBench> m_bench;
+    QString m_function;
+    QMap<QByteArray, qint64> m_ids;
+};
+
+void TestTreatmentsResource::init()
+{
+    // Reading rows and access rows change nothing: they share one unit.
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (m_bench && function == m_function
+        && (function == QLatin1String("get") || function == QLatin1String("access")))
+        return;
+    m_function = function;
+    m_bench.reset();
+    m_bench = std::make_unique<SetupResBench>([](QObject* chain) {
+        new HttpTreatments(chain);
+        new HttpMergeTreatments(chain);
+    });
+    QVERIFY(m_bench->isReady());
+    AdsTest::Unit* unit = m_bench->unit();
+    const Drug ivomec = unit->addDrug(QStringLiteral("Ivomec"), QStringLiteral("ml"), false, 14, 28);
+    Drug vax = unit->addDrug(QStringLiteral("Vax"), QStringLiteral("ml"), true, 0, 0, 2);
+    Drug gone = unit->addDrug(QStringLiteral("Gone"), QStringLiteral("ml"), false);
+    QVERIFY(ivomec != Drug::null() && vax != Drug::null() && gone != Drug::null());
+    vax.setDrugType(QStringLiteral("Pour On"));
+    QVERIFY(unit->drugs()->saveDrug(vax));
+    unit->drugs()->markDrugAsDeleted(&gone, true);
+    m_ids = {{"$ivomec", ivomec.drugId()}, {"$vax", vax.drugId()}, {"$gone", gone.drugId()}};
+}
+
+void TestTreatmentsResource::cleanupTestCase()
+{
+    m_bench.reset();
+}
+
+QByteArray TestTreatmentsResource::withIds(QByteArray text) const
+{
+    for (auto it = m_ids.cbegin(); it != m_ids.cend(); ++it)
+        text.replace(it.key(), QByteArray::number(it.value()));
+    return text;
+}
+
+void TestTreatmentsResource::get_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    // 200: the products listed, in order, and the count attribute.
+    QTest::addColumn<QStringList>("products");
+    QTest::addColumn<int>("count");
+    // Otherwise "code|message" of the error document; empty: not one.
+    QTest::addColumn<QString>("error");
+
+    const QStringList all = {"Ivomec", "Vax", "Gone"};
+    QTest::newRow("every drug, deleted ones too") << QByteArray("/treatments") << 200 << all << 3 << QString();
+    QTest::newRow("trailing slash") << QByteArray("/treatments/") << 200 << all << 3 << QString();
+    QTest::newRow("count only") << QByteArray("/treatments?count=true") << 200 << QStringList() << 3 << QString();
+    QTest::newRow("count not a boolean") << QByteArray("/treatments?count=2") << 400 << QStringList() << 0
+                                         << QStringLiteral("1001|count is invalid");
+    QTest::newRow("a type: left to the chain") << QByteArray("/treatments/Vaccine") << 404 << QStringList() << 0
+                                               << QString();
+    QTest::newRow("merge has no GET") << QByteArray("/merge/treatments") << 501 << QStringList() << 0
+                                      << QStringLiteral("1004|GET Request for /merge/treatments not implemented");
+}
+
+void TestTreatmentsResource::get()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    QFETCH(QStringList, products);
+    QFETCH(int, count);
+    QFETCH(QString, error);
+    const ResReply reply = m_bench->request("GET", target);
+    QCOMPARE(reply.status, status);
+    if (status == 404) {
+        QCOMPARE(reply.body, QByteArray("The requested resource '/treatments/Vaccine' does not exist on this server"));
+        return;
+    }
+    QCOMPARE(reply.ownHeaders(), status == 501 ? QList<QByteArray>{"Access-Control-Allow-Origin: *"}
+                                               : setupResXmlHeaders());
+    if (!error.isEmpty()) {
+        QCOMPARE(setupResError(reply.body), error);
+        return;
+    }
+    int listedCount = -1;
+    QCOMPARE(treatResListed(reply.body, &listedCount), products);
+    QCOMPARE(listedCount, count);
+}
+
+void TestTreatmentsResource::changes_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    // Treatment elements of a document; "=" followed by a raw body; empty: none.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    // 200: the products answered ("ads:treatments") or "summary N";
+    // otherwise "code|message" of the failure reply.
+    QTest::addColumn<QStringList>("reply");
+    // The stored catalogue afterwards; empty: unchanged.
+    QTest::addColumn<QStringList>("after");
+
+    const QString ivomec = QStringLiteral("Ivomec|Drench|2.5|ml|false");
+    const QString vax = QStringLiteral("Vax|Pour On|2|ml|false");
+    const QString gone = QStringLiteral("Gone|Drench|2.5|ml|true");
+    const QStringList unchanged;
+
+    QTest::newRow("create two: both answered")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:type>Drench</ads:type><ads:product>Flukex</ads:product>"
+                      "<ads:dosage>3</ads:dosage></ads:treatment><ads:treatment><ads:product>Zed</ads:product>"
+                      "</ads:treatment>")
+        << 200 << QStringList{"Flukex", "Zed"}
+        << QStringList{ivomec, vax, gone, "Flukex|Drench|3||false", "Zed||0||false"};
+    QTest::newRow("create on any path under the stem")
+        << QByteArray("POST") << QByteArray("/treatments/any/thing")
+        << QByteArray("<ads:treatment><ads:product>Zed</ads:product></ads:treatment>") << 200 << QStringList{"Zed"}
+        << QStringList{ivomec, vax, gone, "Zed||0||false"};
+    QTest::newRow("create nothing: every drug answered")
+        << QByteArray("POST") << QByteArray("/treatments") << QByteArray(" ") << 200
+        << QStringList{"Ivomec", "Vax", "Gone"} << unchanged;
+    QTest::newRow("create: empty body") << QByteArray("POST") << QByteArray("/treatments") << QByteArray() << 400
+                                        << QStringList{"5002|Invalid field."} << unchanged;
+    QTest::newRow("create: a stored name")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:product>Zed</ads:product></ads:treatment>"
+                      "<ads:treatment><ads:product>Ivomec</ads:product></ads:treatment>")
+        << 400 << QStringList{"5001|Treatment already exists."} << unchanged;
+    QTest::newRow("create: invalid dosage")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:product>P</ads:product><ads:dosage>x</ads:dosage></ads:treatment>") << 400
+        << QStringList{"5002|Invalid field."} << unchanged;
+
+    const QByteArray dosage = "<ads:treatment reference=\"$ivomec\"><ads:dosage>5</ads:dosage></ads:treatment>";
+    QTest::newRow("overwrite: the rest blanked")
+        << QByteArray("PUT") << QByteArray("/treatments") << dosage << 200 << QStringList{"summary 1"}
+        << QStringList{"||5||false", vax, gone};
+    QTest::newRow("merge: only the dosage")
+        << QByteArray("POST") << QByteArray("/merge/treatments") << dosage << 200 << QStringList{"summary 1"}
+        << QStringList{"Ivomec|Drench|5|ml|false", vax, gone};
+    QTest::newRow("overwrite: a drug of another type skipped")
+        << QByteArray("PUT") << QByteArray("/treatments/Vaccine") << dosage << 200 << QStringList{"summary 0"}
+        << unchanged;
+    QTest::newRow("merge: a drug of another type skipped")
+        << QByteArray("POST") << QByteArray("/merge/treatments/Vaccine") << dosage << 200 << QStringList{"summary 0"}
+        << unchanged;
+    QTest::newRow("overwrite: another drug's name")
+        << QByteArray("PUT") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment reference=\"$ivomec\"><ads:product>Vax</ads:product></ads:treatment>") << 400
+        << QStringList{"5001|Drug name already exists."} << unchanged;
+    QTest::newRow("overwrite: a deleted drug")
+        << QByteArray("PUT") << QByteArray("/treatments") << QByteArray("<ads:treatment reference=\"$gone\"/>") << 400
+        << QStringList{"5006|Treatment doesn't exist."} << unchanged;
+    QTest::newRow("overwrite: no XML") << QByteArray("PUT") << QByteArray("/treatments") << QByteArray("=no xml")
+                                       << 400 << QStringList{"5002|Invalid field."} << unchanged;
+    QTest::newRow("merge: no XML") << QByteArray("POST") << QByteArray("/merge/treatments") << QByteArray("=no xml")
+                                   << 400 << QStringList{"5002|Invalid field."} << unchanged;
+
+    QTest::newRow("delete: every drug of the decoded type")
+        << QByteArray("DELETE") << QByteArray("/treatments/Pour%20On") << QByteArray() << 200
+        << QStringList{"summary 1"} << QStringList{ivomec, "Vax|Pour On|2|ml|true", gone};
+    QTest::newRow("delete: by the document")
+        << QByteArray("DELETE") << QByteArray("/treatments") << QByteArray("<ads:treatment reference=\"$ivomec\"/>")
+        << 200 << QStringList{"summary 1"} << QStringList{"Ivomec|Drench|2.5|ml|true", vax, gone};
+    QTest::newRow("delete: neither body nor type") << QByteArray("DELETE") << QByteArray("/treatments") << QByteArray()
+                                                   << 400 << QStringList{"5002|Invalid field."} << unchanged;
+    QTest::newRow("delete: a deleted drug")
+        << QByteArray("DELETE") << QByteArray("/treatments") << QByteArray("<ads:treatment reference=\"$gone\"/>")
+        << 400 << QStringList{"5006|Treatment doesn't exist."} << unchanged;
+}
+
+void TestTreatmentsResource::changes()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QStringList, reply);
+    QFETCH(QStringList, after);
+    const QStringList before = treatResRows();
+    const QByteArray sent = body.startsWith('=') ? body.mid(1) : body.isEmpty() ? body : treatResDocument(body);
+    const ResReply answer = m_bench->request(method, target, withIds(sent));
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.ownHeaders(), setupResXmlHeaders());
+    const AdsTest::Node root = AdsTest::parse(QString::fromUtf8(answer.body));
+    if (status != 200) {
+        QVERIFY2(!root.child(QStringLiteral("ads:treatmentsResponse")).isNull(), answer.body.constData());
+        QCOMPARE(QStringList{setupResError(answer.body)}, reply);
+    } else if (reply.value(0).startsWith(QLatin1String("summary "))) {
+        const AdsTest::Node response = root.child(QStringLiteral("ads:treatmentsResponse"));
+        QCOMPARE(response.child(QStringLiteral("ads:success")).text, QStringLiteral("true"));
+        QCOMPARE(response.at(QStringLiteral("ads:responseSummary/ads:numberSucceeded")).text, reply.at(0).mid(8));
+    } else {
+        int count = -1;
+        QCOMPARE(treatResListed(answer.body, &count), reply);
+        QCOMPARE(count, reply.size());
+        // The new drugs carry their new ids.
+        for (const AdsTest::Node& drug : root.child(QStringLiteral("ads:treatments")).children)
+            QVERIFY(drug.attributes.value(QStringLiteral("reference")).toLongLong() > 0);
+    }
+    QCOMPARE(treatResRows(), after.isEmpty() ? before : after);
+}
+
+void TestTreatmentsResource::access_data()
+{
+    QTest::addColumn<bool>("security");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("wrongPassword");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+
+    // Each change, when let through, changes nothing: a create of a stored
+    // name (400), an overwrite and a merge restricted to a type no drug has
+    // (200), a delete of such a type (200).
+    const QByteArray get = "GET";
+    const QByteArray post = "POST";
+    const QByteArray put = "PUT";
+    const QByteArray del = "DELETE";
+    const QByteArray all = "/treatments";
+    const QByteArray none = "/treatments/Vaccine";
+    const QByteArray merge = "/merge/treatments/Vaccine";
+    QTest::newRow("off: read") << false << QString() << false << get << all << 200;
+    QTest::newRow("off: create") << false << QString() << false << post << all << 400;
+    QTest::newRow("off: delete") << false << QString() << false << del << none << 200;
+    QTest::newRow("on, none: read") << true << QString() << false << get << all << 401;
+    QTest::newRow("on, wrong password: create") << true << "Setter" << true << post << all << 401;
+    QTest::newRow("on, any user: read") << true << "Viewer" << false << get << all << 200;
+    QTest::newRow("on, without ChangeSetup: create") << true << "Viewer" << false << post << all << 403;
+    QTest::newRow("on, without ChangeSetup: overwrite") << true << "Viewer" << false << put << none << 403;
+    QTest::newRow("on, without ChangeSetup: merge") << true << "Viewer" << false << post << merge << 403;
+    QTest::newRow("on, ChangeSetup: create") << true << "Setter" << false << post << all << 400;
+    QTest::newRow("on, ChangeSetup: overwrite") << true << "Setter" << false << put << none << 200;
+    QTest::newRow("on, ChangeSetup: merge") << true << "Setter" << false << post << merge << 200;
+    QTest::newRow("on, without DeleteData: delete") << true << "Setter" << false << del << none << 403;
+    QTest::newRow("on, DeleteData: delete") << true << "Deleter" << false << del << none << 200;
+}
+
+void TestTreatmentsResource::access()
+{
+    QFETCH(bool, security);
+    QFETCH(QString, user);
+    QFETCH(bool, wrongPassword);
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    m_bench->setSecurity(security);
+    QByteArray body;
+    if (method == "POST" && target == "/treatments")
+        body = treatResDocument("<ads:treatment><ads:product>Ivomec</ads:product></ads:treatment>");
+    else if (method == "POST" || method == "PUT")
+        body = treatResDocument(withIds("<ads:treatment reference=\"$ivomec\"><ads:dosage>9</ads:dosage>"
+                                        "</ads:treatment>"));
+    const QStringList before = treatResRows();
+    const ResReply reply = m_bench->request(method, target, body, user, wrongPassword);
+    QCOMPARE(reply.status, status);
+    if (status == 401) {
+        QVERIFY(reply.header("WWW-Authenticate").startsWith("Basic"));
+        QCOMPARE(setupResError(reply.body), QStringLiteral("1011|Authentication required"));
+    } else if (status == 403) {
+        QCOMPARE(setupResError(reply.body), QStringLiteral("1012|Permission denied"));
+    }
+    QCOMPARE(treatResRows(), before);
+}
+
+QTEST_GUILESS_MAIN(TestTreatmentsResource)
+#include "tst_treatmentsresource.moc"
