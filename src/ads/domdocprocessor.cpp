@@ -236,6 +236,7 @@ AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
     AVMap map;
     QList<AVMap> weights;
     const QDomElement record = node.toElement();
+    m_outsideSessions = node.parentNode().toElement().tagName() != ADSDocument::kSessions;
     if (record.tagName() == ADSDocument::kSession) {
         const ADSDocTagNameTableColumnNameMapper mapper(Database::kSessionTableName);
         for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
@@ -425,8 +426,23 @@ QString SessionsDomDocUpdateProcessor::getAnimalidFromURL(const QString& path)
     return id >= 0 ? QString::number(id) : QString();
 }
 
+bool SessionsDomDocProcessor::isFilteredBySpecifiedInternalID(AVMap&)
+{
+    return m_outsideSessions;
+}
+
+void SessionsDomDocProcessor::cleanUpIfFiltered(const AVMap&)
+{
+    QV_ASSERT(!weightList.isEmpty());
+    weightList.removeLast();
+}
+
 bool SessionsDomDocUpdateProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
 {
+    // Before the path fills in a missing session id: an animal's life data
+    // must not become that session.
+    if (SessionsDomDocProcessor::isFilteredBySpecifiedInternalID(map))
+        return true;
     if (m_specifiedSessionId.isEmpty())
         return false;
     const auto entry = map.constFind(SessionTableModel::kSessionIdColumnName);
@@ -436,12 +452,6 @@ bool SessionsDomDocUpdateProcessor::isFilteredBySpecifiedInternalID(AVMap& map)
         map.insert(SessionTableModel::kSessionIdColumnName, m_specifiedSessionId);
     filterAnimals();
     return false;
-}
-
-void SessionsDomDocUpdateProcessor::cleanUpIfFiltered(const AVMap&)
-{
-    QV_ASSERT(!weightList.isEmpty());
-    weightList.removeLast();
 }
 
 void SessionsDomDocUpdateProcessor::filterAnimals()

@@ -122,11 +122,12 @@ void TestADSWebServer::buildsTheChainInOrder()
     // The rows whose resources exist, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSettings", "HttpApplicationVersion",
-                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpHeartbeat",
-                                   "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/settings", "/quorvel", "/restart", "/favourites", "/heartbeat", "/telemetry",
-                                 "/users", "/"}));
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSessions", "HttpSettings",
+                                   "HttpApplicationVersion", "HttpApplicationRestart", "HttpFavouritesListing",
+                                   "HttpMergeSessions", "HttpHeartbeat", "HttpTelemetry", "HttpUsers", "FakeWebRoot",
+                                   "HttpHandler404"}));
+    QCOMPARE(stems, QStringList({"/sessions", "/settings", "/quorvel", "/restart", "/favourites", "/merge/sessions",
+                                 "/heartbeat", "/telemetry", "/users", "/"}));
 }
 
 void TestADSWebServer::isBoundInTheNamingService()

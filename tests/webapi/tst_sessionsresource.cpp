@@ -115,6 +115,7 @@ private:
     }
 
     std::unique_ptr<AdsTest::Unit> m_unit;
+    std::unique_ptr<QObject> m_mainWindow;
     std::unique_ptr<UserModel> m_users;
     std::unique_ptr<SesResSecurity> m_security;
     std::unique_ptr<ResServer> m_server;
@@ -128,6 +129,9 @@ void TestSessionsResource::init()
 {
     m_unit = std::make_unique<AdsTest::Unit>();
     QVERIFY(m_unit->isOpen());
+    // Deleting the current session makes a new one, under the main window.
+    m_mainWindow = std::make_unique<QObject>();
+    INamingService::instance()->bind(m_mainWindow.get(), QStringLiteral("MainWindow"));
     QuorvelApp* app = m_unit->app();
     RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
     UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
@@ -170,6 +174,8 @@ void TestSessionsResource::cleanup()
     m_users.reset();
     delete UserTableModel::_instance;
     delete RoleTableModel::_instance;
+    INamingService::instance()->unbind(QStringLiteral("MainWindow"));
+    m_mainWindow.reset();
     m_unit.reset();
 }
 
@@ -330,7 +336,7 @@ void TestSessionsResource::deleteForms_data()
 {
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("state"); // session 1 is current: deleted, a new one (3) replaces it
 
     QTest::newRow("session by path") << QByteArray("/sessions/2") << QByteArray() << "1:1";
     QTest::newRow("records by path, session kept") << QByteArray("/sessions/2/animals") << QByteArray() << "1:1,2:0";
@@ -338,8 +344,8 @@ void TestSessionsResource::deleteForms_data()
         << QByteArray("/sessions")
         << sesResDocument(sesResSession("<ads:session_id>1</ads:session_id>")
                           + sesResSession("<ads:session_id>2</ads:session_id>"))
-        << "";
-    QTest::newRow("unreadable body: the path") << QByteArray("/sessions/1") << QByteArray("<ads:body") << "2:3";
+        << "3:0";
+    QTest::newRow("unreadable body: the path") << QByteArray("/sessions/1") << QByteArray("<ads:body") << "2:3,3:0";
 }
 
 void TestSessionsResource::deleteForms()
