@@ -502,14 +502,17 @@ void TestAnimalModifier::updateSessions_data()
                                                   << "1:100.0,2:200.0";
     QTest::newRow("replace leaves the posted records")
         << "/sessions/1" << QByteArray(modWeight("CD34", "220", id(2)) + modWeight("AB12", "5")) << false << 0
-        << "4:220.0,5:5.0";
+        << "1:5.0,2:220.0";
+    QTest::newRow("replace keeps a stored record per animal, adds the rest")
+        << "/sessions/1" << QByteArray(modWeight("AB12", "6") + modWeight("AB12", "7")) << false << 0
+        << "1:6.0,4:7.0";
     QTest::newRow("replace with the internal id of another animal")
         << "/sessions/1" << modWeight("AB12", "1", id(2)) << false << 6 << "1:100.0,2:200.0";
     QTest::newRow("replace with an unknown animal") << "/sessions/1" << modWeight("ZZ", "1") << false << 6
                                                     << "1:100.0,2:200.0";
     QTest::newRow("path names an animal")
         << "/sessions/1/animals/eid/cd34" << QByteArray(modWeight("AB12", "1") + modWeight("CD34", "230", id(2)))
-        << false << 0 << "4:230.0";
+        << false << 0 << "2:230.0";
     QTest::newRow("session not stored") << "/sessions/9" << modWeight("AB12", "1") << true << 7 << "1:100.0,2:200.0";
 }
 
@@ -547,8 +550,8 @@ void TestAnimalModifier::updateSessions()
 void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
 {
     // A session as a client reads it and puts it back unchanged (each record
-    // names its animal by row id): layouts and treatment rows stay, the
-    // records are written afresh for the same animals.
+    // names its animal by row id): its records under their own ids, with
+    // their layouts and treatments.
     const Drug drug = m_unit->addDrug(QStringLiteral("Drench A"), QStringLiteral("ml"), false, 10);
     QVERIFY(m_unit->addTreatment(m_weight1, drug.drugId(), QStringLiteral("B1"), 5.0) > 0);
     m_unit->showInDataTable(m_session, {"eid", "weight", "-breed"});
@@ -573,8 +576,9 @@ void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
              layoutsBefore);
     QCOMPARE(sql("SELECT drugbatch || '|' || weightid || '|' || animalid FROM TreatmentTable"),
              QStringLiteral("B1|1|%1").arg(m_animal1));
-    QCOMPARE(sql("SELECT weight || ':' || animalid FROM WeightTable WHERE sessionid = ? ORDER BY weightid", {m_session}),
-             QStringLiteral("100.0:%1,200.0:%2").arg(m_animal1).arg(m_animal2));
+    QCOMPARE(sql("SELECT weightid || ':' || weight || ':' || animalid FROM WeightTable WHERE sessionid = ? ORDER BY weightid",
+                 {m_session}),
+             QStringLiteral("1:100.0:%1,2:200.0:%2").arg(m_animal1).arg(m_animal2));
 }
 
 void TestAnimalModifier::deletions_data()

@@ -432,14 +432,23 @@ void TestSessionsResource::access()
 }
 
 // A client reads a session and puts the same document back: the same
-// records for the same animals, no other session touched. Each record's
-// internal identifier is its animal's id, which is here also the id of
-// weight records of both sessions.
+// records under their own ids for the same animals, with their treatments,
+// no other session touched. Each record's internal identifier is its
+// animal's id, which is here also the id of weight records of both sessions.
 void TestSessionsResource::readAndPutBackMovesNothing()
 {
+    const Drug drug = m_unit->addDrug(QStringLiteral("Drench A"), QStringLiteral("ml"), false, 10);
+    const qint64 treated = m_unit->value(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 2 AND "
+                                                        "animalid = ?"),
+                                         {m_animals[1]})
+                               .toLongLong();
+    QVERIFY(m_unit->addTreatment(treated, drug.drugId(), QStringLiteral("B1"), 5.0) > 0);
+    const QString treatmentsQuery = QStringLiteral("SELECT weightid || '|' || animalid || '|' || drugbatch FROM "
+                                                   "TreatmentTable");
+    const QStringList treatmentsBefore = AdsTest::Unit::column(treatmentsQuery);
     const QString recordsQuery =
-        QStringLiteral("SELECT sessionid || '|' || ifnull(animalid, '-') || '|' || weight || '|' || datestamp || '|' "
-                       "|| timestamp FROM WeightTable ORDER BY sessionid, animalid");
+        QStringLiteral("SELECT weightid || '|' || sessionid || '|' || ifnull(animalid, '-') || '|' || weight || '|' "
+                       "|| datestamp || '|' || timestamp FROM WeightTable ORDER BY weightid");
     const QStringList recordsBefore = AdsTest::Unit::column(recordsQuery);
     const QStringList otherBefore = AdsTest::Unit::column(QStringLiteral("SELECT * FROM WeightTable WHERE sessionid = 1"));
     const QString animalsQuery =
@@ -453,6 +462,7 @@ void TestSessionsResource::readAndPutBackMovesNothing()
     QCOMPARE(put.status, 200);
     QCOMPARE(resElementText(put.body, QStringLiteral("ads:numberSucceeded")), QStringLiteral("1"));
     QCOMPARE(AdsTest::Unit::column(recordsQuery), recordsBefore);
+    QCOMPARE(AdsTest::Unit::column(treatmentsQuery), treatmentsBefore);
     QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT * FROM WeightTable WHERE sessionid = 1")), otherBefore);
     QCOMPARE(AdsTest::Unit::column(animalsQuery), animalsBefore);
     // Read again: the same document after its header.
