@@ -720,6 +720,40 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
             return AnimalModifierResult::kRecordExists;
         kept.insert(weightId);
     }
+    // A sessions document as it is read names each record's animal, not the
+    // record: a posted record without a weight id takes the next stored
+    // record of its animal in this session (in id order), so that a session
+    // read and put back keeps its rows and the treatments given with them.
+    QHash<qint64, QList<qint64>> storedByAnimal;
+    {
+        QSqlQuery stored = SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                     Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+            sessionId);
+        if (!stored.exec()) {
+            QLOG(kAnimalModifierWarning) << "AnimalModifier::replaceWeightRecords stored records not read:"
+                                         << stored.lastError().text();
+            return AnimalModifierResult::kUpdateFailed;
+        }
+        while (stored.next()) {
+            const qint64 weightId = stored.value(0).toLongLong();
+            if (!stored.value(1).isNull() && !kept.contains(weightId))
+                storedByAnimal[stored.value(1).toLongLong()].append(weightId);
+        }
+    }
+    QHash<int, qint64> matched; // position in weightRecords -> stored weight id
+    for (int i = 0; i < weightRecords.size(); ++i) {
+        const AVMap& weight = weightRecords.at(i);
+        const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
+        if (weight.contains(WeightTableModel::kWeightIdColumnName) || animal == weight.cend())
+            continue;
+        QList<qint64>& candidates = storedByAnimal[animal.value().toLongLong()];
+        if (!candidates.isEmpty()) {
+            matched.insert(i, candidates.takeFirst());
+            kept.insert(matched.value(i));
+        }
+    }
     const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);
     const QString deletion = animalModifierDeleteStatement().arg(Database::kWeightTableName,
                                                                  WeightTableModel::kWeightIdColumnName);
@@ -729,10 +763,11 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
             && !animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
             return AnimalModifierResult::kUpdateFailed;
     }
-    for (const AVMap& weight : weightRecords) {
+    for (int i = 0; i < weightRecords.size(); ++i) {
+        const AVMap& weight = weightRecords.at(i);
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
-        const qint64 weightId = entry == weight.cend() ? -1 : entry.value().toLongLong();
-        if (entry == weight.cend() || !kept.contains(weightId)) {
+        const qint64 weightId = entry != weight.cend() ? entry.value().toLongLong() : matched.value(i, -1);
+        if (weightId == -1 || !kept.contains(weightId)) {
             const int code = addWeightRecord(weight, sessionId);
             if (code != AnimalModifierResult::kSuccess)
                 return code;

@@ -107,8 +107,15 @@ public:
     ~SessionsDomDocProcessor() override;
 
     AVMap getAttributesFromDom(const QDomNode& node) override;
+    // One weight record of a session. Its "ads:internalIdentifier" names the
+    // animal (as the sessions document writes it), so no weight id is read.
     AVMap getWeightAttributes(const QDomNode& node);
     qint64 getRowId(const AVMap& map) override;
+    // Skips the record elements outside "ads:sessions": a sessions document
+    // as it is read also carries the animals' life data and the drugs, which
+    // are context, not sessions to write.
+    bool isFilteredBySpecifiedInternalID(AVMap& map) override;
+    void cleanUpIfFiltered(const AVMap& map) override;
 
     // A time text as "HH:mm:ss"; empty when it does not read as a time.
     static QString _convertTimeToISO(const QString& text);
@@ -117,6 +124,8 @@ public:
 
 protected:
     IFieldManager* m_fieldManager;
+    // The element read last lies outside "ads:sessions".
+    bool m_outsideSessions = false;
 };
 
 // Updating, merging and deleting sessions; the request path may restrict the
@@ -126,7 +135,6 @@ class SessionsDomDocUpdateProcessor : public SessionsDomDocProcessor
 public:
     bool setSpecifiedInternalID(const QString& path) override;
     bool isFilteredBySpecifiedInternalID(AVMap& map) override;
-    void cleanUpIfFiltered(const AVMap& map) override;
     int appendNewRow(const AVMap& map) override;
 
     static QString getSessionidFromURL(const QString& path);

@@ -376,6 +376,18 @@ void HttpConnection::eh_idleTimeout()
         m_idleTimer.start();
         return;
     }
+    // So does one whose reply is still being sent or whose next request
+    // arrived while the loop was busy with other clients: closing it now
+    // would cut the reply or reset the client mid-request.
+    if (m_socket->bytesToWrite() > 0) {
+        m_idleTimer.start();
+        return;
+    }
+    if (m_socket->bytesAvailable() > 0) {
+        m_idleTimer.start();
+        eh_readyRead();
+        return;
+    }
     QLOG(Log::Debug | Log::Sys) << "HttpConnection::eh_idleTimeout - closing idle connection of"
                                 << m_remoteAddress.toString();
     m_closing = true;

@@ -22,6 +22,7 @@
 #include "webapi/httpmergeanimals.h"
 #include "webapi/httpmergetraits.h"
 #include "webapi/httpmergetreatments.h"
+#include "webapi/httpsessions.h"
 #include "webapi/httpsettings.h"
 #include "webapi/httptelemetry.h"
 #include "webapi/httptraits.h"
@@ -79,12 +80,11 @@ void ADSWebServer::start(const QHostAddress& address, quint16 port)
 }
 
 // The chain in the order requests are offered to it, one line per handler.
-// Resources that are not built yet are left out; the others keep their order.
 void ADSWebServer::createHandlerChain()
 {
     m_chain = new Pillow::HttpHandlerStack(m_server);
     new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
-    // HttpSessions "/sessions": not built yet
+    new HttpSessions(m_chain);
     new HttpTreatments(m_chain);
     new HttpAnimals(m_chain);
     new HttpTraits(m_chain);
@@ -93,7 +93,7 @@ void ADSWebServer::createHandlerChain()
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
     new HttpFavouritesListing(m_chain);
     new HttpMergeAnimals(m_chain);
-    // HttpMergeSessions "/merge/sessions": not built yet
+    new HttpMergeSessions(m_chain);
     new HttpMergeTreatments(m_chain);
     new HttpMergeTraits(m_chain);
     new HttpFieldOrder(m_chain);

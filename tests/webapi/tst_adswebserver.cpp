@@ -119,17 +119,17 @@ void TestADSWebServer::buildsTheChainInOrder()
         if (auto* resource = qobject_cast<ADSHandler*>(handler))
             stems.append(resource->requestPathStem());
     }
-    // The rows whose resources exist, in the table's order.
+    // Every row, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpTreatments", "HttpAnimals", "HttpTraits",
-                                   "HttpSettings", "HttpApplicationVersion", "HttpApplicationRestart",
-                                   "HttpFavouritesListing", "HttpMergeAnimals", "HttpMergeTreatments", "HttpMergeTraits",
-                                   "HttpFieldOrder", "HttpHeartbeat", "HttpTelemetry", "HttpUsers", "FakeWebRoot",
-                                   "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/treatments", "/animals", "/traits", "/settings", "/quorvel", "/restart",
-                                 "/favourites", "/merge/animals", "/merge/treatments", "/merge/traits", "/fieldorder",
-                                 "/heartbeat", "/telemetry", "/users", "/"}));
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSessions", "HttpTreatments", "HttpAnimals",
+                                   "HttpTraits", "HttpSettings", "HttpApplicationVersion", "HttpApplicationRestart",
+                                   "HttpFavouritesListing", "HttpMergeAnimals", "HttpMergeSessions",
+                                   "HttpMergeTreatments", "HttpMergeTraits", "HttpFieldOrder", "HttpHeartbeat",
+                                   "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
+    QCOMPARE(stems, QStringList({"/sessions", "/treatments", "/animals", "/traits", "/settings", "/quorvel",
+                                 "/restart", "/favourites", "/merge/animals", "/merge/sessions", "/merge/treatments",
+                                 "/merge/traits", "/fieldorder", "/heartbeat", "/telemetry", "/users", "/"}));
 }
 
 void TestADSWebServer::isBoundInTheNamingService()
