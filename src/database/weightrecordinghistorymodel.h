@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSharedPointer>
+#include <QVector>
 
 class SqlSlicedWork;
 
@@ -100,10 +101,18 @@ protected:
     bool isWritableField(const FieldPtr& field) const override;
 
 private:
-    // (weight id, animal id) of every record of the session, newest first.
-    QList<QPair<qint64, qint64>> sessionRecords() const;
-    // Animal id to its newest record among the records (newest first).
-    static QHash<qint64, qint64> latestRecordOfEachAnimal(const QList<QPair<qint64, qint64>>& records);
+    // What a job over every record of the session reads before it starts.
+    struct SessionRecords
+    {
+        // (weight id, animal id or -1) of every record, newest first.
+        QVector<QPair<qint64, qint64>> records;
+        // Animal id to its newest record of the session.
+        QHash<qint64, qint64> latest;
+        bool ok = true;
+    };
+    // Reads the session's records window by window of record ids, in the
+    // job's slices, so that the loop turns during the read as well.
+    SessionRecords readSessionRecords(SqlSlicedWork& slices);
     // Commits a slice whose time is up and lets the event loop turn.
     void turnLoopBetweenSlices(SqlSlicedWork& slices);
     // Whether a shown field has the column as its name or database column.

@@ -40,6 +40,8 @@ namespace {
 
 // Animals written by one statement of a mass update.
 constexpr int kMassUpdateAnimalsPerStatement = 2000;
+// Record ids one statement of the read before such a job walks.
+constexpr qint64 kSessionReadIdsPerStatement = 4096;
 
 bool weightHistoryIsKeyColumn(const QString& name)
 {
@@ -229,34 +231,73 @@ bool WeightRecordingHistoryModel::setAnimalIdField(qint64 weightId, const FieldP
     return weights->updateWeightRow(weightId, WeightTableModel::kAnimalIdColumnName, newAnimal);
 }
 
-QList<QPair<qint64, qint64>> WeightRecordingHistoryModel::sessionRecords() const
+WeightRecordingHistoryModel::SessionRecords WeightRecordingHistoryModel::readSessionRecords(SqlSlicedWork& slices)
 {
-    const QString statement = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 DESC")
-                                  .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
-                                       Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
-    // Read straight from a forward-only query: a session may hold a hundred
-    // thousand records, and the loop waits for the whole list.
-    QList<QPair<qint64, qint64>> records;
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - not prepared:"
-                                    << query.lastError().text();
-        return records;
+    SessionRecords session;
+    const QString table = Database::kWeightTableName;
+    const QString key = WeightTableModel::kWeightIdColumnName;
+    const QString sessionColumn = WeightTableModel::kSessionIdColumnName;
+    QSqlQuery bounds(QSqlDatabase::database());
+    bounds.setForwardOnly(true);
+    // The bounds come from the session index alone, without the records.
+    bool boundsRead =
+        bounds.prepare(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 = ?").arg(key, table, sessionColumn));
+    if (boundsRead) {
+        bounds.addBindValue(m_sessionIdOfThisModel);
+        boundsRead = bounds.exec() && bounds.next();
     }
-    query.addBindValue(m_sessionIdOfThisModel);
-    if (!query.exec()) {
-        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::sessionRecords - failed:"
-                                    << query.lastError().text();
-        return records;
+    if (!boundsRead) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::readSessionRecords - no bounds:"
+                                    << bounds.lastError().text();
+        session.ok = false;
+        return session;
     }
-    while (query.next()) {
-        bool isNumber = false;
-        const QVariant animal = query.value(1);
-        const qint64 animalId = animal.toLongLong(&isNumber);
-        records.append({query.value(0).toLongLong(), isNumber && !animal.isNull() ? animalId : -1});
+    if (bounds.value(0).isNull())
+        return session;
+    const qint64 lowest = bounds.value(0).toLongLong();
+    const qint64 highest = bounds.value(1).toLongLong();
+    bounds.finish();
+
+    // Each statement walks one window of record ids down the table itself:
+    // the session index holds the records in weight order, and ordering a
+    // whole session through it took the loop away for seconds.
+    QSqlQuery window(QSqlDatabase::database());
+    window.setForwardOnly(true);
+    if (!window.prepare(QStringLiteral("SELECT %1, %2 FROM %3 NOT INDEXED WHERE %4 = ? AND %1 BETWEEN ? AND ? "
+                                       "ORDER BY %1 DESC")
+                            .arg(key, WeightTableModel::kAnimalIdColumnName, table, sessionColumn))) {
+        QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::readSessionRecords - not prepared:"
+                                    << window.lastError().text();
+        session.ok = false;
+        return session;
     }
-    return records;
+    for (qint64 high = highest; high >= lowest; high -= kSessionReadIdsPerStatement) {
+        slices.begin();
+        window.addBindValue(m_sessionIdOfThisModel);
+        window.addBindValue(std::max(lowest, high - kSessionReadIdsPerStatement + 1));
+        window.addBindValue(high);
+        if (!window.exec()) {
+            QLOG(Log::Error | Log::Sql) << "WeightRecordingHistoryModel::readSessionRecords - failed:"
+                                        << window.lastError().text();
+            session.ok = false;
+            return session;
+        }
+        while (window.next()) {
+            bool isNumber = false;
+            const QVariant animal = window.value(1);
+            const qint64 animalId = animal.toLongLong(&isNumber);
+            const qint64 weightId = window.value(0).toLongLong();
+            const bool hasAnimal = isNumber && !animal.isNull();
+            session.records.append({weightId, hasAnimal ? animalId : -1});
+            // Newest first: an animal's first record is its latest of the
+            // session, the one a calculated value of the animal belongs to.
+            if (hasAnimal && !session.latest.contains(animalId))
+                session.latest.insert(animalId, weightId);
+        }
+        window.finish();
+        turnLoopBetweenSlices(slices);
+    }
+    return session;
 }
 
 bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QString& fieldName, const QVariant& value)
@@ -283,8 +324,18 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
     const QString column = field->dbColumn();
     DatabaseTableEventPublisher* animalPublisher = Database::m_instance->m_animalTablePublisher;
     DatabaseTableEventPublisher* weightPublisher = Database::m_instance->m_weightTablePublisher;
-    const QList<QPair<qint64, qint64>> records = sessionRecords();
-    const QHash<qint64, qint64> latest = latestRecordOfEachAnimal(records);
+    // Both passes over the records, and the read before them, run in slices
+    // with the event loop turning in between, the writes of each slice in
+    // one transaction.
+    SqlSlicedWork slices(QStringLiteral("WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession"));
+    const SessionRecords session = readSessionRecords(slices);
+    if (!session.ok) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession -"
+                                     << "the session's records were not read, nothing written";
+        return false;
+    }
+    const QVector<QPair<qint64, qint64>>& records = session.records;
+    const QHash<qint64, qint64>& latest = session.latest;
 
     m_fieldManager->setMassUpdateRunning(true);
     if (Singleton<TelemetryLogger>::exists()) {
@@ -298,9 +349,6 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
     const QList<QString> changed{column};
     const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
 
-    // Both passes over the records run in slices with the event loop turning
-    // in between, the writes of each slice in one transaction.
-    SqlSlicedWork slices(QStringLiteral("WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession"));
     for (const auto& record : records) {
         slices.begin();
         m_currentAnimalId = record.second;
@@ -316,7 +364,10 @@ bool WeightRecordingHistoryModel::massAnimalFieldUpdateForThisSession(const QStr
 
     // The session's animals are written range by range of their ids, one
     // set-based statement a range, so that the loop turns between ranges.
-    QList<qint64> animalIds = latest.keys();
+    QVector<qint64> animalIds;
+    animalIds.reserve(latest.size());
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+        animalIds.append(it.key());
     std::sort(animalIds.begin(), animalIds.end());
     const QString statement =
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %1.%4 BETWEEN ? AND ? "
@@ -377,9 +428,10 @@ void WeightRecordingHistoryModel::updateCalculatedFields()
     const QMetaObject::Connection dof = connect(DaysOnForageModel::instance(), &AbstractFeature::valueChanged, this,
                                                 &WeightRecordingHistoryModel::eh_dofValueChanged);
     const QList<QString> dofColumn{WeightTableModel::kDOFColumnName};
-    const QList<QPair<qint64, qint64>> records = sessionRecords();
-    const QHash<qint64, qint64> latest = latestRecordOfEachAnimal(records);
     SqlSlicedWork slices(QStringLiteral("WeightRecordingHistoryModel::updateCalculatedFields"));
+    const SessionRecords session = readSessionRecords(slices);
+    const QVector<QPair<qint64, qint64>>& records = session.records;
+    const QHash<qint64, qint64>& latest = session.latest;
     for (const auto& record : records) {
         slices.begin();
         m_currentAnimalId = record.second;
@@ -397,18 +449,6 @@ void WeightRecordingHistoryModel::updateCalculatedFields()
     m_currentAnimalId = -1;
     m_currentWeightId = -1;
     disconnect(dof);
-}
-
-QHash<qint64, qint64> WeightRecordingHistoryModel::latestRecordOfEachAnimal(const QList<QPair<qint64, qint64>>& records)
-{
-    // Newest first: an animal's first record is its latest of the session,
-    // the one a calculated value of the animal belongs to.
-    QHash<qint64, qint64> latest;
-    for (const auto& record : records) {
-        if (record.second >= 0 && !latest.contains(record.second))
-            latest.insert(record.second, record.first);
-    }
-    return latest;
 }
 
 void WeightRecordingHistoryModel::turnLoopBetweenSlices(SqlSlicedWork& slices)

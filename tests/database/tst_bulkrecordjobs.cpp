@@ -5,7 +5,8 @@
 // the slicing (everything in one slice, or a commit and a turn of the loop
 // after every record, which is how the rows were once written one by one)
 // the record tables end up the same, row by row, statistics, dam pairings
-// and calculated values included.
+// and calculated values included. The read of the session's records before
+// such a job goes window by window of record ids, the loop turning between.
 
 #include "database/recorddate.h"
 #include "database/sqlslicedwork.h"
@@ -83,6 +84,50 @@ void bulkJobsMakeSession(int animals)
     ModelsFixture::addRecord(-1, 1);
 }
 
+// Session 1 over more than two windows of the record ids that the read
+// before a job takes at a time: each animal's first record, many records of
+// session 2, then a newer record of every other animal and one of no animal.
+// Every animal has a start date, so that its newest record gets the days on
+// forage.
+void bulkJobsMakeWideSession()
+{
+    constexpr int kBulkJobsWideSpacerRecords = 9000;
+    const QDate start = QDate::currentDate().addDays(-kBulkJobsDofStartDaysAgo);
+    QList<qint64> animals;
+    for (int a = 0; a < 6; ++a) {
+        animals << ModelsFixture::addAnimal(QStringLiteral("W%1").arg(a));
+        TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dofstartdate = ? WHERE animalid = ?"),
+                      {recorddate::localMidnight(start.addDays(a)), animals.last()});
+        ModelsFixture::addRecord(animals.last(), 1, 300 + a);
+    }
+    ModelsFixture::addRecords(kBulkJobsWideSpacerRecords, 2);
+    for (int a = 0; a < animals.size(); a += 2)
+        ModelsFixture::addRecord(animals.at(a), 1, 400 + a);
+    ModelsFixture::addRecord(-1, 1, 99);
+}
+
+// The records of the session given days on forage, and each animal's
+// newest record there, both as ascending ids.
+QPair<QList<qint64>, QList<qint64>> bulkJobsDofRecords(qint64 sessionId)
+{
+    QPair<QList<qint64>, QList<qint64>> result;
+    QSqlQuery written;
+    written.prepare(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = ? AND daysonforage IS NOT NULL "
+                                   "ORDER BY weightid"));
+    written.addBindValue(sessionId);
+    written.exec();
+    while (written.next())
+        result.first << written.value(0).toLongLong();
+    QSqlQuery newest;
+    newest.prepare(QStringLiteral("SELECT MAX(weightid) FROM WeightTable WHERE sessionid = ? AND animalid IS NOT NULL "
+                                  "GROUP BY animalid ORDER BY 1"));
+    newest.addBindValue(sessionId);
+    newest.exec();
+    while (newest.next())
+        result.second << newest.value(0).toLongLong();
+    return result;
+}
+
 } // namespace
 
 class TestBulkRecordJobs : public QObject
@@ -96,6 +141,9 @@ private slots:
     void sameRowsWhateverTheSlices();
     void loopTurnsBetweenSlices_data();
     void loopTurnsBetweenSlices();
+    void wideSessionReadWhole();
+    void loopTurnsDuringTheRead_data();
+    void loopTurnsDuringTheRead();
 
 private:
     // A fresh unit with the session, the job run in slices of the given time;
@@ -215,6 +263,61 @@ void TestBulkRecordJobs::loopTurnsBetweenSlices()
         SqlSlicedWork::setDefaultSliceMs(SqlSlicedWork::kSqlSliceMs);
         QCOMPARE(tickedBeforeLastStep, sliceMs == 0);
     }
+}
+
+void TestBulkRecordJobs::wideSessionReadWhole()
+{
+    m_fixture = std::make_unique<ModelsFixture>();
+    QVERIFY(m_fixture->isOpen());
+    bulkJobsMakeWideSession();
+    WeightRecordingHistoryModel history(1, m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    history.updateCalculatedFields();
+    // Every animal's newest record and no other, across the windows of the
+    // read and past the other session's records in between.
+    const auto dof = bulkJobsDofRecords(1);
+    QCOMPARE(dof.second.size(), 6);
+    QCOMPARE(dof.first, dof.second);
+    QVERIFY(bulkJobsDofRecords(2).first.isEmpty());
+}
+
+void TestBulkRecordJobs::loopTurnsDuringTheRead_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::newRow("one value for all") << "one value for all";
+    QTest::newRow("recalculate") << "recalculate";
+}
+
+void TestBulkRecordJobs::loopTurnsDuringTheRead()
+{
+    QFETCH(QString, job);
+    m_fixture = std::make_unique<ModelsFixture>();
+    QVERIFY(m_fixture->isOpen());
+    bulkJobsMakeWideSession();
+    WeightRecordingHistoryModel history(1, m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    // A timer due on every turn of the loop stands for the weighing engine's
+    // clock; the turns before the job's first record are those of the read.
+    int ticks = 0;
+    int ticksBeforeFirstStep = -1;
+    QTimer clock;
+    clock.setInterval(0);
+    connect(&clock, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    clock.start();
+    const auto step = [&ticks, &ticksBeforeFirstStep] {
+        if (ticksBeforeFirstStep < 0)
+            ticksBeforeFirstStep = ticks;
+    };
+    connect(&history, &WeightRecordingHistoryModel::massUpdateProgress, this, step);
+    connect(&history, &WeightRecordingHistoryModel::updateCalculatedFieldsProgress, this, step);
+    SqlSlicedWork::setDefaultSliceMs(0);
+    if (job == QLatin1String("one value for all"))
+        QVERIFY(history.massAnimalFieldUpdateForThisSession(QStringLiteral("breed"), QStringLiteral("Angus")));
+    else
+        history.updateCalculatedFields();
+    SqlSlicedWork::setDefaultSliceMs(SqlSlicedWork::kSqlSliceMs);
+    // The read of three windows let the loop turn between them.
+    QVERIFY2(ticksBeforeFirstStep >= 2, qPrintable(QString::number(ticksBeforeFirstStep)));
+    if (job == QLatin1String("one value for all"))
+        QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE breed = 'Angus'")).toInt(), 6);
 }
 
 QTEST_MAIN(TestBulkRecordJobs)
