@@ -17,6 +17,7 @@
 #include "webapi/httpfavouriteslisting.h"
 #include "webapi/httphandler404.h"
 #include "webapi/httpheartbeat.h"
+#include "webapi/httpsessions.h"
 #include "webapi/httpsettings.h"
 #include "webapi/httptelemetry.h"
 #include "webapi/httpusers.h"
@@ -77,7 +78,7 @@ void ADSWebServer::createHandlerChain()
 {
     m_chain = new Pillow::HttpHandlerStack(m_server);
     new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
-    // HttpSessions "/sessions": not built yet
+    new HttpSessions(m_chain);
     // HttpTreatments "/treatments": not built yet
     // HttpAnimals "/animals": not built yet
     // HttpTraits "/traits": not built yet
@@ -86,7 +87,7 @@ void ADSWebServer::createHandlerChain()
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
     new HttpFavouritesListing(m_chain);
     // HttpMergeAnimals "/merge/animals": not built yet
-    // HttpMergeSessions "/merge/sessions": not built yet
+    new HttpMergeSessions(m_chain);
     // HttpMergeTreatments "/merge/treatments": not built yet
     // HttpMergeTraits "/merge/traits": not built yet
     // HttpFieldOrder "/fieldorder": not built yet
