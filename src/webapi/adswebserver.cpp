@@ -11,12 +11,14 @@
 #include "security/isecuritymanager.h"
 #include "webapi/fakewebroot.h"
 #include "webapi/httpaccesscontrol.h"
+#include "webapi/httpanimals.h"
 #include "webapi/httpapplicationrestart.h"
 #include "webapi/httpapplicationversion.h"
 #include "webapi/httpdemomode.h"
 #include "webapi/httpfavouriteslisting.h"
 #include "webapi/httphandler404.h"
 #include "webapi/httpheartbeat.h"
+#include "webapi/httpmergeanimals.h"
 #include "webapi/httpsessions.h"
 #include "webapi/httpsettings.h"
 #include "webapi/httptelemetry.h"
@@ -80,13 +82,13 @@ void ADSWebServer::createHandlerChain()
     new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
     new HttpSessions(m_chain);
     // HttpTreatments "/treatments": not built yet
-    // HttpAnimals "/animals": not built yet
+    new HttpAnimals(m_chain);
     // HttpTraits "/traits": not built yet
     new HttpSettings(m_chain);
     new HttpApplicationVersion(m_chain);
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
     new HttpFavouritesListing(m_chain);
-    // HttpMergeAnimals "/merge/animals": not built yet
+    new HttpMergeAnimals(m_chain);
     new HttpMergeSessions(m_chain);
     // HttpMergeTreatments "/merge/treatments": not built yet
     // HttpMergeTraits "/merge/traits": not built yet
