@@ -348,6 +348,8 @@ void TestStatefulScpHandler::ffCreatesMissingSession()
     QCOMPARE(code, ScpModel::SCP_OK);
     QCOMPARE(handler->currentSessionId(), qint64(10));
     QCOMPARE(resElementText(posted, "ads:internalIdentifier"), QStringLiteral("10"));
+    // No record: an empty one would name an animal that does not exist.
+    QVERIFY(!posted.contains("<ads:animal"));
     QCOMPARE(resElementText(posted, "ads:name"), CurrentSessionModel::kDefaultNewSessionNameStartStr() + "010");
     QCOMPARE(stfRun(*handler, "FF", "", &code), QStringLiteral("9"));
 }
