@@ -206,6 +206,7 @@ int main(int argc, char** argv)
     }
     printf("fill: %d sessions, %d animals, %d records (%d in session %d) in %.1f s\n", kScpBenchSessions, animals,
            animals * 10, sessionRecords, kScpBenchSession, fillTimer.elapsed() / 1000.0);
+    fflush(stdout);
 
     // The program's server listens on the fixed port, which another program
     // on this machine may hold: the commands are pointed at a server of
@@ -215,10 +216,10 @@ int main(int argc, char** argv)
     services.securityManager = quorvel.securityManager();
     services.wifiManager = quorvel.wifiManager();
     services.powerSavings = quorvel.powerSavings();
-    ADSWebServer server(parent, QHostAddress::LocalHost, 0, services);
-    if (!server.isListening())
+    auto* server = new ADSWebServer(parent, QHostAddress::LocalHost, 0, services);
+    if (!server->isListening())
         return 1;
-    StatefulSCPHandler::instance()->requester()->setPort(server.serverPort());
+    StatefulSCPHandler::instance()->requester()->setPort(server->serverPort());
 
     ScpBenchLine line(BoardPaths::path(QStringLiteral("/sim/ttySP1")));
     if (!line.isOpen())
@@ -234,6 +235,7 @@ int main(int argc, char** argv)
             fields << id;
     }
     printf("fields: %s\n", fields.isEmpty() ? "(none: the catalogue is empty)" : fields.join(',').constData());
+    fflush(stdout);
 
     const qint64 sentBefore = line.sent();
     const qint64 receivedBefore = line.received();
@@ -261,6 +263,7 @@ int main(int argc, char** argv)
     printf("FN answer (without line time): median %.2f ms, slowest %.2f ms over %d requests\n",
            scpBenchMedian(answers), answers.isEmpty() ? -1.0 : *std::max_element(answers.begin(), answers.end()),
            int(answers.size()));
+    fflush(stdout);
     delete parent;
     return records == sessionRecords ? 0 : 2;
 }
