@@ -4,6 +4,7 @@
 
 #include "../serialport/serial_simend.h"
 
+#include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "misc/initialise.h"
 #include "namingsevice/inamingservice.h"
@@ -55,7 +56,7 @@ private slots:
     void pcProgramWalk();
 
 private:
-    QByteArray ask(const QByteArray& request) { return m_line->exchange(request, 2); }
+    QByteArray ask(const QByteArray& request) { return m_line->exchange(request, 1); }
 
     TestBoard m_board;
     QObject* m_parent = nullptr;
@@ -83,7 +84,9 @@ void TestStatefulScpWalk::initTestCase()
     StatefulSCPHandler::instance()->requester()->setPort(server->serverPort());
     m_line = std::make_unique<SimEnd>(BoardPaths::path(QStringLiteral("/sim/ttySP1")));
     QVERIFY(m_line->isOpen());
+    // Every request answered (acknowledgement or error), so that no wait runs out.
     ask("{ZE1}");
+    ask("{ZA1}");
 }
 
 void TestStatefulScpWalk::cleanupTestCase()
@@ -107,17 +110,17 @@ void TestStatefulScpWalk::pcProgramWalk()
                                     "WeightTable.sessionid = SessionTable.sessionid)")));
 
     // Select session id 2 and count its records.
-    QCOMPARE(ask("{FGDD}"), QByteArray());
-    QCOMPARE(ask("{FF1}"), QByteArray());
+    QCOMPARE(ask("{FGDD}"), QByteArray("^"));
+    QCOMPARE(ask("{FF1}"), QByteArray("^"));
     QCOMPARE(ask("{FF}"), QByteArray("[1]"));
     QCOMPARE(ask("{FE}"), QByteArray("[3]"));
 
     // Choose two fields, read their headers and every record.
-    QCOMPARE(ask("{FIRT,DW}"), QByteArray());
+    QCOMPARE(ask("{FIRT,DW}"), QByteArray("^"));
     QVERIFY2(ask("{FH}").startsWith("[RT"), "record time header");
     QVERIFY2(ask("{FH}").startsWith("[DWN"), "weight header");
     QCOMPARE(ask("{FH}"), QByteArray("[]"));
-    QCOMPARE(ask("{FD}"), QByteArray());
+    QCOMPARE(ask("{FD}"), QByteArray("^"));
     QByteArrayList lines;
     for (int i = 0; i < 4; ++i)
         lines << ask("{FN}");
@@ -133,16 +136,28 @@ void TestStatefulScpWalk::pcProgramWalk()
     QCOMPARE(seen, QStringList({"12:00:01=101.5", "12:00:02=102.5", "12:00:03=103.5"}));
 
     // A session that does not exist is made.
-    QCOMPARE(ask("{FF9}"), QByteArray());
+    QCOMPARE(ask("{FF9}"), QByteArray("^"));
     QVERIFY(walkValue(QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = 10"))
                 .toString()
                 .endsWith(QLatin1String("010")));
 
     // Clearing the session-data page deletes the session's records.
-    QCOMPARE(ask("{FF1}"), QByteArray());
-    QCOMPARE(ask("{FC}"), QByteArray());
+    QCOMPARE(ask("{FF1}"), QByteArray("^"));
+    QCOMPARE(ask("{FC}"), QByteArray("^"));
     QCOMPARE(walkValue(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = 2")).toInt(), 0);
     QCOMPARE(ask("{FE}"), QByteArray("[0]"));
+
+    // Clearing the life-data page deletes every animal.
+    QCOMPARE(ask("{FGLD}"), QByteArray("^"));
+    QCOMPARE(ask("{FC}"), QByteArray("^"));
+    QCOMPARE(walkValue(QStringLiteral("SELECT COUNT(*) FROM AnimalTable")).toInt(), 0);
+
+    // An animal deleted on the indicator resets the command set.
+    QCOMPARE(ask("{FG}"), QByteArray("[LD]"));
+    const qint64 animal = AnimalTableModel::m_instance->addAnimalRecord();
+    QVERIFY(animal > 0);
+    QVERIFY(AnimalTableModel::m_instance->deleteAnimalRecord(animal));
+    QCOMPARE(ask("{FG}"), QByteArray("[DD]"));
 }
 
 QTEST_MAIN(TestStatefulScpWalk)
