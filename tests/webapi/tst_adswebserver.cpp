@@ -122,11 +122,14 @@ void TestADSWebServer::buildsTheChainInOrder()
     // The rows whose resources exist, in the table's order.
     // Demonstration mode and the events need the application's power
     // savings and the state machine, which this server is made without.
-    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSettings", "HttpApplicationVersion",
-                                   "HttpApplicationRestart", "HttpFavouritesListing", "HttpHeartbeat",
+    QCOMPARE(classes, QStringList({"Pillow::HttpHandlerLog", "HttpSessions", "HttpTreatments", "HttpAnimals",
+                                   "HttpTraits", "HttpSettings", "HttpApplicationVersion", "HttpApplicationRestart",
+                                   "HttpFavouritesListing", "HttpMergeAnimals", "HttpMergeSessions",
+                                   "HttpMergeTreatments", "HttpMergeTraits", "HttpFieldOrder", "HttpHeartbeat",
                                    "HttpTelemetry", "HttpUsers", "FakeWebRoot", "HttpHandler404"}));
-    QCOMPARE(stems, QStringList({"/settings", "/quorvel", "/restart", "/favourites", "/heartbeat", "/telemetry",
-                                 "/users", "/"}));
+    QCOMPARE(stems, QStringList({"/sessions", "/treatments", "/animals", "/traits", "/settings", "/quorvel",
+                                 "/restart", "/favourites", "/merge/animals", "/merge/sessions", "/merge/treatments",
+                                 "/merge/traits", "/fieldorder", "/heartbeat", "/telemetry", "/users", "/"}));
 }
 
 void TestADSWebServer::isBoundInTheNamingService()
