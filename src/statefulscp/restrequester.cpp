@@ -1,0 +1,136 @@
+#include "statefulscp/restrequester.h"
+
+#include "logging/debuglogger.h"
+#include "webapi/httpaccesscontrol.h"
+
+#include <QEventLoop>
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+RESTRequester::RESTRequester(QObject* parent, bool nonBlocking)
+    : QObject(parent)
+    , m_nonBlocking(nonBlocking)
+{
+    // The server is in this process: no proxy from the environment may stand between.
+    m_manager.setProxy(QNetworkProxy::NoProxy);
+    connect(&m_manager, &QNetworkAccessManager::finished, this, &RESTRequester::finished);
+}
+
+RESTRequester::~RESTRequester() = default;
+
+void RESTRequester::setServer(const QString& server)
+{
+    m_server = server;
+}
+
+void RESTRequester::setPort(int port)
+{
+    m_port = port;
+}
+
+QUrl RESTRequester::_createURL(const QString& path) const
+{
+    QString relative = path;
+    relative.remove(QRegularExpression(QStringLiteral("^/")));
+    return QUrl(QStringLiteral("http://%1:%2/%3").arg(m_server).arg(m_port).arg(relative));
+}
+
+void RESTRequester::get(const QString& path, ReplyCallback onReply, ErrorCallback onError)
+{
+    send(Method::Get, path, QByteArray(), std::move(onReply), std::move(onError));
+}
+
+void RESTRequester::post(const QString& path, const QByteArray& body, ReplyCallback onReply, ErrorCallback onError)
+{
+    send(Method::Post, path, body, std::move(onReply), std::move(onError));
+}
+
+void RESTRequester::put(const QString& path, const QByteArray& body, ReplyCallback onReply, ErrorCallback onError)
+{
+    send(Method::Put, path, body, std::move(onReply), std::move(onError));
+}
+
+void RESTRequester::del(const QString& path, const QByteArray& body, ReplyCallback onReply, ErrorCallback onError)
+{
+    send(Method::Delete, path, body, std::move(onReply), std::move(onError));
+}
+
+void RESTRequester::send(Method method, const QString& path, const QByteArray& body, ReplyCallback onReply,
+                         ErrorCallback onError)
+{
+    if (!m_nonBlocking && m_busy) {
+        // Another command's request is still being waited for further down the stack.
+        QLOG(Log::Debug | Log::Scp) << "RESTRequester::send - a request is outstanding, refused" << path;
+        if (onError)
+            onError(QNetworkReply::ContentReSendError);
+        return;
+    }
+    m_busy = true;
+    m_onReply = std::move(onReply);
+    m_onError = std::move(onError);
+
+    QNetworkRequest request(_createURL(path));
+    request.setRawHeader(HttpAccessControl::kSerialSecretHeader, HttpAccessControl::serialSecret());
+    switch (method) {
+    case Method::Get:
+        m_manager.get(request);
+        break;
+    case Method::Post:
+        // The body is XML whatever the header says; the web API reads it as such.
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("multipart/form-data"));
+        m_manager.post(request, body);
+        break;
+    case Method::Put:
+        m_manager.put(request, body);
+        break;
+    case Method::Delete:
+        if (m_bodyBuffer.isOpen())
+            m_bodyBuffer.close();
+        m_bodyBuffer.setData(body);
+        m_bodyBuffer.open(QIODevice::ReadOnly);
+        m_manager.sendCustomRequest(request, QByteArrayLiteral("DELETE"), body.isEmpty() ? nullptr : &m_bodyBuffer);
+        break;
+    }
+
+    if (m_nonBlocking)
+        return;
+    // The reply ends the wait; everything else (the web server included) runs meanwhile.
+    QEventLoop loop;
+    const QMetaObject::Connection done
+        = connect(&m_manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    while (m_busy)
+        loop.exec();
+    disconnect(done);
+}
+
+void RESTRequester::finished(QNetworkReply* reply)
+{
+    QDomDocument document(QString{});
+    const QByteArray raw = reply->readAll();
+    const int zero = raw.indexOf('\0');
+    const QByteArray body = zero < 0 ? raw : raw.left(zero);
+    // Callbacks are taken out first: a callback may start the next request.
+    const ReplyCallback onReply = m_onReply;
+    const ErrorCallback onError = m_onError;
+    if (reply->error() != QNetworkReply::NoError) {
+        QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - network error" << int(reply->error()) << "for"
+                                    << reply->url().path();
+        if (onError)
+            onError(reply->error());
+    } else {
+        // The bytes go to the parser as they are, so that the declared (or
+        // default UTF-8) encoding of the document is honoured.
+        QString message;
+        if (!document.setContent(body, &message)) {
+            QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - reply is not XML:" << message;
+            document = QDomDocument(QString{});
+            if (onError)
+                onError(QNetworkReply::UnknownContentError);
+        }
+    }
+    if (onReply)
+        onReply(document);
+    reply->deleteLater();
+    m_busy = false;
+}

@@ -1,0 +1,204 @@
+#include "statefulscp/restrequester.h"
+
+#include "../webapi/resources_fixture.h"
+
+#include "platform/httpconnection.h"
+#include "platform/httphandler.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the paths the requester is tried on and remembers what came.
+class ReqProbeHandler : public Pillow::HttpHandler
+{
+public:
+    explicit ReqProbeHandler(QObject* parent)
+        : Pillow::HttpHandler(parent)
+    {
+    }
+
+    bool handleRequest(Pillow::HttpConnection* connection) override
+    {
+        const QByteArray path = connection->requestPath();
+        lastMethod = connection->requestMethod();
+        lastBody = connection->requestContent();
+        lastSecret = connection->requestHeaderValue(HttpAccessControl::kSerialSecretHeader);
+        if (path == "/xml") {
+            // Once only: the request made in it is refused and never gets here.
+            const std::function<void()> during = std::move(duringRequest);
+            duringRequest = nullptr;
+            if (during)
+                during();
+            connection->writeResponse(200, {"Content-Type: application/xml"},
+                                      "<ads:body><ads:x>caf\xc3\xa9</ads:x></ads:body>");
+            return true;
+        }
+        if (path == "/missing") {
+            connection->writeResponse(404, {"Content-Type: application/xml"}, "<ads:body><ads:x>no</ads:x></ads:body>");
+            return true;
+        }
+        if (path == "/text") {
+            connection->writeResponse(200, {}, "this is <not xml");
+            return true;
+        }
+        return false;
+    }
+
+    QByteArray lastMethod;
+    QByteArray lastBody;
+    QByteArray lastSecret;
+    std::function<void()> duringRequest;
+};
+
+// What the callbacks of one request saw, in order.
+struct ReqProbeOutcome
+{
+    QStringList calls;
+    QDomDocument document;
+};
+
+RESTRequester::ReplyCallback reqProbeOnReply(ReqProbeOutcome* outcome)
+{
+    return [outcome](QDomDocument document) {
+        outcome->calls << QStringLiteral("reply");
+        outcome->document = document;
+    };
+}
+
+RESTRequester::ErrorCallback reqProbeOnError(ReqProbeOutcome* outcome)
+{
+    return [outcome](QNetworkReply::NetworkError code) { outcome->calls << QString::number(int(code)); };
+}
+
+} // namespace
+
+class TestRestRequester : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createUrl();
+    void requestOutcomes_data();
+    void requestOutcomes();
+    void reentrantRequestIsRefused();
+    void deleteCarriesItsBody();
+};
+
+void TestRestRequester::createUrl()
+{
+    RESTRequester requester(nullptr, false);
+    requester.setPort(9123);
+    QCOMPARE(requester._createURL(QStringLiteral("/sessions?count=true")),
+             QUrl(QStringLiteral("http://127.0.0.1:9123/sessions?count=true")));
+    QCOMPARE(requester._createURL(QStringLiteral("sessions?count=true")),
+             requester._createURL(QStringLiteral("/sessions?count=true")));
+}
+
+void TestRestRequester::requestOutcomes_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("refusedPort");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("xml reply") << "GET" << "/xml" << false << QStringList{"reply"} << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("refused connection") << "GET" << "/xml" << true << QStringList{"1", "reply"} << QString();
+    QTest::newRow("404 on a post") << "POST" << "/missing" << false << QStringList{"203", "reply"} << QString();
+    QTest::newRow("body that is not xml") << "GET" << "/text" << false << QStringList{"299", "reply"} << QString();
+}
+
+void TestRestRequester::requestOutcomes()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(bool, refusedPort);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, text);
+
+    ResServer server;
+    auto* probe = new ReqProbeHandler(server.chain());
+    server.close();
+    QVERIFY(server.isListening());
+    quint16 port = server.port();
+    if (refusedPort) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        port = closed.serverPort();
+    }
+
+    RESTRequester requester(nullptr, false);
+    requester.setPort(port);
+    ReqProbeOutcome outcome;
+    if (method == QLatin1String("GET"))
+        requester.get(path, reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+    else
+        requester.post(path, "<ads:body/>", reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+
+    // Blocking: both callbacks ran before the call returned, and it is idle again.
+    QCOMPARE(outcome.calls, calls);
+    QVERIFY(!requester.isBusy());
+    QVERIFY(!outcome.document.isNull());
+    QCOMPARE(outcome.document.documentElement().firstChildElement(QStringLiteral("ads:x")).text(), text);
+    if (!refusedPort)
+        QCOMPARE(probe->lastSecret, HttpAccessControl::serialSecret());
+}
+
+void TestRestRequester::reentrantRequestIsRefused()
+{
+    ResServer server;
+    auto* probe = new ReqProbeHandler(server.chain());
+    server.close();
+    RESTRequester requester(nullptr, false);
+    requester.setPort(server.port());
+
+    // The server answers inside the first request's wait: a second request
+    // then is refused at once, and one from the first one's callback too.
+    ReqProbeOutcome inner;
+    ReqProbeOutcome fromCallback;
+    probe->duringRequest = [&] {
+        requester.get(QStringLiteral("/xml"), reqProbeOnReply(&inner), reqProbeOnError(&inner));
+    };
+    ReqProbeOutcome outer;
+    requester.get(
+        QStringLiteral("/xml"),
+        [&](QDomDocument document) {
+            outer.calls << QStringLiteral("reply");
+            outer.document = document;
+            requester.get(QStringLiteral("/xml"), reqProbeOnReply(&fromCallback), reqProbeOnError(&fromCallback));
+        },
+        reqProbeOnError(&outer));
+
+    QCOMPARE(inner.calls, QStringList{QStringLiteral("205")});
+    QCOMPARE(fromCallback.calls, QStringList{QStringLiteral("205")});
+    QCOMPARE(outer.calls, QStringList{QStringLiteral("reply")});
+    QVERIFY(!outer.document.documentElement().firstChildElement(QStringLiteral("ads:x")).isNull());
+
+    // Idle again: the next request goes through.
+    ReqProbeOutcome next;
+    requester.get(QStringLiteral("/xml"), reqProbeOnReply(&next), reqProbeOnError(&next));
+    QCOMPARE(next.calls, QStringList{QStringLiteral("reply")});
+}
+
+void TestRestRequester::deleteCarriesItsBody()
+{
+    ResServer server;
+    auto* probe = new ReqProbeHandler(server.chain());
+    server.close();
+    RESTRequester requester(nullptr, false);
+    requester.setPort(server.port());
+    ReqProbeOutcome outcome;
+    requester.del(QStringLiteral("/xml"), "<ads:body><ads:animals/></ads:body>", reqProbeOnReply(&outcome),
+                  reqProbeOnError(&outcome));
+    QCOMPARE(probe->lastMethod, QByteArray("DELETE"));
+    QCOMPARE(probe->lastBody, QByteArray("<ads:body><ads:animals/></ads:body>"));
+    requester.del(QStringLiteral("/xml"), QByteArray(), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+    QCOMPARE(probe->lastBody, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestRestRequester)
+#include "tst_restrequester.moc"
