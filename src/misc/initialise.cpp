@@ -4,6 +4,7 @@
 #include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
@@ -71,6 +72,7 @@
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
 #include "settings/factorysettings.h"
+#include "statefulscp/statefulscphandler.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/mainstate.h"
 #include "statemachine/sessionstatemachine.h"
@@ -92,6 +94,25 @@ void initialiseCheck(const QMetaObject::Connection& connection)
 {
     const bool ok = bool(connection);
     QV_ASSERT(ok);
+}
+
+// The deletions that make the serial data-transfer commands start again.
+void initialiseConnectStatefulScpResetter(StatefulSCPResetter* resetter)
+{
+    Database* database = Database::m_instance;
+    QV_ASSERT(database);
+    IFieldAttributeTable* fieldAttributes = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    for (DatabaseTableEventPublisher* publisher :
+         {database->m_sessionTablePublisher, database->m_animalTablePublisher,
+          fieldAttributes ? fieldAttributes->publisher() : nullptr, database->m_fieldLayoutTablePublisher,
+          database->m_treatmentTablePublisher, database->m_drugAttributeTablePublisher}) {
+        if (!publisher) {
+            QLOG(Log::Error | Log::Scp) << "Initialise::initialise - a table publisher is missing";
+            continue;
+        }
+        initialiseCheck(QObject::connect(publisher, &DatabaseTableEventPublisher::rowDeleted, resetter,
+                                         &StatefulSCPResetter::eh_resetStatefulSCPHandler));
+    }
 }
 
 // Every Vuda4 parameter, by set index, to the engine's parameter sets.
@@ -818,6 +839,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 8: the power savings follow the automatic power-off setting and
     // the end of each animal, then start timing.
     initialiseConnectPowerSavings(Singleton<QuorvelApp>::instance(), signaller);
+
+    // Phase 8: the serial data-transfer commands start again from a clean
+    // state whenever a row of a table they read is deleted.
+    initialiseConnectStatefulScpResetter(new StatefulSCPResetter(parent));
+
     Singleton<QuorvelApp>::instance().powerSavings()->reconfigure();
 
     // Phase 8: the one store of page mementos, before the main window shows

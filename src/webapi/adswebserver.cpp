@@ -11,12 +11,15 @@
 #include "security/isecuritymanager.h"
 #include "webapi/fakewebroot.h"
 #include "webapi/httpaccesscontrol.h"
+#include "webapi/httpanimals.h"
 #include "webapi/httpapplicationrestart.h"
 #include "webapi/httpapplicationversion.h"
 #include "webapi/httpdemomode.h"
 #include "webapi/httpfavouriteslisting.h"
 #include "webapi/httphandler404.h"
 #include "webapi/httpheartbeat.h"
+#include "webapi/httpmergeanimals.h"
+#include "webapi/httpsessions.h"
 #include "webapi/httpsettings.h"
 #include "webapi/httptelemetry.h"
 #include "webapi/httpusers.h"
@@ -77,16 +80,16 @@ void ADSWebServer::createHandlerChain()
 {
     m_chain = new Pillow::HttpHandlerStack(m_server);
     new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
-    // HttpSessions "/sessions": not built yet
+    new HttpSessions(m_chain);
     // HttpTreatments "/treatments": not built yet
-    // HttpAnimals "/animals": not built yet
+    new HttpAnimals(m_chain);
     // HttpTraits "/traits": not built yet
     new HttpSettings(m_chain);
     new HttpApplicationVersion(m_chain);
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
     new HttpFavouritesListing(m_chain);
-    // HttpMergeAnimals "/merge/animals": not built yet
-    // HttpMergeSessions "/merge/sessions": not built yet
+    new HttpMergeAnimals(m_chain);
+    new HttpMergeSessions(m_chain);
     // HttpMergeTreatments "/merge/treatments": not built yet
     // HttpMergeTraits "/merge/traits": not built yet
     // HttpFieldOrder "/fieldorder": not built yet

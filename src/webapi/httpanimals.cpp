@@ -1,0 +1,333 @@
+#include "webapi/httpanimals.h"
+
+#include "ads/animalexporter.h"
+#include "ads/animallifedataexporter.h"
+#include "ads/animalmodifier.h"
+#include "ads/domdocprocessor.h"
+#include "database/animaltablemodel.h"
+#include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+
+#include <QDomDocument>
+#include <QStringList>
+
+namespace {
+constexpr int kAnimalsStatusOk = 200;
+constexpr int kAnimalsStatusBadRequest = 400;
+constexpr int kAnimalsStatusServerError = 500;
+constexpr int kAnimalsStatusNotImplemented = 501;
+
+const QString kAnimalsMessageNotEnoughParts = QStringLiteral("Not enough parts to URL");
+const QString kAnimalsMessageTypeNotImplemented = QStringLiteral("requested type is not yet implemented");
+const QString kAnimalsMessageInvalidField = QStringLiteral("Invalid Animal Field");
+const QString kAnimalsMessageNoIdField = QStringLiteral("Must contain an ID field");
+const QString kAnimalsMessageDoesNotExist = QStringLiteral("Requested Animal doesn't exist");
+const QString kAnimalsMessageUpdateError = QStringLiteral("Update Error");
+const QString kAnimalsMessageDeleteError = QStringLiteral("Delete Error");
+
+// The text of a parameter that did not read: "<name> is invalid".
+QString animalsInvalidParam(const QString& name)
+{
+    return name + QStringLiteral(" is invalid");
+}
+
+// The record named in the "already exists" and "non-unique id" messages:
+// its row id and EID as far as the record holds them.
+QString animalsRecordName(const QList<AVMap>& records)
+{
+    if (records.isEmpty())
+        return QString();
+    const AVMap& record = records.last();
+    QStringList parts;
+    bool isNumber = false;
+    const qint64 animalId = record.value(AnimalTableModel::kAnimalIdColumnName).toLongLong(&isNumber);
+    if (isNumber)
+        parts << QStringLiteral("animalID=%1").arg(animalId);
+    const QString eid = record.value(AnimalTableModel::kEIDColumnName).toString();
+    if (!eid.isEmpty())
+        parts << QStringLiteral("EID=%1").arg(eid);
+    return parts.join(QLatin1Char(','));
+}
+} // namespace
+
+HttpAnimals::HttpAnimals(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+HttpAnimals::~HttpAnimals() = default;
+
+QString HttpAnimals::requestPathStem() const
+{
+    return QStringLiteral("/animals");
+}
+
+HttpAnimals::UrlCheck HttpAnimals::handleURL(Pillow::HttpConnection* connection)
+{
+    m_idType.clear();
+    m_idValue.clear();
+    // The kit has percent-decoded the path already: the value is taken as it
+    // stands, so that a value holding "%" reads as itself.
+    QString rest = requestPath(connection);
+    rest.remove(requestPathStem(), Qt::CaseInsensitive);
+    const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    switch (parts.size()) {
+    case 0:
+        return UrlCheck::Accepted;
+    case 1:
+        replyError(connection, kAnimalsStatusBadRequest, kCodeNotEnoughParts, kAnimalsMessageNotEnoughParts);
+        return UrlCheck::Answered;
+    case 2:
+        m_idType = parts.at(0).toLower();
+        m_idValue = parts.at(1);
+        if (m_idType == QLatin1String("regional") || m_idType == QLatin1String("alternate")) {
+            replyError(connection, kAnimalsStatusNotImplemented, kCodeInvalidValue, kAnimalsMessageTypeNotImplemented);
+            return UrlCheck::Answered;
+        }
+        return UrlCheck::Accepted;
+    default:
+        return UrlCheck::Declined;
+    }
+}
+
+bool HttpAnimals::handleGetRequest(Pillow::HttpConnection* connection)
+{
+    const UrlCheck check = handleURL(connection);
+    if (check != UrlCheck::Accepted)
+        return check == UrlCheck::Answered;
+
+    bool limit = false;
+    bool history = false;
+    qint64 fromRecords = -1;
+    qint64 toRecords = -1;
+    qint64 sessionId = -1;
+    bool count = false;
+    bool disablePagination = false;
+    // Read in this order; the first one that does not read is answered and
+    // the later ones are not read.
+    QString invalid;
+    const auto readBool = [&](const QString& name, bool& value) {
+        if (invalid.isEmpty() && !getBoolParam(connection, name, value, false))
+            invalid = name;
+    };
+    const auto readNumber = [&](const QString& name, qint64& value) {
+        if (invalid.isEmpty() && !getLongLongParam(connection, name, value, false))
+            invalid = name;
+    };
+    readBool(QStringLiteral("limit"), limit);
+    readBool(QStringLiteral("history"), history);
+    readNumber(QStringLiteral("fromRecords"), fromRecords);
+    readNumber(QStringLiteral("toRecords"), toRecords);
+    readNumber(QStringLiteral("sessionId"), sessionId);
+    readBool(QStringLiteral("count"), count);
+    readBool(QStringLiteral("disablePagination"), disablePagination);
+    if (!invalid.isEmpty()) {
+        replyError(connection, kAnimalsStatusBadRequest, kCodeInvalidValue, animalsInvalidParam(invalid));
+        return true;
+    }
+    if (limit) {
+        replyError(connection, kAnimalsStatusNotImplemented, kCodeInvalidValue, QStringLiteral("limit not implemented"));
+        return true;
+    }
+
+    AnimalLifeDataExporter exporter;
+    exporter.setPaginationDisabled(disablePagination);
+    exporter.setDisplayAnimalHistory(history);
+    exporter.setPaginationSection(AnimalExporter::AnimalsSection);
+    if (namesAnimal()) {
+        // The paging and session parameters do not apply to one animal.
+        if (!exporter.setAnimalId(m_idValue, m_idType)) {
+            replyError(connection, kAnimalsStatusBadRequest, kCodeInvalidValue, QStringLiteral("id is unknown"));
+            return true;
+        }
+    } else {
+        exporter.setRecords(fromRecords, toRecords);
+        exporter.setCountOnly(count);
+        exporter.setSessionId(sessionId);
+    }
+    const QString text = exporter.asXML();
+    if (exporter.m_maxRecordCountExceeded) {
+        replyError(connection, kAnimalsStatusServerError, kCodeInvalidValue, QStringLiteral("Response too large"));
+        return true;
+    }
+    if (exporter.statementFailed()) {
+        // A document with a part missing would pass for the whole truth.
+        QLOG(Log::Error | Log::Scp) << "HttpAnimals::handleGetRequest - the animals could not be read";
+        replyError(connection, kAnimalsStatusServerError, kCodeInvalidValue,
+                   QStringLiteral("Unable to read the animals"));
+        return true;
+    }
+    replyXml(connection, kAnimalsStatusOk, text);
+    return true;
+}
+
+bool HttpAnimals::handlePutRequest(Pillow::HttpConnection* connection)
+{
+    const UrlCheck check = handleURL(connection);
+    if (check != UrlCheck::Accepted)
+        return check == UrlCheck::Answered;
+    replyUpdate(connection, false);
+    return true;
+}
+
+void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
+{
+    QDomDocument document;
+    const bool parsed = parseBody(connection, &document);
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    if (namesAnimal() && !applyPathFilter(connection, modifier))
+        return;
+    QList<AVMap> records;
+    const int result = parsed ? modifier.updateAnimalsFromXML(document, merge, records) : DomDocProcessor::kInvalid;
+    switch (result) {
+    case DomDocProcessor::kSuccess:
+        replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
+                                                                                records.size()));
+        return;
+    case DomDocProcessor::kUpdateFailed:
+        replyFailure(connection, modifier, kCodeUpdateError, kAnimalsMessageUpdateError);
+        return;
+    case DomDocProcessor::kRecordMissing:
+        replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
+        return;
+    case DomDocProcessor::kNoIdentifier:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
+        return;
+    default:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        return;
+    }
+}
+
+bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
+{
+    const UrlCheck check = handleURL(connection);
+    if (check != UrlCheck::Accepted)
+        return check == UrlCheck::Answered;
+    QDomDocument document;
+    const bool parsed = parseBody(connection, &document);
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    if (namesAnimal() && !applyPathFilter(connection, modifier))
+        return true;
+    QList<AVMap> records;
+    int result = DomDocProcessor::kInvalid;
+    if (namesAnimal() && document.firstChildElement(ADSDocument::kBody).isNull()) {
+        // No document (or none that reads): the path's animal alone.
+        result = modifier.deleteAnimalFromIdTypeAndValue(m_idType, m_idValue, records);
+    } else if (parsed) {
+        // The animals of the document; a path's animal only has to exist.
+        result = modifier.deleteAnimalsFromXML(document, records);
+    }
+    switch (result) {
+    case DomDocProcessor::kSuccess:
+        replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
+                                                                                records.size()));
+        break;
+    case DomDocProcessor::kDeleteFailed:
+        replyFailure(connection, modifier, kCodeDeleteError, kAnimalsMessageDeleteError);
+        break;
+    case DomDocProcessor::kRecordMissing:
+        replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
+        break;
+    case DomDocProcessor::kNoIdentifier:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
+        break;
+    default:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        break;
+    }
+    return true;
+}
+
+bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    const UrlCheck check = handleURL(connection);
+    if (check != UrlCheck::Accepted)
+        return check == UrlCheck::Answered;
+    if (namesAnimal()) {
+        replyError(connection, kAnimalsStatusNotImplemented, kCodeNotSupported,
+                   QStringLiteral("POST Request for %1 is not supported").arg(requestPath(connection)));
+        return true;
+    }
+    QDomDocument document;
+    const bool parsed = parseBody(connection, &document);
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    QList<AVMap> records;
+    const int result = parsed ? modifier.importAnimalsFromXML(document, records) : DomDocProcessor::kInvalid;
+    QLOG(Log::Debug | Log::Scp) << "sql result:" << result;
+    switch (result) {
+    case DomDocProcessor::kSuccess: {
+        AnimalExporter exporter(-1);
+        exporter.setOutputSessionInformation(false);
+        exporter.setReferencedAnimals(modifier.insertedAnimalIds());
+        const QString text = exporter.asXML();
+        if (exporter.statementFailed()) {
+            QLOG(Log::Error | Log::Scp) << "HttpAnimals::handlePostRequest - the animals were created but could not "
+                                           "be read back";
+            replyError(connection, kAnimalsStatusServerError, kCodeInvalidValue,
+                       QStringLiteral("Unable to read the animals"));
+            break;
+        }
+        replyXml(connection, kAnimalsStatusOk, text);
+        break;
+    }
+    case DomDocProcessor::kRecordExists:
+        replyFailure(connection, modifier, kCodeAlreadyExists,
+                     QStringLiteral("Animal(%1) already exists").arg(animalsRecordName(records)));
+        break;
+    case DomDocProcessor::kInvalid:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        break;
+    case DomDocProcessor::kCreateFailed:
+        replyFailure(connection, modifier, kCodeDoesNotExist, QStringLiteral("Animals failed to create"));
+        break;
+    case DomDocProcessor::kCapacityExceeded:
+        replyFailure(connection, modifier, kCodeCapacity,
+                     QStringLiteral("Records' count exceeded the limitation of your device"));
+        break;
+    case DomDocProcessor::kNoIdentifier:
+        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
+        break;
+    case DomDocProcessor::kRepeatedIdentifier:
+        replyFailure(connection, modifier, kCodeAlreadyExists,
+                     QStringLiteral("Animal(%1) has a non-unique id field").arg(animalsRecordName(records)));
+        break;
+    default:
+        replyFailure(connection, modifier, kCodeUnrecognised, QStringLiteral("Unrecognised error"));
+        break;
+    }
+    return true;
+}
+
+bool HttpAnimals::applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier)
+{
+    if (modifier.setFilterMap(AVMap{{m_idType, m_idValue}}))
+        return true;
+    replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
+    return false;
+}
+
+void HttpAnimals::replyXml(Pillow::HttpConnection* connection, int status, const QString& text)
+{
+    connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader}, text);
+}
+
+void HttpAnimals::replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
+                               const QString& message)
+{
+    replyXml(connection, kAnimalsStatusBadRequest,
+             modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, message));
+}
+
+bool HttpAnimals::parseBody(Pillow::HttpConnection* connection, QDomDocument* document)
+{
+    if (ADSDocument::parsePostedBody(connection->requestContent(), document))
+        return true;
+    // Whatever a refused body left behind is no document.
+    *document = QDomDocument();
+    return false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "webapi/adshandler.h"
+
+#include <QString>
+
+class AnimalModifier;
+class QDomDocument;
+
+// "/animals": lists animals or reads one with its life data (GET), creates
+// animals from a posted document (POST), overwrites them (PUT) and deletes
+// them (DELETE). A path may name one animal as "/animals/<id type>/<value>".
+// Every reply carries the CORS and the XML content-type header lines.
+class HttpAnimals : public ADSHandler
+{
+    Q_OBJECT
+
+public:
+    // What the URL check made of the request path.
+    enum class UrlCheck {
+        // More than an ID type and a value: left to the rest of the chain.
+        Declined,
+        // The check wrote an error reply itself.
+        Answered,
+        // The path names all animals, or one (m_idType and m_idValue set).
+        Accepted,
+    };
+
+    // Animal error codes.
+    static inline const QString kCodeNotEnoughParts = QStringLiteral("3000");
+    static inline const QString kCodeAlreadyExists = QStringLiteral("3001");
+    static inline const QString kCodeInvalidField = QStringLiteral("3002");
+    static inline const QString kCodeDoesNotExist = QStringLiteral("3003");
+    static inline const QString kCodeUpdateError = QStringLiteral("3004");
+    static inline const QString kCodeDeleteError = QStringLiteral("3005");
+    static inline const QString kCodeCapacity = QStringLiteral("3009");
+    static inline const QString kCodeUnrecognised = QStringLiteral("3010");
+    static inline const QString kCodeNotSupported = QStringLiteral("1003");
+
+    explicit HttpAnimals(QObject* parent);
+    ~HttpAnimals() override;
+
+    QString requestPathStem() const override;
+    bool handleGetRequest(Pillow::HttpConnection* connection) override;
+    bool handlePutRequest(Pillow::HttpConnection* connection) override;
+    bool handlePostRequest(Pillow::HttpConnection* connection) override;
+    bool handleDeleteRequest(Pillow::HttpConnection* connection) override;
+
+    // Clears the members, takes the stem out of the path and reads what is
+    // left: nothing (all animals), an ID type and a value (one animal), one
+    // part (answered 400), an ID type not offered (answered 501) or more
+    // (declined).
+    virtual UrlCheck handleURL(Pillow::HttpConnection* connection);
+
+protected:
+    // Whether the path named one animal.
+    bool namesAnimal() const { return !m_idType.isEmpty() && !m_idValue.isEmpty(); }
+    // Restricts the modifier to the named animal; false (the 3003 reply
+    // written) when there is no such animal.
+    bool applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier);
+    // Overwrites (or merges) the animals of the posted document, restricted
+    // to the path's animal when it names one, and answers.
+    void replyUpdate(Pillow::HttpConnection* connection, bool merge);
+    static void replyXml(Pillow::HttpConnection* connection, int status, const QString& text);
+    static void replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
+                             const QString& message);
+    static bool parseBody(Pillow::HttpConnection* connection, QDomDocument* document);
+
+    // The ID type named in the path in lower case, and its value.
+    QString m_idType;
+    QString m_idValue;
+};

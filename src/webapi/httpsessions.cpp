@@ -1,0 +1,284 @@
+#include "webapi/httpsessions.h"
+
+#include "ads/adsdocument.h"
+#include "ads/animalexporter.h"
+#include "ads/animalmodifier.h"
+#include "ads/domdocprocessor.h"
+#include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+#include "security/role.h"
+
+#include <QDomDocument>
+#include <QStringList>
+
+namespace {
+constexpr int kSessionsStatusOk = 200;
+constexpr int kSessionsStatusBadRequest = 400;
+constexpr int kSessionsStatusNotFound = 404;
+constexpr int kSessionsStatusServerError = 500;
+constexpr int kSessionsStatusNotImplemented = 501;
+
+const Pillow::HttpHeaderLines& sessionsHeaders()
+{
+    static const Pillow::HttpHeaderLines headers{ADSHandler::kCorsHeader, ADSHandler::kXmlContentHeader};
+    return headers;
+}
+
+struct SessionsFailure
+{
+    QString code;
+    QString message;
+};
+
+const SessionsFailure kSessionsUnrecognised{QStringLiteral("2010"), QStringLiteral("Unrecognised error")};
+
+// Creating: the codes of a failed import.
+SessionsFailure sessionsCreateFailure(int result)
+{
+    switch (result) {
+    case DomDocProcessor::kRecordExists:
+        return {QStringLiteral("2001"), QStringLiteral("Animal already exists")};
+    case DomDocProcessor::kInvalid:
+        return {QStringLiteral("2002"), QStringLiteral("Invalid Session Field")};
+    case DomDocProcessor::kCreateFailed:
+        return {QStringLiteral("2003"), QStringLiteral("Sessions failed to create")};
+    case DomDocProcessor::kUnknownReference:
+        return {QStringLiteral("2004"), QStringLiteral("Some of the animals not exist")};
+    case DomDocProcessor::kCapacityExceeded:
+        return {QStringLiteral("2009"), QStringLiteral("Records' count exceeded the limitation of your device")};
+    default:
+        return kSessionsUnrecognised;
+    }
+}
+
+// Replacing and merging: the same codes mean other things than in creating.
+SessionsFailure sessionsUpdateFailure(int result)
+{
+    switch (result) {
+    case DomDocProcessor::kRecordMissing:
+        return {QStringLiteral("2001"), QStringLiteral("Animals and/or Sessions are not in DB.")};
+    case DomDocProcessor::kInvalid:
+        return {QStringLiteral("2002"), QStringLiteral("Invalid Session Field")};
+    case DomDocProcessor::kUnknownReference:
+        return {QStringLiteral("2003"), QStringLiteral("Some of the animals not exist")};
+    case DomDocProcessor::kUpdateFailed:
+        return {QStringLiteral("2004"), QStringLiteral("Sessions failed to update")};
+    default:
+        return kSessionsUnrecognised;
+    }
+}
+
+SessionsFailure sessionsDeleteFailure(int result)
+{
+    switch (result) {
+    case DomDocProcessor::kInvalid:
+        return {QStringLiteral("2002"), QStringLiteral("Invalid session Field")};
+    case DomDocProcessor::kRecordMissing:
+        return {QStringLiteral("2003"), QStringLiteral("Requested session doesn't exist")};
+    case DomDocProcessor::kDeleteFailed:
+        return {QStringLiteral("2005"), QStringLiteral("Delete Error")};
+    default:
+        return kSessionsUnrecognised;
+    }
+}
+
+void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const SessionsFailure& failure,
+                          int result, const char* caller)
+{
+    QLOG(Log::Warning | Log::Scp) << caller << "- refused with result" << result << failure.code << failure.message;
+    connection->writeResponseString(kSessionsStatusBadRequest, sessionsHeaders(),
+                                    modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse, failure.code,
+                                                                     failure.message));
+}
+
+// A modifier for one request, with the application's fields and regional settings.
+struct SessionsModifier
+{
+    SessionsModifier()
+        : modifier(Singleton<QuorvelApp>::instance().fieldManager(),
+                   Singleton<QuorvelApp>::instance().regionalSettingsModel())
+    {
+    }
+    AnimalModifier modifier;
+};
+} // namespace
+
+HttpSessions::HttpSessions(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+HttpAccessRule HttpSessions::accessRule(const QByteArray& method, const QString& path) const
+{
+    if (method == "PUT")
+        return HttpAccessRule::needing(Role::EditProtectedData);
+    return ADSHandler::accessRule(method, path);
+}
+
+bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
+{
+    const QStringList parts = requestPath(connection).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    qint64 sessionId = -1;
+    if (parts.size() > 2)
+        return false; // another resource's form, such as /sessions/12/animals
+    if (parts.size() == 2) {
+        bool ok = false;
+        sessionId = parts.at(1).toLongLong(&ok, 10);
+        if (!ok) {
+            replyError(connection, kSessionsStatusNotFound, kCodeNotImplemented,
+                       QStringLiteral("ID in path is not valid"));
+            return true;
+        }
+    }
+    QString type;
+    if (getStringParam(connection, QStringLiteral("type"), type, false) && !type.isEmpty()
+        && type.toLower() != ADSDocument::kStandard) {
+        replyError(connection, kSessionsStatusNotImplemented, kCodeInvalidValue,
+                   QStringLiteral("Only the \"standard\" type is implemented"));
+        return true;
+    }
+    QDate fromDate;
+    QDate toDate;
+    qint64 fromId = -1;
+    qint64 toId = -1;
+    qint64 fromRecords = -1;
+    qint64 toRecords = -1;
+    bool count = false;
+    bool disablePagination = false;
+    QString invalid;
+    if (!getDateParam(connection, QStringLiteral("fromDate"), fromDate, false))
+        invalid = QStringLiteral("fromDate");
+    else if (!getDateParam(connection, QStringLiteral("toDate"), toDate, false))
+        invalid = QStringLiteral("toDate");
+    else if (!getLongLongParam(connection, QStringLiteral("fromId"), fromId, false))
+        invalid = QStringLiteral("fromId");
+    else if (!getLongLongParam(connection, QStringLiteral("toId"), toId, false))
+        invalid = QStringLiteral("toId");
+    else if (!getLongLongParam(connection, QStringLiteral("fromRecords"), fromRecords, false))
+        invalid = QStringLiteral("fromRecords");
+    else if (!getLongLongParam(connection, QStringLiteral("toRecords"), toRecords, false))
+        invalid = QStringLiteral("toRecords");
+    else if (!getBoolParam(connection, QStringLiteral("count"), count, false))
+        invalid = QStringLiteral("count");
+    else if (!getBoolParam(connection, QStringLiteral("disablePagination"), disablePagination, false))
+        invalid = QStringLiteral("disablePagination");
+    if (!invalid.isEmpty()) {
+        replyError(connection, kSessionsStatusBadRequest, kCodeInvalidValue, invalid + QStringLiteral(" is invalid"));
+        return true;
+    }
+
+    AnimalExporter exporter(-1);
+    exporter.setPaginationDisabled(disablePagination);
+    exporter.setSessionDateRange(fromDate, toDate);
+    exporter.setSessionIdRange(fromId, toId);
+    exporter.setRecords(fromRecords, toRecords);
+    exporter.setCountOnly(count);
+    exporter.setSessionId(sessionId);
+    exporter.setOutputAnimalInformation(sessionId != -1);
+    exporter.setPaginationSection(AnimalExporter::SessionsSection);
+    const QByteArray document = exporter.asXML().toUtf8();
+    if (exporter.m_maxRecordCountExceeded) {
+        // Never a part of the list: the client pages or disables the cap.
+        replyError(connection, kSessionsStatusServerError, kCodeInvalidValue, QStringLiteral("Response too large"));
+        return true;
+    }
+    connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), document);
+    return true;
+}
+
+bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    QDomDocument document;
+    const bool parsed = document.setContent(QString::fromUtf8(connection->requestContent()));
+    SessionsModifier made;
+    AnimalModifier& modifier = made.modifier;
+    if (!parsed) {
+        sessionsReplyFailure(connection, modifier, sessionsCreateFailure(DomDocProcessor::kInvalid),
+                             DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
+        return true;
+    }
+    QList<AVMap> records;
+    const int result = modifier.importSessionsFromXML(document, records);
+    if (result != DomDocProcessor::kSuccess) {
+        sessionsReplyFailure(connection, modifier, sessionsCreateFailure(result), result,
+                             "HttpSessions::handlePostRequest");
+        return true;
+    }
+    connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(), modifier.asXML());
+    return true;
+}
+
+bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
+{
+    QDomDocument document;
+    const bool parsed = document.setContent(connection->requestContent());
+    SessionsModifier made;
+    AnimalModifier& modifier = made.modifier;
+    if (!parsed) {
+        sessionsReplyFailure(connection, modifier, sessionsUpdateFailure(DomDocProcessor::kInvalid),
+                             DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
+        return true;
+    }
+    QList<AVMap> records;
+    const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
+    replyUpdateResult(connection, modifier, result, records.size());
+    return true;
+}
+
+bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
+{
+    QDomDocument document;
+    // An unreadable body leaves the document empty: the path names the session.
+    (void)document.setContent(connection->requestContent());
+    SessionsModifier made;
+    AnimalModifier& modifier = made.modifier;
+    QList<AVMap> records;
+    const int result = document.documentElement().tagName() == ADSDocument::kBody
+                           ? modifier.deleteSessionsFromXML(document, records)
+                           : modifier.deleteSessionsFromURL(requestPath(connection), records);
+    if (result != DomDocProcessor::kSuccess) {
+        sessionsReplyFailure(connection, modifier, sessionsDeleteFailure(result), result,
+                             "HttpSessions::handleDeleteRequest");
+        return true;
+    }
+    connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(),
+                                    modifier.writeOutSuccessResponse(ADSDocument::kSessionsResponse, records.size()));
+    return true;
+}
+
+void HttpSessions::replyUpdateResult(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+                                     int sessionCount)
+{
+    if (result != DomDocProcessor::kSuccess) {
+        sessionsReplyFailure(connection, modifier, sessionsUpdateFailure(result), result,
+                             "HttpSessions::replyUpdateResult");
+        return;
+    }
+    connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(),
+                                    modifier.writeOutSuccessResponse(ADSDocument::kSessionsResponse, sessionCount));
+}
+
+HttpMergeSessions::HttpMergeSessions(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+HttpAccessRule HttpMergeSessions::accessRule(const QByteArray& method, const QString& path) const
+{
+    if (method == "POST")
+        return HttpAccessRule::needing(Role::EditProtectedData);
+    return ADSHandler::accessRule(method, path);
+}
+
+bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    QDomDocument document;
+    // An unreadable body leaves an empty document, which the modifier refuses.
+    (void)document.setContent(connection->requestContent());
+    SessionsModifier made;
+    QList<AVMap> records;
+    const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
+    HttpSessions::replyUpdateResult(connection, made.modifier, result, records.size());
+    return true;
+}

@@ -1,0 +1,562 @@
+// QUORVEL_TEST_TIMEZONES
+// The animals and merge-animals resources over loopback, on a real database:
+// the URL check with its three outcomes, the query parameters, reading,
+// creating, overwriting, merging and deleting animals, the record cap and a
+// failed export, and who may do which while security is off and on.
+
+#include "resources_fixture.h"
+
+#include "../ads/ads_fixture.h"
+
+#include "logging/debuglogger.h"
+#include "security/passwordhash.h"
+#include "security/roletablemodel.h"
+#include "security/usermodel.h"
+#include "security/usertablemodel.h"
+#include "webapi/httpanimals.h"
+#include "webapi/httpmergeanimals.h"
+
+namespace {
+
+constexpr qint64 kAnimResDayMs = 24LL * 60 * 60 * 1000;
+constexpr qint64 kAnimResViewerRole = 61;
+constexpr qint64 kAnimResAdderRole = 62;
+constexpr qint64 kAnimResEditorRole = 63;
+const QString kAnimResPassword = QStringLiteral("Animals-pass-1");
+// The access control's clock for failed checks, moved on by the tests.
+qint64 g_animResNowMs = 0;
+
+const QList<QByteArray> kAnimResXmlHeaders{"Access-Control-Allow-Origin: *", "Content-Type: application/xml"};
+const QList<QByteArray> kAnimResCorsOnly{"Access-Control-Allow-Origin: *"};
+
+// Security switched by the test over the unit's users.
+class AnimResSecurity : public ISecurityManager
+{
+public:
+    explicit AnimResSecurity(IUsersModel* model)
+        : m_model(model)
+    {
+    }
+    bool isSecurityEnabled() override { return enabled; }
+    User currentUser() const override { return User(Role(-1, 0)); }
+    IUsersModel* model() const override { return m_model; }
+
+    bool enabled = false;
+
+private:
+    IUsersModel* m_model;
+};
+
+QByteArray animResDoc(const QByteArray& animals)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:animals>"
+        + animals + "</ads:animals></ads:body>";
+}
+
+// One posted animal of EID (empty: none), VID (empty: none) and breed.
+QByteArray animResAnimal(const QByteArray& eid, const QByteArray& vid = QByteArray(),
+                         const QByteArray& breed = QByteArray())
+{
+    QByteArray xml = "<ads:animal>";
+    if (!eid.isEmpty())
+        xml += "<ads:eid>" + eid + "</ads:eid>";
+    if (!vid.isEmpty())
+        xml += "<ads:tag>" + vid + "</ads:tag>";
+    if (!breed.isEmpty())
+        xml += "<ads:breed>" + breed + "</ads:breed>";
+    return xml + "</ads:animal>";
+}
+
+// What a reply says, in one line: the status, then either the listed
+// animals ("animals N: eid,eid"), the summary of a change ("succeeded N")
+// or the error's code and message.
+QString animResSummary(const ResReply& reply)
+{
+    const QString status = QString::number(reply.status);
+    const AdsTest::Node body = AdsTest::parse(QString::fromUtf8(reply.body));
+    const AdsTest::Node animals = body.child(QStringLiteral("ads:animals"));
+    if (!animals.isNull()) {
+        QStringList eids;
+        for (const AdsTest::Node& animal : animals.all(QStringLiteral("ads:animal")))
+            eids << animal.at(QStringLiteral("ads:animalId/ads:eid")).text;
+        return QStringLiteral("%1 animals %2: %3")
+            .arg(status, animals.attributes.value(QStringLiteral("count")), eids.join(QLatin1Char(',')));
+    }
+    for (const AdsTest::Node& response : body.children) {
+        if (response.name == QLatin1String("ads:header"))
+            continue;
+        const AdsTest::Node succeeded = response.at(QStringLiteral("ads:responseSummary/ads:numberSucceeded"));
+        if (!succeeded.isNull())
+            return QStringLiteral("%1 succeeded %2").arg(status, succeeded.text);
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(status, response.name, response.child(QStringLiteral("ads:returnCode")).text,
+                 response.child(QStringLiteral("ads:returnMessage")).text);
+    }
+    return status;
+}
+
+// The stored animals as "eid|vid|breed" in the order of their ids.
+QStringList animResStored()
+{
+    return AdsTest::Unit::column(QStringLiteral("SELECT ifnull(eid, 'NULL') || '|' || ifnull(vid, 'NULL') || '|' || "
+                                                "ifnull(breed, 'NULL') FROM AnimalTable ORDER BY animalid"));
+}
+
+const QStringList kAnimResAll{"AB 12|V1|Angus", "CD34|V2|NULL", "EF56|V3|NULL", "NULL|100%25|NULL"};
+
+} // namespace
+
+class TestAnimalsResource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void urlCheck_data();
+    void urlCheck();
+    void reads_data();
+    void reads();
+    void recordCapAndFailedExport();
+    void changes_data();
+    void changes();
+    void access_data();
+    void access();
+
+private:
+    void tearDown();
+    ResReply send(const QByteArray& method, QByteArray target, const QByteArray& body = QByteArray(),
+                  const QList<QByteArray>& headers = {});
+    qint64 addUser(const QString& name, qint64 roleId);
+
+    std::unique_ptr<AdsTest::Unit> m_unit;
+    RoleTableModel* m_roles = nullptr;
+    UserTableModel* m_users = nullptr;
+    std::unique_ptr<UserModel> m_userModel;
+    std::unique_ptr<AnimResSecurity> m_security;
+    std::unique_ptr<ResServer> m_server;
+    // The test function whose rows share the unit (they change nothing).
+    QString m_sharedBy;
+    qint64 m_first = -1;  // AB 12
+    qint64 m_second = -1; // CD34
+    qint64 m_session1 = -1; // a record of AB 12
+    qint64 m_session2 = -1; // a record of CD34
+};
+
+void TestAnimalsResource::tearDown()
+{
+    m_server.reset();
+    m_security.reset();
+    m_userModel.reset();
+    delete m_users;
+    delete m_roles;
+    m_users = nullptr;
+    m_roles = nullptr;
+    m_unit.reset();
+    m_sharedBy.clear();
+}
+
+void TestAnimalsResource::cleanupTestCase()
+{
+    tearDown();
+}
+
+qint64 TestAnimalsResource::addUser(const QString& name, qint64 roleId)
+{
+    User user = m_userModel->newUser();
+    user.setUserAccount(name, kAnimResPassword);
+    user.setRole(m_userModel->getRole(roleId));
+    return m_userModel->saveUser(user) ? user.userId() : -1;
+}
+
+// A fresh unit for every row of a function that changes the database; the
+// rows of the reading functions share one. Four animals, the last with a
+// "%" in its VID; two sessions with one record each.
+void TestAnimalsResource::init()
+{
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    g_animResNowMs += kAnimResDayMs;
+    if (m_unit && m_sharedBy == function)
+        return;
+    tearDown();
+    if (function == QLatin1String("urlCheck") || function == QLatin1String("reads"))
+        m_sharedBy = function;
+
+    PasswordHash::setCost({8, 1, 1});
+    m_unit = std::make_unique<AdsTest::Unit>();
+    QVERIFY(m_unit->isOpen());
+    m_first = m_unit->addAnimal({{"eid", "AB 12"}, {"vid", "V1"}, {"breed", "Angus"}});
+    m_second = m_unit->addAnimal({{"eid", "CD34"}, {"vid", "V2"}});
+    QVERIFY(m_unit->addAnimal({{"eid", "EF56"}, {"vid", "V3"}}) > 0);
+    QVERIFY(m_unit->addAnimal({{"vid", "100%25"}}) > 0);
+    m_session1 = m_unit->addSession(QStringLiteral("First"), QDate(2024, 5, 1), QStringLiteral("08:00:00"));
+    m_session2 = m_unit->addSession(QStringLiteral("Second"), QDate(2024, 5, 2), QStringLiteral("08:00:00"));
+    QVERIFY(m_unit->addRecord(m_first, m_session1, QDate(2024, 5, 1), QStringLiteral("08:10:00"), {{"weight", 310}}) > 0);
+    QVERIFY(m_unit->addRecord(m_second, m_session2, QDate(2024, 5, 2), QStringLiteral("08:10:00"), {{"weight", 320}})
+            > 0);
+    QCOMPARE(animResStored(), kAnimResAll);
+
+    QuorvelApp* app = m_unit->app();
+    m_roles = RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
+    m_users = UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
+    m_userModel = std::make_unique<UserModel>(m_users, m_roles);
+    const QList<QPair<qint64, quint32>> roles{
+        {kAnimResViewerRole, Role::NoPermission}, {kAnimResAdderRole, Role::AddData}, {kAnimResEditorRole, Role::EditData}};
+    for (const auto& role : roles)
+        QVERIFY(m_userModel->saveRole(Role(role.first, role.second)));
+    QVERIFY(addUser(QStringLiteral("Viewer"), kAnimResViewerRole) > 0);
+    QVERIFY(addUser(QStringLiteral("Adder"), kAnimResAdderRole) > 0);
+    QVERIFY(addUser(QStringLiteral("Editor"), kAnimResEditorRole) > 0);
+    // The built-in supervisor holds every data permission.
+    QVERIFY(addUser(QStringLiteral("Chief"), 50) > 0);
+
+    m_security = std::make_unique<AnimResSecurity>(m_userModel.get());
+    m_server = std::make_unique<ResServer>(m_security.get());
+    m_server->access().setThrottleClock([] { return g_animResNowMs; });
+    new HttpAnimals(m_server->chain());
+    new HttpMergeAnimals(m_server->chain());
+    m_server->close();
+    QVERIFY(m_server->isListening());
+}
+
+// "%S1", "%S2" and "%A1" in the target stand for the sessions and the first
+// animal's id.
+ResReply TestAnimalsResource::send(const QByteArray& method, QByteArray target, const QByteArray& body,
+                                   const QList<QByteArray>& headers)
+{
+    target.replace("%S1", QByteArray::number(m_session1))
+        .replace("%S2", QByteArray::number(m_session2))
+        .replace("%A1", QByteArray::number(m_first));
+    return resRequest(m_server->port(), method, target, body, headers);
+}
+
+void TestAnimalsResource::urlCheck_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QList<QByteArray>>("headers");
+
+    const QByteArray doc = animResDoc(animResAnimal("AB 12", QByteArray(), "Wagyu"));
+    const QString notEnough = QStringLiteral("400 ads:response 3000 Not enough parts to URL");
+    for (const QByteArray method : {"GET", "PUT", "POST", "DELETE"})
+        QTest::addRow("%s one part", method.constData())
+            << method << QByteArray("/animals/eid") << doc << notEnough << kAnimResXmlHeaders;
+    QTest::newRow("stem removed anywhere, letter case ignored")
+        << QByteArray("GET") << QByteArray("/animals/eid/ANIMALS7") << QByteArray() << notEnough << kAnimResXmlHeaders;
+    QTest::newRow("merge, one part") << QByteArray("POST") << QByteArray("/merge/animals/eid") << doc << notEnough
+                                     << kAnimResXmlHeaders;
+    QTest::newRow("three parts: declined, not found")
+        << QByteArray("GET") << QByteArray("/animals/eid/1/2") << QByteArray() << QStringLiteral("404")
+        << QList<QByteArray>();
+    const QString typeNotBuilt = QStringLiteral("501 ads:response 1001 requested type is not yet implemented");
+    QTest::newRow("alternate") << QByteArray("GET") << QByteArray("/animals/alternate/5") << QByteArray()
+                               << typeNotBuilt << kAnimResXmlHeaders;
+    QTest::newRow("regional, any case") << QByteArray("DELETE") << QByteArray("/animals/Regional/5") << QByteArray()
+                                        << typeNotBuilt << kAnimResXmlHeaders;
+    QTest::newRow("merge, regional") << QByteArray("POST") << QByteArray("/merge/animals/regional/5") << doc
+                                     << typeNotBuilt << kAnimResXmlHeaders;
+    QTest::newRow("POST on an animal")
+        << QByteArray("POST") << QByteArray("/animals/eid/5") << doc
+        << QStringLiteral("501 ads:response 1003 POST Request for /animals/eid/5 is not supported")
+        << kAnimResXmlHeaders;
+
+    const auto invalid = [](const char* name) {
+        return QStringLiteral("400 ads:response 1001 %1 is invalid").arg(QLatin1String(name));
+    };
+    QTest::newRow("count=maybe") << QByteArray("GET") << QByteArray("/animals?count=maybe") << QByteArray()
+                                 << invalid("count") << kAnimResXmlHeaders;
+    QTest::newRow("first invalid one answered")
+        << QByteArray("GET") << QByteArray("/animals?disablePagination=x&history=2&limit=no") << QByteArray()
+        << invalid("history") << kAnimResXmlHeaders;
+    QTest::newRow("fromRecords not whole") << QByteArray("GET") << QByteArray("/animals?fromRecords=1.5")
+                                           << QByteArray() << invalid("fromRecords") << kAnimResXmlHeaders;
+    QTest::newRow("toRecords") << QByteArray("GET") << QByteArray("/animals?toRecords=x") << QByteArray()
+                               << invalid("toRecords") << kAnimResXmlHeaders;
+    QTest::newRow("sessionId") << QByteArray("GET") << QByteArray("/animals?sessionId=one") << QByteArray()
+                               << invalid("sessionId") << kAnimResXmlHeaders;
+    QTest::newRow("invalid even for one animal")
+        << QByteArray("GET") << QByteArray("/animals/eid/CD34?disablePagination=maybe") << QByteArray()
+        << invalid("disablePagination") << kAnimResXmlHeaders;
+    QTest::newRow("limit=true") << QByteArray("GET") << QByteArray("/animals?limit=true") << QByteArray()
+                                << QStringLiteral("501 ads:response 1001 limit not implemented") << kAnimResXmlHeaders;
+    const QString unknownId = QStringLiteral("400 ads:response 1001 id is unknown");
+    QTest::newRow("animalid not a number") << QByteArray("GET") << QByteArray("/animals/animalid/abc") << QByteArray()
+                                           << unknownId << kAnimResXmlHeaders;
+    QTest::newRow("no such EID") << QByteArray("GET") << QByteArray("/animals/eid/NOPE") << QByteArray() << unknownId
+                                 << kAnimResXmlHeaders;
+    QTest::newRow("not an ID type") << QByteArray("GET") << QByteArray("/animals/breed/Angus") << QByteArray()
+                                    << unknownId << kAnimResXmlHeaders;
+
+    const QString missing = QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist");
+    const QString invalidField = QStringLiteral("400 ads:animalsResponse 3002 Invalid Animal Field");
+    QTest::newRow("PUT, empty body") << QByteArray("PUT") << QByteArray("/animals") << QByteArray() << invalidField
+                                     << kAnimResXmlHeaders;
+    QTest::newRow("POST, not XML") << QByteArray("POST") << QByteArray("/animals") << QByteArray("<ads:body>")
+                                   << invalidField << kAnimResXmlHeaders;
+    QTest::newRow("DELETE all, empty body") << QByteArray("DELETE") << QByteArray("/animals") << QByteArray()
+                                            << invalidField << kAnimResXmlHeaders;
+    QTest::newRow("PUT, no such animal in the path")
+        << QByteArray("PUT") << QByteArray("/animals/eid/NOPE") << doc << missing << kAnimResXmlHeaders;
+    QTest::newRow("DELETE, no such animal in the path")
+        << QByteArray("DELETE") << QByteArray("/animals/vid/V9") << QByteArray() << missing << kAnimResXmlHeaders;
+    QTest::newRow("merge, no such animal in the path")
+        << QByteArray("POST") << QByteArray("/merge/animals/eid/NOPE") << doc << missing << kAnimResXmlHeaders;
+    QTest::newRow("merge, not XML") << QByteArray("POST") << QByteArray("/merge/animals") << QByteArray("eid=AB 12")
+                                    << invalidField << kAnimResXmlHeaders;
+    QTest::newRow("merge, unknown animal")
+        << QByteArray("POST") << QByteArray("/merge/animals") << animResDoc(animResAnimal("ZZ9", "", "Wagyu"))
+        << missing << kAnimResXmlHeaders;
+    QTest::newRow("merge, EID and VID of two animals")
+        << QByteArray("POST") << QByteArray("/merge/animals") << animResDoc(animResAnimal("AB 12", "V2", "Wagyu"))
+        << invalidField << kAnimResXmlHeaders;
+    QTest::newRow("PUT without an ID field")
+        << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("", "", "Wagyu"))
+        << QStringLiteral("400 ads:animalsResponse 3002 Must contain an ID field") << kAnimResXmlHeaders;
+    for (const QByteArray method : {"GET", "PUT", "DELETE"})
+        QTest::addRow("merge, %s not offered", method.constData())
+            << method << QByteArray("/merge/animals") << QByteArray()
+            << QStringLiteral("501 ads:response 1004 %1 Request for /merge/animals not implemented")
+                   .arg(QString::fromLatin1(method))
+            << kAnimResCorsOnly;
+}
+
+// Requests that the URL check, a parameter or the modifier refuses: the
+// reply, its header lines, and no animal changed.
+void TestAnimalsResource::urlCheck()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, summary);
+    QFETCH(QList<QByteArray>, headers);
+    const ResReply reply = send(method, target, body);
+    QCOMPARE(animResSummary(reply), summary);
+    if (reply.status != 404)
+        QCOMPARE(reply.ownHeaders(), headers);
+    QCOMPARE(animResStored(), kAnimResAll);
+}
+
+void TestAnimalsResource::reads_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("sessions");
+
+    const QString all = QStringLiteral("200 animals 4: AB 12,CD34,EF56,");
+    QTest::newRow("all") << QByteArray("/animals") << all << QStringList();
+    QTest::newRow("all, trailing slash") << QByteArray("/animals/") << all << QStringList();
+    QTest::newRow("limit=false, empty count") << QByteArray("/animals?limit=false&count=") << all << QStringList();
+    QTest::newRow("percent-decoded value") << QByteArray("/animals/eid/AB%2012")
+                                           << QStringLiteral("200 animals 1: AB 12") << QStringList();
+    QTest::newRow("ID type in capitals") << QByteArray("/animals/EID/AB%2012")
+                                         << QStringLiteral("200 animals 1: AB 12") << QStringList();
+    // Decoded once, by the server: "%25" is a "%" of the value itself.
+    QTest::newRow("value holding a percent sign")
+        << QByteArray("/animals/vid/100%2525") << QStringLiteral("200 animals 1: ") << QStringList();
+    QTest::newRow("by row id") << QByteArray("/animals/animalid/%A1") << QStringLiteral("200 animals 1: AB 12")
+                               << QStringList();
+    QTest::newRow("paging and session ignored for one animal")
+        << QByteArray("/animals/eid/AB%2012?sessionId=%S2&fromRecords=3&count=1")
+        << QStringLiteral("200 animals 1: AB 12") << QStringList();
+    QTest::newRow("one animal with history") << QByteArray("/animals/eid/CD34?history=YES")
+                                             << QStringLiteral("200 animals 1: CD34") << QStringList{"Second"};
+    QTest::newRow("a session's animals") << QByteArray("/animals?sessionId=%S2")
+                                         << QStringLiteral("200 animals 1: CD34") << QStringList();
+    QTest::newRow("a page") << QByteArray("/animals?fromRecords=1&toRecords=2")
+                            << QStringLiteral("200 animals 2: CD34,EF56") << QStringList();
+    QTest::newRow("count only") << QByteArray("/animals?count=YES") << QStringLiteral("200 animals 4: ")
+                                << QStringList();
+    QTest::newRow("history=1") << QByteArray("/animals?history=1&fromRecords=0&toRecords=0")
+                               << QStringLiteral("200 animals 1: AB 12") << QStringList{"Second", "First"};
+}
+
+void TestAnimalsResource::reads()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, sessions);
+    const ResReply reply = send("GET", target);
+    QCOMPARE(animResSummary(reply), summary);
+    QCOMPARE(reply.ownHeaders(), kAnimResXmlHeaders);
+    QVERIFY(reply.body.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    QStringList names;
+    const AdsTest::Node body = AdsTest::parse(QString::fromUtf8(reply.body));
+    for (const AdsTest::Node& session : body.at(QStringLiteral("ads:sessions")).all(QStringLiteral("ads:session")))
+        names << session.child(QStringLiteral("ads:name")).text;
+    QCOMPARE(names, sessions);
+}
+
+// Past the cap the list is refused unless paging is off; an export whose
+// statement fails is no answer either.
+void TestAnimalsResource::recordCapAndFailedExport()
+{
+    QCOMPARE(m_unit->addBareAnimals(997).size(), 997);
+    QCOMPARE(animResSummary(send("GET", "/animals?count=true")), QStringLiteral("200 animals 1001: "));
+    const ResReply tooLarge = send("GET", "/animals");
+    QCOMPARE(animResSummary(tooLarge), QStringLiteral("500 ads:response 1001 Response too large"));
+    QCOMPARE(tooLarge.ownHeaders(), kAnimResXmlHeaders);
+    QVERIFY(send("GET", "/animals?disablePagination=true").body.contains("<ads:animals count=\"1001\">"));
+    QCOMPARE(animResSummary(send("GET", "/animals?fromRecords=0&toRecords=999")).left(21),
+             QStringLiteral("200 animals 1000: AB "));
+
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("ALTER TABLE WeightTable RENAME TO WeightTableAway")));
+    const ResReply failed = send("GET", "/animals?sessionId=%S1");
+    QCOMPARE(animResSummary(failed), QStringLiteral("500 ads:response 1001 Unable to read the animals"));
+    QCOMPARE(failed.ownHeaders(), kAnimResXmlHeaders);
+}
+
+void TestAnimalsResource::changes_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList all = kAnimResAll;
+    const auto replaced = [&all](int index, const QString& row) {
+        QStringList rows = all;
+        rows[index] = row;
+        return rows;
+    };
+    const auto without = [&all](const QList<int>& indexes) {
+        QStringList rows;
+        for (int i = 0; i < all.size(); ++i) {
+            if (!indexes.contains(i))
+                rows << all.at(i);
+        }
+        return rows;
+    };
+
+    QTest::newRow("create two")
+        << QByteArray("POST") << QByteArray("/animals")
+        << animResDoc(animResAnimal("N1", "", "Hereford") + animResAnimal("N2", "W2"))
+        << QStringLiteral("200 animals 2: N1,N2") << (all + QStringList{"N1|NULL|Hereford", "N2|W2|NULL"});
+    QTest::newRow("create a stored EID")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("ab 12"))
+        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=ab 12) already exists") << all;
+    QTest::newRow("create the same EID twice")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("N1") + animResAnimal("n1"))
+        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=n1) has a non-unique id field") << all;
+    QTest::newRow("create without an ID field")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("", "", "Angus"))
+        << QStringLiteral("400 ads:animalsResponse 3002 Must contain an ID field") << all;
+
+    QTest::newRow("overwrite resets the other columns")
+        << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("AB 12", "", "Wagyu"))
+        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|NULL|Wagyu");
+    QTest::newRow("overwrite on an animal path, other animals posted")
+        << QByteArray("PUT") << QByteArray("/animals/eid/AB%2012")
+        << animResDoc(animResAnimal("CD34", "", "Wagyu") + animResAnimal("EF56", "", "Wagyu"))
+        << QStringLiteral("200 succeeded 0") << all;
+    QTest::newRow("overwrite an unknown animal")
+        << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("ZZ9", "", "Wagyu"))
+        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all;
+
+    QTest::newRow("merge two by EID keeps other columns")
+        << QByteArray("POST") << QByteArray("/merge/animals")
+        << animResDoc(animResAnimal("AB 12", "", "Wagyu") + animResAnimal("CD34", "", "Jersey"))
+        << QStringLiteral("200 succeeded 2")
+        << QStringList{"AB 12|V1|Wagyu", "CD34|V2|Jersey", all.at(2), all.at(3)};
+    QTest::newRow("merge on an animal path: only its records")
+        << QByteArray("POST") << QByteArray("/merge/animals/eid/ab%2012")
+        << animResDoc(animResAnimal("AB 12", "", "Wagyu") + animResAnimal("CD34", "", "Jersey"))
+        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|V1|Wagyu");
+    QTest::newRow("merge on an animal path without its records")
+        << QByteArray("POST") << QByteArray("/merge/animals/vid/V1") << animResDoc(animResAnimal("CD34", "", "Jersey"))
+        << QStringLiteral("200 succeeded 0") << all;
+    QTest::newRow("merge on a row id path: nothing passes")
+        << QByteArray("POST") << QByteArray("/merge/animals/animalid/%A1")
+        << animResDoc(animResAnimal("AB 12", "", "Wagyu")) << QStringLiteral("200 succeeded 0") << all;
+
+    QTest::newRow("delete the path's animal")
+        << QByteArray("DELETE") << QByteArray("/animals/eid/AB%2012") << QByteArray()
+        << QStringLiteral("200 succeeded 1") << without({0});
+    QTest::newRow("delete the path's animal, body not XML")
+        << QByteArray("DELETE") << QByteArray("/animals/vid/100%2525") << QByteArray("<nothing")
+        << QStringLiteral("200 succeeded 1") << without({3});
+    QTest::newRow("delete on an animal path: the document's animals")
+        << QByteArray("DELETE") << QByteArray("/animals/eid/AB%2012")
+        << animResDoc(animResAnimal("CD34") + animResAnimal("", "V3")) << QStringLiteral("200 succeeded 2")
+        << without({1, 2});
+    QTest::newRow("delete by document") << QByteArray("DELETE") << QByteArray("/animals")
+                                        << animResDoc(animResAnimal("CD34")) << QStringLiteral("200 succeeded 1")
+                                        << without({1});
+    QTest::newRow("delete by document, one unknown: none")
+        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResAnimal("CD34") + animResAnimal("ZZ9"))
+        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all;
+}
+
+void TestAnimalsResource::changes()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, stored);
+    const ResReply reply = send(method, target, body);
+    QCOMPARE(animResSummary(reply), summary);
+    QCOMPARE(reply.ownHeaders(), kAnimResXmlHeaders);
+    QCOMPARE(animResStored(), stored);
+}
+
+void TestAnimalsResource::access_data()
+{
+    QTest::addColumn<bool>("security");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    // A read, a creation, an overwrite, a merge and a deletion; the changes
+    // carry no document, so that an admitted one answers 400 and changes
+    // nothing.
+    QTest::addColumn<QList<int>>("statuses");
+
+    const QList<int> admitted{200, 400, 400, 400, 400};
+    for (const bool security : {false, true}) {
+        const QByteArray state = security ? "on, " : "off, ";
+        const QList<int> refused{401, 401, 401, 401, 401};
+        QTest::newRow(state + "no credentials") << security << QString() << QString() << (security ? refused : admitted);
+        QTest::newRow(state + "wrong password")
+            << security << QStringLiteral("Chief") << QStringLiteral("guess") << (security ? refused : admitted);
+        QTest::newRow(state + "no permission") << security << QStringLiteral("Viewer") << kAnimResPassword
+                                               << (security ? QList<int>{200, 403, 403, 403, 403} : admitted);
+        QTest::newRow(state + "may add only") << security << QStringLiteral("Adder") << kAnimResPassword
+                                              << (security ? QList<int>{200, 400, 403, 403, 403} : admitted);
+        QTest::newRow(state + "may edit only") << security << QStringLiteral("editor") << kAnimResPassword
+                                               << (security ? QList<int>{200, 403, 400, 400, 403} : admitted);
+        QTest::newRow(state + "may add, edit and delete")
+            << security << QStringLiteral("Chief") << kAnimResPassword << admitted;
+    }
+}
+
+void TestAnimalsResource::access()
+{
+    QFETCH(bool, security);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QList<int>, statuses);
+    m_security->enabled = security;
+    const QList<QByteArray> headers =
+        user.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{resBasic(user, password)};
+    const QList<QPair<QByteArray, QByteArray>> requests{{"GET", "/animals/eid/CD34"},
+                                                        {"POST", "/animals"},
+                                                        {"PUT", "/animals"},
+                                                        {"POST", "/merge/animals"},
+                                                        {"DELETE", "/animals"}};
+    QList<int> got;
+    for (const auto& request : requests) {
+        const ResReply reply = send(request.first, request.second, QByteArray(), headers);
+        got << reply.status;
+        if (reply.status == 401)
+            QCOMPARE(reply.header("WWW-Authenticate"), QByteArray("Basic realm=\"Quorvel\""));
+        // Failures of one row may not add up to a delay.
+        g_animResNowMs += kAnimResDayMs;
+    }
+    QCOMPARE(got, statuses);
+    QCOMPARE(animResStored(), kAnimResAll);
+}
+
+QTEST_GUILESS_MAIN(TestAnimalsResource)
+#include "tst_animalsresource.moc"
