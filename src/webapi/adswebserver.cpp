@@ -16,12 +16,17 @@
 #include "webapi/httpapplicationversion.h"
 #include "webapi/httpdemomode.h"
 #include "webapi/httpfavouriteslisting.h"
+#include "webapi/httpfieldorder.h"
 #include "webapi/httphandler404.h"
 #include "webapi/httpheartbeat.h"
 #include "webapi/httpmergeanimals.h"
+#include "webapi/httpmergetraits.h"
+#include "webapi/httpmergetreatments.h"
 #include "webapi/httpsessions.h"
 #include "webapi/httpsettings.h"
 #include "webapi/httptelemetry.h"
+#include "webapi/httptraits.h"
+#include "webapi/httptreatments.h"
 #include "webapi/httpusers.h"
 #include "webapi/httpweighscaleevents.h"
 
@@ -81,18 +86,18 @@ void ADSWebServer::createHandlerChain()
     m_chain = new Pillow::HttpHandlerStack(m_server);
     new Pillow::HttpHandlerLog(m_chain, Pillow::HttpHandlerLog::Trace);
     new HttpSessions(m_chain);
-    // HttpTreatments "/treatments": not built yet
+    new HttpTreatments(m_chain);
     new HttpAnimals(m_chain);
-    // HttpTraits "/traits": not built yet
+    new HttpTraits(m_chain);
     new HttpSettings(m_chain);
     new HttpApplicationVersion(m_chain);
     new HttpApplicationRestart(m_services.powerSavings, m_chain);
     new HttpFavouritesListing(m_chain);
     new HttpMergeAnimals(m_chain);
     new HttpMergeSessions(m_chain);
-    // HttpMergeTreatments "/merge/treatments": not built yet
-    // HttpMergeTraits "/merge/traits": not built yet
-    // HttpFieldOrder "/fieldorder": not built yet
+    new HttpMergeTreatments(m_chain);
+    new HttpMergeTraits(m_chain);
+    new HttpFieldOrder(m_chain);
     auto* heartbeat = new HttpHeartbeat(m_chain);
     HttpDemoMode::createInChain(m_chain, m_services.powerSavings);
     new HttpTelemetry(m_chain);

@@ -1,0 +1,38 @@
+#include "webapi/httpmergetreatments.h"
+
+#include "ads/adsdocument.h"
+#include "ads/treatmentmodifier.h"
+#include "quorvelapp.h"
+#include "security/role.h"
+#include "webapi/httptreatments.h"
+
+#include <QDomDocument>
+
+HttpMergeTreatments::HttpMergeTreatments(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+HttpAccessRule HttpMergeTreatments::accessRule(const QByteArray& method, const QString& path) const
+{
+    if (method == "POST")
+        return HttpAccessRule::needing(Role::ChangeSetup);
+    return ADSHandler::accessRule(method, path);
+}
+
+bool HttpMergeTreatments::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    TreatmentModifier modifier(Singleton<QuorvelApp>::instance().drugManager());
+    modifier.m_overwrite = false;
+    // A body that is no document becomes an empty one, which the modifier
+    // refuses as invalid.
+    QDomDocument document;
+    if (!ADSDocument::parsePostedBody(connection->requestContent(), &document))
+        document = QDomDocument();
+    QList<AVMap> records;
+    const int result = modifier.processUpdateRequest(requestPath(connection), document, records);
+    QByteArray reply;
+    const int status = HttpTreatments::updateReply(modifier, result, records.size(), reply);
+    connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
+    return true;
+}

@@ -1,0 +1,200 @@
+#include "webapi/httptreatments.h"
+
+#include "ads/adsdocument.h"
+#include "ads/domdocprocessor.h"
+#include "ads/treatmentexporter.h"
+#include "ads/treatmentmodifier.h"
+#include "drugs/drugattributetablemodel.h"
+#include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "quorvelapp.h"
+#include "security/role.h"
+
+#include <QDomDocument>
+#include <QStringList>
+
+namespace {
+constexpr int kTreatmentsOkStatus = 200;
+constexpr int kTreatmentsBadRequestStatus = 400;
+constexpr int kTreatmentsServerErrorStatus = 500;
+
+const QString kTreatmentsInvalidCode = QStringLiteral("5002");
+const QString kTreatmentsInvalidMessage = QStringLiteral("Invalid field.");
+const QString kTreatmentsMissingCode = QStringLiteral("5006");
+const QString kTreatmentsMissingMessage = QStringLiteral("Treatment doesn't exist.");
+const QString kTreatmentsUnrecognisedCode = QStringLiteral("5099");
+const QString kTreatmentsUnrecognisedMessage = QStringLiteral("Unrecognised error");
+
+IDrugManager* treatmentsDrugManager()
+{
+    return Singleton<QuorvelApp>::instance().drugManager();
+}
+} // namespace
+
+HttpTreatments::HttpTreatments(QObject* parent)
+    : ADSHandler(parent)
+{
+}
+
+HttpAccessRule HttpTreatments::accessRule(const QByteArray& method, const QString& path) const
+{
+    if (method == "POST" || method == "PUT")
+        return HttpAccessRule::needing(Role::ChangeSetup);
+    return ADSHandler::accessRule(method, path);
+}
+
+QByteArray HttpTreatments::treatmentsFailure(TreatmentModifier& modifier, const QString& code,
+                                             const QString& message)
+{
+    QLOG(Log::Warning | Log::Scp) << "HttpTreatments - refused:" << code << message;
+    return modifier.writeOutFailureResponse(ADSDocument::kTreatmentsResponse, code, message).toUtf8();
+}
+
+int HttpTreatments::updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply)
+{
+    switch (result) {
+    case DomDocProcessor::kSuccess:
+        reply = modifier.writeOutSuccessResponse(ADSDocument::kTreatmentsResponse, count).toUtf8();
+        return kTreatmentsOkStatus;
+    case DomDocProcessor::kRecordExists:
+        reply = treatmentsFailure(modifier, QStringLiteral("5001"), QStringLiteral("Drug name already exists."));
+        break;
+    case DomDocProcessor::kInvalid:
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+        break;
+    case DomDocProcessor::kUpdateFailed:
+        reply = treatmentsFailure(modifier, QStringLiteral("5004"), QStringLiteral("Treatment update error."));
+        break;
+    case DomDocProcessor::kRecordMissing:
+        reply = treatmentsFailure(modifier, kTreatmentsMissingCode, kTreatmentsMissingMessage);
+        break;
+    default:
+        reply = treatmentsFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage);
+        break;
+    }
+    return kTreatmentsBadRequestStatus;
+}
+
+bool HttpTreatments::handleGetRequest(Pillow::HttpConnection* connection)
+{
+    // Only the catalogue itself: "/treatments/{type}" goes on down the chain.
+    if (requestPath(connection).split(QLatin1Char('/'), Qt::SkipEmptyParts).size() != 1)
+        return false;
+    bool countOnly = false;
+    if (!getBoolParam(connection, QStringLiteral("count"), countOnly, false)) {
+        replyError(connection, kTreatmentsBadRequestStatus, kCodeInvalidValue, QStringLiteral("count is invalid"));
+        return true;
+    }
+    TreatmentExporter exporter(treatmentsDrugManager(), Singleton<QuorvelApp>::instance().regionalSettingsModel());
+    exporter.m_countOnly = countOnly;
+    const QByteArray document = exporter.asXML().toUtf8();
+    if (exporter.statementFailed()) {
+        QLOG(Log::Error | Log::Scp) << "HttpTreatments::handleGetRequest - the catalogue could not be read";
+        replyError(connection, kTreatmentsServerErrorStatus, kCodeInvalidValue,
+                   QStringLiteral("Unable to read the data"));
+        return true;
+    }
+    connection->writeResponse(kTreatmentsOkStatus, {kCorsHeader, kXmlContentHeader}, document);
+    return true;
+}
+
+bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
+{
+    QByteArray reply;
+    const int status =
+        _handlePostRequest(treatmentsDrugManager(), Singleton<QuorvelApp>::instance().regionalSettingsModel(),
+                           requestPath(connection), connection->requestContent(), reply);
+    connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
+    return true;
+}
+
+int HttpTreatments::_handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
+                                       const QString& path, const QByteArray& content, QByteArray& reply)
+{
+    Q_UNUSED(path)
+    TreatmentModifier modifier(drugManager);
+    QDomDocument document;
+    if (!ADSDocument::parsePostedBody(content, &document)) {
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+        return kTreatmentsBadRequestStatus;
+    }
+    QList<AVMap> records;
+    const int result = modifier.processPostRequest(QString(), document, records);
+    switch (result) {
+    case DomDocProcessor::kSuccess: {
+        // The drugs just created, by their names.
+        QStringList names;
+        for (const AVMap& record : qAsConst(records)) {
+            const auto name = record.constFind(DrugAttributeTableModel::kNameColumnName);
+            if (name != record.cend())
+                names << name.value().toString();
+        }
+        TreatmentExporter exporter(drugManager, regionalSettings);
+        exporter.setTreatmentNames(names);
+        reply = exporter.asXML().toUtf8();
+        return kTreatmentsOkStatus;
+    }
+    case DomDocProcessor::kRecordExists:
+        reply = treatmentsFailure(modifier, QStringLiteral("5001"), QStringLiteral("Treatment already exists."));
+        break;
+    case DomDocProcessor::kInvalid:
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+        break;
+    case DomDocProcessor::kCreateFailed:
+        reply = treatmentsFailure(modifier, QStringLiteral("5003"), QStringLiteral("Treatment create error."));
+        break;
+    default:
+        reply = treatmentsFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage);
+        break;
+    }
+    return kTreatmentsBadRequestStatus;
+}
+
+bool HttpTreatments::handlePutRequest(Pillow::HttpConnection* connection)
+{
+    TreatmentModifier modifier(treatmentsDrugManager());
+    QDomDocument document;
+    QByteArray reply;
+    int status = kTreatmentsBadRequestStatus;
+    if (!ADSDocument::parsePostedBody(connection->requestContent(), &document)) {
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+    } else {
+        modifier.m_overwrite = true;
+        QList<AVMap> records;
+        const int result = modifier.processUpdateRequest(requestPath(connection), document, records);
+        status = updateReply(modifier, result, records.size(), reply);
+    }
+    connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
+    return true;
+}
+
+bool HttpTreatments::handleDeleteRequest(Pillow::HttpConnection* connection)
+{
+    TreatmentModifier modifier(treatmentsDrugManager());
+    modifier.m_overwrite = true;
+    QDomDocument document;
+    // Without a document the type in the path names the drugs.
+    if (!ADSDocument::parsePostedBody(connection->requestContent(), &document))
+        document = QDomDocument();
+    QList<AVMap> records;
+    const int result = modifier.processDeleteRequest(requestPath(connection), document, records);
+    QByteArray reply;
+    int status = kTreatmentsBadRequestStatus;
+    switch (result) {
+    case DomDocProcessor::kSuccess:
+        reply = modifier.writeOutSuccessResponse(ADSDocument::kTreatmentsResponse, records.size()).toUtf8();
+        status = kTreatmentsOkStatus;
+        break;
+    case DomDocProcessor::kInvalid:
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+        break;
+    case DomDocProcessor::kRecordMissing:
+        reply = treatmentsFailure(modifier, kTreatmentsMissingCode, kTreatmentsMissingMessage);
+        break;
+    default:
+        reply = treatmentsFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage);
+        break;
+    }
+    connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
+    return true;
+}

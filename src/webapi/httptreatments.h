@@ -1,0 +1,40 @@
+#pragma once
+
+#include "webapi/adshandler.h"
+
+#include <QByteArray>
+#include <QString>
+
+class IDrugManager;
+class IRegionalSettingsModel;
+class TreatmentModifier;
+
+// "/treatments": GET lists the drug catalogue (deleted drugs included), POST
+// creates drugs and answers them, PUT overwrites their definitions and DELETE
+// marks them deleted, by the posted document or every drug of the type in the
+// path. Every reply is XML with the CORS and content-type lines.
+class HttpTreatments : public ADSHandler
+{
+    Q_OBJECT
+
+public:
+    explicit HttpTreatments(QObject* parent);
+
+    QString requestPathStem() const override { return QStringLiteral("/treatments"); }
+    bool handleGetRequest(Pillow::HttpConnection* connection) override;
+    bool handlePutRequest(Pillow::HttpConnection* connection) override;
+    bool handlePostRequest(Pillow::HttpConnection* connection) override;
+    bool handleDeleteRequest(Pillow::HttpConnection* connection) override;
+    // Creating and changing drugs is setup work; deleting needs DeleteData.
+    HttpAccessRule accessRule(const QByteArray& method, const QString& path) const override;
+
+    // Replies of the drug changes, shared with the merge resource.
+    static QByteArray treatmentsFailure(TreatmentModifier& modifier, const QString& code, const QString& message);
+    // The update's reply by the modifier's result (PUT and merge).
+    static int updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply);
+
+    // Creates the drugs of the posted document; fills reply and returns the
+    // HTTP status. The path is not used.
+    virtual int _handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
+                                   const QString& path, const QByteArray& content, QByteArray& reply);
+};
