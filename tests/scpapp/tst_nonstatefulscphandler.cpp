@@ -104,6 +104,8 @@ void TestNonStatefulScpHandler::cleanupTestCase()
 {
     ScpModel::exceptionMessagesEnabled = false;
     ScpModel::acknowledgeEnabled = false;
+    for (NonStatefulTestGadget* gadget : qAsConst(m_gadgets))
+        INamingService::instance()->unbind(gadget);
     m_wired.reset();
     m_gadget.reset();
     m_server.reset();

@@ -12,6 +12,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "platform/boardpaths.h"
 #include "scp/scpmodel.h"
 #include "statefulscp/restrequester.h"

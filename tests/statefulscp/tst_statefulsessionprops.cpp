@@ -45,6 +45,18 @@ PropsHandler propsHandlerOf(const QString& name)
         return &StatefulSCPHandler::FPNRHandler;
     if (name == QLatin1String("SSDF"))
         return &StatefulSCPHandler::SSDFHandler;
+    if (name == QLatin1String("SLFL"))
+        return &StatefulSCPHandler::SLFLHandler;
+    if (name == QLatin1String("SLFT"))
+        return &StatefulSCPHandler::SLFTHandler;
+    if (name == QLatin1String("SLFI"))
+        return &StatefulSCPHandler::SLFIHandler;
+    if (name == QLatin1String("SFFL"))
+        return &StatefulSCPHandler::SFFLHandler;
+    if (name == QLatin1String("SOCU"))
+        return &StatefulSCPHandler::SOCUHandler;
+    if (name == QLatin1String("FU"))
+        return &StatefulSCPHandler::FUHandler;
     return &StatefulSCPHandler::SPRPHandler;
 }
 
@@ -138,6 +150,16 @@ void TestStatefulSessionProps::refusals_data()
     QTest::newRow("SSDF extra") << "SSDF" << "1" << 19;
     QTest::newRow("SPRP out of range") << "SPRP" << "9" << 249;
     QTest::newRow("SPRP negative") << "SPRP" << "-1" << 249;
+    // Field definitions: the parameter is checked before anything is read.
+    QTest::newRow("SLFL missing") << "SLFL" << "" << 18;
+    QTest::newRow("SLFL three parts") << "SLFL" << "1,a,b" << 16;
+    QTest::newRow("SLFL not a number") << "SLFL" << "x" << 16;
+    QTest::newRow("SLFL field 8") << "SLFL" << "8" << 249;
+    QTest::newRow("SLFL field -1") << "SLFL" << "-1" << 249;
+    QTest::newRow("SLFT type not a number") << "SLFT" << "4,x" << 16;
+    QTest::newRow("SLFT type 6") << "SLFT" << "4,6" << 249;
+    QTest::newRow("SLFT type 0") << "SLFT" << "4,0" << 249;
+    QTest::newRow("SLFI flag 2") << "SLFI" << "1,2" << 16;
 }
 
 void TestStatefulSessionProps::refusals()
