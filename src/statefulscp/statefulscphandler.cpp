@@ -605,6 +605,8 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_FFHandler(const QString& parameters,
         return ScpModel::SCP_OK;
     }
     ADSSessionUpdatePayload payload;
+    // A new session without records: an empty animal would be refused.
+    payload.m_includeAnimalSessionData = false;
     payload.updateValue(kStatefulTagInternalId, QString::number(id));
     payload.updateValue(kStatefulTagName, CurrentSessionModel::kDefaultNewSessionNameStartStr()
                                               + QStringLiteral("%1").arg(id, kStatefulSessionNameDigits, 10,

@@ -207,6 +207,8 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_FPXXHandler(FPVariant variant, const
     if (parts.size() == 2) {
         const QString text = parts.at(1);
         ADSSessionUpdatePayload payload;
+        // Only the session's own properties: no animal goes with them.
+        payload.m_includeAnimalSessionData = false;
         payload.updateValue(kUploadTagInternalId, QString::number(id));
         switch (variant) {
         case FPNA:

@@ -3,7 +3,7 @@
 // command (SSDF) and the primary field (SPRP) of the stateful command set,
 // on the program's web API on a free loopback port and a real database.
 
-#include "../database/startup_fixture.h"
+#include "../weighingscreen/weighingscreen_fixture.h"
 
 #include "database/sessiontablemodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -11,6 +11,8 @@
 #include "statefulscp/restrequester.h"
 #include "statefulscp/statefulscphandler.h"
 #include "webapi/adswebserver.h"
+
+#include "testsql.h"
 
 #include <QtTest>
 
@@ -85,36 +87,35 @@ private slots:
 private:
     static QVariant sessionColumn(const QString& column, qint64 id)
     {
-        return StartupFixture::value(
+        return TestSql::value(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                 .arg(column, Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
             {id});
     }
 
-    std::unique_ptr<StartupFixture> m_fixture;
+    static RegionalSettingsModel* regional() { return Singleton<QuorvelApp>::instance().regionalSettingsModel(); }
+
+    WeighingScreenFixture m_fixture;
     std::unique_ptr<ADSWebServer> m_server;
 };
 
 void TestStatefulSessionProps::initTestCase()
 {
-    m_fixture = std::make_unique<StartupFixture>();
-    QVERIFY(m_fixture->isOpen());
-    m_fixture->start();
-    ADSWebServer::Services services;
-    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
-    m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, services);
+    QVERIFY(m_fixture.start(false));
+    // Security off: no security manager.
+    m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, ADSWebServer::Services());
     QVERIFY(m_server->isListening());
     StatefulSCPHandler::instance()->requester()->setPort(m_server->serverPort());
-    // Sessions 1 to 4, with records in session 4.
-    for (int name = 1; name <= 4; ++name) {
-        QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+    // The start-up made session 1; sessions 2 to 4 follow, with records in 4.
+    for (int name = 2; name <= 4; ++name) {
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
                                          .arg(Database::kSessionTableName, SessionTableModel::kSessionNameColumnName),
                                      {QStringLiteral("Run %1").arg(name)}));
     }
     for (const char* vid : {"P1", "P2"}) {
-        QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"),
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"),
                                      {QString::fromLatin1(vid)}));
-        QVERIFY(StartupFixture::exec(
+        QVERIFY(TestSql::exec(
             QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, weight) "
                            "VALUES (4, (SELECT animalid FROM AnimalTable WHERE vid = ?), 100.5)"),
             {QString::fromLatin1(vid)}));
@@ -125,12 +126,12 @@ void TestStatefulSessionProps::cleanupTestCase()
 {
     delete StatefulSCPHandler::instance();
     m_server.reset();
-    m_fixture.reset();
+    m_fixture.stop();
 }
 
 void TestStatefulSessionProps::init()
 {
-    m_fixture->app()->regionalSettingsModel()->setDateFormat(QStringLiteral("dd/MM/yyyy"));
+    regional()->setDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
 void TestStatefulSessionProps::refusals_data()
@@ -205,7 +206,7 @@ void TestStatefulSessionProps::startDateAndTime()
     QCOMPARE(propsRun(&StatefulSCPHandler::FPDAHandler, QStringLiteral("2")).reply, QStringLiteral("05/03/2026"));
     QCOMPARE(propsRun(&StatefulSCPHandler::FPSTHandler, QStringLiteral("2")).reply, QStringLiteral("1430"));
     // Read in the regional format, written in any readable one.
-    m_fixture->app()->regionalSettingsModel()->setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    regional()->setDateFormat(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(propsRun(&StatefulSCPHandler::FPDAHandler, QStringLiteral("2")).reply, QStringLiteral("2026-03-05"));
     QCOMPARE(propsRun(&StatefulSCPHandler::FPDAHandler, QStringLiteral("2,2025-12-31")).code, 0);
     QCOMPARE(propsRun(&StatefulSCPHandler::FPDAHandler, QStringLiteral("2")).reply, QStringLiteral("2025-12-31"));
@@ -236,8 +237,8 @@ void TestStatefulSessionProps::dateFormatCode()
 {
     QFETCH(QString, format);
     QFETCH(QString, code);
-    m_fixture->app()->regionalSettingsModel()->setDateFormat(format);
-    if (m_fixture->app()->regionalSettingsModel()->customDateFormat() != format)
+    regional()->setDateFormat(format);
+    if (regional()->customDateFormat() != format)
         QSKIP("the regional settings do not offer this format");
     const PropsOutcome outcome = propsRun(&StatefulSCPHandler::SSDFHandler, QString());
     QCOMPARE(outcome.code, 0);
