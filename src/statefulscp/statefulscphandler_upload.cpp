@@ -111,8 +111,20 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_FUHandler(const QString& parameters,
     ADSAnimalUpdatePayload animalPayload(nullptr);
     ADSSessionUpdatePayload sessionPayload;
     const ADSDocTagNameTableColumnNameMapper animalColumns(Database::kAnimalTableName);
+    const ADSDocTagNameTableColumnNameMapper weightColumns(Database::kWeightTableName);
     for (int i = 0; i < values.size(); ++i) {
         const FHState::FieldState field = m_fieldCatalogue.value(m_selectedFields.at(i));
+        // A trait without "mappedTo" names its record element by its caption,
+        // which identifies an animal in a session document; a value of a
+        // column of the record tables is stored through the column's own
+        // document element.
+        QString valueTag = field.recordTag;
+        if (!valueTag.startsWith(QLatin1String("ads:"))) {
+            const QString tag = field.sessionData ? weightColumns.column2tag(field.internalName)
+                                                  : animalColumns.column2tag(field.internalName);
+            if (!tag.isEmpty())
+                valueTag = tag;
+        }
         QString value = values.at(i);
         if (!animalFound && field.idField && !value.isEmpty()) {
             // The value goes into the path as one segment, whatever it holds.
@@ -134,11 +146,11 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_FUHandler(const QString& parameters,
             idTaken = true;
             animalData = true;
         } else if (field.sessionData) {
-            sessionPayload.m_animalSessionData.updateValue(field.recordTag, value);
+            sessionPayload.m_animalSessionData.updateValue(valueTag, value);
             sessionData = true;
         } else {
-            if (!animalColumns.tag2column(field.recordTag).isEmpty())
-                animalPayload.updateValue(field.recordTag, value);
+            if (!animalColumns.tag2column(valueTag).isEmpty())
+                animalPayload.updateValue(valueTag, value);
             else
                 animalPayload.updateValue(field.name, value);
             animalData = true;
