@@ -22,6 +22,7 @@
 #include "testsql.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 
 namespace {
 
@@ -174,6 +175,28 @@ void TestPcProgramWalk::walk()
     QVERIFY2(lists.startsWith('[') && lists != "[0]", lists.constData());
     QCOMPARE(pc("SOCU0,1,Red"), QByteArray("^"));
     QCOMPARE(pc("SOCU0,1"), QByteArray("[Red]"));
+    // Refusals: not a number, too many parts, out of range, no such field.
+    for (const auto& refused : {qMakePair(QByteArray("SOCUx"), QByteArray("(10)")),
+                                qMakePair(QByteArray("SOCU0,1,a,b"), QByteArray("(10)")),
+                                qMakePair(QByteArray("SOCU0,x"), QByteArray("(10)")),
+                                qMakePair(QByteArray("SOCU99"), QByteArray("(F9)")),
+                                qMakePair(QByteArray("SOCU0,30"), QByteArray("(F9)")),
+                                qMakePair(QByteArray("SOCU-1,1"), QByteArray("(F9)")),
+                                qMakePair(QByteArray("SOCU-1"), QByteArray("(FA)"))})
+        QCOMPARE(pc(refused.first), refused.second);
+    // A change whose post cannot be made is refused, and nothing changes.
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 closed = probe.serverPort();
+        probe.close();
+        QCOMPARE(pc("SOCU0,1"), QByteArray("[Red]"));
+        StatefulSCPHandler::instance()->requester()->setPort(closed);
+        const QByteArray refused = pc("SOCU0,1,Blue");
+        StatefulSCPHandler::instance()->requester()->setPort(m_server->serverPort());
+        QCOMPARE(refused, QByteArray("(14)"));
+        QCOMPARE(pc("SOCU0,1"), QByteArray("[Red]"));
+    }
     QVERIFY(walkValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 LIKE '%Red%'")
                           .arg(attributes, IFieldAttributeTable::kListOfValuesColumnName))
                 .toInt()
