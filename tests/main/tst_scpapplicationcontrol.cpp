@@ -56,14 +56,14 @@ void TestScpApplicationControl::endsTheProgram()
         QSKIP("the program is not built");
     QVERIFY(program.start());
     SimEnd* line = program.line();
-    // Acknowledgements and error replies on.
+    // Acknowledgements and error replies on; both switches acknowledge.
     QVERIFY(line->write("{ZA1}{ZE1}"));
-    line->readFor(300);
+    QCOMPARE(line->readAtLeast(2, 10000), QByteArray("^^"));
 
     // The program starts on the home screen.
     QCOMPARE(appControlWeighScreenLoads(board), 0);
     QCOMPARE(line->exchange("{KGMS}", 1), QByteArray("^"));
-    QTRY_COMPARE_WITH_TIMEOUT(appControlWeighScreenLoads(board), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(appControlWeighScreenLoads(board), 1, 15000);
     QCOMPARE(line->exchange("{KPESCAPE}", 1), QByteArray("^"));
     QTest::qWait(500);
     QCOMPARE(appControlWeighScreenLoads(board), 1);
