@@ -263,10 +263,25 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
     AVMap map;
     const ADSDocTagNameTableColumnNameMapper mapper(Database::kWeightTableName);
     AnimalTableModel* animals = AnimalTableModel::m_instance;
+    // Inside a session the record element stands for the weighed animal: the
+    // sessions document carries the animal's row id here, never the weight
+    // record's own id. Read as the weight id, a document read and put back
+    // would overwrite or collide with unrelated weight records.
+    bool hasInternalId = false;
+    qint64 byInternalId = -1;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         const QString column = mapper.tag2column(tag);
-        if (tag == ADSDocument::kAnimalId) {
+        if (tag == ADSDocument::kInternalIdentifier) {
+            bool ok = false;
+            const qint64 id = child.text().trimmed().toLongLong(&ok, 10);
+            hasInternalId = true;
+            byInternalId = ok && id >= 0
+                                   && SqlUtils::isExistingInTable(Database::kAnimalTableName,
+                                                                  AnimalTableModel::kAnimalIdColumnName, id)
+                               ? id
+                               : -1;
+        } else if (tag == ADSDocument::kAnimalId) {
             const QDomElement customId = child.firstChildElement(ADSDocument::kCustomId);
             const QDomElement eid = child.firstChildElement(ADSDocument::kEid);
             if (customId.isNull() && eid.isNull())
@@ -318,6 +333,21 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
                 map.insert(field->name(), child.text());
         } else {
             QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported tagName:" << tag;
+        }
+    }
+    if (hasInternalId) {
+        // Settled as an EID and a custom ID are: one source that found no
+        // animal defers to the other, two different animals give -1.
+        const QString animalColumn = WeightTableModel::kAnimalIdColumnName;
+        const auto settled = map.constFind(animalColumn);
+        if (settled == map.cend()) {
+            map.insert(animalColumn, byInternalId);
+        } else {
+            const qint64 byAnimalId = settled.value().toLongLong();
+            if (byAnimalId < 0)
+                map.insert(animalColumn, byInternalId);
+            else if (byInternalId >= 0 && byInternalId != byAnimalId)
+                map.insert(animalColumn, qint64(-1));
         }
     }
     return map;

@@ -107,6 +107,8 @@ public:
     ~SessionsDomDocProcessor() override;
 
     AVMap getAttributesFromDom(const QDomNode& node) override;
+    // One weight record of a session. Its "ads:internalIdentifier" names the
+    // animal (as the sessions document writes it), so no weight id is read.
     AVMap getWeightAttributes(const QDomNode& node);
     qint64 getRowId(const AVMap& map) override;
 

@@ -605,7 +605,7 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_FFHandler(const QString& parameters,
         return ScpModel::SCP_OK;
     }
     ADSSessionUpdatePayload payload;
-    // A new session without records: an empty animal would be refused.
+    // A new session without records: an empty record would name no animal.
     payload.m_includeAnimalSessionData = false;
     payload.updateValue(kStatefulTagInternalId, QString::number(id));
     payload.updateValue(kStatefulTagName, CurrentSessionModel::kDefaultNewSessionNameStartStr()

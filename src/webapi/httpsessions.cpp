@@ -190,7 +190,7 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
 bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
-    const bool parsed = document.setContent(QString::fromUtf8(connection->requestContent()));
+    const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
     SessionsModifier made;
     AnimalModifier& modifier = made.modifier;
     if (!parsed) {
@@ -212,7 +212,7 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
 bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
-    const bool parsed = document.setContent(connection->requestContent());
+    const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
     SessionsModifier made;
     AnimalModifier& modifier = made.modifier;
     if (!parsed) {
@@ -230,7 +230,7 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     // An unreadable body leaves the document empty: the path names the session.
-    (void)document.setContent(connection->requestContent());
+    (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
     SessionsModifier made;
     AnimalModifier& modifier = made.modifier;
     QList<AVMap> records;
@@ -275,7 +275,7 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     // An unreadable body leaves an empty document, which the modifier refuses.
-    (void)document.setContent(connection->requestContent());
+    (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
     SessionsModifier made;
     QList<AVMap> records;
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);

@@ -276,17 +276,12 @@ void TestAnimalModifier::importSessions_data()
         << QByteArray("<ads:sessions>" + modSession(name, "<ads:animal><ads:weight>5</ads:weight></ads:animal>")
                       + "</ads:sessions>")
         << 6 << "";
-    QTest::newRow("same weight id twice")
+    // A record's internal identifier names its animal (animal 2 is CD34).
+    QTest::newRow("internal id of another animal than the EID")
         << QByteArray("<ads:sessions>"
-                      + modSession(name, modWeight("AB12", "50", "<ads:internalIdentifier>900</ads:internalIdentifier>")
-                                             + modWeight("CD34", "60", "<ads:internalIdentifier>900</ads:internalIdentifier>"))
+                      + modSession(name, modWeight("AB12", "50", "<ads:internalIdentifier>2</ads:internalIdentifier>"))
                       + "</ads:sessions>")
-        << 1 << "";
-    QTest::newRow("weight id already stored")
-        << QByteArray("<ads:sessions>"
-                      + modSession(name, modWeight("AB12", "50", "<ads:internalIdentifier>1</ads:internalIdentifier>"))
-                      + "</ads:sessions>")
-        << 1 << "";
+        << 6 << "";
     QTest::newRow("weight not a number")
         << QByteArray("<ads:sessions>" + modSession(name, modWeight("AB12", "heavy")) + "</ads:sessions>") << 2 << "";
     QTest::newRow("stored session id")
@@ -491,30 +486,30 @@ void TestAnimalModifier::updateSessions_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("records"); // weightid:weight of session 1 afterwards, in id order
 
-    const auto id = [](int weightId) {
-        return QByteArray("<ads:internalIdentifier>") + QByteArray::number(weightId) + "</ads:internalIdentifier>";
+    const auto id = [](int animalId) {
+        return QByteArray("<ads:internalIdentifier>") + QByteArray::number(animalId) + "</ads:internalIdentifier>";
     };
+    // The internal identifier of a record is its animal's id (2: CD34), never
+    // a weight id: weight 2 is not touched through it.
     QTest::newRow("merge adds a record without id") << "/merge/sessions/1" << modWeight("AB12", "55") << true << 0
                                                      << "1:100.0,2:200.0,4:55.0";
-    QTest::newRow("merge updates a record of the session")
-        << "/merge/sessions/1" << modWeight("CD34", "210", id(2)) << true << 0 << "1:100.0,2:210.0";
-    QTest::newRow("merge adds an unstored id") << "/merge/sessions/1" << modWeight("CD34", "77", id(40)) << true << 0
-                                               << "1:100.0,2:200.0,40:77.0";
-    QTest::newRow("merge with another session's record")
-        << "/merge/sessions/1" << QByteArray(modWeight("CD34", "77") + modWeight("AB12", "1", id(3))) << true << 6
+    QTest::newRow("merge with the animal's internal id adds a record")
+        << "/merge/sessions/1" << modWeight("CD34", "210", id(2)) << true << 0 << "1:100.0,2:200.0,4:210.0";
+    QTest::newRow("merge with the internal id of another animal")
+        << "/merge/sessions/1" << QByteArray(modWeight("CD34", "77") + modWeight("AB12", "1", id(2))) << true << 7
         << "1:100.0,2:200.0";
     QTest::newRow("merge with an unknown animal") << "/merge/sessions/1" << modWeight("ZZ", "1") << true << 7
                                                   << "1:100.0,2:200.0";
     QTest::newRow("replace leaves the posted records")
         << "/sessions/1" << QByteArray(modWeight("CD34", "220", id(2)) + modWeight("AB12", "5")) << false << 0
-        << "2:220.0,4:5.0";
-    QTest::newRow("replace with another session's record") << "/sessions/1" << modWeight("AB12", "1", id(3)) << false
-                                                           << 1 << "1:100.0,2:200.0";
+        << "4:220.0,5:5.0";
+    QTest::newRow("replace with the internal id of another animal")
+        << "/sessions/1" << modWeight("AB12", "1", id(2)) << false << 6 << "1:100.0,2:200.0";
     QTest::newRow("replace with an unknown animal") << "/sessions/1" << modWeight("ZZ", "1") << false << 6
                                                     << "1:100.0,2:200.0";
     QTest::newRow("path names an animal")
         << "/sessions/1/animals/eid/cd34" << QByteArray(modWeight("AB12", "1") + modWeight("CD34", "230", id(2)))
-        << false << 0 << "2:230.0";
+        << false << 0 << "4:230.0";
     QTest::newRow("session not stored") << "/sessions/9" << modWeight("AB12", "1") << true << 7 << "1:100.0,2:200.0";
 }
 
@@ -527,6 +522,7 @@ void TestAnimalModifier::updateSessions()
     QFETCH(QString, records);
     QCOMPARE(m_weight2, qint64(2));
     QCOMPARE(m_otherWeight, qint64(3));
+    QCOMPARE(m_animal2, qint64(2));
     const QString before = modDatabaseDump();
     auto modifier = make();
     QList<AVMap> sessions;
@@ -550,8 +546,9 @@ void TestAnimalModifier::updateSessions()
 
 void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
 {
-    // A session as a client reads it and puts it back unchanged: its records
-    // under their own ids.
+    // A session as a client reads it and puts it back unchanged (each record
+    // names its animal by row id): layouts and treatment rows stay, the
+    // records are written afresh for the same animals.
     const Drug drug = m_unit->addDrug(QStringLiteral("Drench A"), QStringLiteral("ml"), false, 10);
     QVERIFY(m_unit->addTreatment(m_weight1, drug.drugId(), QStringLiteral("B1"), 5.0) > 0);
     m_unit->showInDataTable(m_session, {"eid", "weight", "-breed"});
@@ -562,8 +559,10 @@ void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
     const QByteArray inner =
         "<ads:sessions>"
         + modSession("<ads:session_id>1</ads:session_id><ads:name>Stored</ads:name>",
-                     modWeight("AB12", "100", "<ads:internalIdentifier>1</ads:internalIdentifier>")
-                         + modWeight("CD34", "200", "<ads:internalIdentifier>2</ads:internalIdentifier>"))
+                     modWeight("AB12", "100", "<ads:internalIdentifier>" + QByteArray::number(m_animal1)
+                                                  + "</ads:internalIdentifier>")
+                         + modWeight("CD34", "200", "<ads:internalIdentifier>" + QByteArray::number(m_animal2)
+                                                        + "</ads:internalIdentifier>"))
         + "</ads:sessions>";
     auto modifier = make();
     QList<AVMap> sessions;
@@ -574,9 +573,8 @@ void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
              layoutsBefore);
     QCOMPARE(sql("SELECT drugbatch || '|' || weightid || '|' || animalid FROM TreatmentTable"),
              QStringLiteral("B1|1|%1").arg(m_animal1));
-    QCOMPARE(sql("SELECT weightid || ':' || weight || ':' || animalid FROM WeightTable WHERE sessionid = ? ORDER BY weightid",
-                 {m_session}),
-             QStringLiteral("1:100.0:%1,2:200.0:%2").arg(m_animal1).arg(m_animal2));
+    QCOMPARE(sql("SELECT weight || ':' || animalid FROM WeightTable WHERE sessionid = ? ORDER BY weightid", {m_session}),
+             QStringLiteral("100.0:%1,200.0:%2").arg(m_animal1).arg(m_animal2));
 }
 
 void TestAnimalModifier::deletions_data()

@@ -218,12 +218,13 @@ void TestDomDocProcessor::hostileDocuments_data()
         << 10;
     QTest::newRow("well-formed") << procDocument(animal) << 0;
     // Rows named "import" go on through the modifier's session import.
-    const QByteArray weight = "<ads:animal><ads:internalIdentifier>900</ads:internalIdentifier><ads:animalId>"
-                              "<ads:eid>AB12</ads:eid></ads:animalId><ads:weight>5</ads:weight></ads:animal>";
-    QTest::newRow("import duplicate weight ids")
-        << procDocument("<ads:sessions><ads:session><ads:name>S</ads:name><ads:animals>" + weight + weight
+    // A record's internal identifier names its animal: one that names none is refused.
+    const QByteArray weight = "<ads:animal><ads:internalIdentifier>900</ads:internalIdentifier>"
+                              "<ads:weight>5</ads:weight></ads:animal>";
+    QTest::newRow("import internal id of no animal")
+        << procDocument("<ads:sessions><ads:session><ads:name>S</ads:name><ads:animals>" + weight
                         + "</ads:animals></ads:session></ads:sessions>")
-        << 1;
+        << 6;
     QTest::newRow("import capacity plus one")
         << procDocument("<ads:sessions><ads:session><ads:name>S</ads:name></ads:session></ads:sessions>") << 8;
 }

@@ -87,33 +87,54 @@ void TestSessionsDomDocProcessor::convertsTimes()
 void TestSessionsDomDocProcessor::settlesAnimals_data()
 {
     QTest::addColumn<QByteArray>("animalId");
+    // Text of the record's "ads:internalIdentifier" ("E1", "E2": that animal's
+    // row id); null: no such element.
+    QTest::addColumn<QByteArray>("internal");
     QTest::addColumn<QString>("expected"); // "E1", "E2", "-1" or "none"
 
-    QTest::newRow("eid") << QByteArray("<ads:eid>e1</ads:eid>") << "E1";
-    QTest::newRow("unknown eid") << QByteArray("<ads:eid>E9</ads:eid>") << "-1";
-    QTest::newRow("custom id of non-ID field") << sessProcCustomId("Breed", "Angus") << "-1";
+    QTest::newRow("eid") << QByteArray("<ads:eid>e1</ads:eid>") << QByteArray() << "E1";
+    QTest::newRow("unknown eid") << QByteArray("<ads:eid>E9</ads:eid>") << QByteArray() << "-1";
+    QTest::newRow("custom id of non-ID field") << sessProcCustomId("Breed", "Angus") << QByteArray() << "-1";
     QTest::newRow("eid and custom id disagree")
-        << QByteArray("<ads:eid>E1</ads:eid>" + sessProcCustomId("VID", "T2")) << "-1";
+        << QByteArray("<ads:eid>E1</ads:eid>" + sessProcCustomId("VID", "T2")) << QByteArray() << "-1";
     QTest::newRow("eid and custom id agree")
-        << QByteArray("<ads:eid>E2</ads:eid>" + sessProcCustomId("VID", "t2")) << "E2";
+        << QByteArray("<ads:eid>E2</ads:eid>" + sessProcCustomId("VID", "t2")) << QByteArray() << "E2";
     QTest::newRow("custom id only matches")
-        << QByteArray("<ads:eid>E9</ads:eid>" + sessProcCustomId("VID", "T2")) << "E2";
-    QTest::newRow("empty custom value") << QByteArray("<ads:eid>E1</ads:eid>" + sessProcCustomId("VID", "")) << "E1";
-    QTest::newRow("no identifier") << QByteArray("<ads:tag>T2</ads:tag>") << "none";
+        << QByteArray("<ads:eid>E9</ads:eid>" + sessProcCustomId("VID", "T2")) << QByteArray() << "E2";
+    QTest::newRow("empty custom value") << QByteArray("<ads:eid>E1</ads:eid>" + sessProcCustomId("VID", "")) << QByteArray() << "E1";
+    QTest::newRow("no identifier") << QByteArray("<ads:tag>T2</ads:tag>") << QByteArray() << "none";
+    // The record's internal identifier is its animal's row id, as the
+    // sessions document writes it, never the weight record's id.
+    QTest::newRow("internal id alone") << QByteArray() << QByteArray("E2") << "E2";
+    QTest::newRow("internal id agrees with eid") << QByteArray("<ads:eid>e1</ads:eid>") << QByteArray("E1") << "E1";
+    QTest::newRow("internal id of another animal") << QByteArray("<ads:eid>E1</ads:eid>") << QByteArray("E2") << "-1";
+    QTest::newRow("unknown internal id defers to eid")
+        << QByteArray("<ads:eid>E1</ads:eid>") << QByteArray("999") << "E1";
+    QTest::newRow("unknown internal id alone") << QByteArray() << QByteArray("999") << "-1";
+    QTest::newRow("internal id not a number") << QByteArray() << QByteArray("x") << "-1";
 }
 
 void TestSessionsDomDocProcessor::settlesAnimals()
 {
     QFETCH(QByteArray, animalId);
+    QFETCH(QByteArray, internal);
     QFETCH(QString, expected);
     SessionsDomDocProcessor processor;
-    const QByteArray session = "<ads:session><ads:name>New</ads:name><ads:animals>"
-                               + sessProcAnimal(animalId, "<ads:weight>41.5</ads:weight>") + "</ads:animals></ads:session>";
+    QByteArray more = "<ads:weight>41.5</ads:weight>";
+    if (!internal.isNull()) {
+        const QByteArray text = internal == "E1"   ? QByteArray::number(m_eidAnimal)
+                                : internal == "E2" ? QByteArray::number(m_tagAnimal)
+                                                   : internal;
+        more = "<ads:internalIdentifier>" + text + "</ads:internalIdentifier>" + more;
+    }
+    const QByteArray session = "<ads:session><ads:name>New</ads:name><ads:animals>" + sessProcAnimal(animalId, more)
+                               + "</ads:animals></ads:session>";
     QCOMPARE(ADSDocument::_processXML(sessProcDocument(session), &processor), 0);
     QCOMPARE(processor.weightList.size(), 1);
     QCOMPARE(processor.weightList.first().size(), 1);
     const AVMap weight = processor.weightList.first().first();
     QCOMPARE(weight.value("weight").toString(), QStringLiteral("41.5"));
+    QVERIFY(!weight.contains("weightid"));
     const qint64 want = expected == "E1" ? m_eidAnimal : expected == "E2" ? m_tagAnimal : -1;
     if (expected == "none")
         QVERIFY(!weight.contains("animalid"));

@@ -28,10 +28,17 @@ public:
         lastBody = connection->requestContent();
         lastSecret = connection->requestHeaderValue(HttpAccessControl::kSerialSecretHeader);
         if (path == "/xml") {
-            if (duringRequest)
-                duringRequest();
+            // Once only: the request made in it is refused and never gets here.
+            const std::function<void()> during = std::move(duringRequest);
+            duringRequest = nullptr;
+            if (during)
+                during();
             connection->writeResponse(200, {"Content-Type: application/xml"},
                                       "<ads:body><ads:x>caf\xc3\xa9</ads:x></ads:body>");
+            return true;
+        }
+        if (path == "/missing") {
+            connection->writeResponse(404, {"Content-Type: application/xml"}, "<ads:body><ads:x>no</ads:x></ads:body>");
             return true;
         }
         if (path == "/text") {
@@ -101,7 +108,7 @@ void TestRestRequester::requestOutcomes_data()
 
     QTest::newRow("xml reply") << "GET" << "/xml" << false << QStringList{"reply"} << QString::fromUtf8("caf\xc3\xa9");
     QTest::newRow("refused connection") << "GET" << "/xml" << true << QStringList{"1", "reply"} << QString();
-    QTest::newRow("404 on a post") << "POST" << "/nowhere" << false << QStringList{"203", "reply"} << QString();
+    QTest::newRow("404 on a post") << "POST" << "/missing" << false << QStringList{"203", "reply"} << QString();
     QTest::newRow("body that is not xml") << "GET" << "/text" << false << QStringList{"299", "reply"} << QString();
 }
 
@@ -154,7 +161,6 @@ void TestRestRequester::reentrantRequestIsRefused()
     ReqProbeOutcome inner;
     ReqProbeOutcome fromCallback;
     probe->duringRequest = [&] {
-        probe->duringRequest = nullptr;
         requester.get(QStringLiteral("/xml"), reqProbeOnReply(&inner), reqProbeOnError(&inner));
     };
     ReqProbeOutcome outer;

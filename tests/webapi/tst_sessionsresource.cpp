@@ -1,0 +1,458 @@
+// The sessions and merge-sessions resources over loopback with a real client
+// and a real database: replies as tables (status, header lines, code,
+// message, body), who may change what, and a session read and put back
+// unchanged.
+// QUORVEL_TEST_TIMEZONES
+
+#include "resources_fixture.h"
+
+#include "../ads/ads_fixture.h"
+
+#include "security/roletablemodel.h"
+#include "security/usermodel.h"
+#include "security/usertablemodel.h"
+#include "webapi/httpsessions.h"
+
+namespace {
+
+const QString kSesResSupervisorPassword = QStringLiteral("supervisor-secret");
+const QString kSesResPackerPassword = QStringLiteral("packer-secret");
+constexpr qint64 kSesResDayMs = 24LL * 60 * 60 * 1000;
+// The access control's clock for failed checks: a day on for every row.
+qint64 g_sesResNowMs = 0;
+
+// Security switched by the test over the program's own users model.
+class SesResSecurity : public ISecurityManager
+{
+public:
+    explicit SesResSecurity(IUsersModel* model)
+        : m_model(model)
+    {
+    }
+    bool isSecurityEnabled() override { return enabled; }
+    User currentUser() const override { return User(Role(-1, 0)); }
+    QList<Role> availableRoles() const override { return m_model->availableRoles(); }
+    QList<User> availableUsers() const override { return m_model->allUsers(); }
+    IUsersModel* model() const override { return m_model; }
+
+    bool enabled = false;
+
+private:
+    IUsersModel* m_model;
+};
+
+QByteArray sesResDocument(const QByteArray& sessions)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:sessions>"
+        + sessions + "</ads:sessions></ads:body>";
+}
+
+QByteArray sesResSession(const QByteArray& children, const QByteArray& animals = QByteArray())
+{
+    return "<ads:session sessionType=\"standard\">" + children
+        + (animals.isNull() ? QByteArray() : "<ads:animals>" + animals + "</ads:animals>") + "</ads:session>";
+}
+
+QByteArray sesResRecord(const QByteArray& eid, const QByteArray& weight)
+{
+    return "<ads:animal><ads:animalId><ads:eid>" + eid + "</ads:eid></ads:animalId><ads:weight>" + weight
+        + "</ads:weight></ads:animal>";
+}
+
+// Every session with its number of weight records: "1:1,2:3".
+QString sesResState()
+{
+    return AdsTest::Unit::column(QStringLiteral("SELECT s.sessionid || ':' || (SELECT COUNT(*) FROM WeightTable w "
+                                                "WHERE w.sessionid = s.sessionid) FROM SessionTable s "
+                                                "ORDER BY s.sessionid"))
+        .join(QLatin1Char(','));
+}
+
+// The text of the first element of the tag, or "tag@attribute" its attribute.
+QString sesResProbe(const QByteArray& xml, const QString& probe)
+{
+    const int at = probe.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return resElementText(xml, probe);
+    QDomDocument document;
+    if (!document.setContent(xml))
+        return QStringLiteral("<no document>");
+    const QDomNodeList nodes = document.elementsByTagName(probe.left(at));
+    return nodes.isEmpty() ? QStringLiteral("<none>") : nodes.at(0).toElement().attribute(probe.mid(at + 1));
+}
+
+// The document after its header: what a second read must repeat.
+QByteArray sesResAfterHeader(const QByteArray& xml)
+{
+    const int end = xml.indexOf("</ads:header>");
+    return end < 0 ? QByteArray() : xml.mid(end);
+}
+
+} // namespace
+
+class TestSessionsResource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void replies_data();
+    void replies();
+    void tooLargeUnlessPaginationDisabled();
+    void deleteForms_data();
+    void deleteForms();
+    void access_data();
+    void access();
+    void readAndPutBackMovesNothing();
+
+private:
+    ResReply request(const QByteArray& method, const QByteArray& target, const QByteArray& body = QByteArray(),
+                     const QList<QByteArray>& headers = {})
+    {
+        return resRequest(m_server->port(), method, target, body, headers);
+    }
+
+    std::unique_ptr<AdsTest::Unit> m_unit;
+    std::unique_ptr<UserModel> m_users;
+    std::unique_ptr<SesResSecurity> m_security;
+    std::unique_ptr<ResServer> m_server;
+    // Animals AB12, CD34 and one with only a VID; session 1 "Other" with a
+    // record of the VID-only animal, session 2 "Stored" with one record of
+    // each. The animals' ids are weight ids of other records.
+    qint64 m_animals[3] = {-1, -1, -1};
+};
+
+void TestSessionsResource::init()
+{
+    m_unit = std::make_unique<AdsTest::Unit>();
+    QVERIFY(m_unit->isOpen());
+    QuorvelApp* app = m_unit->app();
+    RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
+    UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
+    m_users = std::make_unique<UserModel>(UserTableModel::_instance, RoleTableModel::_instance);
+    for (const auto& [name, password] :
+         {std::pair{QStringLiteral("Supervisor"), kSesResSupervisorPassword},
+          std::pair{QStringLiteral("Packer1"), kSesResPackerPassword}}) {
+        User account = m_users->getUser(name);
+        account.setPassword(password);
+        QVERIFY(m_users->saveUser(account));
+    }
+    m_security = std::make_unique<SesResSecurity>(m_users.get());
+    m_server = std::make_unique<ResServer>(m_security.get());
+    m_server->access().setThrottleClock([] { return g_sesResNowMs; });
+    g_sesResNowMs += kSesResDayMs;
+    new HttpSessions(m_server->chain());
+    new HttpMergeSessions(m_server->chain());
+    m_server->close();
+    QVERIFY(m_server->isListening());
+
+    m_animals[0] = m_unit->addAnimal({{"eid", "AB12"}});
+    m_animals[1] = m_unit->addAnimal({{"eid", "CD34"}});
+    m_animals[2] = m_unit->addAnimal({{"vid", "V3"}});
+    const qint64 other = m_unit->addSession(QStringLiteral("Other"), QDate(2024, 3, 1), QStringLiteral("08:00:00"));
+    const qint64 stored = m_unit->addSession(QStringLiteral("Stored"), QDate(2024, 3, 2), QStringLiteral("09:30:00"));
+    QCOMPARE(other, qint64(1));
+    QCOMPARE(stored, qint64(2));
+    QCOMPARE(m_unit->addRecord(m_animals[2], other, QDate(2024, 3, 1), "08:05:00", {{"weight", 300.5}}), qint64(1));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_unit->addRecord(m_animals[i], stored, QDate(2024, 3, 2), QStringLiteral("09:4%1:00").arg(i),
+                                  {{"weight", 100.0 + i}})
+                > 0);
+    QCOMPARE(sesResState(), QStringLiteral("1:1,2:3"));
+}
+
+void TestSessionsResource::cleanup()
+{
+    m_server.reset();
+    m_security.reset();
+    m_users.reset();
+    delete UserTableModel::_instance;
+    delete RoleTableModel::_instance;
+    m_unit.reset();
+}
+
+void TestSessionsResource::replies_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("xmlType"); // the content-type line after the CORS line
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("probe"); // "tag=text" or "tag@attribute=value"; empty: none
+    QTest::addColumn<QString>("state"); // sessions and their records afterwards
+
+    const QString kept = QStringLiteral("1:1,2:3");
+    const QByteArray newSession = sesResDocument(sesResSession("<ads:name>New</ads:name>",
+                                                               sesResRecord("AB12", "50") + sesResRecord("cd34", "60")));
+    const QByteArray unknownAnimal =
+        sesResDocument(sesResSession("<ads:name>New</ads:name>", sesResRecord("AB12", "50") + sesResRecord("ZZ", "1")));
+
+    // Reading.
+    QTest::newRow("GET list") << QByteArray("GET") << QByteArray("/sessions") << QByteArray() << 200 << true
+                              << "" << "" << "ads:sessions@count=2" << kept;
+    QTest::newRow("GET list has no records") << QByteArray("GET") << QByteArray("/sessions") << QByteArray() << 200
+                                             << true << "" << "" << "ads:eid=" << kept;
+    QTest::newRow("GET one session with records")
+        << QByteArray("GET") << QByteArray("/sessions/2") << QByteArray() << 200 << true << "" << ""
+        << "ads:eid=AB12" << kept;
+    QTest::newRow("GET -1 is the list") << QByteArray("GET") << QByteArray("/sessions/-1") << QByteArray() << 200
+                                        << true << "" << "" << "ads:sessions@count=2" << kept;
+    QTest::newRow("GET count only") << QByteArray("GET") << QByteArray("/sessions?count=true") << QByteArray() << 200
+                                    << true << "" << "" << "ads:session@sessionType=<none>" << kept;
+    QTest::newRow("GET id range") << QByteArray("GET") << QByteArray("/sessions?fromId=2&toId=2") << QByteArray()
+                                  << 200 << true << "" << "" << "ads:session_id=2" << kept;
+    QTest::newRow("GET type Standard") << QByteArray("GET") << QByteArray("/sessions?type=Standard") << QByteArray()
+                                       << 200 << true << "" << "" << "ads:sessions@count=2" << kept;
+    QTest::newRow("GET type template") << QByteArray("GET") << QByteArray("/sessions?type=template") << QByteArray()
+                                       << 501 << true << "1001" << "Only the \"standard\" type is implemented" << ""
+                                       << kept;
+    QTest::newRow("GET fromDate month 13")
+        << QByteArray("GET") << QByteArray("/sessions?fromDate=2015-13-01") << QByteArray() << 400 << true << "1001"
+        << "fromDate is invalid" << "" << kept;
+    QTest::newRow("GET count maybe") << QByteArray("GET") << QByteArray("/sessions?count=maybe") << QByteArray()
+                                     << 400 << true << "1001" << "count is invalid" << "" << kept;
+    QTest::newRow("GET first bad parameter named")
+        << QByteArray("GET") << QByteArray("/sessions?disablePagination=2&toRecords=x") << QByteArray() << 400
+        << true << "1001" << "toRecords is invalid" << "" << kept;
+    QTest::newRow("GET id not a number") << QByteArray("GET") << QByteArray("/sessions/abc") << QByteArray() << 404
+                                         << true << "1004" << "ID in path is not valid" << "" << kept;
+    QTest::newRow("GET three parts declined")
+        << QByteArray("GET") << QByteArray("/sessions/2/animals") << QByteArray() << 404 << false << "" << "" << ""
+        << kept;
+
+    // Creating.
+    QTest::newRow("POST new session") << QByteArray("POST") << QByteArray("/sessions") << newSession << 200 << true
+                                      << "" << "" << "ads:success=true" << "1:1,2:3,3:2";
+    QTest::newRow("POST not XML") << QByteArray("POST") << QByteArray("/sessions") << QByteArray("weights") << 400
+                                  << true << "2002" << "Invalid Session Field" << "ads:success=false" << kept;
+    QTest::newRow("POST stored session")
+        << QByteArray("POST") << QByteArray("/sessions")
+        << sesResDocument(sesResSession("<ads:session_id>2</ads:session_id>")) << 400 << true << "2001"
+        << "Animal already exists" << "" << kept;
+    QTest::newRow("POST unknown animal") << QByteArray("POST") << QByteArray("/sessions") << unknownAnimal << 400
+                                         << true << "2004" << "Some of the animals not exist" << "" << kept;
+
+    // Replacing and merging.
+    const QByteArray putTwo =
+        sesResDocument(sesResSession("<ads:session_id>1</ads:session_id><ads:name>One</ads:name>")
+                       + sesResSession("<ads:session_id>2</ads:session_id><ads:name>Two</ads:name>",
+                                       sesResRecord("AB12", "70")));
+    QTest::newRow("PUT two sessions") << QByteArray("PUT") << QByteArray("/sessions") << putTwo << 200 << true << ""
+                                      << "" << "ads:numberSucceeded=2" << "1:0,2:1";
+    QTest::newRow("PUT not XML") << QByteArray("PUT") << QByteArray("/sessions/2") << QByteArray("<ads:body>") << 400
+                                 << true << "2002" << "Invalid Session Field" << "" << kept;
+    QTest::newRow("PUT session not stored")
+        << QByteArray("PUT") << QByteArray("/sessions/9") << sesResDocument(sesResSession("<ads:name>X</ads:name>"))
+        << 400 << true << "2001" << "Animals and/or Sessions are not in DB." << "" << kept;
+    QTest::newRow("PUT unknown animal")
+        << QByteArray("PUT") << QByteArray("/sessions/2")
+        << sesResDocument(sesResSession("<ads:name>X</ads:name>", sesResRecord("ZZ", "1"))) << 400 << true << "2003"
+        << "Some of the animals not exist" << "" << kept;
+    QTest::newRow("merge adds a record")
+        << QByteArray("POST") << QByteArray("/merge/sessions/2")
+        << sesResDocument(sesResSession("<ads:name>Merged</ads:name>", sesResRecord("CD34", "80"))) << 200 << true
+        << "" << "" << "ads:numberSucceeded=1" << "1:1,2:4";
+    QTest::newRow("merge empty body") << QByteArray("POST") << QByteArray("/merge/sessions") << QByteArray() << 400
+                                      << true << "2002" << "Invalid Session Field" << "" << kept;
+    QTest::newRow("merge unknown animal")
+        << QByteArray("POST") << QByteArray("/merge/sessions/2")
+        << sesResDocument(sesResSession("<ads:name>X</ads:name>", sesResRecord("ZZ", "1"))) << 400 << true << "2001"
+        << "Animals and/or Sessions are not in DB." << "" << kept;
+    QTest::newRow("merge PUT not implemented")
+        << QByteArray("PUT") << QByteArray("/merge/sessions") << QByteArray("x") << 501 << false << "1004"
+        << "PUT Request for /merge/sessions not implemented" << "" << kept;
+    QTest::newRow("merge GET not implemented")
+        << QByteArray("GET") << QByteArray("/merge/sessions") << QByteArray() << 501 << false << "1004"
+        << "GET Request for /merge/sessions not implemented" << "" << kept;
+
+    // Deleting.
+    QTest::newRow("DELETE not stored") << QByteArray("DELETE") << QByteArray("/sessions/9") << QByteArray() << 400
+                                       << true << "2003" << "Requested session doesn't exist" << "" << kept;
+}
+
+void TestSessionsResource::replies()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, xmlType);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    QFETCH(QString, probe);
+    QFETCH(QString, state);
+    const ResReply reply = request(method, target, body);
+    QCOMPARE(reply.status, status);
+    QList<QByteArray> headers{ADSHandler::kCorsHeader};
+    if (xmlType)
+        headers << ADSHandler::kXmlContentHeader;
+    QCOMPARE(reply.ownHeaders(), headers);
+    if (status == 404 && !xmlType) {
+        QCOMPARE(reply.body, "The requested resource '" + target + "' does not exist on this server");
+    } else {
+        QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), code.isEmpty() ? QString() : code);
+        QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
+                 message.isEmpty() ? QString() : message);
+    }
+    // Change failures come inside the sessions response element.
+    if (status == 400 && method != "GET")
+        QVERIFY(!resElementText(reply.body, QStringLiteral("ads:sessionsResponse")).isNull());
+    if (!probe.isEmpty()) {
+        const int equals = probe.indexOf(QLatin1Char('='));
+        QCOMPARE(sesResProbe(reply.body, probe.left(equals)), probe.mid(equals + 1));
+    }
+    QCOMPARE(sesResState(), state);
+}
+
+// A list past the cap is never sent in part; with pagination off it is.
+void TestSessionsResource::tooLargeUnlessPaginationDisabled()
+{
+    QVERIFY(m_unit->addBareSessions(1000));
+    ResReply reply = request("GET", "/sessions");
+    QCOMPARE(reply.status, 500);
+    QCOMPARE(reply.ownHeaders(), (QList<QByteArray>{ADSHandler::kCorsHeader, ADSHandler::kXmlContentHeader}));
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), QStringLiteral("1001"));
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")), QStringLiteral("Response too large"));
+    QVERIFY(!reply.body.contains("ads:session "));
+    reply = request("GET", "/sessions?disablePagination=true");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(sesResProbe(reply.body, QStringLiteral("ads:sessions@count")), QStringLiteral("1002"));
+    // One session fewer passes the cap.
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid = 3")));
+    QCOMPARE(request("GET", "/sessions").status, 200);
+}
+
+void TestSessionsResource::deleteForms_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("session by path") << QByteArray("/sessions/2") << QByteArray() << "1:1";
+    QTest::newRow("records by path, session kept") << QByteArray("/sessions/2/animals") << QByteArray() << "1:1,2:0";
+    QTest::newRow("sessions by document")
+        << QByteArray("/sessions")
+        << sesResDocument(sesResSession("<ads:session_id>1</ads:session_id>")
+                          + sesResSession("<ads:session_id>2</ads:session_id>"))
+        << "";
+    QTest::newRow("unreadable body: the path") << QByteArray("/sessions/1") << QByteArray("<ads:body") << "2:3";
+}
+
+void TestSessionsResource::deleteForms()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, state);
+    const ResReply reply = request("DELETE", target, body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.ownHeaders(), (QList<QByteArray>{ADSHandler::kCorsHeader, ADSHandler::kXmlContentHeader}));
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:success")), QStringLiteral("true"));
+    QCOMPARE(sesResState(), state);
+}
+
+void TestSessionsResource::access_data()
+{
+    QTest::addColumn<bool>("security");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("status");
+
+    // Packer1's role may add and edit data but not weights of stored
+    // sessions, nor delete; the supervisor's may all of it.
+    struct Change
+    {
+        const char* name;
+        QByteArray method;
+        QByteArray target;
+        int packerStatus;
+    };
+    const Change changes[] = {
+        {"read", "GET", "/sessions/2", 200},
+        {"create", "POST", "/sessions", 200},
+        {"replace", "PUT", "/sessions/2", 403},
+        {"merge", "POST", "/merge/sessions/2", 403},
+        {"delete", "DELETE", "/sessions/2", 403},
+    };
+    for (const Change& change : changes) {
+        QTest::addRow("security off, %s, no credentials", change.name)
+            << false << change.method << change.target << QString() << QString() << 200;
+        QTest::addRow("security on, %s, no credentials", change.name)
+            << true << change.method << change.target << QString() << QString() << 401;
+        QTest::addRow("security on, %s, wrong password", change.name)
+            << true << change.method << change.target << QStringLiteral("Supervisor") << QStringLiteral("guess")
+            << 401;
+        QTest::addRow("security on, %s, unprivileged", change.name)
+            << true << change.method << change.target << QStringLiteral("Packer1") << kSesResPackerPassword
+            << change.packerStatus;
+        QTest::addRow("security on, %s, privileged", change.name)
+            << true << change.method << change.target << QStringLiteral("supervisor") << kSesResSupervisorPassword
+            << 200;
+    }
+}
+
+void TestSessionsResource::access()
+{
+    QFETCH(bool, security);
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, status);
+    m_security->enabled = security;
+    QList<QByteArray> headers;
+    if (!user.isEmpty())
+        headers << resBasic(user, password);
+    QByteArray body;
+    if (method == "POST" && target == "/sessions")
+        body = sesResDocument(sesResSession("<ads:name>New</ads:name>", sesResRecord("AB12", "50")));
+    else if (method != "GET" && method != "DELETE")
+        body = sesResDocument(sesResSession("<ads:name>Changed</ads:name>", sesResRecord("AB12", "51")));
+    const QString before = sesResState();
+    const ResReply reply = request(method, target, body, headers);
+    QCOMPARE(reply.status, status);
+    if (status == 401)
+        QVERIFY(reply.header("WWW-Authenticate").startsWith("Basic"));
+    // A refused change changes nothing.
+    if (status != 200 || method == "GET")
+        QCOMPARE(sesResState(), before);
+    else
+        QVERIFY(sesResState() != before);
+}
+
+// A client reads a session and puts the same document back: the same
+// records for the same animals, no other session touched. Each record's
+// internal identifier is its animal's id, which is here also the id of
+// weight records of both sessions.
+void TestSessionsResource::readAndPutBackMovesNothing()
+{
+    const QString recordsQuery =
+        QStringLiteral("SELECT sessionid || '|' || ifnull(animalid, '-') || '|' || weight || '|' || datestamp || '|' "
+                       "|| timestamp FROM WeightTable ORDER BY sessionid, animalid");
+    const QStringList recordsBefore = AdsTest::Unit::column(recordsQuery);
+    const QStringList otherBefore = AdsTest::Unit::column(QStringLiteral("SELECT * FROM WeightTable WHERE sessionid = 1"));
+    const QString animalsQuery =
+        QStringLiteral("SELECT animalid || '|' || ifnull(eid, '') || '|' || ifnull(vid, '') FROM AnimalTable");
+    const QStringList animalsBefore = AdsTest::Unit::column(animalsQuery);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QCOMPARE(sesResProbe(read.body, QStringLiteral("ads:animals@count")), QStringLiteral("3"));
+
+    const ResReply put = request("PUT", "/sessions/2", read.body);
+    QCOMPARE(put.status, 200);
+    QCOMPARE(resElementText(put.body, QStringLiteral("ads:numberSucceeded")), QStringLiteral("1"));
+    QCOMPARE(AdsTest::Unit::column(recordsQuery), recordsBefore);
+    QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT * FROM WeightTable WHERE sessionid = 1")), otherBefore);
+    QCOMPARE(AdsTest::Unit::column(animalsQuery), animalsBefore);
+    // Read again: the same document after its header.
+    const ResReply again = request("GET", "/sessions/2");
+    QCOMPARE(sesResAfterHeader(again.body), sesResAfterHeader(read.body));
+}
+
+QTEST_GUILESS_MAIN(TestSessionsResource)
+#include "tst_sessionsresource.moc"
