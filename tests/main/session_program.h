@@ -103,6 +103,15 @@ public:
 
     bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
 
+    // Waits for the program to end by itself; its exit code, -1 when it
+    // still runs.
+    int waitForExit(int timeoutMs)
+    {
+        if (!m_process || !m_process->waitForFinished(timeoutMs))
+            return -1;
+        return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+    }
+
     // The load on the platform, in kilograms.
     bool load(double kg)
     {
