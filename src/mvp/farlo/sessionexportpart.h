@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
+
+#include <cstring>
 
 // One part of a streamed session export (metadata, header): made on the
 // first read that reaches it, then handed out over as many reads as the
@@ -24,12 +27,24 @@ public:
         return count;
     }
     // Ready for a new export: not made, nothing pending.
-    void reset();
+    void reset()
+    {
+        m_pending.clear();
+        m_done = false;
+    }
     // Bytes made but not yet read.
     qint64 pendingSize() const { return m_pending.size(); }
 
     // Moves up to maxSize bytes from the front of the buffer into data.
-    static qint64 take(QByteArray& buffer, char* data, qint64 maxSize);
+    static qint64 take(QByteArray& buffer, char* data, qint64 maxSize)
+    {
+        const qint64 count = qMin(maxSize, qint64(buffer.size()));
+        if (count <= 0)
+            return 0;
+        std::memcpy(data, buffer.constData(), size_t(count));
+        buffer.remove(0, int(count));
+        return count;
+    }
 
 private:
     QByteArray m_pending;
