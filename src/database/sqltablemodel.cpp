@@ -467,24 +467,30 @@ bool SqlTableModel::_loadBatchOfPrimaryKeys()
         emit finishedLoading();
         return false;
     }
+    // The rows as lists only for a subclass that takes them: a load of every
+    // key would otherwise hold a list per record for a moment.
     QList<QList<qint64>> rows;
-    rows.reserve(int(count));
-    for (size_t i = 0; i < count; ++i) {
-        QList<qint64> row;
-        row.reserve(int(stride));
-        for (size_t column = 0; column < stride; ++column)
-            row << m_pendingKeyRows[m_pendingRowIndex++];
-        rows << row;
+    if (m_batchLoadedCallback) {
+        rows.reserve(int(count));
+        for (size_t i = 0; i < count; ++i) {
+            QList<qint64> row;
+            row.reserve(int(stride));
+            for (size_t column = 0; column < stride; ++column)
+                row << m_pendingKeyRows[m_pendingRowIndex + i * stride + column];
+            rows << row;
+        }
     }
     const int n = int(count);
     beginInsertRows(QModelIndex(), m_rowCount, m_rowCount + n - 1);
     // Rows are appended: the cached rows keep their numbers.
     m_primaryKeys.reserve(m_rowCount + n);
-    for (const QList<qint64>& row : qAsConst(rows)) {
+    for (size_t i = 0; i < count; ++i) {
+        const qint64 key = m_pendingKeyRows[m_pendingRowIndex + i * stride];
         if (m_rowIndexValid)
-            m_rowOfKey.insert(row.constFirst(), m_primaryKeys.size());
-        m_primaryKeys.append(row.constFirst());
+            m_rowOfKey.insert(key, m_primaryKeys.size());
+        m_primaryKeys.append(key);
     }
+    m_pendingRowIndex += count * stride;
     m_rowCount += n;
     if (m_batchLoadedCallback)
         m_batchLoadedCallback(rows);
