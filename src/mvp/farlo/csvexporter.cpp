@@ -25,7 +25,9 @@ QDate csvExportDate(const QVariant& value)
         return value.toDateTime().date();
     const QString text = value.toString();
     static const QRegularExpression kIsoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    return kIsoDate.match(text).hasMatch() ? QDate::fromString(text, RegionalSettingsModel::kISODateFormat) : QDate();
+    // On text of this form the ISO reader gives what the "yyyy-MM-dd" format
+    // gives, without the date-time parser's cost per record.
+    return kIsoDate.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
 }
 
 // A weight cell: a number as it is, a text only when it is a plain decimal
