@@ -37,13 +37,6 @@
 
 namespace {
 
-class BenchCloudSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 double benchCloudCpuMs()
 {
     timespec now{};
@@ -128,15 +121,9 @@ int main(int argc, char* argv[])
     QObject parent;
     if (!benchOpenBoard(work, &app, &parent) || !benchCloudFill(records))
         return 1;
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
     IFieldManager* fields = quorvel->fieldManager();
-    BenchCloudSecurity security;
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
     FieldList layout = fields->layouts()->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
     for (const char* name : {"eid", "vid", "weight", "datestamp", "timestamp", "breed", "animalnotes"})
         layout.field(QString::fromLatin1(name), true)->setVisible(true);

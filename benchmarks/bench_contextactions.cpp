@@ -50,13 +50,6 @@ namespace {
 
 constexpr int kCtxBenchTickMs = 5;
 
-class CtxBenchSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 // A table page whose cursor stands in one column.
 class CtxBenchView : public IViewWithTable
 {
@@ -157,14 +150,8 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-contextactions-XXXXXX"));
     QObject parent;
-    if (!benchOpenBoard(work, &app, &parent))
+    if (!benchOpenBoard(work, &app, &parent) || !benchWritePanelCommandLine())
         return 1;
-    const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
-    QDir().mkpath(QFileInfo(cmdline).absolutePath());
-    QFile panel(cmdline);
-    if (panel.open(QIODevice::WriteOnly))
-        panel.write("console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n");
-    panel.close();
     QSqlQuery(QStringLiteral("DELETE FROM SessionTable")).exec();
     QElapsedTimer fill;
     fill.start();
@@ -172,17 +159,11 @@ int main(int argc, char* argv[])
         return 1;
     printf("fill: %d records of %d animals in session 1 in %.1f s\n", records, records, fill.elapsed() / 1000.0);
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QStringLiteral("1"));
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
+    IFieldManager* fields = quorvel->fieldManager();
     FontFactory::Initialise(&parent);
     StyleAttributeLibrary::Initialise(&parent);
-    CurrentSessionModel::Initialise(&parent);
-    IFieldManager* fields = quorvel->fieldManager();
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    CtxBenchSecurity security;
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
     IFieldLayoutSetupModel* layouts = fields->layouts();
     FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
     for (const char* name : {"eid", "weight", "breed", "daysonforage"}) {

@@ -52,14 +52,6 @@ constexpr int kSessions = 1000;
 constexpr int kLargeSession = 1;
 constexpr int kScreenRows = 15;
 
-// Log-on off: every field is editable (not used for timing).
-class BenchSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 double cpuMs()
 {
     timespec now{};
@@ -232,15 +224,9 @@ int main(int argc, char* argv[])
         printf("page cache: %d KiB\n", cacheKib);
     }
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(kLargeSession));
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
     IFieldManager* fields = quorvel->fieldManager();
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    BenchSecurity security;
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
     printf("file size: %d bytes\n\n%-16s %-44s %10s %10s\n", Database::getDatabaseFileSize(), "list", "operation",
            "wall ms", "cpu ms");
 

@@ -50,13 +50,6 @@ constexpr int kRecalcBenchSmallSession = 2;
 // How often the stand-in for the weighing engine's clock asks for a turn.
 constexpr int kRecalcBenchTickMs = 5;
 
-class RecalcBenchSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 bool recalcBenchExec(QSqlQuery& query)
 {
     if (query.exec())
@@ -239,15 +232,8 @@ int main(int argc, char* argv[])
     if (!recalcBenchFill(animals))
         return 1;
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(kRecalcBenchLargeSession));
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
-    IFieldManager* fields = quorvel->fieldManager();
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    RecalcBenchSecurity security;
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
     recalcBenchRules(quorvel->draftingSetupModel());
     printf("file size: %d bytes\n", Database::getDatabaseFileSize());
 

@@ -41,13 +41,6 @@
 
 namespace {
 
-class BenchSaveSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 class BenchSaveView : public ISaveToUsbStickView
 {
 public:
@@ -126,17 +119,11 @@ int main(int argc, char* argv[])
     QObject parent;
     if (!benchOpenBoard(work, &app, &parent) || !SimulatedBoard::prepare() || !benchSaveFill(records))
         return 1;
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
+    IFieldManager* fields = quorvel->fieldManager();
     FontFactory::Initialise(&parent);
     StyleAttributeLibrary::Initialise(&parent);
-    IFieldManager* fields = quorvel->fieldManager();
-    BenchSaveSecurity security;
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
     FieldList layout = fields->layouts()->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
     for (const char* name : {"eid", "vid", "weight", "datestamp", "timestamp", "breed"})
         layout.field(QString::fromLatin1(name), true)->setVisible(true);

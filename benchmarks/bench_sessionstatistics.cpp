@@ -55,13 +55,6 @@ constexpr int kStatBenchDrugs = 3;
 // One record in this many of the large session is treated.
 constexpr int kStatBenchTreatedEvery = 5;
 
-class StatBenchSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 bool statBenchExec(QSqlQuery& query)
 {
     if (query.exec())
@@ -224,15 +217,8 @@ int main(int argc, char* argv[])
     if (!statBenchFill(animals))
         return 1;
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(kStatBenchLargeSession));
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
-    IFieldManager* fields = quorvel->fieldManager();
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    StatBenchSecurity security;
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
+    BenchOpenSecurity security;
+    benchStartRecordTables(&parent, &security);
     DatabaseTableEventPublisher* publisher = Database::m_instance->m_weightTablePublisher;
     // Only the statistics listen to the record events here.
     QObject::disconnect(publisher, nullptr, SessionTableModel::_instance, nullptr);

@@ -54,13 +54,6 @@ namespace {
 constexpr int kBenchSession = 1;
 const QString kBenchLayout = FieldLayoutSetupModel::kDataTableFieldLayout;
 
-class BenchTablesSecurity : public ISecurityManager
-{
-public:
-    bool isSecurityEnabled() override { return false; }
-    User currentUser() const override { return User(Role(0, 0)); }
-};
-
 // A record model that notes the rows whose values were read.
 template <class Model>
 class BenchReadRows : public Model
@@ -184,13 +177,8 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir work(directory + QStringLiteral("/bench-tables-XXXXXX"));
     QObject parent;
-    if (!benchOpenBoard(work, &app, &parent))
+    if (!benchOpenBoard(work, &app, &parent) || !benchWritePanelCommandLine())
         return 1;
-    QDir().mkpath(work.path() + QStringLiteral("/proc"));
-    QFile cmdline(BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath)));
-    if (cmdline.open(QIODevice::WriteOnly))
-        cmdline.write("console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n");
-    cmdline.close();
     QElapsedTimer fillTimer;
     fillTimer.start();
     if (!benchTablesFill(animals))
@@ -198,17 +186,11 @@ int main(int argc, char* argv[])
     printf("fill: %d animals, %d records in session %d in %.1f s\n", animals, animals, kBenchSession,
            fillTimer.elapsed() / 1000.0);
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(kBenchSession));
-    QuorvelApp* quorvel = Singleton<QuorvelApp>::construct(&parent);
-    CurrentSessionModel::Initialise(&parent);
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
+    IFieldManager* fields = quorvel->fieldManager();
     FontFactory::Initialise(&parent);
     StyleAttributeLibrary::Initialise(&parent);
-    IFieldManager* fields = quorvel->fieldManager();
-    AnimalTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_animalTablePublisher, quorvel->featureModel());
-    SessionTableModel::Initialise(fields, quorvel->featureModel(), &parent);
-    BenchTablesSecurity security;
-    WeightTableModel::Initialise(&parent, fields, quorvel->fieldAttributeTable(),
-                                 Database::m_instance->m_weightTablePublisher, &security, quorvel->featureModel());
 
     const QStringList columns{"eid", "vid", "breed", "dob", "dofstartdate", "dameid", "damvid"};
     FieldList layout = fields->layouts()->fieldLayout(kBenchLayout, -1);

@@ -467,24 +467,30 @@ bool SqlTableModel::_loadBatchOfPrimaryKeys()
         emit finishedLoading();
         return false;
     }
+    // The rows as lists only for a subclass that takes them: a load of every
+    // key would otherwise hold a list per record for a moment.
     QList<QList<qint64>> rows;
-    rows.reserve(int(count));
-    for (size_t i = 0; i < count; ++i) {
-        QList<qint64> row;
-        row.reserve(int(stride));
-        for (size_t column = 0; column < stride; ++column)
-            row << m_pendingKeyRows[m_pendingRowIndex++];
-        rows << row;
+    if (m_batchLoadedCallback) {
+        rows.reserve(int(count));
+        for (size_t i = 0; i < count; ++i) {
+            QList<qint64> row;
+            row.reserve(int(stride));
+            for (size_t column = 0; column < stride; ++column)
+                row << m_pendingKeyRows[m_pendingRowIndex + i * stride + column];
+            rows << row;
+        }
     }
     const int n = int(count);
     beginInsertRows(QModelIndex(), m_rowCount, m_rowCount + n - 1);
     // Rows are appended: the cached rows keep their numbers.
     m_primaryKeys.reserve(m_rowCount + n);
-    for (const QList<qint64>& row : qAsConst(rows)) {
+    for (size_t i = 0; i < count; ++i) {
+        const qint64 key = m_pendingKeyRows[m_pendingRowIndex + i * stride];
         if (m_rowIndexValid)
-            m_rowOfKey.insert(row.constFirst(), m_primaryKeys.size());
-        m_primaryKeys.append(row.constFirst());
+            m_rowOfKey.insert(key, m_primaryKeys.size());
+        m_primaryKeys.append(key);
     }
+    m_pendingRowIndex += count * stride;
     m_rowCount += n;
     if (m_batchLoadedCallback)
         m_batchLoadedCallback(rows);
@@ -651,10 +657,72 @@ QString SqlTableModel::valueSql() const
                             .arg(join.joined, baseTable, join.baseColumn, join.joined, join.joinedColumn);
         }
     }
-    m_valueSql = QStringLiteral("SELECT %1 FROM %2%3 WHERE %2.%4 =? ")
-                     .arg(expressions.join(QLatin1Char(',')), baseTable, joinText,
-                          m_fields.constFirst()->dbColumn());
+    // The key leads each result row, so that the rows of a window find
+    // their model rows; a window always binds kRowWindowRows keys (NULL for
+    // the missing ones), so one text serves every window.
+    QStringList placeholders;
+    for (int i = 0; i < kRowWindowRows; ++i)
+        placeholders << QStringLiteral("?");
+    const QString key = QStringLiteral("%1.%2").arg(baseTable, m_fields.constFirst()->dbColumn());
+    m_valueSql = QStringLiteral("SELECT %1,%2 FROM %3%4 WHERE %1 IN (%5)")
+                     .arg(key, expressions.join(QLatin1Char(',')), baseTable, joinText,
+                          placeholders.join(QLatin1Char(',')));
     return m_valueSql;
+}
+
+void SqlTableModel::readRowWindow(int row) const
+{
+    const int first = row - row % kRowWindowRows;
+    const int end = std::min(first + kRowWindowRows, m_rowCount);
+    // Model rows of each key still to read; a key may stand on two rows.
+    QHash<qint64, QVector<int>> rowsOfKey;
+    QList<QVariant> keys;
+    for (int r = first; r < end; ++r) {
+        if (m_rowCache.contains(r))
+            continue;
+        const qint64 key = m_primaryKeys.at(r);
+        QVector<int>& rows = rowsOfKey[key];
+        if (rows.isEmpty())
+            keys << key;
+        rows << r;
+    }
+    if (keys.isEmpty())
+        return;
+    while (keys.size() < kRowWindowRows)
+        keys << QVariant();
+    bool ok = false;
+    const QList<QList<QVariant>> results =
+        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(valueSql(), keys), &ok);
+    // A failed read is tried again on the next paint.
+    if (!ok) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::baseData - values of rows" << first << "to" << end - 1
+                                    << "not read";
+        return;
+    }
+    // One result row per treatment of a record: each drug's columns take the
+    // value of that drug's treatment.
+    QHash<qint64, QList<QVariant>> valuesOfKey;
+    for (const QList<QVariant>& result : results) {
+        if (result.isEmpty())
+            continue;
+        const qint64 key = result.constFirst().toLongLong();
+        const QList<QVariant> values = result.mid(1);
+        auto it = valuesOfKey.find(key);
+        if (it == valuesOfKey.end()) {
+            valuesOfKey.insert(key, values);
+            continue;
+        }
+        for (int c = 0; c < values.size() && c < it->size(); ++c) {
+            if (!values.at(c).toString().isEmpty())
+                (*it)[c] = values.at(c);
+        }
+    }
+    // A record gone from the table leaves its row uncached, read again when
+    // asked for.
+    for (auto it = valuesOfKey.cbegin(); it != valuesOfKey.cend(); ++it) {
+        for (const int r : rowsOfKey.value(it.key()))
+            m_rowCache.insert(r, new QList<QVariant>(it.value()), 1);
+    }
 }
 
 QVariant SqlTableModel::baseData(const QModelIndex& index) const
@@ -665,25 +733,9 @@ QVariant SqlTableModel::baseData(const QModelIndex& index) const
         return QVariant();
     if (const QList<QVariant>* cached = m_rowCache.object(row))
         return cached->value(column);
-    bool ok = false;
-    const QList<QList<QVariant>> rows =
-        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(valueSql(), m_primaryKeys.at(row)), &ok);
-    // A failed read is tried again on the next paint.
-    if (!ok || rows.isEmpty())
-        return QVariant();
-    auto* values = new QList<QVariant>(rows.constFirst());
-    // One row per treatment of the record: each drug's columns take the
-    // value of that drug's treatment.
-    for (int i = 1; i < rows.size(); ++i) {
-        const QList<QVariant>& more = rows.at(i);
-        for (int c = 0; c < more.size() && c < values->size(); ++c) {
-            if (!more.at(c).toString().isEmpty())
-                (*values)[c] = more.at(c);
-        }
-    }
-    const QVariant value = values->value(column);
-    m_rowCache.insert(row, values, 1);
-    return value;
+    readRowWindow(row);
+    const QList<QVariant>* read = m_rowCache.object(row);
+    return read ? read->value(column) : QVariant();
 }
 
 QVariant SqlTableModel::data(const QModelIndex& index, int role) const

@@ -22,11 +22,12 @@ class ISecurityManager;
 
 // The item model of a list of database records in a table view: one row per
 // primary key of the base table, one column per visible field of a named
-// field layout, cell values read row by row on demand (with the animal,
-// session and treatment tables joined to weight records) and kept for the
-// 100 rows read last. The keys in display order come from one query per
-// select, search, filter or sort and reach the model 100 at a time from a
-// 100 ms timer. Edits are checked against the field and the user's rights.
+// field layout, cell values read on demand a window of neighbouring rows at
+// a time (with the animal, session and treatment tables joined to weight
+// records) and kept for the last few windows read. The keys in display
+// order come from one query per select, search, filter or sort and reach
+// the model 100 at a time from a 100 ms timer. Edits are checked against
+// the field and the user's rights.
 class SqlTableModel : public AbstractTableModelWithRowSessionId
 {
     Q_OBJECT
@@ -36,7 +37,13 @@ public:
 
     static constexpr int kDefaultBatchSize = 100;
     static constexpr int kDefaultTimerIntervalMs = 100;
-    static constexpr int kRowCacheRows = 100;
+    // Rows read by one value query: a row is read with the others of its
+    // window (row / kRowWindowRows), so that a reader going through the rows
+    // in order runs one query per window, not one per row.
+    static constexpr int kRowWindowRows = 100;
+    // Rows kept: the window in use and its neighbours, so that a view
+    // showing rows on both sides of a window boundary does not read again.
+    static constexpr int kRowCacheRows = 3 * kRowWindowRows;
 
     // The field manager and the security manager must not be null.
     SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,
@@ -204,6 +211,9 @@ private:
     QList<SqlPiece> _searchExpressions() const;
     bool isJoinableTable(const QString& table) const;
     QString valueSql() const;
+    // Reads the rows of the row's window that are not cached into the cache;
+    // a failed read caches nothing.
+    void readRowWindow(int row) const;
 
     // Values bound to the row-order query, in the order of its "?".
     QList<QVariant> m_sqlValues;

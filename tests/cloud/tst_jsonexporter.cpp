@@ -265,6 +265,30 @@ private slots:
         QCOMPARE(SessionExportFields::cleanUpTimeString(cell), time);
     }
 
+    // Times of every hour and edge minute, in both clocks, read as the
+    // date-time parser reads them.
+    void cleanUpTimeAgreesWithTheParser()
+    {
+        for (int hour = 0; hour <= 24; ++hour) {
+            for (const char* minutes : {":00:00", ":59:59", ":60:00", ":05:5", ":05:03x"}) {
+                for (const char* suffix : {"", " am", " pm", " p.m.", "am"}) {
+                    const QString hourNumber = QString::number(hour);
+                    for (const QString& hourText : {hourNumber, hourNumber.rightJustified(2, QLatin1Char('0'))}) {
+                        const QString cell = hourText + QLatin1String(minutes) + QLatin1String(suffix);
+                        QString cleaned = cell.toLower();
+                        cleaned.remove(QLatin1Char('.'));
+                        const bool twelveHour =
+                            cleaned.contains(QLatin1String("am")) || cleaned.contains(QLatin1String("pm"));
+                        const QTime parsed = QTime::fromString(
+                            cleaned, twelveHour ? QStringLiteral("h:mm:ss ap") : QStringLiteral("h:mm:ss"));
+                        QCOMPARE(SessionExportFields::cleanUpTimeString(cell),
+                                 parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss")) : QString());
+                    }
+                }
+            }
+        }
+    }
+
     // For the cloud service's sessions the start time is written in UTC, so
     // the text is the same in every zone the test runs in.
     void startTimeIsUtc()

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -49,6 +50,40 @@ QStringList columnTexts(const QAbstractItemModel& model, int column)
     return texts;
 }
 
+// The shown values of one weight record as a query of that record alone
+// gives them: weight, EID, the doses of drugs 1 and 2, notes.
+QStringList sqlWindowReferenceRow(qint64 weightId)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "SELECT w.weight, a.eid, (SELECT drugdosage FROM TreatmentTable t WHERE t.weightid = w.weightid AND "
+        "t.drugid = 1), (SELECT drugdosage FROM TreatmentTable t WHERE t.weightid = w.weightid AND t.drugid = 2), "
+        "w.animalnotes FROM WeightTable w LEFT JOIN AnimalTable a ON a.animalid = w.animalid WHERE w.weightid = ?"));
+    query.addBindValue(weightId);
+    QStringList texts;
+    if (!query.exec() || !query.next())
+        return texts;
+    for (int column = 0; column < 5; ++column)
+        texts << query.value(column).toString();
+    return texts;
+}
+
+// Rows whose shown values differ from their record's, as "row: shown / stored".
+QStringList sqlWindowMismatches(const SqlTableModel& model)
+{
+    QStringList mismatches;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 1; column <= 5; ++column)
+            shown << model.data(model.index(row, column)).toString();
+        const QStringList stored = sqlWindowReferenceRow(model.primaryKeysOfRows(row, row).value(0, -1));
+        if (shown != stored)
+            mismatches << QStringLiteral("%1: %2 / %3").arg(row).arg(shown.join(QLatin1Char('|')),
+                                                                  stored.join(QLatin1Char('|')));
+    }
+    return mismatches;
+}
+
 } // namespace
 
 class TestSqlTableModel : public QObject
@@ -73,6 +108,8 @@ private slots:
     void searchesDatesAsShown_data();
     void searchesDatesAsShown();
     void showsEachDrugOnTheRecordsRow();
+    void readsRowsInWindows_data();
+    void readsRowsInWindows();
     void headerShowsUnits();
     void flagsFollowRights_data();
     void flagsFollowRights();
@@ -348,6 +385,68 @@ void TestSqlTableModel::showsEachDrugOnTheRecordsRow()
     model->sort(2, Qt::AscendingOrder);
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->primaryKeysOfRows(0, 1), (QVector<qint64>{record, untreated}));
+}
+
+void TestSqlTableModel::readsRowsInWindows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("firstRead");
+
+    QTest::newRow("first row") << "" << 0;
+    QTest::newRow("last row, short window") << "" << 249;
+    QTest::newRow("last of a window") << "" << SqlTableModel::kRowWindowRows - 1;
+    QTest::newRow("first of the next window") << "" << SqlTableModel::kRowWindowRows;
+    QTest::newRow("cell written inside a window") << "update" << 150;
+    QTest::newRow("row deleted inside a window") << "delete" << 120;
+    QTest::newRow("changed behind the model, then reset") << "reset" << 0;
+}
+
+void TestSqlTableModel::readsRowsInWindows()
+{
+    QFETCH(QString, change);
+    QFETCH(int, firstRead);
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO DrugAttributeTable (drugid, name) VALUES (1, 'Pour-on'), "
+                                         "(2, 'Drench')")));
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 250; ++i) {
+        const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E%1").arg(i));
+        const qint64 record = ModelsFixture::addRecord(i % 5 ? animal : -1, 1, 100.5 + i);
+        TestSql::exec(QStringLiteral("UPDATE WeightTable SET animalnotes = ? WHERE weightid = ?"),
+                      {QStringLiteral("n%1").arg(i), record});
+        // Every record a dose of drug 1, every third one of drug 2 as well.
+        TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, drugdosage) "
+                                     "VALUES (1, ?, ?, 1, ?)"),
+                      {animal, record, QString::number(i)});
+        if (i % 3 == 0)
+            TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, "
+                                         "drugdosage) VALUES (1, ?, ?, 2, ?)"),
+                          {animal, record, QStringLiteral("d%1").arg(i)});
+    }
+    QVERIFY(QSqlDatabase::database().commit());
+    auto model = weightModel({"weight", "eid", "ttf0001_drugdosage", "ttf0002_drugdosage", "animalnotes"});
+    model->setBatchSize(-1);
+    model->select();
+    QCOMPARE(model->rowCount(), 250);
+    const qint64 firstKey = model->primaryKeysOfRows(firstRead, firstRead).value(0);
+    QCOMPARE(model->data(model->index(firstRead, 5)).toString(), sqlWindowReferenceRow(firstKey).value(4));
+    // Every window read once, so that a change meets cached rows.
+    QCOMPARE(sqlWindowMismatches(*model), QStringList());
+
+    if (change == QLatin1String("update")) {
+        QVERIFY(model->setData(model->index(firstRead, 5), QStringLiteral("written")));
+        QCOMPARE(model->data(model->index(firstRead, 5)).toString(), QStringLiteral("written"));
+    } else if (change == QLatin1String("delete")) {
+        QVERIFY(model->removeRows(firstRead, 1, QModelIndex(), [](qint64 key) {
+            return TestSql::exec(QStringLiteral("DELETE FROM WeightTable WHERE weightid = ?"), {key});
+        }));
+        QCOMPARE(model->rowCount(), 249);
+    } else if (change == QLatin1String("reset")) {
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET animalnotes = 'm' || weightid")));
+        model->select();
+        QCOMPARE(model->data(model->index(0, 5)).toString(),
+                 QStringLiteral("m%1").arg(model->primaryKeysOfRows(0, 0).value(0)));
+    }
+    QCOMPARE(sqlWindowMismatches(*model), QStringList());
 }
 
 void TestSqlTableModel::headerShowsUnits()

@@ -38,6 +38,7 @@ private slots:
 
     void showsNewRecordAtRowZero();
     void countsRecordsOfTheSession();
+    void insertedRowMovesTheReadRows();
     void formatsWeightToSessionResolution();
     void reportsAnimalChangeOnEveryRow();
     void keepsOrderForSessionColumn();
@@ -142,6 +143,27 @@ void TestWeightRecordingHistoryModel::countsRecordsOfTheSession()
     QVERIFY(history->ensureLoaded(151));
     QVERIFY(history->weightIdOfThisRow(150) > 0);
     QCOMPARE(history->weightIdOfThisRow(250), qint64(-1));
+}
+
+void TestWeightRecordingHistoryModel::insertedRowMovesTheReadRows()
+{
+    ModelsFixture::addRecords(150, 1);
+    auto history = model();
+    QVERIFY(history->ensureLoaded(150));
+    const int weight = column(*history, QStringLiteral("weight"));
+    QStringList before;
+    for (int row = 0; row < 150; ++row)
+        before << history->data(row, weight).toString();
+    QVERIFY2(before.constFirst().startsWith(QLatin1String("249")), qPrintable(before.constFirst()));
+    // Into the middle of a window whose rows were all read.
+    QVERIFY(history->insertRows(50, 1, QModelIndex()));
+    QVERIFY(history->data(50, weight).toString().isEmpty());
+    QStringList after;
+    for (int row = 0; row < 151; ++row) {
+        if (row != 50)
+            after << history->data(row, weight).toString();
+    }
+    QCOMPARE(after, before);
 }
 
 void TestWeightRecordingHistoryModel::formatsWeightToSessionResolution()

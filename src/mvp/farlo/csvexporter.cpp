@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cstring>
-
 namespace {
 const QString kCsvLicDateFormat = QStringLiteral("dd/MM/yyyy");
 constexpr int kCsvLicWeightDecimals = 1;
@@ -27,7 +25,9 @@ QDate csvExportDate(const QVariant& value)
         return value.toDateTime().date();
     const QString text = value.toString();
     static const QRegularExpression kIsoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    return kIsoDate.match(text).hasMatch() ? QDate::fromString(text, RegionalSettingsModel::kISODateFormat) : QDate();
+    // On text of this form the ISO reader gives what the "yyyy-MM-dd" format
+    // gives, without the date-time parser's cost per record.
+    return kIsoDate.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
 }
 
 // A weight cell: a number as it is, a text only when it is a plain decimal
@@ -84,9 +84,8 @@ QString CSVExporter::csvValue(const QString& text)
 
 bool CSVExporter::exportSession(qint64 sessionId)
 {
-    m_headerBuffer.clear();
+    m_header.reset();
     m_recordBuffer.clear();
-    m_headerDone = false;
     m_currentRecord = 0;
     m_recordCount = 0;
     m_columnCount = 0;
@@ -207,29 +206,12 @@ QByteArray CSVExporter::recordEncoded()
     return m_uploadService->transformRecord(record().toUtf8());
 }
 
-qint64 CSVExporter::takeFromBuffer(QByteArray& buffer, char* data, qint64 maxSize)
-{
-    const qint64 count = qMin(maxSize, qint64(buffer.size()));
-    if (count <= 0)
-        return 0;
-    std::memcpy(data, buffer.constData(), size_t(count));
-    buffer.remove(0, int(count));
-    return count;
-}
-
 qint64 CSVExporter::readData(char* data, qint64 maxSize)
 {
     if (maxSize <= 0)
         return 0;
-    if (!m_headerDone) {
-        if (m_headerBuffer.isEmpty())
-            m_headerBuffer = headerEncoded();
-        const qint64 count = takeFromBuffer(m_headerBuffer, data, maxSize);
-        if (m_headerBuffer.isEmpty())
-            m_headerDone = true;
-        if (count > 0)
-            return count;
-    }
+    if (const qint64 count = m_header.read(data, maxSize, [this] { return headerEncoded(); }))
+        return count;
     // A format without a record layout ends after the header rather than
     // giving empty reads for ever; a record that a transform leaves empty is
     // passed over, so that an empty read never stops the reader early.
@@ -239,7 +221,7 @@ qint64 CSVExporter::readData(char* data, qint64 maxSize)
     }
     if (m_recordBuffer.isEmpty())
         return -1;
-    return takeFromBuffer(m_recordBuffer, data, maxSize);
+    return SessionExportPart::take(m_recordBuffer, data, maxSize);
 }
 
 qint64 CSVExporter::writeData(const char* data, qint64 maxSize)
@@ -251,5 +233,5 @@ qint64 CSVExporter::writeData(const char* data, qint64 maxSize)
 
 qint64 CSVExporter::bytesAvailable() const
 {
-    return m_headerBuffer.size() + m_recordBuffer.size() + QIODevice::bytesAvailable();
+    return m_header.pendingSize() + m_recordBuffer.size() + QIODevice::bytesAvailable();
 }

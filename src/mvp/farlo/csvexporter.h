@@ -2,6 +2,7 @@
 
 #include "mvp/farlo/icsvexporter.h"
 #include "mvp/farlo/iuploadservice.h"
+#include "mvp/farlo/sessionexportpart.h"
 
 #include <QByteArray>
 #include <QSharedPointer>
@@ -51,7 +52,6 @@ private:
     QString record_LIC();
     // Whether this exporter writes records for the service's format.
     bool writesRecords() const;
-    static qint64 takeFromBuffer(QByteArray& buffer, char* data, qint64 maxSize);
 
     IWeightRecordingHistoryModel* m_model = nullptr;
     IRegionalSettingsModel* m_regionalSettings = nullptr;
@@ -60,9 +60,8 @@ private:
     qint64 m_currentRecord = 0;
     int m_columnCount = 0;
     int m_dataFormat = ZyphCsvRecords;
-    QByteArray m_headerBuffer;
+    SessionExportPart m_header;
     QByteArray m_recordBuffer;
-    bool m_headerDone = false;
     int m_idIndex = -1;
     int m_weightIndex = -1;
     int m_dateIndex = -1;

@@ -15,8 +15,6 @@
 #include <QDateTime>
 #include <QVariantList>
 
-#include <cstring>
-
 namespace {
 // The joints between the serialized pieces of the document: each takes the
 // place of the closing brace of the object before it.
@@ -64,11 +62,9 @@ JSONExporter::~JSONExporter() = default;
 
 bool JSONExporter::exportSession(qint64 sessionId)
 {
-    m_metadataBuffer.clear();
-    m_headerBuffer.clear();
+    m_metadata.reset();
+    m_header.reset();
     m_recordBuffer.clear();
-    m_metadataDone = false;
-    m_headerDone = false;
     m_currentRecord = 0;
     m_recordCount = 0;
     m_columnCount = 0;
@@ -242,42 +238,18 @@ QByteArray JSONExporter::recordEncoded()
     return record().toUtf8();
 }
 
-qint64 JSONExporter::takeFromBuffer(QByteArray& buffer, char* data, qint64 maxSize)
-{
-    const qint64 count = qMin(maxSize, qint64(buffer.size()));
-    if (count <= 0)
-        return 0;
-    std::memcpy(data, buffer.constData(), size_t(count));
-    buffer.remove(0, int(count));
-    return count;
-}
-
 qint64 JSONExporter::readData(char* data, qint64 maxSize)
 {
     if (maxSize <= 0)
         return 0;
-    if (!m_metadataDone) {
-        if (m_metadataBuffer.isEmpty())
-            m_metadataBuffer = metadataEncoded();
-        const qint64 count = takeFromBuffer(m_metadataBuffer, data, maxSize);
-        if (m_metadataBuffer.isEmpty())
-            m_metadataDone = true;
-        if (count > 0)
-            return count;
-    }
-    if (!m_headerDone) {
-        if (m_headerBuffer.isEmpty())
-            m_headerBuffer = headerEncoded();
-        const qint64 count = takeFromBuffer(m_headerBuffer, data, maxSize);
-        if (m_headerBuffer.isEmpty())
-            m_headerDone = true;
-        if (count > 0)
-            return count;
-    }
+    if (const qint64 count = m_metadata.read(data, maxSize, [this] { return metadataEncoded(); }))
+        return count;
+    if (const qint64 count = m_header.read(data, maxSize, [this] { return headerEncoded(); }))
+        return count;
     // Only the cloud document has rows: any other format ends after its
     // header rather than giving empty reads for ever.
     if (m_dataFormat != CloudJsonDocument)
-        return m_recordBuffer.isEmpty() ? -1 : takeFromBuffer(m_recordBuffer, data, maxSize);
+        return m_recordBuffer.isEmpty() ? -1 : SessionExportPart::take(m_recordBuffer, data, maxSize);
     if (hasRecord()) {
         if (m_recordBuffer.isEmpty()) {
             m_recordBuffer = recordEncoded();
@@ -289,7 +261,7 @@ qint64 JSONExporter::readData(char* data, qint64 maxSize)
     } else if (m_recordBuffer.isEmpty()) {
         return -1;
     }
-    return takeFromBuffer(m_recordBuffer, data, maxSize);
+    return SessionExportPart::take(m_recordBuffer, data, maxSize);
 }
 
 qint64 JSONExporter::writeData(const char* data, qint64 maxSize)
@@ -301,5 +273,5 @@ qint64 JSONExporter::writeData(const char* data, qint64 maxSize)
 
 qint64 JSONExporter::bytesAvailable() const
 {
-    return m_metadataBuffer.size() + m_headerBuffer.size() + m_recordBuffer.size() + QIODevice::bytesAvailable();
+    return m_metadata.pendingSize() + m_header.pendingSize() + m_recordBuffer.size() + QIODevice::bytesAvailable();
 }

@@ -2,6 +2,7 @@
 
 #include "mvp/farlo/icsvexporter.h"
 #include "mvp/farlo/iuploadservice.h"
+#include "mvp/farlo/sessionexportpart.h"
 
 #include <QByteArray>
 #include <QSharedPointer>
@@ -49,8 +50,6 @@ private:
     QByteArray headerEncoded();
     QByteArray recordEncoded();
     QString record_QXL2JSON();
-    // Moves up to maxSize bytes from the front of the buffer into data.
-    static qint64 takeFromBuffer(QByteArray& buffer, char* data, qint64 maxSize);
 
     IWeightRecordingHistoryModel* m_model = nullptr;
     IRegionalSettingsModel* m_regionalSettings = nullptr;
@@ -59,11 +58,9 @@ private:
     qint64 m_currentRecord = 0;
     int m_columnCount = 0;
     int m_dataFormat = CloudJsonDocument;
-    QByteArray m_metadataBuffer;
-    QByteArray m_headerBuffer;
+    SessionExportPart m_metadata;
+    SessionExportPart m_header;
     QByteArray m_recordBuffer;
-    bool m_metadataDone = false;
-    bool m_headerDone = false;
     // The time columns of the session being exported, found once per export.
     QList<int> m_timeColumns;
 };
