@@ -22,6 +22,8 @@
 #include <csignal>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // SCALE debug (zero and stability) and the SYSTEM lines into the log file.
@@ -41,6 +43,31 @@ constexpr int kSessionProgramScreenMs = 2000;
 // 2000 kg).
 constexpr int kSessionProgramZeroCounts = 0x1D70;
 constexpr double kSessionProgramCountsPerKg = (0x5EF9 - 0x1D70) / 1000.0;
+
+// A program killed while it was starting a helper process can leave that
+// child behind before any code of ours ran in it: Qt's process start makes the
+// child wait for a word from its parent before it goes on, and a killed parent
+// never sends it. So the child never reaches the exec or its parent-death
+// signal. It holds the test's error channel and would keep the test runner
+// waiting for ever. It still carries the program's command line, with this
+// board's root.
+inline void sessionProgramEndStrayForks(const TestBoard& board)
+{
+    const QByteArray root = board.root().toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        const int id = pid.toInt(&number);
+        if (!number || id == ::getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmdline.readAll();
+        if (line.contains(root) && line.contains("QuorvelQtApp"))
+            ::kill(static_cast<pid_t>(id), SIGKILL);
+    }
+}
 
 class SessionProgram
 {
@@ -87,6 +114,7 @@ public:
             return;
         ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
         m_process->waitForFinished(5000);
+        sessionProgramEndStrayForks(m_board);
     }
 
     // Ends the program as the launcher does; its exit code.

@@ -219,6 +219,7 @@ void TestSessionReliability::killedProgramLeavesNoHelperProcess()
     QTRY_VERIFY_WITH_TIMEOUT(!reliabilityBusProcessesOfBoard(board).isEmpty(), 30000);
     ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(5000));
+    sessionProgramEndStrayForks(board);
     QTRY_VERIFY2_WITH_TIMEOUT(reliabilityBusProcessesOfBoard(board).isEmpty(),
                               qPrintable(reliabilityBusProcessesOfBoard(board).join(QLatin1Char('\n'))), 5000);
 }

@@ -77,7 +77,9 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
     Singleton<QuorvelApp>::instance().fieldAttributeTable()->clearAllAutoIncFields();
     // The dam chosen for offspring pairing belongs to the session left; it is
     // cleared through the command, so only a user allowed to unset a dam does.
-    if (!SM::ISessionStateMachine::instance())
+    // With no dam chosen there is nothing to clear and no user to ask.
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    if (!machine || machine->getDamID() < 0)
         return;
     ClearDamContextAction clearDam;
     if (ActionObject* action = clearDam.action())
