@@ -45,9 +45,9 @@ constexpr int kSessionProgramZeroCounts = 0x1D70;
 constexpr double kSessionProgramCountsPerKg = (0x5EF9 - 0x1D70) / 1000.0;
 
 // A program killed while it was starting a helper process can leave that
-// child behind before any code of ours ran in it: Qt's process start makes the
-// child wait for a word from its parent before it goes on, and a killed parent
-// never sends it. So the child never reaches the exec or its parent-death
+// child behind before any code of ours ran in it: a single thread of the
+// program's own image, blocked inside Qt's process start on an event its dead
+// parent never sends. So it never reaches the exec or its parent-death
 // signal. It holds the test's error channel and would keep the test runner
 // waiting for ever. It still carries the program's command line, with this
 // board's root.
