@@ -103,8 +103,10 @@ void DataExporter::populateColumnMappings(FieldInformationMap fields, FieldLocat
                 if (!entry->sourceNames.isEmpty())
                     continue;
                 entry->fieldName = column;
+                // A built-in column has no label of its own in a new
+                // database; without a name its values would be dropped.
                 if (entry->xmlTag.isEmpty() && entry->visible)
-                    entry->xmlTag = info.label;
+                    entry->xmlTag = info.label.isEmpty() ? column : info.label;
                 entry->sourceNames = candidates;
                 break;
             }

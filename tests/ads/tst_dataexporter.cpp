@@ -136,6 +136,10 @@ void TestDataExporter::writesRowsByMapping_data()
     QTest::newRow("shown column as a pair under its label")
         << animals << QStringList {"vid:Visual tag"} << QVariantMap {{"vid", "V1"}} << QStringList() << QStringList()
         << QStringList {"[Visual tag]=V1"};
+    // A new database has no label for its built-in columns.
+    QTest::newRow("shown column without a label: a pair under its column")
+        << animals << QStringList {"vid:"} << QVariantMap {{"vid", "V1"}} << QStringList() << QStringList()
+        << QStringList {"[vid]=V1"};
     QTest::newRow("custom animal field in a weight record not written")
         << weights << QStringList {"weight:Weight", "atf0003:Paddock:AnimalTable"}
         << QVariantMap {{"weight", 412.5}, {"atf0003", "North"}} << QStringList() << QStringList()
