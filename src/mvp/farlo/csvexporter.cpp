@@ -142,12 +142,7 @@ QString CSVExporter::header()
 
 bool CSVExporter::hasRecord()
 {
-    if (m_currentRecord >= m_recordCount)
-        return false;
-    // The model takes a number of rows: the current record is loaded once
-    // one more than its index is.
-    m_model->ensureLoaded(int(m_currentRecord + 1));
-    return true;
+    return sessionExportLoadRecord(m_model, m_currentRecord, m_recordCount);
 }
 
 bool CSVExporter::writesRecords() const

@@ -184,12 +184,7 @@ QString JSONExporter::header()
 
 bool JSONExporter::hasRecord()
 {
-    if (m_currentRecord >= m_recordCount)
-        return false;
-    // The model takes a number of rows: the current record is loaded once
-    // one more than its index is.
-    m_model->ensureLoaded(int(m_currentRecord + 1));
-    return true;
+    return sessionExportLoadRecord(m_model, m_currentRecord, m_recordCount);
 }
 
 QString JSONExporter::record()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/iweightrecordinghistorymodel.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -50,3 +52,14 @@ private:
     QByteArray m_pending;
     bool m_done = false;
 };
+
+// Whether the export has a record left at index current of count; the model
+// loads rows on demand, and the current record is loaded once one more than
+// its index is.
+inline bool sessionExportLoadRecord(IWeightRecordingHistoryModel* model, qint64 current, qint64 count)
+{
+    if (current >= count)
+        return false;
+    model->ensureLoaded(int(current + 1));
+    return true;
+}
