@@ -27,6 +27,7 @@ QLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlin
     part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     part->setFocusPolicy(Qt::NoFocus);
     part->setProperty(kHyperlinkProperty, hyperlink);
+    part->setProperty(kFullTextProperty, text);
     part->show();
     m_parts.append(part);
     part->setObjectName(QString::fromLatin1(kMessageLabelObjectName) + QString::number(m_parts.size()));
@@ -49,7 +50,7 @@ void MessageWithHyperLinksWidget::appendHyperLink(const QString& text)
 bool MessageWithHyperLinksWidget::isMessageWithHyperLinksEmpty() const
 {
     for (const QWidget* part : m_parts) {
-        if (!part->property("text").toString().isEmpty())
+        if (!part->property(kFullTextProperty).toString().isEmpty())
             return false;
     }
     return true;
@@ -111,7 +112,11 @@ void MessageWithHyperLinksWidget::reLayoutWidgets()
     const int w = width();
     const int h = height();
     const QSize iconSize = m_frontIcon.isNull() ? QSize() : m_frontIcon.actualSize(QSize(w, h));
-    const int iconWidth = m_frontIcon.isNull() ? 0 : iconSize.width();
+    const int iconWidth = m_frontIcon.isNull() ? 0 : iconSize.width() + kMessageIconGap;
+    if (m_align == MessageBarPresenter::Left)
+        fitPartsInto(w - 2 * style->messageBarLeftSpace() - iconWidth);
+    else
+        fitPartsInto(w - 1 - iconWidth);
 
     int start = style->messageBarLeftSpace();
     if (m_align != MessageBarPresenter::Left) {
@@ -155,6 +160,31 @@ void MessageWithHyperLinksWidget::reLayoutWidgets()
         QWidget* part = m_parts.at(i);
         right -= part->width();
         part->setGeometry(right, 0, part->width(), h);
+    }
+}
+
+// Every part shows its whole text when they all fit; otherwise the parts
+// are shortened from the last one back, an ellipsis in the middle of each,
+// rather than running past the bar cut off in mid-letter: the start of a
+// message says what happened, the end of an animal's ID tells it apart.
+void MessageWithHyperLinksWidget::fitPartsInto(int room)
+{
+    int total = 0;
+    for (QWidget* widget : qAsConst(m_parts)) {
+        auto* part = static_cast<QLabel*>(widget);
+        const QString text = part->property(kFullTextProperty).toString();
+        part->setText(text);
+        part->setFixedWidth(part->fontMetrics().horizontalAdvance(text));
+        total += part->width();
+    }
+    int excess = total - qMax(0, room);
+    for (int i = m_parts.size() - 1; i >= 0 && excess > 0; --i) {
+        auto* part = static_cast<QLabel*>(m_parts.at(i));
+        const int before = part->width();
+        const QString shown = part->fontMetrics().elidedText(part->text(), Qt::ElideMiddle, qMax(0, before - excess));
+        part->setText(shown);
+        part->setFixedWidth(part->fontMetrics().horizontalAdvance(shown));
+        excess -= before - part->width();
     }
 }
 

@@ -19,6 +19,9 @@ class MessageWithHyperLinksWidget : public QWidget
 public:
     static constexpr const char* kMessageLabelObjectName = "m_topMessageLabel";
     static constexpr const char* kHyperlinkProperty = "quorvelHyperlinkPart";
+    // A part's whole text; what it shows ends in an ellipsis when the bar
+    // has no room for all of it.
+    static constexpr const char* kFullTextProperty = "quorvelFullText";
 
     explicit MessageWithHyperLinksWidget(QWidget* parent);
 
@@ -40,6 +43,7 @@ protected:
 private:
     QLabel* makePart(const QString& text, bool hyperlink);
     void reLayoutWidgets();
+    void fitPartsInto(int room);
     int absLeft(int total) const;
 
     QList<QWidget*> m_parts;

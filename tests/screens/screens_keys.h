@@ -49,11 +49,13 @@ inline QString screensShownKeys(const MainWindow* window)
 }
 
 // The title's parts as shown, run together, blanks simplified.
+// The title as the screen gave it; one too long for the bar is shown
+// shortened (tst_barsfit checks how).
 inline QString screensShownTitle(const MainWindow* window)
 {
     QString title;
     for (const QWidget* part : window->topBar()->messageBar()->mainMessage()->parts())
-        title += part->property("text").toString();
+        title += part->property(MessageWithHyperLinksWidget::kFullTextProperty).toString();
     return title.simplified();
 }
 
