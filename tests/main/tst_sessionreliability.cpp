@@ -13,6 +13,11 @@ constexpr quint32 kReliabilitySeed = 20261214;
 constexpr int kReliabilityKills = 36;
 // The budget of the whole run; kills stop early rather than overrun it.
 constexpr qint64 kReliabilityBudgetMs = 120000;
+// A loaded machine starts the program slowly: the run then goes on past its
+// budget until it has this many kills, up to a ceiling that stays well inside
+// the test's time-out.
+constexpr int kReliabilityLeastKills = kReliabilityKills / 4;
+constexpr qint64 kReliabilityCeilingMs = 200000;
 // An animal stays long enough to be recorded, mostly; a kill falls anywhere
 // in the first few animals' stays.
 constexpr int kReliabilityShortestStayMs = 600;
@@ -141,7 +146,14 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     budget.start();
     int kills = 0;
     int animal = 0;
-    while (kills < kReliabilityKills && budget.elapsed() < kReliabilityBudgetMs) {
+    const auto reliabilityMoreKills = [&kills, &budget] {
+        if (kills >= kReliabilityKills)
+            return false;
+        if (budget.elapsed() < kReliabilityBudgetMs)
+            return true;
+        return kills < kReliabilityLeastKills && budget.elapsed() < kReliabilityCeilingMs;
+    };
+    while (reliabilityMoreKills()) {
         SessionProgram app(board);
         QVERIFY2(app.start(), app.runLog().right(3000).constData());
         QVERIFY(app.openWeighingScreen());
@@ -189,7 +201,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     }
     std::fprintf(stderr, "reliability: %d kills, %d weights sent before a kill, %lld ms\n", kills, int(sent.size()),
                  static_cast<long long>(budget.elapsed()));
-    QVERIFY2(kills >= kReliabilityKills / 4, qPrintable(QString::number(kills)));
+    QVERIFY2(kills >= kReliabilityLeastKills, qPrintable(QString::number(kills)));
     QVERIFY2(!sent.isEmpty(), "no weight was recorded between the kills");
     // The last start after the last kill is clean as well.
     SessionProgram app(board);
