@@ -841,6 +841,7 @@ int AnimalModifier::deleteAnimal(const AVMap& record)
         animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
     if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
         return AnimalModifierResult::kDeleteFailed;
+    m_deletedAnimalIds.append(id);
     return AnimalModifierResult::kSuccess;
 }
 
@@ -965,6 +966,7 @@ int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVM
     records = processor.rowList;
     if (result != AnimalModifierResult::kSuccess)
         return result;
+    m_deletedAnimalIds.clear();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalsFromXML"))
         return AnimalModifierResult::kDeleteFailed;
@@ -982,6 +984,7 @@ int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVM
         code = AnimalModifierResult::kDeleteFailed;
     if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
+        m_deletedAnimalIds.clear();
         forgetAfterRollback({});
         return code;
     }
@@ -1002,6 +1005,7 @@ int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const 
         return AnimalModifierResult::kRecordMissing;
     record.insert(AnimalTableModel::kAnimalIdColumnName, id);
     records.append(record);
+    m_deletedAnimalIds.clear();
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalFromIdTypeAndValue"))
         return AnimalModifierResult::kDeleteFailed;
@@ -1010,6 +1014,7 @@ int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const 
         code = AnimalModifierResult::kDeleteFailed;
     if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
+        m_deletedAnimalIds.clear();
         forgetAfterRollback({});
     }
     return code;

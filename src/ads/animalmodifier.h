@@ -80,6 +80,9 @@ public:
     const QList<qint64>& sessionIds() const { return m_sessionIds; }
     // Animals inserted by importAnimalsFromXML, in order.
     const QList<qint64>& insertedAnimalIds() const { return m_insertedAnimalIds; }
+    // Animals removed by the last committed deletion of animals, in order
+    // (the modifier announces nothing itself).
+    const QList<qint64>& deletedAnimalIds() const { return m_deletedAnimalIds; }
     const AVMap& filterMap() const { return m_filterMap; }
     int cacheSize() const { return m_statements.size(); }
     int cacheHits() const { return m_cacheHits; }
@@ -127,6 +130,7 @@ private:
 
     QList<qint64> m_sessionIds;
     QList<qint64> m_insertedAnimalIds;
+    QList<qint64> m_deletedAnimalIds;
     bool m_merge = false;
     QHash<QString, QSqlQuery*> m_statements;
     int m_cacheHits = 0;

@@ -310,8 +310,16 @@ ScpModel::ScpErrorCode StatefulSCPHandler::_SLFXHandler(SLFVariant variant, cons
                                                 "StatefulSCPHandler::_SLFXHandler", &failed);
     QLOG(Log::Debug | Log::Scp) << "StatefulSCPHandler::_SLFXHandler - posted" << body << "answer"
                                 << answer.toString();
-    if (failed || !fieldDefConfirmed(adsPath(answer, {kFieldDefTagTraitsResponse})))
+    if (failed || !fieldDefConfirmed(adsPath(answer, {kFieldDefTagTraitsResponse}))) {
+        // A life field is made only by its status ("1"); its label and type
+        // go to the existing definition, which the traits refuse to change
+        // for a field they do not hold.
+        if (trait.isNull() && (variant == SLFL || variant == SLFT))
+            QLOG(Log::Warning | Log::Scp) << "StatefulSCPHandler::_SLFXHandler - life field"
+                                          << qUtf8Printable(QStringLiteral("F%1 (%2)").arg(field).arg(internal))
+                                          << "is not defined yet (its status 1 makes it): change refused";
         return ScpModel::SCP_NOT_POSSIBLE;
+    }
     // The next SLF command reads the changed definitions again.
     m_lifeFieldDocument = QDomDocument();
     m_lifeFieldTraits.clear();

@@ -5,6 +5,8 @@
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
 #include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
@@ -225,6 +227,7 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     }
     switch (result) {
     case DomDocProcessor::kSuccess:
+        announceDeletedAnimals(modifier.deletedAnimalIds());
         replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
                                                                                 records.size()));
         break;
@@ -303,6 +306,23 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
         break;
     }
     return true;
+}
+
+void HttpAnimals::announceDeletedAnimals(const QList<qint64>& ids)
+{
+    // The modifier writes with its own statements; the animal table's
+    // listeners (open models, the serial transfer state, the weighing
+    // session) learn of the removed rows here, once the deletion is
+    // committed, the whole document's animals one after the other.
+    DatabaseTableEventPublisher* publisher = Database::m_instance ? Database::m_instance->m_animalTablePublisher : nullptr;
+    if (!publisher) {
+        if (!ids.isEmpty())
+            QLOG(Log::Error | Log::Scp) << "HttpAnimals::announceDeletedAnimals - no animal table publisher,"
+                                        << ids.size() << "deletions unannounced";
+        return;
+    }
+    for (qint64 id : ids)
+        publisher->raiseRowDeleted(id);
 }
 
 bool HttpAnimals::applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier)

@@ -2,6 +2,7 @@
 
 #include "webapi/adshandler.h"
 
+#include <QList>
 #include <QString>
 
 class AnimalModifier;
@@ -61,6 +62,8 @@ protected:
     // Overwrites (or merges) the animals of the posted document, restricted
     // to the path's animal when it names one, and answers.
     void replyUpdate(Pillow::HttpConnection* connection, bool merge);
+    // Announces committed deletions on the animal table's publisher.
+    static void announceDeletedAnimals(const QList<qint64>& ids);
     static void replyXml(Pillow::HttpConnection* connection, int status, const QString& text);
     static void replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
                              const QString& message);

@@ -160,6 +160,24 @@ void TestPcProgramWalk::walk()
                          {QString::fromLatin1(field)})
             .toString();
     };
+    const auto fieldType = [&attributes](const char* field) {
+        return walkValue(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(IFieldAttributeTable::kFieldTypeColumnName, attributes,
+                                  IFieldAttributeTable::kFieldNameColumnName),
+                         {QString::fromLatin1(field)});
+    };
+    // On the database of the first start no custom field is defined. A
+    // custom session field is made by its first change; a custom life field
+    // only by its status, so a label or type change before that is refused
+    // and makes nothing.
+    QVERIFY(!fieldType("atf0001").isValid());
+    QCOMPARE(pc("SLFT4,2"), QByteArray("(14)"));
+    QCOMPARE(pc("SLFL4,Paddock"), QByteArray("(14)"));
+    QVERIFY(!fieldType("atf0001").isValid());
+    QVERIFY(!fieldType("wtf0002").isValid());
+    QCOMPARE(pc("SFFT1,2"), QByteArray("^"));
+    QCOMPARE(fieldType("wtf0002").toString(), IFieldAttributeTable::kNumericFieldType);
+    QCOMPARE(pc("SFFT1"), QByteArray("[2]"));
     QCOMPARE(pc("SLFS4,1"), QByteArray("^"));
     QCOMPARE(pc("SLFL4,Paddock"), QByteArray("^"));
     QCOMPARE(label("atf0001"), QStringLiteral("Paddock"));

@@ -147,12 +147,15 @@ void TestStatefulScpWalk::pcProgramWalk()
     QCOMPARE(walkValue(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = 2")).toInt(), 0);
     QCOMPARE(ask("{FE}"), QByteArray("[0]"));
 
-    // Clearing the life-data page deletes every animal.
+    // Clearing the life-data page deletes every animal, and the deleted
+    // animals reset the command set once the command has ended.
     QCOMPARE(ask("{FGLD}"), QByteArray("^"));
     QCOMPARE(ask("{FC}"), QByteArray("^"));
     QCOMPARE(walkValue(QStringLiteral("SELECT COUNT(*) FROM AnimalTable")).toInt(), 0);
+    QCOMPARE(ask("{FG}"), QByteArray("[DD]"));
 
     // An animal deleted on the indicator resets the command set.
+    QCOMPARE(ask("{FGLD}"), QByteArray("^"));
     QCOMPARE(ask("{FG}"), QByteArray("[LD]"));
     const qint64 animal = AnimalTableModel::m_instance->addAnimalRecord();
     QVERIFY(animal > 0);

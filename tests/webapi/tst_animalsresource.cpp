@@ -1,13 +1,15 @@
 // QUORVEL_TEST_TIMEZONES
 // The animals and merge-animals resources over loopback, on a real database:
 // the URL check with its three outcomes, the query parameters, reading,
-// creating, overwriting, merging and deleting animals, the record cap and a
+// creating, overwriting, merging and deleting animals (deletions announced
+// on the animal table's publisher), the record cap and a
 // failed export, and who may do which while security is off and on.
 
 #include "resources_fixture.h"
 
 #include "../ads/ads_fixture.h"
 
+#include "database/databasetableeventpublisher.h"
 #include "logging/debuglogger.h"
 #include "security/passwordhash.h"
 #include "security/roletablemodel.h"
@@ -150,6 +152,7 @@ private:
     // The test function whose rows share the unit (they change nothing).
     QString m_sharedBy;
     qint64 m_first = -1;  // AB 12
+    QList<qint64> m_animals; // the four, in the order of kAnimResAll
     qint64 m_second = -1; // CD34
     qint64 m_session1 = -1; // a record of AB 12
     qint64 m_session2 = -1; // a record of CD34
@@ -199,8 +202,9 @@ void TestAnimalsResource::init()
     QVERIFY(m_unit->isOpen());
     m_first = m_unit->addAnimal({{"eid", "AB 12"}, {"vid", "V1"}, {"breed", "Angus"}});
     m_second = m_unit->addAnimal({{"eid", "CD34"}, {"vid", "V2"}});
-    QVERIFY(m_unit->addAnimal({{"eid", "EF56"}, {"vid", "V3"}}) > 0);
-    QVERIFY(m_unit->addAnimal({{"vid", "100%25"}}) > 0);
+    m_animals = {m_first, m_second, m_unit->addAnimal({{"eid", "EF56"}, {"vid", "V3"}}),
+                 m_unit->addAnimal({{"vid", "100%25"}})};
+    QVERIFY(!m_animals.contains(-1));
     m_session1 = m_unit->addSession(QStringLiteral("First"), QDate(2024, 5, 1), QStringLiteral("08:00:00"));
     m_session2 = m_unit->addSession(QStringLiteral("Second"), QDate(2024, 5, 2), QStringLiteral("08:00:00"));
     QVERIFY(m_unit->addRecord(m_first, m_session1, QDate(2024, 5, 1), QStringLiteral("08:10:00"), {{"weight", 310}}) > 0);
@@ -431,6 +435,9 @@ void TestAnimalsResource::changes_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QStringList>("stored");
+    // The animals (positions in kAnimResAll) whose deletion the animal
+    // table's publisher announces.
+    QTest::addColumn<QList<int>>("announced");
 
     const QStringList all = kAnimResAll;
     const auto replaced = [&all](int index, const QString& row) {
@@ -450,57 +457,57 @@ void TestAnimalsResource::changes_data()
     QTest::newRow("create two")
         << QByteArray("POST") << QByteArray("/animals")
         << animResDoc(animResAnimal("N1", "", "Hereford") + animResAnimal("N2", "W2"))
-        << QStringLiteral("200 animals 2: N1,N2") << (all + QStringList{"N1|NULL|Hereford", "N2|W2|NULL"});
+        << QStringLiteral("200 animals 2: N1,N2") << (all + QStringList{"N1|NULL|Hereford", "N2|W2|NULL"}) << QList<int>{};
     QTest::newRow("create a stored EID")
         << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("ab 12"))
-        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=ab 12) already exists") << all;
+        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=ab 12) already exists") << all << QList<int>{};
     QTest::newRow("create the same EID twice")
         << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResAnimal("N1") + animResAnimal("n1"))
-        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=n1) has a non-unique id field") << all;
+        << QStringLiteral("400 ads:animalsResponse 3001 Animal(EID=n1) has a non-unique id field") << all << QList<int>{};
 
     QTest::newRow("overwrite resets the other columns")
         << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("AB 12", "", "Wagyu"))
-        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|NULL|Wagyu");
+        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|NULL|Wagyu") << QList<int>{};
     QTest::newRow("overwrite on an animal path, other animals posted")
         << QByteArray("PUT") << QByteArray("/animals/eid/AB%2012")
         << animResDoc(animResAnimal("CD34", "", "Wagyu") + animResAnimal("EF56", "", "Wagyu"))
-        << QStringLiteral("200 succeeded 0") << all;
+        << QStringLiteral("200 succeeded 0") << all << QList<int>{};
     QTest::newRow("overwrite an unknown animal")
         << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResAnimal("ZZ9", "", "Wagyu"))
-        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all;
+        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all << QList<int>{};
 
     QTest::newRow("merge two by EID keeps other columns")
         << QByteArray("POST") << QByteArray("/merge/animals")
         << animResDoc(animResAnimal("AB 12", "", "Wagyu") + animResAnimal("CD34", "", "Jersey"))
         << QStringLiteral("200 succeeded 2")
-        << QStringList{"AB 12|V1|Wagyu", "CD34|V2|Jersey", all.at(2), all.at(3)};
+        << QStringList{"AB 12|V1|Wagyu", "CD34|V2|Jersey", all.at(2), all.at(3)} << QList<int>{};
     QTest::newRow("merge on an animal path: only its records")
         << QByteArray("POST") << QByteArray("/merge/animals/eid/ab%2012")
         << animResDoc(animResAnimal("AB 12", "", "Wagyu") + animResAnimal("CD34", "", "Jersey"))
-        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|V1|Wagyu");
+        << QStringLiteral("200 succeeded 1") << replaced(0, "AB 12|V1|Wagyu") << QList<int>{};
     QTest::newRow("merge on an animal path without its records")
         << QByteArray("POST") << QByteArray("/merge/animals/vid/V1") << animResDoc(animResAnimal("CD34", "", "Jersey"))
-        << QStringLiteral("200 succeeded 0") << all;
+        << QStringLiteral("200 succeeded 0") << all << QList<int>{};
     QTest::newRow("merge on a row id path: nothing passes")
         << QByteArray("POST") << QByteArray("/merge/animals/animalid/%A1")
-        << animResDoc(animResAnimal("AB 12", "", "Wagyu")) << QStringLiteral("200 succeeded 0") << all;
+        << animResDoc(animResAnimal("AB 12", "", "Wagyu")) << QStringLiteral("200 succeeded 0") << all << QList<int>{};
 
     QTest::newRow("delete the path's animal")
         << QByteArray("DELETE") << QByteArray("/animals/eid/AB%2012") << QByteArray()
-        << QStringLiteral("200 succeeded 1") << without({0});
+        << QStringLiteral("200 succeeded 1") << without({0}) << QList<int>{0};
     QTest::newRow("delete the path's animal, body not XML")
         << QByteArray("DELETE") << QByteArray("/animals/vid/100%2525") << QByteArray("<nothing")
-        << QStringLiteral("200 succeeded 1") << without({3});
+        << QStringLiteral("200 succeeded 1") << without({3}) << QList<int>{3};
     QTest::newRow("delete on an animal path: the document's animals")
         << QByteArray("DELETE") << QByteArray("/animals/eid/AB%2012")
         << animResDoc(animResAnimal("CD34") + animResAnimal("", "V3")) << QStringLiteral("200 succeeded 2")
-        << without({1, 2});
+        << without({1, 2}) << QList<int>{1, 2};
     QTest::newRow("delete by document") << QByteArray("DELETE") << QByteArray("/animals")
                                         << animResDoc(animResAnimal("CD34")) << QStringLiteral("200 succeeded 1")
-                                        << without({1});
+                                        << without({1}) << QList<int>{1};
     QTest::newRow("delete by document, one unknown: none")
         << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResAnimal("CD34") + animResAnimal("ZZ9"))
-        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all;
+        << QStringLiteral("400 ads:animalsResponse 3003 Requested Animal doesn't exist") << all << QList<int>{};
 }
 
 void TestAnimalsResource::changes()
@@ -510,10 +517,19 @@ void TestAnimalsResource::changes()
     QFETCH(QByteArray, body);
     QFETCH(QString, summary);
     QFETCH(QStringList, stored);
+    QFETCH(QList<int>, announced);
+    QSignalSpy deleted(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
     const ResReply reply = send(method, target, body);
     QCOMPARE(animResSummary(reply), summary);
     QCOMPARE(reply.ownHeaders(), kAnimResXmlHeaders);
     QCOMPARE(animResStored(), stored);
+    QList<qint64> expected;
+    for (int index : announced)
+        expected << m_animals.at(index);
+    QList<qint64> seen;
+    for (const QList<QVariant>& signal : qAsConst(deleted))
+        seen << signal.at(0).toLongLong();
+    QCOMPARE(seen, expected);
 }
 
 void TestAnimalsResource::access_data()
