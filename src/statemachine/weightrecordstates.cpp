@@ -55,6 +55,13 @@ AndedGuards weightRegionGroupCountField()
     return guards;
 }
 
+// Once an animal is written into the open weight row: the report of a weight
+// recorded before the animal had a record goes out now.
+void weightRegionReportHeldRecord(QEvent*)
+{
+    asserting_cast<WeightRecorded*>(INamingService::instance()->resolve(WeightRecorded::Name()))->reportHeldRecord();
+}
+
 } // namespace
 
 // ---- NoCurrentWeightRecord ----
@@ -95,7 +102,7 @@ WeightRecordOpen::WeightRecordOpen(QState* parent)
     : NestedState(Name(), QState::ExclusiveStates, parent)
 {
     ActionList associate(updateAnimalIDInWeightRecord);
-    associate.add(updateAnimalIDInTreatmentRecord);
+    associate.add(updateAnimalIDInTreatmentRecord).add(weightRegionReportHeldRecord);
     Transition::create(QStringLiteral("AnimalRecordOpened / save association from WeightRecord to AnimalRecord"), this,
                        nullptr, ARO, associate);
 
@@ -283,7 +290,15 @@ void WeightRecorded::onEntry(QEvent* event)
     saveAbstractFeatures(nullptr);
     QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / freeze";
     machine->setFreeze(true);
-    if (fromDrafter)
+    // An ID held without an animal record: the row has no animal yet. The
+    // animal record is made from the held ID by the weight record's own
+    // opening event, already queued, and its opening writes the animal into
+    // this row. Until then the row would not be found under the ID that the
+    // report carries, and an acknowledgement or a sent line must not claim
+    // more than the store holds.
+    m_holding = machine->getAnimalID() == -1 && machine->isInState(ChartNames::kUnknownID);
+    m_heldFromDrafter = m_holding && fromDrafter;
+    if (fromDrafter && !m_holding)
         SendRDResponse(true)(event);
     signaller->emitAwaitingForAWR(QList<QString>());
     updateAnimalIdState(nullptr);
@@ -294,18 +309,60 @@ void WeightRecorded::onEntry(QEvent* event)
     for (auto it = repeat.cbegin(); it != repeat.cend(); ++it)
         both.insert(it.key(), it.value());
     const AVMap recorded = both;
-    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / emit weightRecorded";
-    signaller->emitWeightRecorded(recorded);
+    if (m_holding) {
+        QLOG(Log::Debug | Log::State) << "WeightRecorded: entry [ no animal record yet ] / hold the report";
+        m_heldRecord = recorded;
+        return;
+    }
+    report(recorded);
+}
+
+void WeightRecorded::report(const AVMap& recorded)
+{
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: emit weightRecorded";
+    weightRegionMachine()->getSignaller()->emitWeightRecorded(recorded);
     if (TelemetryLogger::exists()) {
         TelemetryLogger::instance().addData(recorded);
         TelemetryLogger::instance().record(QStringLiteral("weighing"), QStringLiteral("weight recorded"));
     }
 }
 
+void WeightRecorded::reportHeldRecord()
+{
+    if (!m_holding)
+        return;
+    ISessionStateMachine* machine = weightRegionMachine();
+    const qint64 animalId = machine->getAnimalID();
+    const QVariant owner = WeightTableModel::_instance
+        ? WeightTableModel::_instance->getWeightData(machine->getWeightID(), WeightTableModel::kAnimalIdColumnName)
+        : QVariant();
+    if (animalId == -1 || owner.isNull() || owner.toLongLong() != animalId) {
+        QLOG(Log::Debug | Log::State) << "WeightRecorded: the weight row has no animal yet; report still held";
+        return;
+    }
+    m_holding = false;
+    if (m_heldFromDrafter)
+        SendRDResponse(true)(nullptr);
+    const AVMap recorded = m_heldRecord;
+    m_heldRecord.clear();
+    report(recorded);
+}
+
 void WeightRecorded::onExit(QEvent* event)
 {
     StateBase::onExit(event);
     ISessionStateMachine* machine = weightRegionMachine();
+    if (m_holding) {
+        // The animal record was never made (refused by the store, or the
+        // held ID was withdrawn): the weight stays in a row of no animal, and
+        // nothing reports it as the animal's.
+        QLOG(Log::Error | Log::State) << "WeightRecorded::onExit - weight record" << machine->getWeightID()
+                                      << "has no animal; its weight is not reported";
+        if (m_heldFromDrafter)
+            SendRDResponse(false)(nullptr);
+        m_holding = false;
+        m_heldRecord.clear();
+    }
     QLOG(Log::Debug | Log::State) << "WeightRecorded: exit / recording over, clear modified mark, unfreeze";
     machine->getSignaller()->emitWeightRecordingStatus(false, machine->getAllData(), false);
     if (WeightTableModel::_instance && machine->getWeightID() != -1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/idatabasetable.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/statebase.h"
 
@@ -41,16 +42,31 @@ public:
     explicit DataRecorded(QState* parent);
 };
 
-// Entry writes the live weight into the record.
+// Entry writes the live weight into the record and reports it. A weight
+// recorded while the animal's ID is held without an animal record lands in a
+// row of no animal; its report waits until the animal's record exists and
+// the row belongs to it, so that nothing sent names an animal the store does
+// not hold yet.
 class WeightRecorded : public NestedState
 {
 public:
     static QString Name() { return ChartNames::kWeightRecorded; }
     explicit WeightRecorded(QState* parent);
 
+    // Sends the held report once the open weight row belongs to the current
+    // animal; does nothing when no report is held or the row has no animal.
+    void reportHeldRecord();
+
 protected:
     void onEntry(QEvent* event) override;
     void onExit(QEvent* event) override;
+
+private:
+    void report(const AVMap& recorded);
+
+    bool m_holding = false;
+    bool m_heldFromDrafter = false;
+    AVMap m_heldRecord;
 };
 
 // The lock-out is over: motion weighing ends the animal on a change of weight.
