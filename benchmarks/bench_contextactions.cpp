@@ -104,6 +104,8 @@ struct CtxBenchRun
 {
     double seconds = 0;
     qint64 longestGapMs = 0;
+    // When the longest gap ended, from the start of the command.
+    double longestGapEndSeconds = 0;
 };
 
 CtxBenchRun ctxBenchTime(const std::function<void()>& work)
@@ -111,7 +113,13 @@ CtxBenchRun ctxBenchTime(const std::function<void()>& work)
     CtxBenchRun run;
     QElapsedTimer wall;
     QElapsedTimer sinceTick;
-    const auto tick = [&run, &sinceTick]() { run.longestGapMs = std::max(run.longestGapMs, sinceTick.restart()); };
+    const auto tick = [&run, &sinceTick, &wall]() {
+        const qint64 gap = sinceTick.restart();
+        if (gap > run.longestGapMs) {
+            run.longestGapMs = gap;
+            run.longestGapEndSeconds = wall.nsecsElapsed() / 1e9;
+        }
+    };
     QTimer clock;
     clock.setInterval(kCtxBenchTickMs);
     QObject::connect(&clock, &QTimer::timeout, tick);
@@ -126,7 +134,7 @@ CtxBenchRun ctxBenchTime(const std::function<void()>& work)
 
 void ctxBenchPrint(const char* name, const CtxBenchRun& run)
 {
-    printf("%-34s %8.2f %10lld\n", name, run.seconds, run.longestGapMs);
+    printf("%-34s %8.2f %10lld %8.2f\n", name, run.seconds, run.longestGapMs, run.longestGapEndSeconds);
     fflush(stdout);
 }
 
@@ -177,7 +185,7 @@ int main(int argc, char* argv[])
     // The table has loaded its rows in the background by the time a user acts.
     history->ensureLoaded(records);
     printf("rows: %d, columns: %d\n", history->rowCount(QModelIndex()), history->columnCount(QModelIndex()));
-    printf("%-34s %8s %10s\n", "command", "wall s", "gap ms");
+    printf("%-34s %8s %10s %8s\n", "command", "wall s", "gap ms", "gap at s");
 
     CtxBenchView view;
     view.column = history->indexOfField(QStringLiteral("weight"));

@@ -10,11 +10,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
 
 SqlSlicedWork::SqlSlicedWork(const QString& owner, int sliceMs)
     : m_owner(owner)
     , m_sliceMs(sliceMs < 0 ? s_defaultSliceMs : sliceMs)
+    , m_workMs(m_sliceMs)
 {
 }
 
@@ -44,15 +47,22 @@ void SqlSlicedWork::begin()
 
 bool SqlSlicedWork::isSliceUsedUp() const
 {
-    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() >= m_sliceMs;
+    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() >= m_workMs;
 }
 
 bool SqlSlicedWork::commit()
 {
     if (!m_transaction)
         return true;
+    QElapsedTimer commitClock;
+    commitClock.start();
     const bool ok = m_transaction->commit() || m_transaction->beginFailed();
     m_transaction.reset();
+    // The next slice works less by what this commit took beyond its
+    // allowance, but no less than the shortest slice (or its whole time when
+    // that is shorter).
+    const qint64 excessMs = std::max<qint64>(0, commitClock.elapsed() - kSqlCommitAllowanceMs);
+    m_workMs = std::max<qint64>(std::min<qint64>(m_sliceMs, kSqlShortestSliceMs), m_sliceMs - excessMs);
     if (!ok) {
         QLOG(Log::Error | Log::Db) << m_owner << "- a slice was not committed, its changes are undone";
         m_allCommitted = false;

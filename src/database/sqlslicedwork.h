@@ -25,6 +25,12 @@ public:
     // The time one slice may take before it is committed; with the commit and
     // one turn of the loop it stays well below the 200 ms the loop may stall.
     static constexpr int kSqlSliceMs = 60;
+    // The time a commit may take on top of its slice. A slow disk makes
+    // commits longer than that: the next slices work the excess less, down
+    // to kSqlShortestSliceMs, so that work and commit together keep within
+    // kSqlSliceMs + kSqlCommitAllowanceMs while the disk can.
+    static constexpr int kSqlCommitAllowanceMs = 40;
+    static constexpr int kSqlShortestSliceMs = 10;
 
     // A slice time of -1 takes the default, kSqlSliceMs unless changed.
     explicit SqlSlicedWork(const QString& owner, int sliceMs = -1);
@@ -36,7 +42,8 @@ public:
 
     // Opens the next slice's transaction unless one is open.
     void begin();
-    // True when the open slice has used up its time.
+    // True when the open slice has used up its time: the slice time, less
+    // what the last commit took beyond its allowance.
     bool isSliceUsedUp() const;
     // Commits the open slice (true when there is none). A failed commit is
     // logged with the owner's name and leaves the slice's writes undone.
@@ -59,6 +66,8 @@ private:
     QString m_owner;
     int m_sliceMs;
     QElapsedTimer m_sliceClock;
+    // The time the open slice may work.
+    qint64 m_workMs;
     std::unique_ptr<SqlTransaction> m_transaction;
     bool m_allCommitted = true;
 

@@ -161,10 +161,17 @@ protected:
     // Takes the loaded rows of the keys out of the model, one announcement
     // per run of neighbouring rows.
     void removeKeys(const QSet<qint64>& keys);
+    // The same for the rows first to last only; returns how many of them
+    // stay.
+    int removeKeysInRows(const QSet<qint64>& keys, int first, int last);
     // Called inside a removal, after the key left: for rows data of subclasses.
     virtual void keyRemovedAt(int row) { Q_UNUSED(row) }
     // After the keys were changed directly.
-    void invalidateRowIndex() { m_rowIndexValid = false; }
+    void invalidateRowIndex()
+    {
+        m_rowIndexValid = false;
+        ++m_keyChanges;
+    }
     void clearRowCache() const { m_rowCache.clear(); }
 
     BatchLoadedCallback m_batchLoadedCallback;
@@ -214,6 +221,9 @@ private:
     // Reads the rows of the row's window that are not cached into the cache;
     // a failed read caches nothing.
     void readRowWindow(int row) const;
+    // Whether the keys of rows first to first + count - 1 stand on those
+    // rows only, each on one.
+    bool keysStandOnlyInRows(int first, int count) const;
 
     // Values bound to the row-order query, in the order of its "?".
     QList<QVariant> m_sqlValues;
@@ -228,4 +238,7 @@ private:
     // Row of each loaded key, rebuilt after rows moved.
     mutable QHash<qint64, int> m_rowOfKey;
     mutable bool m_rowIndexValid = false;
+    // Counts the changes that may have moved loaded keys to other rows
+    // (appended rows move none).
+    quint64 m_keyChanges = 0;
 };

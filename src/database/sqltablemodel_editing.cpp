@@ -138,14 +138,32 @@ bool SqlTableModel::removeRows(int row, int count, const QModelIndex&, std::func
     // model together once its deletions are committed.
     SqlSlicedWork slices(QStringLiteral("SqlTableModel::removeRows"));
     QSet<qint64> deleted;
-    const auto takeOutSlice = [this, &slices, &deleted]() {
+    // While no other change moved rows, the keys not yet taken out stand in
+    // their order from blockRow on, so a slice's rows are found among its
+    // own; otherwise, and when a key stands on more than one row, every row
+    // is looked at.
+    bool inPlace = keysStandOnlyInRows(row, count);
+    quint64 keyChanges = m_keyChanges;
+    int blockRow = row;
+    int sliceFirst = 0;
+    const auto takeOutSlice = [&](int sliceEnd) {
         const bool committed = slices.commit();
-        if (committed)
+        if (!committed) {
+            deleted.clear();
+            return false;
+        }
+        inPlace = inPlace && keyChanges == m_keyChanges && blockRow + sliceEnd - sliceFirst <= m_rowCount;
+        if (inPlace)
+            blockRow += removeKeysInRows(deleted, blockRow, blockRow + sliceEnd - sliceFirst - 1);
+        else
             removeKeys(deleted);
+        keyChanges = m_keyChanges;
+        sliceFirst = sliceEnd;
         deleted.clear();
-        return committed;
+        return true;
     };
-    for (const qint64 key : keys) {
+    for (int i = 0; i < keys.size(); ++i) {
+        const qint64 key = keys.at(i);
         slices.begin();
         // A row leaves only once its record is gone; a failed deletion
         // leaves nothing of itself behind.
@@ -154,38 +172,62 @@ bool SqlTableModel::removeRows(int row, int count, const QModelIndex&, std::func
         else
             all = false;
         if (slices.isSliceUsedUp()) {
-            if (!takeOutSlice()) {
+            if (!takeOutSlice(i + 1)) {
                 QLOG(Log::Error | Log::Data) << "SqlTableModel::removeRows - stopped, a deletion was not committed";
                 return false;
             }
             slices.turnLoop();
         }
     }
-    if (!takeOutSlice()) {
+    if (!takeOutSlice(keys.size())) {
         QLOG(Log::Error | Log::Data) << "SqlTableModel::removeRows - the last deletions were not committed";
         return false;
     }
     return all;
 }
 
-void SqlTableModel::removeKeys(const QSet<qint64>& keys)
+bool SqlTableModel::keysStandOnlyInRows(int first, int count) const
 {
-    if (keys.isEmpty())
-        return;
-    // From the end, so that the rows above a run keep their numbers; each
-    // run of neighbouring rows leaves in one announcement.
-    int last = m_rowCount - 1;
-    while (last >= 0) {
-        if (!keys.contains(m_primaryKeys.at(last))) {
-            --last;
+    QSet<qint64> keys;
+    keys.reserve(count);
+    for (int row = first; row < first + count; ++row)
+        keys.insert(m_primaryKeys.at(row));
+    if (keys.size() != count)
+        return false;
+    for (int row = 0; row < m_rowCount; ++row) {
+        if ((row < first || row >= first + count) && keys.contains(m_primaryKeys.at(row)))
+            return false;
+    }
+    return true;
+}
+
+int SqlTableModel::removeKeysInRows(const QSet<qint64>& keys, int first, int last)
+{
+    QV_ASSERT(first >= 0 && last < m_rowCount);
+    int kept = 0;
+    // From the bottom up, so that the rows above a run keep their numbers;
+    // each run of neighbouring rows leaves in one announcement.
+    int end = last;
+    while (end >= first) {
+        if (!keys.contains(m_primaryKeys.at(end))) {
+            ++kept;
+            --end;
             continue;
         }
-        int first = last;
-        while (first > 0 && keys.contains(m_primaryKeys.at(first - 1)))
-            --first;
-        removeRowRange(first, last);
-        last = first - 1;
+        int start = end;
+        while (start > first && keys.contains(m_primaryKeys.at(start - 1)))
+            --start;
+        removeRowRange(start, end);
+        end = start - 1;
     }
+    return kept;
+}
+
+void SqlTableModel::removeKeys(const QSet<qint64>& keys)
+{
+    if (keys.isEmpty() || m_rowCount == 0)
+        return;
+    removeKeysInRows(keys, 0, m_rowCount - 1);
 }
 
 void SqlTableModel::insertKeyAt(int row, qint64 key)

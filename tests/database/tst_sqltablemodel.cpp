@@ -1,6 +1,8 @@
 // QUORVEL_TEST_TIMEZONES
 #include "database/sqltablemodel.h"
 
+#include "database/sqlslicedwork.h"
+
 #include "models_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -84,6 +86,15 @@ QStringList sqlWindowMismatches(const SqlTableModel& model)
     return mismatches;
 }
 
+// A weight-record model whose keys a test can put in directly, as the
+// table's announcements do.
+class SqlRemovalModel : public SqlTableModel
+{
+public:
+    using SqlTableModel::SqlTableModel;
+    using SqlTableModel::insertKeyAt;
+};
+
 } // namespace
 
 class TestSqlTableModel : public QObject
@@ -116,6 +127,8 @@ private slots:
     void editsOnlyWithTheRight();
     void writesRowsAsText();
     void removesRowOnlyAfterDeletion();
+    void removesDeletedRowsInRuns_data();
+    void removesDeletedRowsInRuns();
     void showsInTableView();
 
 private:
@@ -562,6 +575,79 @@ void TestSqlTableModel::removesRowOnlyAfterDeletion()
     QCOMPARE(model->primaryKeysOfRows(0, 0), QVector<qint64>{first});
     QVERIFY(!model->removeRows(1, 1, QModelIndex(), remove));
     QVERIFY(model->primaryKeysOfRows(0, 1).isEmpty());
+}
+
+void TestSqlTableModel::removesDeletedRowsInRuns_data()
+{
+    // Of ten rows, those listed are deleted, the others refused; a slice
+    // time of 0 commits and takes out every record on its own.
+    QTest::addColumn<QList<int>>("deletedRows");
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("announced");
+    const QList<int> scattered{0, 1, 4, 8, 9};
+    QTest::newRow("one slice, runs bottom up") << scattered << 100000 << QString()
+                                               << QStringList{"8-9", "4-4", "0-1"};
+    QTest::newRow("a slice per record") << scattered << 0 << QString()
+                                        << QStringList{"0-0", "0-0", "2-2", "5-5", "5-5"};
+    QTest::newRow("all rows, one slice") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 100000 << QString()
+                                         << QStringList{"0-9"};
+    // A row put in above while the first slice runs moves the others down.
+    QTest::newRow("row inserted above meanwhile") << scattered << 0 << QStringLiteral("insert")
+                                                  << QStringList{"1-1", "1-1", "3-3", "6-6", "6-6"};
+    // The record of row 1 also stands on an eleventh row: both rows leave.
+    QTest::newRow("a key on two rows") << QList<int>{0, 1, 4, 8} << 100000 << QStringLiteral("duplicate")
+                                       << QStringList{"10-10", "8-8", "4-4", "0-1"};
+}
+
+void TestSqlTableModel::removesDeletedRowsInRuns()
+{
+    QFETCH(QList<int>, deletedRows);
+    QFETCH(int, sliceMs);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, announced);
+    ModelsFixture::addRecords(10, 1);
+    SqlRemovalModel model(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                          m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    model.setColumnNames({"weight"});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.select();
+    const QVector<qint64> keys = model.primaryKeysOfRows(0, 9);
+    QCOMPARE(keys.size(), 10);
+    QSet<qint64> toDelete;
+    QVector<qint64> expected;
+    for (int row = 0; row < keys.size(); ++row) {
+        if (deletedRows.contains(row))
+            toDelete.insert(keys.at(row));
+        else
+            expected << keys.at(row);
+    }
+    const qint64 strangerKey = keys.constFirst() + 1000;
+    if (meanwhile == QLatin1String("duplicate"))
+        model.insertKeyAt(10, keys.at(1));
+    if (meanwhile == QLatin1String("insert"))
+        expected.prepend(strangerKey);
+
+    QStringList events;
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [&events](const QModelIndex&, int first, int last) {
+        events << QStringLiteral("%1-%2").arg(first).arg(last);
+    });
+    bool inserted = false;
+    const auto deleter = [&](qint64 key) {
+        if (meanwhile == QLatin1String("insert") && !inserted) {
+            model.insertKeyAt(0, strangerKey);
+            inserted = true;
+        }
+        return toDelete.contains(key)
+            && TestSql::exec(QStringLiteral("DELETE FROM WeightTable WHERE weightid = ?"), {key});
+    };
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    const bool all = model.removeRows(0, 10, QModelIndex(), deleter);
+    SqlSlicedWork::setDefaultSliceMs(SqlSlicedWork::kSqlSliceMs);
+    QCOMPARE(all, deletedRows.size() == 10);
+    QCOMPARE(events, announced);
+    QCOMPARE(model.primaryKeysOfRows(0, model.rowCount() - 1), expected);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), 10 - deletedRows.size());
 }
 
 void TestSqlTableModel::showsInTableView()
