@@ -100,6 +100,18 @@ QList<QSharedPointer<RelationalField>> ReassignDamContextAction::relationalField
     return fields;
 }
 
+bool ReassignDamContextAction::animalNamesADam() const
+{
+    if (!AnimalTableModel::m_instance)
+        return false;
+    const AVMap animal = AnimalTableModel::m_instance->getAnimalData(m_animalId);
+    for (const QSharedPointer<RelationalField>& field : relationalFields()) {
+        if (!animal.value(field->name()).isNull())
+            return true;
+    }
+    return false;
+}
+
 qint64 ReassignDamContextAction::_existingDamID() const
 {
     const AVMap animal = AnimalTableModel::m_instance->getAnimalData(m_animalId);

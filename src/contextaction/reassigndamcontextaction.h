@@ -29,6 +29,8 @@ public:
 
     ActionObject* actionImpl() const override { return m_action; }
     qint64 sessionId() const { return m_sessionId; }
+    // Whether the animal's own record holds any of a dam's IDs.
+    bool animalNamesADam() const;
 
 public slots:
     void eh_actionTriggered();

@@ -398,8 +398,12 @@ void WeightRecordingHistoryModel::eh_weightRecordAboutToDelete(qint64 weightId)
     // is left to its deleter.
     if (animalId < 0 || (sessionId >= 0 && weights->m_sessionIdBeingDeleted == sessionId))
         return;
+    // An animal that names no dam has no pairing to undo: unpairing it would
+    // only write nulls over nulls and a status into the record on its way
+    // out, once for every record of a long deletion.
     ReassignDamContextAction unpair(animalId, -1, sessionId, m_fieldManager);
-    unpair.eh_actionTriggered();
+    if (unpair.animalNamesADam())
+        unpair.eh_actionTriggered();
 }
 
 // --- Inserting and removing -------------------------------------------------

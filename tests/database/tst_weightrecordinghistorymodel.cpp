@@ -2,6 +2,8 @@
 #include "database/weightrecordinghistorymodel.h"
 
 #include "field/relationalfield.h"
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/recorddate.h"
 #include "database/tablemodeldecoratorwithminrows.h"
 #include "drugs/drugattributetablemodel.h"
@@ -47,6 +49,7 @@ private slots:
     void cloneStartsWithLoadedRows();
     void followsCurrentSession();
     void deletingPairedRecordClearsPairingFirst();
+    void deletingUnpairedRecordLeavesItsAnimalAlone();
     void editsIdCell_data();
     void editsIdCell();
     void refusesEdits_data();
@@ -292,6 +295,21 @@ void TestWeightRecordingHistoryModel::deletingPairedRecordClearsPairingFirst()
     QVERIFY(storedValue(QStringLiteral("SELECT parentalstatus FROM WeightTable WHERE weightid = ?"), {damRecord})
                 .isNull());
     QVERIFY(!storedValue(QStringLiteral("SELECT 1 FROM WeightTable WHERE weightid = ?"), {calfRecord}).isValid());
+}
+
+void TestWeightRecordingHistoryModel::deletingUnpairedRecordLeavesItsAnimalAlone()
+{
+    // Nothing to unpair: the animal's row is not written over at all.
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("LONE1"));
+    const qint64 record = ModelsFixture::addRecord(animal, 1);
+    auto history = model();
+    QVERIFY(Database::m_instance && Database::m_instance->m_animalTablePublisher);
+    QSignalSpy animalWrites(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    QVERIFY(history->removeRows(0, 1, QModelIndex()));
+    QCOMPARE(animalWrites.count(), 0);
+    QVERIFY(!storedValue(QStringLiteral("SELECT 1 FROM WeightTable WHERE weightid = ?"), {record}).isValid());
+    QCOMPARE(storedValue(QStringLiteral("SELECT eid FROM AnimalTable WHERE animalid = ?"), {animal}).toString(),
+             QStringLiteral("LONE1"));
 }
 
 void TestWeightRecordingHistoryModel::editsIdCell_data()
