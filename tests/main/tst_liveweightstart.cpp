@@ -13,6 +13,7 @@
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
+#include "programobjects.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
@@ -51,13 +52,9 @@ private:
 void TestLiveWeightStart::initTestCase()
 {
     QVERIFY(m_board.isValid());
-    QVERIFY(SimulatedBoard::prepare());
-    createT<INamingService>(QCoreApplication::instance());
     QString reason;
-    QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
-    QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
-    m_parent = new QObject;
-    QVERIFY(Initialise::everything(m_parent, false));
+    m_parent = TestSupport::startProgramObjects(false, &reason);
+    QVERIFY2(m_parent, qPrintable(reason));
     QVERIFY(LiveWeightModel::_instance);
     QCOMPARE(ILiveWeightModel::instance(), LiveWeightModel::_instance);
     QVERIFY(INamingService::instance()->resolve(QStringLiteral("LiveWeightFilter")));

@@ -29,6 +29,7 @@
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "../serialport/serial_simend.h"
+#include "programobjects.h"
 #include "testboard.h"
 #include "testsql.h"
 #include "weighscale/weighscalefacade.h"
@@ -125,14 +126,9 @@ private:
 void TestSessionChart::initTestCase()
 {
     QVERIFY(m_board.isValid());
-    QVERIFY(SimulatedBoard::prepare());
-    createT<INamingService>(QCoreApplication::instance());
     QString reason;
-    QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
-    QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
-    m_parent = new QObject;
-    Singleton<TelemetryLogger>::construct(m_parent);
-    QVERIFY(Initialise::everything(m_parent, false));
+    m_parent = TestSupport::startProgramObjects(true, &reason);
+    QVERIFY2(m_parent, qPrintable(reason));
     facade()->setVirtualAdcValue(chartCounts(0), 0);
     facade()->setVirtualLoadCell(kChartCellCode, true);
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready

@@ -12,6 +12,7 @@
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
+#include "programobjects.h"
 #include "testboard.h"
 #include "webapi/adswebserver.h"
 
@@ -66,13 +67,9 @@ private:
 void TestStatefulScpWalk::initTestCase()
 {
     QVERIFY(m_board.isValid());
-    QVERIFY(SimulatedBoard::prepare());
-    createT<INamingService>(QCoreApplication::instance());
     QString reason;
-    QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
-    QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
-    m_parent = new QObject;
-    QVERIFY(Initialise::everything(m_parent, false));
+    m_parent = TestSupport::startProgramObjects(false, &reason);
+    QVERIFY2(m_parent, qPrintable(reason));
     // The fixed port may be held by another program on this machine.
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
     ADSWebServer::Services services;

@@ -17,6 +17,7 @@
 #include "statemachine/isessionscreen.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
+#include "programobjects.h"
 #include "testboard.h"
 #include "testsql.h"
 #include "weighscale/weighscalefacade.h"
@@ -89,14 +90,9 @@ private:
 void TestRecordedEid::initTestCase()
 {
     QVERIFY(m_board.isValid());
-    QVERIFY(SimulatedBoard::prepare());
-    createT<INamingService>(QCoreApplication::instance());
     QString reason;
-    QVERIFY2(Database::openConnection(&reason), qPrintable(reason));
-    QCOMPARE(Database::examineFile(&reason), Database::FileState::Usable);
-    m_parent = new QObject;
-    Singleton<TelemetryLogger>::construct(m_parent);
-    QVERIFY(Initialise::everything(m_parent, false));
+    m_parent = TestSupport::startProgramObjects(true, &reason);
+    QVERIFY2(m_parent, qPrintable(reason));
     facade()->setVirtualAdcValue(recEidCounts(0), 0);
     facade()->setVirtualLoadCell(kRecEidCellCode, true);
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready

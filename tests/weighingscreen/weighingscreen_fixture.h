@@ -17,6 +17,7 @@
 #include "weighingscreen/weighingscreenwiring.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"
+#include "programobjects.h"
 #include "testboard.h"
 
 #include <QApplication>
@@ -33,16 +34,14 @@ public:
     // False (with the reason in the log) when the start-up fails.
     bool start(bool withWindow)
     {
-        if (!m_board.isValid() || !SimulatedBoard::prepare())
+        if (!m_board.isValid())
             return false;
-        createT<INamingService>(QCoreApplication::instance());
         QString reason;
-        if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable)
+        m_parent = TestSupport::startProgramObjects(true, &reason);
+        if (!m_parent) {
+            qWarning("weighing screen fixture: %s", qPrintable(reason));
             return false;
-        m_parent = new QObject;
-        Singleton<TelemetryLogger>::construct(m_parent);
-        if (!Initialise::everything(m_parent, false))
-            return false;
+        }
         if (withWindow) {
             window = new MainWindow(nullptr, Qt::FramelessWindowHint);
             window->show();
