@@ -98,6 +98,7 @@ private slots:
     void endOfAnimalResetsEveryRegion();
     void recordKeyAlongTheRoad();
     void idsKnownUnknownAndDuplicated();
+    void automaticDrafterRecordsOnRd_data();
     void automaticDrafterRecordsOnRd();
     void automaticRecordingWithAndWithoutId();
     void stabilityTimeOutsideMotionWeighingOnly_data();
@@ -361,8 +362,20 @@ void TestSessionChart::idsKnownUnknownAndDuplicated()
 
 // The drafter on a wired line, through the command engine, AutoDrafting and
 // the chart: the replies are what the drafter reads on its end of the line.
+void TestSessionChart::automaticDrafterRecordsOnRd_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("eid");
+    QTest::newRow("known EID") << true << QStringLiteral("982000000009001");
+    // The animal is made from the held ID once the weight record opens: the
+    // acknowledgement waits until the record is the animal's.
+    QTest::newRow("unknown EID") << false << QStringLiteral("982000000009002");
+}
+
 void TestSessionChart::automaticDrafterRecordsOnRd()
 {
+    QFETCH(bool, known);
+    QFETCH(QString, eid);
     // Drafting by weight: light animals to direction 2.
     DraftingSetupModel* setup = Singleton<QuorvelApp>::instance().draftingSetupModel();
     setup->setDraftingEnabled(true);
@@ -389,10 +402,10 @@ void TestSessionChart::automaticDrafterRecordsOnRd()
 
     // RH while the animal is still moving: no answer until the weight is
     // stable, then the direction.
-    const QString eid = QStringLiteral("982000000009001");
-    addAnimal(eid);
+    if (known)
+        addAnimal(eid);
     signaller()->eh_EIDReceived(eid);
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QTRY_VERIFY(machine()->isInState(known ? SM::ChartNames::kAnimalRecordOpen : SM::ChartNames::kUnknownID));
     QVERIFY(settle(20));
     facade()->setVirtualAdcValue(chartCounts(36), kChartRampSteps);
     QTRY_VERIFY(!facade()->isStable());
@@ -413,10 +426,20 @@ void TestSessionChart::automaticDrafterRecordsOnRd()
     int rdRepliesAtRecord = -1;
     const QMetaObject::Connection order = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this,
                                                   [&] { rdRepliesAtRecord = rdReplies.count(); });
+    // What the store holds when the acknowledgement goes out.
+    QString ownerAtReply;
+    const QMetaObject::Connection owner = connect(signaller(), &SM::StateMachineSignaller::RDResponse, this, [&] {
+        ownerAtReply = TestSql::value(QStringLiteral("SELECT a.eid FROM WeightTable w JOIN AnimalTable a "
+                                                     "ON a.animalid = w.animalid WHERE w.weightid = ?"),
+                                      {machine()->getWeightID()})
+                           .toString();
+    });
     QCOMPARE(drafter.exchange("{RD}", 1), QByteArray("^"));
     QTRY_COMPARE(recorded.count(), 1);
     disconnect(order);
+    disconnect(owner);
     QCOMPARE(rdRepliesAtRecord, 1);
+    QCOMPARE(ownerAtReply, eid);
     const qint64 weightId = machine()->getWeightID();
     QVERIFY(qAbs(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId})
                      .toDouble()
