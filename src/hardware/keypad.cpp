@@ -89,6 +89,7 @@ KeyPadPollState s_keyPadPoll;
 
 KeyPad::KeyPad(QObject* parent)
     : ActiveObject(parent)
+    , m_clock(&MonotonicTime::getMilliSecondsSinceEpoch)
 {
     m_scannerThread = new KeyPadScannerThread(nullptr, this);
     m_scannerThread->start(QThread::InheritPriority);
@@ -240,7 +241,7 @@ void KeyPad::processHardwareKeyEvent(int event)
         s_keyPadPoll.autoRepeatUnicode = entry.m_unicode;
         s_keyPadPoll.autoRepeatKeycode = entry.m_keycode;
         s_keyPadPoll.autoRepeatModifiers = 0;
-        s_keyPadPoll.autoRepeatStartTimeMilliSecondsFromEpoch = MonotonicTime::getMilliSecondsSinceEpoch();
+        s_keyPadPoll.autoRepeatStartTimeMilliSecondsFromEpoch = m_clock();
         s_keyPadPoll.autoRepeatKeyPressCounter = 0;
         s_keyPadPoll.isAutoRepeating = true;
     } else {
@@ -251,8 +252,7 @@ void KeyPad::processHardwareKeyEvent(int event)
 void KeyPad::sendAutoRepeats()
 {
     while (s_keyPadPoll.isAutoRepeating) {
-        const qint64 elapsed =
-            MonotonicTime::getMilliSecondsSinceEpoch() - s_keyPadPoll.autoRepeatStartTimeMilliSecondsFromEpoch;
+        const qint64 elapsed = m_clock() - s_keyPadPoll.autoRepeatStartTimeMilliSecondsFromEpoch;
         const qint64 due = (elapsed - kKeyPadRepeatOffsetMs) / kAutoRepeatPeriodMs;
         if (s_keyPadPoll.autoRepeatKeyPressCounter >= due)
             return;
@@ -286,14 +286,12 @@ void KeyPad::checkPowerOnOffKey()
     const bool pressed = _isPowerOnOffKeyPressed();
     if (pressed) {
         if (!s_keyPadPoll.wasPressed) {
-            s_keyPadPoll.startHoldingDownPowerButtonTimeMilliSecondsFromEpoch =
-                MonotonicTime::getMilliSecondsSinceEpoch();
+            s_keyPadPoll.startHoldingDownPowerButtonTimeMilliSecondsFromEpoch = m_clock();
             s_keyPadPoll.showPopupMenu = false;
             s_keyPadPoll.wasPressed = true;
             return;
         }
-        const qint64 held = MonotonicTime::getMilliSecondsSinceEpoch()
-                            - s_keyPadPoll.startHoldingDownPowerButtonTimeMilliSecondsFromEpoch;
+        const qint64 held = m_clock() - s_keyPadPoll.startHoldingDownPowerButtonTimeMilliSecondsFromEpoch;
         if (held >= kPowerKeyLongPressMs)
             s_keyPadPoll.showPopupMenu = true;
         if (s_keyPadPoll.showPopupMenu)

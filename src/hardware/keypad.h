@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class KeyPadScannerThread;
 class QTimerEvent;
 
@@ -31,8 +33,16 @@ public:
     static constexpr int kPowerKeyCode = 191;
     static constexpr int kPowerKeyLongPressMs = 1500;
 
+    // A monotonic clock in milliseconds: times the key repeats and the power
+    // key's hold.
+    using Clock = std::function<qint64()>;
+
     explicit KeyPad(QObject* parent);
     ~KeyPad() override;
+
+    // For tests: a clock of their own, so that repeats follow the time they
+    // set rather than the machine's speed.
+    void setClock(const Clock& clock) { m_clock = clock; }
 
     int keypadI2cRead(int reg);
     int keypadI2cWrite(int reg, int value);
@@ -70,4 +80,5 @@ private:
     I2cBus m_bus;
     int m_timerId = 0;
     bool m_started = false;
+    Clock m_clock;
 };

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <QtTest>
 
-// Records the key events that reach it, with their time since the test began.
+// Records the key events that reach it.
 class KeypadTestRecorder : public QWidget
 {
 public:
@@ -24,10 +24,8 @@ public:
         int key;
         QString text;
         bool autoRepeat;
-        qint64 ms;
     };
     QList<Key> keys;
-    QElapsedTimer clock;
 
     QStringList summary() const
     {
@@ -55,7 +53,7 @@ protected:
 private:
     void record(bool press, QKeyEvent* event)
     {
-        keys.append({press, event->key(), event->text(), event->isAutoRepeat(), clock.elapsed()});
+        keys.append({press, event->key(), event->text(), event->isAutoRepeat()});
     }
 };
 
@@ -82,10 +80,18 @@ private:
     bool writeKeys(const QByteArray& words) const;
     bool keysTaken() const;
     void settle();
+    // One poll of the keypad now, with the key events it sends delivered.
+    void poll();
+    // Moves the keypad's clock on by ms, polling every poll period on the way
+    // as the keypad's timer would.
+    void holdFor(int ms);
 
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<KeypadTestRecorder> m_recorder;
     KeyPad* m_keyPad = nullptr;
+    // The keypad's clock: moved only by the test, so that repeats and the
+    // power key's hold do not depend on how fast the machine runs.
+    qint64 m_nowMs = 1000000;
 };
 
 bool TestKeyPad::writeKeys(const QByteArray& words) const
@@ -106,6 +112,22 @@ void TestKeyPad::settle()
     QTest::qWait(3 * KeyPad::kPollMs);
 }
 
+void TestKeyPad::poll()
+{
+    m_keyPad->eh_keyPadIrq();
+    QCoreApplication::sendPostedEvents();
+}
+
+void TestKeyPad::holdFor(int ms)
+{
+    while (ms > 0) {
+        const int step = qMin(ms, int(KeyPad::kPollMs));
+        m_nowMs += step;
+        ms -= step;
+        poll();
+    }
+}
+
 void TestKeyPad::initTestCase()
 {
     if (!INamingService::isActive())
@@ -119,6 +141,7 @@ void TestKeyPad::initTestCase()
     // Queued before the keypad exists: dropped by its first poll.
     QVERIFY(writeKeys("Q"));
     m_keyPad = new KeyPad(nullptr);
+    m_keyPad->setClock([this] { return m_nowMs; });
     m_keyPad->start();
     QCOMPARE(INamingService::instance()->resolve(QStringLiteral("KeyPad")), m_keyPad);
 
@@ -136,7 +159,6 @@ void TestKeyPad::init()
 {
     settle();
     m_recorder->keys.clear();
-    m_recorder->clock.start();
 }
 
 void TestKeyPad::cleanupTestCase()
@@ -225,18 +247,25 @@ void TestKeyPad::heldArrowRepeatsFrom600Ms()
 {
     QVERIFY(writeKeys("+Right"));
     QTRY_COMPARE(m_recorder->countOf(Qt::Key_Right), 1);
-    const qint64 pressedAt = m_recorder->keys.first().ms;
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_Right), 5, 3000);
+    // The first repeat is due 600 ms after the press, then one every 100 ms.
+    holdFor(KeyPad::kAutoRepeatDelayMs - 1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Right), 1);
+    holdFor(1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Right), 2);
+    holdFor(KeyPad::kAutoRepeatPeriodMs - 1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Right), 2);
+    holdFor(1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Right), 3);
+    // A late poll catches up: one repeat for each period that passed.
+    m_nowMs += 3 * KeyPad::kAutoRepeatPeriodMs;
+    poll();
+    QCOMPARE(m_recorder->countOf(Qt::Key_Right), 6);
     QVERIFY(writeKeys("-Right"));
     QTRY_COMPARE(m_recorder->countOf(Qt::Key_Right, false), 1);
 
     const QList<KeypadTestRecorder::Key> keys = m_recorder->keys;
+    QCOMPARE(keys.size(), 7);
     QVERIFY(!keys.first().autoRepeat);
-    QVERIFY(keys.at(1).autoRepeat);
-    const qint64 firstRepeat = keys.at(1).ms - pressedAt;
-    // Early repeats are a fault; a late one may be a loaded machine, but not
-    // a doubled delay.
-    QVERIFY2(firstRepeat >= 550 && firstRepeat < 1150, qPrintable(QString::number(firstRepeat)));
     QCOMPARE(keys.last().press, false);
     QVERIFY(!keys.last().autoRepeat);
     for (int i = 1; i + 1 < keys.size(); ++i) {
@@ -245,34 +274,42 @@ void TestKeyPad::heldArrowRepeatsFrom600Ms()
     }
     QCOMPARE(m_recorder->countOf(Qt::Key_PageDown) + m_recorder->countOf(Qt::Key_PageUp), 0);
     // After the release nothing more repeats.
-    const int count = keys.size();
-    QTest::qWait(3 * KeyPad::kPollMs);
-    QCOMPARE(m_recorder->keys.size(), count);
+    holdFor(10 * KeyPad::kAutoRepeatPeriodMs);
+    QCOMPARE(m_recorder->keys.size(), keys.size());
 }
 
 void TestKeyPad::heldDownAddsPageJumps()
 {
     QVERIFY(writeKeys("+Down"));
     QTRY_COMPARE(m_recorder->countOf(Qt::Key_Down), 1);
-    const qint64 pressedAt = m_recorder->keys.first().ms;
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_PageDown) >= 2, 5000);
+    // Page jumps join the repeats once Down has been held 2.6 s (past 20
+    // repeats).
+    constexpr int kFirstJumpMs = KeyPad::kAutoRepeatDelayMs + 20 * KeyPad::kAutoRepeatPeriodMs;
+    holdFor(kFirstJumpMs - 1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Down), 21);
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageDown), 0);
+    holdFor(1);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Down), 22);
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageDown), 1);
+    holdFor(KeyPad::kAutoRepeatPeriodMs);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Down), 23);
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageDown), 2);
     // Another key stops the repeat.
     QVERIFY(writeKeys("+Z"));
     QTRY_COMPARE(m_recorder->countOf('Z'), 1);
+    holdFor(5 * KeyPad::kAutoRepeatPeriodMs);
+    QCOMPARE(m_recorder->countOf(Qt::Key_Down), 23);
+    QCOMPARE(m_recorder->countOf(Qt::Key_PageDown), 2);
     QVERIFY(writeKeys("-Down -Z"));
     QTRY_COMPARE(m_recorder->countOf('Z', false), 1);
 
-    qint64 firstJump = -1;
     for (const KeypadTestRecorder::Key& key : qAsConst(m_recorder->keys)) {
-        if (key.key == Qt::Key_PageDown && firstJump < 0)
-            firstJump = key.ms - pressedAt;
         if (key.key == Qt::Key_PageDown)
             QVERIFY(key.press && key.autoRepeat);
     }
-    QVERIFY2(firstJump >= 2550 && firstJump < 3600, qPrintable(QString::number(firstJump)));
     QCOMPARE(m_recorder->countOf(Qt::Key_PageUp), 0);
     const int count = m_recorder->keys.size();
-    QTest::qWait(3 * KeyPad::kPollMs);
+    holdFor(5 * KeyPad::kAutoRepeatPeriodMs);
     QCOMPARE(m_recorder->keys.size(), count);
 }
 
@@ -294,21 +331,29 @@ void TestKeyPad::logShowsCharactersAsStars()
 void TestKeyPad::powerKey()
 {
     const QString state = QString::fromLatin1(InputKeyState::kPowerKeyStateFile);
+    // A short press gives F20 when the key is let go.
     QVERIFY(m_board->writeFile(state, "1"));
-    QTest::qWait(700);
+    poll();
+    holdFor(KeyPad::kPowerKeyLongPressMs - 1);
     QCOMPARE(m_recorder->keys.size(), 0);
     QVERIFY(m_board->writeFile(state, "0"));
-    QTRY_COMPARE(m_recorder->summary(), QStringList{"press 1000043 "});
+    poll();
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000043 "});
 
+    // A long one gives F21 while it is held, and no F20.
     m_recorder->keys.clear();
     QVERIFY(m_board->writeFile(state, "1"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->countOf(Qt::Key_F21) >= 1, 3000);
+    poll();
+    holdFor(KeyPad::kPowerKeyLongPressMs - 1);
+    QCOMPARE(m_recorder->keys.size(), 0);
+    holdFor(1);
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
     QVERIFY(m_board->writeFile(state, "0"));
-    QTest::qWait(3 * KeyPad::kPollMs);
+    poll();
     QCOMPARE(m_recorder->countOf(Qt::Key_F20), 0);
     QCOMPARE(m_recorder->countOf(Qt::Key_F21, false), 0);
     const int count = m_recorder->keys.size();
-    QTest::qWait(3 * KeyPad::kPollMs);
+    holdFor(3 * KeyPad::kPollMs);
     QCOMPARE(m_recorder->keys.size(), count);
 }
 
