@@ -16,6 +16,9 @@
 #include "statemachine/isessionscreen.h"
 #include "weighingscreen/weighingscreenwiring.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "windowwidgets/mainwindow.h"
 #include "programobjects.h"
 #include "testboard.h"
@@ -29,7 +32,9 @@
 class WeighingScreenFixture
 {
 public:
-    static constexpr int kWeighingSettleMs = 20000;
+    // Generous: the engine runs on the GUI thread's timer, which a busy
+    // machine slows down.
+    static constexpr int kWeighingSettleMs = 60000;
 
     // False (with the reason in the log) when the start-up fails.
     bool start(bool withWindow)
@@ -84,16 +89,27 @@ public:
     }
 
     // Puts kg on the virtual cell and waits until the engine reports it stable.
+    // An empty platform also waits until the engine has identified the
+    // virtual cell and taken its zero: the weight reads 0 before the engine
+    // has reported anything, and a load put on before the zero is taken
+    // would become the zero.
     static bool settle(double kg)
     {
         scale()->setVirtualAdcValue(counts(kg), 0);
         return QTest::qWaitFor(
             [kg] {
                 if (kg == 0)
-                    return scale()->weight() == 0.0;
+                    return isZeroed() && scale()->weight() == 0.0;
                 return scale()->isStable() && qAbs(scale()->weight() - kg) < 1.0;
             },
             kWeighingSettleMs);
+    }
+
+    static bool isZeroed()
+    {
+        using namespace WeighScalePortPrivate;
+        return CELLID_GoodLoadcellAttached && (!VCELL_Attached || CELLID_CurrentCellCode == VCELL_Code)
+               && ZERO_Ready && !ZERO_ManualZeroInProgress;
     }
 
     MainWindow* window = nullptr;
