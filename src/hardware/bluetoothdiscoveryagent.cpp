@@ -71,7 +71,7 @@ BluetoothDiscoveryAgent::~BluetoothDiscoveryAgent()
     m_scanner.disconnect(this);
     if (m_scanner.state() != QProcess::NotRunning) {
         m_scanner.kill();
-        m_scanner.waitForFinished(kToolWaitMs);
+        m_scanner.waitForFinished(m_toolWaitMs);
     }
 }
 
@@ -272,11 +272,11 @@ void BluetoothDiscoveryAgent::_registerPairingPin(const IBluetoothManager::Devic
         QProcess pin;
         pin.setProcessEnvironment(BoardShell::environment());
         pin.start(BoardPaths::path(kAddDevicePinCmd), {device.macAddress, it.value()}, QIODevice::ReadWrite);
-        if (pin.waitForFinished(kToolWaitMs) && pin.exitStatus() == QProcess::NormalExit && pin.exitCode() == 0)
+        if (pin.waitForFinished(m_toolWaitMs) && pin.exitStatus() == QProcess::NormalExit && pin.exitCode() == 0)
             restart = true;
         if (pin.state() != QProcess::NotRunning) {
             pin.kill();
-            pin.waitForFinished(kToolWaitMs);
+            pin.waitForFinished(m_toolWaitMs);
         }
     }
     if (!restart)
@@ -284,9 +284,9 @@ void BluetoothDiscoveryAgent::_registerPairingPin(const IBluetoothManager::Devic
     QProcess agent;
     agent.setProcessEnvironment(BoardShell::environment());
     agent.start(BoardPaths::path(kRestartAgentCmd), QStringList(), QIODevice::ReadWrite);
-    if (!agent.waitForFinished(kToolWaitMs) && agent.state() != QProcess::NotRunning) {
+    if (!agent.waitForFinished(m_toolWaitMs) && agent.state() != QProcess::NotRunning) {
         agent.kill();
-        agent.waitForFinished(kToolWaitMs);
+        agent.waitForFinished(m_toolWaitMs);
     }
 }
 
@@ -370,10 +370,10 @@ bool BluetoothDiscoveryAgent::_readRfCommTable(QString* output) const
     process.setProcessEnvironment(BoardShell::environment());
     process.start(BoardShell::program(QStringLiteral("rfcomm")), {QStringLiteral("show"), QStringLiteral("all")},
                   QIODevice::ReadWrite);
-    if (!process.waitForFinished(kToolWaitMs)) {
+    if (!process.waitForFinished(m_toolWaitMs)) {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(kToolWaitMs);
+            process.waitForFinished(m_toolWaitMs);
         }
         return false;
     }

@@ -36,6 +36,9 @@ public:
 
     QMap<QString, QString> differentPinModels() const { return m_differentPinModels; }
     void setDifferentPinModels(const QMap<QString, QString>& pins) { m_differentPinModels = pins; }
+    // For tests: how long the tools (pairing PIN, agent restart, "rfcomm
+    // show all") are waited for, for a busy machine.
+    void setToolWaitMs(int ms) { m_toolWaitMs = ms; }
 
     // Parsing helpers, public for their tables of cases.
     bool _parseScanLine(IBluetoothManager::Device* device, const QString& line) const;
@@ -80,4 +83,5 @@ private:
     QList<IBluetoothManager::Device> m_devices;
     QProcess m_scanner;
     QMap<QString, QString> m_differentPinModels = kDifferentPinModelStringMap;
+    int m_toolWaitMs = kToolWaitMs;
 };

@@ -148,11 +148,11 @@ bool BluetoothManager::isBluetoothOn(QString* address, bool* failed) const
     QProcess process;
     process.setProcessEnvironment(BoardShell::environment());
     process.start(BoardShell::program(QStringLiteral("hciconfig")), {QStringLiteral("hci0")});
-    process.waitForFinished(kStatusCheckTimeoutMs);
+    process.waitForFinished(m_statusCheckTimeoutMs);
     const QString text = QString::fromLatin1(process.readAllStandardOutput());
     if (process.state() != QProcess::NotRunning) {
         process.kill();
-        process.waitForFinished(kShellTimeoutMs);
+        process.waitForFinished(m_shellTimeoutMs);
     }
     const bool up = text.contains(QLatin1String("UP RUNNING"));
     const bool down = text.contains(QLatin1String("DOWN"));
@@ -179,7 +179,7 @@ void BluetoothManager::changeStatus(Status status)
 
 void BluetoothManager::_setClassOfDevice()
 {
-    ActiveObject::executeShellScript(ksetClassOfDeviceCmd, kShellTimeoutMs);
+    ActiveObject::executeShellScript(ksetClassOfDeviceCmd, m_shellTimeoutMs);
 }
 
 void BluetoothManager::eh_startupProcessFinished()
@@ -417,7 +417,7 @@ void BluetoothManager::disableAutoConnect(IBluetoothManager::Device& device)
 void BluetoothManager::unpairDevice(IBluetoothManager::Device& device)
 {
     _populateDeviceFromMacAddress(device);
-    ShellScript::output(kUnpairCmd, {device.macAddress}, kShellTimeoutMs);
+    ShellScript::output(kUnpairCmd, {device.macAddress}, m_shellTimeoutMs);
     m_discoveryAgent->update(device);
 }
 
@@ -459,7 +459,7 @@ QStringList BluetoothManager::getActiveMACAddress()
 {
     static const QRegularExpression kActiveAddress(kBtAddressPattern);
     QStringList addresses;
-    const QString output = ActiveObject::executeShellScript(kGetActiveConnectionsCmd, kShellTimeoutMs);
+    const QString output = ActiveObject::executeShellScript(kGetActiveConnectionsCmd, m_shellTimeoutMs);
     QRegularExpressionMatchIterator it = kActiveAddress.globalMatch(output);
     while (it.hasNext())
         addresses << it.next().captured(2);
@@ -528,7 +528,7 @@ void BluetoothManager::eh_signalQualityTimerTimeout()
                 text += QStringLiteral("%1: %2\n").arg(direction, QString(device.rfCommPath).remove(QStringLiteral("/dev/")));
             }
             // The address goes to the tools as a parameter, never as shell text.
-            text += ShellScript::output(kDisplayLinkQualityCmd, {m_signalQualityAddress}, kShellTimeoutMs);
+            text += ShellScript::output(kDisplayLinkQualityCmd, {m_signalQualityAddress}, m_shellTimeoutMs);
             if (device.classOfDevice != 0) {
                 const BluetoothCODDecoder decoder(static_cast<int>(device.classOfDevice));
                 text += QStringLiteral("Class of device: 0x%1\n%2\n%3\n%4\n")

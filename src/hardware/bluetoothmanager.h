@@ -92,6 +92,13 @@ public:
     BluetoothAutoConnect* autoConnect() const { return m_autoConnect; }
     // For tests: the link-quality period.
     void setSignalQualityInterval(int ms) { m_signalQualityTimer->setInterval(ms); }
+    // For tests: how long the shell tools are waited for (the status check
+    // at least as long), for a busy machine.
+    void setShellTimeoutMs(int ms)
+    {
+        m_shellTimeoutMs = ms;
+        m_statusCheckTimeoutMs = qMax(ms, int(kStatusCheckTimeoutMs));
+    }
 
 signals:
     void statusChanged();
@@ -135,4 +142,6 @@ private:
     BluetoothDiscoveryAgent* m_discoveryAgent = nullptr;
     BluetoothAutoConnect* m_autoConnect = nullptr;
     ISerialPortManager* m_serialPortManager = nullptr;
+    int m_shellTimeoutMs = kShellTimeoutMs;
+    int m_statusCheckTimeoutMs = kStatusCheckTimeoutMs;
 };

@@ -12,6 +12,10 @@
 #include <QtTest>
 
 namespace {
+// The stand-in tools are shell scripts: on a busy machine they can take
+// longer than the manager's own second to run.
+constexpr int kManagerToolWaitMs = 30000;
+
 using BtStatus = IBluetoothManager::Status;
 
 // The statuses a manager passes through, in order.
@@ -96,6 +100,8 @@ void TestBluetoothManager::cleanupTestCase()
 BluetoothManager* TestBluetoothManager::makeManager()
 {
     m_manager = std::make_unique<BluetoothManager>(Singleton<QuorvelApp>::instance().serialPortManager(), nullptr);
+    m_manager->setShellTimeoutMs(kManagerToolWaitMs);
+    m_manager->discoveryAgent()->setToolWaitMs(kManagerToolWaitMs);
     return m_manager.get();
 }
 

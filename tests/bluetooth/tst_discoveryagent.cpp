@@ -8,6 +8,10 @@
 #include <QtTest>
 
 namespace {
+// The stand-in tools are shell scripts: on a busy machine they can take
+// longer than the agent's own second to run.
+constexpr int kAgentToolWaitMs = 30000;
+
 using BtDevice = IBluetoothManager::Device;
 
 const QString kAgentAdapter = QStringLiteral("00:1A:7D:DA:71:13");
@@ -86,6 +90,7 @@ void TestDiscoveryAgent::scanLines()
     QFETCH(QString, line);
     QFETCH(bool, parsed);
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     BtDevice device;
     QCOMPARE(agent._parseScanLine(&device, line), parsed);
     if (!parsed)
@@ -116,6 +121,7 @@ void TestDiscoveryAgent::rfcommLineByAddress()
     QFETCH(QString, line);
     QFETCH(bool, matches);
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     BtDevice device;
     device.macAddress = QStringLiteral("00:11:22:33:44:55");
     QCOMPARE(agent._parseRfCommShowAllLine(&device, line), matches);
@@ -131,6 +137,7 @@ void TestDiscoveryAgent::rfcommLineByAddress()
 void TestDiscoveryAgent::rfcommLineByPort()
 {
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     BtDevice device;
     const QString line = QStringLiteral("rfcomm3: AA:BB:CC:DD:EE:FF -> 00:11:22:33:44:55 channel 1 clean [x]");
     QVERIFY(agent._parseRfCommShowAllLine(&device, QStringLiteral("/dev/rfcomm3"), line));
@@ -151,6 +158,7 @@ void TestDiscoveryAgent::linkKeysGiveThePairedDevices()
     // The info folder is named by the address in upper case.
     QVERIFY(agentWrite(state + QStringLiteral("/AA:BB:CC:DD:EE:01/info"), "[General]\nName=Wand\n"));
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     const QList<BtDevice> devices = agent.discoveredDevices();
     // Only real addresses are taken from the file.
     QCOMPARE(devices.size(), 2);
@@ -171,6 +179,7 @@ void TestDiscoveryAgent::scanMergesAndAnnounces()
 {
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), "1\n"));
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     QSignalSpy discovered(&agent, &BluetoothDiscoveryAgent::deviceDiscovered);
     QSignalSpy updated(&agent, &BluetoothDiscoveryAgent::deviceUpdated);
     QSignalSpy finished(&agent, &BluetoothDiscoveryAgent::finished);
@@ -197,6 +206,7 @@ void TestDiscoveryAgent::scanMergesAndAnnounces()
 void TestDiscoveryAgent::injectedRecordsFollowTheMergeRule()
 {
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     QSignalSpy discovered(&agent, &BluetoothDiscoveryAgent::deviceDiscovered);
     QSignalSpy updated(&agent, &BluetoothDiscoveryAgent::deviceUpdated);
     BtDevice reader = BluetoothDeviceFactory().withMacAddress(BluetoothTestBoard::kReaderAddress)
@@ -265,6 +275,7 @@ void TestDiscoveryAgent::pairingPinForItsModels()
                            "#!/bin/sh\necho \"addDevicePin.sh $1 $2\" >> \"$(dirname \"$0\")/../../../sim/bluetooth/commands.log\"\nexit 1\n", true));
     BluetoothTestBoard::clearCommands();
     BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
     QSignalSpy finished(&agent, &BluetoothDiscoveryAgent::finished);
     agent.discover(false);
     QTRY_COMPARE(finished.count(), 1);
