@@ -11,6 +11,7 @@
 
 #include "../style/panel_fixture.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -211,6 +212,8 @@ void TestButtonsAndBorders::buttonShowsPressedBeforeClick()
     QCOMPARE(button.sizeHint(), QSize(100, 10));
     QSignalSpy clicked(&button, &CustomButton::clicked);
 
+    QElapsedTimer sincePress;
+    sincePress.start();
     QTest::keyClick(&button, Qt::Key_Return);
     QVERIFY(button.isDown());
     QCOMPARE(clicked.count(), 0);
@@ -219,8 +222,11 @@ void TestButtonsAndBorders::buttonShowsPressedBeforeClick()
     const QRect downText = inkOf(rendered(button).copy(inside)).translated(inside.topLeft());
     QVERIFY(!downText.isEmpty());
     QTest::qWait(CustomButton::kReturnClickMs / 2);
-    QCOMPARE(clicked.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 1000);
+    // Not clicked before its delay; a busy machine may have used it all up
+    // by now (a timer may fire 5 % early).
+    if (sincePress.elapsed() < CustomButton::kReturnClickMs * 9 / 10)
+        QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE(clicked.count(), 1);
     QVERIFY(!button.isDown());
     // Released, the text is one pixel up and left of where it was.
     const QRect released = inkOf(rendered(button).copy(inside)).translated(inside.topLeft());

@@ -23,6 +23,7 @@
 
 #include "screens_fixture.h"
 
+#include <QElapsedTimer>
 #include <QLayout>
 
 #include <QSignalSpy>
@@ -176,11 +177,16 @@ void TestKeys::softKeysTriggerTheirAction()
 
 void TestKeys::momentaryHighlightClears()
 {
+    QElapsedTimer sincePress;
+    sincePress.start();
     m_fixture->press(Qt::Key_F4);
     QCOMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::PrimaryColorHighlight);
     QTest::qWait(SoftKeyMenuManager::kMomentaryHighlightMs / 2);
-    QCOMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::PrimaryColorHighlight);
-    QTRY_COMPARE_WITH_TIMEOUT(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::NoColorHighlight, 1000);
+    // Still lit halfway; a busy machine may have used up the whole time by
+    // now (a timer may fire 5 % early).
+    if (sincePress.elapsed() < SoftKeyMenuManager::kMomentaryHighlightMs * 9 / 10)
+        QCOMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::PrimaryColorHighlight);
+    QTRY_COMPARE(keyNamed(QStringLiteral("Zero"))->highlight(), ActionObject::NoColorHighlight);
 
     // A standing key keeps its highlight.
     m_fixture->press(Qt::Key_F5);

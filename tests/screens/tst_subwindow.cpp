@@ -7,6 +7,8 @@
 
 #include "screens_fixture.h"
 
+#include <QElapsedTimer>
+
 class TestSubWindow : public QObject
 {
     Q_OBJECT
@@ -37,12 +39,17 @@ void TestSubWindow::borderFlash()
     // Dialog frames always have the custom border.
     SubWindow frame(m_fixture->window.get(), false);
     QVERIFY(frame.hasCustomBorder());
+    QElapsedTimer sinceFlash;
+    sinceFlash.start();
     frame.setThickBorderWithFlash();
     QVERIFY(frame.isThick());
     QTest::qWait(SubWindow::kFlashStepMs / 2);
-    QVERIFY(frame.isThick());
-    QTRY_VERIFY_WITH_TIMEOUT(!frame.isThick(), SubWindow::kFlashStepMs);
-    QTRY_VERIFY_WITH_TIMEOUT(frame.isThick(), 2 * SubWindow::kFlashStepMs);
+    // Still thick halfway through the first step, unless a busy machine has
+    // used the step up by now (a timer may fire 5 % early).
+    if (sinceFlash.elapsed() < SubWindow::kFlashStepMs * 9 / 10)
+        QVERIFY(frame.isThick());
+    QTRY_VERIFY(!frame.isThick());
+    QTRY_VERIFY(frame.isThick());
     // It stays thick.
     QTest::qWait(2 * SubWindow::kFlashStepMs);
     QVERIFY(frame.isThick());

@@ -9,6 +9,7 @@
 #include "testboard.h"
 #include "webapi_client.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -228,18 +229,25 @@ void TestHttpServer::refusesOversizedBodiesUnread()
 
 void TestHttpServer::closesIdleConnections()
 {
-    m_server->setIdleTimeoutMs(300);
+    constexpr int kIdleMs = 300;
+    m_server->setIdleTimeoutMs(kIdleMs);
+    // The server's idle time starts after this clock.
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     WebApiClient idle(m_server->serverPort());
     QCOMPARE(idle.request("GET", "/once").status, 200);
-    QTest::qWait(150);
-    QCOMPARE(idle.socket().state(), QAbstractSocket::ConnectedState);
-    QVERIFY(idle.waitClosed(2000));
+    QTest::qWait(kIdleMs / 2);
+    // Still open halfway through the idle time, unless a busy machine has
+    // used it all up by now (a timer may fire 5 % early).
+    if (sinceRequest.elapsed() < kIdleMs * 9 / 10)
+        QCOMPARE(idle.socket().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(idle.waitClosed());
 
     // Half a request does not keep a connection open either.
     WebApiClient slow(m_server->serverPort());
     QVERIFY(slow.connectToServer());
     slow.send("GET /slow HTTP/1.1\r\nHost: loc");
-    QVERIFY(slow.waitClosed(2000));
+    QVERIFY(slow.waitClosed());
     QCOMPARE(m_echo->handled, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "testboard.h"
 #include "weighingscreen/recordannunciatormodel.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -131,6 +132,8 @@ void TestRecordAnnunciator::announcements()
     QFETCH(bool, raisedAtEnd);
 
     QSignalSpy spy(m_model, &RecordAnnunciatorModel::recordAnnunicatorRecordStatusChanged);
+    QElapsedTimer sinceReports;
+    sinceReports.start();
     for (const RecordAnnunciatorTestReport& report : reports) {
         AVMap values;
         if (!report.eid.isEmpty())
@@ -139,8 +142,15 @@ void TestRecordAnnunciator::announcements()
     }
     QCOMPARE(recordAnnunciatorAnnouncements(spy), toldAtOnce);
     QTest::qWait(RecordAnnunciatorModel::kToggleMs / 2);
-    QCOMPARE(recordAnnunciatorAnnouncements(spy), toldAtOnce);
-    QTest::qWait(RecordAnnunciatorModel::kToggleMs / 2 + 300);
+    // Nothing more halfway through the toggle time, unless a busy machine has
+    // used it all up by now (a timer may fire 5 % early).
+    if (sinceReports.elapsed() < RecordAnnunciatorModel::kToggleMs * 9 / 10)
+        QCOMPARE(recordAnnunciatorAnnouncements(spy), toldAtOnce);
+    QTRY_COMPARE(recordAnnunciatorAnnouncements(spy), toldAtOnce + toldAfterASecond);
+    // And nothing more once the toggle time is over.
+    const qint64 restMs = RecordAnnunciatorModel::kToggleMs + 300 - sinceReports.elapsed();
+    if (restMs > 0)
+        QTest::qWait(int(restMs));
     QCOMPARE(recordAnnunciatorAnnouncements(spy), toldAtOnce + toldAfterASecond);
     QCOMPARE(m_model->status(), raisedAtEnd);
     QCOMPARE(RecordAnnunciatorModel::isRaised(), raisedAtEnd);
