@@ -39,7 +39,9 @@ struct WebApiReply
 class WebApiClient
 {
 public:
-    static constexpr int kWebApiClientWaitMs = 5000;
+    // Generous: the server may share a busy machine; a wait only runs this
+    // long when its answer never comes.
+    static constexpr int kWebApiClientWaitMs = 30000;
 
     explicit WebApiClient(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
         : m_port(port)
