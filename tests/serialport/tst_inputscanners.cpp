@@ -12,6 +12,16 @@
 #include <QtTest>
 
 namespace {
+// Parts that come apart by a gap longer than the silence limit are not
+// joined. A row with a gap waits twice the short limit; a row without one
+// uses a limit that no pause of a busy machine between two reads reaches.
+constexpr int kScannerShortSilenceMs = 60;
+constexpr int kScannerLongSilenceMs = 30000;
+
+int scannerSilenceMs(int gapMs)
+{
+    return gapMs > 0 ? kScannerShortSilenceMs : kScannerLongSilenceMs;
+}
 
 // Second stage that keeps what the first stage hands on.
 class RecordingScanner : public ISerialPortScanner
@@ -126,7 +136,8 @@ void TestInputScanners::partsJoinOrExpire_data()
     QTest::addColumn<QByteArray>("handedOn");
 
     QTest::newRow("within the silence limit") << 0 << QStringList{"982000123456789"} << QByteArray("\n");
-    QTest::newRow("after the silence limit") << 120 << QStringList{} << QByteArray("982000123456789\r\n");
+    QTest::newRow("after the silence limit") << 2 * kScannerShortSilenceMs << QStringList{}
+                                             << QByteArray("982000123456789\r\n");
 }
 
 void TestInputScanners::partsJoinOrExpire()
@@ -136,7 +147,7 @@ void TestInputScanners::partsJoinOrExpire()
     QFETCH(QByteArray, handedOn);
 
     ElectronicIDScanner scanner(nullptr);
-    scanner.setSilenceTimeoutMs(60);
+    scanner.setSilenceTimeoutMs(scannerSilenceMs(gapMs));
     auto* next = new RecordingScanner;
     scanner.setNextScanner(next);
     QSignalSpy found(&scanner, &ElectronicIDScanner::eidReceived);
@@ -286,8 +297,8 @@ void TestInputScanners::uhfReplies_data()
     QTest::newRow("reply in two parts") << QList<QByteArray>{reply.left(20), reply.mid(20)} << 0
                                         << QStringList{tag2};
     QTest::newRow("cut before OK") << QList<QByteArray>{reply.left(reply.indexOf("OK:"))} << 0 << QStringList{};
-    QTest::newRow("rest after silence is lost") << QList<QByteArray>{reply.left(20), reply.mid(20)} << 120
-                                                << QStringList{};
+    QTest::newRow("rest after silence is lost") << QList<QByteArray>{reply.left(20), reply.mid(20)}
+                                                << 2 * kScannerShortSilenceMs << QStringList{};
     QTest::newRow("two replies") << QList<QByteArray>{"CS: .iv\nEP: " + tag1 + "\nOK:\nCS: .iv\nEP: " + tag2 + "\nOK:"}
                                  << 0 << QStringList{tag2};
 }
@@ -299,7 +310,7 @@ void TestInputScanners::uhfReplies()
     QFETCH(QStringList, tags);
 
     TslUhfSerialPortScanner scanner(QStringLiteral("eid"));
-    scanner.setSilenceTimeoutMs(60);
+    scanner.setSilenceTimeoutMs(scannerSilenceMs(gapMs));
     QSignalSpy scanned(&scanner, &TslUhfSerialPortScanner::dataScanned);
     for (int i = 0; i < reads.size(); ++i) {
         if (i > 0)
