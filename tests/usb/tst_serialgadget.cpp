@@ -146,10 +146,13 @@ void TestSerialGadget::stopCancelsThePendingOpen()
     setMode(IGeneralSetupModel::USB_Serial);
     m_serial->stop();
     m_serial->start();
-    QTest::qWait(SerialGadget::kOpenDelayMs + 300);
+    QTRY_COMPARE(opens.count(), 1);
+    QTRY_COMPARE(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).size(), 1);
+    // The cancelled open, due with this one, does not follow.
+    QTest::qWait(300);
     QCOMPARE(opens.count(), 1);
-    QCOMPARE(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).size(), 1);
     m_serial->stop();
+    QTRY_VERIFY(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).isEmpty());
     QTest::qWait(SerialGadget::kOpenDelayMs + 300);
     QCOMPARE(opens.count(), 1);
     QVERIFY(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).isEmpty());

@@ -175,8 +175,12 @@ void TestDataEntryFacade::eidFocusesFirstBlankFieldOnlyForItsOwnValues()
     QCOMPARE(form->presenter()->isJumpToFirstIdFieldSuppressed(), !jumps);
     QCOMPARE(facade()->pendingEid().isEmpty(), jumps);
     // The EID row is skipped and the VID row is filled: notes is the first blank.
-    QTest::qWait(20);
-    QCOMPARE(QApplication::focusWidget() == notes, jumps);
+    if (jumps) {
+        QTRY_COMPARE(QApplication::focusWidget(), notes);
+    } else {
+        QTest::qWait(20);
+        QVERIFY(QApplication::focusWidget() != notes);
+    }
 }
 
 void TestDataEntryFacade::blankFieldOnSecondFormWhenFirstIsFull()
