@@ -6,9 +6,11 @@
 // settings document read back from the board.
 
 #include "../serialport/serial_simend.h"
+#include "logging/telemetrylogger.h"
 #include "testboard.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -37,8 +39,9 @@ const QByteArray kSessionProgramLoggerSettings =
     "</Korvath-Logger-Settings>\n";
 
 constexpr int kSessionProgramStartMs = 30000;
-// Time for the weighing screen to be laid out after the weigh key.
-constexpr int kSessionProgramScreenMs = 2000;
+// The weighing screen loads within this after the weigh key (generous: the
+// program may share a busy machine).
+constexpr int kSessionProgramScreenMs = 60000;
 // The virtual cell's readings: no load, and counts per kilogram (2 mV/V,
 // 2000 kg).
 constexpr int kSessionProgramZeroCounts = 0x1D70;
@@ -154,10 +157,23 @@ public:
     // screen only, and the program starts on the home screen.
     bool openWeighingScreen()
     {
+        const int loadsBefore = weighScreenLoads();
         if (!press("F11"))
             return false;
-        QTest::qWait(kSessionProgramScreenMs);
-        return true;
+        return QTest::qWaitFor([&] { return weighScreenLoads() > loadsBefore; }, kSessionProgramScreenMs);
+    }
+
+    // How often the program's telemetry says the weighing screen loaded.
+    int weighScreenLoads() const
+    {
+        int count = 0;
+        QDirIterator it(m_board.path(QString::fromLatin1(TelemetryLogger::kTelemetryDirectory)), QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                count += file.readAll().count("weigh screen loaded");
+        }
+        return count;
     }
 
     // A key of the keypad ("F1", "Escape" ...).

@@ -102,8 +102,12 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
         QCOMPARE(rows.last().at(1).toByteArray(), animals.at(i).first);
         QVERIFY2(qAbs(rows.last().at(0).toDouble() - animals.at(i).second) <= kRecordingToleranceKg,
                  qPrintable(rows.last().at(0).toString()));
-        // Stepping off.
+        // Stepping off: the engine reports the empty platform, which stays
+        // empty a while before the next animal.
+        const int logBefore = app.runLog().size();
         QVERIFY(app.load(0));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return app.runLog().mid(logBefore).contains("weightChangedPrivateCallback 0 "); }, kRecordingWaitMs));
         QTest::qWait(1500);
     }
     // The first animal again: it is selected, and with the setup's use of
