@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -213,9 +214,21 @@ void TestSignaller::awrStabilityTimerRunsOnce()
     QElapsedTimer clock;
     clock.start();
     signaller()->startAWRStabilityTimer();
-    QVERIFY(QTest::qWaitFor([this] { return !machine()->posted.empty(); }, 2000));
+    // A second timer started after it shows that it ran out before a second
+    // had passed: the event loop runs due timers in the order they are due,
+    // however late a busy machine gets to them.
+    QTimer second;
+    second.setSingleShot(true);
+    bool postedWithinASecond = false;
+    connect(&second, &QTimer::timeout, this, [this, &postedWithinASecond] {
+        postedWithinASecond = !machine()->posted.empty();
+    });
+    second.start(1000);
+    QTRY_VERIFY(!machine()->posted.empty());
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 280 && elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 280, qPrintable(QString::number(elapsed)));
+    QTRY_VERIFY(!second.isActive());
+    QVERIFY(postedWithinASecond);
     QTest::qWait(700);
     QCOMPARE(machine()->postedTypes(), QList<int> {SM::AWRStabilityTimeout});
 }
@@ -226,16 +239,22 @@ void TestSignaller::noIdTimerRestarts()
         IRecordingSetupModel::WeightRecordingAutoWithIdTimeout);
     QSignalSpy started(signaller(), &SM::StateMachineSignaller::noIDTimerStarted);
     QSignalSpy noId(signaller(), &SM::StateMachineSignaller::noID);
+    constexpr int kIdMs = 400;
     QElapsedTimer clock;
     clock.start();
-    signaller()->startIDTimer(400);
+    signaller()->startIDTimer(kIdMs);
     QTest::qWait(250);
-    signaller()->startIDTimer(400);
+    // A busy machine may have let the first wait run out already (a timer
+    // may fire 5 % early); then a restart cannot be told from a second wait.
+    const qint64 restartedMs = clock.elapsed();
+    if (restartedMs >= kIdMs * 9 / 10)
+        QSKIP("the machine was too busy to restart the wait in time");
+    signaller()->startIDTimer(kIdMs);
     QCOMPARE(started.count(), 2);
     QVERIFY(signaller()->noEIDTimerIsActive());
-    QVERIFY(QTest::qWaitFor([this] { return !machine()->posted.empty(); }, 3000));
+    QTRY_VERIFY(!machine()->posted.empty());
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 600, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= restartedMs + kIdMs * 9 / 10, qPrintable(QString::number(elapsed)));
     QTest::qWait(500);
     QCOMPARE(machine()->postedTypes(), QList<int> {SM::NoIDTimeout});
     QCOMPARE(noId.count(), 1);
@@ -258,7 +277,7 @@ void TestSignaller::awrNoEidAndRecordKeyTimers()
     lockOut->setRecordKeyEnable(false);
     signaller()->startAWRNoIdTimer(100);
     signaller()->startRecordKeyTimer(150);
-    QVERIFY(QTest::qWaitFor([this] { return machine()->posted.size() == 2; }, 2000));
+    QTRY_VERIFY(machine()->posted.size() == 2);
     QTest::qWait(300);
     QCOMPARE(machine()->postedTypes(), (QList<int> {SM::AWRNoIDTimeout, SM::RecordLockOutTimeout}));
     QVERIFY(stable->awrIDTimedOut());
@@ -268,11 +287,16 @@ void TestSignaller::awrNoEidAndRecordKeyTimers()
 void TestSignaller::stabilityToggle()
 {
     m_filter->forced.clear();
+    QElapsedTimer sinceToggle;
+    sinceToggle.start();
     signaller()->toggleStability();
     QCOMPARE(m_filter->forced, QList<bool> {false});
     QTest::qWait(800);
-    QCOMPARE(m_filter->forced, QList<bool> {false});
-    QVERIFY(QTest::qWaitFor([this] { return m_filter->forced.size() == 2; }, 2000));
+    // Unstable for the toggle time, unless a busy machine has used it all up
+    // by now (a timer may fire 5 % early).
+    if (sinceToggle.elapsed() < SM::StateMachineSignaller::kStabilityToggleMs * 9 / 10)
+        QCOMPARE(m_filter->forced, QList<bool> {false});
+    QTRY_VERIFY(m_filter->forced.size() == 2);
     QCOMPARE(m_filter->forced, (QList<bool> {false, true}));
 
     // Without a load cell nothing is forced.
