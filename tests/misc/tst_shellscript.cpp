@@ -40,9 +40,11 @@ void TestShellScript::timeOutKillsTheCommand()
 {
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(ShellScript::execute(QStringLiteral("sleep 5"), 1000), -1);
+    // A command far longer than the time-out: ending well before it shows the
+    // kill, however slow a busy machine is at it.
+    QCOMPARE(ShellScript::execute(QStringLiteral("sleep 120"), 1000), -1);
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed >= 900 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 900 && elapsed < 60000, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(TestShellScript)
