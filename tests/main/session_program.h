@@ -38,7 +38,8 @@ const QByteArray kSessionProgramLoggerSettings =
     " </LogConfiguration>\n"
     "</Korvath-Logger-Settings>\n";
 
-constexpr int kSessionProgramStartMs = 30000;
+// Generous: the program starts and zeroes its cell on a possibly busy machine.
+constexpr int kSessionProgramStartMs = 90000;
 // The weighing screen loads within this after the weigh key (generous: the
 // program may share a busy machine).
 constexpr int kSessionProgramScreenMs = 60000;

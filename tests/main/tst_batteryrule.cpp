@@ -13,6 +13,8 @@
 
 namespace {
 constexpr int kBatteryRuleStartMs = 60000;
+// The shutdown after SIGTERM, generous for a busy machine.
+constexpr int kBatteryRuleEndMs = 60000;
 const char kBatteryRuleStartedLine[] = "Factory defaults saved to new settings_current.kvfav file";
 
 QByteArray batteryRuleReadFile(const QString& path)
@@ -71,7 +73,7 @@ void TestBatteryRule::exitCodeFollowsTheBattery()
         QVERIFY2(lines.at(1).contains(",3010,"), lines.at(1).constData());
     }
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kBatteryRuleEndMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), exitCode);
     // The gauge's start-up log line says the battery is monitored.

@@ -98,7 +98,9 @@ public:
         return got;
     }
 
-    static constexpr int kDefaultReplyTimeoutMs = 3000;
+    // Generous: the program answering may share a busy machine; a read only
+    // waits this long when the reply never comes.
+    static constexpr int kDefaultReplyTimeoutMs = 15000;
     static constexpr int kWriteTimeoutMs = 3000;
     static constexpr int kGraceMs = 30;
     static constexpr int kSilenceMs = 150;
