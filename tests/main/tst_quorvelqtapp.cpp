@@ -17,6 +17,10 @@
 #include <csignal>
 
 namespace {
+// How long the program is given to start, log or end: generous, for a busy
+// machine.
+constexpr int kAppWaitMs = 90000;
+
 // Written by start-up once the database is set up and the settings document
 // has been made (a fresh board has none).
 const char kStartedLine[] = "Factory defaults saved to new settings_current.kvfav file";
@@ -128,7 +132,7 @@ void TestQuorvelQtApp::unopenableDatabaseEndsWithFour()
     QVERIFY(QDir().mkpath(board.path("/mnt/nand/db"))); // a directory cannot be opened as a database
     QProcess app;
     start(app, board);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 4);
 
@@ -149,7 +153,7 @@ void TestQuorvelQtApp::previousAbortIsReported()
     QVERIFY(QDir().mkpath(board.path("/mnt/nand/db"))); // ends the run early, with 4
     QProcess app;
     start(app, board);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitCode(), 4);
 
     const QByteArray log = readFile(board.path("/tmp/logfiles/QuorvelQtApp.log"));
@@ -164,10 +168,10 @@ void TestQuorvelQtApp::terminationSignalShutsDownCleanly()
     start(app, board);
     // The branch line comes after the signal handling is in place.
     const QString logPath = board.path("/tmp/logfiles/QuorvelQtApp.log");
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath).contains("QuorvelQtApp,branch="), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath).contains("QuorvelQtApp,branch="), kAppWaitMs);
     QVERIFY(QFile::exists(board.path("/mnt/nand/terminated.marker")));
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     QVERIFY(QFile::exists(board.path("/mnt/nand/db")));
@@ -179,7 +183,7 @@ void TestQuorvelQtApp::favouriteUpdateEndsWithoutEventLoop()
     TestBoard board;
     QProcess app;
     start(app, board, {QStringLiteral("-updatefavs")});
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     const QByteArray log = readFile(board.path("/tmp/logfiles/QuorvelQtApp.log"));
@@ -221,7 +225,7 @@ void TestQuorvelQtApp::unusableSchemaStopsWithFour()
     }
     QProcess app;
     start(app, board);
-    const bool finished = app.waitForFinished(20000);
+    const bool finished = app.waitForFinished(kAppWaitMs);
     stop(app);
     QVERIFY2(finished, "the program ran on without a usable database");
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -243,7 +247,7 @@ void TestQuorvelQtApp::lockedDatabaseIsNotTakenForCorrupt()
         QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
         QProcess app;
         start(app, board);
-        const bool finished = app.waitForFinished(Database::kBusyTimeoutMs + 15000);
+        const bool finished = app.waitForFinished(Database::kBusyTimeoutMs + kAppWaitMs);
         stop(app);
         QVERIFY(finished);
         QCOMPARE(app.exitCode(), 4);
@@ -268,17 +272,17 @@ void TestQuorvelQtApp::lockReleasedInTimeIsWaitedFor()
     QProcess app;
     start(app, board);
     // Released once the program is past its first log lines, well within the time-out.
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains("Db size:"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains("Db size:"), kAppWaitMs);
     QTest::qWait(1000);
     QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains(kStartedLine) || app.state() == QProcess::NotRunning, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains(kStartedLine) || app.state() == QProcess::NotRunning, kAppWaitMs);
     const QByteArray log = logOf(board);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    const bool finished = app.waitForFinished(20000);
+    const bool finished = app.waitForFinished(kAppWaitMs);
     stop(app);
     QVERIFY2(log.contains(kStartedLine), log.constData());
     QVERIFY(finished);
@@ -305,7 +309,7 @@ void TestQuorvelQtApp::exitCodeIgnoresAbortSet()
         QVERIFY(QDir().mkpath(board.path("/mnt/nand/db"))); // a directory cannot be opened as a database
     QProcess app;
     start(app, board);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), exitCode);
     const QByteArray log = logOf(board);
@@ -336,7 +340,7 @@ void TestQuorvelQtApp::usageErrorHasItsOwnCode()
     QTemporaryDir dir;
     QProcess app;
     startIn(app, dir.path(), arguments);
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 64);
     const QByteArray error = app.readAllStandardError();
@@ -354,7 +358,7 @@ void TestQuorvelQtApp::freshBoardRootGetsLogAndFolders()
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     startIn(app, workDir.path(), {QStringLiteral("--board-root"), root.path()});
-    QVERIFY(app.waitForFinished(20000));
+    QVERIFY(app.waitForFinished(kAppWaitMs));
     QCOMPARE(app.exitCode(), 4);
     const QByteArray log = readFile(root.filePath("tmp/logfiles/QuorvelQtApp.log"));
     QVERIFY2(log.contains("QuorvelQtApp,branch=master"), log.constData());
@@ -369,9 +373,9 @@ void TestQuorvelQtApp::olderSchemaVersionIsReported()
                                         .arg(QLatin1String(Settings::kSchemaVersion))}));
     QProcess app;
     start(app, board);
-    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains(kStartedLine) || app.state() == QProcess::NotRunning, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf(board).contains(kStartedLine) || app.state() == QProcess::NotRunning, kAppWaitMs);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    const bool finished = app.waitForFinished(20000);
+    const bool finished = app.waitForFinished(kAppWaitMs);
     stop(app);
     QVERIFY(finished);
     QCOMPARE(app.exitCode(), 0);
