@@ -66,6 +66,15 @@ int run(int argc, char** argv)
 }
 } // namespace PowerSavingsChild
 
+// Lets the timer run out at once and waits until it has: its owner's handler,
+// connected before this wait's, has run by then.
+bool runOut(QTimer& timer)
+{
+    QSignalSpy fired(&timer, &QTimer::timeout);
+    timer.start(1);
+    return QTest::qWaitFor([&fired] { return !fired.isEmpty(); }, 30000);
+}
+
 } // namespace
 
 // Time-outs, screen states and exit paths of the power savings, with the
@@ -224,8 +233,7 @@ void TestPowerSavings::idleTimeoutPowersOffOnBatteryOnly()
     PowerSavings powerSavings(m_setup.get());
     powerSavings.reconfigure();
     QSignalSpy idle(&powerSavings, &PowerSavings::idle);
-    powerSavings.idleTimer().start(1);
-    QTest::qWait(20);
+    QVERIFY(runOut(powerSavings.idleTimer()));
     QCOMPARE(idle.size(), idles);
 }
 
@@ -250,8 +258,7 @@ void TestPowerSavings::screenBlanksInAutoModeOnBatteryOnly()
     PowerSavings powerSavings(m_setup.get());
     powerSavings.reconfigure();
     QSignalSpy screenblank(&powerSavings, &PowerSavings::screenblank);
-    powerSavings.backlightTimer().start(1);
-    QTest::qWait(20);
+    QVERIFY(runOut(powerSavings.backlightTimer()));
     QCOMPARE(screenblank.size(), blank ? 1 : 0);
     QCOMPARE(powerSavings.isScreenBlank(), blank);
     // Activity wakes it again.
@@ -285,8 +292,7 @@ void TestPowerSavings::chargingBacklightDims()
     PowerSavings powerSavings(m_setup.get());
     powerSavings.reconfigure();
     QSignalSpy dim(&powerSavings, &PowerSavings::dimBacklight);
-    powerSavings.chargingBacklightTimer().start(1);
-    QTest::qWait(20);
+    QVERIFY(runOut(powerSavings.chargingBacklightTimer()));
     QCOMPARE(dim.size(), dims ? 1 : 0);
 }
 
