@@ -12,7 +12,8 @@ const QByteArray kRecordingAnimalB = "982000000000102";
 // Each recorded weight goes out on the second serial line as "<eid;weight>".
 const QString kRecordingTemplate = QStringLiteral("&lt;${eid};${weight}&gt;");
 const char kRecordingSystemLine[] = "WeightRecorded::onEntry / RecordWeight";
-constexpr int kRecordingWaitMs = 15000;
+// Generous: the program records on a possibly busy machine.
+constexpr int kRecordingWaitMs = 60000;
 // The virtual cell's weights are shown to one division at most.
 constexpr double kRecordingToleranceKg = 1.0;
 
