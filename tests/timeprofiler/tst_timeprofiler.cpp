@@ -88,9 +88,16 @@ void TestTimeProfiler::statistics()
     QVERIFY(profiler.min() <= profiler.max());
     QVERIFY(profiler.culm() >= profiler.min() + profiler.max() + 20);
     QCOMPARE(profiler.average(), profiler.culm() / 3);
+    const int minBefore = profiler.min();
     const int maxBefore = profiler.max();
+    QElapsedTimer shortSample;
+    shortSample.start();
     sample(profiler, 0);
-    QVERIFY2(profiler.min() < 10, qPrintable(QString::number(profiler.min())));
+    const qint64 shortMs = shortSample.elapsed();
+    // A shorter sample becomes the minimum; a busy machine may have stretched
+    // this one past the others.
+    QVERIFY2(profiler.min() <= qMin<qint64>(minBefore, shortMs),
+             qPrintable(QStringLiteral("%1 %2").arg(profiler.min()).arg(shortMs)));
     QCOMPARE(profiler.max(), maxBefore);
     QCOMPARE(profiler.samples(), 4);
     profiler.reset();
