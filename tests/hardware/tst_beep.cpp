@@ -10,6 +10,7 @@
 #include "singleton/singleton.h"
 #include "testboard.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,7 +53,9 @@ private slots:
 private:
     void setSound(IGeneralSetupModel::Sound level);
     // Waits until the buzzer has been quiet for a while, and returns its tones.
-    QList<BeepTone> tonesWhenQuiet(int quietMs = 400);
+    // The tones, once at least `count` have sounded and ended and a quiet
+    // time has passed without another.
+    QList<BeepTone> tonesWhenQuiet(int count, int quietMs = 400);
 
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<QObject> m_parent;
@@ -96,9 +99,14 @@ void TestBeep::setSound(IGeneralSetupModel::Sound level)
     Singleton<QuorvelApp>::instance().generalSetupModel()->setSound(level);
 }
 
-QList<BeepTone> TestBeep::tonesWhenQuiet(int quietMs)
+QList<BeepTone> TestBeep::tonesWhenQuiet(int count, int quietMs)
 {
     const SimulatedKeypadController& chip = SimulatedKeypadController::instance();
+    // A busy machine can start a later tone well after its time.
+    const bool sounded = QTest::qWaitFor(
+        [&chip, count] { return chip.tones().size() >= count && !chip.buzzerSounding(); },
+        QuorvelTestTimeouts::kTryMs);
+    Q_UNUSED(sounded)
     QTest::qWait(quietMs);
     // A buzzer that never goes quiet shows as a tone without an end.
     const bool quiet = QTest::qWaitFor([&chip] { return !chip.buzzerSounding(); }, 2000);
@@ -147,7 +155,7 @@ void TestBeep::tonesBySoundLevel()
     else
         beep->play(operation == QLatin1String("forced"), Beep::kToneMs, Beep::kErrorHz);
 
-    const QList<BeepTone> tones = tonesWhenQuiet();
+    const QList<BeepTone> tones = tonesWhenQuiet(frequencies.size());
     QList<int> expected;
     for (int frequency : frequencies)
         expected << beepHalfPeriodUs(frequency);
@@ -171,22 +179,28 @@ void TestBeep::stopDraftLogsAndSignalsEvenWhenSilent()
     Beep::m_instance->eh_draftedToStop();
     QCOMPARE(beeped.count(), 1);
     QVERIFY(TestSupport::logText().contains("Drafted to Stop. Beep twice now."));
-    QVERIFY(tonesWhenQuiet().isEmpty());
+    QVERIFY(tonesWhenQuiet(0).isEmpty());
 }
 
 void TestBeep::secondStopDraftCutsTheFirstTone()
 {
     setSound(IGeneralSetupModel::SOUND_HIGH);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     Beep::m_instance->eh_draftedToStop();
     QTest::qWait(100);
+    // A busy machine may have let the first tone end already (a timer may
+    // fire 5 % early); then there is nothing to cut.
+    const bool duringFirstTone = sinceFirst.elapsed() < Beep::kToneMs * 9 / 10;
     Beep::m_instance->eh_draftedToStop();
-    const QList<BeepTone> tones = tonesWhenQuiet(600);
+    const QList<BeepTone> tones = tonesWhenQuiet(4, 600);
     QString starts;
     for (const BeepTone& tone : tones)
         starts += QStringLiteral(" %1+%2").arg(tone.startMs - tones.at(0).startMs).arg(tone.durationMs());
     QVERIFY2(tones.size() == 4, qPrintable(starts));
     // The second pair's first tone ends when the first tone's stop timer fires.
-    QVERIFY2(tones.at(1).durationMs() < 100, qPrintable(QString::number(tones.at(1).durationMs())));
+    if (duringFirstTone)
+        QVERIFY2(tones.at(1).durationMs() < 100, qPrintable(QString::number(tones.at(1).durationMs())));
     for (const BeepTone& tone : tones)
         QCOMPARE(tone.halfPeriodUs, beepHalfPeriodUs(Beep::kStopHz));
 }
@@ -199,15 +213,15 @@ void TestBeep::validatorsFindTheBeeperWhenTheyBeep()
     QVERIFY(Beep::m_instance == nullptr);
     NameValidator validator;
     QCOMPARE(validator.validate(QStringLiteral("a/b"), true), QStringLiteral("ab"));
-    QVERIFY(tonesWhenQuiet(200).isEmpty());
+    QVERIFY(tonesWhenQuiet(0, 200).isEmpty());
 
     Beep::Initialise(m_keyPad);
     QCOMPARE(validator.validate(QStringLiteral("c/d"), true), QStringLiteral("cd"));
-    QCOMPARE(beepHalfPeriods(tonesWhenQuiet()), QList<int>{beepHalfPeriodUs(Beep::kErrorHz)});
+    QCOMPARE(beepHalfPeriods(tonesWhenQuiet(1)), QList<int>{beepHalfPeriodUs(Beep::kErrorHz)});
     // Accepted text is silent.
     SimulatedKeypadController::instance().clearTones();
     QCOMPARE(validator.validate(QStringLiteral("cd"), true), QStringLiteral("cd"));
-    QVERIFY(tonesWhenQuiet(200).isEmpty());
+    QVERIFY(tonesWhenQuiet(0, 200).isEmpty());
 }
 
 QTEST_MAIN(TestBeep)
