@@ -7,6 +7,7 @@
 #include "weighscale/weighscaleprivate/dampdamp4v4private.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
+#include "weighscale/weighscaleprivate/spidevicead779x.h"
 #include "weighscale/weighscaleprivate/wsp_callback.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_damp3.h"
@@ -212,7 +213,9 @@ void TestWeighScaleFacade::pausedWeighingKeepsSamplesWaiting()
     QVERIFY(m_facade->isPausedWeighing());
     const quint16 clockBefore = m_facade->getCurrentTime();
     const quint16 ticksBefore = TIMER_Ticks();
-    QTest::qWait(250); // the simulated converter delivers about 12 samples
+    // The simulated converter's samples wait (about 12 in a quarter second;
+    // a busy machine takes longer to deliver them).
+    QTRY_VERIFY(SpiDeviceAd779x::instance && SpiDeviceAd779x::instance->count() >= 12);
     for (int i = 0; i < 5; ++i)
         tick();
     QCOMPARE(m_facade->getCurrentTime(), clockBefore);

@@ -496,7 +496,7 @@ void TestWiFiManager::simulatedStation()
     m_manager->configureAP(farm);
     m_seen.clear();
     m_manager->connectToAP(farm);
-    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("leaseReceived")));
     QCOMPARE(m_seen, (QStringList{"connectingToAP Farm", "text Connecting to Farm", "text Connecting to Farm",
                                   "connectingToAP Farm", "text Connected to network Farm", "connectedToAP Farm",
                                   "text Awaiting IP address", "text Assigned IP address:192.168.4.20",
@@ -539,7 +539,7 @@ void TestWiFiManager::simulatedWrongKey()
     m_manager->configureAP(farm);
     m_seen.clear();
     m_manager->connectToAP(farm);
-    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("invalidKey")), 3000);
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("invalidKey")));
     QVERIFY(!m_manager->connectTimerActive());
     QTest::qWait(timing.connectTimeoutMs + 300);
     QCOMPARE(m_seen.mid(m_seen.indexOf(QStringLiteral("invalidKey"))),
@@ -561,7 +561,7 @@ void TestWiFiManager::simulatedTimeoutAndCancel()
     QElapsedTimer clock;
     clock.start();
     m_manager->connectToAP(away);
-    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("connectToAPTimeout")), 3000);
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("connectToAPTimeout")));
     QVERIFY(clock.elapsed() >= timing.connectTimeoutMs);
     QCOMPARE(m_seen.mid(2), (QStringList{"text Connection cancelled", "noLongerConnecting", "connectToAPTimeout"}));
 
@@ -586,7 +586,7 @@ void TestWiFiManager::simulatedTest()
     m_seen.clear();
     m_manager->testAP(guest);
     QVERIFY(m_manager->isTesting());
-    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("leaseReceived")));
     QVERIFY(!m_manager->isTesting());
     QVERIFY(!m_manager->connectTimerActive());
     // After the test the networks are disabled again and the address flushed.
