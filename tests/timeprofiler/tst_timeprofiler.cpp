@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QAbstractTransition>
+#include <QRegularExpression>
 #include <QState>
 #include <QThread>
 #include <QTimer>
@@ -115,18 +116,33 @@ void TestTimeProfiler::noSamplesAverageZero()
 
 void TestTimeProfiler::resultFileCollectsRunsOnOneLine()
 {
+    // Each run is timed here too: a busy machine can make even an empty run
+    // take some milliseconds, never more than this clock saw.
+    QElapsedTimer firstRun;
+    QElapsedTimer secondRun;
+    qint64 firstMs = 0;
     {
+        firstRun.start();
         TimeProfiler first(QStringLiteral("boot"));
         first.startTiming();
         first.finishTimingAndAppendOutputResult();
+        firstMs = firstRun.elapsed();
         QVERIFY(first.resultFileName().isEmpty());
         first.finishTimingAndAppendOutputResult(); // writes nothing
     }
     {
+        secondRun.start();
         TimeProfiler second(QStringLiteral("boot"));
         second.startTiming();
     } // the destructor writes
-    QCOMPARE(readFile(QStringLiteral("boot.prf")), QByteArray("0, 0"));
+    const qint64 secondMs = secondRun.elapsed();
+    const QByteArray line = readFile(QStringLiteral("boot.prf"));
+    static const QRegularExpression kTwoRuns(QStringLiteral("^(\\d+), (\\d+)$"));
+    const QRegularExpressionMatch runs = kTwoRuns.match(QString::fromLatin1(line));
+    QVERIFY2(runs.hasMatch(), line.constData());
+    // A millisecond of room for rounding.
+    QVERIFY2(runs.captured(1).toLongLong() <= firstMs + 1, line.constData());
+    QVERIFY2(runs.captured(2).toLongLong() <= secondMs + 1, line.constData());
 }
 
 void TestTimeProfiler::deleteAllTimingResultFiles()
