@@ -10,12 +10,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class DatabaseTableEventPublisher;
 class IFeaturesModel;
 class IFieldAttributeTable;
 class IFieldManager;
 class ISecurityManager;
+class QSqlQuery;
 
 // The weighing and data records of "WeightTable", one row per animal and
 // session: opens records without a weight, writes them with the conversions
@@ -101,6 +103,29 @@ public:
     // renews the statistics of every session involved in one transaction.
     int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue, const QString& setColumn,
                            const QVariant& newValue) override;
+
+    // Writes one column of record after record through one prepared
+    // statement, each write announced and its layouts adjusted as
+    // updateOneField does it: for jobs that write one column of many records,
+    // where compiling the statement anew cost more than the write. Not for
+    // the session column, whose writes move records between sessions.
+    class ColumnWriter
+    {
+    public:
+        ColumnWriter(WeightTableModel* table, const QString& column);
+        ~ColumnWriter();
+        ColumnWriter(const ColumnWriter&) = delete;
+        ColumnWriter& operator=(const ColumnWriter&) = delete;
+
+        // The value as given; false when the write failed (logged).
+        bool write(qint64 weightId, const QVariant& value);
+
+    private:
+        WeightTableModel* m_table;
+        QString m_column;
+        // Null when the column cannot be written this way.
+        std::unique_ptr<QSqlQuery> m_update;
+    };
 
     // A new record of the session (animal id -1: none) stamped with today's
     // local midnight, the time and the logged-on user; -1 on failure or when
