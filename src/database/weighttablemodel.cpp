@@ -255,13 +255,7 @@ bool WeightTableModel::updateWeightRow(qint64 weightId, const QString& column, c
     QVariant converted;
     if (!convertForWrite(column, value, &converted))
         return false;
-    m_publisher->raiseRowAboutToUpdate(weightId, {column});
-    const bool ok = updateOneField(weightId, column, converted);
-    if (ok) {
-        adjustLayouts(sessionIdInWeightTable(weightId), column, value);
-        m_publisher->raiseRowUpdated(weightId, {column});
-    }
-    return ok;
+    return updateOneField(weightId, column, converted);
 }
 
 bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
