@@ -267,8 +267,13 @@ bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
 bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column,
                                                         const QVariant& value)
 {
+    return updateWeightRowAndDateTimestamps(weightId, AVMap{{column, value}});
+}
+
+bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& given)
+{
     AVMap values;
-    if (!convertForWrite(AVMap{{column, value}}, &values))
+    if (!convertForWrite(given, &values))
         return false;
     // The stamps go in their stored form whatever type their fields have.
     const QDateTime now = QDateTime::currentDateTime();

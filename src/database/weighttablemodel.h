@@ -138,6 +138,9 @@ public:
     bool updateWeightRow(qint64 weightId, const AVMap& values);
     // The column together with fresh date and time stamps, in one statement.
     bool updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column, const QVariant& value);
+    // The columns together with fresh date and time stamps, in one statement:
+    // all are written or none.
+    bool updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& values);
     void setModified(qint64 weightId, bool modified);
     bool isModified(qint64 weightId) const;
 

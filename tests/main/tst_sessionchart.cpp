@@ -107,6 +107,8 @@ private slots:
     void refusedInsertEndsTheAnimalOnly();
     void sessionChangeClearsTheDamOnlyWithPermission();
     void recordWritesTheSessionResolutionOnlyWhenItChanged();
+    void reportedWeightIsTheStoredOne_data();
+    void reportedWeightIsTheStoredOne();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -682,6 +684,60 @@ void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
     QVERIFY2(recordOne(QStringLiteral("982000000018002")), qPrintable(activeText()));
     QCOMPARE(stored(), resolution);
     QVERIFY(resolutionWrites() >= 1);
+}
+
+void TestSessionChart::reportedWeightIsTheStoredOne_data()
+{
+    QTest::addColumn<bool>("refuseResolution");
+    QTest::newRow("everything stored") << false;
+    QTest::newRow("session resolution refused") << true;
+}
+
+// A recorded weight is reported (the recorded signal, a telemetry record)
+// exactly when it is stored: a write that belongs to it and fails leaves
+// neither.
+void TestSessionChart::reportedWeightIsTheStoredOne()
+{
+    QFETCH(bool, refuseResolution);
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
+    QVERIFY(resolution > 0);
+    // A changed resolution is written with the weight.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution * 10, session}));
+    if (refuseResolution) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER chartRefuseResolution BEFORE UPDATE OF sessionresolution "
+                                             "ON SessionTable BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
+    }
+    QVERIFY(TelemetryLogger::exists());
+    TelemetryLogger::instance().setEnabled(true);
+    const auto weightRecordsSent = [] {
+        QFile telemetry(TelemetryLogger::instance().currentFilePath());
+        return telemetry.open(QIODevice::ReadOnly) ? telemetry.readAll().count("\"weight recorded\"") : 0;
+    };
+    const int sentBefore = weightRecordsSent();
+    const QString eid = refuseResolution ? QStringLiteral("982000000020002") : QStringLiteral("982000000020001");
+    addAnimal(eid);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QVERIFY(settle(49));
+    signaller()->eh_REC(false);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWeightRecorded), qPrintable(activeText()));
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(weightId != -1);
+    if (refuseResolution)
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseResolution")));
+
+    const QVariant weight = TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId});
+    QCOMPARE(recorded.count(), refuseResolution ? 0 : 1);
+    QCOMPARE(weightRecordsSent(), sentBefore + recorded.count());
+    QCOMPARE(weight.isNull(), refuseResolution);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"), {session})
+                 .toDouble(),
+             refuseResolution ? resolution * 10 : resolution);
+    if (!refuseResolution)
+        QVERIFY(qAbs(weight.toDouble() - 49.0) < 1.0);
 }
 
 QTEST_MAIN(TestSessionChart)
