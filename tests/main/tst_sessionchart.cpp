@@ -97,6 +97,8 @@ private slots:
     void endOfAnimalResetsEveryRegion_data();
     void endOfAnimalResetsEveryRegion();
     void recordKeyAlongTheRoad();
+    void pendingRecordEndsWithTheAnimal_data();
+    void pendingRecordEndsWithTheAnimal();
     void idsKnownUnknownAndDuplicated();
     void automaticDrafterRecordsOnRd_data();
     void automaticDrafterRecordsOnRd();
@@ -324,6 +326,72 @@ void TestSessionChart::recordKeyAlongTheRoad()
     signaller()->eh_ESC();
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord), qPrintable(activeText()));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT modified FROM WeightTable WHERE weightid = ?"), {second}).toInt(), 0);
+}
+
+// The record key pressed on a moving weight waits for the weight to settle,
+// but only while that animal is on the platform: once the platform is empty
+// or another animal's ID has come, no weight is recorded without a key.
+void TestSessionChart::pendingRecordEndsWithTheAnimal_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("recordsTheFirst");
+    QTest::newRow("the load leaves before it settles") << "leaves" << false;
+    QTest::newRow("another animal's ID while the load moves") << "other ID" << false;
+    QTest::newRow("the same ID read again") << "same ID" << true;
+}
+
+void TestSessionChart::pendingRecordEndsWithTheAnimal()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, recordsTheFirst);
+    static int row = 0;
+    ++row;
+    const QString first = QStringLiteral("98200000002%1").arg(2 * row, 4, 10, QLatin1Char('0'));
+    const QString second = QStringLiteral("98200000002%1").arg(2 * row + 1, 4, 10, QLatin1Char('0'));
+    const auto weightRows = [] {
+        return TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight IS NOT NULL")).toInt();
+    };
+    const int rowsBefore = weightRows();
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy returned(LiveWeightModel::_instance, &LiveWeightModel::returnToZero);
+
+    signaller()->eh_EIDReceived(first);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    facade()->setVirtualAdcValue(chartCounts(420), kChartRampSteps);
+    QTRY_VERIFY(facade()->weight() > 0 && !facade()->isStable());
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
+
+    if (then == QLatin1String("leaves")) {
+        facade()->setVirtualAdcValue(chartCounts(0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!returned.isEmpty(), kChartSettleMs);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
+        signaller()->eh_EIDReceived(second);
+        QVERIFY(settle(380));
+    } else if (then == QLatin1String("other ID")) {
+        signaller()->eh_EIDReceived(second);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
+        QVERIFY(settle(380));
+    } else {
+        signaller()->eh_EIDReceived(first);
+        QVERIFY(settle(420));
+    }
+
+    if (recordsTheFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, kChartSettleMs);
+        QCOMPARE(recorded.first().first().value<AVMap>().value(QStringLiteral("eid")).toString(), first);
+        const QVariant weight =
+            TestSql::value(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
+                                          "w.animalid WHERE a.eid = ?"),
+                           {first});
+        QVERIFY(qAbs(weight.toDouble() - 420.0) < 1.0);
+        return;
+    }
+    // The settled weight is left for a key press.
+    QTest::qWait(500);
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(weightRows(), rowsBefore);
+    QVERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
 }
 
 void TestSessionChart::idsKnownUnknownAndDuplicated()
