@@ -365,7 +365,8 @@ void TestSessionChart::pendingRecordEndsWithTheAnimal()
     if (then == QLatin1String("leaves")) {
         facade()->setVirtualAdcValue(chartCounts(0), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!returned.isEmpty(), kChartSettleMs);
-        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
+        QTRY_VERIFY2_WITH_TIMEOUT(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()),
+                                  kChartSettleMs);
         signaller()->eh_EIDReceived(second);
         QVERIFY(settle(380));
     } else if (then == QLatin1String("other ID")) {
