@@ -246,21 +246,14 @@ qint64 SessionDraftStatModel::countInDatabase(const QString& direction) const
 
 void SessionDraftStatModel::eh_weightTableRowAboutToUpdate(qint64 weightId, QList<QString> changedColumnNameList)
 {
-    if (sessionId() >= 0 && changedColumnNameList.contains(WeightTableModel::kDraftDirectionColumnName)) {
-        m_pendingUpdateId = weightId;
+    if (sessionId() >= 0 && changedColumnNameList.contains(WeightTableModel::kDraftDirectionColumnName))
         checkIfDraftNumberCountNeedToDecrementLater(weightId, nullptr);
-    }
 }
 
 void SessionDraftStatModel::eh_weightTableRowUpdated(qint64 weightId, QList<QString> changedColumnNameList)
 {
-    // A write may be announced twice, one pair inside the other: the change
-    // is counted at the first update that follows an about-to-update.
-    if (sessionId() < 0 || !changedColumnNameList.contains(WeightTableModel::kDraftDirectionColumnName)
-        || weightId != m_pendingUpdateId)
-        return;
-    m_pendingUpdateId = -1;
-    checkIfDraftNumberCountNeedToUpdate(weightId, true, true);
+    if (sessionId() >= 0 && changedColumnNameList.contains(WeightTableModel::kDraftDirectionColumnName))
+        checkIfDraftNumberCountNeedToUpdate(weightId, true, true);
 }
 
 void SessionDraftStatModel::eh_weightTableRowInserted(qint64 weightId)

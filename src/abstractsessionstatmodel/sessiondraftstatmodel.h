@@ -41,6 +41,4 @@ private:
     QMap<QString, qint64> m_counts;
     QString m_oldDirection;
     qint64 m_pendingDeleteId = -1;
-    // The record whose about-to-update was seen and whose update is not yet counted.
-    qint64 m_pendingUpdateId = -1;
 };

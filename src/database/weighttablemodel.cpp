@@ -19,6 +19,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 WeightTableModel* WeightTableModel::_instance = nullptr;
 
@@ -135,6 +138,48 @@ int WeightTableModel::updateMultipleRows(const QString& matchColumn, const QVari
 
 // --- Writing ----------------------------------------------------------------
 
+WeightTableModel::ColumnWriter::ColumnWriter(WeightTableModel* table, const QString& column)
+    : m_table(table)
+    , m_column(column)
+{
+    QV_ASSERT(table);
+    if (!table->isValidColumnName(column) || column == kSessionIdColumnName) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::ColumnWriter - column not written this way" << column;
+        return;
+    }
+    m_update = std::make_unique<QSqlQuery>(QSqlDatabase::database());
+    if (!m_update->prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                               .arg(SqlUtils::quotedIdentifier(Database::kWeightTableName),
+                                    SqlUtils::quotedIdentifier(column),
+                                    SqlUtils::quotedIdentifier(kWeightIdColumnName)))) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::ColumnWriter - not prepared" << column
+                                     << m_update->lastError().text();
+        m_update.reset();
+    }
+}
+
+WeightTableModel::ColumnWriter::~ColumnWriter() = default;
+
+bool WeightTableModel::ColumnWriter::write(qint64 weightId, const QVariant& value)
+{
+    if (!m_update)
+        return false;
+    DatabaseTableEventPublisher* publisher = m_table->m_publisher;
+    publisher->raiseRowAboutToUpdate(weightId, {m_column});
+    m_update->addBindValue(value);
+    m_update->addBindValue(weightId);
+    const bool ok = m_update->exec();
+    if (!ok) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::ColumnWriter::write - not written" << weightId << m_column
+                                     << m_update->lastError().text();
+    }
+    // Kept prepared, but reset: no statement stays open between writes.
+    m_update->finish();
+    m_table->adjustLayouts(m_table->sessionIdInWeightTable(weightId), m_column, value);
+    publisher->raiseRowUpdated(weightId, {m_column});
+    return ok;
+}
+
 QVariant WeightTableModel::userStamp() const
 {
     // With security off the impersonated master is current; with security on
@@ -210,13 +255,7 @@ bool WeightTableModel::updateWeightRow(qint64 weightId, const QString& column, c
     QVariant converted;
     if (!convertForWrite(column, value, &converted))
         return false;
-    m_publisher->raiseRowAboutToUpdate(weightId, {column});
-    const bool ok = updateOneField(weightId, column, converted);
-    if (ok) {
-        adjustLayouts(sessionIdInWeightTable(weightId), column, value);
-        m_publisher->raiseRowUpdated(weightId, {column});
-    }
-    return ok;
+    return updateOneField(weightId, column, converted);
 }
 
 bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
@@ -228,8 +267,13 @@ bool WeightTableModel::updateWeightRow(qint64 weightId, const AVMap& values)
 bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column,
                                                         const QVariant& value)
 {
+    return updateWeightRowAndDateTimestamps(weightId, AVMap{{column, value}});
+}
+
+bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& given)
+{
     AVMap values;
-    if (!convertForWrite(AVMap{{column, value}}, &values))
+    if (!convertForWrite(given, &values))
         return false;
     // The stamps go in their stored form whatever type their fields have.
     const QDateTime now = QDateTime::currentDateTime();

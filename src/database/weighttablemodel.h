@@ -10,12 +10,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class DatabaseTableEventPublisher;
 class IFeaturesModel;
 class IFieldAttributeTable;
 class IFieldManager;
 class ISecurityManager;
+class QSqlQuery;
 
 // The weighing and data records of "WeightTable", one row per animal and
 // session: opens records without a weight, writes them with the conversions
@@ -102,6 +104,29 @@ public:
     int updateMultipleRows(const QString& matchColumn, const QVariant& matchValue, const QString& setColumn,
                            const QVariant& newValue) override;
 
+    // Writes one column of record after record through one prepared
+    // statement, each write announced and its layouts adjusted as
+    // updateOneField does it: for jobs that write one column of many records,
+    // where compiling the statement anew cost more than the write. Not for
+    // the session column, whose writes move records between sessions.
+    class ColumnWriter
+    {
+    public:
+        ColumnWriter(WeightTableModel* table, const QString& column);
+        ~ColumnWriter();
+        ColumnWriter(const ColumnWriter&) = delete;
+        ColumnWriter& operator=(const ColumnWriter&) = delete;
+
+        // The value as given; false when the write failed (logged).
+        bool write(qint64 weightId, const QVariant& value);
+
+    private:
+        WeightTableModel* m_table;
+        QString m_column;
+        // Null when the column cannot be written this way.
+        std::unique_ptr<QSqlQuery> m_update;
+    };
+
     // A new record of the session (animal id -1: none) stamped with today's
     // local midnight, the time and the logged-on user; -1 on failure or when
     // the table is full.
@@ -113,6 +138,9 @@ public:
     bool updateWeightRow(qint64 weightId, const AVMap& values);
     // The column together with fresh date and time stamps, in one statement.
     bool updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column, const QVariant& value);
+    // The columns together with fresh date and time stamps, in one statement:
+    // all are written or none.
+    bool updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& values);
     void setModified(qint64 weightId, bool modified);
     bool isModified(qint64 weightId) const;
 

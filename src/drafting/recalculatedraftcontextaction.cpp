@@ -7,7 +7,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqltransaction.h"
+#include "database/sqlslicedwork.h"
 #include "database/weighttablemodel.h"
 #include "drafting/historicalliveweightmodel.h"
 #include "field/ifieldmanager.h"
@@ -20,27 +20,31 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The weighing engine's clock runs on the GUI thread: a long recalculation
-// lets the event loop turn at least this often.
-constexpr qint64 kRecalcEventTurnMs = 50;
 // However quick the work, the progress dialog stays up this long to be read.
 constexpr int kRecalcProgressMinimumMs = 2000;
+// The record ids one read statement covers. Each statement is finished
+// before the event loop turns: a read left open would keep its transaction
+// open, and a weight recorded meanwhile would wait in it uncommitted.
+constexpr qint64 kRecalcReadIdsPerStatement = 4096;
 
-void recalcKeepAlive(QElapsedTimer& sinceTurn)
+// Ends a slice whose time is used up and lets the event loop turn; false
+// when the slice could not be committed.
+bool recalcEndSliceIfUsedUp(SqlSlicedWork& slices)
 {
-    if (sinceTurn.elapsed() < kRecalcEventTurnMs)
-        return;
-    QCoreApplication::processEvents();
-    sinceTurn.restart();
+    if (!slices.isSliceUsedUp())
+        return true;
+    const bool committed = slices.commit();
+    slices.turnLoop();
+    return committed;
 }
 
 } // namespace
@@ -67,7 +71,12 @@ bool RecalculateDraftContextAction::isOffered()
 
 void RecalculateDraftContextAction::eh_actionTriggered()
 {
-    const QList<QPair<qint64, qint64>> pairs = sessionRecords(m_sessionId);
+    QList<QPair<qint64, qint64>> pairs;
+    if (!sessionRecords(m_sessionId, &pairs)) {
+        ErrorPopup::showIfPossible(QCoreApplication::translate(
+            "Settings_Drafting", "The draft could not be recalculated. No result was written."));
+        return;
+    }
     // Shown only where there is a screen: a process without widgets (or a
     // unit running without its display) recalculates all the same.
     std::unique_ptr<ProgressDialog> progress;
@@ -89,7 +98,8 @@ void RecalculateDraftContextAction::eh_actionTriggered()
     if (!written) {
         // The operator asked for it: a failure is shown, not only logged.
         ErrorPopup::showIfPossible(QCoreApplication::translate(
-            "Settings_Drafting", "The draft could not be recalculated. No result was written."));
+            "Settings_Drafting", "The draft could not be recalculated for every record. The \"Recalc Draft\" "
+                                 "column is not complete."));
         return;
     }
     // The results show as the "Recalc Draft" column.
@@ -99,36 +109,70 @@ void RecalculateDraftContextAction::eh_actionTriggered()
     }
 }
 
-QList<QPair<qint64, qint64>> RecalculateDraftContextAction::sessionRecords(qint64 sessionId)
+bool RecalculateDraftContextAction::sessionRecords(qint64 sessionId, QList<QPair<qint64, qint64>>* pairs)
 {
-    QList<QPair<qint64, qint64>> pairs;
+    pairs->clear();
     if (sessionId < 0)
-        return pairs;
-    // Read row by row, letting the event loop turn meanwhile: a large
-    // session takes longer to read than the weighing engine may wait.
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                      .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
-                           Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
-    query.addBindValue(sessionId);
-    if (!query.exec()) {
-        QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::sessionRecords - query failed"
-                                     << query.lastError().text();
-        return pairs;
+        return true;
+    // Read window by window of record ids, the loop turning between slices:
+    // a large session takes longer to read than the weighing engine may wait.
+    SqlSlicedWork slices(QStringLiteral("RecalculateDraftContextAction::sessionRecords"));
+    slices.begin();
+    const QString table = Database::kWeightTableName;
+    const QString key = WeightTableModel::kWeightIdColumnName;
+    const QString session = WeightTableModel::kSessionIdColumnName;
+    QSqlQuery bounds;
+    bounds.setForwardOnly(true);
+    bool read = bounds.prepare(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 = ?").arg(key, table, session));
+    if (read) {
+        bounds.addBindValue(sessionId);
+        read = bounds.exec() && bounds.next();
     }
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
-    while (query.next()) {
-        pairs.append({query.value(0).toLongLong(), query.value(1).toLongLong()});
-        recalcKeepAlive(sinceTurn);
+    if (!read) {
+        QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::sessionRecords - no bounds"
+                                     << bounds.lastError().text();
+        return false;
     }
-    return pairs;
+    if (bounds.value(0).isNull())
+        return true;
+    const qint64 lowest = bounds.value(0).toLongLong();
+    const qint64 highest = bounds.value(1).toLongLong();
+    bounds.finish();
+
+    // The window walks the table by its key: the session index is ordered
+    // by weight, not by record.
+    QSqlQuery window;
+    window.setForwardOnly(true);
+    if (!window.prepare(QStringLiteral("SELECT %1, %2 FROM %3 NOT INDEXED WHERE %4 = ? AND %1 BETWEEN ? AND ? "
+                                       "ORDER BY %1")
+                            .arg(key, WeightTableModel::kAnimalIdColumnName, table, session))) {
+        QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::sessionRecords - not prepared"
+                                     << window.lastError().text();
+        return false;
+    }
+    for (qint64 low = lowest; low <= highest; low += kRecalcReadIdsPerStatement) {
+        slices.begin();
+        window.addBindValue(sessionId);
+        window.addBindValue(low);
+        window.addBindValue(std::min(highest, low + kRecalcReadIdsPerStatement - 1));
+        if (!window.exec()) {
+            QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::sessionRecords - query failed"
+                                         << window.lastError().text();
+            return false;
+        }
+        // A record without an animal gives 0, as the rules have always seen it.
+        while (window.next())
+            pairs->append({window.value(0).toLongLong(), window.value(1).toLongLong()});
+        window.finish();
+        recalcEndSliceIfUsedUp(slices);
+    }
+    return true;
 }
 
 bool RecalculateDraftContextAction::recalculate(qint64 sessionId, const std::function<void()>& step)
 {
-    return recalculateRecords(sessionId, sessionRecords(sessionId), step);
+    QList<QPair<qint64, qint64>> pairs;
+    return sessionRecords(sessionId, &pairs) && recalculateRecords(sessionId, pairs, step);
 }
 
 bool RecalculateDraftContextAction::recalculateRecords(qint64 sessionId, const QList<QPair<qint64, qint64>>& pairs,
@@ -148,34 +192,35 @@ bool RecalculateDraftContextAction::recalculateRecords(qint64 sessionId, const Q
     AbstractFeatureMapper storedColumnsOnly(nullptr);
     FieldValueModel values(nullptr, &historical, &storedColumnsOnly, AnimalTableModel::m_instance, weights,
                            SessionTableModel::_instance);
+    // Both passes run in slices, each in a transaction of its own that is
+    // committed before the event loop turns.
+    SqlSlicedWork slices(QStringLiteral("RecalculateDraftContextAction::recalculate"));
     QVector<QPair<qint64, QString>> results;
     results.reserve(pairs.size());
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
     for (const QPair<qint64, qint64>& pair : pairs) {
-        recalcKeepAlive(sinceTurn);
+        slices.begin();
         historical.setWeightId(pair.first);
         results.append({pair.first, setup->draftingRules().draftDirection(&values, &historical, nullptr, pair.second,
                                                                           pair.first, sessionId)});
         if (step)
             step();
+        recalcEndSliceIfUsedUp(slices);
     }
+    slices.commit();
 
-    SqlTransaction transaction;
+    WeightTableModel::ColumnWriter writer(weights, WeightTableModel::kRecalcDraftDirectionColumnName);
     for (const QPair<qint64, QString>& result : qAsConst(results)) {
-        recalcKeepAlive(sinceTurn);
-        if (!weights->updateOneField(result.first, WeightTableModel::kRecalcDraftDirectionColumnName, result.second)) {
+        slices.begin();
+        if (!writer.write(result.first, result.second)) {
             QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::recalculate - write failed for record"
-                                         << result.first << "; nothing written";
-            transaction.rollback();
+                                         << result.first << "; the results before it stay, no more are written";
+            slices.commit();
             return false;
         }
         if (step)
             step();
+        if (!recalcEndSliceIfUsedUp(slices))
+            return false;
     }
-    if (!transaction.commit()) {
-        QLOG(Log::Error | Log::Data) << "RecalculateDraftContextAction::recalculate - commit failed";
-        return false;
-    }
-    return true;
+    return slices.commit();
 }

@@ -24,17 +24,21 @@ public:
     qint64 sessionId() const { return m_sessionId; }
     // Offered only while drafting is on.
     static bool isOffered();
-    // All results are written, or (on any failed write) none: false then.
-    // step, when given, is called twice per record: once when its direction
-    // is worked out and once when it is written.
+    // The work runs in slices, each committed before the event loop turns,
+    // so that a weight recorded meanwhile is stored on its own. The results
+    // are written in record order: true when all were; on a failed write or
+    // commit the run stops, the results committed before it stay, and false
+    // is returned. step, when given, is called twice per record: once when
+    // its direction is worked out and once when it is written.
     static bool recalculate(qint64 sessionId, const std::function<void()>& step = {});
 
 public slots:
     void eh_actionTriggered();
 
 private:
-    // (weight id, animal id) of the session's records.
-    static QList<QPair<qint64, qint64>> sessionRecords(qint64 sessionId);
+    // (weight id, animal id) of the session's records, in record order; false
+    // when they could not be read.
+    static bool sessionRecords(qint64 sessionId, QList<QPair<qint64, qint64>>* pairs);
     static bool recalculateRecords(qint64 sessionId, const QList<QPair<qint64, qint64>>& pairs,
                                    const std::function<void()>& step);
 

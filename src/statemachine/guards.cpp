@@ -242,6 +242,17 @@ bool isBlankID(QEvent* event)
     return guardsMachine()->getData(guardsIdEvent(event)->getIDType()).isNull();
 }
 
+bool isAnotherAnimalsID(QEvent* event)
+{
+    const IDReceived* id = guardsIdEvent(event);
+    const QString held = guardsMachine()->getData(id->getIDType()).toString();
+    if (!held.isEmpty())
+        return held.compare(id->getID(), Qt::CaseInsensitive) != 0;
+    // The current animal has no ID in this field: a known ID there is
+    // another animal's.
+    return getAnimalID() != -1 && isKnownID(event);
+}
+
 bool currentIDIsBlank(QEvent* event)
 {
     const auto* started = asserting_cast<const IDEntryStartedEvent*>(event);

@@ -58,6 +58,10 @@ bool isWeighingScreenActive(QEvent* event);
 bool isKnownID(QEvent* event);
 bool isCurrentAnimalID(QEvent* event);
 bool isBlankID(QEvent* event);
+// The ID names another animal than the current one: its field holds another
+// ID, or holds none while another animal's known ID arrives for an open
+// animal record. False while no animal is current (no ID held, no record).
+bool isAnotherAnimalsID(QEvent* event);
 // Payload of IDEntryStarted.
 bool currentIDIsBlank(QEvent* event);
 bool sameAsAutoIncField(QEvent* event);

@@ -236,6 +236,13 @@ MainState::MainState(QState* parent)
     Transition::create(QStringLiteral("RecordPending: Stable [ weightStable ][ validWeight ]/ send Delayed-Record"),
                        pending, noPending, STABILITY, AndedGuards()[weightStable][validWeight],
                        ActionList(new SendEvent(DelayedRecord)));
+    // A press belongs to the animal on the platform: once it has left, or
+    // another animal's ID has come, the press would record the next animal.
+    Transition::create(QStringLiteral("RecordPending: ReturnToZero (recordPending > noRecordPending)"), pending,
+                       noPending, ReturnToZero);
+    Transition::create(QStringLiteral("RecordPending: IDReceived [ another animal's ID ] (recordPending > "
+                                      "noRecordPending)"),
+                       pending, noPending, ID, AndedGuards()[isAnotherAnimalsID]);
 
     // ---- Region 4: generation of automatic weight records ----
     SequentialStateGroup* awrWrapper = mainStateRegion(QStringLiteral("GenerationOfAWRRecordInsulatorState"),

@@ -6,8 +6,11 @@
 #include "animals/fixtagundosource.h"
 #include "contextaction/reassigndamcontextaction.h"
 #include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
 #include "drugs/drug.h"
 #include "drugs/idrugmanager.h"
@@ -410,53 +413,70 @@ bool updateWeightInWeightRecord()
     }
     const QString weight = live->weight();
     const QString column = app.recordingSetupModel()->weightRecordingFieldName();
-    if (!weights->updateWeightRowAndDateTimestamps(weightId, column, weight)) {
-        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - the weight was not written" << weightId
-                                      << column << weight;
-        return false;
-    }
-    bool ok = true;
-    AVMap companions;
+    AVMap values{{column, weight}};
     for (const QString& name : recordCustomWeightFieldsLabelled(kRecordRawWeightAdcLabel))
-        companions.insert(name, QString::number(live->grossAtoDCounts()));
+        values.insert(name, QString::number(live->grossAtoDCounts()));
     for (const QString& name : recordCustomWeightFieldsLabelled(kRecordWeighingTimeLabel))
-        companions.insert(name, QString::number(live->weighingTime()));
-    if (!companions.isEmpty() && !weights->updateWeightRow(weightId, companions)) {
-        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - companion values not written" << companions;
-        ok = false;
-    }
+        values.insert(name, QString::number(live->weighingTime()));
     const double resolution = app.weighingSetupModel()->currentResolution();
     const qint64 sessionId = recordCurrentSessionId();
-    if (resolution > 0) {
-        SessionTableModel* sessions = SessionTableModel::_instance;
-        // The session keeps its resolution from record to record: rewriting an
-        // unchanged value cost a synchronous write and a session-row update
-        // to every listener on each record.
-        const bool unchanged =
-            sessions
-            && sessions->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName).toDouble() == resolution;
-        if (!sessions
-            || (!unchanged
-                && !sessions->updateSessionRow(sessionId, SessionTableModel::kSessionResolutionColumnName, resolution))) {
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    // The session keeps its resolution from record to record: rewriting an
+    // unchanged value cost a synchronous write and a session-row update
+    // to every listener on each record.
+    const bool resolutionChanged = resolution > 0
+        && (!sessions
+            || sessions->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName).toDouble()
+                != resolution);
+
+    // A weight is stored with everything that belongs to it or not at all:
+    // a weight reported as not written must not be in the record.
+    SqlTransaction transaction;
+    const bool weightWritten = weights->updateWeightRowAndDateTimestamps(weightId, values);
+    if (!weightWritten)
+        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - the weight was not written" << weightId << values;
+    bool resolutionWritten = false;
+    if (weightWritten && resolutionChanged) {
+        resolutionWritten = sessions
+            && sessions->updateSessionRow(sessionId, SessionTableModel::kSessionResolutionColumnName, resolution);
+        if (!resolutionWritten)
             QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - session resolution not written" << sessionId;
-            ok = false;
+    }
+    const bool stored = weightWritten && (resolutionWritten || !resolutionChanged) && transaction.commit();
+    if (!stored) {
+        transaction.rollback();
+        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord - nothing of the weight stored" << weightId;
+        // Listeners were told of writes that the rollback took back: they
+        // read those rows again.
+        if (Database::m_instance && weightWritten) {
+            AVMap announced = values;
+            announced.insert(WeightTableModel::kDateStampColumnName, QVariant());
+            announced.insert(WeightTableModel::kTimeStampColumnName, QVariant());
+            DatabaseTableEventPublisher* publisher = Database::m_instance->m_weightTablePublisher;
+            publisher->raiseRowAboutToUpdate(weightId, announced.keys());
+            publisher->raiseRowUpdated(weightId, announced.keys());
         }
+        if (Database::m_instance && resolutionWritten) {
+            const QList<QString> announced{SessionTableModel::kSessionResolutionColumnName};
+            DatabaseTableEventPublisher* publisher = Database::m_instance->m_sessionTablePublisher;
+            publisher->raiseRowAboutToUpdate(sessionId, announced);
+            publisher->raiseRowUpdated(sessionId, announced);
+        }
+        return false;
     }
     recordSignaller()->emitDataEnteredForWeightTable(weightId);
     machine->setData(column, weight);
-    if (SessionTableModel::_instance) {
-        machine->setData(SessionTableModel::kSessionNameColumnName,
-                         SessionTableModel::_instance->getSessionName(sessionId));
-    }
+    if (sessions)
+        machine->setData(SessionTableModel::kSessionNameColumnName, sessions->getSessionName(sessionId));
     recordSignaller()->emitFeaturesUpdated(machine->getAllData());
     recordSignaller()->emitSessionResolutionUpdated();
-    return ok;
+    return true;
 }
 
 void updateWeightInWeightRecord(QEvent*)
 {
     if (!updateWeightInWeightRecord())
-        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord(QEvent*) - the weight record is incomplete";
+        QLOG(Log::Error | Log::State) << "updateWeightInWeightRecord(QEvent*) - the weight was not recorded";
 }
 
 bool updateRefGrossAtoDCountsInWeightRecord()

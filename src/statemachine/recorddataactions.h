@@ -58,7 +58,8 @@ void saveRelationalFields(QEvent* event);
 // Empties the data buffer and forgets the current animal and weight records.
 void clearAllData(QEvent* event);
 // Writes the live weight, its stamps and companion values into the weight
-// record; false when a write failed.
+// record and the resolution into its session, all in one transaction: true
+// when all were stored, false (nothing stored) when one write failed.
 bool updateWeightInWeightRecord();
 // The action form: a failed write is logged as an error.
 void updateWeightInWeightRecord(QEvent* event);

@@ -59,7 +59,8 @@ private slots:
     void draftLabelsAndIcons();
     void draftOrder();
     void draftCountsFollowRecords();
-    void draftCountsSurviveTheDoubleAnnouncement();
+    void draftCountsCountEachWriteOnce_data();
+    void draftCountsCountEachWriteOnce();
 
     void fieldStatisticsOverValuesAboveZero();
     void fieldStatisticsWithFilterAndAnimalColumn();
@@ -289,17 +290,50 @@ void TestSessionStatModels::draftCountsFollowRecords()
     QVERIFY(model.statItemNameList().isEmpty());
 }
 
-void TestSessionStatModels::draftCountsSurviveTheDoubleAnnouncement()
+void TestSessionStatModels::draftCountsCountEachWriteOnce_data()
 {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("items");
+    const QStringList moved{"0=1", "-1=2"};
+    const QStringList unchanged{"0=2", "-1=1"};
+    QTest::newRow("column and value") << "column" << false << moved;
+    QTest::newRow("two columns in one write") << "map" << false << moved;
+    QTest::newRow("through the table interface") << "table" << false << moved;
+    QTest::newRow("column and value, refused") << "column" << true << unchanged;
+    QTest::newRow("two columns in one write, refused") << "map" << true << unchanged;
+}
+
+// Each write of a record's direction moves one count, whichever way it is
+// written; a refused write moves none.
+void TestSessionStatModels::draftCountsCountEachWriteOnce()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, items);
     m_live->setDraftingEnabled(false);
-    const qint64 id = statRecordWithDirection(1, QStringLiteral("0"));
+    const QString from = QStringLiteral("0");
+    const QString to = QStringLiteral("-1");
+    statRecordWithDirection(1, from);
+    statRecordWithDirection(1, to);
+    const qint64 id = statRecordWithDirection(1, from);
     SessionDraftStatModel model(1, QStringLiteral("draftstat"), nullptr);
-    // One write of two columns, and a single column write, each counted once.
-    QVERIFY(m_fixture->weights->updateWeightRow(
-        id, AVMap{{kStatDraftColumn, QStringLiteral("-1")}, {QStringLiteral("weight"), 300}}));
-    QVERIFY(m_fixture->weights->updateWeightRow(statRecordWithDirection(1, QString()), kStatDraftColumn,
-                                                QStringLiteral("-1")));
-    QCOMPARE(statItemsOf(model), QStringList({"-1=2"}));
+    QCOMPARE(statItemsOf(model), QStringList({"0=2", "-1=1"}));
+    if (refused) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER statRefuseDraft BEFORE UPDATE ON WeightTable BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused by test'); END")));
+    }
+
+    WeightTableModel* weights = m_fixture->weights;
+    bool written = false;
+    if (write == QLatin1String("column"))
+        written = weights->updateWeightRow(id, kStatDraftColumn, to);
+    else if (write == QLatin1String("map"))
+        written = weights->updateWeightRow(id, AVMap{{kStatDraftColumn, to}, {QStringLiteral("weight"), 300}});
+    else
+        written = weights->updateOneField(id, kStatDraftColumn, to);
+    QCOMPARE(written, !refused);
+    QCOMPARE(statItemsOf(model), items);
 }
 
 void TestSessionStatModels::fieldStatisticsOverValuesAboveZero()

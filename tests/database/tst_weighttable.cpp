@@ -75,6 +75,7 @@ private slots:
     void refusesValuesColumnsCannotHold_data();
     void refusesValuesColumnsCannotHold();
     void writesRecordTimeOnFreshCatalogue();
+    void announcesOneColumnUpdate_data();
     void announcesOneColumnUpdate();
     void stampsRecordedValue();
     void marksModified();
@@ -251,15 +252,35 @@ void TestWeightTable::writesRecordTimeOnFreshCatalogue()
     QCOMPARE(stored(id, QStringLiteral("timestamp")).toString(), QStringLiteral("12:34:56"));
 }
 
+void TestWeightTable::announcesOneColumnUpdate_data()
+{
+    QTest::addColumn<bool>("asMap");
+    QTest::newRow("column and value") << false;
+    QTest::newRow("map of one column") << true;
+}
+
+// One write, one announcement: listeners read the old value before it and
+// the new one after it.
 void TestWeightTable::announcesOneColumnUpdate()
 {
-    const qint64 id = addRecord(10, 1);
+    QFETCH(bool, asMap);
+    const qint64 id = addRecord(10, 1, QStringLiteral("250"));
+    const QString weight = QStringLiteral("weight");
     QSignalSpy aboutToUpdate(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowAboutToUpdate);
     QSignalSpy updated(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowUpdated);
-    QVERIFY(m_table->updateWeightRow(id, QStringLiteral("weight"), 300.5));
+    QStringList seen;
+    QObject context;
+    connect(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowAboutToUpdate, &context,
+            [&]() { seen << QStringLiteral("about:") + stored(id, weight).toString(); });
+    connect(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowUpdated, &context,
+            [&]() { seen << QStringLiteral("updated:") + stored(id, weight).toString(); });
+
+    QVERIFY(asMap ? m_table->updateWeightRow(id, AVMap{{weight, 300.5}})
+                  : m_table->updateWeightRow(id, weight, 300.5));
     const QString entry = QStringLiteral("%1:weight").arg(id);
-    QCOMPARE(announcements(aboutToUpdate, "about"), QStringList({"about:" + entry, "about:" + entry}));
-    QCOMPARE(announcements(updated, "updated"), QStringList({"updated:" + entry, "updated:" + entry}));
+    QCOMPARE(announcements(aboutToUpdate, "about"), QStringList({"about:" + entry}));
+    QCOMPARE(announcements(updated, "updated"), QStringList({"updated:" + entry}));
+    QCOMPARE(seen, QStringList({"about:250", "updated:300.5"}));
 }
 
 void TestWeightTable::stampsRecordedValue()

@@ -3,12 +3,15 @@
 #include "drafting/draftcondition.h"
 #include "drafting/draftrule.h"
 #include "customwidgets/progressdialog.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "drafting/recalculatedraftcontextaction.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
@@ -40,6 +43,7 @@ private slots:
 
     void recalculates_data();
     void recalculates();
+    void weightRecordedMeanwhileIsStoredOnItsOwn();
     void showsProgress();
 
 private:
@@ -75,14 +79,17 @@ void TestDraftRecalculation::cleanup()
 void TestDraftRecalculation::recalculates_data()
 {
     QTest::addColumn<int>("refusedRecord");
-    QTest::newRow("all written") << -1;
-    QTest::newRow("first write refused") << 0;
-    QTest::newRow("last write refused") << 1;
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("all written") << -1 << QStringList{kRecalcLight, kRecalcHeavy};
+    // The run stops at a refused write; the results before it stay.
+    QTest::newRow("first write refused") << 0 << QStringList{"", ""};
+    QTest::newRow("last write refused") << 1 << QStringList{kRecalcLight, ""};
 }
 
 void TestDraftRecalculation::recalculates()
 {
     QFETCH(int, refusedRecord);
+    QFETCH(QStringList, expected);
     const qint64 session = CurrentSessionModel::_instance->currentSessionId();
     const QList<qint64> ids{ModelsFixture::addRecord(-1, session, 250), ModelsFixture::addRecord(-1, session, 400)};
     const qint64 otherSession = ModelsFixture::addRecord(-1, session + 1, 250);
@@ -101,7 +108,6 @@ void TestDraftRecalculation::recalculates()
     QCOMPARE(RecalculateDraftContextAction::recalculate(session), refusedRecord < 0);
     QCOMPARE(RecalculateDraftContextAction::recalculate(session), refusedRecord < 0);
 
-    const QStringList expected = refusedRecord < 0 ? QStringList{kRecalcLight, kRecalcHeavy} : QStringList{"", ""};
     for (int i = 0; i < ids.size(); ++i) {
         QCOMPARE(recalcColumn(ids.at(i), QStringLiteral("recalcdraftdirection")).toString(), expected.at(i));
         QCOMPARE(recalcColumn(ids.at(i), QStringLiteral("draftdirection")).toString(), kRecalcRecorded);
@@ -110,6 +116,49 @@ void TestDraftRecalculation::recalculates()
 
     m_fixture->db().app()->draftingSetupModel()->setDraftingEnabled(false);
     QVERIFY(!RecalculateDraftContextAction::isOffered());
+}
+
+// The event loop turns while a large session is recalculated (the weighing
+// engine's clock runs on it), never inside an open transaction: a weight
+// recorded meanwhile is stored on its own and stays when the run fails later.
+void TestDraftRecalculation::weightRecordedMeanwhileIsStoredOnItsOwn()
+{
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const QList<qint64> ids{ModelsFixture::addRecord(-1, session, 250), ModelsFixture::addRecord(-1, session, 400),
+                            ModelsFixture::addRecord(-1, session, 260)};
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER recalc_refuse BEFORE UPDATE OF recalcdraftdirection ON "
+                                         "WeightTable WHEN NEW.weightid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                              .arg(ids.last())));
+    WeightTableModel* weights = m_fixture->weights;
+    qint64 recorded = -1;
+    bool recordedInTransaction = true;
+    int steps = 0;
+    QObject context;
+    const bool written = RecalculateDraftContextAction::recalculate(session, [&]() {
+        // Each record takes longer than a slice may last, as on a slow unit
+        // with a large session, so that the loop turns after every one.
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() <= SqlSlicedWork::kSqlSliceMs) {
+        }
+        // Once the first result is written, the next turn of the loop
+        // records a weight.
+        if (++steps != ids.size() + 1)
+            return;
+        QTimer::singleShot(0, &context, [&]() {
+            recordedInTransaction = SqliteHandle::isInTransaction(QSqlDatabase::database());
+            recorded = weights->addWeightRecordWithoutWeight(-1, session);
+            QVERIFY(weights->updateWeightRowAndDateTimestamps(recorded, QStringLiteral("weight"), 321.5));
+        });
+    });
+
+    QVERIFY(!written);
+    QVERIFY2(recorded != -1, "the loop did not turn during the recalculation");
+    QVERIFY(!recordedInTransaction);
+    QCOMPARE(recalcColumn(recorded, QStringLiteral("weight")).toDouble(), 321.5);
+    QCOMPARE(recalcColumn(ids.at(0), QStringLiteral("recalcdraftdirection")).toString(), kRecalcLight);
+    QCOMPARE(recalcColumn(ids.at(1), QStringLiteral("recalcdraftdirection")).toString(), kRecalcHeavy);
+    QVERIFY(recalcColumn(ids.at(2), QStringLiteral("recalcdraftdirection")).isNull());
 }
 
 // The menu command, with the progress dialog on a screen without the main

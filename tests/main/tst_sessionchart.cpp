@@ -97,6 +97,8 @@ private slots:
     void endOfAnimalResetsEveryRegion_data();
     void endOfAnimalResetsEveryRegion();
     void recordKeyAlongTheRoad();
+    void pendingRecordEndsWithTheAnimal_data();
+    void pendingRecordEndsWithTheAnimal();
     void idsKnownUnknownAndDuplicated();
     void automaticDrafterRecordsOnRd_data();
     void automaticDrafterRecordsOnRd();
@@ -107,6 +109,8 @@ private slots:
     void refusedInsertEndsTheAnimalOnly();
     void sessionChangeClearsTheDamOnlyWithPermission();
     void recordWritesTheSessionResolutionOnlyWhenItChanged();
+    void reportedWeightIsTheStoredOne_data();
+    void reportedWeightIsTheStoredOne();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -322,6 +326,73 @@ void TestSessionChart::recordKeyAlongTheRoad()
     signaller()->eh_ESC();
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord), qPrintable(activeText()));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT modified FROM WeightTable WHERE weightid = ?"), {second}).toInt(), 0);
+}
+
+// The record key pressed on a moving weight waits for the weight to settle,
+// but only while that animal is on the platform: once the platform is empty
+// or another animal's ID has come, no weight is recorded without a key.
+void TestSessionChart::pendingRecordEndsWithTheAnimal_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("recordsTheFirst");
+    QTest::newRow("the load leaves before it settles") << "leaves" << false;
+    QTest::newRow("another animal's ID while the load moves") << "other ID" << false;
+    QTest::newRow("the same ID read again") << "same ID" << true;
+}
+
+void TestSessionChart::pendingRecordEndsWithTheAnimal()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, recordsTheFirst);
+    static int row = 0;
+    ++row;
+    const QString first = QStringLiteral("98200000002%1").arg(2 * row, 4, 10, QLatin1Char('0'));
+    const QString second = QStringLiteral("98200000002%1").arg(2 * row + 1, 4, 10, QLatin1Char('0'));
+    const auto weightRows = [] {
+        return TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight IS NOT NULL")).toInt();
+    };
+    const int rowsBefore = weightRows();
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy returned(LiveWeightModel::_instance, &LiveWeightModel::returnToZero);
+
+    signaller()->eh_EIDReceived(first);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    facade()->setVirtualAdcValue(chartCounts(420), kChartRampSteps);
+    QTRY_VERIFY(facade()->weight() > 0 && !facade()->isStable());
+    QTest::keyClick(m_window, Qt::Key_F1);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
+
+    if (then == QLatin1String("leaves")) {
+        facade()->setVirtualAdcValue(chartCounts(0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!returned.isEmpty(), kChartSettleMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()),
+                                  kChartSettleMs);
+        signaller()->eh_EIDReceived(second);
+        QVERIFY(settle(380));
+    } else if (then == QLatin1String("other ID")) {
+        signaller()->eh_EIDReceived(second);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
+        QVERIFY(settle(380));
+    } else {
+        signaller()->eh_EIDReceived(first);
+        QVERIFY(settle(420));
+    }
+
+    if (recordsTheFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, kChartSettleMs);
+        QCOMPARE(recorded.first().first().value<AVMap>().value(QStringLiteral("eid")).toString(), first);
+        const QVariant weight =
+            TestSql::value(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
+                                          "w.animalid WHERE a.eid = ?"),
+                           {first});
+        QVERIFY(qAbs(weight.toDouble() - 420.0) < 1.0);
+        return;
+    }
+    // The settled weight is left for a key press.
+    QTest::qWait(500);
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(weightRows(), rowsBefore);
+    QVERIFY2(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()));
 }
 
 void TestSessionChart::idsKnownUnknownAndDuplicated()
@@ -682,6 +753,60 @@ void TestSessionChart::recordWritesTheSessionResolutionOnlyWhenItChanged()
     QVERIFY2(recordOne(QStringLiteral("982000000018002")), qPrintable(activeText()));
     QCOMPARE(stored(), resolution);
     QVERIFY(resolutionWrites() >= 1);
+}
+
+void TestSessionChart::reportedWeightIsTheStoredOne_data()
+{
+    QTest::addColumn<bool>("refuseResolution");
+    QTest::newRow("everything stored") << false;
+    QTest::newRow("session resolution refused") << true;
+}
+
+// A recorded weight is reported (the recorded signal, a telemetry record)
+// exactly when it is stored: a write that belongs to it and fails leaves
+// neither.
+void TestSessionChart::reportedWeightIsTheStoredOne()
+{
+    QFETCH(bool, refuseResolution);
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const double resolution = Singleton<QuorvelApp>::instance().weighingSetupModel()->currentResolution();
+    QVERIFY(resolution > 0);
+    // A changed resolution is written with the weight.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = ? WHERE sessionid = ?"),
+                          {resolution * 10, session}));
+    if (refuseResolution) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER chartRefuseResolution BEFORE UPDATE OF sessionresolution "
+                                             "ON SessionTable BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
+    }
+    QVERIFY(TelemetryLogger::exists());
+    TelemetryLogger::instance().setEnabled(true);
+    const auto weightRecordsSent = [] {
+        QFile telemetry(TelemetryLogger::instance().currentFilePath());
+        return telemetry.open(QIODevice::ReadOnly) ? telemetry.readAll().count("\"weight recorded\"") : 0;
+    };
+    const int sentBefore = weightRecordsSent();
+    const QString eid = refuseResolution ? QStringLiteral("982000000020002") : QStringLiteral("982000000020001");
+    addAnimal(eid);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QVERIFY(settle(49));
+    signaller()->eh_REC(false);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWeightRecorded), qPrintable(activeText()));
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(weightId != -1);
+    if (refuseResolution)
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseResolution")));
+
+    const QVariant weight = TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {weightId});
+    QCOMPARE(recorded.count(), refuseResolution ? 0 : 1);
+    QCOMPARE(weightRecordsSent(), sentBefore + recorded.count());
+    QCOMPARE(weight.isNull(), refuseResolution);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT sessionresolution FROM SessionTable WHERE sessionid = ?"), {session})
+                 .toDouble(),
+             refuseResolution ? resolution * 10 : resolution);
+    if (!refuseResolution)
+        QVERIFY(qAbs(weight.toDouble() - 49.0) < 1.0);
 }
 
 QTEST_MAIN(TestSessionChart)

@@ -6,6 +6,7 @@
 
 #include "../database/models_fixture.h"
 
+#include "database/databasetableeventpublisher.h"
 #include "database/recorddate.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/drugmanager.h"
@@ -37,7 +38,7 @@ public:
     double weightAsDouble() const override { return 123.4; }
     bool isStable() override { return true; }
     bool isValidWeight() override { return true; }
-    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 grossAtoDCounts() const override { return 4711; }
     qint32 refGrossAtoDCounts() const override { return 0; }
     quint64 weighingTime() const override { return 0; }
 };
@@ -56,6 +57,9 @@ QVariant rdaWeight(const QString& column, qint64 id)
 {
     return rdaValue(QStringLiteral("WeightTable"), column, QStringLiteral("weightid"), id);
 }
+
+// A custom weight field that takes the raw counts of each recorded weight.
+const QString kRdaRawCountsField = QStringLiteral("wtf0001");
 
 void rdaRefuseUpdates(const QString& table, bool refuse)
 {
@@ -84,6 +88,8 @@ private slots:
     void refusedWritesAreErrors();
     void weightWithStampsAndResolution_data();
     void weightWithStampsAndResolution();
+    void weightStoredWithAllThatBelongsToIt_data();
+    void weightStoredWithAllThatBelongsToIt();
     void repeatFields_data();
     void repeatFields();
     void treatmentsNeedAWeightRecord();
@@ -112,6 +118,12 @@ void TestRecordDataActions::initTestCase()
     IFieldAttributeTable* fat = m_fixture->db().fat();
     QVERIFY(fat->setAttribute("breed", F::kIsRepeatColumnName, "true"));
     QVERIFY(fat->setAttribute("animalnotes", F::kIsRepeatColumnName, "true"));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE WeightTable ADD COLUMN %1 REAL").arg(kRdaRawCountsField)));
+    m_fixture->weights->reInitFieldNameList();
+    QVERIFY(fat->addField(AVMap {{F::kFieldNameColumnName, kRdaRawCountsField},
+                                 {F::kLocationColumnName, QStringLiteral("WeightTable")},
+                                 {F::kFieldTypeColumnName, QStringLiteral("numerictype")},
+                                 {F::kLabelNameColumnName, QStringLiteral("RawWeightAdc")}}));
     SM::ISessionStateMachine::Initialise(m_fixture->db().parent());
     QVERIFY(machine());
     ILiveWeightModel::setInstance(&m_live);
@@ -130,6 +142,7 @@ void TestRecordDataActions::init()
 void TestRecordDataActions::cleanup()
 {
     rdaRefuseUpdates(QStringLiteral("WeightTable"), false);
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS rda_refuse_column")));
     QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM TreatmentTable")));
     QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM WeightTable")));
     QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM AnimalTable")));
@@ -263,6 +276,59 @@ void TestRecordDataActions::weightWithStampsAndResolution()
     const AVMap shown = features.first().first().value<AVMap>();
     QCOMPARE(shown.value("weight").toString(), QStringLiteral("123.4"));
     QCOMPARE(shown.value("sessionname").toString(), QStringLiteral("Session_001"));
+}
+
+void TestRecordDataActions::weightStoredWithAllThatBelongsToIt_data()
+{
+    QTest::addColumn<QString>("refusedTable"); // empty: nothing refused
+    QTest::addColumn<QString>("refusedColumn");
+    QTest::newRow("everything stored") << QString() << QString();
+    QTest::newRow("raw counts refused") << "WeightTable" << kRdaRawCountsField;
+    QTest::newRow("session resolution refused") << "SessionTable"
+                                                << "sessionresolution";
+}
+
+// The weight, its companion values and the session's resolution are stored
+// together or not at all, and the result says which; listeners of the
+// weight row last read it as it is stored.
+void TestRecordDataActions::weightStoredWithAllThatBelongsToIt()
+{
+    QFETCH(QString, refusedTable);
+    QFETCH(QString, refusedColumn);
+    WeighingSetupModel* weighing = Singleton<QuorvelApp>::instance().weighingSetupModel();
+    weighing->eh_loadcellResolutionChanged(int(Resolution::Res0_5), 1, 0, 0);
+    weighing->setResolution(WeighingSetupModel::ResolutionFineMode(0));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = 0.2 WHERE sessionid = 1")));
+    if (!refusedTable.isEmpty()) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER rda_refuse_column BEFORE UPDATE OF %1 ON %2 BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused by test'); END")
+                                  .arg(refusedColumn, refusedTable)));
+    }
+    QSignalSpy weightEntered(signaller(), &SM::StateMachineSignaller::dataEnteredForWeightTable);
+    QSignalSpy features(signaller(), &SM::StateMachineSignaller::featuresUpdated);
+    QVariant weightAtLastAnnouncement(QStringLiteral("not announced"));
+    QObject context;
+    connect(Database::m_instance->m_weightTablePublisher, &DatabaseTableEventPublisher::rowUpdated, &context,
+            [&](qint64 id) {
+                if (id == m_weight)
+                    weightAtLastAnnouncement = rdaWeight("weight", m_weight);
+            });
+
+    const bool stored = SM::updateWeightInWeightRecord();
+
+    QCOMPARE(stored, refusedTable.isEmpty());
+    const QVariant weight = rdaWeight("weight", m_weight);
+    QCOMPARE(weight.isNull(), !stored);
+    QCOMPARE(weightAtLastAnnouncement, weight);
+    QCOMPARE(rdaWeight(kRdaRawCountsField, m_weight).isNull(), !stored);
+    QCOMPARE(rdaValue("SessionTable", "sessionresolution", "sessionid", 1).toDouble(), stored ? 0.5 : 0.2);
+    QCOMPARE(weightEntered.count(), stored ? 1 : 0);
+    QCOMPARE(features.count(), stored ? 1 : 0);
+    QCOMPARE(machine()->getAllData().contains("weight"), stored);
+    if (stored) {
+        QCOMPARE(weight.toDouble(), 123.4);
+        QCOMPARE(rdaWeight(kRdaRawCountsField, m_weight).toInt(), 4711);
+    }
 }
 
 void TestRecordDataActions::repeatFields_data()
