@@ -295,16 +295,20 @@ void CalculateTask()
     const quint32 capacity = quint32(fullScale / d);
     CELLID_CapacityAdcCounts = capacity;
 
+    // The power-up zero takes at most a fifth of capacity (a tenth in the
+    // OIML modes): a load beyond that, such as an animal left standing on the
+    // platform, is no zero, also outside trade use.
+    const qint32 fifthOfCapacity = qint32(capacity / 5) - kCellIdLimitMargin;
     switch (CELLID_WeightsAndMeasuresMode) {
     case 0:
         captureBand = CELLID_AutoZeroTrackDivisions * 4;
-        CELLID_PowerUpZeroRangeAdcCounts = 0;
+        CELLID_PowerUpZeroRangeAdcCounts = fifthOfCapacity;
         CELLID_LivePlusDeadOverloadLimitAdcCounts = qint32((fullScale + platform) / d);
         break;
     case 1:
     case 2:
         CELLID_LivePlusDeadOverloadLimitAdcCounts = qint32(capacity + capacity / 20) - kCellIdLimitMargin;
-        CELLID_PowerUpZeroRangeAdcCounts = qint32(capacity / 5) - kCellIdLimitMargin;
+        CELLID_PowerUpZeroRangeAdcCounts = fifthOfCapacity;
         captureBand = cellIdTradeCaptureBand(SPECIAL.ZeroTrackStepLimit);
         break;
     case 3:
