@@ -359,6 +359,10 @@ void TestZero::missingStoredZeroIsRepaired_data()
     QTest::newRow("2^20") << (1 << 20) << 125000 << 0 << true;
     QTest::newRow("below 2^20") << (1 << 20) - 1 << 125000 << 0 << false;
     QTest::newRow("none stored (-1)") << -1 << -1 << 0 << true;
+    QTest::newRow("none taken yet (0)") << 0 << 0 << 0 << true;
+    QTest::newRow("current zero 0") << 0 << 125000 << 0 << true;
+    QTest::newRow("initial zero 0") << 125000 << 0 << 0 << true;
+    QTest::newRow("the smallest zero") << 1 << 1 << 0 << false;
     QTest::newRow("a negative tare") << 125000 << 125000 << -5 << true;
 }
 

@@ -318,7 +318,11 @@ void CONVERT_Task()
         OldMessageNumber = message;
         MAINSCR_DisplayMessage(message);
     }
-    if (good)
+    // While the power-up zero (at start, or for a cell just attached) is
+    // pending the scale has no zero to weigh from: no weight leaves the
+    // engine, only the zero-pending message.
+    const bool zeroPending = ZERO_PowerUpZeroInProgress();
+    if (good && !zeroPending)
         SCHEDULE_TaskIfNotAlready(RECORD_OutputWeighOnChangeTask, CONVERT_TaskPriority);
 
     if (latchedStable && !CONVERT_LatchedStableFlag
@@ -353,7 +357,8 @@ void CONVERT_Task()
                                   << ", latched stable:" << CONVERT_LatchedStableFlag << ", in timing:" << isInTiming
                                   << ", live(output:" << live << ", stable:" << liveStable
                                   << ", uncertainty:" << uncertainty;
-    convertWeighingTime(live);
+    if (!zeroPending)
+        convertWeighingTime(live);
     // After an overload, underload or full-scale pass the last gross counts stand.
     if (converted)
         CONVERT_GrossAtoDCounts = latchedGross;
