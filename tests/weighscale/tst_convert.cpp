@@ -79,6 +79,7 @@ private slots:
     void noCellReportsNoWeight_data();
     void noCellReportsNoWeight();
     void noWeightBeforeTheZero();
+    void underloadIsLoggedOnItsChanges();
 
 private:
     // One pass with the outputs at counts, then the report it schedules.
@@ -381,6 +382,27 @@ void TestConvert::noWeightBeforeTheZero()
     QCOMPARE(int(OldMessageNumber), 7);
     QVERIFY(!convReports.isEmpty());
     QCOMPARE(convReports.last().weight, 449.0);
+}
+
+void TestConvert::underloadIsLoggedOnItsChanges()
+{
+    const auto logged = [](const char* text) { return TestSupport::logText().count(QLatin1String(text)); };
+    const int entered = logged("Underload: ");
+    const int ended = logged("CONVERT_Task - underload ended");
+    // A dead cell reads 0 pass after pass: one line, not one a pass.
+    for (int i = 0; i < 40; ++i)
+        pass(0, true);
+    QCOMPARE(int(OldMessageNumber), 4);
+    QCOMPARE(logged("Underload: "), entered + 1);
+    QCOMPARE(logged("CONVERT_Task - underload ended"), ended);
+    pass(convCountsForKg(10.0), true);
+    pass(convCountsForKg(10.0), true);
+    QCOMPARE(int(OldMessageNumber), 7);
+    QCOMPARE(logged("CONVERT_Task - underload ended"), ended + 1);
+    // Each return is logged again.
+    pass(0, true);
+    pass(0, true);
+    QCOMPARE(logged("Underload: "), entered + 2);
 }
 
 QTEST_GUILESS_MAIN(TestConvert)

@@ -222,12 +222,17 @@ void CONVERT_Task()
     if (!good) {
         message = CELLID_BadLoadcellAttached ? kConvertMessageBadCellCode : kConvertMessageNoLoadBar;
     } else if (live == 0) {
-        QLOG(Log::System | Log::Scale) << "Underload: " << 0 << uncertainty;
+        // A dead cell reads 0 on every pass: the change into underload is
+        // logged, not each pass.
+        if (!CONVERT_Underload)
+            QLOG(Log::System | Log::Scale) << "Underload: " << 0 << uncertainty;
         CONVERT_Overload = false;
         CONVERT_Underload = true;
     } else {
         WSP_ASSERT(quint64(live) < kConvertValidOutputLimit, "DAMP_LiveOutputCounts < (1L<<20)");
         WSP_ASSERT(quint32(ZEROData.CurrentZero) < kConvertValidOutputLimit, "ZERO_CurrentZero < (1L<<20)");
+        if (CONVERT_Underload)
+            QLOG(Log::System | Log::Scale) << "CONVERT_Task - underload ended, live output:" << live;
         CONVERT_Overload = false;
         CONVERT_Underload = false;
         const qint64 limit = CELLID_LivePlusDeadOverloadLimitAdcCounts;
