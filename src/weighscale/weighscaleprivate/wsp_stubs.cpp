@@ -198,7 +198,10 @@ bool WANDM_RefusesServiceCommand(const QString& command)
 
 void WANDM_CountSerialCalibration()
 {
-    if (WandMSetupModel* model = WandMSetupModel::instance())
+    // As on the calibration screen: the counter is the trade inspector's, so
+    // it counts only while a trade mode is set and not yet counted this run.
+    WandMSetupModel* model = WandMSetupModel::instance();
+    if (model && model->isCalibrationCounterActive())
         model->incrementCalibrationCounter();
 }
 
