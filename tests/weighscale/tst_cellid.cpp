@@ -380,9 +380,9 @@ void TestCellId::zeroRangesOfCodeTwo_data()
     QTest::addColumn<int>("powerUpRange");
     QTest::addColumn<int>("twoPercentRange");
     // Capacity: 2000 kg = 2 mV/V = 536864 counts, less a margin of 32 counts.
-    // A fifth: 107372 - 32 = 107340 (399.9 kg); a tenth: 53686 - 32 = 53654;
-    // 2 %: 10737 - 32 = 10705 (39.9 kg), in every mode.
-    QTest::newRow("no trade mode: a fifth of capacity") << 0 << 107340 << 10705;
+    // A fifth: 107372 - 32 = 107340 (399.9 kg); a tenth: 53686 - 32 = 53654
+    // (199.9 kg); 2 %: 10737 - 32 = 10705 (39.9 kg), in every mode.
+    QTest::newRow("no trade mode: a tenth of capacity") << 0 << 53654 << 10705;
     QTest::newRow("mode 1: a fifth") << 1 << 107340 << 10705;
     QTest::newRow("mode 2: a fifth") << 2 << 107340 << 10705;
     QTest::newRow("mode 3: a tenth") << 3 << 53654 << 10705;
@@ -409,10 +409,10 @@ void TestCellId::powerUpZeroAtTheRangeEdges_data()
     QTest::addColumn<int>("load");
     QTest::addColumn<bool>("taken");
     // The ranges of zeroRangesOfCodeTwo: a load at the range is no zero.
-    QTest::newRow("no trade mode, 399.9 kg less a count: zeroed") << 0 << 107339 << true;
-    QTest::newRow("no trade mode, 399.9 kg: kept, operator told") << 0 << 107340 << false;
-    QTest::newRow("no trade mode, an animal of 600 kg: kept") << 0 << 161059 << false;
-    QTest::newRow("no trade mode, 399.9 kg below zero: kept") << 0 << -107340 << false;
+    QTest::newRow("no trade mode, 199.9 kg less a count: zeroed") << 0 << 53653 << true;
+    QTest::newRow("no trade mode, 199.9 kg: kept, operator told") << 0 << 53654 << false;
+    QTest::newRow("no trade mode, an animal of 300 kg: kept") << 0 << 80530 << false;
+    QTest::newRow("no trade mode, 199.9 kg below zero: kept") << 0 << -53654 << false;
     QTest::newRow("mode 1, inside a fifth: zeroed") << 1 << 107339 << true;
     QTest::newRow("mode 1, at a fifth: kept") << 1 << 107340 << false;
     QTest::newRow("mode 3, inside a tenth: zeroed") << 3 << 53653 << true;

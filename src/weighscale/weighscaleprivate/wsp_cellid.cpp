@@ -295,27 +295,27 @@ void CalculateTask()
     const quint32 capacity = quint32(fullScale / d);
     CELLID_CapacityAdcCounts = capacity;
 
-    // The power-up zero takes at most a fifth of capacity (a tenth in the
-    // OIML modes): a load beyond that, such as an animal left standing on the
-    // platform, is no zero, also outside trade use.
-    const qint32 fifthOfCapacity = qint32(capacity / 5) - kCellIdLimitMargin;
+    // Outside trade use the power-up zero takes at most a tenth of capacity,
+    // the narrowest range the trade modes use: an animal left standing on
+    // the platform (a few hundred kilograms on a 2000 kg cell) is no zero.
+    const qint32 tenthOfCapacity = qint32(capacity / 10) - kCellIdLimitMargin;
     switch (CELLID_WeightsAndMeasuresMode) {
     case 0:
         captureBand = CELLID_AutoZeroTrackDivisions * 4;
-        CELLID_PowerUpZeroRangeAdcCounts = fifthOfCapacity;
+        CELLID_PowerUpZeroRangeAdcCounts = tenthOfCapacity;
         CELLID_LivePlusDeadOverloadLimitAdcCounts = qint32((fullScale + platform) / d);
         break;
     case 1:
     case 2:
         CELLID_LivePlusDeadOverloadLimitAdcCounts = qint32(capacity + capacity / 20) - kCellIdLimitMargin;
-        CELLID_PowerUpZeroRangeAdcCounts = fifthOfCapacity;
+        CELLID_PowerUpZeroRangeAdcCounts = qint32(capacity / 5) - kCellIdLimitMargin;
         captureBand = cellIdTradeCaptureBand(SPECIAL.ZeroTrackStepLimit);
         break;
     case 3:
     case 4:
         CELLID_LivePlusDeadOverloadLimitAdcCounts = 0;
         captureBand = 2;
-        CELLID_PowerUpZeroRangeAdcCounts = qint32(capacity / 10) - kCellIdLimitMargin;
+        CELLID_PowerUpZeroRangeAdcCounts = tenthOfCapacity;
         break;
     default:
         WSP_FAIL("CELLID_WeightsAndMeasuresMode<=4");
