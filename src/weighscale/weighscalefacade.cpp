@@ -146,12 +146,20 @@ void WeighScaleFacade::resetFactoryCalibrationForTestingOnly(int zero, int span)
 void WeighScaleFacade::initialiseFromEEPROM()
 {
     QLOG(Log::Debug | Log::Scale) << "void WeighScaleFacade::initialiseFromEEPROM()";
+    using namespace WeighScalePortPrivate;
     const QList<int> values = Eeprom().readFactoryCalibration();
     const bool complete = values.size() >= 2;
-    m_calibration->setZero(complete ? values.at(0) : 0);
-    m_calibration->setSpan(complete ? values.at(1) : 0);
-    m_calibration->setInitialZero(0);
-    m_calibration->setCurrentZero(0);
+    const int zero = complete ? values.at(0) : 0;
+    const int span = complete ? values.at(1) : 0;
+    m_calibration->setZero(zero);
+    m_calibration->setSpan(span);
+    // Until a zero is taken the scale's zero is the cell's own 0 mV/V count,
+    // when the engine takes the record; otherwise none (0), which the
+    // hand-over to the engine replaces by the engine's own factory zero.
+    const bool taken = zero > 0 && span > 0 && CALIB_Cal0InWindow(quint32(zero)) && CALIB_Cal02InWindow(quint32(span));
+    const int startZero = taken ? zero : 0;
+    m_calibration->setInitialZero(startZero);
+    m_calibration->setCurrentZero(startZero);
     m_calibration->setCurrentTare(0);
     m_calibration->setLastConnectedCellCode(kFreshDatabaseCellCode);
     QLOG(Log::Debug | Log::Scale) << "Leaving" << "void WeighScaleFacade::initialiseFromEEPROM()";

@@ -71,9 +71,17 @@ bool WeighScaleFacade::multiSpanCalOn() const
 
 void WeighScaleFacade::refreshStoreFromEngine()
 {
-    m_calibration->setCurrentZero(WeighScalePortPrivate::ZEROData.CurrentZero);
-    m_calibration->setInitialZero(WeighScalePortPrivate::ZEROData.InitialZero);
-    m_calibration->setCurrentTare(WeighScalePortPrivate::ZEROData.Tare);
+    // An engine that has no zero yet (not started, or its zero record never
+    // filled) leaves the stored zero as it is: a document written now must
+    // not carry "no zero" over the unit's real one.
+    if (WeighScalePortPrivate::ZERO_HasValidZero()) {
+        m_calibration->setCurrentZero(WeighScalePortPrivate::ZEROData.CurrentZero);
+        m_calibration->setInitialZero(WeighScalePortPrivate::ZEROData.InitialZero);
+        m_calibration->setCurrentTare(WeighScalePortPrivate::ZEROData.Tare);
+    } else {
+        QLOG(Log::Warning | Log::Scale) << "WeighScaleFacade::refreshStoreFromEngine - the engine has no zero; the"
+                                        << "stored zero" << m_calibration->currentZero() << "is kept";
+    }
     m_calibration->setLastConnectedCellCode(WeighScalePortPrivate::LastConnectedCellCode());
 }
 

@@ -62,7 +62,7 @@ private slots:
     void countersRiseOncePerRun();
     void spanCalibrationDialogCountsACalibration_data();
     void spanCalibrationDialogCountsACalibration();
-    void serialCalibrationsAreCounted();
+    void serialCalibrationsCountOnlyInTradeMode();
     void rejectedDialogCountsNothing();
     void damagedRecordKeepsItsCounters();
     void failedWriteAppliesNothing();
@@ -277,26 +277,35 @@ void TestWandMSetupModel::spanCalibrationDialogCountsACalibration()
     QCOMPARE(m_model->configurationCounter(), configurations);
 }
 
-void TestWandMSetupModel::serialCalibrationsAreCounted()
+void TestWandMSetupModel::serialCalibrationsCountOnlyInTradeMode()
 {
     QSignalSpy counter(m_model, &WandMSetupModel::calibrationCounterChanged);
     QString reply;
+    // Without a trade mode the counter is not the inspector's: serial
+    // calibrations run and count nothing.
     QCOMPARE(FactoryCalibrateLoadCellScpHandler::calibrateLoadCellHandler(QStringLiteral("0"), reply),
              ScpModel::SCP_OK);
     QCOMPARE(FactoryCalibrateLoadCellScpHandler::calibrateLoadCellHandler(QStringLiteral("2"), reply),
              ScpModel::SCP_OK);
     QCOMPARE(SpanCal::dumpCellVariablesScpHandler(QStringLiteral("xy"), reply), ScpModel::SCP_OK);
+    QCOMPARE(counter.count(), 0);
+    QCOMPARE(m_model->calibrationCounter(), 0);
+    QVERIFY(record().contains("CalibCount=0\n"));
+    // In a trade mode the commands are refused, and count nothing either.
+    m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    QCOMPARE(FactoryCalibrateLoadCellScpHandler::calibrateLoadCellHandler(QStringLiteral("0"), reply),
+             ScpModel::SCP_NOT_POSSIBLE);
+    QCOMPARE(SpanCal::dumpCellVariablesScpHandler(QStringLiteral("xy"), reply), ScpModel::SCP_NOT_POSSIBLE);
+    QCOMPARE(counter.count(), 0);
+    // A serial calibration counted while the counter is active counts once a
+    // run, as one started on the calibration screen.
+    WANDM_CountSerialCalibration();
+    WANDM_CountSerialCalibration();
     QCOMPARE(counter.count(), 1);
     QCOMPARE(m_model->calibrationCounter(), 1);
     QVERIFY(record().contains("CalibCount=1\n"));
-    // A restart counts the next one.
     m_model = restart();
-    QCOMPARE(SpanCal::dumpCellVariablesScpHandler(QStringLiteral("xy"), reply), ScpModel::SCP_OK);
-    QCOMPARE(m_model->calibrationCounter(), 2);
-    // A refused parameter starts nothing and counts nothing.
-    m_model = restart();
-    QCOMPARE(FactoryCalibrateLoadCellScpHandler::calibrateLoadCellHandler(QStringLiteral("1"), reply),
-             ScpModel::SCP_OUT_OF_RANGE);
+    WANDM_CountSerialCalibration();
     QCOMPARE(m_model->calibrationCounter(), 2);
 }
 

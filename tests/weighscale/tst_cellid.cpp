@@ -11,6 +11,7 @@
 #include "weighscale/weighscaleprivate/wsp_systemsetupstub.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
 #include "weighscale/weighscaleprivate/wsp_tscadc.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QtTest>
 
@@ -21,6 +22,7 @@ namespace {
 QList<bool> cellIdConnectedReports;
 QList<QList<int>> cellIdResolutionReports;
 QList<bool> cellIdRawReports;
+QList<int> cellIdWarnings;
 
 void cellIdRecordConnected(bool fineModeValid)
 {
@@ -35,6 +37,11 @@ void cellIdRecordResolution(int base, int steps, int validity, int fineSteps)
 void cellIdRecordRaw(bool loadBarChoice)
 {
     cellIdRawReports << loadBarChoice;
+}
+
+void cellIdRecordWarning(int code)
+{
+    cellIdWarnings << code;
 }
 
 } // namespace
@@ -64,6 +71,12 @@ private slots:
     void cellValuesOfCodeTwo();
     void tradeModeCaptureBands_data();
     void tradeModeCaptureBands();
+    void zeroRangesOfCodeTwo_data();
+    void zeroRangesOfCodeTwo();
+    void powerUpZeroAtTheRangeEdges_data();
+    void powerUpZeroAtTheRangeEdges();
+    void twoPercentZeroLimitAtItsEdges_data();
+    void twoPercentZeroLimitAtItsEdges();
     void resolutionReports();
     void attachingACellOfAnotherFamily();
 
@@ -71,8 +84,12 @@ private:
     bool writeChannels(int reference, int units, int tens);
     quint8 settledCode(int reference, int units, int tens);
     void attach(quint8 code);
+    // Code 2 as a span-calibrated record whose platform reads the factory
+    // zero, so that every mode measures from the same reference.
+    void putSpanCalibratedCodeTwo();
 
     TestBoard m_board;
+    FakeDamping* m_damping = nullptr;
 };
 
 void TestCellId::initTestCase()
@@ -80,7 +97,8 @@ void TestCellId::initTestCase()
     QVERIFY(m_board.isValid());
     CALIB_InitializeFromXml(CALIB_DefaultCal0, CALIB_DefaultCal02);
     scale_main();
-    FakeDamping::install();
+    m_damping = FakeDamping::install();
+    callbacks.weightsAndMeasuresWarning = cellIdRecordWarning;
     callbacks.connectedCellCodeChanged = cellIdRecordConnected;
     callbacks.loadcellResolutionChanged = cellIdRecordResolution;
     callbacks.rawCellCodeChanged = cellIdRecordRaw;
@@ -93,6 +111,9 @@ void TestCellId::init()
     SPECIAL.HighResolutionControl = 0;
     MAINSCR_LiveWeightUnits = 0;
     CELLTABL_ClearEntireTable();
+    SYSTSETU_Setups.PowerUpZero = 0;
+    ZEROData = tZeroData{qint32(CALIB_DefaultCal0), qint32(CALIB_DefaultCal0), 0};
+    cellIdWarnings.clear();
 }
 
 bool TestCellId::writeChannels(int reference, int units, int tens)
@@ -122,6 +143,15 @@ void TestCellId::attach(quint8 code)
     ReadCellCodeTask();
     SCHEDULE_Start();
     VCELL_Attached = false;
+}
+
+void TestCellId::putSpanCalibratedCodeTwo()
+{
+    CELLTABL_tCellProperties record = CELLTABL_BuiltIn(13);
+    QCOMPARE(int(record.CellCode), 2);
+    record.SpanCalibrated = 1;
+    record.AdcPlatformWeight = qint32(CALIB_DefaultCal0);
+    CELLTABL_Put(&record);
 }
 
 void TestCellId::ratioToDigit_data()
@@ -277,9 +307,13 @@ void TestCellId::cellValuesOfCodeTwo_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<quint32>("capacityQ");
     QTest::addColumn<double>("conversion");
-    QTest::newRow("kilograms: 0.5 kg nominal, 0.1 kg fine") << 0 << 18 << 80000u << 4000.0 * 4 * 5 / 536864.0;
+    QTest::addColumn<int>("tenFineDivisions");
+    // Full scale (2000 kg, 4409.2 lb) is 2 mV/V, 536864 counts. Ten fine
+    // divisions: 1 kg = 536864 / 2000 = 268.4 counts; 2 lb = 536864 x 2 /
+    // 4409.2 = 243.5 counts.
+    QTest::newRow("kilograms: 0.5 kg nominal, 0.1 kg fine") << 0 << 18 << 80000u << 4000.0 * 4 * 5 / 536864.0 << 268;
     QTest::newRow("pounds: one code up before the fine step") << 1 << 19 << 88000u
-                                                              << 4000.0 * 1.1023 * 4 * 5 / 536864.0;
+                                                              << 4000.0 * 1.1023 * 4 * 5 / 536864.0 << 243;
 }
 
 void TestCellId::cellValuesOfCodeTwo()
@@ -288,6 +322,7 @@ void TestCellId::cellValuesOfCodeTwo()
     QFETCH(int, base);
     QFETCH(quint32, capacityQ);
     QFETCH(double, conversion);
+    QFETCH(int, tenFineDivisions);
     MAINSCR_LiveWeightUnits = quint8(units);
     attach(0x01); // another code first, so that code 2 is calculated as a new cell
     attach(0x02);
@@ -296,7 +331,7 @@ void TestCellId::cellValuesOfCodeTwo()
     QCOMPARE(int(CELLID_BaseResolutionCode), base);
     QCOMPARE(CELLID_CapacityFineQDivisions, capacityQ);
     QVERIFY2(qAbs(double(CELLID_ConversionFactor) - conversion) < 1e-5, qPrintable(QString::number(CELLID_ConversionFactor)));
-    QCOMPARE(int(CELLID_TenFineDivisionsAdcCounts), int(40.0 / double(CELLID_ConversionFactor)));
+    QCOMPARE(int(CELLID_TenFineDivisionsAdcCounts), tenFineDivisions);
     // Full scale is 2 mV/V: the span of the factory calibration.
     QVERIFY2(qAbs(qint64(CELLID_CapacityAdcCounts) - (units ? qint64(4400 / 1.1023 * 536864 / 4000) : 536864)) <= 2,
              qPrintable(QString::number(CELLID_CapacityAdcCounts)));
@@ -337,6 +372,102 @@ void TestCellId::tradeModeCaptureBands()
     QCOMPARE(int(CELLID_WeightsAndMeasuresMode), mode);
     QCOMPARE(int(getFineSteps()), 2);
     QCOMPARE(int(CELLID_AutoZeroTrackCaptureBandQDivisions), band);
+}
+
+void TestCellId::zeroRangesOfCodeTwo_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("powerUpRange");
+    QTest::addColumn<int>("twoPercentRange");
+    // Capacity: 2000 kg = 2 mV/V = 536864 counts, less a margin of 32 counts.
+    // A fifth: 107372 - 32 = 107340 (399.9 kg); a tenth: 53686 - 32 = 53654
+    // (199.9 kg); 2 %: 10737 - 32 = 10705 (39.9 kg), in every mode.
+    QTest::newRow("no trade mode: a tenth of capacity") << 0 << 53654 << 10705;
+    QTest::newRow("mode 1: a fifth") << 1 << 107340 << 10705;
+    QTest::newRow("mode 2: a fifth") << 2 << 107340 << 10705;
+    QTest::newRow("mode 3: a tenth") << 3 << 53654 << 10705;
+    QTest::newRow("mode 4: a tenth") << 4 << 53654 << 10705;
+}
+
+void TestCellId::zeroRangesOfCodeTwo()
+{
+    QFETCH(int, mode);
+    QFETCH(int, powerUpRange);
+    QFETCH(int, twoPercentRange);
+    putSpanCalibratedCodeTwo();
+    SPECIAL.WeightsAndMeasuresMode = quint8(mode);
+    attach(0x01);
+    attach(0x02);
+    QCOMPARE(int(CELLID_WeightsAndMeasuresMode), mode);
+    QCOMPARE(int(CELLID_PowerUpZeroRangeAdcCounts), powerUpRange);
+    QCOMPARE(int(CELLID_2PCZeroRangeAdcCounts), twoPercentRange);
+}
+
+void TestCellId::powerUpZeroAtTheRangeEdges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("load");
+    QTest::addColumn<bool>("taken");
+    // The ranges of zeroRangesOfCodeTwo: a load at the range is no zero.
+    QTest::newRow("no trade mode, 199.9 kg less a count: zeroed") << 0 << 53653 << true;
+    QTest::newRow("no trade mode, 199.9 kg: kept, operator told") << 0 << 53654 << false;
+    QTest::newRow("no trade mode, an animal of 300 kg: kept") << 0 << 80530 << false;
+    QTest::newRow("no trade mode, 199.9 kg below zero: kept") << 0 << -53654 << false;
+    QTest::newRow("mode 1, inside a fifth: zeroed") << 1 << 107339 << true;
+    QTest::newRow("mode 1, at a fifth: kept") << 1 << 107340 << false;
+    QTest::newRow("mode 3, inside a tenth: zeroed") << 3 << 53653 << true;
+    QTest::newRow("mode 3, at a tenth: kept") << 3 << 53654 << false;
+}
+
+// Attaching the cell starts the power-up zero, as a start or a cable plugged
+// back in does; the load on the platform is zeroed only inside the range.
+void TestCellId::powerUpZeroAtTheRangeEdges()
+{
+    QFETCH(int, mode);
+    QFETCH(int, load);
+    QFETCH(bool, taken);
+    putSpanCalibratedCodeTwo();
+    SPECIAL.WeightsAndMeasuresMode = quint8(mode);
+    SYSTSETU_Setups.PowerUpZero = 1;
+    SYSTSETU_Setups.AutoZeroTrack = 0;
+    attach(0x01);
+    m_damping->set(long(CALIB_DefaultCal0) + load, true);
+    attach(0x02);
+    QVERIFY(ZERO_PowerUpZeroInProgress());
+    AutoZeroProcess(); // the first stable pass counts the timer down
+    AutoZeroProcess();
+    QVERIFY(!ZERO_PowerUpZeroInProgress());
+    QVERIFY(ZERO_Ready);
+    QCOMPARE(ZEROData.CurrentZero, qint32(CALIB_DefaultCal0) + (taken ? load : 0));
+    QCOMPARE(cellIdWarnings, taken ? QList<int>() : QList<int>({int(eWarningPowerUpZeroOutOfRange)}));
+}
+
+void TestCellId::twoPercentZeroLimitAtItsEdges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<bool>("inside");
+    // 2 % of capacity less the margin: 10705 counts from the initial zero.
+    for (int mode : {3, 4}) {
+        const QByteArray name = "mode " + QByteArray::number(mode);
+        QTest::newRow(name + ", 10704 above") << mode << 10704 << true;
+        QTest::newRow(name + ", 10704 below") << mode << -10704 << true;
+        QTest::newRow(name + ", 10705 above") << mode << 10705 << false;
+        QTest::newRow(name + ", 10705 below") << mode << -10705 << false;
+    }
+}
+
+void TestCellId::twoPercentZeroLimitAtItsEdges()
+{
+    QFETCH(int, mode);
+    QFETCH(int, distance);
+    QFETCH(bool, inside);
+    putSpanCalibratedCodeTwo();
+    SPECIAL.WeightsAndMeasuresMode = quint8(mode);
+    attach(0x01);
+    attach(0x02);
+    QCOMPARE(ZEROData.InitialZero, qint32(CALIB_DefaultCal0));
+    QCOMPARE(CheckZeroInsideLimits(qint64(CALIB_DefaultCal0) + distance), inside);
 }
 
 void TestCellId::resolutionReports()

@@ -78,6 +78,8 @@ private slots:
     void weighingTimeAcrossTheClockWrap();
     void noCellReportsNoWeight_data();
     void noCellReportsNoWeight();
+    void noWeightBeforeTheZero();
+    void underloadIsLoggedOnItsChanges();
 
 private:
     // One pass with the outputs at counts, then the report it schedules.
@@ -101,6 +103,7 @@ void TestConvert::initTestCase()
 
 void TestConvert::init()
 {
+    SYSTSETU_Setups.PowerUpZero = 0; // the conversion from a zero in place
     m_damping = FakeDamping::install();
     attach(2); // 2000 kg in 0.5 kg divisions, fine mode: base 0.1 kg, displayed 0.5 kg
     ZEROData = tZeroData{qint32(kConvZero), qint32(kConvZero), 0};
@@ -354,6 +357,52 @@ void TestConvert::noCellReportsNoWeight()
     pass(convCountsForKg(300.0), true);
     QCOMPARE(int(OldMessageNumber), message);
     QVERIFY(convReports.isEmpty());
+}
+
+void TestConvert::noWeightBeforeTheZero()
+{
+    // A cell just attached (as at start) starts the power-up zero: until it
+    // is decided the counts from the zero held are no weight, stable or not.
+    SYSTSETU_Setups.PowerUpZero = 1;
+    attach(0x01);
+    attach(0x02);
+    QVERIFY(ZERO_PowerUpZeroInProgress());
+    convReports.clear();
+    pass(convCountsForKg(449.0), false);
+    pass(convCountsForKg(449.0), true);
+    QCOMPARE(int(OldMessageNumber), 0);
+    QVERIFY(convReports.isEmpty());
+    // 449 kg is beyond the power-up zero's range: the zero held stays, and
+    // the load is weighed from it.
+    AutoZeroProcess();
+    AutoZeroProcess();
+    QVERIFY(!ZERO_PowerUpZeroInProgress());
+    QCOMPARE(ZEROData.CurrentZero, qint32(kConvZero));
+    pass(convCountsForKg(449.0), true);
+    QCOMPARE(int(OldMessageNumber), 7);
+    QVERIFY(!convReports.isEmpty());
+    QCOMPARE(convReports.last().weight, 449.0);
+}
+
+void TestConvert::underloadIsLoggedOnItsChanges()
+{
+    const auto logged = [](const char* text) { return TestSupport::logText().count(QLatin1String(text)); };
+    const int entered = logged("Underload: ");
+    const int ended = logged("CONVERT_Task - underload ended");
+    // A dead cell reads 0 pass after pass: one line, not one a pass.
+    for (int i = 0; i < 40; ++i)
+        pass(0, true);
+    QCOMPARE(int(OldMessageNumber), 4);
+    QCOMPARE(logged("Underload: "), entered + 1);
+    QCOMPARE(logged("CONVERT_Task - underload ended"), ended);
+    pass(convCountsForKg(10.0), true);
+    pass(convCountsForKg(10.0), true);
+    QCOMPARE(int(OldMessageNumber), 7);
+    QCOMPARE(logged("CONVERT_Task - underload ended"), ended + 1);
+    // Each return is logged again.
+    pass(0, true);
+    pass(0, true);
+    QCOMPARE(logged("Underload: "), entered + 2);
 }
 
 QTEST_GUILESS_MAIN(TestConvert)

@@ -56,6 +56,7 @@ private slots:
     void virtualCellWeighsAKnownLoad();
     void vuda4WeighsThroughTheFacade_data();
     void vuda4WeighsThroughTheFacade();
+    void damp3KeepsWeighingBesideVuda4();
     void setTareFollowsTheCellsResolution();
     void settingsOutsideTheirRangeAreRefused_data();
     void settingsOutsideTheirRangeAreRefused();
@@ -297,6 +298,34 @@ void TestWeighScaleFacade::vuda4WeighsThroughTheFacade()
     QVERIFY2(qAbs(double(displayed.back()) - kg) < 1.0, qPrintable(QString::number(double(displayed.back()))));
     m_facade->eh_dampSystemUpdatedFromQuorvel(1);
     QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kDamp3Index);
+}
+
+void TestWeighScaleFacade::damp3KeepsWeighingBesideVuda4()
+{
+    // The virtual 2000 kg cell from virtualCellWeighsAKnownLoad. Damp3 holds
+    // 1000 kg when Vuda4 is made current; its weight, the first of the
+    // compared ones, still follows the load afterwards.
+    const int zeroCounts = int(SimulatedAdcLoadCell::kZeroCounts);
+    const auto countsFor = [](double kg) {
+        return int(std::lround(kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
+    };
+    const auto damp3Shows = [](double kg) {
+        const std::vector<float> displayed = DampFactory::GetDamp()->getDisplayedWeight();
+        return !displayed.empty() && qAbs(double(displayed.front()) - kg) < 0.5;
+    };
+    m_facade->eh_dampSystemUpdatedFromQuorvel(1);
+    m_facade->setVirtualAdcValue(zeroCounts + countsFor(1000.0), 10);
+    QTRY_VERIFY_WITH_TIMEOUT(damp3Shows(1000.0), 15000);
+    m_facade->eh_dampSystemUpdatedFromQuorvel(7);
+    QCOMPARE(DampFactory::GetDamp()->currentSys(), DampDecorator::kVuda4Index);
+    for (const double kg : {0.0, 123.4, 600.0}) {
+        m_facade->setVirtualAdcValue(zeroCounts + countsFor(kg), 10);
+        QTRY_VERIFY2_WITH_TIMEOUT(damp3Shows(kg), qPrintable(DampDecorator::_instance->publishedWeights()), 15000);
+    }
+    QVERIFY2(DampDecorator::_instance->publishedWeights().startsWith(QStringLiteral("600.0|")),
+             qPrintable(DampDecorator::_instance->publishedWeights()));
+    m_facade->setVirtualAdcValue(zeroCounts, 0);
+    m_facade->eh_dampSystemUpdatedFromQuorvel(1);
 }
 
 void TestWeighScaleFacade::setTareFollowsTheCellsResolution()

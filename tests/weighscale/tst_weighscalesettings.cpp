@@ -66,6 +66,8 @@ private slots:
     void cellCodeIds_data();
     void cellCodeIds();
     void loadedValuesAreRangeChecked();
+    void storedZeroOfNoneIsRepaired();
+    void engineWithoutZeroSavesTheStoredZero();
     void eleventhCodeIsDropped();
     void favourites_data();
     void favourites();
@@ -161,10 +163,15 @@ void TestWeighScaleSettings::eepromRecordToState()
     m_facade->initialiseFromEEPROM();
     QCOMPARE(m_facade->calibrationSettings()->zero(), zero);
     QCOMPARE(m_facade->calibrationSettings()->lastConnectedCellCode(), 147);
+    ZEROData = tZeroData{};
     m_facade->calibrationToWeighScale();
     InitializeCalibration();
     QCOMPARE(int(GetQuorvelCalibrateState()), state);
     QCOMPARE(CALIB.Cal0, cal0);
+    // Until the first zero the scale weighs from the 0 mV/V count in use.
+    QCOMPARE(ZEROData.CurrentZero, qint32(cal0));
+    QCOMPARE(ZEROData.InitialZero, qint32(cal0));
+    QCOMPARE(ZEROData.Tare, 0);
     writeCalibrationRecord(SimulatedEeprom::factoryCalibrationRecord(SimulatedEeprom::kFactoryZero,
                                                                      SimulatedEeprom::kFactorySpan)
                                .chopped(1));
@@ -243,7 +250,7 @@ void TestWeighScaleSettings::loadedValuesAreRangeChecked()
     const CalibSettings& store = *m_facade->calibrationSettings();
     QCOMPARE(store.zero(), 120576); // the EEPROM's: 5 is no zero
     QCOMPARE(store.span(), 530000);
-    QCOMPARE(store.currentZero(), 0); // 2000000 refused
+    QCOMPARE(store.currentZero(), 120576); // 2000000 refused: the EEPROM's zero stays
     QCOMPARE(store.initialZero(), 121000);
     QCOMPARE(store.currentTare(), 0); // -3 refused
     QCOMPARE(store.lastConnectedCellCode(), 0);
@@ -257,6 +264,35 @@ void TestWeighScaleSettings::loadedValuesAreRangeChecked()
     QVERIFY(TestSupport::logText().contains("WeighScaleFacade::load - value refused:"));
     // The hand-over repaired nothing: the zero read is sound, the engine has it.
     QCOMPARE(ZEROData.InitialZero, 121000);
+}
+
+void TestWeighScaleSettings::storedZeroOfNoneIsRepaired()
+{
+    // A document written before any zero was taken holds zeros of 0: the
+    // engine weighs from the factory zero instead of reporting its offset.
+    loadElement(QStringLiteral("<WeighScale><FactoryCalibration><Zero_mVpV>121000</Zero_mVpV>"
+                               "<Two_mVpV>530000</Two_mVpV><CurrentZero>0</CurrentZero><InitialZero>0</InitialZero>"
+                               "<CurrentTare>0</CurrentTare></FactoryCalibration></WeighScale>"));
+    QCOMPARE(ZEROData.CurrentZero, 121000);
+    QCOMPARE(ZEROData.InitialZero, 121000);
+    QCOMPARE(ZEROData.Tare, 0);
+}
+
+void TestWeighScaleSettings::engineWithoutZeroSavesTheStoredZero()
+{
+    CalibSettings& store = *m_facade->calibrationSettings();
+    store.setCurrentZero(123456);
+    store.setInitialZero(122000);
+    store.setCurrentTare(789);
+    ZEROData = tZeroData{0, 0, 0};
+    const QStringList texts = settingsTexts(settingsElement(m_facade, false).firstChildElement());
+    QVERIFY2(texts.contains(QStringLiteral("CurrentZero=123456")), qPrintable(texts.join(QLatin1Char(' '))));
+    QVERIFY(texts.contains(QStringLiteral("InitialZero=122000")));
+    QVERIFY(texts.contains(QStringLiteral("CurrentTare=789")));
+    // An engine with a zero of its own is saved as it is.
+    ZEROData = tZeroData{124000, 123000, 0};
+    QVERIFY(settingsTexts(settingsElement(m_facade, false).firstChildElement())
+                .contains(QStringLiteral("CurrentZero=124000")));
 }
 
 void TestWeighScaleSettings::eleventhCodeIsDropped()

@@ -214,30 +214,35 @@ void TestZero::secondZeroKeyCancels()
 void TestZero::powerUpZeroRange_data()
 {
     QTest::addColumn<int>("tradeMode");
+    QTest::addColumn<int>("range");
     QTest::addColumn<int>("load");
     QTest::addColumn<int>("zero");
     QTest::addColumn<int>("initialZero");
     QTest::addColumn<QList<int>>("warnings");
-    QTest::newRow("no trade mode: any load is zeroed") << 0 << 80000 << kZeroTestZero + 80000 << kZeroTestZero
-                                                       << QList<int>();
-    QTest::newRow("trade mode, inside the range") << 1 << 49999 << kZeroTestZero + 49999 << kZeroTestZero + 49999
-                                                  << QList<int>();
-    QTest::newRow("trade mode, at the range: refused") << 1 << 50000 << kZeroTestZero << kZeroTestZero
-                                                       << QList<int>({1});
-    QTest::newRow("OIML, outside: the initial zero follows the zero") << 3 << 60000 << kZeroTestZero << kZeroTestZero
-                                                                      << QList<int>({1});
+    QTest::newRow("range 0: any load is zeroed")
+        << 0 << 0 << 80000 << kZeroTestZero + 80000 << kZeroTestZero << QList<int>();
+    QTest::newRow("no trade mode, inside the range")
+        << 0 << 50000 << 49999 << kZeroTestZero + 49999 << kZeroTestZero << QList<int>();
+    QTest::newRow("no trade mode, at the range: refused, operator told")
+        << 0 << 50000 << 50000 << kZeroTestZero << kZeroTestZero << QList<int>({1});
+    QTest::newRow("trade mode, inside the range")
+        << 1 << 50000 << 49999 << kZeroTestZero + 49999 << kZeroTestZero + 49999 << QList<int>();
+    QTest::newRow("trade mode, at the range: refused")
+        << 1 << 50000 << 50000 << kZeroTestZero << kZeroTestZero << QList<int>({1});
+    QTest::newRow("OIML, outside: the initial zero follows the zero")
+        << 3 << 50000 << 60000 << kZeroTestZero << kZeroTestZero << QList<int>({1});
 }
 
 void TestZero::powerUpZeroRange()
 {
     QFETCH(int, tradeMode);
+    QFETCH(int, range);
     QFETCH(int, load);
     QFETCH(int, zero);
     QFETCH(int, initialZero);
     QFETCH(QList<int>, warnings);
     setCell(quint8(tradeMode));
-    if (tradeMode == 0)
-        CELLID_PowerUpZeroRangeAdcCounts = 0;
+    CELLID_PowerUpZeroRangeAdcCounts = range;
     SYSTSETU_Setups.PowerUpZero = 1;
     ZERO_Ready = false; // as the cell calculation leaves it
     ZERO_ConditionalStartZeroing();
@@ -354,6 +359,10 @@ void TestZero::missingStoredZeroIsRepaired_data()
     QTest::newRow("2^20") << (1 << 20) << 125000 << 0 << true;
     QTest::newRow("below 2^20") << (1 << 20) - 1 << 125000 << 0 << false;
     QTest::newRow("none stored (-1)") << -1 << -1 << 0 << true;
+    QTest::newRow("none taken yet (0)") << 0 << 0 << 0 << true;
+    QTest::newRow("current zero 0") << 0 << 125000 << 0 << true;
+    QTest::newRow("initial zero 0") << 125000 << 0 << 0 << true;
+    QTest::newRow("the smallest zero") << 1 << 1 << 0 << false;
     QTest::newRow("a negative tare") << 125000 << 125000 << -5 << true;
 }
 

@@ -99,6 +99,16 @@ void CellHasChanged()
     }
 }
 
+// The working copy follows the connected cell when the engine's event for a
+// changed cell runs; a stored cell code handed to the engine before then
+// (settings load at start-up) leaves the copy on the previous cell. Every
+// change to the copy starts from the connected cell's record.
+void cellCodeFollowConnectedCell()
+{
+    if (CELLCODE_CellProperties.CellCode != CELLIDData.LastConnectedCellCode)
+        CellHasChanged();
+}
+
 void cellCodeInitialize()
 {
     FLOAT_Initialize(&CELLCODE_CellVariables.FullScaleDivisions, eUnsignedShort);
@@ -261,6 +271,7 @@ void CELLCODE_SetPlatformAllowanceOtherUnits()
 
 void CELLCODE_setPlatformAllowance(int counts)
 {
+    cellCodeFollowConnectedCell();
     CELLCODE_CellVariables.PlatformAllowance.Counts = counts;
     SpanCal::setSpanCalMessageCode(kCellCodeMessageNone);
     CELLCODE_SetPlatformAllowanceOtherUnits();
@@ -269,6 +280,7 @@ void CELLCODE_setPlatformAllowance(int counts)
 
 void CELLCODE_SetSensitivity(long mVpVTimes10000)
 {
+    cellCodeFollowConnectedCell();
     SpanCal::setSpanCalMessageCode(kCellCodeMessageNone);
     if (mVpVTimes10000 == 0)
         mVpVTimes10000 = kCellCodeDefaultSensitivity;
@@ -282,6 +294,7 @@ void CELLCODE_SetSensitivity(long mVpVTimes10000)
 
 void CELLCODE_SetAutoResolution(bool on)
 {
+    cellCodeFollowConnectedCell();
     CELLCODE_CellVariables.AutoResolution = on ? 1 : 0;
     SpanCal::setSpanCalMessageCode(kCellCodeMessageNone);
     cellCodeFinish();
@@ -289,11 +302,23 @@ void CELLCODE_SetAutoResolution(bool on)
 
 void CELLCODE_SetFineModeValid(bool on)
 {
+    cellCodeFollowConnectedCell();
     CELLCODE_CellVariables.FineModeValid = on ? 1 : 0;
     SpanCal::setSpanCalMessageCode(kCellCodeMessageNone);
     if (CELLIDData.LastConnectedCellCode == CELLID_CurrentCellCode)
         CELLID_ResetFineStepsToMatchCellResolution(on ? 1 : 0);
     cellCodeFinish();
+}
+
+bool CELLCODE_ConnectedCellRecordHasAutoRange()
+{
+    const quint8 code = CELLIDData.LastConnectedCellCode;
+    const CELLTABL_tCellProperties* entry = CELLCODE_GetTableEntry(code);
+    // A code without a record of its own, or the untouched record of an input
+    // without coding resistors, would become a cell of its own by the write.
+    if (entry->CellCode != code || (code == CELLID_NoResistorsCellCode && !entry->Modified))
+        return false;
+    return entry->AutoRange != 0;
 }
 
 bool CELLCODE_FineModeValid()

@@ -43,6 +43,9 @@ void CELLCODE_setPlatformAllowance(int counts);
 // In 0.0001 mV/V; 0 means 2.0000 mV/V.
 void CELLCODE_SetSensitivity(long mVpVTimes10000);
 void CELLCODE_SetAutoResolution(bool on);
+// The connected cell's own record has auto range on (a record only a write
+// would create, and the untouched no-resistor record, do not count).
+bool CELLCODE_ConnectedCellRecordHasAutoRange();
 void CELLCODE_SetFineModeValid(bool on);
 // Span calibration's capacity change; answers a span-calibration message code.
 int CELLCODE_CapacityPostChange();

@@ -295,10 +295,14 @@ void CalculateTask()
     const quint32 capacity = quint32(fullScale / d);
     CELLID_CapacityAdcCounts = capacity;
 
+    // Outside trade use the power-up zero takes at most a tenth of capacity,
+    // the narrowest range the trade modes use: an animal left standing on
+    // the platform (a few hundred kilograms on a 2000 kg cell) is no zero.
+    const qint32 tenthOfCapacity = qint32(capacity / 10) - kCellIdLimitMargin;
     switch (CELLID_WeightsAndMeasuresMode) {
     case 0:
         captureBand = CELLID_AutoZeroTrackDivisions * 4;
-        CELLID_PowerUpZeroRangeAdcCounts = 0;
+        CELLID_PowerUpZeroRangeAdcCounts = tenthOfCapacity;
         CELLID_LivePlusDeadOverloadLimitAdcCounts = qint32((fullScale + platform) / d);
         break;
     case 1:
@@ -311,7 +315,7 @@ void CalculateTask()
     case 4:
         CELLID_LivePlusDeadOverloadLimitAdcCounts = 0;
         captureBand = 2;
-        CELLID_PowerUpZeroRangeAdcCounts = qint32(capacity / 10) - kCellIdLimitMargin;
+        CELLID_PowerUpZeroRangeAdcCounts = tenthOfCapacity;
         break;
     default:
         WSP_FAIL("CELLID_WeightsAndMeasuresMode<=4");

@@ -38,7 +38,7 @@ extern quint32 CELLID_CapacityFineQDivisions;
 extern quint16 CELLID_EightQDivisions;
 extern qint32 CELLID_LivePlusDeadOverloadLimitAdcCounts;
 extern qint32 CELLID_CalibrationZeroReference;
-extern qint32 CELLID_PowerUpZeroRangeAdcCounts;
+extern qint32 CELLID_PowerUpZeroRangeAdcCounts; // capacity / 5 - 32 in modes 1 and 2, else capacity / 10 - 32
 extern qint32 CELLID_2PCZeroRangeAdcCounts;
 extern quint16 CELLID_TenFineDivisionsAdcCounts;
 extern quint16 CELLID_OneDivisionAdcCounts;

@@ -222,12 +222,17 @@ void CONVERT_Task()
     if (!good) {
         message = CELLID_BadLoadcellAttached ? kConvertMessageBadCellCode : kConvertMessageNoLoadBar;
     } else if (live == 0) {
-        QLOG(Log::System | Log::Scale) << "Underload: " << 0 << uncertainty;
+        // A dead cell reads 0 on every pass: the change into underload is
+        // logged, not each pass.
+        if (!CONVERT_Underload)
+            QLOG(Log::System | Log::Scale) << "Underload: " << 0 << uncertainty;
         CONVERT_Overload = false;
         CONVERT_Underload = true;
     } else {
         WSP_ASSERT(quint64(live) < kConvertValidOutputLimit, "DAMP_LiveOutputCounts < (1L<<20)");
         WSP_ASSERT(quint32(ZEROData.CurrentZero) < kConvertValidOutputLimit, "ZERO_CurrentZero < (1L<<20)");
+        if (CONVERT_Underload)
+            QLOG(Log::System | Log::Scale) << "CONVERT_Task - underload ended, live output:" << live;
         CONVERT_Overload = false;
         CONVERT_Underload = false;
         const qint64 limit = CELLID_LivePlusDeadOverloadLimitAdcCounts;
@@ -318,7 +323,11 @@ void CONVERT_Task()
         OldMessageNumber = message;
         MAINSCR_DisplayMessage(message);
     }
-    if (good)
+    // While the power-up zero (at start, or for a cell just attached) is
+    // pending the scale has no zero to weigh from: no weight leaves the
+    // engine, only the zero-pending message.
+    const bool zeroPending = ZERO_PowerUpZeroInProgress();
+    if (good && !zeroPending)
         SCHEDULE_TaskIfNotAlready(RECORD_OutputWeighOnChangeTask, CONVERT_TaskPriority);
 
     if (latchedStable && !CONVERT_LatchedStableFlag
@@ -353,7 +362,8 @@ void CONVERT_Task()
                                   << ", latched stable:" << CONVERT_LatchedStableFlag << ", in timing:" << isInTiming
                                   << ", live(output:" << live << ", stable:" << liveStable
                                   << ", uncertainty:" << uncertainty;
-    convertWeighingTime(live);
+    if (!zeroPending)
+        convertWeighingTime(live);
     // After an overload, underload or full-scale pass the last gross counts stand.
     if (converted)
         CONVERT_GrossAtoDCounts = latchedGross;

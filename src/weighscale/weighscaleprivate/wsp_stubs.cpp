@@ -163,7 +163,10 @@ void WANDM_SetWeightsAndMeasuresMode(quint8 mode)
     SPECIAL.WeightsAndMeasuresMode = mode;
     if (mode != 0) {
         SPECIAL.ZeroTrackStepLimit = DefaultZeroTrackStepLimit[qMin<int>(mode, 4) - 1];
-        CELLCODE_SetAutoResolution(false);
+        // Trade use weighs without auto range. The record is written only when
+        // that changes it: a stored mode is handed over at every start.
+        if (CELLCODE_ConnectedCellRecordHasAutoRange())
+            CELLCODE_SetAutoResolution(false);
     }
     DampFactory::GetDamp()->SetWeightsAndMeasuresMode(mode != 0 ? 1 : 0);
     DAMPSETUSTUP_SetVastelForcedValues();
@@ -195,7 +198,10 @@ bool WANDM_RefusesServiceCommand(const QString& command)
 
 void WANDM_CountSerialCalibration()
 {
-    if (WandMSetupModel* model = WandMSetupModel::instance())
+    // As on the calibration screen: the counter is the trade inspector's, so
+    // it counts only while a trade mode is set and not yet counted this run.
+    WandMSetupModel* model = WandMSetupModel::instance();
+    if (model && model->isCalibrationCounterActive())
         model->incrementCalibrationCounter();
 }
 

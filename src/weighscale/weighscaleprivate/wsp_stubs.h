@@ -64,7 +64,8 @@ void WANDM_IncrementConfigurationCounter();
 // while a trade mode is set they are refused (logged); true when refused.
 bool WANDM_RefusesServiceCommand(const QString& command);
 // A calibration started over a serial link raises the trade calibration
-// counter as one started on the calibration screen.
+// counter as one started on the calibration screen: only while a trade mode
+// is set, once a run.
 void WANDM_CountSerialCalibration();
 // Drafting limits do not steer the damping here: always 1.
 quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat* weight);

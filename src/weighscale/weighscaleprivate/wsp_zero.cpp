@@ -144,10 +144,15 @@ const int kZeroInitializeDescriptor = QuorvelCreateTaskDec(TASKDESC_Signature, &
 
 } // namespace
 
+bool ZERO_HasValidZero()
+{
+    const auto valid = [](qint32 zero) { return zero > 0 && quint32(zero) < ZERO_ValidZeroLimit; };
+    return valid(ZEROData.CurrentZero) && valid(ZEROData.InitialZero) && ZEROData.Tare >= 0;
+}
+
 bool ZERO_RepairMissingZero()
 {
-    if (quint32(ZEROData.CurrentZero) < ZERO_ValidZeroLimit && quint32(ZEROData.InitialZero) < ZERO_ValidZeroLimit
-        && ZEROData.Tare >= 0)
+    if (ZERO_HasValidZero())
         return false;
     ZEROData.Tare = 0;
     ZEROData.CurrentZero = qint32(CALIB.Cal0);

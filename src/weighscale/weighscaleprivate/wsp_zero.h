@@ -39,8 +39,12 @@ extern bool ZERO_Ready;
 extern bool ZERO_ManualZeroInProgress;
 extern qint32 ZERO_SetTareAdcCounts;
 
-// Puts the factory zero in place of a stored zero that cannot be one
-// (2^20 or more, read as unsigned); true when it did.
+// The zero record holds a zero the engine can weigh from: both zeros above 0
+// and below 2^20, and no negative tare. A zero of 0 is none: the converter
+// reads 0 only at its bottom rail, and a zero never taken is stored as 0.
+bool ZERO_HasValidZero();
+// Puts the factory zero in place of a stored zero that cannot be one (none,
+// or 2^20 or more read as unsigned); true when it did.
 bool ZERO_RepairMissingZero();
 bool CheckZeroInsideLimits(qint64 counts);
 void ZERO_ConditionalStartZeroing();

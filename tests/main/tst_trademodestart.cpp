@@ -1,0 +1,128 @@
+// Starts the real program on a fresh board whose weights-and-measures record
+// holds a trade mode, as the record is left by a unit sealed for trade use:
+// the program starts, weighs in that mode and refuses the service port's
+// virtual-cell command with its error.
+
+#include "../serialport/serial_simend.h"
+#include "testboard.h"
+
+#include "platform/eeprom.h"
+#include "platform/simulatedeeprom_sim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// SCALE debug lines (the weights the engine reports) into the log file.
+const QByteArray kTradeStartLoggerSettings = "<Korvath-Logger-Settings>\n"
+                                             " <LogConfiguration enable_loc=\"false\" maxFileSize=\"20000000\">\n"
+                                             "  <log_on_severities>DEBUG|INFO|WARNING|ERROR</log_on_severities>\n"
+                                             "  <log_on_types>SCALE</log_on_types>\n"
+                                             "  <outputTo>LOGFILE</outputTo>\n"
+                                             " </LogConfiguration>\n"
+                                             "</Korvath-Logger-Settings>\n";
+constexpr int kTradeStartMs = 60000;
+
+QByteArray tradeStartReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestTradeModeStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void storedModeStartsAndWeighs_data();
+    void storedModeStartsAndWeighs();
+
+private:
+    QString m_program;
+};
+
+void TestTradeModeStart::initTestCase()
+{
+    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
+    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
+    m_program = binaryDir + QStringLiteral("/src/QuorvelQtApp");
+    QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
+}
+
+void TestTradeModeStart::storedModeStartsAndWeighs_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 1; mode <= 4; ++mode)
+        QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(mode))) << mode;
+}
+
+void TestTradeModeStart::storedModeStartsAndWeighs()
+{
+    QFETCH(int, mode);
+    TestBoard board;
+    QVERIFY(board.isValid());
+    QVERIFY(SimulatedEeprom::ensureImage());
+    const QByteArray record = "m_mode=" + QByteArray::number(mode)
+                              + "\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n";
+    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, record, true));
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"), kTradeStartLoggerSettings));
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    app.setWorkingDirectory(board.workDir());
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    QVERIFY(app.waitForStarted(5000));
+    const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
+    const auto log = [&logPath] { return QString::fromUtf8(tradeStartReadFile(logPath)); };
+
+    // Weighing: the zero of the empty platform is reported stable, which it
+    // is near zero only while a trade mode is in force.
+    const QRegularExpression stableZero(QStringLiteral("weightChangedPrivateCallback 0 .*stable=.*true"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!stableZero.match(log()).hasMatch() && app.state() == QProcess::Running && waited.elapsed() < kTradeStartMs)
+        QTest::qWait(100);
+    QVERIFY2(app.state() == QProcess::Running, qPrintable(log().right(3000)));
+    QVERIFY2(stableZero.match(log()).hasMatch(), qPrintable(log().right(3000)));
+
+    // The virtual cell is a service command: refused with error 20. Error
+    // replies on (both switches acknowledge); a program just started on a
+    // loaded machine may take a while to serve its port.
+    SimEnd line(board.path(QStringLiteral("/sim/ttySP1")));
+    QVERIFY(line.isOpen());
+    QByteArray acknowledged;
+    waited.restart();
+    while (acknowledged.isEmpty() && waited.elapsed() < kTradeStartMs)
+        acknowledged = line.exchange("{ZA1}{ZE1}", 2);
+    QCOMPARE(acknowledged, QByteArray("^^"));
+    QCOMPARE(line.exchange("{KVCE93}", 4), QByteArray("(14)"));
+    const QRegularExpression refused(
+        QStringLiteral("WANDM_RefusesServiceCommand - \"?KVCE\"? refused: a weights-and-measures mode is set: %1")
+            .arg(mode));
+    QVERIFY2(refused.match(log()).hasMatch(), qPrintable(log().right(3000)));
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    QVERIFY(app.waitForFinished(kTradeStartMs));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QVERIFY(!log().contains(QStringLiteral("[ASSERT]")));
+    // The inspector's counters are as the record held them.
+    QVERIFY(Eeprom()
+                .readData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, Eeprom::kRecordLength)
+                .startsWith(record));
+}
+
+QTEST_MAIN(TestTradeModeStart)
+#include "tst_trademodestart.moc"
