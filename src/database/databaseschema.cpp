@@ -393,6 +393,8 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
     if (SettingsTableExists(&readable)) {
         created = UpgradeSchema(upgraders);
         checkUpgradedVersion(version, &failure);
+        if (failure.isEmpty() && CurrentSchemaVersion() == version && !addMissingBuiltInAccounts())
+            failure = QStringLiteral("the built-in roles and users could not be written");
     } else if (!readable) {
         // A file that cannot be read now (held by another process, an I/O
         // error) must not be taken for an empty one and installed over.
@@ -443,6 +445,30 @@ void DatabaseSchema::checkUpgradedVersion(int expectedVersion, QString* failure)
                    .arg(found)
                    .arg(expectedVersion);
     }
+}
+
+// A database that a program of the versions 38 to 50 installed new has no
+// roles and users: its installation wrote none, and only the upgrade to
+// version 38 brought them. Without a master user nobody could stand in while
+// security is off, so it gets those a new database starts with.
+bool DatabaseSchema::addMissingBuiltInAccounts()
+{
+    bool readable = false;
+    const int accounts = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1) + (SELECT count(*) FROM %2)")
+            .arg(Database::kRoleTableName, Database::kUserTableName),
+        &readable);
+    // Tables that cannot be read are left to the program that reads them.
+    if (!readable || accounts != 0)
+        return true;
+    SqlTransaction transaction;
+    if (BuiltInAccounts::install() && transaction.commit()) {
+        QLOG(Log::System | Log::Db) << "DatabaseSchema::installOrUpgrade - the built-in roles and users were added";
+        return true;
+    }
+    QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - the built-in roles and users were not written";
+    transaction.rollback();
+    return false;
 }
 
 QString DatabaseSchema::unreadableVersionReason()

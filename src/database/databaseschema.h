@@ -19,8 +19,10 @@ public:
     // reason says why, when the file cannot be used at this program's
     // schema: the installation failed (rolled back), the file could not be
     // read to tell whether it holds a schema, the stored version is not a
-    // number, or a failed step left the database below the current version.
-    // A version above the current one is used as it is.
+    // number, a failed step left the database below the current version, or
+    // the built-in roles and users that an upgraded database without any
+    // receives could not be written. A version above the current one is used
+    // as it is.
     static QStringList installOrUpgrade(bool* ok = nullptr, QString* reason = nullptr);
     // Same, with the given steps (owned and deleted by the call); the last
     // step's version is the current one.
@@ -48,4 +50,7 @@ private:
     static void checkUpgradedVersion(int expectedVersion, QString* failure);
     // Why the stored version cannot be read.
     static QString unreadableVersionReason();
+    // Writes the built-in roles and users into an upgraded database that has
+    // neither; false when that failed (rolled back).
+    static bool addMissingBuiltInAccounts();
 };

@@ -442,6 +442,8 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("shape");
 
+    // Versions 0, 27, 37 and 50 are written by hand; the others are made by
+    // the steps from version 0.
     QTest::newRow("version 0, every step") << 0 << 0;
     QTest::newRow("version 27, shaped as 11") << 27 << 11;
     QTest::newRow("version 28") << 28 << 28;
@@ -456,12 +458,8 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QFETCH(int, stored);
     QFETCH(int, shape);
     const bool freshInstall = stored == 50;
-    if (freshInstall) {
-        QVERIFY(OldSchemaDb::installVersion50());
-    } else {
-        prepare(shape);
-        QVERIFY(OldSchemaDb::setStoredVersion(stored));
-    }
+    QVERIFY(OldSchemaDb::createVersion(stored, shape));
+    QCOMPARE(storedVersion(), QString::number(stored));
     writeRecords(shape);
     const Snapshot before = snapshot();
     // Whatever the connection enforces, the rebuilt tables keep the rows that

@@ -172,13 +172,7 @@ void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion()
     TestBoard board;
     const QString dbPath = board.workDir() + QStringLiteral("/db");
     QVERIFY(TestSql::openConnection(dbPath));
-    if (stored == 50) {
-        QVERIFY(OldSchemaDb::installVersion50());
-    } else {
-        QVERIFY(OldSchemaDb::createVersion0());
-        QVERIFY(OldSchemaDb::upgradeTo(shape));
-        QVERIFY(OldSchemaDb::setStoredVersion(stored));
-    }
+    QVERIFY(OldSchemaDb::createVersion(stored, shape));
     const bool textDates = shape < 33;
     const auto date = [textDates](int year, int month, int day) {
         return textDates ? QVariant(QDate(year, month, day).toString(Qt::ISODate))
