@@ -772,13 +772,15 @@ void TestSchemaUpgrades::version44AddsExpiryFields()
     QCOMPARE(runStep(44), QStringList{"drugexpiry"});
     QCOMPARE(storedVersion(), QStringLiteral("44"));
     QVERIFY(tableColumns(QStringLiteral("TreatmentTable")).contains(QStringLiteral("drugexpiry")));
+    // The twins are not new fields: the step gives them their places.
     QCOMPARE(rowsText(QStringLiteral(
                  "SELECT fieldname || '|' || labelname || '|' || fieldtype || '|' || location || '|' || "
                  "maxNumOfDisplayChars || '|' || maxinputlen || '|' || isRepeat || '|' || ifnull(description, '-') "
-                 "FROM FieldAttributeTable WHERE fieldname LIKE '%drugexpiry' ORDER BY fieldname")),
+                 "|| '|' || isNewFieldFlag FROM FieldAttributeTable WHERE fieldname LIKE '%drugexpiry' ORDER BY "
+                 "fieldname")),
              (QStringList{"ttf0012_drugexpiry|Drench Batch Expiry Date|datetype|TreatmentTable|10|50|true|Batch of "
-                          "Drench",
-                          "ttf0077_drugexpiry| Batch Expiry Date|datetype|TreatmentTable|10|50|true|-"}));
+                          "Drench|false",
+                          "ttf0077_drugexpiry| Batch Expiry Date|datetype|TreatmentTable|10|50|true|-|false"}));
     QCOMPARE(layoutOf(4, QStringLiteral("DataTableFieldLayout")),
              QStringLiteral("ttf0012_drugbatch:0:7,ttf0012_drugexpiry:0:7"));
     QCOMPARE(rowsText(QStringLiteral("SELECT DISTINCT sessiondirty FROM SessionTable")), QStringList{"true"});

@@ -71,6 +71,8 @@ private slots:
     void oldDatabaseStartsAtCurrentVersion_data();
     void oldDatabaseStartsAtCurrentVersion();
     void failedStepStopsStartUnwritten();
+    void drugExpiryTwinKeepsItsPlace_data();
+    void drugExpiryTwinKeepsItsPlace();
 
 private:
     // Runs the program on the board until its log shows the text, then stops
@@ -339,6 +341,86 @@ void TestUpgradeStart::failedStepStopsStartUnwritten()
                  QStringLiteral("3,2"));
         TestSql::closeConnection();
     }
+}
+
+void TestUpgradeStart::drugExpiryTwinKeepsItsPlace_data()
+{
+    QTest::addColumn<QStringList>("form");
+    QTest::addColumn<QStringList>("table");
+
+    QTest::newRow("the drug's fields in both layouts")
+        << QStringList{"eid", "ttf0012_drugdosage", "ttf0012_drugbatch"}
+        << QStringList{"weight", "eid", "animalnotes", "ttf0012_drugdosage", "ttf0012_drugbatch", "datestamp",
+                       "timestamp"};
+    QTest::newRow("only the batch field, in the table") << QStringList() << QStringList{"ttf0012_drugbatch"};
+}
+
+void TestUpgradeStart::drugExpiryTwinKeepsItsPlace()
+{
+    QFETCH(QStringList, form);
+    QFETCH(QStringList, table);
+
+    // A version-37 file with the drug Drench (12), its fields as that version
+    // made them (no expiry date yet), and the current session's layouts.
+    TestBoard board;
+    const QString dbPath = board.workDir() + QStringLiteral("/db");
+    QVERIFY(TestSql::openConnection(dbPath));
+    QVERIFY(OldSchemaDb::createVersion37());
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO DrugAttributeTable (drugid, name, type, dosage, units) VALUES "
+                                         "(12, 'Drench', 'oral', 0.5, 'ml')")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE TreatmentTable ADD ttf0012_drugbatch TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral(
+        "INSERT INTO FieldAttributeTable (fieldname, labelname, fieldtype, location, maxNumOfDisplayChars, "
+        "maxinputlen, isRepeat, description, isNewFieldFlag) VALUES "
+        "('ttf0012_drugdosage', 'Drench Dosage', 'numericpositivetype', 'TreatmentTable', 8, 8, 'false', 'Drench', "
+        "'false'), "
+        "('ttf0012_drugbatch', 'Drench Batch', 'generaltype', 'TreatmentTable', 16, 50, 'true', 'Drench', 'false'), "
+        "('ttf0012_domesticslaughterwithholdingdate', 'Drench WHP Date', 'datetype', 'TreatmentTable', 10, 10, "
+        "'false', 'Drench', 'false'), "
+        "('ttf0012_exportslaughterwithholdingdate', 'Drench ESI Date', 'datetype', 'TreatmentTable', 10, 10, "
+        "'false', 'Drench', 'false')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES "
+                                         "(1, 'Drenching', 'false')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable (key, value) VALUES "
+                                         "('CurrentSessionModel_currentSession', '1')")));
+    const QString formKey = QStringLiteral("DataEntryFormFieldLayout");
+    const QString tableKey = QStringLiteral("DataTableFieldLayout");
+    for (const auto& layout : {qMakePair(formKey, form), qMakePair(tableKey, table)}) {
+        for (int i = 0; i < layout.second.size(); ++i)
+            QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO FieldLayoutTable (sessionid, layoutkey, columnname, "
+                                                 "isvisible, fieldorder) VALUES (1, ?, ?, 1, ?)"),
+                                  {layout.first, layout.second.at(i), i}));
+    }
+    TestSql::closeConnection();
+
+    QVERIFY(runOnce(board, "UpgradeSchema"));
+
+    // Wherever the batch field stood, its expiry twin stands right after it;
+    // the drug's fields stay together and ahead of the date and time.
+    QVERIFY(TestSql::openConnection(dbPath));
+    for (const auto& layout : {qMakePair(formKey, form), qMakePair(tableKey, table)}) {
+        const QStringList shown = TestSql::column(
+            QStringLiteral("SELECT columnname FROM FieldLayoutTable WHERE sessionid = 1 AND layoutkey = ? AND "
+                           "isvisible ORDER BY fieldorder"),
+            {layout.first});
+        const QString context = layout.first + QStringLiteral(": ") + shown.join(QLatin1Char(','));
+        if (!layout.second.contains(QStringLiteral("ttf0012_drugbatch"))) {
+            QVERIFY2(shown.filter(QStringLiteral("ttf0012_")).isEmpty(), qPrintable(context));
+            continue;
+        }
+        const int batch = shown.indexOf(QStringLiteral("ttf0012_drugbatch"));
+        QVERIFY2(batch >= 0, qPrintable(context));
+        QCOMPARE(shown.value(batch + 1), QStringLiteral("ttf0012_drugexpiry"));
+        QVERIFY2(shown.contains(QStringLiteral("ttf0012_drugdosage")), qPrintable(context));
+        for (const QString& dateOrTime : {QStringLiteral("datestamp"), QStringLiteral("timestamp")}) {
+            const int at = shown.indexOf(dateOrTime);
+            if (at < 0)
+                continue;
+            for (const QString& drugField : shown.filter(QStringLiteral("ttf0012_")))
+                QVERIFY2(shown.indexOf(drugField) < at, qPrintable(context));
+        }
+    }
+    TestSql::closeConnection();
 }
 
 QTEST_GUILESS_MAIN(TestUpgradeStart)
