@@ -81,10 +81,13 @@ QStringList Database::Initialise(QObject* parent, bool* ok)
     s_startupFailure.clear();
     if (ok)
         *ok = false;
-    bool schemaInstalled = false;
-    const QStringList created = DatabaseSchema::installOrUpgrade(&schemaInstalled);
-    if (!schemaInstalled) {
-        s_startupFailure = QStringLiteral("the schema could not be installed");
+    // Nothing may write to a file that is not at a schema this program
+    // knows: the start-up checks below would take it for the current one.
+    bool schemaUsable = false;
+    QString schemaFailure;
+    const QStringList created = DatabaseSchema::installOrUpgrade(&schemaUsable, &schemaFailure);
+    if (!schemaUsable) {
+        s_startupFailure = schemaFailure;
         QLOG(Log::Error | Log::Db) << "Database::Initialise -" << s_startupFailure;
         return QStringList();
     }

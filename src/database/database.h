@@ -66,8 +66,10 @@ public:
     // Installs or upgrades the schema, creates the object and sets up the
     // connection; returns the names of the data fields the upgrades created.
     // ok is false when the schema could not be installed (or its presence not
-    // read) or the start-up checks failed; start-up must then stop, and
-    // startupFailure() says why.
+    // read), the stored version cannot be read, an upgrade step failed and
+    // left the file below the current version (no object is made then, so
+    // nothing writes to the file), or the start-up checks failed; start-up
+    // must then stop, and startupFailure() says why.
     static QStringList Initialise(QObject* parent, bool* ok = nullptr);
     // Why the last Initialise() left the file unusable; empty when it did not.
     static QString startupFailure();

@@ -379,25 +379,27 @@ int DatabaseSchema::CurrentSchemaVersion()
     return ok ? version : -1;
 }
 
-QStringList DatabaseSchema::installOrUpgrade(bool* ok)
+QStringList DatabaseSchema::installOrUpgrade(bool* ok, QString* reason)
 {
-    return installOrUpgrade(DatabaseSchemaUpgraders(), ok);
+    return installOrUpgrade(DatabaseSchemaUpgraders(), ok, reason);
 }
 
-QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders, bool* ok)
+QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgraders, bool* ok, QString* reason)
 {
     QStringList created;
-    bool succeeded = true;
+    QString failure;
     const int version = upgraders.isEmpty() ? kCurrentSchemaVersion : upgraders.constLast()->schemaVersion();
     bool readable = false;
     if (SettingsTableExists(&readable)) {
         created = UpgradeSchema(upgraders);
-        reportOutdatedSchema(version);
+        checkUpgradedVersion(version, &failure);
+        if (failure.isEmpty() && CurrentSchemaVersion() == version && !addMissingBuiltInAccounts())
+            failure = QStringLiteral("the built-in roles and users could not be written");
     } else if (!readable) {
         // A file that cannot be read now (held by another process, an I/O
         // error) must not be taken for an empty one and installed over.
-        QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - cannot read whether the schema exists";
-        succeeded = false;
+        failure = QStringLiteral("it cannot be read whether the file holds a schema");
+        QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade -" << failure;
     } else {
         // One transaction: a power cut during the first start must not leave
         // some tables behind, which the next installation would trip over.
@@ -406,30 +408,77 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
         SqlTransaction transaction;
         if (!(InstallSchema() && writeInitialSettings(version) && BuiltInAccounts::install()
               && transaction.commit())) {
-            QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - installation failed";
+            failure = QStringLiteral("the schema could not be installed");
+            QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade -" << failure;
             transaction.rollback();
             Settings::clearCache();
-            succeeded = false;
         }
     }
     qDeleteAll(upgraders);
     if (ok)
-        *ok = succeeded;
+        *ok = failure.isEmpty();
+    if (reason)
+        *reason = failure;
     return created;
 }
 
-// A database the upgrade steps have not brought to the expected version (a
-// step failed) starts as it is, which must not pass unnoticed.
-void DatabaseSchema::reportOutdatedSchema(int expectedVersion)
+// What the upgrade left: the program's own version, or a later program's,
+// which is used as it is. A version below it (a step failed) or none that can
+// be read is a schema this program cannot work on: start-up must stop before
+// anything else reads or writes the file.
+void DatabaseSchema::checkUpgradedVersion(int expectedVersion, QString* failure)
 {
     const int found = CurrentSchemaVersion();
-    if (found < 0 || found >= expectedVersion)
-        return;
-    QLOG(Log::Error | Log::Db).noquote()
-        << QStringLiteral("DatabaseSchema::installOrUpgrade - the database has schema version %1, this program "
-                          "expects version %2; it has not been upgraded")
-               .arg(found)
-               .arg(expectedVersion);
+    if (found < 0) {
+        // UpgradeSchema has logged it.
+        *failure = unreadableVersionReason();
+    } else if (found < expectedVersion) {
+        *failure = QStringLiteral("the database has schema version %1, this program expects version %2; an upgrade "
+                                  "step failed")
+                       .arg(found)
+                       .arg(expectedVersion);
+        QLOG(Log::System | Log::Db).noquote() << "DatabaseSchema::installOrUpgrade -" << *failure;
+    } else if (found > expectedVersion) {
+        QLOG(Log::System | Log::Db).noquote()
+            << QStringLiteral("DatabaseSchema::installOrUpgrade - the database has schema version %1, newer than this "
+                              "program's version %2; it is used as it is")
+                   .arg(found)
+                   .arg(expectedVersion);
+    }
+}
+
+// A database that a program of the versions 38 to 50 installed new has no
+// roles and users: its installation wrote none, and only the upgrade to
+// version 38 brought them. Without a master user nobody could stand in while
+// security is off, so it gets those a new database starts with.
+bool DatabaseSchema::addMissingBuiltInAccounts()
+{
+    bool readable = false;
+    const int accounts = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1) + (SELECT count(*) FROM %2)")
+            .arg(Database::kRoleTableName, Database::kUserTableName),
+        &readable);
+    // Tables that cannot be read are left to the program that reads them.
+    if (!readable || accounts != 0)
+        return true;
+    SqlTransaction transaction;
+    if (BuiltInAccounts::install() && transaction.commit()) {
+        QLOG(Log::System | Log::Db) << "DatabaseSchema::installOrUpgrade - the built-in roles and users were added";
+        return true;
+    }
+    QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - the built-in roles and users were not written";
+    transaction.rollback();
+    return false;
+}
+
+QString DatabaseSchema::unreadableVersionReason()
+{
+    // The text comes from the file: only its start is shown.
+    constexpr int kShownChars = 32;
+    const QString stored = Settings().getSetting(QString::fromLatin1(Settings::kSchemaVersion)).toString();
+    if (stored.isEmpty())
+        return QStringLiteral("the database stores no schema version");
+    return QStringLiteral("the stored schema version \"%1\" is not a version number").arg(stored.left(kShownChars));
 }
 
 QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgraders)
@@ -440,8 +489,12 @@ QStringList DatabaseSchema::UpgradeSchema(QList<DatabaseSchemaUpgrader*> upgrade
 
     const int start = CurrentSchemaVersion();
     if (start == -1) {
-        QLOG(Log::Error) << QStringLiteral(
-            "Failed to fetch the current schema version. Cannot proceed with the schema upgrade.");
+        // A record of its own severity: the filter word set above lets no
+        // record without a type through.
+        QLOG(Log::System | Log::Db).noquote()
+            << "DatabaseSchema::UpgradeSchema - Failed to fetch the current schema version. Cannot proceed with the "
+               "schema upgrade:"
+            << unreadableVersionReason();
         setLoggingWord(savedLogWord);
         return created;
     }

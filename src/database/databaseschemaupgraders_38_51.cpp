@@ -182,11 +182,14 @@ bool DatabaseSchemaVersion_44::upgradeSchema()
                                         QCoreApplication::translate("Treatment", "%1 Batch Expiry Date").arg(drugName),
                                         batchField.value(1).toString(), QStringLiteral("true")};
     }
+    // Each twin takes its batch field's place in the layouts below: it is no
+    // new field for the start-up to add, hidden, at the end of the current
+    // session's layouts, which would take it out of that place.
     for (const TreatmentFields& field : qAsConst(expiryFields)) {
         if (!exec(SqlUtils::parameterizedQuery(
                 QStringLiteral("INSERT OR REPLACE INTO FieldAttributeTable (fieldname, labelname, fieldtype, location, "
-                               "maxNumOfDisplayChars,maxinputlen,description, isRepeat) VALUES "
-                               "(?,?,'datetype','TreatmentTable',10,50,?,?)"),
+                               "maxNumOfDisplayChars,maxinputlen,description, isRepeat, isNewFieldFlag) VALUES "
+                               "(?,?,'datetype','TreatmentTable',10,50,?,?,'false')"),
                 field.fieldName, field.label, field.description, field.repeat)))
             return false;
     }

@@ -16,6 +16,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/layoutservices.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
@@ -38,6 +39,44 @@ const char kCleanDirtySessionsName[] = "static bool Database::cleanDirtySessions
 // Sessions visited by the duplicate repair per start.
 constexpr int kDbFixBatch = 10;
 
+// A drug's dosage, batch and expiry fields are shown together. A layout that
+// holds only some of them (an older version's, before the expiry field
+// existed) gets the others right after the last one it holds, with its
+// visibility: ahead of the record's date and time, where the rebuilt layout
+// keeps its treatment fields. Left to the layout's own rule, they would be
+// added at its end, after the date and time.
+FieldList withWholeDrugGroups(FieldList layout, IFieldAttributeTable* fat)
+{
+    IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
+    QList<FieldPtr> done;
+    for (int i = 0; i < layout.size(); ++i) {
+        const FieldPtr field = layout.at(i)->field();
+        if (!field || field->location() != FieldLocation::TreatmentTable || done.contains(field))
+            continue;
+        const QList<FieldPtr> group = layoutservices::drugFields(field);
+        done << field << group;
+        int last = i;
+        for (int j = i + 1; j < layout.size(); ++j) {
+            if (group.contains(layout.at(j)->field()))
+                last = j;
+        }
+        const bool visible = layout.at(i)->visible();
+        for (const FieldPtr& member : group) {
+            if (layout.field(member, false))
+                continue;
+            const QSharedPointer<LayoutField> added = QSharedPointer<LayoutField>::create(member, fat, manager);
+            added->setVisible(visible);
+            layout.insert(++last, added);
+        }
+    }
+    return layout;
+}
+
+FieldList rebuiltSessionLayout(IFieldAttributeTable* fat, const FieldList& hint, const QString& key)
+{
+    return withWholeDrugGroups(FieldLayoutSetupModel::fieldLayoutFromHint(fat, hint, key), fat);
+}
+
 // Step 1: the layouts of one dirty session in their current form.
 void rebuildSessionLayouts(qint64 sessionId, IFieldAttributeTable* fat)
 {
@@ -48,15 +87,13 @@ void rebuildSessionLayouts(qint64 sessionId, IFieldAttributeTable* fat)
         for (const QString& key : keys) {
             const FieldList stored = FieldLayoutTable::Reader::fieldList(sessionId, key);
             if (!stored.isEmpty())
-                FieldLayoutTable::Writer::setFieldList(sessionId, key,
-                                                       FieldLayoutSetupModel::fieldLayoutFromHint(fat, stored, key));
+                FieldLayoutTable::Writer::setFieldList(sessionId, key, rebuiltSessionLayout(fat, stored, key));
         }
         return;
     }
     // A layout of older versions, kept without a key: it is the hint of both.
     for (const QString& key : keys)
-        FieldLayoutTable::Writer::setFieldList(sessionId, key,
-                                               FieldLayoutSetupModel::fieldLayoutFromHint(fat, keyless, key));
+        FieldLayoutTable::Writer::setFieldList(sessionId, key, rebuiltSessionLayout(fat, keyless, key));
     FieldLayoutTable::Writer::removeFieldList(sessionId, QString());
 }
 
@@ -74,6 +111,14 @@ void rebuildDirtySessions(kvSplashScreen* splash)
             QCoreApplication::processEvents();
         }
         rebuildSessionLayouts(ids.at(i).toLongLong(), fat);
+    }
+    // The layout model may hold the current session's record layouts as it
+    // read them earlier in this start, before the repair: it reads them
+    // again, so that its next write does not put the old ones back.
+    if (!ids.isEmpty()) {
+        IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
+        layouts->clearFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout);
+        layouts->clearFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout);
     }
 }
 

@@ -3,9 +3,11 @@
 // QUORVEL_TEST_TIMEZONES
 
 #include "database/recorddate.h"
+#include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "hardware/lcddisplay.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 
@@ -70,6 +72,8 @@ private slots:
     void textDates();
     void treatmentAndUnknownDateFields();
     void dirtySessionLayouts();
+    void drugFieldsStayTogether_data();
+    void drugFieldsStayTogether();
     void splashShowsProgress();
     void globalLayoutsStored();
     void restartMarkerSkipsFixes();
@@ -181,6 +185,67 @@ void TestDirtySessionRepair::dirtySessionLayouts()
     QCOMPARE(shownNames(FieldLayoutTable::Reader::fieldList(1, QString())), (QStringList{"vid", "weight"}));
     QCOMPARE(StartupFixture::column(QStringLiteral("SELECT DISTINCT sessiondirty FROM SessionTable")),
              QStringList{QStringLiteral("false")});
+}
+
+void TestDirtySessionRepair::drugFieldsStayTogether_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("rebuilt");
+
+    // An older version's layouts hold a drug's batch field without its
+    // dosage or its expiry date (or with only the twin the upgrade gave it).
+    QTest::newRow("batch alone, table: the others after it, ahead of date and time")
+        << kTable << QStringList{"weight", "ttf0012_drugbatch", "datestamp", "timestamp"}
+        << QStringList{"weight", "animalnotes", "ttf0012_drugbatch", "ttf0012_drugdosage", "ttf0012_drugexpiry",
+                       "datestamp", "timestamp"};
+    QTest::newRow("batch and its twin, form")
+        << kForm << QStringList{"eid", "ttf0012_drugbatch", "ttf0012_drugexpiry"}
+        << QStringList{"eid", "ttf0012_drugbatch", "ttf0012_drugexpiry", "ttf0012_drugdosage"};
+    QTest::newRow("the whole drug, table: as it was")
+        << kTable
+        << QStringList{"weight", "ttf0012_drugexpiry", "ttf0012_drugdosage", "ttf0012_drugbatch", "datestamp",
+                       "timestamp"}
+        << QStringList{"weight", "animalnotes", "ttf0012_drugexpiry", "ttf0012_drugdosage", "ttf0012_drugbatch",
+                       "datestamp", "timestamp"};
+    QTest::newRow("a field of a drug no longer there: alone")
+        << kTable << QStringList{"weight", "ttf0013_drugbatch"}
+        << QStringList{"weight", "animalnotes", "ttf0013_drugbatch", "datestamp", "timestamp"};
+}
+
+void TestDirtySessionRepair::drugFieldsStayTogether()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, rebuilt);
+
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO DrugAttributeTable (drugid, name) VALUES (12, 'Drench')")));
+    QVERIFY(StartupFixture::exec(QStringLiteral(
+        "INSERT INTO FieldAttributeTable (fieldname, labelname, fieldtype, location, isNewFieldFlag) VALUES "
+        "('ttf0012_drugdosage', 'Drench Dosage', 'numericpositivetype', 'TreatmentTable', 'false'), "
+        "('ttf0012_drugbatch', 'Drench Batch', 'generaltype', 'TreatmentTable', 'false'), "
+        "('ttf0012_drugexpiry', 'Drench Batch Expiry Date', 'datetype', 'TreatmentTable', 'false'), "
+        "('ttf0013_drugbatch', 'Gone Batch', 'generaltype', 'TreatmentTable', 'false')")));
+    // The current session, dirty, as an upgrade leaves it.
+    const qint64 current = StartupFixture::setting(Settings::kCurrentSessionKey).toLongLong();
+    QVERIFY(StartupFixture::exec(QStringLiteral("UPDATE SessionTable SET sessiondirty = 'true' WHERE sessionid = ?"),
+                                 {current}));
+    QVERIFY(storeLayout(current, key, stored));
+    // The next start reads the drug's fields from the catalogue; its layout
+    // model reads the current session's layout before the repair.
+    m_fixture->stop();
+    m_fixture->start();
+    QObject sessionParent;
+    CurrentSessionModel::Initialise(&sessionParent);
+    IFieldLayoutSetupModel* layouts = m_fixture->app()->fieldManager()->layouts();
+    layouts->fieldLayout(key, -1);
+
+    QVERIFY(Database::cleanDirtySessions(nullptr));
+    QCOMPARE(shownNames(FieldLayoutTable::Reader::fieldList(current, key)), rebuilt);
+    // What the model holds and writes next is the repaired layout.
+    QCOMPARE(shownNames(layouts->fieldLayout(key, -1)), rebuilt);
+    layouts->setFieldLayout(key, layouts->fieldLayout(key, -1), -1);
+    QCOMPARE(shownNames(FieldLayoutTable::Reader::fieldList(current, key)), rebuilt);
 }
 
 void TestDirtySessionRepair::splashShowsProgress()

@@ -2,6 +2,7 @@
 #include "database/databaseschemaupgrader.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
+#include "logging/debuglogger.h"
 
 #include "database_testdb.h"
 
@@ -130,6 +131,8 @@ private slots:
     void upgradeRunsNewerSteps();
     void failingStepIsRolledBack();
     void unreadableVersionRunsNothing();
+    void upgradeLeavesUsableVersion_data();
+    void upgradeLeavesUsableVersion();
     void installUsesLastStepVersion();
     void installIsAllOrNothing();
     void migrateTableKeepsColumnsAndKeys();
@@ -223,6 +226,73 @@ void TestSchema::unreadableVersionRunsNothing()
     QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders(productionVersions())), QStringList());
     QVERIFY(g_ran.isEmpty());
     QCOMPARE(storedVersion(), QStringLiteral("fifty"));
+}
+
+void TestSchema::upgradeLeavesUsableVersion_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no row
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QString>("reason"); // empty: usable
+    QTest::addColumn<QString>("logged"); // the SYSTEM record, written once
+
+    const QString below = QStringLiteral("the database has schema version %1, this program expects version 51; an "
+                                         "upgrade step failed");
+    QTest::newRow("current version") << QVariant("51") << -1 << QString() << QString();
+    QTest::newRow("upgraded") << QVariant("33") << -1 << QString() << QString();
+    QTest::newRow("first step fails") << QVariant("11") << 28 << below.arg(11) << below.arg(11);
+    QTest::newRow("step fails after two committed") << QVariant("33") << 36 << below.arg(35) << below.arg(35);
+    QTest::newRow("last step fails") << QVariant("50") << 51 << below.arg(50) << below.arg(50);
+    QTest::newRow("later program's version, used as it is")
+        << QVariant("60") << -1 << QString()
+        << QStringLiteral("the database has schema version 60, newer than this program's version 51; it is used as "
+                          "it is");
+    QTest::newRow("version not a number")
+        << QVariant("abc") << -1 << QStringLiteral("the stored schema version \"abc\" is not a version number")
+        << QStringLiteral("Cannot proceed with the schema upgrade: the stored schema version \"abc\" is not a "
+                          "version number");
+    QTest::newRow("no stored version") << QVariant() << -1
+                                       << QStringLiteral("the database stores no schema version")
+                                       << QStringLiteral("Cannot proceed with the schema upgrade: the database "
+                                                         "stores no schema version");
+}
+
+void TestSchema::upgradeLeavesUsableVersion()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, failing);
+    QFETCH(QString, reason);
+    QFETCH(QString, logged);
+
+    // The log as a unit configures it: types filtered, which a record
+    // without a type never passes while the upgrade lets every type through.
+    DebugLogger& logger = Singleton<DebugLogger>::instance();
+    const quint32 logOn = logger.logOn();
+    const auto restore = qScopeGuard([&logger, logOn] { logger.setLogOn(logOn); });
+    logger.openLogFile();
+    logger.setOutputTo(Log::LogFile);
+    logger.setLogOn(Log::Error | Log::Warning | Log::Db | Log::Sys);
+    if (stored.isValid()) {
+        prepareStoredVersion(stored.toString());
+    } else {
+        QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE SettingTable (key TEXT NOT NULL PRIMARY KEY, value TEXT )")));
+        QVERIFY(TestDb::exec(QStringLiteral("CREATE TABLE Steps (version INTEGER)")));
+    }
+
+    bool ok = !reason.isEmpty();
+    QString why = QStringLiteral("not set");
+    DatabaseSchema::installOrUpgrade(upgraders(productionVersions(), failing), &ok, &why);
+    QCOMPARE(ok, reason.isEmpty());
+    QCOMPARE(why, reason);
+    const QString log = TestSupport::logText();
+    if (!logged.isEmpty()) {
+        QVERIFY2(log.count(QStringLiteral("[SYSTEM] ") + QStringLiteral("DatabaseSchema::")) >= 1, qPrintable(log));
+        QCOMPARE(log.count(logged), 1);
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral("\\[SYSTEM\\] [^\\n]*")
+                                                 + QRegularExpression::escape(logged))),
+                 qPrintable(log));
+    }
+    QVERIFY2(!log.contains(QStringLiteral("newer than")) || stored == QVariant("60"), qPrintable(log));
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
 }
 
 void TestSchema::installUsesLastStepVersion()

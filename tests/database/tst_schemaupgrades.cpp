@@ -442,6 +442,8 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("shape");
 
+    // Versions 0, 27, 37 and 50 are written by hand; the others are made by
+    // the steps from version 0.
     QTest::newRow("version 0, every step") << 0 << 0;
     QTest::newRow("version 27, shaped as 11") << 27 << 11;
     QTest::newRow("version 28") << 28 << 28;
@@ -456,12 +458,8 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QFETCH(int, stored);
     QFETCH(int, shape);
     const bool freshInstall = stored == 50;
-    if (freshInstall) {
-        QVERIFY(OldSchemaDb::installVersion50());
-    } else {
-        prepare(shape);
-        QVERIFY(OldSchemaDb::setStoredVersion(stored));
-    }
+    QVERIFY(OldSchemaDb::createVersion(stored, shape));
+    QCOMPARE(storedVersion(), QString::number(stored));
     writeRecords(shape);
     const Snapshot before = snapshot();
     // Whatever the connection enforces, the rebuilt tables keep the rows that
@@ -774,13 +772,15 @@ void TestSchemaUpgrades::version44AddsExpiryFields()
     QCOMPARE(runStep(44), QStringList{"drugexpiry"});
     QCOMPARE(storedVersion(), QStringLiteral("44"));
     QVERIFY(tableColumns(QStringLiteral("TreatmentTable")).contains(QStringLiteral("drugexpiry")));
+    // The twins are not new fields: the step gives them their places.
     QCOMPARE(rowsText(QStringLiteral(
                  "SELECT fieldname || '|' || labelname || '|' || fieldtype || '|' || location || '|' || "
                  "maxNumOfDisplayChars || '|' || maxinputlen || '|' || isRepeat || '|' || ifnull(description, '-') "
-                 "FROM FieldAttributeTable WHERE fieldname LIKE '%drugexpiry' ORDER BY fieldname")),
+                 "|| '|' || isNewFieldFlag FROM FieldAttributeTable WHERE fieldname LIKE '%drugexpiry' ORDER BY "
+                 "fieldname")),
              (QStringList{"ttf0012_drugexpiry|Drench Batch Expiry Date|datetype|TreatmentTable|10|50|true|Batch of "
-                          "Drench",
-                          "ttf0077_drugexpiry| Batch Expiry Date|datetype|TreatmentTable|10|50|true|-"}));
+                          "Drench|false",
+                          "ttf0077_drugexpiry| Batch Expiry Date|datetype|TreatmentTable|10|50|true|-|false"}));
     QCOMPARE(layoutOf(4, QStringLiteral("DataTableFieldLayout")),
              QStringLiteral("ttf0012_drugbatch:0:7,ttf0012_drugexpiry:0:7"));
     QCOMPARE(rowsText(QStringLiteral("SELECT DISTINCT sessiondirty FROM SessionTable")), QStringList{"true"});

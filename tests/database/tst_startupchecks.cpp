@@ -6,6 +6,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 
+#include "oldschemadb.h"
 #include "startup_fixture.h"
 
 #include <QDomDocument>
@@ -49,6 +50,7 @@ private slots:
     void newSessionCounter();
     void emptySessionEnvironments();
     void showHideSettingClearsRecordLayouts();
+    void outdatedSchemaIsLeftAlone();
 
 private:
     // A first start, then a stop: the file of an earlier run to change.
@@ -303,6 +305,36 @@ void TestStartupChecks::showHideSettingClearsRecordLayouts()
     Database::setDefaultToAnyEmptySessionShowHideSetting();
     QCOMPARE(table.count(), 1);
     QCOMPARE(form.count(), 1);
+}
+
+void TestStartupChecks::outdatedSchemaIsLeftAlone()
+{
+    // A version-0 file whose session table lacks the data-table layout: the
+    // upgrade stops below version 28. Its custom columns and counters, and
+    // everything else, stay as the committed steps left them.
+    QVERIFY(OldSchemaDb::createVersion0());
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE SessionTable DROP COLUMN sessiondatatablefieldlayout")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0003 TEXT")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0002 TEXT")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("UPDATE SettingTable SET value = '3' WHERE key = ?"),
+                                 {QString::fromLatin1(Settings::kAnimalTableCustomColumnCounter)}));
+    QVERIFY(StartupFixture::exec(QStringLiteral("UPDATE SettingTable SET value = '2' WHERE key = ?"),
+                                 {QString::fromLatin1(Settings::kWeightTableCustomColumnCounter)}));
+    const int rows = StartupFixture::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt();
+
+    m_fixture->start();
+    QVERIFY(!Database::m_instance);
+    QCOMPARE(Database::startupFailure(), QStringLiteral("the database has schema version 11, this program expects "
+                                                        "version 51; an upgrade step failed"));
+    QCOMPARE(StartupFixture::setting(Settings::kSchemaVersion), QStringLiteral("11"));
+    QCOMPARE(StartupFixture::setting(Settings::kAnimalTableCustomColumnCounter), QStringLiteral("3"));
+    QCOMPARE(StartupFixture::setting(Settings::kWeightTableCustomColumnCounter), QStringLiteral("2"));
+    // No catalogue rows for the columns of the steps that ran or the custom
+    // ones, no current session, no build revision.
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt(), rows);
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), 0);
+    QCOMPARE(StartupFixture::setting(Settings::kCurrentSessionKey), QString());
+    QCOMPARE(StartupFixture::setting(Settings::kQuorvelAppSvnRevision), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStartupChecks)

@@ -56,7 +56,7 @@ private slots:
     void usageErrorHasItsOwnCode_data();
     void usageErrorHasItsOwnCode();
     void freshBoardRootGetsLogAndFolders();
-    void olderSchemaVersionIsReported();
+    void newerSchemaVersionIsUsedAndReported();
 
 private:
     void start(QProcess& process, const TestBoard& board, const QStringList& arguments = {}) const;
@@ -202,6 +202,15 @@ void TestQuorvelQtApp::unusableSchemaStopsWithFour_data()
     // A table of the schema without SettingTable: the installation trips over it.
     QTest::newRow("installation fails") << QStringList {QStringLiteral("CREATE TABLE RoleTable (roleid INTEGER)")}
                                         << false << QByteArray("the schema could not be installed");
+    // The last upgrade step trips over the column the installation made: the
+    // file stays at version 50, which this program cannot work on.
+    QTest::newRow("an upgrade step fails")
+        << QStringList {QStringLiteral("UPDATE SettingTable SET value = '50' WHERE key = 'Database_SchemaVersion'")}
+        << true
+        << QByteArray("the database has schema version 50, this program expects version 51; an upgrade step failed");
+    QTest::newRow("stored version not a number")
+        << QStringList {QStringLiteral("UPDATE SettingTable SET value = 'abc' WHERE key = 'Database_SchemaVersion'")}
+        << true << QByteArray("the stored schema version \\\"abc\\\" is not a version number");
     // No current session, and no session can be written.
     QTest::newRow("start-up checks fail")
         << QStringList {QStringLiteral("CREATE TRIGGER refuseSessions BEFORE INSERT ON SessionTable "
@@ -366,10 +375,11 @@ void TestQuorvelQtApp::freshBoardRootGetsLogAndFolders()
         QVERIFY2(QFileInfo(root.filePath(QLatin1String(folder))).isDir(), folder);
 }
 
-void TestQuorvelQtApp::olderSchemaVersionIsReported()
+void TestQuorvelQtApp::newerSchemaVersionIsUsedAndReported()
 {
+    // A file a later program has written is used as it is.
     TestBoard board;
-    QVERIFY(installDatabase(board, {QStringLiteral("UPDATE SettingTable SET value = '50' WHERE key = '%1'")
+    QVERIFY(installDatabase(board, {QStringLiteral("UPDATE SettingTable SET value = '52' WHERE key = '%1'")
                                         .arg(QLatin1String(Settings::kSchemaVersion))}));
     QProcess app;
     start(app, board);
@@ -380,9 +390,9 @@ void TestQuorvelQtApp::olderSchemaVersionIsReported()
     QVERIFY(finished);
     QCOMPARE(app.exitCode(), 0);
     const QByteArray log = logOf(board);
-    QVERIFY2(log.contains("[ERROR] DatabaseSchema::installOrUpgrade - the database has schema version 50, this "
-                          "program expects version 51"),
-             log.constData());
+    QCOMPARE(log.count("[SYSTEM] DatabaseSchema::installOrUpgrade - the database has schema version 52, newer than "
+                       "this program's version 51; it is used as it is"),
+             1);
     QVERIFY2(log.contains(kStartedLine), log.constData());
 }
 

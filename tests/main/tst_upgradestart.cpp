@@ -39,6 +39,27 @@ QByteArray upgradeStartReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Everything the open file holds: its schema and every row of every table,
+// each value quoted as SQLite writes it.
+QStringList upgradeStartContents()
+{
+    QStringList contents = TestSql::column(
+        QStringLiteral("SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master ORDER BY type, name"));
+    const QStringList tables = TestSql::column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QString& table : tables) {
+        const QStringList columns =
+            TestSql::column(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
+        QStringList quoted;
+        for (const QString& column : columns)
+            quoted << QStringLiteral("quote(\"%1\")").arg(column);
+        for (const QString& row : TestSql::column(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                                      .arg(quoted.join(QStringLiteral(" || '|' || ")), table)))
+            contents << table + QStringLiteral(": ") + row;
+    }
+    return contents;
+}
+
 } // namespace
 
 class TestUpgradeStart : public QObject
@@ -49,6 +70,9 @@ private slots:
     void initTestCase();
     void oldDatabaseStartsAtCurrentVersion_data();
     void oldDatabaseStartsAtCurrentVersion();
+    void failedStepStopsStartUnwritten();
+    void drugExpiryTwinKeepsItsPlace_data();
+    void drugExpiryTwinKeepsItsPlace();
 
 private:
     // Runs the program on the board until its log shows the text, then stops
@@ -57,6 +81,9 @@ private:
     bool runOnce(const TestBoard& board, const QByteArray& startedWhen) const;
     // Every log line of the board so far, rotated files included.
     static QByteArray allLogs(const TestBoard& board);
+    // Runs the program on the board until it ends by itself; its exit code,
+    // -1 when it did not end or crashed.
+    int runToEnd(const TestBoard& board) const;
 
     QString m_program;
 };
@@ -108,6 +135,25 @@ bool TestUpgradeStart::runOnce(const TestBoard& board, const QByteArray& started
     return false;
 }
 
+int TestUpgradeStart::runToEnd(const TestBoard& board) const
+{
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    app.setWorkingDirectory(board.workDir());
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    if (!app.waitForStarted(5000))
+        return -1;
+    if (!app.waitForFinished(60000)) {
+        app.kill();
+        app.waitForFinished(5000);
+        return -1;
+    }
+    return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+}
+
 void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion_data()
 {
     QTest::addColumn<int>("stored");
@@ -128,13 +174,7 @@ void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion()
     TestBoard board;
     const QString dbPath = board.workDir() + QStringLiteral("/db");
     QVERIFY(TestSql::openConnection(dbPath));
-    if (stored == 50) {
-        QVERIFY(OldSchemaDb::installVersion50());
-    } else {
-        QVERIFY(OldSchemaDb::createVersion0());
-        QVERIFY(OldSchemaDb::upgradeTo(shape));
-        QVERIFY(OldSchemaDb::setStoredVersion(stored));
-    }
+    QVERIFY(OldSchemaDb::createVersion(stored, shape));
     const bool textDates = shape < 33;
     const auto date = [textDates](int year, int month, int day) {
         return textDates ? QVariant(QDate(year, month, day).toString(Qt::ISODate))
@@ -242,6 +282,144 @@ void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion()
     QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable WHERE isNewFieldFlag = 'true'"))
                  .toInt(),
              0);
+    TestSql::closeConnection();
+}
+
+void TestUpgradeStart::failedStepStopsStartUnwritten()
+{
+    // A version-0 file whose session table lacks the data-table layout: the
+    // upgrade stops at version 28 and leaves the file at version 11, without
+    // the layout, drug, treatment, role and user tables. It has custom
+    // columns, which a start-up on that schema would have recounted.
+    TestBoard board;
+    const QString dbPath = board.workDir() + QStringLiteral("/db");
+    QVERIFY(TestSql::openConnection(dbPath));
+    QVERIFY(OldSchemaDb::createVersion0());
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE SessionTable DROP COLUMN sessiondatatablefieldlayout")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0003 TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE WeightTable ADD wtf0002 TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral(
+        "INSERT INTO FieldAttributeTable (fieldname, labelname, fieldtype, location, isNewFieldFlag) VALUES "
+        "('atf0003', 'Tag', 'generaltype', 'AnimalTable', 'false'), "
+        "('wtf0002', 'Score', 'generaltype', 'WeightTable', 'false')")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SettingTable SET value = '3' WHERE key = "
+                                         "'AnimalTableModel_customColumnCounter'")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SettingTable SET value = '2' WHERE key = "
+                                         "'WeightTableModel_customColumnCounter'")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessionstartdate) "
+                                         "VALUES (1, 'Autumn', '2015-03-01')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, vid, atf0003) VALUES (1, 'V1', 'T')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO WeightTable (weightid, animalid, sessionid, weight, wtf0002) "
+                                         "VALUES (1, 1, 1, 250.5, '4')")));
+    TestSql::closeConnection();
+
+    // What the upgrade alone makes of it, on a copy.
+    const QString copyPath = board.workDir() + QStringLiteral("/db-copy");
+    QVERIFY(QFile::copy(dbPath, copyPath));
+    QVERIFY(TestSql::openConnection(copyPath));
+    bool usable = true;
+    DatabaseSchema::installOrUpgrade(&usable);
+    QVERIFY(!usable);
+    QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 11);
+    const QStringList upgraded = upgradeStartContents();
+    TestSql::closeConnection();
+    QVERIFY(QFile::remove(copyPath));
+
+    // The program stops as for a failed installation, and writes nothing
+    // after the failed step; the next start does the same.
+    for (int start = 1; start <= 2; ++start) {
+        QCOMPARE(runToEnd(board), 4);
+        const QByteArray log = allLogs(board);
+        QVERIFY2(log.contains("[SYSTEM] main - the database cannot be used, stopping: \"the database has schema "
+                              "version 11, this program expects version 51; an upgrade step failed\""),
+                 log.constData());
+        QVERIFY(TestSql::openConnection(dbPath));
+        QCOMPARE(upgradeStartContents(), upgraded);
+        QCOMPARE(TestSql::value(QStringLiteral("SELECT group_concat(value) FROM (SELECT value FROM SettingTable "
+                                               "WHERE key LIKE '%customColumnCounter' ORDER BY key)"))
+                     .toString(),
+                 QStringLiteral("3,2"));
+        TestSql::closeConnection();
+    }
+}
+
+void TestUpgradeStart::drugExpiryTwinKeepsItsPlace_data()
+{
+    QTest::addColumn<QStringList>("form");
+    QTest::addColumn<QStringList>("table");
+
+    QTest::newRow("the drug's fields in both layouts")
+        << QStringList{"eid", "ttf0012_drugdosage", "ttf0012_drugbatch"}
+        << QStringList{"weight", "eid", "animalnotes", "ttf0012_drugdosage", "ttf0012_drugbatch", "datestamp",
+                       "timestamp"};
+    QTest::newRow("only the batch field, in the table") << QStringList() << QStringList{"ttf0012_drugbatch"};
+}
+
+void TestUpgradeStart::drugExpiryTwinKeepsItsPlace()
+{
+    QFETCH(QStringList, form);
+    QFETCH(QStringList, table);
+
+    // A version-37 file with the drug Drench (12), its fields as that version
+    // made them (no expiry date yet), and the current session's layouts.
+    TestBoard board;
+    const QString dbPath = board.workDir() + QStringLiteral("/db");
+    QVERIFY(TestSql::openConnection(dbPath));
+    QVERIFY(OldSchemaDb::createVersion37());
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO DrugAttributeTable (drugid, name, type, dosage, units) VALUES "
+                                         "(12, 'Drench', 'oral', 0.5, 'ml')")));
+    QVERIFY(TestSql::exec(QStringLiteral("ALTER TABLE TreatmentTable ADD ttf0012_drugbatch TEXT")));
+    QVERIFY(TestSql::exec(QStringLiteral(
+        "INSERT INTO FieldAttributeTable (fieldname, labelname, fieldtype, location, maxNumOfDisplayChars, "
+        "maxinputlen, isRepeat, description, isNewFieldFlag) VALUES "
+        "('ttf0012_drugdosage', 'Drench Dosage', 'numericpositivetype', 'TreatmentTable', 8, 8, 'false', 'Drench', "
+        "'false'), "
+        "('ttf0012_drugbatch', 'Drench Batch', 'generaltype', 'TreatmentTable', 16, 50, 'true', 'Drench', 'false'), "
+        "('ttf0012_domesticslaughterwithholdingdate', 'Drench WHP Date', 'datetype', 'TreatmentTable', 10, 10, "
+        "'false', 'Drench', 'false'), "
+        "('ttf0012_exportslaughterwithholdingdate', 'Drench ESI Date', 'datetype', 'TreatmentTable', 10, 10, "
+        "'false', 'Drench', 'false')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES "
+                                         "(1, 'Drenching', 'false')")));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SettingTable (key, value) VALUES "
+                                         "('CurrentSessionModel_currentSession', '1')")));
+    const QString formKey = QStringLiteral("DataEntryFormFieldLayout");
+    const QString tableKey = QStringLiteral("DataTableFieldLayout");
+    for (const auto& layout : {qMakePair(formKey, form), qMakePair(tableKey, table)}) {
+        for (int i = 0; i < layout.second.size(); ++i)
+            QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO FieldLayoutTable (sessionid, layoutkey, columnname, "
+                                                 "isvisible, fieldorder) VALUES (1, ?, ?, 1, ?)"),
+                                  {layout.first, layout.second.at(i), i}));
+    }
+    TestSql::closeConnection();
+
+    QVERIFY(runOnce(board, "UpgradeSchema"));
+
+    // Wherever the batch field stood, its expiry twin stands right after it;
+    // the drug's fields stay together and ahead of the date and time.
+    QVERIFY(TestSql::openConnection(dbPath));
+    for (const auto& layout : {qMakePair(formKey, form), qMakePair(tableKey, table)}) {
+        const QStringList shown = TestSql::column(
+            QStringLiteral("SELECT columnname FROM FieldLayoutTable WHERE sessionid = 1 AND layoutkey = ? AND "
+                           "isvisible ORDER BY fieldorder"),
+            {layout.first});
+        const QString context = layout.first + QStringLiteral(": ") + shown.join(QLatin1Char(','));
+        if (!layout.second.contains(QStringLiteral("ttf0012_drugbatch"))) {
+            QVERIFY2(shown.filter(QStringLiteral("ttf0012_")).isEmpty(), qPrintable(context));
+            continue;
+        }
+        const int batch = shown.indexOf(QStringLiteral("ttf0012_drugbatch"));
+        QVERIFY2(batch >= 0, qPrintable(context));
+        QCOMPARE(shown.value(batch + 1), QStringLiteral("ttf0012_drugexpiry"));
+        QVERIFY2(shown.contains(QStringLiteral("ttf0012_drugdosage")), qPrintable(context));
+        for (const QString& dateOrTime : {QStringLiteral("datestamp"), QStringLiteral("timestamp")}) {
+            const int at = shown.indexOf(dateOrTime);
+            if (at < 0)
+                continue;
+            for (const QString& drugField : shown.filter(QStringLiteral("ttf0012_")))
+                QVERIFY2(shown.indexOf(drugField) < at, qPrintable(context));
+        }
+    }
     TestSql::closeConnection();
 }
 
