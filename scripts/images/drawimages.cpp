@@ -1,7 +1,8 @@
 // Draws the program's own pictures into resources/images: the splash logos
 // of each model and panel size, the check-box and radio-button images of
 // the application style sheet and the check boxes, the home screen's
-// icons and the marks of the fields' data-entry attributes. Run by draw-images.sh.
+// icons (the Weigh entry's three panes among them) and the marks of the
+// fields' data-entry attributes. Run by draw-images.sh.
 
 #include <QDir>
 #include <QFont>
@@ -481,6 +482,25 @@ QImage questionIcon()
     return image;
 }
 
+// A 49 x 49 weighing screen in black: a framed screen of three panes, the
+// live weight across the top and the form and the table below it, the home
+// screen's Weigh entry.
+QImage weighScreenIcon()
+{
+    QImage image = transparentImage(49, 49);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3.5, 5.5, 42, 38), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(8, 10, 33, 13));
+    painter.drawRect(QRectF(8, 26, 15, 13));
+    painter.drawRect(QRectF(26, 26, 15, 13));
+    return image;
+}
+
 // The pen and brush of the black menu icons.
 QPainter* blackIconPainter(QImage& image, QPainter& painter)
 {
@@ -654,6 +674,7 @@ int main(int argc, char* argv[])
         ok = save(symbolKeypadPage(page, symbolKeypadSymbols(page)), dir,
                   QStringLiteral("symcharacter_%1.png").arg(page)) && ok;
     ok = save(questionIcon(), dir, QStringLiteral("black_question_icon_49x49px.png")) && ok;
+    ok = save(weighScreenIcon(), dir, QStringLiteral("black_3_square_icon_49x49px.png")) && ok;
     ok = save(newSessionIcon(), dir, QStringLiteral("session_new_48x48px.png")) && ok;
     ok = save(sessionsIcon(), dir, QStringLiteral("session_icon_48x48px.png")) && ok;
     ok = save(cowIcon(), dir, QStringLiteral("black_cow_icon_49x49px.png")) && ok;

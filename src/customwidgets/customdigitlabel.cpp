@@ -1,6 +1,7 @@
 #include "customwidgets/customdigitlabel.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 CustomDigitLabel::CustomDigitLabel(QWidget* parent)
     : QLabel(parent)
@@ -14,28 +15,41 @@ void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
         return;
     QPainter painter(this);
     painter.setFont(font());
-    const QFontMetrics metrics(font());
     const QChar c = shown.at(0);
+    const qreal w = width();
+    const qreal h = height();
+
+    if (c.isDigit()) {
+        // The digit's ink covers the label from edge to edge (not uniformly).
+        // It is scaled from its outline, whose box is the ink itself: the
+        // font metrics' box of a character is a whole-pixel box of the
+        // unscaled glyph, and the glyph drawn stretched ran past the box
+        // that the metrics promised, its foot cut off by the label's bottom.
+        QPainterPath digit;
+        digit.addText(QPointF(0, 0), font(), QString(c));
+        const QRectF ink = digit.boundingRect();
+        if (ink.width() <= 0 || ink.height() <= 0)
+            return;
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, 0), font(), shown);
+        const QTransform toLabel = QTransform::fromTranslate(-ink.left(), -ink.top())
+                                   * QTransform::fromScale(w / ink.width(), h / ink.height());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(toLabel.map(glyphs), painter.pen().color());
+        return;
+    }
+
+    const QFontMetrics metrics(font());
     const QRect ink = metrics.boundingRect(c);
     const int bx = ink.left();
-    const int by = ink.top();
     const int bx2 = ink.right();
     const int by2 = ink.bottom();
     const int bw = bx2 + 1 - bx;
-    const int bh = by2 + 1 - by;
     const int ascent = metrics.height() - metrics.descent();
-    const qreal w = width();
-    const qreal h = height();
     QRect drawing(QPoint(0, 0), QPoint(width() - 1, height() - 1));
-
-    if (c.isDigit()) {
-        const qreal sx = bw > 0 ? w / bw : 0;
-        const qreal sy = bh > 0 ? h / bh : 0;
-        if (sx > 0 && sy > 0) {
-            painter.translate(-bx * sx, int(h - (by2 + ascent) * sy));
-            painter.scale(sx, sy);
-        }
-    } else if (!c.isSpace()) {
+    if (!c.isSpace()) {
+        // Scaled uniformly to the width: a decimal point sits on the bottom
+        // edge, any other character on its baseline there.
         const qreal s = bw > 0 ? w / bw : 0;
         if (s > 0) {
             const int ty = c == QLatin1Char('.') ? int(h - (by2 + ascent) * s) : int(h - ascent * s);

@@ -1,5 +1,6 @@
 #include "customwidgets/customlineedit.h"
 
+#include "customwidgets/widgetutils.h"
 #include "database/animaltablemodel.h"
 #include "database/datavalidator.h"
 #include "field/field.h"
@@ -305,9 +306,10 @@ QString CustomLineEdit::displayedText() const
 
 QString CustomLineEdit::strForDisplay() const
 {
-    // The value as it reads, shortened to the room the frame leaves.
-    const int room = width() - m_leftTextMargin - m_rightTextMargin;
-    return fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room));
+    // The value as its field shows it everywhere: dates and times in the
+    // regional formats, and shortened to the widget's width at the end the
+    // field keeps (an ID or a number keeps its end, a name its start).
+    return WidgetUtils::formatAsField(m_layoutField, QVariant(text()), this);
 }
 
 QSize CustomLineEdit::sizeHint() const

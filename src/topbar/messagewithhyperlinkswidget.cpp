@@ -6,9 +6,26 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextDocument>
 
 namespace {
 constexpr int kMessageIconGap = 2;
+
+// A screen's title may be rich text (a table that sets its two ends apart):
+// the label lays it out as a document, and its markup is no text to measure
+// or shorten.
+bool messagePartIsRichText(const QLabel* part)
+{
+    return part->textFormat() == Qt::RichText
+           || (part->textFormat() == Qt::AutoText && Qt::mightBeRichText(part->text()));
+}
+
+// The width the part's text takes as its label draws it.
+int messagePartTextWidth(const QLabel* part)
+{
+    return messagePartIsRichText(part) ? part->sizeHint().width()
+                                       : part->fontMetrics().horizontalAdvance(part->text());
+}
 } // namespace
 
 MessageWithHyperLinksWidget::MessageWithHyperLinksWidget(QWidget* parent)
@@ -23,7 +40,7 @@ QLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlin
     auto* part = new QLabel(text, this);
     const QFont font = FontFactory::current()->messageBarFont();
     part->setFont(font);
-    part->setFixedWidth(QFontMetrics(font).horizontalAdvance(text));
+    part->setFixedWidth(messagePartTextWidth(part));
     part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     part->setFocusPolicy(Qt::NoFocus);
     part->setProperty(kHyperlinkProperty, hyperlink);
@@ -163,27 +180,38 @@ void MessageWithHyperLinksWidget::reLayoutWidgets()
     }
 }
 
-// Every part shows its whole text when they all fit; otherwise the parts
-// are shortened from the last one back, an ellipsis in the middle of each,
-// rather than running past the bar cut off in mid-letter: the start of a
-// message says what happened, the end of an animal's ID tells it apart.
+// Every part shows its whole text when they all fit; otherwise the plain
+// text parts are shortened from the last one back, an ellipsis in the
+// middle of each, rather than running past the bar cut off in mid-letter:
+// the start of a message says what happened, the end of an animal's ID
+// tells it apart. A rich text part keeps its markup whole and is only
+// narrowed, from the right, when the plain parts cannot make the room.
 void MessageWithHyperLinksWidget::fitPartsInto(int room)
 {
     int total = 0;
     for (QWidget* widget : qAsConst(m_parts)) {
         auto* part = static_cast<QLabel*>(widget);
-        const QString text = part->property(kFullTextProperty).toString();
-        part->setText(text);
-        part->setFixedWidth(part->fontMetrics().horizontalAdvance(text));
+        part->setText(part->property(kFullTextProperty).toString());
+        part->setFixedWidth(messagePartTextWidth(part));
         total += part->width();
     }
     int excess = total - qMax(0, room);
     for (int i = m_parts.size() - 1; i >= 0 && excess > 0; --i) {
         auto* part = static_cast<QLabel*>(m_parts.at(i));
+        if (messagePartIsRichText(part))
+            continue;
         const int before = part->width();
         const QString shown = part->fontMetrics().elidedText(part->text(), Qt::ElideMiddle, qMax(0, before - excess));
         part->setText(shown);
         part->setFixedWidth(part->fontMetrics().horizontalAdvance(shown));
+        excess -= before - part->width();
+    }
+    for (int i = m_parts.size() - 1; i >= 0 && excess > 0; --i) {
+        auto* part = static_cast<QLabel*>(m_parts.at(i));
+        if (!messagePartIsRichText(part))
+            continue;
+        const int before = part->width();
+        part->setFixedWidth(qMax(0, before - excess));
         excess -= before - part->width();
     }
 }

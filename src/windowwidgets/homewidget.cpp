@@ -22,11 +22,9 @@
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
-#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -117,18 +115,19 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
     home->action()->setIcon(QIcon(QString::fromLatin1(kYouAreHomeIcon)));
     home->action()->setIconSide(ActionObject::IconAfterText);
     home->action()->setColorHighlight(ActionObject::NoBackgroundColorHighlight);
-    // The description line under an entry joins with the menu entries.
+    // The keys' labels for F12 and F11, each with its description line.
     auto help = QSharedPointer<ChangeScreenLayoutContextAction>::create(
-        QCoreApplication::translate("HomeScreen", "Help", "Softkey"), mainWindow,
-        new HelpBrowserScreenLayoutStrategy(nullptr, nullptr), AbstractContextAction::OtherOptionCategory,
-        Role::NoPermission);
-    help->action()->setIcon(QIcon(QString::fromLatin1(kHelpIcon)));
+        homeEntryText("Help"), mainWindow, new HelpBrowserScreenLayoutStrategy(nullptr, nullptr),
+        AbstractContextAction::OtherOptionCategory, Role::NoPermission);
+    AbstractContextAction::appendExtraDesc(homeEntryDescription("Learn how to use the device"), help.data());
+    help->action()->setIcon(homeEntryIcon(kHelpIcon));
     help->action()->setIconSide(ActionObject::IconAfterText);
     auto weigh = QSharedPointer<ChangeScreenLayoutContextAction>::create(
-        QCoreApplication::translate("HomeScreen", "Weigh", "Softkey"), mainWindow,
+        homeEntryText("Weigh"), mainWindow,
         new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()),
         AbstractContextAction::OtherOptionCategory, Role::NoPermission);
-    weigh->action()->setIcon(QIcon(QStringLiteral(":/images/black_3_square_icon_49x49px.png")));
+    AbstractContextAction::appendExtraDesc(homeEntryDescription("Go to the weigh screen"), weigh.data());
+    weigh->action()->setIcon(homeEntryIcon(kWeighIcon));
     weigh->action()->setIconSide(ActionObject::IconAfterText);
     m_rightActions.append(help);
     m_rightActions.append(weigh);

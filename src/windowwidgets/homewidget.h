@@ -14,6 +14,7 @@ class HomeWidget : public BasePage
 public:
     static constexpr const char* kYouAreHomeIcon = ":/images/mapmarker_48x48px.png";
     static constexpr const char* kHelpIcon = ":/images/black_question_icon_49x49px.png";
+    static constexpr const char* kWeighIcon = ":/images/black_3_square_icon_49x49px.png";
     static constexpr const char* kNewSessionIcon = ":/images/session_new_48x48px.png";
     static constexpr const char* kAnimalIcon = ":/images/black_cow_icon_49x49px.png";
     static constexpr const char* kBananaIcon = ":/images/banana_record_icon_49x49px.png";

@@ -1,11 +1,13 @@
 #include "windowwidgets/infopopup.h"
 
 #include "customwidgets/customfocusablelabel.h"
+#include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,10 +85,13 @@ InfoPopup::InfoPopup(const QString& text, int autoCloseMs, bool takeFocus)
     m_previousFocusWidget = MainWindow::findCurrFocusWidget();
     m_previousSubWindow = MainWindow::findSubWindowParentOfCurrFocusWidget();
 
+    // The pop-up's look first: the page is styled as it is shown, and a
+    // style sheet set on the pop-up after that would not reach the page's
+    // own children (its text and icon), which kept the white of the screen.
+    setStyleSheet(StyleAttributeLibrary::current()->infoPopupDialogStyleSheet());
     m_page = new InfoPopupDialogWidget(text, this);
     insertClientAreaChildWidget(m_page);
     setSubWindowToDialogLike(false);
-    setStyleSheet(StyleAttributeLibrary::current()->infoPopupDialogStyleSheet());
 
     setupWidgetGeometry();
     showExitButton(false);
@@ -98,8 +103,10 @@ InfoPopup::InfoPopup(const QString& text, int autoCloseMs, bool takeFocus)
         QTimer::singleShot(autoCloseMs, this, &InfoPopup::eh_close);
     show();
     raise();
-    if (takeFocus)
+    if (takeFocus) {
         setBasePageFocus();
+        connect(qApp, &QApplication::focusChanged, this, &InfoPopup::eh_focusChanged);
+    }
 }
 
 InfoPopup::~InfoPopup()
@@ -129,6 +136,7 @@ void InfoPopup::closeOnKeyPress()
 
 void InfoPopup::eh_close()
 {
+    m_closing = true;
     if (restoreFocus) {
         if (m_previousFocusWidget)
             m_previousFocusWidget->setFocus(Qt::OtherFocusReason);
@@ -139,6 +147,34 @@ void InfoPopup::eh_close()
     deleteLater();
     m_closedEmitted = true;
     emit closed();
+}
+
+void InfoPopup::eh_focusChanged(QWidget* /*old*/, QWidget* now)
+{
+    // Only a page of the screen behind gives the focus back here: a dialog
+    // or pop-up over this one keeps it, and so does another window.
+    if (m_closing || !isVisible() || !isEnabled() || !now || isAncestorOf(now) || now->window() != window())
+        return;
+    SubWindow* holder = findEnclosingParent<SubWindow>(now);
+    if (holder && holder->isDialogLike())
+        return;
+    // The screen behind has readied that widget for after the pop-up (the
+    // weighing screen's form its first ID field once a new session is
+    // saved): it gets the focus when the pop-up closes; until then the keys
+    // come here.
+    QLOG(Log::Debug | Log::Win).noquote() << QStringLiteral("InfoPopup::eh_focusChanged - \"%1\" kept for later")
+                                                 .arg(now->objectName());
+    m_previousFocusWidget = now;
+    m_previousSubWindow = holder;
+    // Not from within the focus change that is still being delivered, but
+    // ahead of any key posted after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (!m_closing && isVisible())
+                setBasePageFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 void InfoPopup::setupWidgetGeometry()

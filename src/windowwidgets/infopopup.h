@@ -40,7 +40,9 @@ private:
 // An information pop-up: made with new and forgotten, it shows itself at
 // once, closes after autoCloseMs (none for 0 or less), on its OK, Escape or
 // Home, or on any key after closeOnKeyPress(), then gives the focus back to
-// where it was and deletes itself.
+// where it was and deletes itself. One that takes the focus keeps it while
+// it is shown: a page of the screen behind that takes it meanwhile gets it
+// when the pop-up closes.
 class InfoPopup : public SubWindow
 {
     Q_OBJECT
@@ -65,6 +67,9 @@ signals:
 public slots:
     void eh_close();
 
+private slots:
+    void eh_focusChanged(QWidget* old, QWidget* now);
+
 private:
     void setupWidgetGeometry();
 
@@ -72,4 +77,5 @@ private:
     QPointer<QWidget> m_previousFocusWidget;
     QPointer<SubWindow> m_previousSubWindow;
     bool m_closedEmitted = false;
+    bool m_closing = false;
 };

@@ -6,6 +6,7 @@
 #include "customwidgets/customdialogbox.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtextedit.h"
+#include "customwidgets/customtreeview.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
@@ -22,6 +23,7 @@
 #include "windowwidgets/tooltipmanager.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "weighingscreen/duplicateidbubblemediator.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -231,21 +233,21 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         }
     }
 
+    // A tree walks its own rows and columns with the arrows.
+    if (qobject_cast<CustomTreeView*>(watched)) {
+        QLOG(Log::Debug | Log::Key).noquote()
+            << QStringLiteral("KeyListener: key processed by CustomTreeView: %1").arg(key, 0, 16);
+        return false;
+    }
+
     detectUpDownArrowKeyChain(key);
 
     const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
     if (!arrow && key != Qt::Key_Escape)
         return false;
 
-    if (key == Qt::Key_Escape) {
-        // The settings menu steps back a page before it is left.
-        if (const QSharedPointer<SetupLayoutStrategy> menu = GetCurrentLayoutStrategy<SetupLayoutStrategy>()) {
-            if (!menu->prevPage() && m_strategyWindow)
-                m_strategyWindow->popSavedLayoutStrategy(1);
-            return true;
-        }
+    if (key == Qt::Key_Escape)
         return processEscape(watched);
-    }
 
     // An editor that is editing moves its cursor with Left and Right.
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -314,12 +316,16 @@ bool KeyListener::processSymbolKeypadKey(QObject* watched, QKeyEvent* event)
 
 bool KeyListener::processHelpBubbles(QObject* watched, int key)
 {
-    Q_UNUSED(watched)
     if (INamingService::isActive()) {
         if (auto* mediator = qobject_cast<BubbleMediator*>(
                 INamingService::instance()->resolve(QStringLiteral("NewAnimalIdBubbleMediator"))))
             mediator->anyKeyPressed();
     }
+    // Return on a cell's editor confirms the cell: the duplicate-ID notice
+    // of the value being entered there stays up.
+    const bool returnInTable = (key == Qt::Key_Return || key == Qt::Key_Enter) && watched
+                               && !qobject_cast<QTableView*>(watched)
+                               && findEnclosingParent<QTableView>(watched->parent());
     const bool helpKey = key == Qt::Key_F12 || key == Qt::Key_ScrollLock;
     const QList<BubbleMediator*> mediators = BubbleMediator::mediatorList;
     for (BubbleMediator* mediator : mediators) {
@@ -329,6 +335,8 @@ bool KeyListener::processHelpBubbles(QObject* watched, int key)
             mediator->showHelpBubble();
             return true;
         }
+        if (returnInTable && qobject_cast<DuplicateIdBubbleMediator*>(mediator))
+            continue;
         mediator->anyKeyPressed();
     }
     return false;
@@ -369,6 +377,19 @@ bool KeyListener::processEscape(QObject* watched)
     QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("KeyListener: esc key pressed, object: %1")
                                                  .arg(watched ? QString::fromLatin1(watched->metaObject()->className())
                                                               : QString());
+    // The settings menu steps back a page before it is left.
+    if (const QSharedPointer<SetupLayoutStrategy> menu = GetCurrentLayoutStrategy<SetupLayoutStrategy>()) {
+        if (menu->prevPage()) {
+            QLOG(Log::Debug | Log::Key).noquote()
+                << QStringLiteral("KeyListener: key processed by layout strategy(1): %1").arg(Qt::Key_Escape, 0, 16);
+            return true;
+        }
+        QLOG(Log::Debug | Log::Key).noquote()
+            << QStringLiteral("KeyListener: key processed by layout strategy(2): %1").arg(Qt::Key_Escape, 0, 16);
+        if (m_strategyWindow)
+            m_strategyWindow->popSavedLayoutStrategy(1);
+        return true;
+    }
     if (auto* window = qobject_cast<SubWindow*>(watched)) {
         if (window->canProcessEscKeyPressed()) {
             QLOG(Log::Debug | Log::Key) << "KeyListener: subwindow processed esc key";

@@ -1,17 +1,24 @@
 // The label classes' drawing rules: the form label keeps its colon, the elided
-// label reports a change of its state once, the digit label fills its box,
-// the number label keeps its right edge and the focusable label hands focus on.
+// label reports a change of its state once, the digit label fills its box
+// with the whole digit (its foot inside the box at the live weight's size
+// on both panels), the number label keeps its right edge and the focusable
+// label hands focus on.
 
 #include "customwidgets/customdigitlabel.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customformfieldlabel.h"
 #include "customwidgets/customnumberlabel.h"
 #include "customwidgets/elidedlabel.h"
+#include "style/applicationfonts.h"
+
+#include "editors_fixture.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +70,8 @@ private slots:
     void elidedLabelReportsOnce();
     void elidedLabelRightAligned();
     void digitLabelFillsItsBox();
+    void digitFootInsideTheLabel_data();
+    void digitFootInsideTheLabel();
     void numberLabelKeepsItsRightEdge();
     void focusableLabelHandsFocusOn();
 };
@@ -173,6 +182,73 @@ void TestLabels::digitLabelFillsItsBox()
 
     label.setText(QString());
     QVERIFY(inkOf(rendered(label)).isEmpty());
+}
+
+void TestLabels::digitFootInsideTheLabel_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("digit");
+    // The boxes of the live weight's digits on the weighing screen of each
+    // panel; digits whose head and foot are both round.
+    const QList<QPair<LcdDisplay::ScreenType, QSize>> boxes = {{LcdDisplay::Screen800by480, QSize(121, 246)},
+                                                                {LcdDisplay::Screen1024by600, QSize(204, 321)}};
+    for (const auto& [panel, box] : boxes) {
+        for (const char* digit : {"0", "3", "8"})
+            QTest::addRow("%dx%d %s", box.width(), box.height(), digit)
+                << int(panel) << box << QString::fromLatin1(digit);
+    }
+}
+
+void TestLabels::digitFootInsideTheLabel()
+{
+    QFETCH(int, panel);
+    QFETCH(QSize, box);
+    QFETCH(QString, digit);
+    // The faces the program draws with, as start-up installs them, and the
+    // live weight's font of the panel.
+    ApplicationFonts::install();
+    EditorsFixture fixture{LcdDisplay::ScreenType(panel)};
+    CustomDigitLabel label(nullptr);
+    label.setFont(FontFactory::current()->liveWeightLabelBaseFont());
+    label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label.resize(box);
+    label.setText(digit);
+    const QImage image = rendered(label);
+
+    // The ink of each row: where it starts and ends.
+    int top = -1;
+    int bottom = -1;
+    QVector<int> widths(image.height(), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        int left = -1;
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        if (left < 0)
+            continue;
+        widths[y] = right - left + 1;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    QVERIFY(top >= 0);
+    // The digit reaches from the top edge to the bottom edge...
+    QVERIFY2(top <= 2 && bottom >= image.height() - 3,
+             qPrintable(QStringLiteral("ink rows %1 to %2").arg(top).arg(bottom)));
+    // ...and its lowest row of ink is the end of its round foot, as narrow as
+    // the top of its round head, not a wide stroke cut off by the edge.
+    const int widest = *std::max_element(widths.cbegin(), widths.cend());
+    QVERIFY2(widths.at(bottom) <= widest / 3 && widths.at(bottom) <= 2 * widths.at(top) + 4,
+             qPrintable(QStringLiteral("the foot's last row is %1 pixels wide, the head's first %2, the widest %3")
+                            .arg(widths.at(bottom))
+                            .arg(widths.at(top))
+                            .arg(widest)));
 }
 
 void TestLabels::numberLabelKeepsItsRightEdge()

@@ -7,6 +7,7 @@
 #include "database/animaltablemodel.h"
 #include "field/field.h"
 #include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 
 #include "editors_fixture.h"
 
@@ -70,6 +71,8 @@ private slots:
     void disabledEditor();
     void instructionText();
     void boundFieldLimits();
+    void displayFollowsTheField_data();
+    void displayFollowsTheField();
     void passwordKeysNotLogged();
     void hyperLink();
 
@@ -353,6 +356,51 @@ void TestLineEdit::boundFieldLimits()
     // Without a usable field the base limit comes back.
     edit.setLayoutField(QSharedPointer<LayoutField>());
     QCOMPARE(edit.maxInputLength(), 32767);
+}
+
+void TestLineEdit::displayFollowsTheField_data()
+{
+    QTest::addColumn<QString>("column"); // "": no field
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("kept"); // "start", "end", or "date", "time": the regional form, whole
+    QTest::newRow("an EID keeps its end") << AnimalTableModel::kEIDColumnName << "982 000123456789" << 90 << "end";
+    QTest::newRow("a VID keeps its end") << AnimalTableModel::kVIDColumnName << "NORTH-PADDOCK-4417" << 90 << "end";
+    QTest::newRow("a number without a field keeps its end") << "" << "123456789.25" << 60 << "end";
+    QTest::newRow("a name without a field keeps its start") << "" << "Holstein heifers, north paddock" << 90
+                                                            << "start";
+    QTest::newRow("a date in the regional format") << "dob" << "2026-03-09" << 300 << "date";
+    QTest::newRow("a time in the regional format") << "timestamp" << "17:05:09" << 300 << "time";
+}
+
+void TestLineEdit::displayFollowsTheField()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(int, width);
+    QFETCH(QString, kept);
+    CustomLineEdit edit(nullptr, column);
+    QCOMPARE(edit.dbColumn(), column);
+    edit.setText(value);
+    edit.resize(width, 30);
+    // What the frame paints in display mode.
+    const QString shown = edit.displayedText();
+    const RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    if (kept == QLatin1String("date") || kept == QLatin1String("time")) {
+        const QString regionalForm
+            = kept == QLatin1String("date") ? regional->isoToCustomDate(value) : regional->isoToCustomTime(value);
+        QVERIFY2(!regionalForm.isEmpty() && regionalForm != value, qPrintable(regionalForm));
+        QCOMPARE(shown, regionalForm);
+        return;
+    }
+    const QChar ellipsis(0x2026);
+    QVERIFY2(shown.size() < value.size(), qPrintable(shown));
+    QVERIFY2(edit.fontMetrics().horizontalAdvance(shown) <= width, qPrintable(shown));
+    if (kept == QLatin1String("end")) {
+        QVERIFY2(shown.startsWith(ellipsis) && value.endsWith(shown.mid(1)), qPrintable(shown));
+    } else {
+        QVERIFY2(shown.endsWith(ellipsis) && value.startsWith(shown.chopped(1)), qPrintable(shown));
+    }
 }
 
 void TestLineEdit::passwordKeysNotLogged()

@@ -9,10 +9,12 @@
 #include "logging/telemetrylogger.h"
 #include "testboard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -73,17 +75,26 @@ inline void sessionProgramEndStrayForks(const TestBoard& board)
     }
 }
 
+// The program of the build these tests belong to: in the build tree's "src"
+// beside its "tests", found from the test executable itself, so that a
+// build tree copied or moved elsewhere runs its own program.
+inline QString sessionProgramPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/QuorvelQtApp"));
+}
+
 class SessionProgram
 {
 public:
     explicit SessionProgram(const TestBoard& board)
         : m_board(board)
+        , m_program(sessionProgramPath())
     {
-        m_program = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/src/QuorvelQtApp");
     }
     ~SessionProgram() { kill(); }
 
-    bool exists() const { return QFile::exists(m_program); }
+    bool exists() const { return QFileInfo(m_program).isExecutable(); }
+    QString program() const { return m_program; }
 
     // Starts the program and waits for its power-up zero.
     bool start()

@@ -46,13 +46,16 @@ bool recordingPrepareBoard(const TestBoard& board, const QString& mode)
 
 // The running program records animals end to end: EIDs from a reader line
 // and the load of the virtual cell open, fill and save the animal and weight
-// records; the record key and automatic recording record the weight.
+// records; the record key and automatic recording record the weight. The
+// program is the one of this test's own build tree, wherever it lies.
 class TestSessionRecording : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void programBesideTheTests_data();
+    void programBesideTheTests();
     void automaticRecordingNeedsNoKey();
 
 private:
@@ -65,6 +68,38 @@ void TestSessionRecording::initTestCase()
 {
     TestBoard board;
     QVERIFY(SessionProgram(board).exists());
+}
+
+void TestSessionRecording::programBesideTheTests_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("configuredTree"); // what the environment names, when it names one
+    QTest::newRow("run by hand: no build tree named") << false << QString();
+    QTest::newRow("a copied build: the old tree named") << true << QStringLiteral("/nonexistent/quorvel-old-build");
+}
+
+void TestSessionRecording::programBesideTheTests()
+{
+    QFETCH(bool, named);
+    QFETCH(QString, configuredTree);
+    const QByteArray saved = qgetenv("QUORVEL_TEST_BINARY_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("QUORVEL_TEST_BINARY_DIR");
+    if (named)
+        qputenv("QUORVEL_TEST_BINARY_DIR", configuredTree.toLocal8Bit());
+    else
+        qunsetenv("QUORVEL_TEST_BINARY_DIR");
+    TestBoard board;
+    const SessionProgram program(board);
+    const bool found = program.exists();
+    const QString path = QFileInfo(program.program()).canonicalFilePath();
+    if (wasSet)
+        qputenv("QUORVEL_TEST_BINARY_DIR", saved);
+    else
+        qunsetenv("QUORVEL_TEST_BINARY_DIR");
+    QVERIFY2(found, qPrintable(program.program()));
+    // The build tree this test executable lives in.
+    const QString tree = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalFilePath();
+    QVERIFY2(path.startsWith(tree + QLatin1Char('/')), qPrintable(path + QStringLiteral(" outside ") + tree));
 }
 
 QList<QVariantList> TestSessionRecording::waitForWeights(const TestBoard& board, int count)

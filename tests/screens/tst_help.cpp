@@ -2,7 +2,9 @@
 // text in a bubble beside it, a second press opens the manual, the
 // manual's links are walked with Up and Down, Return follows one, Escape
 // goes back and then leaves the help screen. Also where bubbles go, which
-// manual is opened, and the notification bubbles' share of the help key.
+// manual is opened, the title bar with "Help" and the software version at
+// its two ends on both panels, and the notification bubbles' share of the
+// help key.
 
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtooltip.h"
@@ -10,6 +12,9 @@
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/buildinfo.h"
+#include "topbar/messagebarwidget.h"
+#include "topbar/messagewithhyperlinkswidget.h"
+#include "topbar/topbarwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "windowwidgets/bubble.h"
@@ -25,6 +30,7 @@
 
 #include <QDialog>
 #include <QDirIterator>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QWebElement>
 #include <QWebFrame>
@@ -270,21 +276,62 @@ void TestHelp::startPage()
 void TestHelp::title_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::addColumn<int>("width");
-    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480) << 780;
-    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600) << 1004;
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
 }
 
 void TestHelp::title()
 {
     QFETCH(int, panel);
-    QFETCH(int, width);
     m_fixture.reset();
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    const QString title = HelpBrowserScreenLayoutStrategy::title();
-    QVERIFY2(title.startsWith(QStringLiteral("<table width='%1'>").arg(width)), qPrintable(title));
-    QVERIFY(title.contains(QStringLiteral("<td align='left'>Help</td>")));
-    QVERIFY(title.contains(QStringLiteral("Software Version:") + BuildInfo::fullVersion() + QStringLiteral("</td>")));
+    QVERIFY(helpTestInstallManual());
+    manager()->showHelpManualRequest();
+    QTRY_VERIFY(IsOnScreen<HelpBrowserScreenLayoutStrategy>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    // The bar shows the title's one part whole: its markup is laid out,
+    // never cut as text.
+    MessageBarWidget* bar = m_fixture->window->topBar()->messageBar();
+    MessageWithHyperLinksWidget* message = bar->mainMessage();
+    QCOMPARE(message->parts().size(), 1);
+    auto* part = qobject_cast<QLabel*>(message->parts().first());
+    QVERIFY(part && part->isVisible());
+    QCOMPARE(part->text(), HelpBrowserScreenLayoutStrategy::title());
+    QVERIFY2(part->width() > bar->width() / 2, qPrintable(QString::number(part->width())));
+    const QRect shownPart(message->mapTo(bar, part->geometry().topLeft()), part->size());
+    QVERIFY2(bar->rect().contains(shownPart),
+             qPrintable(QStringLiteral("the title spans %1 to %2 of a bar %3 wide")
+                            .arg(shownPart.left())
+                            .arg(shownPart.right())
+                            .arg(bar->width())));
+
+    // What the bar shows: "Help" at its left end and the version at its
+    // right end, in the bar's text colour on its background.
+    const QImage image = bar->grab().toImage();
+    const QColor background = image.pixelColor(image.width() / 2, 1);
+    const auto inkColumns = [&image, &background](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.lightness() - background.lightness()) > 96) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return count;
+    };
+    const int quarter = image.width() / 4;
+    QVERIFY2(inkColumns(0, quarter) > 0, "nothing shown at the left end of the bar");
+    QVERIFY2(inkColumns(image.width() - quarter, image.width()) > 0, "nothing shown at the right end of the bar");
+    // "Help" alone at the left, far from the version text at the right.
+    const QFontMetrics metrics(part->font());
+    QVERIFY(inkColumns(0, quarter) <= metrics.horizontalAdvance(QStringLiteral("Help")) + 2);
+    const QString version = QStringLiteral("Software Version:") + BuildInfo::fullVersion();
+    QVERIFY(inkColumns(quarter, image.width()) >= metrics.horizontalAdvance(version) / 2);
 }
 
 void TestHelp::homeHelpEntry()

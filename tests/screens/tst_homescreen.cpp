@@ -1,10 +1,12 @@
 // The home screen as the program starts on it: the first screen, its title
 // with the home icon in the top bar, the clock, the wide soft-key column,
-// the right-hand column's Help entry and "You are home" label in their places, the empty
+// the right-hand column's Help and Weigh entries, with their descriptions
+// and icons, and "You are home" label in their places, the empty
 // places of the menu entries whose screens are not there yet, the
 // telemetry record, and the forgetting of saved page states and loaded
 // favourites; on both panels.
 
+#include "customwidgets/elidedlabel.h"
 #include "favourites/favourites.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "topbar/messagebarwidget.h"
@@ -17,8 +19,11 @@
 
 #include "screens_fixture.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
+
+#include <utility>
 
 class TestHomeScreen : public QObject
 {
@@ -27,6 +32,8 @@ class TestHomeScreen : public QObject
 private slots:
     void firstScreen_data();
     void firstScreen();
+    void rightColumnEntries_data();
+    void rightColumnEntries();
     void telemetryRecord();
     void titleLayout();
 };
@@ -100,6 +107,64 @@ void TestHomeScreen::firstScreen()
     fixture.press(Qt::Key_F9);
     QCOMPARE(fixture.caretaker->count(), 0);
     QCOMPARE(favourites->popFromLoadStack(), QString());
+}
+
+void TestHomeScreen::rightColumnEntries_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description"); // "": none
+    QTest::addColumn<QString>("icon");
+    for (const auto& [panel, name] : {std::make_pair(LcdDisplay::Screen800by480, "800x480"),
+                                      std::make_pair(LcdDisplay::Screen1024by600, "1024x600")}) {
+        QTest::addRow("%s Help", name) << int(panel) << "Help" << "Learn how to use the device"
+                                       << HomeWidget::kHelpIcon;
+        QTest::addRow("%s Weigh", name) << int(panel) << "Weigh" << "Go to the weigh screen" << HomeWidget::kWeighIcon;
+        QTest::addRow("%s You are home", name) << int(panel) << "You are home" << "" << HomeWidget::kYouAreHomeIcon;
+    }
+}
+
+void TestHomeScreen::rightColumnEntries()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    QFETCH(QString, icon);
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
+    SoftKeyMenuWidget* right = fixture.window->softKeyMenuWidgetRHS();
+    right->layout()->activate();
+    SoftKeyWidget* key = nullptr;
+    for (SoftKeyWidget* candidate : right->keys()) {
+        if (candidate->text() == text)
+            key = candidate;
+    }
+    QVERIFY2(key, qPrintable(text));
+    QVERIFY(key->isVisible());
+
+    // The description line under the key's text, whole.
+    auto* line = key->findChild<ElidedLabel*>();
+    if (description.isEmpty()) {
+        QVERIFY(!line);
+    } else {
+        QVERIFY2(line, qPrintable(text));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), description);
+        QVERIFY(!line->isElided());
+        QVERIFY(line->geometry().bottom() < key->contentsRect().bottom() + 1);
+    }
+
+    // The key shows its own drawing: the picture of the resource, not an
+    // empty place.
+    const QImage expected = QIcon(icon).pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(icon));
+    QImage shown;
+    for (QLabel* label : key->findChildren<QLabel*>()) {
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        if (!pixmap.isNull() && label->isVisible())
+            shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    QVERIFY2(!shown.isNull(), qPrintable(text + QStringLiteral(": no icon shown")));
+    QCOMPARE(shown, expected);
 }
 
 void TestHomeScreen::telemetryRecord()

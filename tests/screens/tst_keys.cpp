@@ -1,17 +1,24 @@
 // The keypad on the screen frame: F4 to F8 trigger soft keys 0 to 4 with a
 // highlight (cleared after 300 ms for momentary keys), greyed and empty
-// keys do nothing, F9 goes home from any screen, Escape steps back, lets a
-// dialog use it or does nothing on the home screen; a disabled listener
-// still reports every press. Empty places keep the keys beside their
-// hardware keys.
+// keys do nothing, F9 goes home from any screen, Escape steps back (a page
+// of the settings menu first, each step in the log), lets a dialog use it
+// or does nothing on the home screen; a disabled listener still reports
+// every press. Empty places keep the keys beside their hardware keys. A
+// tree keeps its arrows, and Return on a table's cell editor leaves the
+// duplicate-ID notice up.
 
 #include "contextaction/actionobject.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
 #include "contextaction/placeholdercontextaction.h"
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/customtreeview.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
+#include "logging/debuglogger.h"
 #include "security/isecuritymanager.h"
 #include "statemachine/isessionscreen.h"
+#include "weighingscreen/duplicateidbubblemediator.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -22,11 +29,14 @@
 #include "customwidgets/custombutton.h"
 
 #include "screens_fixture.h"
+#include "testboard.h"
 
 #include <QElapsedTimer>
 #include <QLayout>
-
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -86,6 +96,32 @@ public:
     bool weighing = true;
 };
 
+// The duplicate-ID notice, shown and hidden without a view.
+class KeysDuplicateIdMediator : public DuplicateIdBubbleMediator
+{
+public:
+    using DuplicateIdBubbleMediator::DuplicateIdBubbleMediator;
+
+protected:
+    void sendShowBubbleRequest() override {}
+    void sendShowBubbleHelpRequest() override {}
+    void sendHideBubbleRequest() override {}
+    QString duplicateValue() const override { return QStringLiteral("982 000123456789"); }
+};
+
+// Any other notice.
+class KeysNoticeMediator : public BubbleMediator
+{
+public:
+    using BubbleMediator::BubbleMediator;
+
+protected:
+    void sendShowBubbleRequest() override {}
+    void sendShowBubbleHelpRequest() override {}
+    void sendHideBubbleRequest() override {}
+    QString bubbleText() override { return QStringLiteral("New animal"); }
+};
+
 } // namespace
 
 class TestKeys : public QObject
@@ -103,6 +139,10 @@ private slots:
     void homeKeyFromAnyScreen();
     void escapePerScreen();
     void escapeInDialogs();
+    void escapeStepsOfTheSettingsMenuLogged();
+    void treeViewKeepsItsArrows_data();
+    void treeViewKeepsItsArrows();
+    void returnInTableKeepsDuplicateIdNotice();
     void disabledListenerReportsKeys();
     void recordAndEscapeOnTheWeighingScreen_data();
     void recordAndEscapeOnTheWeighingScreen();
@@ -290,6 +330,123 @@ void TestKeys::escapeInDialogs()
     QCOMPARE(close.count(), 2);
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     delete bare;
+}
+
+void TestKeys::escapeStepsOfTheSettingsMenuLogged()
+{
+    DebugLogger& logger = Singleton<DebugLogger>::instance();
+    // The log of this test's board.
+    logger.openLogFile();
+    const int start = TestSupport::logText().size();
+    logger.enableSeverity(Log::Debug, true);
+    m_fixture->press(Qt::Key_F9);
+    m_fixture->press(Qt::Key_F7); // the home screen's Settings
+    QVERIFY(IsOnScreen<SetupLayoutStrategy>());
+    m_fixture->press(Qt::Key_F8); // page 2
+    m_fixture->press(Qt::Key_Escape); // back to page 1
+    QVERIFY(IsOnScreen<SetupLayoutStrategy>());
+    m_fixture->press(Qt::Key_Escape); // out of the menu
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    logger.enableSeverity(Log::Debug, false);
+
+    // Each Escape names its object, then the step that took it.
+    const QString log = TestSupport::logText().mid(start);
+    const QString escape = QString::number(Qt::Key_Escape, 16);
+    const QStringList steps = {
+        QStringLiteral("KeyListener: esc key pressed, object: "),
+        QStringLiteral("KeyListener: key processed by layout strategy(1): ") + escape,
+        QStringLiteral("KeyListener: esc key pressed, object: "),
+        QStringLiteral("KeyListener: key processed by layout strategy(2): ") + escape,
+    };
+    int at = 0;
+    for (const QString& step : steps) {
+        at = log.indexOf(step, at);
+        QVERIFY2(at >= 0, qPrintable(step + QStringLiteral(" not logged in order:\n") + log.right(2000)));
+        at += step.size();
+    }
+    QCOMPARE(log.count(QStringLiteral("layout strategy(1)")), 1);
+    QCOMPARE(log.count(QStringLiteral("layout strategy(2)")), 1);
+}
+
+void TestKeys::treeViewKeepsItsArrows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Down: the next row") << int(Qt::Key_Down) << 2 << 0;
+    QTest::newRow("Up: the row above") << int(Qt::Key_Up) << 0 << 0;
+    QTest::newRow("Right: the lock column") << int(Qt::Key_Right) << 1 << 1;
+}
+
+void TestKeys::treeViewKeepsItsArrows()
+{
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    MainWindow* window = m_fixture->window.get();
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r) {
+        model.setItem(r, 0, new QStandardItem(QStringLiteral("Group %1").arg(r)));
+        model.setItem(r, 1, new QStandardItem(QStringLiteral("Locked")));
+    }
+    auto* tree = new CustomTreeView(window);
+    tree->setModel(&model);
+    tree->setGeometry(200, 150, 300, 120);
+    // Editors on every side, for the arrows to go to if the tree let them.
+    const QList<QRect> around = {QRect(200, 80, 300, 30), QRect(200, 300, 300, 30), QRect(80, 150, 100, 30),
+                                 QRect(520, 150, 100, 30)};
+    for (const QRect& place : around) {
+        auto* editor = new QLineEdit(window);
+        editor->setGeometry(place);
+        editor->show();
+    }
+    tree->show();
+    tree->setCurrentIndex(model.index(1, 0));
+    tree->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+
+    m_fixture->press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+    QCOMPARE(tree->currentIndex().row(), row);
+    QCOMPARE(tree->currentIndex().column(), column);
+    delete tree;
+}
+
+void TestKeys::returnInTableKeepsDuplicateIdNotice()
+{
+    MainWindow* window = m_fixture->window.get();
+    KeysDuplicateIdMediator duplicate(nullptr, nullptr);
+    KeysNoticeMediator other(nullptr, nullptr);
+    QStandardItemModel model(2, 2);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1").arg(r * 2 + c)));
+    }
+    auto* table = new QTableView(window);
+    table->setModel(&model);
+    table->setGeometry(150, 120, 400, 200);
+    table->show();
+    // A keypad editor in a cell, as the tables' delegates make them.
+    auto* cellEditor = new CustomLineEdit(nullptr, QString());
+    table->setIndexWidget(model.index(0, 1), cellEditor);
+    cellEditor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cellEditor));
+    QVERIFY(table->isAncestorOf(cellEditor));
+
+    // Return on the cell's editor confirms the cell: the notice of the ID
+    // stays, any other notice goes.
+    duplicate.showBubble();
+    other.showBubble();
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QVERIFY(duplicate.isShown());
+    QVERIFY(!other.isShown());
+
+    // On the table itself Return is any other key.
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY(!duplicate.isShown());
+    delete table;
 }
 
 void TestKeys::disabledListenerReportsKeys()
