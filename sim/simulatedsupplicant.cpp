@@ -34,6 +34,7 @@ constexpr int kAliveCheckMs = 100;
 constexpr size_t kPskIterations = 4096;
 constexpr int kPskBytes = 32;
 constexpr int kMaxDatagram = 65536;
+constexpr mode_t kUnitUmask = 022;
 
 struct InReach
 {
@@ -503,11 +504,12 @@ private:
                 text += "\tdisabled=1\n";
             text += "}\n";
         }
-        const QString temporary = m_configPath + QStringLiteral(".new");
+        // As the real supplicant does: a new file made under the process's
+        // umask, renamed over the old one, whose mode it does not keep.
+        const QString temporary = m_configPath + QStringLiteral(".tmp");
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const bool written = file.write(text) == text.size() && file.flush();
         ::fsync(file.handle());
         file.close();
@@ -555,6 +557,9 @@ int main(int argc, char** argv)
     }
     std::signal(SIGTERM, onStopSignal);
     std::signal(SIGINT, onStopSignal);
+    // The umask the unit's start scripts give the real supplicant, whatever
+    // the umask of whoever started this one.
+    ::umask(kUnitUmask);
     Supplicant supplicant(ctrl, config, reach, delayMs);
     if (!supplicant.start()) {
         fprintf(stderr, "simulated supplicant: cannot bind %s\n", qPrintable(ctrl));

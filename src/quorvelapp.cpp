@@ -1,6 +1,7 @@
 #include "quorvelapp.h"
 
 #include "mvp/accounts/accountsettingsmanager.h"
+#include "mvp/farlo/cloudservicesettings.h"
 #include "drugs/drugmanager.h"
 #include "drugs/treatmentmanager.h"
 #include "animals/fixtagfiltersource.h"
@@ -22,6 +23,7 @@
 #include "powermanagement/powersavings.h"
 #include "security/roletablemodel.h"
 #include "security/securitymanager.h"
+#include "security/unitsecret.h"
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
 #include "serialport/serialportmanager.h"
@@ -278,8 +280,13 @@ SecurityManager* QuorvelApp::_securityManager() const
 
 AccountSettingsManager* QuorvelApp::accountSettingsManager() const
 {
-    if (!m_accountSettingsManager)
+    if (!m_accountSettingsManager) {
         m_accountSettingsManager = std::make_unique<AccountSettingsManager>();
+        // Secrets are stored under the unit's own secret; those of older
+        // documents under the shared passphrase of the deployment values.
+        m_accountSettingsManager->setOlderPassphrase(CloudServiceSettings::load().passphrase());
+        m_accountSettingsManager->setPassphrase(UnitSecret::passphrase());
+    }
     return m_accountSettingsManager.get();
 }
 

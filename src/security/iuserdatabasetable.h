@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
-// "UserTable": the generic table operations and the user rows' own.
+// "UserTable": the generic table operations and the user rows' own. The
+// writes below leave no copy of the old values (a password's hash or older
+// digest) in the freed space of the database file.
 class IUserDatabaseTable : public virtual IDatabaseTable
 {
 public:
@@ -20,4 +22,9 @@ public:
     virtual QList<qint64> lookupByUserName(const QString& name) const = 0;
     // False at once for a negative id.
     virtual bool deleteRecord(qint64 id) = 0;
+    // updateOneRow, overwriting the old values.
+    virtual bool overwriteRow(qint64 id, const AVMap& values) = 0;
+    // Puts the replacement in place of the stored password while the row
+    // still holds the expected one; false when it does not or the write failed.
+    virtual bool replacePassword(qint64 id, const QString& expected, const QString& replacement) = 0;
 };

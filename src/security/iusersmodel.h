@@ -1,5 +1,6 @@
 #pragma once
 
+#include "security/passwordcheck.h"
 #include "security/role.h"
 #include "security/user.h"
 
@@ -21,14 +22,23 @@ public:
     // The user with the lowest id whose name equals the text ignoring letter
     // case; an invalid user when there is none.
     virtual User getUser(const QString& userName) const = 0;
-    // Writes name, role and password of an existing row. A password that is
-    // not a stored form (an Argon2id hash or an older digest) is clear text
-    // and is hashed first. False when the row does not exist or the write failed.
+    // Writes name, role and password of an existing row. A clear-text
+    // password is hashed first, whatever it looks like; a stored one (the
+    // user's own row, or a settings document's hash or older digest) is
+    // written as it is. The old value is overwritten in the file, not left in
+    // freed space. False when the row does not exist or the write failed.
     virtual bool saveUser(const User& user) = 0;
+    // Removes the row, overwriting it in the file.
     virtual bool deleteUser(qint64 id) = 0;
-    // True when the clear text is the user's password. A matching older
-    // digest is replaced by an Argon2id hash in the table.
+    // True when the clear text is the user's password; an invalid user (a
+    // name that is not known) costs the same and gives false. A matching
+    // older digest is replaced by an Argon2id hash in the table. Runs the
+    // hash on the calling thread: see preparePasswordCheck.
     virtual bool verifyPassword(const QString& clearText, const User& user) = 0;
+    // The same check in parts: prepared here, run by the caller on any
+    // thread, finished here; finishing gives the check's answer.
+    virtual PasswordCheck preparePasswordCheck(const QString& clearText, const User& user) const = 0;
+    virtual bool finishPasswordCheck(const PasswordCheck& check) = 0;
     // Every role, ascending role id.
     virtual QList<Role> availableRoles() const = 0;
     // The role of the row; the id without permissions or description when

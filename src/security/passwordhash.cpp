@@ -41,17 +41,28 @@ PasswordHash::Cost PasswordHash::cost()
 
 QString PasswordHash::hash(const QString& clearText)
 {
+    return hash(clearText, s_passwordHashCost);
+}
+
+QString PasswordHash::hash(const QString& clearText, const Cost& cost)
+{
     const QByteArray bytes = clearText.toUtf8();
     try {
         const std::string hashed = Botan::argon2_generate_pwhash(
-            bytes.constData(), static_cast<std::size_t>(bytes.size()), Botan::system_rng(),
-            s_passwordHashCost.parallelism, s_passwordHashCost.memoryKiB, s_passwordHashCost.iterations,
-            kPasswordHashArgon2id);
+            bytes.constData(), static_cast<std::size_t>(bytes.size()), Botan::system_rng(), cost.parallelism,
+            cost.memoryKiB, cost.iterations, kPasswordHashArgon2id);
         return QString::fromStdString(hashed);
     } catch (const std::exception& e) {
         QLOG(Log::Error | Log::Sys) << "PasswordHash::hash - no hash made:" << e.what();
         return QString();
     }
+}
+
+void PasswordHash::spendCheck(const QString& clearText, const Cost& cost)
+{
+    // Making a hash runs the same function with the same cost as checking one;
+    // the random salt and the encoding add microseconds.
+    static_cast<void>(hash(clearText, cost));
 }
 
 bool PasswordHash::verify(const QString& clearText, const QString& argon2Hash)

@@ -24,9 +24,15 @@ public:
 
     PasswordHash() = delete;
 
-    // A new Argon2id hash of the clear text (UTF-8) with a fresh random salt;
-    // an empty text when the hash could not be made.
+    // A new Argon2id hash of the clear text (UTF-8) with a fresh random salt,
+    // at the set cost or the given one; an empty text when the hash could not
+    // be made. Safe on any thread with the cost given.
     static QString hash(const QString& clearText);
+    static QString hash(const QString& clearText, const Cost& cost);
+    // Spends what a check against an Argon2id hash of the given cost spends
+    // and matches nothing: the answer for a user who does not exist, so that
+    // the time taken tells nothing about the name. Safe on any thread.
+    static void spendCheck(const QString& clearText, const Cost& cost);
     // True when the clear text matches the Argon2id hash; false for anything
     // that is not such a hash.
     static bool verify(const QString& clearText, const QString& argon2Hash);
@@ -35,7 +41,8 @@ public:
     static bool isArgon2Hash(const QString& text);
     // Exactly 32 hexadecimal digits: the digest form of older databases.
     static bool isLegacyDigest(const QString& text);
-    // A text that is kept as it is when saved: either form above.
+    // Either form above: what a settings document may carry in place of a
+    // clear-text password.
     static bool isStoredForm(const QString& text) { return isArgon2Hash(text) || isLegacyDigest(text); }
 
     // The older digest: MD5 of the Latin-1 bytes of clear text and salt, as 32

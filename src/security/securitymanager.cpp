@@ -3,6 +3,7 @@
 #include "features/ifeaturesmodel.h"
 #include "logging/debuglogger.h"
 #include "security/iusersmodel.h"
+#include "security/passwordhash.h"
 
 #include <QSet>
 
@@ -73,8 +74,11 @@ bool SecurityManager::logon(const QString& userName, const QString& password)
                                       << wait << "ms";
         return false;
     }
+    // An unknown name is checked too, at the cost of a real check: a quick
+    // refusal would tell which names exist.
     const User user = m_usersModel->getUser(userName);
-    if (user.isValid() && m_usersModel->verifyPassword(password, user)) {
+    const bool matches = m_usersModel->verifyPassword(password, user);
+    if (matches && user.isValid()) {
         m_throttle.recordSuccess();
         // Read again: the check may have replaced an older stored digest.
         m_currentUser = m_usersModel->getUser(user.userId());
@@ -159,8 +163,15 @@ void SecurityManager::loadUsers(const QDomElement& users)
             QLOG(Log::Error | Log::Favs) << "SecurityManager::load - no row for user" << userName;
             continue;
         }
-        // A password that is not a stored form is clear text: saveUser hashes it.
-        user.setUserAccount(userName, element.attribute(kPasswordAttribute));
+        // Only a settings document may bring a stored form (a hash, or the
+        // digest of an older unit); any other text is clear text, hashed on
+        // saving.
+        const QString password = element.attribute(kPasswordAttribute);
+        user.setUserName(userName);
+        if (PasswordHash::isStoredForm(password))
+            user.setStoredPassword(password);
+        else
+            user.setPassword(password);
         user.setRole(m_usersModel->getRole(roleId));
         if (!m_usersModel->saveUser(user)) {
             QLOG(Log::Error | Log::Favs) << "SecurityManager::load - user" << userName << "not saved";

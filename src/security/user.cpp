@@ -8,7 +8,7 @@ User::User(const Role& role)
 void User::setUserAccount(const QString& userName, const QString& password)
 {
     m_userName = userName;
-    m_password = password;
+    setPassword(password);
 }
 
 bool User::operator==(const User& other) const

@@ -33,6 +33,6 @@ UserFactory& UserFactory::withRole(const Role& role)
 
 UserFactory& UserFactory::withPassword(const QString& clearText)
 {
-    m_user.setPassword(PasswordHash::hash(clearText));
+    m_user.setStoredPassword(PasswordHash::hash(clearText));
     return *this;
 }

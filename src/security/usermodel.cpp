@@ -36,8 +36,8 @@ User UserModel::getUser(qint64 id) const
     const Role role = getRole(m_userDatabaseTable->roleIdOfUser(id));
     const AVMap row = m_userDatabaseTable->getFields(id);
     User user(role);
-    user.setUserAccount(row.value(UserTableModel::kUserNameColumnName).toString(),
-                        row.value(UserTableModel::kPasswordColumnName).toString());
+    user.setUserName(row.value(UserTableModel::kUserNameColumnName).toString());
+    user.setStoredPassword(row.value(UserTableModel::kPasswordColumnName).toString());
     user.setUserId(id);
     return user;
 }
@@ -58,8 +58,10 @@ bool UserModel::saveUser(const User& user)
         QLOG(Log::Warning | Log::Sys) << "UserModel::saveUser - no user row" << id;
         return false;
     }
+    // Text that only looks like a hash or a digest is still what the user
+    // typed: kept raw it would never match.
     QString password = user.password();
-    if (!PasswordHash::isStoredForm(password)) {
+    if (!user.isPasswordStored()) {
         password = PasswordHash::hash(password);
         if (password.isEmpty())
             return false;
@@ -69,7 +71,7 @@ bool UserModel::saveUser(const User& user)
     row.insert(UserTableModel::kUserNameColumnName, user.userName());
     row.insert(UserTableModel::kPasswordColumnName, password);
     row.insert(UserTableModel::kRoleIdColumnName, user.role().roleID());
-    return m_userDatabaseTable->updateOneRow(id, row);
+    return m_userDatabaseTable->overwriteRow(id, row);
 }
 
 bool UserModel::deleteUser(qint64 id)
@@ -79,15 +81,30 @@ bool UserModel::deleteUser(qint64 id)
 
 bool UserModel::verifyPassword(const QString& clearText, const User& user)
 {
-    const QString stored = user.password();
-    if (PasswordHash::isArgon2Hash(stored))
-        return PasswordHash::verify(clearText, stored);
-    if (!PasswordHash::verifyLegacy(clearText, legacySalt(), stored))
+    PasswordCheck check = preparePasswordCheck(clearText, user);
+    check.run();
+    return finishPasswordCheck(check);
+}
+
+PasswordCheck UserModel::preparePasswordCheck(const QString& clearText, const User& user) const
+{
+    // The salt is a setting: read here, where the database is.
+    const QString salt = PasswordHash::isLegacyDigest(user.password()) ? legacySalt() : QString();
+    return PasswordCheck(clearText, user, salt, PasswordHash::cost());
+}
+
+bool UserModel::finishPasswordCheck(const PasswordCheck& check)
+{
+    QV_ASSERT(check.isDone());
+    if (!check.matches())
         return false;
+    const User& user = check.user();
+    if (!PasswordHash::isLegacyDigest(user.password()))
+        return true;
     // The older digest is weak: the password is kept from now on as a hash.
-    const QString upgraded = PasswordHash::hash(clearText);
-    if (upgraded.isEmpty()
-        || !m_userDatabaseTable->updateOneField(user.userId(), UserTableModel::kPasswordColumnName, upgraded)) {
+    // The row is changed only while it still holds the digest that matched.
+    if (check.replacement().isEmpty()
+        || !m_userDatabaseTable->replacePassword(user.userId(), user.password(), check.replacement())) {
         QLOG(Log::Error | Log::Sys) << "UserModel::verifyPassword - older digest of" << user.userName()
                                     << "not replaced";
     } else {

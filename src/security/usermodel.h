@@ -11,7 +11,8 @@ class IUserDatabaseTable;
 // back, and keeps and checks passwords. Keeps no cache: every call reads or
 // writes the tables. Passwords are stored as Argon2id hashes; a salted MD5
 // digest left by an older database or document is checked once the old way
-// and then replaced.
+// and then replaced. A replaced or deleted password does not stay readable in
+// the freed space of the database file, which is copied to memory sticks.
 class UserModel : public IUsersModel
 {
 public:
@@ -28,6 +29,8 @@ public:
     bool saveUser(const User& user) override;
     bool deleteUser(qint64 id) override;
     bool verifyPassword(const QString& clearText, const User& user) override;
+    PasswordCheck preparePasswordCheck(const QString& clearText, const User& user) const override;
+    bool finishPasswordCheck(const PasswordCheck& check) override;
     QList<Role> availableRoles() const override;
     Role getRole(qint64 roleID) const override;
     bool saveRole(const Role& role) override;

@@ -68,8 +68,36 @@ bool UserTableModel::deleteRecord(qint64 id)
     m_publisher->raiseRowAboutToDelete(id);
     const QString statement =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::kUserTableName, kUserIdColumnName);
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id)))
+    if (!erasingFreedSpace([&] { return SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id)); }))
         return false;
     m_publisher->raiseRowDeleted(id);
     return true;
+}
+
+bool UserTableModel::overwriteRow(qint64 id, const AVMap& values)
+{
+    return erasingFreedSpace([&] { return updateOneRow(id, values); });
+}
+
+bool UserTableModel::replacePassword(qint64 id, const QString& expected, const QString& replacement)
+{
+    // Read and write follow each other on this thread: nothing can change
+    // the row in between.
+    if (m_table->getOneField(id, kPasswordColumnName).toString() != expected)
+        return false;
+    return erasingFreedSpace([&] { return updateOneField(id, kPasswordColumnName, replacement); });
+}
+
+bool UserTableModel::erasingFreedSpace(const std::function<bool()>& write)
+{
+    bool ok = false;
+    const int before = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA secure_delete"), &ok);
+    if (!ok || !SqlUtils::execSqlCommand(QStringLiteral("PRAGMA secure_delete = ON"))) {
+        QLOG(Log::Error | Log::Db) << "UserTableModel::erasingFreedSpace - secure_delete not turned on: write refused";
+        return false;
+    }
+    const bool written = write();
+    if (!SqlUtils::execSqlCommand(QStringLiteral("PRAGMA secure_delete = %1").arg(before)))
+        QLOG(Log::Warning | Log::Db) << "UserTableModel::erasingFreedSpace - secure_delete not set back to" << before;
+    return written;
 }

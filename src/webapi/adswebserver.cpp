@@ -74,7 +74,9 @@ void ADSWebServer::start(const QHostAddress& address, quint16 port)
     }
     m_access = new HttpAccessControl(m_services.securityManager, this);
     createHandlerChain();
-    connect(m_server, &Pillow::HttpServer::requestReady, this, &ADSWebServer::notifyAndDespatch);
+    // Credentials are checked off the GUI thread before the resources see the request.
+    connect(m_server, &Pillow::HttpServer::requestReady, m_access, &HttpAccessControl::prepare);
+    connect(m_access, &HttpAccessControl::requestPrepared, this, &ADSWebServer::notifyAndDespatch);
     QLOG(Log::System | Log::Scp) << "ADSWebServer::ADSWebServer - web API on" << address.toString()
                                  << m_server->serverPort();
 }

@@ -21,7 +21,8 @@ class HttpServer;
 
 // The web API's server: listens (port 9000 on every IPv4 address in the
 // running program), offers every request to the ordered chain of resource
-// handlers on the GUI thread, one request at a time, and keeps a table of
+// handlers on the GUI thread, one request at a time, once the access control
+// has checked its credentials (on its worker thread), and keeps a table of
 // the clients that talk to it for the smartphone link screen: each is named
 // by its heartbeat, its access-point vendor or its address and dropped after
 // ten seconds of silence. A port that cannot be had is logged as an error

@@ -4,17 +4,34 @@
 #include "platform/httpconnection.h"
 #include "security/isecuritymanager.h"
 #include "security/iusersmodel.h"
-#include "security/user.h"
+#include "security/passwordcheck.h"
 
 #include <botan/mac.h>
 #include <botan/mem_ops.h>
 #include <botan/system_rng.h>
 
+#include <sys/resource.h>
+
 namespace {
 constexpr int kHttpAccessSecretBytes = 32;
 constexpr int kHttpAccessTagKeyBytes = 32;
 
+// Nice value of the thread that checks passwords.
+constexpr int kHttpAccessWorkerNice = 10;
+
 HttpAccessControl* s_httpAccessInstance = nullptr;
+
+// On the unit's one core the GUI thread (keys, the weighing) goes first; a
+// check waits the little it takes. On Linux the nice value is the thread's.
+void httpAccessYieldToTheGuiThread()
+{
+    static thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    if (::setpriority(PRIO_PROCESS, 0, kHttpAccessWorkerNice) != 0)
+        QLOG(Log::Warning | Log::Sys) << "HttpAccessControl - password checks run at the GUI thread's priority";
+}
 
 QByteArray httpAccessRandomBytes(int count)
 {
@@ -37,6 +54,7 @@ HttpAccessControl::HttpAccessControl(ISecurityManager* securityManager, QObject*
     , m_securityManager(securityManager)
     , m_tagKey(httpAccessRandomBytes(kHttpAccessTagKeyBytes))
 {
+    m_worker.setMaxThreadCount(1);
     s_httpAccessInstance = this;
 }
 
@@ -44,6 +62,10 @@ HttpAccessControl::~HttpAccessControl()
 {
     if (s_httpAccessInstance == this)
         s_httpAccessInstance = nullptr;
+    // A check still running finishes; its answer, posted to this object,
+    // goes with it.
+    m_worker.clear();
+    m_worker.waitForDone();
 }
 
 HttpAccessControl* HttpAccessControl::instance()
@@ -76,12 +98,22 @@ bool HttpAccessControl::securityOn() const
 
 HttpAccessControl::Verdict HttpAccessControl::check(const HttpAccessRule& rule, Pillow::HttpConnection* connection)
 {
-    return check(rule, connection->requestHeaderValue("Authorization"),
-                 connection->requestHeaderValue(kSerialSecretHeader), connection->remoteAddress());
+    const QByteArray authorization = connection->requestHeaderValue("Authorization");
+    const auto checked = m_checked.constFind(connection);
+    const bool answered = checked != m_checked.constEnd() && checked->authorization == authorization;
+    return decide(rule, authorization, connection->requestHeaderValue(kSerialSecretHeader),
+                  connection->remoteAddress(), answered ? &*checked : nullptr);
 }
 
 HttpAccessControl::Verdict HttpAccessControl::check(const HttpAccessRule& rule, const QByteArray& authorization,
                                                     const QByteArray& serialSecret, const QHostAddress& address)
+{
+    return decide(rule, authorization, serialSecret, address, nullptr);
+}
+
+HttpAccessControl::Verdict HttpAccessControl::decide(const HttpAccessRule& rule, const QByteArray& authorization,
+                                                     const QByteArray& serialSecret, const QHostAddress& address,
+                                                     const CheckedCredentials* checked)
 {
     if (rule.kind == HttpAccessRule::Open)
         return Verdict::Allowed;
@@ -89,6 +121,13 @@ HttpAccessControl::Verdict HttpAccessControl::check(const HttpAccessRule& rule, 
         return Verdict::Allowed;
 
     const QString addressText = address.toString();
+    // Checked on the worker: counted (and logged) there.
+    if (checked) {
+        if (!checked->user.isValid())
+            return Verdict::Unauthenticated;
+        return judgeRole(rule, checked->user, addressText);
+    }
+
     const qint64 wait = retryAfterMs(address);
     if (wait > 0) {
         QLOG(Log::Warning | Log::Sys) << "HttpAccessControl::check - credentials from" << addressText
@@ -117,7 +156,12 @@ HttpAccessControl::Verdict HttpAccessControl::check(const HttpAccessRule& rule, 
         return Verdict::Unauthenticated;
     }
     throttleOf(addressText).recordSuccess();
+    return judgeRole(rule, user, addressText);
+}
 
+HttpAccessControl::Verdict HttpAccessControl::judgeRole(const HttpAccessRule& rule, const User& user,
+                                                        const QString& address) const
+{
     const Role role = user.role();
     bool allowed = true;
     switch (rule.kind) {
@@ -132,8 +176,8 @@ HttpAccessControl::Verdict HttpAccessControl::check(const HttpAccessRule& rule, 
         break;
     }
     if (!allowed) {
-        QLOG(Log::Warning | Log::Sys) << "HttpAccessControl::check - user" << user.userName() << "from"
-                                      << addressText << "lacks the permission";
+        QLOG(Log::Warning | Log::Sys) << "HttpAccessControl::check - user" << user.userName() << "from" << address
+                                      << "lacks the permission";
         return Verdict::Forbidden;
     }
     return Verdict::Allowed;
@@ -145,47 +189,171 @@ qint64 HttpAccessControl::retryAfterMs(const QHostAddress& address) const
     return throttle == m_throttles.constEnd() ? 0 : throttle->remainingDelayMs();
 }
 
-User HttpAccessControl::authenticate(const QByteArray& authorization, bool* given)
+bool HttpAccessControl::readBasic(const QByteArray& authorization, QString* userName, QString* password,
+                                  bool* given)
 {
     *given = false;
-    const User none{Role(-1, 0)};
     static const QByteArray kBasic = "basic ";
     if (authorization.size() <= kBasic.size() || authorization.left(kBasic.size()).toLower() != kBasic)
-        return none;
+        return false;
     *given = true;
     const auto decoded = QByteArray::fromBase64Encoding(authorization.mid(kBasic.size()).trimmed(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        return none;
+        return false;
     const QString credentials = QString::fromUtf8(*decoded);
     const int colon = credentials.indexOf(QLatin1Char(':'));
     if (colon <= 0)
+        return false;
+    *userName = credentials.left(colon);
+    *password = credentials.mid(colon + 1);
+    return true;
+}
+
+User HttpAccessControl::authenticate(const QByteArray& authorization, bool* given)
+{
+    const User none{Role(-1, 0)};
+    QString userName;
+    QString password;
+    if (!readBasic(authorization, &userName, &password, given))
         return none;
     IUsersModel* users = m_securityManager ? m_securityManager->model() : nullptr;
     if (!users) {
         QLOG(Log::Error | Log::Sys) << "HttpAccessControl::authenticate - no users model";
         return none;
     }
-    const User user = users->getUser(credentials.left(colon));
-    if (!user.isValid() || !verifyPassword(user, credentials.mid(colon + 1)))
+    // An unknown name is checked too (against nothing, at the same cost).
+    const User user = users->getUser(userName);
+    if (!verifyPassword(user, password) || !user.isValid())
         return none;
     return user;
 }
 
 bool HttpAccessControl::verifyPassword(const User& user, const QString& password)
 {
-    const QString key = user.userName().toLower();
-    const QByteArray tag = credentialTag(user.userName(), password, user.password());
-    const auto known = m_verified.constFind(key);
-    if (!tag.isEmpty() && known != m_verified.constEnd() && httpAccessSameBytes(*known, tag))
+    if (isRemembered(user, password))
         return true;
-    m_verified.remove(key);
-    if (!m_securityManager->model()->verifyPassword(password, user))
+    m_verified.remove(user.userName().toLower());
+    if (!m_securityManager->model()->verifyPassword(password, user) || !user.isValid())
         return false;
+    remember(user, password);
+    return true;
+}
+
+bool HttpAccessControl::isRemembered(const User& user, const QString& password) const
+{
+    if (!user.isValid())
+        return false;
+    const QByteArray tag = credentialTag(user.userName(), password, user.password());
+    const auto known = m_verified.constFind(user.userName().toLower());
+    return !tag.isEmpty() && known != m_verified.constEnd() && httpAccessSameBytes(*known, tag);
+}
+
+void HttpAccessControl::remember(const User& user, const QString& password)
+{
     // The check may have replaced an older digest: tag the stored form as it is now.
     const User stored = m_securityManager->model()->getUser(user.userId());
-    m_verified.insert(key, credentialTag(stored.userName(), password, stored.password()));
-    return true;
+    m_verified.insert(user.userName().toLower(), credentialTag(stored.userName(), password, stored.password()));
+}
+
+void HttpAccessControl::prepare(Pillow::HttpConnection* connection)
+{
+    QString userName;
+    QString password;
+    bool given = false;
+    // Requests without Basic credentials, and those of the serial command
+    // adapter, need no hash.
+    if (!connection->requestHeaderValue(kSerialSecretHeader).isEmpty()
+        || !readBasic(connection->requestHeaderValue("Authorization"), &userName, &password, &given)) {
+        emit requestPrepared(connection);
+        return;
+    }
+    m_waiting.enqueue({connection, connection->requestHeaderValue("Authorization"),
+                       connection->remoteAddress().toString()});
+    startNextCheck();
+}
+
+void HttpAccessControl::startNextCheck()
+{
+    IUsersModel* users = m_securityManager ? m_securityManager->model() : nullptr;
+    while (!m_isChecking && !m_waiting.isEmpty()) {
+        const PendingCheck next = m_waiting.dequeue();
+        // The client went away while it waited.
+        if (!next.connection)
+            continue;
+        QString userName;
+        QString password;
+        bool given = false;
+        // Held back, or nobody to check against: check() answers as it would
+        // without the worker.
+        if (retryAfterMs(QHostAddress(next.address)) > 0 || !users
+            || !readBasic(next.authorization, &userName, &password, &given)) {
+            emit requestPrepared(next.connection);
+            continue;
+        }
+        const User user = users->getUser(userName);
+        if (isRemembered(user, password)) {
+            throttleOf(next.address).recordSuccess();
+            keepAnswer(next.connection, {next.authorization, user});
+            emit requestPrepared(next.connection);
+            continue;
+        }
+        m_isChecking = true;
+        m_checking = next;
+        PasswordCheck check = users->preparePasswordCheck(password, user);
+        m_worker.start(QRunnable::create([this, check]() mutable {
+            httpAccessYieldToTheGuiThread();
+            check.run();
+            QMetaObject::invokeMethod(this, [this, check] { finishCheck(check); }, Qt::QueuedConnection);
+        }));
+    }
+}
+
+void HttpAccessControl::finishCheck(const PasswordCheck& check)
+{
+    const PendingCheck done = m_checking;
+    m_checking = PendingCheck();
+    m_isChecking = false;
+    IUsersModel* users = m_securityManager ? m_securityManager->model() : nullptr;
+    CheckedCredentials checked{done.authorization, User(Role(-1, 0))};
+    if (users && users->finishPasswordCheck(check) && check.user().isValid()) {
+        QString userName;
+        QString password;
+        bool given = false;
+        readBasic(done.authorization, &userName, &password, &given);
+        m_verified.remove(check.user().userName().toLower());
+        remember(check.user(), password);
+        // The role and stored form as they are now.
+        checked.user = users->getUser(check.user().userId());
+        throttleOf(done.address).recordSuccess();
+    } else {
+        // Every wrong guess counts, whatever resource it was sent to.
+        QLOG(Log::Warning | Log::Sys) << "HttpAccessControl::prepare - wrong credentials from" << done.address;
+        recordFailure(done.address);
+    }
+    if (done.connection) {
+        keepAnswer(done.connection, checked);
+        emit requestPrepared(done.connection);
+    }
+    startNextCheck();
+}
+
+void HttpAccessControl::keepAnswer(Pillow::HttpConnection* connection, const CheckedCredentials& checked)
+{
+    m_checked.insert(connection, checked);
+    connect(connection, &Pillow::HttpConnection::requestCompleted, this, &HttpAccessControl::eh_requestCompleted,
+            Qt::UniqueConnection);
+    connect(connection, &QObject::destroyed, this, &HttpAccessControl::eh_connectionDestroyed, Qt::UniqueConnection);
+}
+
+void HttpAccessControl::eh_requestCompleted(Pillow::HttpConnection* connection)
+{
+    m_checked.remove(connection);
+}
+
+void HttpAccessControl::eh_connectionDestroyed(QObject* connection)
+{
+    m_checked.remove(connection);
 }
 
 QByteArray HttpAccessControl::credentialTag(const QString& userName, const QString& password,

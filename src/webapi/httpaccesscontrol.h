@@ -1,15 +1,19 @@
 #pragma once
 
 #include "security/logonthrottle.h"
+#include "security/user.h"
 #include "webapi/httpaccessrule.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QThreadPool>
 
 class ISecurityManager;
-class User;
+class PasswordCheck;
 
 namespace Pillow {
 class HttpConnection;
@@ -25,6 +29,15 @@ class HttpConnection;
 // instead sends the serial secret, a random text made once per process and
 // kept only in memory, which counts as a master user and is accepted from
 // loopback addresses only. Credentials never reach the log.
+//
+// A password check costs a deliberately slow hash, which must not hold the
+// GUI thread (keys, the weighing, the other clients). So the web server
+// offers each request to prepare() before its resources: credentials that
+// need a check are checked on a worker thread, one request at a time in
+// arrival order (each failure counts before the next check starts, so
+// parallel requests gain no extra guesses), and the request goes on
+// (requestPrepared) with the answer kept for its resources' check() calls.
+// An unknown user name costs the same check as a known one.
 //
 // The web server makes one; resource handlers find it through instance().
 // A handler without one refuses every request that is not open. Made with a
@@ -53,8 +66,10 @@ public:
     // The raw header line that authenticates the serial command adapter.
     static QByteArray serialSecretHeaderLine();
 
+    // Uses the answer prepare() found for the request; without one the
+    // password is checked here, on the calling thread.
     Verdict check(const HttpAccessRule& rule, Pillow::HttpConnection* connection);
-    // The same from the parts of a request.
+    // The same from the parts of a request, checked on the calling thread.
     Verdict check(const HttpAccessRule& rule, const QByteArray& authorization, const QByteArray& serialSecret,
                   const QHostAddress& address);
     // Milliseconds before the address's credentials are checked again.
@@ -63,14 +78,50 @@ public:
     // For tests: a clock the test moves on itself, for every address.
     void setThrottleClock(LogonThrottle::Clock clock);
 
+public slots:
+    // Hands the request on through requestPrepared, at once or once its
+    // credentials have been checked on the worker thread.
+    void prepare(Pillow::HttpConnection* connection);
+
+signals:
+    // The request may go to the resources now.
+    void requestPrepared(Pillow::HttpConnection* connection);
+
 private:
+    // The credentials of a request waiting for the worker, or being checked.
+    struct PendingCheck
+    {
+        QPointer<Pillow::HttpConnection> connection;
+        QByteArray authorization;
+        QString address;
+    };
+    // What the worker found for a request's credentials.
+    struct CheckedCredentials
+    {
+        QByteArray authorization;
+        User user {Role(-1, 0)};
+    };
+
     bool securityOn() const;
+    Verdict decide(const HttpAccessRule& rule, const QByteArray& authorization, const QByteArray& serialSecret,
+                   const QHostAddress& address, const CheckedCredentials* checked);
+    Verdict judgeRole(const HttpAccessRule& rule, const User& user, const QString& address) const;
+    // User name and password of Basic credentials; false when there are none
+    // (no "Basic" header) or they cannot be read (given is then true).
+    static bool readBasic(const QByteArray& authorization, QString* userName, QString* password, bool* given);
     // The user of the credentials, or an invalid user.
     User authenticate(const QByteArray& authorization, bool* given);
     bool verifyPassword(const User& user, const QString& password);
+    bool isRemembered(const User& user, const QString& password) const;
+    void remember(const User& user, const QString& password);
     QByteArray credentialTag(const QString& userName, const QString& password, const QString& stored) const;
     LogonThrottle& throttleOf(const QString& address);
     void recordFailure(const QString& address);
+    void startNextCheck();
+    void finishCheck(const PasswordCheck& check);
+    void keepAnswer(Pillow::HttpConnection* connection, const CheckedCredentials& checked);
+    void eh_requestCompleted(Pillow::HttpConnection* connection);
+    void eh_connectionDestroyed(QObject* connection);
 
     ISecurityManager* m_securityManager;
     QHash<QString, LogonThrottle> m_throttles;
@@ -81,4 +132,11 @@ private:
     // per process; a changed stored password makes the entry stale.
     QHash<QString, QByteArray> m_verified;
     QByteArray m_tagKey;
+    QQueue<PendingCheck> m_waiting;
+    PendingCheck m_checking;
+    bool m_isChecking = false;
+    // Answers by connection, until its request is answered.
+    QHash<QObject*, CheckedCredentials> m_checked;
+    // One thread: checks run one after another.
+    QThreadPool m_worker;
 };

@@ -316,6 +316,65 @@ private slots:
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
+    // A server that takes the request of any other step and never answers
+    // ends that step too, with the step's own outcome.
+    void stalledStepsTimeOut_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("cloudService");
+        QTest::newRow("reachability") << "reach" << true;
+        QTest::newRow("account validation") << "validate" << false;
+        QTest::newRow("farm list") << "farms" << true;
+        QTest::newRow("default farm") << "default farm" << true;
+    }
+
+    void stalledStepsTimeOut()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, cloudService);
+        constexpr int kWatchdogMs = 300;
+        m_store->setTestReachableURL(kUploaderAccount, address("/reach"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_store->setFarmsURL(kUploaderAccount, address("/farms"));
+        m_store->setUsersURL(kUploaderAccount, address("/users/me"));
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        IUploadService* service = cloudService ? static_cast<IUploadService*>(new FarloService(QStringLiteral("LW71")))
+                                               : new CustomUploadService;
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(service));
+        uploader.setUploadWatchdogMs(kWatchdogMs);
+        trust(uploader);
+        std::unique_ptr<QSignalSpy> ended;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (step == QLatin1String("reach")) {
+            ended = std::make_unique<QSignalSpy>(&uploader, &ICSVUploader::hostNotReachable);
+            QVERIFY(uploader.testReachable());
+        } else if (step == QLatin1String("validate")) {
+            ended = std::make_unique<QSignalSpy>(&uploader, &ICSVUploader::accountInvalid);
+            QVERIFY(uploader.validateAccount());
+        } else if (step == QLatin1String("farms")) {
+            ended = std::make_unique<QSignalSpy>(&uploader, &ICSVUploader::getFarmsFinished);
+            QVERIFY(uploader.getFarms());
+        } else {
+            ended = std::make_unique<QSignalSpy>(&uploader, &ICSVUploader::getDefaultFarmFinished);
+            QVERIFY(uploader.getDefaultFarm());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, 5000);
+        QVERIFY(ended->wait(20 * kWatchdogMs));
+        // Ended by the watchdog, not by the server; a coarse timer may fire a
+        // little early.
+        QVERIFY2(elapsed.elapsed() >= kWatchdogMs * 9 / 10, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(TestSupport::logText().contains(QLatin1String("CSVUploader::eh_timeoutError - Timer expired")));
+        if (step == QLatin1String("validate"))
+            QCOMPARE(ended->at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
+        // The next step goes out as usual.
+        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "{\"content\":[]}", false}; };
+        QSignalSpy farms(&uploader, &ICSVUploader::getFarmsFinished);
+        QVERIFY(uploader.getFarms());
+        QVERIFY(farms.wait(5000));
+        QCOMPARE(m_server->requests.size(), 2);
+    }
+
     // Progress restarts the watchdog: a stalled upload that keeps reporting
     // progress (as the reply does over a slow link) lives on, and times out
     // one watchdog interval after the progress stops.

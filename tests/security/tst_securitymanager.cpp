@@ -10,7 +10,10 @@
 #include "testboard.h"
 #include "testfavouriteclient.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -62,6 +65,8 @@ private slots:
     void delaysGrowAfterThreeFailures_data();
     void delaysGrowAfterThreeFailures();
     void refusesAttemptsWhileDelayed();
+    void unknownNamesCostACheck_data();
+    void unknownNamesCostACheck();
     void mergesAccountsFromSettings();
     void favouriteBringsNoAccounts();
     void writesNoSettingsElement();
@@ -76,6 +81,8 @@ private:
     // Restores a document of the given elements into the manager.
     bool restore(SecurityManager* manager, const QString& elements, bool isFavourite);
     QStringList userNames() const;
+    // Nanoseconds of a failed attempt under the name; -1 when it logged on.
+    static qint64 failureTime(SecurityManager* manager, qint64* now, const QString& name);
 
     std::unique_ptr<SecurityFixture> m_fixture;
     std::unique_ptr<Eeprom> m_eeprom;
@@ -278,6 +285,60 @@ void TestSecurityManager::refusesAttemptsWhileDelayed()
     QVERIFY(!manager->logon(QStringLiteral("Master"), QStringLiteral("x")));
     QVERIFY(!manager->logon(QStringLiteral("Master"), QStringLiteral("y")));
     QVERIFY(manager->logon(QStringLiteral("Master"), kMasterPassword));
+}
+
+qint64 TestSecurityManager::failureTime(SecurityManager* manager, qint64* now, const QString& name)
+{
+    // Past any delay: the attempt is checked.
+    *now += LogonThrottle::kMaxDelayMs;
+    QElapsedTimer timer;
+    timer.start();
+    if (manager->logon(name, QStringLiteral("WrongGuess-%1").arg(*now)))
+        return -1;
+    return timer.nsecsElapsed();
+}
+
+void TestSecurityManager::unknownNamesCostACheck_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("unknown name") << "Nobody";
+    QTest::newRow("name of no character") << "";
+    // The built-in users hold random digests of the older kind.
+    QTest::newRow("older digest") << "Packer2";
+}
+
+// How long a refusal takes must not tell whether the name exists: the
+// shortest of a few attempts (load only ever lengthens one), taken in turns
+// with those of a known name whose hash is checked, is of the same order as
+// theirs; a refusal without a hash would be a small fraction of it.
+void TestSecurityManager::unknownNamesCostACheck()
+{
+    QFETCH(QString, name);
+    // A cost that dwarfs looking the name up.
+    PasswordHash::setCost({16384, 1, 1});
+    User packer = m_fixture->model->getUser(3);
+    packer.setPassword(kPackerPassword);
+    QVERIFY(m_fixture->model->saveUser(packer));
+    const auto manager = makeManager(true, true);
+    QVERIFY(manager);
+    qint64 now = 0;
+    manager->logonThrottle().setClock([&now] { return now; });
+
+    constexpr int kRounds = 5;
+    constexpr int kShareOfACheck = 4;
+    qint64 known = std::numeric_limits<qint64>::max();
+    qint64 probe = known;
+    for (int i = 0; i < kRounds; ++i) {
+        const qint64 knownTime = failureTime(manager.get(), &now, QStringLiteral("Packer1"));
+        const qint64 probeTime = failureTime(manager.get(), &now, name);
+        QVERIFY(knownTime > 0 && probeTime > 0);
+        known = qMin(known, knownTime);
+        probe = qMin(probe, probeTime);
+    }
+    QVERIFY2(probe * kShareOfACheck >= known, qPrintable(QStringLiteral("%1 us against %2 us for a known name")
+                                                             .arg(probe / 1000)
+                                                             .arg(known / 1000)));
 }
 
 void TestSecurityManager::mergesAccountsFromSettings()

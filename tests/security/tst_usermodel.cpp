@@ -23,9 +23,11 @@ private slots:
     void savesRolesByInsertOrOverwrite();
     void hashesEveryClearTextPassword_data();
     void hashesEveryClearTextPassword();
-    void keepsStoredFormsUnchanged();
+    void keepsStoredPasswordsUnchanged();
     void replacesOlderDigestAtFirstMatch_data();
     void replacesOlderDigestAtFirstMatch();
+    void leavesNoOldPasswordInTheFile_data();
+    void leavesNoOldPasswordInTheFile();
 
 private:
     std::unique_ptr<SecurityFixture> m_fixture;
@@ -172,6 +174,11 @@ void TestUserModel::hashesEveryClearTextPassword_data()
     QTest::newRow("empty") << "" << " ";
     QTest::newRow("outside Latin-1") << QString::fromUtf8("羊羊") << "??";
     QTest::newRow("looks like a hash") << "$argon2id$v=19$m=8,t=1,p=1$short" << "$argon2id$";
+    // Typed text is what the user will type again, whatever it looks like.
+    QTest::newRow("32 hexadecimal digits") << "0123456789abcdef0123456789ABCDEF"
+                                           << "0123456789abcdef0123456789abcdef";
+    QTest::newRow("an older digest") << PasswordHash::legacyDigest(QStringLiteral("ewe"), UserModel::k_key) << "ewe";
+    QTest::newRow("a whole hash") << PasswordHash::hash(QStringLiteral("lamb")) << "lamb";
 }
 
 void TestUserModel::hashesEveryClearTextPassword()
@@ -194,15 +201,24 @@ void TestUserModel::hashesEveryClearTextPassword()
     QVERIFY(SecurityFixture::storedPassword(id + 1) != stored);
 }
 
-void TestUserModel::keepsStoredFormsUnchanged()
+void TestUserModel::keepsStoredPasswordsUnchanged()
 {
+    // What the settings document reader hands over, and a row read back.
     const QString hash = PasswordHash::hash(QStringLiteral("lamb"));
     const QString digest = PasswordHash::legacyDigest(QStringLiteral("ewe"), UserModel::k_key);
     QCOMPARE(digest.size(), 32);
     for (const QString& stored : {hash, digest}) {
-        const qint64 id = m_fixture->addUser(QStringLiteral("Keeper"), 100, stored);
-        QCOMPARE(SecurityFixture::storedPassword(id), stored);
-        QVERIFY(!m_fixture->model->verifyPassword(stored, m_fixture->model->getUser(id)));
+        User keeper = m_fixture->model->newUser();
+        keeper.setUserName(QStringLiteral("Keeper"));
+        keeper.setStoredPassword(stored);
+        keeper.setRole(m_fixture->model->getRole(100));
+        QVERIFY(m_fixture->model->saveUser(keeper));
+        QCOMPARE(SecurityFixture::storedPassword(keeper.userId()), stored);
+        const User read = m_fixture->model->getUser(keeper.userId());
+        QVERIFY(read.isPasswordStored());
+        QVERIFY(!m_fixture->model->verifyPassword(stored, read));
+        QVERIFY(m_fixture->model->saveUser(read));
+        QCOMPARE(SecurityFixture::storedPassword(keeper.userId()), stored);
     }
 }
 
@@ -248,6 +264,57 @@ void TestUserModel::replacesOlderDigestAtFirstMatch()
     const User upgraded = m_fixture->model->getUser(3);
     QVERIFY(m_fixture->model->verifyPassword(QStringLiteral("ram"), upgraded));
     QVERIFY(!m_fixture->model->verifyPassword(digest, upgraded));
+}
+
+void TestUserModel::leavesNoOldPasswordInTheFile_data()
+{
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("older digest replaced at log-on") << "log-on";
+    QTest::newRow("password changed") << "new password";
+    QTest::newRow("user deleted") << "delete";
+}
+
+// The database file goes onto memory sticks and the USB disk: a password
+// the table no longer holds must not stay readable in its freed space.
+void TestUserModel::leavesNoOldPasswordInTheFile()
+{
+    QFETCH(QString, change);
+    const auto fileHolds = [](const QString& text) {
+        QFile file(QDir::current().absoluteFilePath(QStringLiteral("db")));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
+    };
+    const QString oldPassword = QStringLiteral("OldWool-2931");
+    const QString digest = PasswordHash::legacyDigest(oldPassword, UserModel::k_key);
+    const qint64 id = m_fixture->addUser(QStringLiteral("Shearer"), 100, QStringLiteral("anything"));
+    QVERIFY(id > 0);
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE UserTable SET password = ? WHERE userid = ?"), {digest, id}));
+    // Other rows around it, as in a used table.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_fixture->addUser(QStringLiteral("Packer%1").arg(10 + i), 100, QStringLiteral("p%1").arg(i)) > id);
+    QString old = digest;
+    if (change != QLatin1String("log-on")) {
+        QVERIFY(m_fixture->model->verifyPassword(oldPassword, m_fixture->model->getUser(id)));
+        old = SecurityFixture::storedPassword(id);
+        QVERIFY(PasswordHash::isArgon2Hash(old));
+    }
+    QVERIFY2(fileHolds(old), "the file holds the value before the change");
+
+    if (change == QLatin1String("log-on")) {
+        QVERIFY(m_fixture->model->verifyPassword(oldPassword, m_fixture->model->getUser(id)));
+        QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(id)));
+    } else if (change == QLatin1String("new password")) {
+        User user = m_fixture->model->getUser(id);
+        user.setPassword(QStringLiteral("NewWool-7710"));
+        QVERIFY(m_fixture->model->saveUser(user));
+        QVERIFY(m_fixture->model->verifyPassword(QStringLiteral("NewWool-7710"), m_fixture->model->getUser(id)));
+    } else {
+        QVERIFY(m_fixture->model->deleteUser(id));
+    }
+    QVERIFY2(!fileHolds(old), qPrintable(change));
+    // The rest of the table, and the database's own setting, are as they were.
+    QVERIFY(m_fixture->model->verifyPassword(QStringLiteral("p1"), m_fixture->model->getUser(QStringLiteral("Packer11"))));
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA secure_delete")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUserModel)

@@ -17,7 +17,10 @@
 #include "testboard.h"
 #include "webapi_client.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -123,8 +126,13 @@ private slots:
     void serialSecretFromLoopbackOnly();
     void refusesWithoutAccessControl();
     void keepsCredentialsOutOfTheLog();
+    void unknownNamesCostACheck_data();
+    void unknownNamesCostACheck();
 
 private:
+    // Nanoseconds of a refused check of the name; -1 when it was let in.
+    qint64 refusalTime(const QString& name);
+
     WebApiReply send(const QByteArray& method, const QByteArray& target, const QList<QByteArray>& headers = {});
 
     std::unique_ptr<SecurityFixture> m_fixture;
@@ -316,6 +324,61 @@ void TestHttpAccess::keepsCredentialsOutOfTheLog()
                                   QStringLiteral("Query-Secret"),
                                   QString::fromLatin1(accessBasic("Keeper", kAccessKeeperPassword).mid(21))})
         QVERIFY2(!log.contains(secret), qPrintable(secret));
+}
+
+qint64 TestHttpAccess::refusalTime(const QString& name)
+{
+    // Past any delay: the attempt is checked.
+    m_nowMs += LogonThrottle::kMaxDelayMs;
+    const QByteArray credentials = accessBasic(name, QStringLiteral("WrongGuess-%1").arg(m_nowMs)).mid(15);
+    QElapsedTimer timer;
+    timer.start();
+    if (m_access->check(HttpAccessRule::anyUser(), credentials, QByteArray(), QHostAddress(QHostAddress::LocalHost))
+        != HttpAccessControl::Verdict::Unauthenticated)
+        return -1;
+    return timer.nsecsElapsed();
+}
+
+void TestHttpAccess::unknownNamesCostACheck_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("unknown name") << "Nobody";
+    // The built-in users hold random digests of the older kind.
+    QTest::newRow("older digest") << "Packer2";
+}
+
+// A refusal takes as long whether the name exists or not: the shortest of a
+// few attempts (load only ever lengthens one), taken in turns with those of a
+// known name whose hash is checked, is of the same order as theirs; a
+// refusal without a hash would be a small fraction of it.
+void TestHttpAccess::unknownNamesCostACheck()
+{
+    QFETCH(QString, name);
+    m_security->enabled = true;
+    // A cost that dwarfs looking the name up; the password as before.
+    PasswordHash::setCost({16384, 1, 1});
+    User keeper = m_fixture->model->getUser(QStringLiteral("Keeper"));
+    keeper.setPassword(kAccessKeeperPassword);
+    QVERIFY(m_fixture->model->saveUser(keeper));
+    constexpr int kRounds = 5;
+    constexpr int kShareOfACheck = 4;
+    qint64 known = std::numeric_limits<qint64>::max();
+    qint64 probe = known;
+    for (int i = 0; i < kRounds; ++i) {
+        const qint64 knownTime = refusalTime(QStringLiteral("Keeper"));
+        const qint64 probeTime = refusalTime(name);
+        if (knownTime < 0 || probeTime < 0)
+            break;
+        known = qMin(known, knownTime);
+        probe = qMin(probe, probeTime);
+    }
+    PasswordHash::setCost(SecurityFixture::kTestCost);
+    QVERIFY(m_fixture->model->saveUser(keeper));
+    QVERIFY(known > 0 && probe > 0 && known != std::numeric_limits<qint64>::max());
+    QVERIFY2(probe * kShareOfACheck >= known, qPrintable(QStringLiteral("%1 us against %2 us for a known name")
+                                                             .arg(probe / 1000)
+                                                             .arg(known / 1000)));
 }
 
 QTEST_MAIN(TestHttpAccess)

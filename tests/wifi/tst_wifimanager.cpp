@@ -1,6 +1,7 @@
 #include "hardware/wifimanager.h"
 
 #include "logging/telemetrylogger.h"
+#include "mvp/wifilink/wpactrl.h"
 #include "mvp/wifilink/wpasupplicant.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedwifi.h"
@@ -519,6 +520,19 @@ void TestWiFiManager::simulatedStation()
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(config).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0600);
+    // The mode is the program's doing: the stand-in, like the real
+    // supplicant, writes the file under its umask of 022.
+    {
+        WPACtrl raw;
+        wpa_ctrl* ctrl = raw.open(BoardPaths::path(WPASupplicant::kCommandInterface));
+        QVERIFY(ctrl);
+        QString reply;
+        QCOMPARE(raw.request(ctrl, QStringLiteral("SAVE_CONFIG"), &reply, nullptr), 0);
+        raw.close(ctrl);
+        QCOMPARE(reply, QStringLiteral("OK\n"));
+        QCOMPARE(::stat(QFile::encodeName(config).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0644);
+    }
     const QString log = newLog();
     QVERIFY(log.contains(QStringLiteral("psk [hidden]")));
     QVERIFY(!log.contains(QStringLiteral("GreenPaddock42")));

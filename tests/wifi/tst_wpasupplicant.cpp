@@ -42,6 +42,8 @@ private slots:
     void associationEvents();
     void eventsDuringACommandAreKept();
     void emptyConfigFile();
+    void savesKeepTheConfigOwnerOnly_data();
+    void savesKeepTheConfigOwnerOnly();
 
 private:
     bool connectSupplicant();
@@ -372,6 +374,35 @@ void TestWPASupplicant::emptyConfigFile()
     m_supplicant->writeEmptyConfigFile();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("network={\n}\n"));
+}
+
+void TestWPASupplicant::savesKeepTheConfigOwnerOnly_data()
+{
+    QTest::addColumn<WpaTestOperation>("operation");
+
+    QTest::newRow("save") << WpaTestOperation([](WPASupplicant& s) { s.save(); });
+    QTest::newRow("add network") << WpaTestOperation([](WPASupplicant& s) { s.addNetwork(); });
+    QTest::newRow("set the key") << WpaTestOperation(
+        [](WPASupplicant& s) { s.setNetworkPSK(0, QStringLiteral("GreenPaddock42"), QStringLiteral("Farm")); });
+    QTest::newRow("enable network") << WpaTestOperation([](WPASupplicant& s) { s.enableNetwork(0); });
+    QTest::newRow("remove network") << WpaTestOperation([](WPASupplicant& s) { s.deleteNetwork(0); });
+}
+
+// A real supplicant writes a new file under its umask on every save (0644
+// under the usual 022); the file holds the keys derived from the passphrases.
+void TestWPASupplicant::savesKeepTheConfigOwnerOnly()
+{
+    QFETCH(WpaTestOperation, operation);
+    QVERIFY(connectSupplicant());
+    const QString path = BoardPaths::path(WPASupplicant::kConfigFile);
+    QVERIFY(m_board->writeFile(WPASupplicant::kConfigFile, "network={\n\tpsk=" + kWpaTestVectorPsk + "\n}\n"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther));
+    operation(*m_supplicant);
+    QVERIFY(sentCommands().contains("SAVE_CONFIG"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestWPASupplicant)

@@ -18,13 +18,51 @@ const QString kAccountsFarloName = QStringLiteral("Farlo");
 
 AccountSettingsManager::AccountSettingsManager()
     : m_passphrase(QString::fromLatin1(CloudServiceSettings::kDefaultPassphrase))
+    , m_olderPassphrase(m_passphrase)
 {
 }
 
 void AccountSettingsManager::setPassphrase(const QString& passphrase)
 {
+    if (passphrase.isEmpty() || passphrase == m_passphrase)
+        return;
+    const QString previous = m_passphrase;
+    m_passphrase = passphrase;
+    reencryptSecrets(previous);
+}
+
+void AccountSettingsManager::setOlderPassphrase(const QString& passphrase)
+{
     if (!passphrase.isEmpty())
-        m_passphrase = passphrase;
+        m_olderPassphrase = passphrase;
+}
+
+QString AccountSettingsManager::open(const QString& stored) const
+{
+    QString plain;
+    QString error;
+    if (tryDecrypt(stored, m_passphrase, &plain, &error))
+        return plain;
+    if (m_olderPassphrase != m_passphrase && tryDecrypt(stored, m_olderPassphrase, &plain))
+        return plain;
+    QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::decrypt - Unable to decrypt password, exception:"
+                                   << error;
+    return stored;
+}
+
+void AccountSettingsManager::reencryptSecrets(const QString& from)
+{
+    for (account& record : m_accounts) {
+        for (QString* secret : {&record.password, &record.accessToken, &record.refreshToken}) {
+            QString plain;
+            if (secret->isEmpty() || tryDecrypt(*secret, m_passphrase, &plain) || !tryDecrypt(*secret, from, &plain))
+                continue;
+            bool ok = false;
+            const QString again = encrypt(plain, m_passphrase, &ok);
+            if (ok)
+                *secret = again;
+        }
+    }
 }
 
 QString AccountSettingsManager::legacyUploadUrl()
@@ -104,7 +142,7 @@ QString AccountSettingsManager::password(const QString& account) const
     const auto it = m_accounts.constFind(account);
     if (it == m_accounts.constEnd() || it->userName.isEmpty() || it->password.isEmpty())
         return QString();
-    return decrypt(it->password, m_passphrase);
+    return open(it->password);
 }
 
 QString AccountSettingsManager::URL(const QString& account) const
@@ -137,13 +175,13 @@ QList<FarmData> AccountSettingsManager::availableFarms(const QString& account) c
 QString AccountSettingsManager::accessToken(const QString& account) const
 {
     const QString stored = member(account, &account::accessToken);
-    return stored.isEmpty() ? stored : decrypt(stored, m_passphrase);
+    return stored.isEmpty() ? stored : open(stored);
 }
 
 QString AccountSettingsManager::refreshToken(const QString& account) const
 {
     const QString stored = member(account, &account::refreshToken);
-    return stored.isEmpty() ? stored : decrypt(stored, m_passphrase);
+    return stored.isEmpty() ? stored : open(stored);
 }
 
 bool AccountSettingsManager::setUserName(const QString& account, const QString& text)
@@ -278,6 +316,10 @@ bool AccountSettingsManager::load(FavouriteContainer* container, QDomNode node, 
         else
             readVersion1(child.toElement());
     }
+    // Secrets of a document from before the unit had its own secret are
+    // written under it at the next save.
+    if (m_olderPassphrase != m_passphrase)
+        reencryptSecrets(m_olderPassphrase);
     return true;
 }
 
@@ -369,14 +411,27 @@ QString AccountSettingsManager::encrypt(const QString& plain, const QString& pas
 
 QString AccountSettingsManager::decrypt(const QString& stored, const QString& passphrase)
 {
+    QString plain;
+    QString error;
+    if (tryDecrypt(stored, passphrase, &plain, &error))
+        return plain;
+    QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::decrypt - Unable to decrypt password, exception:"
+                                   << error;
+    return stored;
+}
+
+bool AccountSettingsManager::tryDecrypt(const QString& stored, const QString& passphrase, QString* plain,
+                                        QString* error)
+{
     const QString armoured = kAccountsArmourBegin + QLatin1Char('\n') + stored + QLatin1Char('\n')
         + kAccountsArmourEnd + QLatin1Char('\n');
     try {
-        const std::string plain = Botan::CryptoBox::decrypt(armoured.toStdString(), passphrase.toStdString());
-        return QString::fromUtf8(plain.data(), int(plain.size()));
+        const std::string opened = Botan::CryptoBox::decrypt(armoured.toStdString(), passphrase.toStdString());
+        *plain = QString::fromUtf8(opened.data(), int(opened.size()));
+        return true;
     } catch (const std::exception& e) {
-        QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::decrypt - Unable to decrypt password, exception:"
-                                       << e.what();
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
     }
-    return stored;
+    return false;
 }

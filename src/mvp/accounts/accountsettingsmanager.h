@@ -7,6 +7,10 @@
 
 // Keeps the cloud accounts in the current-settings document's "AccountManager"
 // element; passwords and tokens are stored encrypted. Never part of a favourite.
+// The running program encrypts under the unit's own secret (UnitSecret), so
+// that the document copied to a memory stick holds secrets that no other unit
+// opens; secrets of older documents, stored under the passphrase every unit
+// shared, still open and are encrypted again under the unit's own when read.
 class AccountSettingsManager : public IAccountSettingsManager, public FavouriteClient
 {
 public:
@@ -35,8 +39,13 @@ public:
 
     AccountSettingsManager();
 
-    // Passphrase of the stored secrets (a deployment value); empty keeps the held one.
+    // Passphrase of the stored secrets (the unit's secret in the program);
+    // empty keeps the held one. Secrets held already are encrypted again
+    // under it.
     void setPassphrase(const QString& passphrase);
+    // The passphrase that older documents' secrets were stored under (the
+    // shared one by default); empty keeps the held one.
+    void setOlderPassphrase(const QString& passphrase);
 
     QList<QString> accountNames() const override;
     bool createNewAccount(const QString& account) override;
@@ -95,7 +104,18 @@ private:
     bool setSecret(const QString& account, QString account::*member, const QString& text);
     void readVersion0(const QDomElement& element);
     void readVersion1(const QDomElement& element);
+    // The plain text of a held secret: under the passphrase, else the older
+    // one, else the stored text itself.
+    QString open(const QString& stored) const;
+    // Each held secret that the passphrase does not open, but the given one
+    // does, is encrypted again under the passphrase.
+    void reencryptSecrets(const QString& from);
+    // True and the plain text when the passphrase opens the stored text;
+    // otherwise false and the library's reason.
+    static bool tryDecrypt(const QString& stored, const QString& passphrase, QString* plain,
+                           QString* error = nullptr);
 
     QMap<QString, account> m_accounts;
     QString m_passphrase;
+    QString m_olderPassphrase;
 };

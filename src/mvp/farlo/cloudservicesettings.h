@@ -4,11 +4,24 @@
 
 // Deployment values of the cloud upload: the addresses of the cloud service and
 // of the LIC weights endpoint, the OAuth2 client identifier and the passphrase
-// under which account secrets are stored. Defaults are the unit's values; each
-// can be replaced (an empty text keeps the value held).
+// that every unit stored account secrets under before each had its own (still
+// needed to read them). Defaults are the built-in values; the file
+// "cloud_settings.json" in the working directory replaces any of them (an
+// empty text keeps the value held).
 class CloudServiceSettings
 {
 public:
+    static constexpr const char* kFileName = "cloud_settings.json";
+    // The file's keys.
+    static constexpr const char* kApiBaseKey = "apiBase";
+    static constexpr const char* kTokenEndpointKey = "tokenEndpoint";
+    static constexpr const char* kAccountSiteKey = "accountSite";
+    static constexpr const char* kLicEndpointKey = "licEndpoint";
+    static constexpr const char* kClientIdKey = "clientId";
+    static constexpr const char* kPassphraseKey = "passphrase";
+    // A longer file is not read.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
+
     static constexpr const char* kDefaultApiBase = "https://api.farlo.example";
     static constexpr const char* kDefaultTokenEndpoint = "https://auth.farlo.example/oauth2/token";
     static constexpr const char* kDefaultAccountSite = "https://account.farlo.example";
@@ -32,6 +45,13 @@ public:
     void setClientId(const QString& id) { keepIfSet(m_clientId, id); }
     QString passphrase() const { return m_passphrase; }
     void setPassphrase(const QString& passphrase) { keepIfSet(m_passphrase, passphrase); }
+
+    // The built-in values with those of the file in the working directory:
+    // a JSON object whose text values name the setters above. A missing file
+    // gives the built-in values; a broken one too (logged), as do keys it
+    // does not know or values that are not text (logged, skipped).
+    static CloudServiceSettings load();
+    static QString fileName();
 
 private:
     static void keepIfSet(QString& member, const QString& value)

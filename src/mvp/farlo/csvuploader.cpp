@@ -104,6 +104,7 @@ bool CSVUploader::testReachable()
     QLOG(Log::System) << "CSVUploader::testReachable" << QStringLiteral("GET \"%1\"").arg(url);
     m_testWebsiteReachableReply = m_networkAccessManager.get(request);
     connectReply(m_testWebsiteReachableReply, &CSVUploader::eh_testWebsiteReachableFinished, false);
+    startWatchdog();
     return true;
 }
 
@@ -144,6 +145,7 @@ bool CSVUploader::validateAccount()
     QLOG(Log::System) << "CSVUploader::validateAccount" << QStringLiteral("POST \"%1\"").arg(url);
     m_authenticateReply = m_networkAccessManager.post(request, body);
     connectReply(m_authenticateReply, &CSVUploader::eh_authenticateFinished, false);
+    startWatchdog();
     return true;
 }
 
@@ -156,6 +158,7 @@ bool CSVUploader::getFarms()
     const QNetworkRequest request = accountReadRequest(url);
     m_getFarmsReply = m_networkAccessManager.get(request);
     connectReply(m_getFarmsReply, &CSVUploader::eh_getFarmsFinished, false);
+    startWatchdog();
     return true;
 }
 
@@ -168,6 +171,7 @@ bool CSVUploader::getDefaultFarm()
     const QNetworkRequest request = accountReadRequest(url);
     m_getDefaultFarmReply = m_networkAccessManager.get(request);
     connectReply(m_getDefaultFarmReply, &CSVUploader::eh_getDefaultFarmFinished, false);
+    startWatchdog();
     return true;
 }
 
@@ -206,17 +210,29 @@ bool CSVUploader::upload(const QString& farmName, const QString& session, QIODev
         body = payload->readAll();
     }
 
-    QLOG(Log::System) << "CSVUploader::upload - Starting network timer";
-    delete m_networkTimer;
-    m_networkTimer = new QTimer(this);
-    m_networkTimer->setSingleShot(true);
-    connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
-    m_networkTimer->start(m_watchdogMs);
-    QLOG(Log::System) << "CSVUploader::upload - Timer started";
-
     m_uploadReply = m_networkAccessManager.post(request, body);
     connectReply(m_uploadReply, &CSVUploader::eh_uploadFinished, true);
+    QLOG(Log::System) << "CSVUploader::upload - Starting network timer";
+    startWatchdog();
     return true;
+}
+
+void CSVUploader::startWatchdog()
+{
+    if (!m_networkTimer) {
+        m_networkTimer = new QTimer(this);
+        m_networkTimer->setSingleShot(true);
+        connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
+    }
+    m_networkTimer->start(m_watchdogMs);
+}
+
+void CSVUploader::stopWatchdogWhenIdle()
+{
+    const bool outstanding = m_uploadReply || m_authenticateReply || m_getFarmsReply || m_getDefaultFarmReply
+        || m_testWebsiteReachableReply;
+    if (m_networkTimer && !outstanding)
+        m_networkTimer->stop();
 }
 
 void CSVUploader::abort()
@@ -236,6 +252,9 @@ void CSVUploader::eh_readyRead()
     if (!reply)
         return;
     const QByteArray bytes = reply->readAll();
+    // The server is answering: the watchdog waits for it to go silent.
+    if (m_networkTimer && m_networkTimer->isActive())
+        m_networkTimer->start(m_watchdogMs);
     const int zero = bytes.indexOf('\0');
     m_response += QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
     QLOG(Log::System) << "CSVUploader::eh_readyRead():" << QStringLiteral("\"%1\"").arg(CloudLogText::masked(m_response));
@@ -253,8 +272,13 @@ void CSVUploader::eh_timeoutError()
 {
     QLOG(Log::System) << "CSVUploader::eh_timeoutError - Timer expired";
     m_timedOut = true;
-    if (m_uploadReply)
-        m_uploadReply->abort();
+    // A server that takes the request and never answers ends the step as a
+    // time-out, whichever step it is.
+    for (QNetworkReply* reply : {m_uploadReply, m_authenticateReply, m_getFarmsReply, m_getDefaultFarmReply,
+                                 m_testWebsiteReachableReply}) {
+        if (reply)
+            reply->abort();
+    }
 }
 
 QString CSVUploader::errorText(QNetworkReply::NetworkError code)
@@ -330,6 +354,7 @@ int CSVUploader::finishReply(QNetworkReply*& member)
         member->deleteLater();
         member = nullptr;
     }
+    stopWatchdogWhenIdle();
     return status;
 }
 
@@ -392,10 +417,8 @@ void CSVUploader::eh_getDefaultFarmFinished()
 
 void CSVUploader::eh_uploadFinished()
 {
-    QLOG(Log::System) << "CSVUploader::eh_uploadFinished - Network timer stopped";
-    if (m_networkTimer)
-        m_networkTimer->stop();
     const int status = finishReply(m_uploadReply);
+    QLOG(Log::System) << "CSVUploader::eh_uploadFinished - Network timer stopped";
     if (!m_uploadService)
         return;
     if (m_uploadService->uploadFinished(m_response, status)) {

@@ -16,7 +16,8 @@ class QTimer;
 
 // Carries out the reachability test, account validation, farm list, default
 // farm and session upload of one account through one service, over TLS with
-// peer verification; an upload without progress for a minute is aborted.
+// peer verification; a request of any step that goes without progress for a
+// minute (nothing sent or received) is aborted as a time-out.
 class CSVUploader : public ICSVUploader
 {
     Q_OBJECT
@@ -41,7 +42,7 @@ public:
     // TLS settings of every request (a private certificate authority, say);
     // peer verification stays on.
     void setSslConfiguration(const QSslConfiguration& configuration);
-    // How long an upload may go without progress (kUploadWatchdogMs unless a
+    // How long a request may go without progress (kUploadWatchdogMs unless a
     // positive value is given).
     void setUploadWatchdogMs(int ms)
     {
@@ -73,6 +74,9 @@ private:
     void connectReply(QNetworkReply* reply, void (CSVUploader::*finished)(), bool isUpload);
     int finishReply(QNetworkReply*& member);
     void startRequest();
+    // (Re)starts the time-out of the requests outstanding.
+    void startWatchdog();
+    void stopWatchdogWhenIdle();
 
     QString m_accountName;
     QNetworkAccessManager m_networkAccessManager;

@@ -23,6 +23,11 @@ int farloLineOfOffset(const QByteArray& bytes, int offset)
 }
 }
 
+FarloService::FarloService(const QString& modelName)
+    : FarloService(modelName, CloudServiceSettings::load())
+{
+}
+
 FarloService::FarloService(const QString& modelName, const CloudServiceSettings& settings)
     : m_modelName(modelName)
     , m_settings(settings)

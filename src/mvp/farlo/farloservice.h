@@ -10,8 +10,10 @@
 class FarloService : public IUploadService
 {
 public:
-    // modelName: the unit's model, the first part of the user agent.
-    explicit FarloService(const QString& modelName, const CloudServiceSettings& settings = CloudServiceSettings());
+    // modelName: the unit's model, the first part of the user agent. Without
+    // settings, the unit's (CloudServiceSettings::load).
+    explicit FarloService(const QString& modelName);
+    FarloService(const QString& modelName, const CloudServiceSettings& settings);
     ~FarloService() override = default;
 
     QString contentHeader() const override;

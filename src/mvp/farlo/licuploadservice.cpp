@@ -3,6 +3,11 @@
 #include "logging/debuglogger.h"
 #include "mvp/farlo/cloudlogtext.h"
 
+LICUploadService::LICUploadService()
+    : LICUploadService(CloudServiceSettings::load())
+{
+}
+
 LICUploadService::LICUploadService(const CloudServiceSettings& settings)
     : m_settings(settings)
 {

@@ -8,7 +8,8 @@
 class LICUploadService : public IUploadService
 {
 public:
-    LICUploadService() = default;
+    // The unit's settings (CloudServiceSettings::load).
+    LICUploadService();
     explicit LICUploadService(const CloudServiceSettings& settings);
     ~LICUploadService() override = default;
 

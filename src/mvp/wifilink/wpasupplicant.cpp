@@ -10,8 +10,11 @@
 
 #include <botan/pwdhash.h>
 
+#include <QFile>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const QString WPASupplicant::kCommandInterface = QStringLiteral("/var/run/wpa_supplicant/wlan0");
@@ -29,6 +32,8 @@ constexpr int kWpaWepLongChars = 13;
 constexpr int kWpaScanResultFields = 5;
 constexpr int kWpaListNetworkFields = 4;
 constexpr const char* kWpaEmptyConfig = "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n";
+// The configuration holds the networks' keys: owner-only.
+constexpr mode_t kWpaConfigMode = 0600;
 
 // The supplicant whose command waits for its reply, to keep the event
 // messages that arrive meanwhile.
@@ -134,7 +139,26 @@ void WPASupplicant::_configure(const QString& command)
     if (!m_ctrl)
         return;
     _request(command);
+    _saveConfig();
+}
+
+void WPASupplicant::_saveConfig()
+{
+    if (!m_ctrl)
+        return;
     _request(QStringLiteral("SAVE_CONFIG"));
+    // The supplicant writes a new file under its own umask (world-readable
+    // under the usual 022), and the file holds the keys derived from the
+    // passphrases: owner-only again after every save.
+    const QByteArray path = QFile::encodeName(BoardPaths::path(kConfigFile));
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
+        QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - no configuration file" << path;
+        return;
+    }
+    if ((info.st_mode & 0777) != kWpaConfigMode && ::chmod(path.constData(), kWpaConfigMode) != 0)
+        QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - cannot make" << path << "owner-only:"
+                                   << qt_error_string(errno);
 }
 
 void WPASupplicant::initiateNetworkScan()
@@ -144,7 +168,7 @@ void WPASupplicant::initiateNetworkScan()
 
 void WPASupplicant::save()
 {
-    _request(QStringLiteral("SAVE_CONFIG"));
+    _saveConfig();
 }
 
 int WPASupplicant::addNetwork()
@@ -152,7 +176,7 @@ int WPASupplicant::addNetwork()
     if (!m_ctrl)
         return -1;
     const QString reply = _request(QStringLiteral("ADD_NETWORK"));
-    _request(QStringLiteral("SAVE_CONFIG"));
+    _saveConfig();
     bool ok = false;
     const int id = reply.trimmed().toInt(&ok);
     if (!ok || id < 0) {
@@ -360,7 +384,7 @@ QList<QPair<int, QString>> WPASupplicant::networks() const
 void WPASupplicant::writeEmptyConfigFile()
 {
     const QByteArray path = BoardPaths::path(kConfigFile).toLocal8Bit();
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kWpaConfigMode);
     if (fd < 0) {
         if (errno != EEXIST)
             QLOG(Log::Error | Log::Hw) << "WPASupplicant::writeEmptyConfigFile - cannot create" << path;

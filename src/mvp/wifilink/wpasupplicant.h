@@ -31,6 +31,8 @@ public:
     bool isConnected() const { return m_ctrl != nullptr; }
 
     void initiateNetworkScan();
+    // Has the supplicant write its configuration file; the file is kept
+    // owner-only (0600) after every save.
     void save();
     // The new network's id; -1 when not connected or the supplicant refused.
     int addNetwork();
@@ -82,6 +84,8 @@ public slots:
 private:
     QString _request(const QString& command) const;
     void _configure(const QString& command);
+    // SAVE_CONFIG, then the file's mode back to owner-only.
+    void _saveConfig();
     void _handleMessage(const QString& message);
     void _handleHeldMessages();
     void _readScanResults();
