@@ -149,9 +149,10 @@ constexpr const char* kSimHcitool = "#!/bin/sh\n"
     "esac\n";
 
 // "bluetoothctl" reads its commands; "remove ADDRESS" forgets the pairing.
+// Like the real tool it takes each line as it comes: a line that an "echo"
+// without "-e" wrote ("-e remove ...") is no command.
 constexpr const char* kSimBluetoothctl = SIMBT_PREAMBLE("../..")
     "while read -r first second rest; do\n"
-    "  [ \"$first\" = -e ] && { first=\"$second\"; second=\"${rest%% *}\"; }\n"
     "  case \"$first\" in\n"
     "    remove)\n"
     "      valid_address \"$second\" || { echo \"Invalid address $second\"; continue; }\n"
