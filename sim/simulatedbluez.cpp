@@ -197,6 +197,12 @@ public slots:
     void Subscribe(const QString& address) { callCharacteristic(address, QStringLiteral("StartNotify"), QByteArray(), true); }
     void Unsubscribe(const QString& address) { callCharacteristic(address, QStringLiteral("StopNotify"), QByteArray(), true); }
     void Write(const QString& address, const QByteArray& value) { callCharacteristic(address, QStringLiteral("WriteValue"), value, false); }
+    // The phone reads the transmit characteristic's value, as BlueZ asks for it.
+    QByteArray Read(const QString& address)
+    {
+        callCharacteristic(address, QStringLiteral("ReadValue"), QByteArray(), true);
+        return QByteArray();
+    }
 
     QList<QByteArray> Notifications()
     {
@@ -254,14 +260,23 @@ private:
             return;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(m_appOwner, path, kCharacteristicInterface, method);
+        // BlueZ passes its options with every read and write.
+        const QVariantMap options{{QStringLiteral("device"), QVariant::fromValue(QDBusObjectPath(device->path()))}};
         if (method == QLatin1String("WriteValue"))
-            call << value << QVariantMap{{QStringLiteral("device"), QVariant::fromValue(QDBusObjectPath(device->path()))}};
+            call << value << options;
+        else if (method == QLatin1String("ReadValue")) {
+            QVariantMap readOptions = options;
+            readOptions.insert(QStringLiteral("offset"), QVariant::fromValue(quint16(0)));
+            call << readOptions;
+        }
         setDelayedReply(true);
         const QDBusMessage request = message();
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
-            const QDBusPendingReply<> reply = *w;
-            m_bus.send(reply.isError() ? request.createErrorReply(reply.error()) : request.createReply());
+            const QDBusMessage reply = w->reply();
+            m_bus.send(reply.type() == QDBusMessage::ErrorMessage
+                           ? request.createErrorReply(reply.errorName(), reply.errorMessage())
+                           : request.createReply(reply.arguments()));
             w->deleteLater();
         });
     }

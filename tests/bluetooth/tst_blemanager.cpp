@@ -89,6 +89,7 @@ private slots:
     void busyLockIsRetried();
     void teardownBeforeSwitchOff();
     void strangersChangeNothing();
+    void phoneReadsTheValue();
 
 private:
     std::unique_ptr<BluetoothTestBoard> m_board;
@@ -245,6 +246,19 @@ void TestBleManager::strangersChangeNothing()
     QCOMPARE(received.count(), 0);
     QCOMPARE(notifying.count(), 0);
     QVERIFY(m_manager->getDevice(kBlePhone).macAddress.isEmpty());
+}
+
+// BlueZ reads a characteristic with its options, as it does every read.
+void TestBleManager::phoneReadsTheValue()
+{
+    m_control->call(QStringLiteral("ConnectPhone"), {kBlePhone, QStringLiteral("Pixel")});
+    QCOMPARE(m_control->call(QStringLiteral("Subscribe"), {kBlePhone}).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(m_control->call(QStringLiteral("Write"), {kBlePhone, QByteArray("{VW}")}).type(), QDBusMessage::ReplyMessage);
+    QList<QByteArray> replies;
+    QTRY_VERIFY((replies += m_control->notifications(), replies.join().contains("[2.1e]")));
+    const QDBusMessage read = m_control->call(QStringLiteral("Read"), {kBlePhone});
+    QVERIFY2(read.type() == QDBusMessage::ReplyMessage, qPrintable(read.errorMessage()));
+    QCOMPARE(read.arguments().value(0).toByteArray(), replies.last());
 }
 
 QTEST_GUILESS_MAIN(TestBleManager)
