@@ -10,8 +10,10 @@
 //
 //   quorvel-sim-bluez --address BUS-ADDRESS --root BOARD-ROOT [--daemon-pid PID]
 //
-// When the program that started it goes away (even killed), it stops the bus
-// daemon PID too, so that neither outlives the simulated board.
+// Started by the program with the bus daemon's PID, it stops that daemon too
+// when the program goes away (even killed), so that neither outlives the
+// simulated board. Started by hand without it (BlueZ started again), it ends
+// with the bus only.
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -388,9 +390,8 @@ int main(int argc, char* argv[])
     // bus daemon with it).
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, &app, [&bus, &app, starter, daemonPid]() {
-        if (::getppid() != starter) {
-            if (daemonPid > 0)
-                ::kill(static_cast<pid_t>(daemonPid), SIGTERM);
+        if (daemonPid > 0 && ::getppid() != starter) {
+            ::kill(static_cast<pid_t>(daemonPid), SIGTERM);
             app.quit();
         } else if (!bus.isConnected()) {
             app.quit();

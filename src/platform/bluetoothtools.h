@@ -34,8 +34,12 @@ public:
     static QString bindingFile(const QString& rfcommName);
     // The bus on which BlueZ is reached: the system bus on the unit; on the
     // simulated board the board's own bus ("<root>/sim/dbus"), never the PC's.
+    // A connection that the bus has dropped is replaced by a new one, when a
+    // bus answers again.
     static QDBusConnection systemBus();
     // "unix:path=<root>/sim/dbus/system_bus_socket" on the simulated board;
     // empty on the unit.
     static QString simulatedBusAddress();
+    // The file of the system bus's socket, watched while the bus is gone.
+    static QString systemBusSocketPath();
 };

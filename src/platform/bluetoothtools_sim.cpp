@@ -261,7 +261,12 @@ QString BluetoothTools::bindingFile(const QString& rfcommName)
 
 QString BluetoothTools::simulatedBusAddress()
 {
-    return QStringLiteral("unix:path=") + BoardPaths::path(QStringLiteral("/sim/dbus/system_bus_socket"));
+    return QStringLiteral("unix:path=") + systemBusSocketPath();
+}
+
+QString BluetoothTools::systemBusSocketPath()
+{
+    return BoardPaths::path(QStringLiteral("/sim/dbus/system_bus_socket"));
 }
 
 QDBusConnection BluetoothTools::systemBus()
