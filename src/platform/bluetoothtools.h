@@ -16,7 +16,8 @@ class QObject;
 // "00:11:22:33:44:55 channel 1 connected [tty-attached]" ("rfcomm release"
 // removes the file). The RFCOMM device files are bridged lines like the wired
 // ports: the program opens "<root>/dev/<rfcommN>", the far end is
-// "<root>/sim/<rfcommN>".
+// "<root>/sim/<rfcommN>"; as the kernel does for a bound line, the board makes
+// the device file while the binding file exists (SimulatedRfcommBindings).
 class BluetoothTools
 {
 public:

@@ -5,6 +5,7 @@
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedbluetoothbus_sim.h"
+#include "platform/simulatedrfcommbindings_sim.h"
 #include "platform/simulatedserialports_sim.h"
 
 #include <QCryptographicHash>
@@ -226,9 +227,8 @@ bool BluetoothTools::installTools()
 bool BluetoothTools::prepare(QObject* parent)
 {
     bool ready = installTools();
-    auto* lines = new SimulatedSerialPorts(parent);
-    for (const QString& name : rfcommDeviceNames())
-        ready = addRfcommLine(lines, name) && ready;
+    auto* bindings = new SimulatedRfcommBindings(parent);
+    ready = bindings->start() && ready;
     auto* bus = new SimulatedBluetoothBus(parent);
     ready = bus->start() && ready;
     return ready;

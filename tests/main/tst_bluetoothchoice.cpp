@@ -1,7 +1,7 @@
 // The real program on a simulated board: Bluetooth switched off and on again
 // by the production command on a wired port is the choice the program keeps.
 // Ended with SIGTERM, it saves Bluetooth on, and the next start switches it
-// on.
+// on; a bound Bluetooth serial line answers the serial commands.
 
 #include "session_program.h"
 
@@ -23,6 +23,7 @@ class TestBluetoothChoice : public QObject
 
 private slots:
     void portChoiceSurvivesTheRestart();
+    void boundLineAnswersCommands();
 };
 
 void TestBluetoothChoice::portChoiceSurvivesTheRestart()
@@ -50,6 +51,30 @@ void TestBluetoothChoice::portChoiceSurvivesTheRestart()
     QCOMPARE(program.stop(), 0);
     QVERIFY(!program.runLog().contains("BT_OFF"));
     QVERIFY(btChoiceSettings(board).contains("<bluetoothOnOffSetting>true</bluetoothOnOffSetting>"));
+}
+
+// As the README has it: a binding line in "sim/bluetooth/rfcomm0" binds the
+// line, whose device file appears; the far end "sim/rfcomm0" then talks to
+// the program's command engine. The line goes with its binding.
+void TestBluetoothChoice::boundLineAnswersCommands()
+{
+    TestBoard board;
+    SessionProgram program(board);
+    if (!program.exists())
+        QSKIP("the program is not built");
+    QVERIFY(program.start());
+    QVERIFY(board.writeFile(QStringLiteral("/sim/bluetooth/rfcomm0"),
+                            "00:11:22:33:44:55 channel 1 connected [tty-attached]\n"));
+    const QString device = board.path(QStringLiteral("/dev/rfcomm0"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(device), 5000);
+    QVERIFY(program.waitForLog(QStringLiteral("_connectPort.*/dev/rfcomm0"), kBtChoiceStatusMs));
+    SimEnd far(board.path(QStringLiteral("/sim/rfcomm0")));
+    QVERIFY(far.isOpen());
+    QCOMPARE(far.exchange("{VW~28}", 9), QByteArray("[2.1e~51]"));
+    QCOMPARE(far.exchange("{VW}", 6), QByteArray("[2.1e]"));
+    QVERIFY(QFile::remove(board.path(QStringLiteral("/sim/bluetooth/rfcomm0"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(device) && !QFileInfo(device).isSymLink(), 5000);
+    QCOMPARE(program.stop(), 0);
 }
 
 QTEST_MAIN(TestBluetoothChoice)
