@@ -10,8 +10,10 @@
 //
 //   quorvel-sim-bluez --address BUS-ADDRESS --root BOARD-ROOT [--daemon-pid PID]
 //
-// When the program that started it goes away (even killed), it stops the bus
-// daemon PID too, so that neither outlives the simulated board.
+// Started by the program with the bus daemon's PID, it stops that daemon too
+// when the program goes away (even killed), so that neither outlives the
+// simulated board. Started by hand without it (BlueZ started again), it ends
+// with the bus only.
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -197,6 +199,12 @@ public slots:
     void Subscribe(const QString& address) { callCharacteristic(address, QStringLiteral("StartNotify"), QByteArray(), true); }
     void Unsubscribe(const QString& address) { callCharacteristic(address, QStringLiteral("StopNotify"), QByteArray(), true); }
     void Write(const QString& address, const QByteArray& value) { callCharacteristic(address, QStringLiteral("WriteValue"), value, false); }
+    // The phone reads the transmit characteristic's value, as BlueZ asks for it.
+    QByteArray Read(const QString& address)
+    {
+        callCharacteristic(address, QStringLiteral("ReadValue"), QByteArray(), true);
+        return QByteArray();
+    }
 
     QList<QByteArray> Notifications()
     {
@@ -254,14 +262,23 @@ private:
             return;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(m_appOwner, path, kCharacteristicInterface, method);
+        // BlueZ passes its options with every read and write.
+        const QVariantMap options{{QStringLiteral("device"), QVariant::fromValue(QDBusObjectPath(device->path()))}};
         if (method == QLatin1String("WriteValue"))
-            call << value << QVariantMap{{QStringLiteral("device"), QVariant::fromValue(QDBusObjectPath(device->path()))}};
+            call << value << options;
+        else if (method == QLatin1String("ReadValue")) {
+            QVariantMap readOptions = options;
+            readOptions.insert(QStringLiteral("offset"), QVariant::fromValue(quint16(0)));
+            call << readOptions;
+        }
         setDelayedReply(true);
         const QDBusMessage request = message();
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
-            const QDBusPendingReply<> reply = *w;
-            m_bus.send(reply.isError() ? request.createErrorReply(reply.error()) : request.createReply());
+            const QDBusMessage reply = w->reply();
+            m_bus.send(reply.type() == QDBusMessage::ErrorMessage
+                           ? request.createErrorReply(reply.errorName(), reply.errorMessage())
+                           : request.createReply(reply.arguments()));
             w->deleteLater();
         });
     }
@@ -373,9 +390,8 @@ int main(int argc, char* argv[])
     // bus daemon with it).
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, &app, [&bus, &app, starter, daemonPid]() {
-        if (::getppid() != starter) {
-            if (daemonPid > 0)
-                ::kill(static_cast<pid_t>(daemonPid), SIGTERM);
+        if (daemonPid > 0 && ::getppid() != starter) {
+            ::kill(static_cast<pid_t>(daemonPid), SIGTERM);
             app.quit();
         } else if (!bus.isConnected()) {
             app.quit();

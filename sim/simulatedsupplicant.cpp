@@ -142,10 +142,16 @@ public:
         ::unlink(path.constData());
         if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
             return false;
+        struct stat bound {};
+        if (::stat(path.constData(), &bound) == 0)
+            m_socketInode = bound.st_ino;
         auto* notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this] { readCommand(); });
         auto* alive = new QTimer(this);
         connect(alive, &QTimer::timeout, this, [this] {
+            // Like the real supplicant, it tells the attached clients that it ends.
+            if (stopRequested)
+                sendEvent("<3>CTRL-EVENT-TERMINATING");
             if (stopRequested || !QFileInfo::exists(m_ctrlPath))
                 QCoreApplication::quit();
         });
@@ -157,7 +163,11 @@ public:
     {
         if (m_fd >= 0) {
             ::close(m_fd);
-            ::unlink(QFile::encodeName(m_ctrlPath).constData());
+            // A supplicant started in its place may have bound the path anew.
+            const QByteArray path = QFile::encodeName(m_ctrlPath);
+            struct stat now {};
+            if (::stat(path.constData(), &now) == 0 && now.st_ino == m_socketInode)
+                ::unlink(path.constData());
         }
     }
 
@@ -521,6 +531,7 @@ private:
     QString m_reachPath;
     int m_delayMs;
     int m_fd = -1;
+    ino_t m_socketInode = 0;
     QList<QByteArray> m_monitors;
     QList<Network> m_networks;
     int m_nextId = 0;

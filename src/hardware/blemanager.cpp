@@ -15,8 +15,11 @@
 #include "serialport/serialportmanager.h"
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QFileInfo>
 
 const QString BleManager::kServiceName = QStringLiteral("org.bluez");
 const QString BleManager::kObjectPath = QStringLiteral("/");
@@ -35,6 +38,10 @@ const QString BleManager::kAdapterPath = QStringLiteral("/org/bluez/hci0");
 namespace {
 const QString kBleObjectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 const QString kBlePropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+// The signal the bus library gives its own connection when the bus goes away.
+const QString kBleLocalPath = QStringLiteral("/org/freedesktop/DBus/Local");
+const QString kBleLocalInterface = QStringLiteral("org.freedesktop.DBus.Local");
+const QString kBleDisconnected = QStringLiteral("Disconnected");
 
 BluetoothManager* bleBluetoothManager()
 {
@@ -51,13 +58,34 @@ BleManager::BleManager(QObject* parent)
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(kLockRetryMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &BleManager::eh_retryHeldBack);
+    m_busRetryTimer.setSingleShot(true);
+    m_busRetryTimer.setInterval(kBusRetryMs);
+    connect(&m_busRetryTimer, &QTimer::timeout, this, &BleManager::eh_busRetry);
+    connect(&m_busSocketWatcher, &QFileSystemWatcher::directoryChanged, this, &BleManager::eh_busSocketChanged);
     BluetoothManager* manager = bleBluetoothManager();
     connect(manager, &BluetoothManager::statusChanged, this, &BleManager::eh_statusChanged);
     connect(manager, &BluetoothManager::preStatusChange, this, &BleManager::eh_preStatusChange);
+    _watchBus();
+}
+
+// Follows BlueZ on the current connection and the connection itself.
+void BleManager::_watchBus()
+{
+    _stopWatchingBluez();
+    if (!m_connection.isConnected()) {
+        eh_busDisconnected();
+        return;
+    }
+    m_bluezWatcher = new QDBusServiceWatcher(kServiceName, m_connection, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_bluezWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &BleManager::eh_bluezOwnerChanged);
+    if (!m_connection.connect(QString(), kBleLocalPath, kBleLocalInterface, kBleDisconnected, this,
+                              SLOT(eh_busDisconnected())))
+        QLOG(Log::Warning | Log::Bt) << "BleManager::_watchBus - the end of the bus cannot be followed";
 }
 
 BleManager::~BleManager()
 {
+    delete m_bluezWatcher;
     delete m_scpModel;
     delete m_nusPort;
     delete m_tx;
@@ -126,6 +154,11 @@ void BleManager::eh_statusChanged()
 {
     if (bleBluetoothManager()->currentStatus() != IBluetoothManager::BT_ON || m_registered)
         return;
+    // Without the bus the set-up waits for it (eh_busSocketChanged).
+    if (!m_connection.isConnected()) {
+        QLOG(Log::System | Log::Bt) << "BleManager::eh_statusChanged - no system bus, the peripheral waits for it";
+        return;
+    }
     if (!_makeProxies())
         return;
     if (!startAdvertising()) {
@@ -195,6 +228,118 @@ void BleManager::eh_preStatusChange(BluetoothManager::Status status)
     m_application = nullptr;
     stopAdvertising();
     m_registered = false;
+}
+
+// ---- BlueZ and the bus going away and coming back ----
+
+void BleManager::eh_bluezOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner)
+{
+    QLOG(Log::System | Log::Bt) << "BleManager::eh_bluezOwnerChanged -" << service << "from" << oldOwner << "to"
+                                << newOwner;
+    if (!oldOwner.isEmpty())
+        _phoneGone();
+    if (newOwner.isEmpty())
+        return;
+    // A BlueZ that starts knows nothing of what its predecessor was told.
+    if (m_registered)
+        _registerWithBluez();
+    else
+        eh_statusChanged();
+}
+
+void BleManager::_registerWithBluez()
+{
+    // Proxies made for the old owner are made again.
+    delete m_advertisingManager;
+    m_advertisingManager = nullptr;
+    delete m_gattManager;
+    m_gattManager = nullptr;
+    if (!_makeProxies())
+        return;
+    QLOG(Log::System | Log::Bt) << "BleManager::_registerWithBluez - the advertisement and the application again";
+    m_advertisingManager->asyncCall(QStringLiteral("RegisterAdvertisement"),
+                                    QVariant::fromValue(QDBusObjectPath(kAdvertisementPath)), QVariantMap());
+    m_gattManager->asyncCall(QStringLiteral("RegisterApplication"), QVariant::fromValue(QDBusObjectPath(kApplicationPath)),
+                             QVariantMap());
+}
+
+// A phone that was subscribed went with BlueZ or the bus.
+void BleManager::_phoneGone()
+{
+    if (m_tx && m_tx->notifying())
+        m_tx->StopNotify();
+}
+
+void BleManager::eh_busDisconnected()
+{
+    if (m_connection.isConnected())
+        return;
+    QLOG(Log::System | Log::Bt) << "BleManager::eh_busDisconnected - the system bus is gone, waiting for it";
+    _phoneGone();
+    _dropBusObjects();
+    const QString directory = QFileInfo(BluetoothTools::systemBusSocketPath()).absolutePath();
+    if (!m_busSocketWatcher.directories().contains(directory) && !m_busSocketWatcher.addPath(directory))
+        QLOG(Log::System | Log::Bt) << "BleManager::eh_busDisconnected - cannot watch" << directory;
+}
+
+void BleManager::_stopWatchingBluez()
+{
+    if (!m_bluezWatcher)
+        return;
+    m_bluezWatcher->disconnect(this);
+    m_bluezWatcher->deleteLater();
+    m_bluezWatcher = nullptr;
+}
+
+// Everything that lived on the lost connection: the registrations, the
+// exported objects and the proxies. The port stays registered with the
+// port manager.
+void BleManager::_dropBusObjects()
+{
+    _stopWatchingBluez();
+    if (m_registered) {
+        deleteNusService();
+        delete m_application;
+        m_application = nullptr;
+        delete m_advertisement;
+        m_advertisement = nullptr;
+        m_registered = false;
+    }
+    delete m_objectManager;
+    m_objectManager = nullptr;
+    delete m_advertisingManager;
+    m_advertisingManager = nullptr;
+    delete m_gattManager;
+    m_gattManager = nullptr;
+    delete m_deviceProperties;
+    m_deviceProperties = nullptr;
+    m_adapterPath.clear();
+}
+
+void BleManager::eh_busSocketChanged()
+{
+    m_busRetriesLeft = kBusRetries;
+    eh_busRetry();
+}
+
+void BleManager::eh_busRetry()
+{
+    if (m_connection.isConnected() || !QFileInfo::exists(BluetoothTools::systemBusSocketPath()))
+        return;
+    QDBusConnection bus = BluetoothTools::systemBus();
+    if (!bus.isConnected()) {
+        if (m_busRetriesLeft-- > 0)
+            m_busRetryTimer.start();
+        return;
+    }
+    m_busRetryTimer.stop();
+    m_busSocketWatcher.removePaths(m_busSocketWatcher.directories());
+    m_connection = bus;
+    QLOG(Log::System | Log::Bt) << "BleManager::eh_busRetry - connected to the system bus again";
+    _watchBus();
+    QDBusConnectionInterface* daemon = m_connection.interface();
+    if (daemon && daemon->isServiceRegistered(kServiceName).value())
+        eh_statusChanged();
 }
 
 bool BleManager::startAdvertising()

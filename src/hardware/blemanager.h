@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 class BleNusPort;
@@ -14,6 +15,7 @@ class GattApplication;
 class GattCharacteristic;
 class GattService;
 class QDBusInterface;
+class QDBusServiceWatcher;
 class ScpModel;
 
 // Makes the indicator a Bluetooth Low Energy peripheral whenever the
@@ -22,6 +24,12 @@ class ScpModel;
 // engine, the bytes it does not take to the port's input scanners; the
 // engine's replies go back as notifications. Towards the serial port manager
 // the link is the port "BLE NUS".
+//
+// BlueZ forgets a peripheral when it starts again: the manager watches the
+// owner of "org.bluez" and registers again with the new one. When the system
+// bus itself goes away, the manager drops what it had on it and watches the
+// bus's socket; once a bus answers there again, it connects anew and sets the
+// peripheral up as soon as BlueZ is on it.
 class BleManager : public IBleManager
 {
     Q_OBJECT
@@ -41,6 +49,10 @@ public:
     static const QString kNusPortName;
     static const QString kAdapterPath;
     static constexpr int kLockRetryMs = 100;
+    // A bus socket that has just appeared may not take connections yet: a few
+    // more tries, this far apart.
+    static constexpr int kBusRetryMs = 200;
+    static constexpr int kBusRetries = 5;
     // Bytes held back while the engines' lock is busy, at most.
     static constexpr int kMaxHeldBackBytes = 10485760;
 
@@ -57,6 +69,8 @@ public:
     void deleteNusService();
 
     bool isRegistered() const { return m_registered; }
+    // Whether the connection to the system bus is up.
+    bool busConnected() const { return m_connection.isConnected(); }
     IBluetoothManager::Device device() const { return m_device; }
     int heldBackBytes() const { return m_heldBack.size(); }
     // For tests: the retry period of held-back bytes.
@@ -75,9 +89,18 @@ private slots:
     void eh_nusRx(const QByteArray& value);
     void eh_nusTx(const char* data, qint64 length);
     void eh_retryHeldBack();
+    void eh_bluezOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
+    void eh_busDisconnected();
+    void eh_busSocketChanged();
+    void eh_busRetry();
 
 private:
     bool _makeProxies();
+    void _watchBus();
+    void _stopWatchingBluez();
+    void _registerWithBluez();
+    void _phoneGone();
+    void _dropBusObjects();
     void _scanHeldBack();
     void _choosePhone();
     QDBusInterface* _deviceProxy(const QString& path);
@@ -100,4 +123,8 @@ private:
     bool m_portRegistered = false;
     QByteArray m_heldBack;
     QTimer m_retryTimer;
+    QDBusServiceWatcher* m_bluezWatcher = nullptr;
+    QFileSystemWatcher m_busSocketWatcher;
+    QTimer m_busRetryTimer;
+    int m_busRetriesLeft = 0;
 };

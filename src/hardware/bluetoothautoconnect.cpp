@@ -14,7 +14,8 @@ const QString BluetoothAutoConnect::kBindCmd = QStringLiteral(
     "while [ ! -e \"$2\" ];do rfcomm release \"$2\";if [ $CHANNEL ]; then rfcomm bind \"$2\" \"$1\" $CHANNEL;"
     "else rfcomm bind \"$2\" \"$1\";fi;sleep 0.1; done");
 const QString BluetoothAutoConnect::kReleaseCmd = QStringLiteral("rfcomm release \"$1\"");
-const QString BluetoothAutoConnect::kRemovePairingCmd = QStringLiteral("echo -e remove \"$1\" | bluetoothctl");
+// printf, not "echo -e": the board's shell may have an echo that prints "-e".
+const QString BluetoothAutoConnect::kRemovePairingCmd = QStringLiteral("printf 'remove %s\\n' \"$1\" | bluetoothctl");
 const QString BluetoothAutoConnect::kShowAllCmd = QStringLiteral("rfcomm show all");
 
 namespace {

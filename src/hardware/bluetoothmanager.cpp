@@ -269,6 +269,18 @@ void BluetoothManager::setBluetoothEnabled(bool on)
     _logState("setBluetoothEnabled", on);
 }
 
+void BluetoothManager::setBluetoothEnabledByUser(bool on)
+{
+    if (on != m_requested) {
+        m_requested = on;
+        _changeBluetoothState();
+    }
+    // The latch only keeps a Wi-Fi screen's forced "off" out of the shadow; a
+    // choice of the user's own always becomes the state to bring back.
+    m_shadow = m_requested;
+    _logState("setBluetoothEnabledByUser", on);
+}
+
 void BluetoothManager::setBluetoothEnabledShadow(bool on)
 {
     if (m_shadowLatchArmed) {

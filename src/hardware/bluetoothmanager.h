@@ -55,6 +55,7 @@ public:
     Status currentStatus() const override;
     bool bluetoothEnabled() const override;
     void setBluetoothEnabled(bool on) override;
+    void setBluetoothEnabledByUser(bool on) override;
     bool bluetoothEnabledShadow() const override;
     void setBluetoothEnabledShadow(bool on) override;
     QString localMACAddress() const override;

@@ -68,7 +68,14 @@ public slots:
     virtual Status currentStatus() const = 0;
     virtual bool bluetoothEnabled() const = 0;
     virtual void setBluetoothEnabled(bool on) = 0;
+    // The user's own on/off choice (a settings page, a serial command):
+    // switches Bluetooth and makes the choice the state that the end of Wi-Fi
+    // use and the end of the program bring back, whatever a Wi-Fi screen
+    // remembered before. A manager that remembers nothing only switches.
+    virtual void setBluetoothEnabledByUser(bool on) { setBluetoothEnabled(on); }
     virtual bool bluetoothEnabledShadow() const = 0;
+    // Offered by the screens that switch Bluetooth off for Wi-Fi: the first
+    // offer after start-up or after Wi-Fi went off is kept, later ones are not.
     virtual void setBluetoothEnabledShadow(bool on) = 0;
     virtual QString localMACAddress() const = 0;
     virtual QList<IBluetoothManager::Device> discoveredDevices() = 0;

@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 constexpr int kWiFiMacPrefixLength = 6;
 constexpr int kWiFiMacVendorColumn = 7;
@@ -37,6 +40,18 @@ QString wifiBoardPath(const char* path)
 {
     return BoardPaths::path(QString::fromLatin1(path));
 }
+
+// The DHCP client in a process group of its own, so that stopping it also
+// stops the script it runs for a lease: a script left running would set the
+// address again after it was flushed.
+class WiFiDhcpClientProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
 } // namespace
 
 WiFiManager::WiFiManager()
@@ -46,13 +61,14 @@ WiFiManager::WiFiManager()
 
 WiFiManager::WiFiManager(const Timing& timing)
     : m_timing(timing)
+    , m_supplicant(nullptr, timing.supplicantReplyMs)
 {
     qRegisterMetaType<IWiFiManager::AccessPoint>("IWiFiManager::AccessPoint");
     qRegisterMetaType<IWiFiManager::Client>("IWiFiManager::Client");
     qRegisterMetaType<IWiFiManager::WiFiMode>("IWiFiManager::WiFiMode");
 
     m_initProcess = new QProcess(this);
-    m_dhcpProcess = new QProcess;
+    m_dhcpProcess = new WiFiDhcpClientProcess;
     m_dhcpProcess->setProcessChannelMode(QProcess::MergedChannels);
     m_dhcpProcess->setReadChannel(QProcess::StandardOutput);
     m_dhcpProcess->setProcessEnvironment(BoardShell::environment());
@@ -72,6 +88,11 @@ WiFiManager::WiFiManager(const Timing& timing)
     connect(&m_supplicant, &WPASupplicant::wrongKey, this, &WiFiManager::eh_wrongNetworkKey, Qt::DirectConnection);
     connect(m_dhcpProcess, &QProcess::readyRead, this, &WiFiManager::eh_dhclient_stdout, Qt::DirectConnection);
     connect(&m_connectTimer, &QTimer::timeout, this, &WiFiManager::eh_connectTimeout, Qt::DirectConnection);
+    connect(&m_supplicant, &WPASupplicant::lost, this, &WiFiManager::eh_supplicantLost);
+    connect(&m_supplicant, &WPASupplicant::reattached, this, &WiFiManager::eh_supplicantReattached);
+    m_supplicantReturnTimer.setSingleShot(true);
+    m_supplicantReturnTimer.setInterval(m_timing.supplicantReturnMs);
+    connect(&m_supplicantReturnTimer, &QTimer::timeout, this, &WiFiManager::eh_supplicantGone);
 
     setDiagnosticText(wifiTr("Initializing WiFi..."));
     m_initProcess->setProcessEnvironment(BoardShell::environment());
@@ -81,10 +102,7 @@ WiFiManager::WiFiManager(const Timing& timing)
 WiFiManager::~WiFiManager()
 {
     m_connectTimer.stop();
-    if (m_dhcpProcess->state() != QProcess::NotRunning) {
-        m_dhcpProcess->kill();
-        m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
-    }
+    _stopDhcpClient();
     delete m_dhcpProcess;
 }
 
@@ -158,7 +176,12 @@ bool WiFiManager::_stepOff()
 {
     _startupGate();
     disconnectFromAP();
+    // The networks' disabling goes out without waiting for the supplicant.
     m_supplicant.disconnect();
+    m_configured.clear();
+    m_pendingAdds.clear();
+    ++m_connectAttempt;
+    m_supplicantReturnTimer.stop();
     if (!_runWiFiCommand(QStringLiteral("off")))
         return false;
     m_mode = WIFI_OFF;
@@ -171,6 +194,10 @@ bool WiFiManager::_stepAccessPoint()
 {
     _startupGate();
     m_supplicant.disconnect();
+    m_configured.clear();
+    m_pendingAdds.clear();
+    ++m_connectAttempt;
+    m_supplicantReturnTimer.stop();
     if (!_runWiFiCommand(QStringLiteral("on"))) {
         m_macVendors.clear();
         return false;
@@ -188,6 +215,7 @@ bool WiFiManager::_stepStation()
         return false;
     m_mode = WIFI_STATION;
     emit modeChanged();
+    _refreshConfiguredNetworks();
     return true;
 }
 
@@ -330,7 +358,7 @@ int WiFiManager::strengthFromLevel(int level)
 
 bool WiFiManager::stationModeConfigured()
 {
-    return m_supplicant.isConnected() && !m_supplicant.networks().isEmpty();
+    return m_supplicant.isConnected() && !m_configured.isEmpty();
 }
 
 void WiFiManager::resetListOfAccessPoints()
@@ -360,21 +388,51 @@ void WiFiManager::scanForAccessPoints()
 
 QList<IWiFiManager::AccessPoint> WiFiManager::configuredAccessPoints()
 {
-    QList<AccessPoint> result;
     if (!m_supplicant.isConnected())
-        return result;
-    const QList<QPair<int, QString>> networks = m_supplicant.networks();
-    for (const auto& network : networks) {
-        AccessPoint ap = accessPoint(network.second);
-        ap.id = network.first;
-        ap.key = m_supplicant.hasNetworkPSK(ap.id) ? QStringLiteral("*") : QString();
-        ap.keyManagement = m_supplicant.networkKeyMgmt(ap.id);
-        ap.wep = m_supplicant.hasWEPKey(ap.id);
-        ap.configured = true;
-        m_accessPoints.insert(ap.ssid, ap);
-        result.append(ap);
+        return QList<AccessPoint>();
+    return m_configured;
+}
+
+// Lists the supplicant's networks and reads each one's key settings; the
+// list answers configuredAccessPoints() from then on.
+void WiFiManager::_refreshConfiguredNetworks()
+{
+    m_supplicant.networks([this](bool answered, const WPASupplicant::Networks& networks) {
+        if (!answered)
+            return;
+        QList<AccessPoint> listed;
+        for (const auto& network : networks) {
+            AccessPoint ap = accessPoint(network.second);
+            ap.id = network.first;
+            ap.configured = true;
+            m_accessPoints.insert(ap.ssid, ap);
+            listed.append(ap);
+        }
+        m_configured = listed;
+        for (const AccessPoint& ap : listed) {
+            const int id = ap.id;
+            m_supplicant.hasNetworkPSK(id, [this, id](bool psk) {
+                _updateConfigured(id, [psk](AccessPoint& entry) { entry.key = psk ? QStringLiteral("*") : QString(); });
+            });
+            m_supplicant.networkKeyMgmt(id, [this, id](const QString& keyManagement) {
+                _updateConfigured(id, [keyManagement](AccessPoint& entry) { entry.keyManagement = keyManagement; });
+            });
+            m_supplicant.hasWEPKey(id, [this, id](bool wep) {
+                _updateConfigured(id, [wep](AccessPoint& entry) { entry.wep = wep; });
+            });
+        }
+    });
+}
+
+void WiFiManager::_updateConfigured(int id, const std::function<void(AccessPoint&)>& change)
+{
+    for (AccessPoint& entry : m_configured) {
+        if (entry.id != id)
+            continue;
+        change(entry);
+        m_accessPoints.insert(entry.ssid, entry);
+        return;
     }
-    return result;
 }
 
 void WiFiManager::_reportRefusal(const QString& text)
@@ -383,22 +441,68 @@ void WiFiManager::_reportRefusal(const QString& text)
     emit diagnosticText(text);
 }
 
-bool WiFiManager::_addConfigurationForAP(AccessPoint& ap)
+// A copy taken before the supplicant gave the network its id: the id is the
+// manager's.
+int WiFiManager::_knownId(const AccessPoint& ap) const
 {
-    if (ap.id != -1 || ap.ssid.isEmpty())
-        return ap.id >= 0;
+    if (ap.id >= 0)
+        return ap.id;
+    const int recorded = m_accessPoints.value(ap.ssid).id;
+    if (recorded >= 0)
+        return recorded;
+    for (const AccessPoint& configured : m_configured) {
+        if (configured.ssid == ap.ssid)
+            return configured.id;
+    }
+    return -1;
+}
+
+void WiFiManager::_withConfiguration(const AccessPoint& ap, std::function<void(int id)> then,
+                                     std::function<void()> otherwise)
+{
+    if (ap.id != -1 || ap.ssid.isEmpty()) {
+        if (ap.id >= 0)
+            then(ap.id);
+        else if (otherwise)
+            otherwise();
+        return;
+    }
+    const int known = _knownId(ap);
+    if (known >= 0) {
+        then(known);
+        return;
+    }
     if (!WPASupplicant::ssidError(ap.ssid).isEmpty()) {
         _reportRefusal(wifiTr("The network name is not valid"));
-        return false;
+        if (otherwise)
+            otherwise();
+        return;
     }
-    const int id = m_supplicant.addNetwork();
-    if (id < 0)
-        return false;
-    ap.id = id;
-    m_accessPoints.insert(ap.ssid, ap);
-    m_supplicant.setNetworkSSID(ap.id, ap.ssid);
-    m_supplicant.save();
-    return true;
+    // One network per name, however many callers ask before it exists.
+    const bool adding = m_pendingAdds.contains(ap.ssid);
+    m_pendingAdds[ap.ssid].append(PendingAdd{std::move(then), std::move(otherwise)});
+    if (adding)
+        return;
+    m_supplicant.addNetwork([this, ap](int id) {
+        const QList<PendingAdd> waiting = m_pendingAdds.take(ap.ssid);
+        if (id < 0) {
+            for (const PendingAdd& next : waiting) {
+                if (next.otherwise)
+                    next.otherwise();
+            }
+            return;
+        }
+        AccessPoint added = accessPoint(ap.ssid);
+        added.id = id;
+        m_accessPoints.insert(added.ssid, added);
+        AccessPoint configured = added;
+        configured.configured = true;
+        m_configured.append(configured);
+        m_supplicant.setNetworkSSID(id, ap.ssid);
+        m_supplicant.save();
+        for (const PendingAdd& next : waiting)
+            next.then(id);
+    });
 }
 
 void WiFiManager::configureAP(AccessPoint& ap)
@@ -413,22 +517,37 @@ void WiFiManager::configureAP(AccessPoint& ap)
         _reportRefusal(wifiTr("The network key is not valid"));
         return;
     }
-    if (!_addConfigurationForAP(ap))
-        return;
-    m_supplicant.setNetworkKeyMgmt(ap.id, ap.keyManagement);
-    if (psk) {
-        m_supplicant.setNetworkPSK(ap.id, ap.key, ap.ssid);
-    } else if (ap.wep) {
-        m_supplicant.setWEPKey(ap.id, 0, ap.key);
-        m_supplicant.setWEPKeyTx(ap.id, 0);
-    }
-    m_supplicant.setAutoScan(ap.id, ap.scanSsid);
-    m_supplicant.save();
+    const AccessPoint settings = ap;
+    _withConfiguration(ap, [this, settings, psk](int id) {
+        m_supplicant.setNetworkKeyMgmt(id, settings.keyManagement);
+        if (psk) {
+            m_supplicant.setNetworkPSK(id, settings.key, settings.ssid);
+        } else if (settings.wep) {
+            m_supplicant.setWEPKey(id, 0, settings.key);
+            m_supplicant.setWEPKeyTx(id, 0);
+        }
+        m_supplicant.setAutoScan(id, settings.scanSsid);
+        // Once saved, the list shows the network as the supplicant has it.
+        m_supplicant.request(QStringLiteral("SAVE_CONFIG"), [this](bool answered, const QString&) {
+            if (answered)
+                _refreshConfiguredNetworks();
+        });
+    });
 }
 
 void WiFiManager::forgetAP(AccessPoint& ap)
 {
-    m_supplicant.deleteNetwork(ap.id);
+    const int id = _knownId(ap);
+    if (id >= 0) {
+        m_supplicant.deleteNetwork(id);
+        for (int i = m_configured.size() - 1; i >= 0; --i) {
+            if (m_configured.at(i).id == id)
+                m_configured.removeAt(i);
+        }
+        // A listing already under way may still hold it: one more after the removal.
+        if (m_supplicant.isConnected())
+            _refreshConfiguredNetworks();
+    }
     ap.configured = false;
     ap.id = -1;
     ap.wep = false;
@@ -438,23 +557,37 @@ void WiFiManager::forgetAP(AccessPoint& ap)
 
 void WiFiManager::connectToAP(AccessPoint& ap)
 {
-    if (!_addConfigurationForAP(ap))
-        return;
-    if (m_mode != WIFI_STATION)
-        return;
-    emit connectingToAP(ap);
-    emit diagnosticText(wifiTr("Connecting to %1").arg(ap.ssid));
-    m_supplicant.selectNetwork(ap.id);
-    m_connectTimer.start(m_timing.connectTimeoutMs);
-    QLOG(Log::System) << "Connecting to " << ap.ssid << " Allow up to 1 minute";
+    const AccessPoint target = ap;
+    const int attempt = m_connectAttempt;
+    _withConfiguration(ap, [this, target, attempt](int id) {
+        // Cancelled, or the radio switched, while the network was being added.
+        if (m_mode != WIFI_STATION || attempt != m_connectAttempt)
+            return;
+        AccessPoint joined = target;
+        joined.id = id;
+        emit connectingToAP(joined);
+        emit diagnosticText(wifiTr("Connecting to %1").arg(joined.ssid));
+        m_supplicant.selectNetwork(id);
+        m_connectTimer.start(m_timing.connectTimeoutMs);
+        QLOG(Log::System) << "Connecting to " << joined.ssid << " Allow up to 1 minute";
+    });
 }
 
 void WiFiManager::testAP(AccessPoint& ap)
 {
-    if (!_addConfigurationForAP(ap))
+    if (ap.ssid.isEmpty() && ap.id < 0)
         return;
+    // A test is under way from here, also while the supplicant adds the network.
     m_testAP = ap;
-    connectToAP(m_testAP);
+    _withConfiguration(
+        ap,
+        [this](int id) {
+            if (!isTesting())
+                return;
+            m_testAP.id = id;
+            connectToAP(m_testAP);
+        },
+        [this] { m_testAP = AccessPoint(); });
 }
 
 void WiFiManager::_finishWiFiTest()
@@ -467,13 +600,19 @@ void WiFiManager::_finishWiFiTest()
 void WiFiManager::connectToAnyAP()
 {
     if (m_supplicant.isConnected()) {
-        const QList<QPair<int, QString>> networks = m_supplicant.networks();
-        for (const auto& network : networks) {
-            QLOG(Log::System) << "Enable Network:" << network;
-            if (m_supplicant.isStationMode(network.first))
-                m_supplicant.disableNetwork(network.first);
-            m_supplicant.enableNetwork(network.first);
-        }
+        m_supplicant.networks([this](bool answered, const WPASupplicant::Networks& networks) {
+            if (!answered)
+                return;
+            // One look at the association serves every network.
+            m_supplicant.request(QStringLiteral("STATUS"), [this, networks](bool, const QString& status) {
+                for (const auto& network : networks) {
+                    QLOG(Log::System) << "Enable Network:" << network;
+                    if (WPASupplicant::isStationModeReply(status, network.first))
+                        m_supplicant.disableNetwork(network.first);
+                    m_supplicant.enableNetwork(network.first);
+                }
+            });
+        });
     } else {
         QLOG(Log::System) << "Warning Supplicant is NOT connected";
     }
@@ -482,14 +621,14 @@ void WiFiManager::connectToAnyAP()
 
 void WiFiManager::disconnectFromAP()
 {
+    // The networks the supplicant was last seen to hold: the disabling is
+    // queued at once, so that a radio switched off right after still sends it.
     if (m_supplicant.isConnected()) {
-        const QList<QPair<int, QString>> networks = m_supplicant.networks();
-        for (const auto& network : networks)
-            m_supplicant.disableNetwork(network.first);
+        for (const AccessPoint& ap : qAsConst(m_configured))
+            m_supplicant.disableNetwork(ap.id);
     }
     if (m_dhcpProcess->state() != QProcess::NotRunning) {
-        m_dhcpProcess->kill();
-        m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
+        _stopDhcpClient();
         m_dhcpProcess->readAll();
         const QString flush = QStringLiteral("ip addr flush %1").arg(QString::fromLatin1(kInterface));
         ActiveObject::executeShellScript(flush, m_timing.shellCommandMs);
@@ -497,9 +636,21 @@ void WiFiManager::disconnectFromAP()
     emit noLongerConnecting();
 }
 
+void WiFiManager::_stopDhcpClient()
+{
+    if (m_dhcpProcess->state() == QProcess::NotRunning)
+        return;
+    const qint64 group = m_dhcpProcess->processId();
+    if (group > 0)
+        ::kill(static_cast<pid_t>(-group), SIGKILL);
+    m_dhcpProcess->kill();
+    m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
+}
+
 void WiFiManager::cancelConnect()
 {
     QLOG(Log::System) << "WiFiManager::cancelConnect";
+    ++m_connectAttempt;
     emit diagnosticText(wifiTr("Connection cancelled"));
     // No late time-out for an attempt that is over.
     m_connectTimer.stop();
@@ -613,4 +764,34 @@ void WiFiManager::eh_connectTimeout()
     m_connectTimer.stop();
     cancelConnect();
     emit connectToAPTimeout();
+}
+
+// ---- a supplicant that stops
+
+void WiFiManager::eh_supplicantLost(QString reason)
+{
+    if (m_mode != WIFI_STATION)
+        return;
+    m_supplicantLostReason = reason;
+    QLOG(Log::System | Log::Hw) << "WiFiManager::eh_supplicantLost -" << reason << "- waiting"
+                                << m_timing.supplicantReturnMs << "ms for it to come back";
+    if (!m_supplicantReturnTimer.isActive())
+        m_supplicantReturnTimer.start();
+}
+
+void WiFiManager::eh_supplicantReattached()
+{
+    m_supplicantReturnTimer.stop();
+    QLOG(Log::System | Log::Hw) << "WiFiManager::eh_supplicantReattached - the supplicant is back";
+    _refreshConfiguredNetworks();
+}
+
+void WiFiManager::eh_supplicantGone()
+{
+    if (m_mode != WIFI_STATION || m_supplicant.isConnected())
+        return;
+    const QString text = wifiTr("Wi-Fi station mode ended: the supplicant stopped (%1)").arg(m_supplicantLostReason);
+    QLOG(Log::System | Log::Hw) << "WiFiManager::eh_supplicantGone -" << text;
+    setWiFiMode(WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("eh_supplicantGone"));
+    emit diagnosticText(text);
 }

@@ -7,10 +7,19 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <functional>
+
 // Owns the Wi-Fi radio: switches it off, to access point or to station with
 // the board's Wi-Fi script; in station mode scans, configures and joins
 // networks through the supplicant and gets an address from the DHCP client;
 // as an access point lists the clients holding a lease and names their makers.
+//
+// Nothing waits for the supplicant: its replies come through the event loop,
+// so a configuration or a connection takes effect once the supplicant has
+// answered (a new network's id then shows in accessPoint()), and the
+// configured networks are those it last listed. A supplicant that stops is
+// attached again when its socket comes back; one that stays away ends
+// station mode, with the reason as diagnostic text.
 class WiFiManager : public IWiFiManager
 {
     Q_OBJECT
@@ -32,6 +41,10 @@ public:
         int leaseSignalDelayMs = 2000;
         int dhcpClientWaitMs = 3000;
         int shellCommandMs = 1000;
+        // The longest wait for the supplicant's reply to one command.
+        int supplicantReplyMs = WPASupplicant::kReplyTimeoutMs;
+        // How long station mode waits for a supplicant that stopped to come back.
+        int supplicantReturnMs = 30000;
     };
 
     WiFiManager();
@@ -85,6 +98,9 @@ private slots:
     void eh_dhclient_stdout();
     void eh_connectTimeout();
     void eh_delayEmitLeaseReceived();
+    void eh_supplicantLost(QString reason);
+    void eh_supplicantReattached();
+    void eh_supplicantGone();
 
 private:
     bool _startupGate();
@@ -93,11 +109,19 @@ private:
     bool _stepStation();
     bool _runWiFiCommand(const QString& argument);
     void setDiagnosticText(const QString& text);
-    bool _addConfigurationForAP(AccessPoint& ap);
+    // Runs then with the network's id once the supplicant holds a
+    // configuration for ap, adding one when needed; otherwise (when given)
+    // when none can be had.
+    void _withConfiguration(const AccessPoint& ap, std::function<void(int id)> then,
+                            std::function<void()> otherwise = std::function<void()>());
+    int _knownId(const AccessPoint& ap) const;
+    void _refreshConfiguredNetworks();
+    void _updateConfigured(int id, const std::function<void(AccessPoint&)>& change);
     AccessPoint _accessPointFromBSSID(const QString& bssid) const;
     void _finishWiFiTest();
     void _recordTelemetry(const QString& action, const QString& essid = QString(), bool withEssid = false);
     void _reportRefusal(const QString& text);
+    void _stopDhcpClient();
     QString _interfaceName() const;
 
     Timing m_timing;
@@ -110,5 +134,19 @@ private:
     QTimer m_connectTimer;
     AccessPoint m_testAP;
     QMap<QString, AccessPoint> m_accessPoints;
+    // The supplicant's networks in its order, as last listed and as changed
+    // since; valid while the supplicant is connected.
+    QList<AccessPoint> m_configured;
+    // Callers waiting for the network an ADD_NETWORK under way makes, by name.
+    struct PendingAdd
+    {
+        std::function<void(int)> then;
+        std::function<void()> otherwise;
+    };
+    QMap<QString, QList<PendingAdd>> m_pendingAdds;
+    // Counts cancellations: a connection asked for before one waits no more.
+    int m_connectAttempt = 0;
+    QTimer m_supplicantReturnTimer;
+    QString m_supplicantLostReason;
     mutable QMap<QString, QString> m_macVendors;
 };

@@ -16,7 +16,8 @@ class QObject;
 // "00:11:22:33:44:55 channel 1 connected [tty-attached]" ("rfcomm release"
 // removes the file). The RFCOMM device files are bridged lines like the wired
 // ports: the program opens "<root>/dev/<rfcommN>", the far end is
-// "<root>/sim/<rfcommN>".
+// "<root>/sim/<rfcommN>"; as the kernel does for a bound line, the board makes
+// the device file while the binding file exists (SimulatedRfcommBindings).
 class BluetoothTools
 {
 public:
@@ -34,8 +35,12 @@ public:
     static QString bindingFile(const QString& rfcommName);
     // The bus on which BlueZ is reached: the system bus on the unit; on the
     // simulated board the board's own bus ("<root>/sim/dbus"), never the PC's.
+    // A connection that the bus has dropped is replaced by a new one, when a
+    // bus answers again.
     static QDBusConnection systemBus();
     // "unix:path=<root>/sim/dbus/system_bus_socket" on the simulated board;
     // empty on the unit.
     static QString simulatedBusAddress();
+    // The file of the system bus's socket, watched while the bus is gone.
+    static QString systemBusSocketPath();
 };

@@ -5,6 +5,7 @@
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedbluetoothbus_sim.h"
+#include "platform/simulatedrfcommbindings_sim.h"
 #include "platform/simulatedserialports_sim.h"
 
 #include <QCryptographicHash>
@@ -149,9 +150,10 @@ constexpr const char* kSimHcitool = "#!/bin/sh\n"
     "esac\n";
 
 // "bluetoothctl" reads its commands; "remove ADDRESS" forgets the pairing.
+// Like the real tool it takes each line as it comes: a line that an "echo"
+// without "-e" wrote ("-e remove ...") is no command.
 constexpr const char* kSimBluetoothctl = SIMBT_PREAMBLE("../..")
     "while read -r first second rest; do\n"
-    "  [ \"$first\" = -e ] && { first=\"$second\"; second=\"${rest%% *}\"; }\n"
     "  case \"$first\" in\n"
     "    remove)\n"
     "      valid_address \"$second\" || { echo \"Invalid address $second\"; continue; }\n"
@@ -225,9 +227,8 @@ bool BluetoothTools::installTools()
 bool BluetoothTools::prepare(QObject* parent)
 {
     bool ready = installTools();
-    auto* lines = new SimulatedSerialPorts(parent);
-    for (const QString& name : rfcommDeviceNames())
-        ready = addRfcommLine(lines, name) && ready;
+    auto* bindings = new SimulatedRfcommBindings(parent);
+    ready = bindings->start() && ready;
     auto* bus = new SimulatedBluetoothBus(parent);
     ready = bus->start() && ready;
     return ready;
@@ -260,7 +261,12 @@ QString BluetoothTools::bindingFile(const QString& rfcommName)
 
 QString BluetoothTools::simulatedBusAddress()
 {
-    return QStringLiteral("unix:path=") + BoardPaths::path(QStringLiteral("/sim/dbus/system_bus_socket"));
+    return QStringLiteral("unix:path=") + systemBusSocketPath();
+}
+
+QString BluetoothTools::systemBusSocketPath()
+{
+    return BoardPaths::path(QStringLiteral("/sim/dbus/system_bus_socket"));
 }
 
 QDBusConnection BluetoothTools::systemBus()

@@ -99,14 +99,31 @@ QString SimulatedBluetoothBus::address() const
 
 bool SimulatedBluetoothBus::start()
 {
+    return startDaemon() && startBluez();
+}
+
+qint64 SimulatedBluetoothBus::daemonPid() const
+{
+    return m_daemon && m_daemon->state() != QProcess::NotRunning ? m_daemon->processId() : 0;
+}
+
+qint64 SimulatedBluetoothBus::bluezPid() const
+{
+    return m_bluez && m_bluez->state() != QProcess::NotRunning ? m_bluez->processId() : 0;
+}
+
+bool SimulatedBluetoothBus::startDaemon()
+{
     const QString directory = BoardPaths::path(QStringLiteral("/sim/dbus"));
-    const QString socket = directory + QStringLiteral("/system_bus_socket");
+    const QString socket = BluetoothTools::systemBusSocketPath();
     const QString config = directory + QStringLiteral("/bus.conf");
     QString error;
     if (!QDir().mkpath(directory) || !SafeFileWriter::write(config, simBusConfiguration(socket), &error)) {
         QLOG(Log::Error | Log::Bt) << "SimulatedBluetoothBus::start - cannot write" << config << error;
         return false;
     }
+    stopProcess(m_daemon);
+    delete m_daemon;
     QFile::remove(socket);
     m_daemon = new SimBusChildProcess(this);
     m_daemon->start(QStringLiteral("dbus-daemon"),
@@ -120,17 +137,35 @@ bool SimulatedBluetoothBus::start()
                                    << m_daemon->readAllStandardError();
         return false;
     }
+    return true;
+}
+
+bool SimulatedBluetoothBus::startBluez()
+{
+    stopProcess(m_bluez);
+    delete m_bluez;
     m_bluez = new SimBusChildProcess(this);
     m_bluez->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
                    {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),
-                    QStringLiteral("--daemon-pid"), QString::number(m_daemon->processId())});
-    QDBusConnection probe = BluetoothTools::systemBus();
-    while (clock.elapsed() < kStartTimeoutMs && m_bluez->state() != QProcess::NotRunning) {
-        if (probe.isConnected() && probe.interface()->isServiceRegistered(QStringLiteral("org.bluez")).value())
-            return true;
-        QThread::msleep(kSimBusPollMs);
+                    QStringLiteral("--daemon-pid"), QString::number(daemonPid())});
+    // A connection of its own: the program's may still be the one that an
+    // earlier daemon dropped.
+    const QString probeName = QStringLiteral("quorvel-sim-bus-probe");
+    bool owned = false;
+    {
+        QDBusConnection probe = QDBusConnection::connectToBus(address(), probeName);
+        QElapsedTimer clock;
+        clock.start();
+        while (!owned && clock.elapsed() < kStartTimeoutMs && m_bluez->state() != QProcess::NotRunning) {
+            owned = probe.isConnected() && probe.interface()->isServiceRegistered(QStringLiteral("org.bluez")).value();
+            if (!owned)
+                QThread::msleep(kSimBusPollMs);
+        }
     }
+    QDBusConnection::disconnectFromBus(probeName);
+    if (owned)
+        return true;
     QLOG(Log::Error | Log::Bt) << "SimulatedBluetoothBus::start - the stand-in BlueZ did not come up:"
                                << m_bluez->errorString();
     return false;

@@ -20,6 +20,13 @@ public:
     // Starts the daemon and the stand-in BlueZ and waits until "org.bluez"
     // is owned; false (logged) when either cannot be had.
     bool start();
+    // Each half again, as after a crash of one (a test kills it): the daemon
+    // on the same socket, the stand-in BlueZ on the daemon.
+    bool startDaemon();
+    bool startBluez();
+    // Process ids, 0 when not running.
+    qint64 daemonPid() const;
+    qint64 bluezPid() const;
     QString address() const;
 
 private:

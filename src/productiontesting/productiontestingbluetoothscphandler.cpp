@@ -37,8 +37,7 @@ ScpModel::ScpErrorCode ProductionTestingBlueToothScpHandler::enableBTHandler(con
     BluetoothManager* manager = productionBluetoothManager("ProductionTestingBlueToothScpHandler::enableBTHandler");
     if (!manager)
         return ScpModel::SCP_NOT_POSSIBLE;
-    manager->setBluetoothEnabled(on == 1);
-    manager->setBluetoothEnabledShadow(manager->bluetoothEnabled());
+    manager->setBluetoothEnabledByUser(on == 1);
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
     return ScpModel::SCP_OK;
 }

@@ -187,8 +187,14 @@ void BluetoothPort::_checkConnection()
 
     if (!deviceFileExists()) {
         m_fileSeenTimer.invalidate();
+        // Said once per binding: the link cannot open without its device.
+        if (m_rfcommActive && !m_missingFileLogged)
+            QLOG(Log::Warning | Log::Bt) << "BluetoothPort::_checkConnection -" << m_rfcommName
+                                         << "is bound, but there is no device file" << m_portPath;
+        m_missingFileLogged = m_rfcommActive;
         return;
     }
+    m_missingFileLogged = false;
     if (!m_fileSeenTimer.isValid()) {
         m_fileSeenTimer.start();
         QLOG(Log::System | Log::Bt) << "_checkConnection" << "First time seeing file" << m_portPath;

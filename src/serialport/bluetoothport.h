@@ -104,4 +104,6 @@ private:
     Direction m_direction;
     QElapsedTimer m_fileSeenTimer;
     int m_statusPollMs = kStatusPollMs;
+    // A binding reported without its device file has been logged.
+    bool m_missingFileLogged = false;
 };

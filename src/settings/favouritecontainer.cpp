@@ -43,6 +43,59 @@ void setElementText(QDomElement element, const QString& text)
     element.appendChild(element.ownerDocument().createTextNode(text));
 }
 
+// XML 1.0 holds tab, line feed, carriage return and the characters from
+// U+0020 on, except the halves of surrogate pairs and U+FFFE and U+FFFF.
+bool isXmlCharacter(uint code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+        || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// The text without the characters a document cannot hold (a lone surrogate
+// among them); *dropped counts them.
+QString xmlCharactersOnly(const QString& text, int* dropped)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
+            kept += c;
+        } else {
+            ++*dropped;
+        }
+    }
+    return kept;
+}
+
+// Every text, attribute value and comment under node keeps only characters
+// that XML can hold; the writer escapes the rest. A client's value (a device
+// name read over the air, a typed text) can hold anything.
+int keepXmlCharacters(QDomNode node)
+{
+    int dropped = 0;
+    if (node.isCharacterData()) {
+        QDomCharacterData data = node.toCharacterData();
+        const QString kept = xmlCharactersOnly(data.data(), &dropped);
+        if (kept.size() != data.length())
+            data.setData(kept);
+    } else if (node.isElement()) {
+        const QDomNamedNodeMap attributes = node.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            QDomAttr attribute = attributes.item(i).toAttr();
+            const QString kept = xmlCharactersOnly(attribute.value(), &dropped);
+            if (kept.size() != attribute.value().size())
+                attribute.setValue(kept);
+        }
+    }
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        dropped += keepXmlCharacters(child);
+    return dropped;
+}
+
 int removeElementsNamed(QDomNode parent, const QString& name)
 {
     int removed = 0;
@@ -113,6 +166,10 @@ QString FavouriteContainer::buildText(const QList<FavouriteClient*>& clients, bo
 
     root.appendChild(header);
     root.appendChild(settings);
+    const int dropped = keepXmlCharacters(root);
+    if (dropped > 0)
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::buildText - left out" << dropped
+                                       << "characters a settings document cannot hold" << m_fileName;
     setElementText(settingsLength, QString::number(settings.text().size()));
     document.appendChild(root);
 

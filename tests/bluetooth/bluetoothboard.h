@@ -37,6 +37,8 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+    // The private bus and its stand-in BlueZ; null without them.
+    SimulatedBluetoothBus* bus() const { return m_bus.get(); }
     static QString state(const QString& name) { return BoardPaths::root() + QStringLiteral("/sim/bluetooth/") + name; }
     static bool writeState(const QString& name, const QByteArray& contents)
     {

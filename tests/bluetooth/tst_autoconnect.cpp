@@ -3,7 +3,10 @@
 #include "hardware/bluetoothautoconnect.h"
 #include "hardware/bluetoothdevicefactory.h"
 
+#include "platform/boardshell.h"
+
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,6 +52,8 @@ private slots:
     void connectAfterTheWindowRunsOneTick();
     void roundRobinSkipsDevicesOutOfRange();
     void bindAndDisconnectCommands();
+    void standInBluetoothctlTakesLinesAsWritten_data();
+    void standInBluetoothctlTakesLinesAsWritten();
 
 private:
     void tick(int count = 1);
@@ -240,6 +245,44 @@ void TestAutoConnect::bindAndDisconnectCommands()
     BluetoothTestBoard::clearCommands();
     m_auto->disconnectDevice(acDevice(QStringLiteral("00:00:00:00:00:09")));
     QCOMPARE(BluetoothTestBoard::commands(), QStringList{QStringLiteral("bluetoothctl remove 00:00:00:00:00:09")});
+}
+
+// The stand-in "bluetoothctl" reads its commands line by line, as the tool
+// does: a line that an "echo" without "-e" left its option in is no command.
+void TestAutoConnect::standInBluetoothctlTakesLinesAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("remove") << QByteArray("remove 00:07:80:3A:11:02\n") << true;
+    QTest::newRow("lower-case address") << QByteArray("remove 00:07:80:3a:11:02\nexit\n") << true;
+    QTest::newRow("option left by echo") << QByteArray("-e remove 00:07:80:3A:11:02\n") << false;
+    QTest::newRow("not an address") << QByteArray("remove 00:07:80:3A\n") << false;
+    QTest::newRow("after exit") << QByteArray("exit\nremove 00:07:80:3A:11:02\n") << false;
+}
+
+void TestAutoConnect::standInBluetoothctlTakesLinesAsWritten()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, removed);
+    // A pairing as BlueZ keeps it on flash.
+    const QString adapter = BoardPaths::path(QStringLiteral("/mnt/nand/vlb/00:1A:7D:DA:71:13"));
+    const QString pairing = adapter + QStringLiteral("/00:07:80:3A:11:02");
+    QVERIFY(QDir().mkpath(pairing));
+    QFile keys(adapter + QStringLiteral("/linkkeys"));
+    QVERIFY(keys.open(QIODevice::WriteOnly));
+    keys.write("00:07:80:3A:11:02 0F1E2D3C4B5A69788796A5B4C3D2E1F0 4 0\n");
+    keys.close();
+    QProcess tool;
+    tool.setProcessEnvironment(BoardShell::environment());
+    tool.start(BoardShell::program(QStringLiteral("bluetoothctl")), QStringList());
+    QVERIFY(tool.waitForStarted(5000));
+    tool.write(input);
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished(5000));
+    QCOMPARE(QFileInfo::exists(pairing), !removed);
+    QCOMPARE(BluetoothTestBoard::commands().contains(QStringLiteral("bluetoothctl remove 00:07:80:3A:11:02"))
+                 || BluetoothTestBoard::commands().contains(QStringLiteral("bluetoothctl remove 00:07:80:3a:11:02")),
+             removed);
 }
 
 QTEST_GUILESS_MAIN(TestAutoConnect)

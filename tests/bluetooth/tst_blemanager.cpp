@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 const QString kBlePhone = QStringLiteral("4C:57:CA:10:20:30");
 
@@ -89,8 +91,13 @@ private slots:
     void busyLockIsRetried();
     void teardownBeforeSwitchOff();
     void strangersChangeNothing();
+    void phoneReadsTheValue();
+    void registersAgainWhenBluezReturns();
+    void connectsAgainWhenTheBusReturns();
 
 private:
+    bool phoneIsServed(const QString& name);
+
     std::unique_ptr<BluetoothTestBoard> m_board;
     std::unique_ptr<SimulatedBluezControl> m_control;
     BluetoothManager* m_manager = nullptr;
@@ -245,6 +252,92 @@ void TestBleManager::strangersChangeNothing()
     QCOMPARE(received.count(), 0);
     QCOMPARE(notifying.count(), 0);
     QVERIFY(m_manager->getDevice(kBlePhone).macAddress.isEmpty());
+}
+
+// BlueZ reads a characteristic with its options, as it does every read.
+void TestBleManager::phoneReadsTheValue()
+{
+    m_control->call(QStringLiteral("ConnectPhone"), {kBlePhone, QStringLiteral("Pixel")});
+    QCOMPARE(m_control->call(QStringLiteral("Subscribe"), {kBlePhone}).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(m_control->call(QStringLiteral("Write"), {kBlePhone, QByteArray("{VW}")}).type(), QDBusMessage::ReplyMessage);
+    QList<QByteArray> replies;
+    QTRY_VERIFY((replies += m_control->notifications(), replies.join().contains("[2.1e]")));
+    const QDBusMessage read = m_control->call(QStringLiteral("Read"), {kBlePhone});
+    QVERIFY2(read.type() == QDBusMessage::ReplyMessage, qPrintable(read.errorMessage()));
+    QCOMPARE(read.arguments().value(0).toByteArray(), replies.last());
+}
+
+// The phone's round trip, as a check that the peripheral serves.
+bool TestBleManager::phoneIsServed(const QString& name)
+{
+    m_control->call(QStringLiteral("ConnectPhone"), {kBlePhone, name});
+    if (m_control->call(QStringLiteral("Subscribe"), {kBlePhone}).type() != QDBusMessage::ReplyMessage)
+        return false;
+    if (m_control->call(QStringLiteral("Write"), {kBlePhone, QByteArray("{VW}")}).type() != QDBusMessage::ReplyMessage)
+        return false;
+    QList<QByteArray> replies;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        replies += m_control->notifications();
+        if (replies.join().contains("[2.1e]"))
+            return m_manager->getDevice(kBlePhone).name == name;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// BlueZ dies and is started again: it knows nothing of the peripheral, which
+// registers again by itself.
+void TestBleManager::registersAgainWhenBluezReturns()
+{
+    QVERIFY(phoneIsServed(QStringLiteral("Pixel")));
+    SimulatedBluetoothBus* bus = m_board->bus();
+    const qint64 first = bus->bluezPid();
+    QVERIFY(first > 0);
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    // The subscribed phone went with it.
+    QTRY_VERIFY(!m_manager->getDevice(kBlePhone).connectedViaBle);
+    QVERIFY(bus->startBluez());
+    QVERIFY(bus->bluezPid() != first);
+    m_control = std::make_unique<SimulatedBluezControl>();
+    QTRY_COMPARE(m_control->text(QStringLiteral("RegisteredApplication")), BleManager::kApplicationPath);
+    QTRY_COMPARE(m_control->text(QStringLiteral("RegisteredAdvertisement")), BleManager::kAdvertisementPath);
+    QTRY_COMPARE(m_control->applicationObjects().size(), 3);
+    QTRY_VERIFY(!m_control->advertisement().isEmpty());
+    QCOMPARE(m_control->events(), (QStringList{"RegisterAdvertisement /com/pellucar/quorvel/adv0 powered=1",
+                                               "RegisterApplication /com/pellucar/quorvel powered=1"}));
+    QVERIFY(m_ble->isRegistered());
+    QVERIFY(phoneIsServed(QStringLiteral("Pixel 2")));
+}
+
+// The bus itself goes and a new one comes on the same socket: the program
+// connects to it and sets the peripheral up once BlueZ is there.
+void TestBleManager::connectsAgainWhenTheBusReturns()
+{
+    SimulatedBluetoothBus* bus = m_board->bus();
+    m_control.reset();
+    QCOMPARE(::kill(static_cast<pid_t>(bus->daemonPid()), SIGKILL), 0);
+    QTRY_VERIFY(!m_ble->busConnected());
+    QVERIFY(!m_ble->isRegistered());
+    // Switched off and on meanwhile: nothing is registered on a bus that is gone.
+    m_manager->setBluetoothEnabled(false);
+    QTRY_COMPARE(m_manager->currentStatus(), IBluetoothManager::BT_OFF);
+    m_manager->setBluetoothEnabled(true);
+    QTRY_COMPARE(m_manager->currentStatus(), IBluetoothManager::BT_ON);
+    QVERIFY(!m_ble->isRegistered());
+
+    QVERIFY(bus->startDaemon());
+    QVERIFY(bus->startBluez());
+    QTRY_VERIFY(m_ble->busConnected());
+    QTRY_VERIFY(m_ble->isRegistered());
+    m_control = std::make_unique<SimulatedBluezControl>();
+    QTRY_COMPARE(m_control->text(QStringLiteral("RegisteredApplication")), BleManager::kApplicationPath);
+    QTRY_COMPARE(m_control->applicationObjects().size(), 3);
+    QTRY_VERIFY(!m_control->advertisement().isEmpty());
+    QCOMPARE(m_control->events(), (QStringList{"RegisterAdvertisement /com/pellucar/quorvel/adv0 powered=1",
+                                               "RegisterApplication /com/pellucar/quorvel powered=1"}));
+    QVERIFY(phoneIsServed(QStringLiteral("Pixel")));
 }
 
 QTEST_GUILESS_MAIN(TestBleManager)

@@ -58,6 +58,8 @@ private slots:
     void transitions();
     void offRequestWhileSwitchingOn();
     void shadowAndWiFi();
+    void userChoiceIsBroughtBack_data();
+    void userChoiceIsBroughtBack();
     void wifiOffInAnErrorStatus();
     void settingsLoad_data();
     void settingsLoad();
@@ -200,6 +202,53 @@ void TestBluetoothManager::shadowAndWiFi()
     // The latch is armed again: the next Wi-Fi screen records anew.
     manager->setBluetoothEnabledShadow(false);
     QVERIFY(!manager->bluetoothEnabledShadow());
+}
+
+// The user's own choices (the settings page, a port's command) are what the
+// end of Wi-Fi use, and the end of the program, bring back; a Wi-Fi screen's
+// forced "off" never is. Each step: "on" or "off" as the user's choice, "wifi"
+// a Wi-Fi screen switching Bluetooth off, "end" Wi-Fi going off.
+void TestBluetoothManager::userChoiceIsBroughtBack_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("off then on") << QStringList{"off", "on"} << true;
+    QTest::newRow("on then off") << QStringList{"on", "off"} << false;
+    QTest::newRow("off, on, off") << QStringList{"off", "on", "off"} << false;
+    QTest::newRow("off then on, then Wi-Fi") << QStringList{"off", "on", "wifi", "wifi"} << true;
+    QTest::newRow("off, then Wi-Fi") << QStringList{"off", "wifi"} << false;
+    QTest::newRow("off while Wi-Fi holds it") << QStringList{"wifi", "off"} << false;
+    QTest::newRow("on while Wi-Fi holds it") << QStringList{"off", "wifi", "on", "wifi"} << true;
+    QTest::newRow("Wi-Fi twice, choices between") << QStringList{"wifi", "end", "off", "wifi", "end", "on"} << true;
+}
+
+void TestBluetoothManager::userChoiceIsBroughtBack()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, restored);
+    BluetoothManager* manager = makeManager();
+    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    for (const QString& step : qAsConst(steps)) {
+        if (step == QLatin1String("wifi")) {
+            manager->setBluetoothEnabledShadow(manager->bluetoothEnabled());
+            manager->setBluetoothEnabled(false);
+            QVERIFY(!manager->bluetoothEnabled());
+        } else if (step == QLatin1String("end")) {
+            manager->eh_wifiTurnedOff();
+        } else {
+            manager->setBluetoothEnabledByUser(step == QLatin1String("on"));
+            QCOMPARE(manager->bluetoothEnabled(), step == QLatin1String("on"));
+        }
+    }
+    // The end of the program, as after Wi-Fi.
+    manager->eh_wifiTurnedOff();
+    QCOMPARE(manager->bluetoothEnabled(), restored);
+    QCOMPARE(manager->bluetoothEnabledShadow(), restored);
+    QDomDocument document;
+    QDomElement parent = document.createElement(QStringLiteral("Settings"));
+    QVERIFY(manager->save(parent, document, false));
+    QCOMPARE(parent.firstChildElement().firstChildElement(QStringLiteral("bluetoothOnOffSetting")).text(),
+             restored ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void TestBluetoothManager::wifiOffInAnErrorStatus()

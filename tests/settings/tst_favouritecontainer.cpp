@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <csignal>
@@ -22,6 +23,37 @@ QString md5(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
+
+// A client that keeps a name three ways: as an element's text, as an
+// attribute, and as key and value of a map.
+class NameKeepingClient : public FavouriteClient
+{
+public:
+    QString rootNode() const override { return QStringLiteral("Names"); }
+    bool load(FavouriteContainer*, QDomNode node, bool) override
+    {
+        const QDomElement element = node.toElement();
+        restore(element.firstChildElement(QStringLiteral("name")), name);
+        attribute = element.attribute(QStringLiteral("label"));
+        restore(element.firstChildElement(QStringLiteral("names")), names);
+        return true;
+    }
+    bool save(QDomNode parent, QDomDocument document, bool) override
+    {
+        QDomElement element = document.createElement(rootNode());
+        element.setAttribute(QStringLiteral("label"), name);
+        element.appendChild(store(QStringLiteral("name"), name, document));
+        QDomElement map = document.createElement(QStringLiteral("names"));
+        store(map, QMap<QString, QVariant>{{name, name}}, document);
+        element.appendChild(map);
+        parent.appendChild(element);
+        return true;
+    }
+
+    QString name;
+    QString attribute;
+    QMap<QString, QVariant> names;
+};
 } // namespace
 
 class TestFavouriteContainer : public QObject
@@ -47,6 +79,8 @@ private slots:
     void dropsAccountsFromFileAndTelemetry();
     void readingIsRecordedInTelemetry();
     void authoringIndicator();
+    void charactersXmlCannotHoldAreLeftOut_data();
+    void charactersXmlCannotHoldAreLeftOut();
 
 private:
     QString path(const QString& name) const { return m_board->workDir() + QLatin1Char('/') + name; }
@@ -335,6 +369,54 @@ void TestFavouriteContainer::authoringIndicator()
     QVERIFY(container.save(QList<FavouriteClient*>{}, false));
     QVERIFY(container.readAll());
     QVERIFY(container.isOnAuthoringIndicator());
+}
+
+// A value a user or a device chose (a reader's name read over the air, a
+// typed text) may hold characters an XML document cannot: they are left out
+// of every text, attribute and map the document holds, the rest is written
+// as it is and reads back. A strict reader takes the whole document.
+void TestFavouriteContainer::charactersXmlCannotHoldAreLeftOut_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("start of heading, escape, bell")
+        << QStringLiteral("Tag\u0001Reader\u001b[1m\u0007") << QStringLiteral("TagReader[1m");
+    QTest::newRow("every control character")
+        << QString::fromLatin1("a\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18"
+                               "\x19\x1a\x1b\x1c\x1d\x1e\x1fz")
+        << QStringLiteral("az");
+    QTest::newRow("tab, line feed and return stay") << QStringLiteral("a\tb\nc\rd") << QStringLiteral("a\tb\nc\rd");
+    QTest::newRow("markup characters") << QStringLiteral("<b>&amp;\"'</b> ]]>") << QStringLiteral("<b>&amp;\"'</b> ]]>");
+    QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)
+                                     << QStringLiteral("ab");
+    QTest::newRow("surrogate pair stays") << QString::fromUcs4(U"pig \U0001F416") << QString::fromUcs4(U"pig \U0001F416");
+    QTest::newRow("not characters") << QStringLiteral("x\uFFFEy\uFFFF") << QStringLiteral("xy");
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("B\u00e9la \u725b") << QStringLiteral("B\u00e9la \u725b");
+}
+
+void TestFavouriteContainer::charactersXmlCannotHoldAreLeftOut()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    NameKeepingClient client;
+    client.name = value;
+    FavouriteContainer writer(path(QStringLiteral("names.kvfav")));
+    writer.setName(value);
+    QVERIFY(writer.save(&client, false));
+
+    const QByteArray bytes = readBytes(writer.fileName());
+    QXmlStreamReader strict(bytes);
+    while (!strict.atEnd())
+        strict.readNext();
+    QVERIFY2(!strict.hasError(), qPrintable(QStringLiteral("line %1: %2").arg(strict.lineNumber()).arg(strict.errorString())));
+
+    NameKeepingClient back;
+    FavouriteContainer reader(writer.fileName());
+    QVERIFY(reader.restore(&back, false));
+    QCOMPARE(back.name, written);
+    QCOMPARE(back.attribute, written);
+    QCOMPARE(back.names, (QMap<QString, QVariant>{{written, written}}));
+    QCOMPARE(reader.name(), written);
 }
 
 QTEST_GUILESS_MAIN(TestFavouriteContainer)

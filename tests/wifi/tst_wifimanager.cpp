@@ -4,14 +4,17 @@
 #include "mvp/wifilink/wpactrl.h"
 #include "mvp/wifilink/wpasupplicant.h"
 #include "platform/boardpaths.h"
+#include "platform/boardshell.h"
 #include "platform/simulatedwifi.h"
 #include "testboard.h"
 #include "wpactrl_peer.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 #include <memory>
@@ -111,11 +114,22 @@ private slots:
     void simulatedTimeoutAndCancel();
     void simulatedTest();
     void simulatedAccessPoint();
+    void simulatedNameWithQuote();
+    void simulatedSupplicantStartedAgain_data();
+    void simulatedSupplicantStartedAgain();
+    void simulatedSupplicantStaysAway();
+
+    // A supplicant that does not answer.
+    void silentSupplicantHoldsNothing();
 
 private:
     bool makeManager(const QByteArray& script, const WiFiManager::Timing& timing = wifiTestTiming());
     bool makeSimulatedManager(const WiFiManager::Timing& timing = wifiTestTiming());
     QStringList scriptCalls() const;
+    bool signalSupplicant(int signal) const;
+    // Station mode over the scripted supplicant, once the manager has read
+    // its networks; the commands so far are forgotten.
+    bool startStation();
     QList<QByteArray> peerCommands(const QByteArray& prefix = QByteArray()) const;
 
     std::unique_ptr<TestBoard> m_board;
@@ -194,6 +208,27 @@ QStringList TestWiFiManager::scriptCalls() const
     return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool TestWiFiManager::startStation()
+{
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startStation"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_peer->commands().contains("LIST_NETWORKS") && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    m_peer->clearCommands();
+    return m_manager->wiFiMode() == IWiFiManager::WIFI_STATION;
+}
+
+// Signals the simulated board's supplicant by the pid it wrote.
+bool TestWiFiManager::signalSupplicant(int signal) const
+{
+    QFile file(m_board->path(QStringLiteral("/var/run/wpa_supplicant.pid")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 pid = file.readAll().trimmed().toLongLong();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
+}
+
 QList<QByteArray> TestWiFiManager::peerCommands(const QByteArray& prefix) const
 {
     QList<QByteArray> result;
@@ -209,10 +244,10 @@ void TestWiFiManager::modeChangesInOrder()
     QVERIFY(makeManager(wifiTestScript()));
     const QString file = QStringLiteral(__FILE__);
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, file, QStringLiteral("modeChangesInOrder"));
-    QVERIFY(m_peer->hasMonitor());
+    QTRY_VERIFY(m_peer->hasMonitor());
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, file, QStringLiteral("modeChangesInOrder"));
     m_manager->setWiFiMode(IWiFiManager::WIFI_ACCESS_POINT, file, QStringLiteral("modeChangesInOrder"));
-    QVERIFY(!m_peer->hasMonitor());
+    QTRY_VERIFY(!m_peer->hasMonitor());
     m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, file, QStringLiteral("modeChangesInOrder"));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
     m_seen = m_seen.filter(QRegularExpression(QStringLiteral("^(mode|wifi|noLonger)")));
@@ -305,20 +340,23 @@ void TestWiFiManager::configureAndForget()
 {
     QVERIFY(makeManager(wifiTestScript()));
     m_peer->setReply("ADD_NETWORK", "4\n");
-    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("configureAndForget"));
-    m_peer->clearCommands();
+    QVERIFY(startStation());
     IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("IEEE"));
     ap.keyManagement = QStringLiteral("WPA-PSK");
     ap.wep = true;
     ap.key = QStringLiteral("password");
     m_manager->configureAP(ap);
-    QCOMPARE(ap.id, 4);
-    QCOMPARE(peerCommands("SET_NETWORK"),
-             (QList<QByteArray>{"SET_NETWORK 4 ssid 49454545", "SET_NETWORK 4 key_mgmt WPA-PSK",
-                                "SET_NETWORK 4 psk f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e",
-                                "SET_NETWORK 4 scan_ssid 1"}));
+    // The id comes with the supplicant's answer; the manager keeps it.
+    QTRY_COMPARE(m_manager->accessPoint(QStringLiteral("IEEE")).id, 4);
+    QTRY_COMPARE(peerCommands("SET_NETWORK"),
+                 (QList<QByteArray>{"SET_NETWORK 4 ssid 49454545", "SET_NETWORK 4 key_mgmt WPA-PSK",
+                                    "SET_NETWORK 4 psk f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e",
+                                    "SET_NETWORK 4 scan_ssid 1"}));
     QCOMPARE(peerCommands().first(), QByteArray("ADD_NETWORK"));
-    QCOMPARE(peerCommands().last(), QByteArray("SAVE_CONFIG"));
+    // Saved after the last setting; then the list is read again.
+    QTRY_VERIFY(peerCommands().contains("LIST_NETWORKS"));
+    const QList<QByteArray> sent = peerCommands();
+    QCOMPARE(sent.at(sent.indexOf("SET_NETWORK 4 scan_ssid 1") + 1), QByteArray("SAVE_CONFIG"));
     const QString log = newLog();
     QVERIFY(log.contains(QStringLiteral("SET_NETWORK 4 psk [hidden]")));
     QVERIFY(!log.contains(QStringLiteral("f42c6fc52df0")));
@@ -331,14 +369,17 @@ void TestWiFiManager::configureAndForget()
     barn.wep = true;
     barn.key = QStringLiteral("barn1");
     m_manager->configureAP(barn);
-    QCOMPARE(peerCommands("SET_NETWORK"),
-             (QList<QByteArray>{"SET_NETWORK 7 key_mgmt NONE", "SET_NETWORK 7 wep_key0 6261726e31",
-                                "SET_NETWORK 7 wep_tx_keyidx 0", "SET_NETWORK 7 scan_ssid 1"}));
+    QTRY_COMPARE(peerCommands("SET_NETWORK"),
+                 (QList<QByteArray>{"SET_NETWORK 7 key_mgmt NONE", "SET_NETWORK 7 wep_key0 6261726e31",
+                                    "SET_NETWORK 7 wep_tx_keyidx 0", "SET_NETWORK 7 scan_ssid 1"}));
+    QTRY_VERIFY(peerCommands().contains("LIST_NETWORKS"));
 
     m_peer->clearCommands();
     ap.configured = true;
     m_manager->forgetAP(ap);
-    QCOMPARE(peerCommands(), (QList<QByteArray>{"REMOVE_NETWORK 4", "SAVE_CONFIG"}));
+    QTRY_COMPARE(peerCommands("REMOVE_NETWORK"), QList<QByteArray>{"REMOVE_NETWORK 4"});
+    QTRY_COMPARE(peerCommands().mid(peerCommands().indexOf("REMOVE_NETWORK 4")).mid(0, 2),
+                 (QList<QByteArray>{"REMOVE_NETWORK 4", "SAVE_CONFIG"}));
     QCOMPARE(ap.id, -1);
     QVERIFY(!ap.configured);
     QVERIFY(!ap.wep);
@@ -350,8 +391,7 @@ void TestWiFiManager::configureAndForget()
 void TestWiFiManager::refusedValues()
 {
     QVERIFY(makeManager(wifiTestScript()));
-    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("refusedValues"));
-    m_peer->clearCommands();
+    QVERIFY(startStation());
     IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
     ap.keyManagement = QStringLiteral("WPA-PSK");
     ap.key = QStringLiteral("short");
@@ -363,7 +403,10 @@ void TestWiFiManager::refusedValues()
     m_manager->configureAP(wep);
     IWiFiManager::AccessPoint badName = m_manager->accessPoint(QStringLiteral("Farm\tX"));
     m_manager->connectToAP(badName);
-    QCOMPARE(m_peer->commands(), QList<QByteArray>());
+    // A scan after them: once it arrives, anything sent before it has too.
+    m_manager->scanForAccessPoints();
+    QTRY_VERIFY(m_peer->commands().contains("SCAN"));
+    QCOMPARE(m_peer->commands(), QList<QByteArray>{"SCAN"});
     QCOMPARE(ap.id, -1);
     QCOMPARE(badName.id, -1);
     QCOMPARE(m_seen.filter(QStringLiteral("text ")),
@@ -375,17 +418,24 @@ void TestWiFiManager::failedAddNetworkStopsConfiguration()
 {
     QVERIFY(makeManager(wifiTestScript()));
     m_peer->setReply("ADD_NETWORK", "FAIL\n");
-    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("failedAdd"));
-    m_peer->clearCommands();
+    QVERIFY(startStation());
     IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
     ap.keyManagement = QStringLiteral("WPA-PSK");
     ap.key = QStringLiteral("GreenPaddock42");
     m_manager->configureAP(ap);
     m_manager->connectToAP(ap);
-    QCOMPARE(m_peer->commands(),
-             (QList<QByteArray>{"ADD_NETWORK", "SAVE_CONFIG", "ADD_NETWORK", "SAVE_CONFIG"}));
-    QCOMPARE(ap.id, -1);
+    // Both wait for the one network the name gets; it never comes.
+    m_manager->scanForAccessPoints();
+    QTRY_VERIFY(m_peer->commands().contains("SCAN"));
+    QCOMPARE(m_peer->commands(), (QList<QByteArray>{"ADD_NETWORK", "SAVE_CONFIG", "SCAN"}));
+    QCOMPARE(m_manager->accessPoint(QStringLiteral("Farm")).id, -1);
     QVERIFY(!m_manager->connectTimerActive());
+    // Asked again, the name gets its network.
+    m_peer->setReply("ADD_NETWORK", "2\n");
+    m_manager->connectToAP(ap);
+    QTRY_VERIFY(m_manager->connectTimerActive());
+    QCOMPARE(m_manager->accessPoint(QStringLiteral("Farm")).id, 2);
+    QTRY_VERIFY(m_peer->commands().contains("SELECT_NETWORK 2"));
 }
 
 void TestWiFiManager::connectToAnyAPOrder()
@@ -397,15 +447,20 @@ void TestWiFiManager::connectToAnyAPOrder()
     QVERIFY(m_peer->commands().isEmpty());
     QVERIFY(m_manager->connectTimerActive());
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("connectToAnyAP"));
-    QVERIFY(m_manager->stationModeConfigured());
+    QTRY_VERIFY(m_manager->stationModeConfigured());
+    QTRY_COMPARE(m_manager->configuredAccessPoints().size(), 3);
     m_peer->clearCommands();
     m_manager->connectToAnyAP();
-    QList<QByteArray> changes;
-    for (const QByteArray& command : m_peer->commands()) {
-        if (command.startsWith("ENABLE") || command.startsWith("DISABLE"))
-            changes << command;
-    }
-    QCOMPARE(changes, (QList<QByteArray>{"ENABLE_NETWORK 0", "ENABLE_NETWORK 1", "DISABLE_NETWORK 2", "ENABLE_NETWORK 2"}));
+    const auto changes = [this] {
+        QList<QByteArray> seen;
+        for (const QByteArray& command : m_peer->commands()) {
+            if (command.startsWith("ENABLE") || command.startsWith("DISABLE"))
+                seen << command;
+        }
+        return seen;
+    };
+    QTRY_COMPARE(changes(),
+                 (QList<QByteArray>{"ENABLE_NETWORK 0", "ENABLE_NETWORK 1", "DISABLE_NETWORK 2", "ENABLE_NETWORK 2"}));
     QVERIFY(m_manager->connectTimerActive());
 }
 
@@ -422,7 +477,7 @@ void TestWiFiManager::dhcpLines()
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("dhcpLines"));
     IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
     m_manager->connectToAP(ap);
-    QVERIFY(m_manager->connectTimerActive());
+    QTRY_VERIFY(m_manager->connectTimerActive());
     m_seen.clear();
     QElapsedTimer clock;
     clock.start();
@@ -504,10 +559,11 @@ void TestWiFiManager::simulatedStation()
                                   "leaseReceived"}));
     QVERIFY(!m_manager->connectTimerActive());
     QVERIFY(m_manager->stationModeConfigured());
+    QTRY_COMPARE(m_manager->configuredAccessPoints().size(), 1);
+    QTRY_COMPARE(m_manager->configuredAccessPoints().first().keyManagement, QStringLiteral("WPA-PSK"));
     const QList<IWiFiManager::AccessPoint> configured = m_manager->configuredAccessPoints();
-    QCOMPARE(configured.size(), 1);
     QCOMPARE(configured.first().key, QStringLiteral("*"));
-    QCOMPARE(configured.first().keyManagement, QStringLiteral("WPA-PSK"));
+    QCOMPARE(configured.first().ssid, QStringLiteral("Farm"));
     QVERIFY(configured.first().configured);
     QVERIFY(wifiTestTelemetryActions().contains(QStringLiteral("connected to wifi network / Farm")));
 
@@ -637,6 +693,135 @@ void TestWiFiManager::simulatedAccessPoint()
     QVERIFY(m_manager->macAddressToVendor(QStringLiteral("00:0")).isEmpty());
     m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("simulatedAP"));
     QVERIFY(m_manager->clients().isEmpty());
+}
+
+// A name with a quote, a backslash and an accent: the supplicant escapes it
+// in its scan results; the network it names is joined all the same.
+void TestWiFiManager::simulatedNameWithQuote()
+{
+    QVERIFY(makeSimulatedManager());
+    const QString name = QStringLiteral("Bob\"s Caf\u00e9 \\1");
+    QVERIFY(m_board->writeFile(QStringLiteral("/sim/wifi/networks"),
+                               "00:1d:7e:4a:21:09\t2412\t-50\t[WPA2-PSK-CCMP][ESS]\t" + name.toUtf8()
+                                   + "\tQuotedKey77\n"));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("simulatedNameWithQuote"));
+    QStringList found;
+    connect(m_manager.get(), &IWiFiManager::accessPointDiscovered, this,
+            [&found](const IWiFiManager::AccessPoint& ap) { found << ap.ssid; });
+    QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
+    m_manager->scanForAccessPoints();
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(found, QStringList{name});
+    IWiFiManager::AccessPoint bob = m_manager->accessPoint(name);
+    QCOMPARE(bob.bssid, QStringLiteral("00:1d:7e:4a:21:09"));
+    bob.keyManagement = QStringLiteral("WPA-PSK");
+    bob.key = QStringLiteral("QuotedKey77");
+    m_manager->configureAP(bob);
+    m_seen.clear();
+    m_manager->connectToAP(bob);
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QVERIFY(m_seen.contains(QStringLiteral("connectedToAP ") + name));
+    QVERIFY(!m_seen.contains(QStringLiteral("invalidKey")));
+    // The supplicant lists it under the same name.
+    QTRY_COMPARE(m_manager->configuredAccessPoints().size(), 1);
+    QCOMPARE(m_manager->configuredAccessPoints().first().ssid, name);
+}
+
+// The supplicant stops (asked to, or killed) while the radio is a station and
+// is started again: the manager attaches to it by itself, without leaving
+// station mode.
+void TestWiFiManager::simulatedSupplicantStartedAgain_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("stopped") << int(SIGTERM);
+    QTest::newRow("killed") << int(SIGKILL);
+}
+
+void TestWiFiManager::simulatedSupplicantStartedAgain()
+{
+    QFETCH(int, signal);
+    QVERIFY(makeSimulatedManager());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startedAgain"));
+    IWiFiManager::AccessPoint farm = m_manager->accessPoint(QStringLiteral("Farm"));
+    farm.keyManagement = QStringLiteral("WPA-PSK");
+    farm.key = QStringLiteral("GreenPaddock42");
+    m_manager->configureAP(farm);
+    // Configured and saved: the supplicant lists its key.
+    QTRY_COMPARE(m_manager->configuredAccessPoints().value(0).key, QStringLiteral("*"));
+
+    QVERIFY(signalSupplicant(signal));
+    if (signal == SIGTERM)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->stationModeConfigured(), 5000);
+    // Started again as the radio script starts it.
+    QProcess script;
+    script.setProcessEnvironment(BoardShell::environment());
+    script.start(QStringLiteral("/bin/sh"), {m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")), QStringLiteral("station")});
+    QVERIFY(script.waitForFinished(10000));
+    QCOMPARE(script.exitCode(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(newLog().contains(QStringLiteral("the supplicant is back")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->stationModeConfigured(), 10000);
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QVERIFY(!m_seen.contains(QStringLiteral("wifiTurnedOff")));
+    // It serves the station again.
+    QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
+    m_manager->scanForAccessPoints();
+    QVERIFY(finished.wait(3000));
+    m_seen.clear();
+    m_manager->connectToAP(farm);
+    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+}
+
+// A supplicant that stops and does not come back ends station mode, with the
+// reason shown.
+void TestWiFiManager::simulatedSupplicantStaysAway()
+{
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.supplicantReturnMs = 300;
+    QVERIFY(makeSimulatedManager(timing));
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("staysAway"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    m_seen.clear();
+    QVERIFY(signalSupplicant(SIGTERM));
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF, 5000);
+    QVERIFY(m_seen.contains(QStringLiteral("wifiTurnedOff")));
+    const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("supplicant")), qPrintable(shown.first()));
+}
+
+// Every call returns at once while the supplicant does not answer; once its
+// replies are overdue it counts as stopped, and station mode ends when it
+// does not come back.
+void TestWiFiManager::silentSupplicantHoldsNothing()
+{
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.supplicantReplyMs = 600;
+    timing.supplicantReturnMs = 300;
+    QVERIFY(makeManager(wifiTestScript(), timing));
+    m_peer->setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("silent"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    IWiFiManager::AccessPoint ap = m_manager->accessPoint(QStringLiteral("Farm"));
+    ap.keyManagement = QStringLiteral("WPA-PSK");
+    ap.key = QStringLiteral("GreenPaddock42");
+    m_manager->configureAP(ap);
+    m_manager->connectToAP(ap);
+    m_manager->scanForAccessPoints();
+    m_manager->connectToAnyAP();
+    m_manager->configuredAccessPoints();
+    // Each of these used to wait one reply time or more.
+    QVERIFY2(clock.elapsed() < timing.supplicantReplyMs, qPrintable(QString::number(clock.elapsed())));
+    m_seen.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF, 5000);
+    QVERIFY(clock.elapsed() >= timing.supplicantReplyMs + timing.supplicantReturnMs);
+    const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("no reply")), qPrintable(shown.first()));
+    QVERIFY(m_seen.contains(QStringLiteral("wifiTurnedOff")));
 }
 
 QTEST_GUILESS_MAIN(TestWiFiManager)

@@ -23,6 +23,10 @@ private slots:
     void decode();
     void loggedCommand_data();
     void loggedCommand();
+    void unescape_data();
+    void unescape();
+    void nameFieldsOfReplies_data();
+    void nameFieldsOfReplies();
     void requestKeepsEventsAndTakesWholeReplies();
     void silentSupplicantTimesOut();
     void openFailsWithoutSupplicant();
@@ -45,7 +49,10 @@ void TestWPACtrl::decode_data()
     QTest::newRow("zero byte") << QByteArray("a\\x00b") << QStringLiteral("ab");
     QTest::newRow("delete byte") << QByteArray("a\\x7fb") << QStringLiteral("ab");
     QTest::newRow("doubled backslash") << QByteArray("a\\\\b") << QStringLiteral("a\\\\b");
-    QTest::newRow("doubled backslash then escape") << QByteArray("\\\\x41") << QStringLiteral("\\A");
+    // The first backslash escapes the second: "x41" is text, left to the field.
+    QTest::newRow("doubled backslash then escape") << QByteArray("\\\\x41") << QStringLiteral("\\\\x41");
+    QTest::newRow("escaped quote before a byte escape") << QByteArray("Bob\\\"s Caf\\xc3\\xa9")
+                                                        << QStringLiteral("Bob\\\"s Caf\u00e9");
     QTest::newRow("other escapes stay") << QByteArray("\\\"\\n\\t") << QStringLiteral("\\\"\\n\\t");
     QTest::newRow("trailing backslash") << QByteArray("ab\\") << QStringLiteral("ab\\");
     QTest::newRow("trailing backslash x") << QByteArray("ab\\x") << QStringLiteral("ab");
@@ -80,6 +87,66 @@ void TestWPACtrl::loggedCommand()
     QFETCH(QString, command);
     QFETCH(QString, logged);
     QCOMPARE(WPACtrl::loggedCommand(command), logged);
+}
+
+void TestWPACtrl::unescape_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("plain") << QStringLiteral("Farm") << QStringLiteral("Farm");
+    QTest::newRow("quote") << QStringLiteral("Bob\\\"s") << QStringLiteral("Bob\"s");
+    QTest::newRow("backslash") << QStringLiteral("a\\\\b") << QStringLiteral("a\\b");
+    QTest::newRow("backslash before x") << QStringLiteral("\\\\x41") << QStringLiteral("\\x41");
+    QTest::newRow("escape") << QStringLiteral("a\\eb") << QStringLiteral("a\x1b" "b");
+    QTest::newRow("line feed, return, tab") << QStringLiteral("\\n\\r\\t") << QStringLiteral("\n\r\t");
+    QTest::newRow("byte escape left") << QStringLiteral("a\\x07b") << QStringLiteral("a\x07" "b");
+    QTest::newRow("byte escape cut short") << QStringLiteral("a\\x4") << QStringLiteral("a4");
+    QTest::newRow("other escaped character") << QStringLiteral("\\q") << QStringLiteral("q");
+    QTest::newRow("trailing backslash") << QStringLiteral("ab\\") << QStringLiteral("ab");
+}
+
+void TestWPACtrl::unescape()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, plain);
+    QCOMPARE(WPACtrl::unescape(field), plain);
+}
+
+// A name as the supplicant writes it in a reply: decoding the reply and then
+// the field gives the name's own characters back.
+void TestWPACtrl::nameFieldsOfReplies_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("quote and accent") << QByteArray("Bob\"s Caf\xc3\xa9");
+    QTest::newRow("backslash and x") << QByteArray("C:\\x41\\");
+    QTest::newRow("control characters") << QByteArray("a\x1b\x07\n\r\tb");
+    QTest::newRow("Chinese") << QByteArray("\xe4\xbd\xa0\xe5\xa5\xbd");
+}
+
+void TestWPACtrl::nameFieldsOfReplies()
+{
+    QFETCH(QByteArray, name);
+    // The supplicant's escapes: backslash, quote, line feed, return, tab,
+    // escape, and "\xNN" for every other byte outside printable ASCII.
+    QByteArray escaped;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '"': escaped += "\\\""; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\t': escaped += "\\t"; break;
+        case '\x1b': escaped += "\\e"; break;
+        default:
+            escaped += byte < 0x20 || byte >= 0x7f ? "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0')
+                                                  : QByteArray(1, c);
+        }
+    }
+    const QByteArray reply = "0\t" + escaped + "\tany\t[CURRENT]\n";
+    const QStringList fields = WPACtrl::decode(reply.constData(), reply.size()).split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(WPACtrl::unescape(fields.at(1)), QString::fromUtf8(name));
 }
 
 void TestWPACtrl::requestKeepsEventsAndTakesWholeReplies()

@@ -4,7 +4,9 @@
 #include "testboard.h"
 #include "wpactrl_peer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -16,7 +18,9 @@ namespace {
 // The key derived from "password" on the network "IEEE" (the 802.11i test vector).
 const QByteArray kWpaTestVectorPsk = "f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e";
 
-using WpaTestOperation = std::function<void(WPASupplicant&)>;
+// An operation on the supplicant client; its answers (when it has any) go
+// to the list as text.
+using WpaTestOperation = std::function<void(WPASupplicant&, QStringList*)>;
 } // namespace
 Q_DECLARE_METATYPE(WpaTestOperation)
 
@@ -42,12 +46,20 @@ private slots:
     void associationEvents();
     void eventsDuringACommandAreKept();
     void emptyConfigFile();
+    void silentSupplicantDoesNotHoldTheCaller();
+    void silentSupplicantIsLost();
+    void commandsWaitTheirTurn();
+    void supplicantStartedAgainIsAttached_data();
+    void supplicantStartedAgainIsAttached();
     void savesKeepTheConfigOwnerOnly_data();
     void savesKeepTheConfigOwnerOnly();
 
 private:
     bool connectSupplicant();
     QList<QByteArray> sentCommands();
+    // Waits until the peer has the commands sent so far: a last PING is
+    // answered after every command before it. The PING is left out.
+    QList<QByteArray> commandsSoFar();
 
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<WifiTestPeer> m_peer;
@@ -73,8 +85,27 @@ bool TestWPASupplicant::connectSupplicant()
 {
     if (!m_supplicant->connect())
         return false;
+    // Attached once the supplicant's answer to it is in.
+    QElapsedTimer clock;
+    clock.start();
+    while ((!m_peer->hasMonitor() || m_supplicant->pendingCommands() > 0) && clock.elapsed() < 5000)
+        QTest::qWait(10);
     m_peer->clearCommands();
     return m_peer->hasMonitor();
+}
+
+QList<QByteArray> TestWPASupplicant::commandsSoFar()
+{
+    bool answered = false;
+    m_supplicant->request(QStringLiteral("PING"), [&answered](bool, const QString&) { answered = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!answered && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    QList<QByteArray> commands = m_peer->commands();
+    if (!commands.isEmpty() && commands.last() == "PING")
+        commands.removeLast();
+    return commands;
 }
 
 QList<QByteArray> TestWPASupplicant::sentCommands()
@@ -87,13 +118,19 @@ QList<QByteArray> TestWPASupplicant::sentCommands()
 void TestWPASupplicant::nothingWhileNotConnected()
 {
     QVERIFY(!m_supplicant->isConnected());
-    QCOMPARE(m_supplicant->addNetwork(), -1);
-    QVERIFY(m_supplicant->networks().isEmpty());
-    QVERIFY(!m_supplicant->isStationMode(0));
-    QVERIFY(!m_supplicant->hasNetworkPSK(0));
-    QVERIFY(!m_supplicant->hasWEPKey(0));
-    QVERIFY(m_supplicant->networkKeyMgmt(0).isEmpty());
-    QVERIFY(m_supplicant->networkSSID(0).isEmpty());
+    QStringList answers;
+    m_supplicant->addNetwork([&answers](int id) { answers << QStringLiteral("add %1").arg(id); });
+    m_supplicant->networks([&answers](bool answered, const WPASupplicant::Networks& networks) {
+        answers << QStringLiteral("networks %1 %2").arg(answered).arg(networks.size());
+    });
+    m_supplicant->isStationMode(0, [&answers](bool station) { answers << QStringLiteral("station %1").arg(station); });
+    m_supplicant->hasNetworkPSK(0, [&answers](bool psk) { answers << QStringLiteral("psk %1").arg(psk); });
+    m_supplicant->hasWEPKey(0, [&answers](bool wep) { answers << QStringLiteral("wep %1").arg(wep); });
+    m_supplicant->networkKeyMgmt(0, [&answers](const QString& text) { answers << QStringLiteral("mgmt ") + text; });
+    m_supplicant->networkSSID(0, [&answers](const QString& text) { answers << QStringLiteral("ssid ") + text; });
+    // Answered later, never inside the call.
+    QVERIFY(answers.isEmpty());
+    QTRY_COMPARE(answers, (QStringList{"add -1", "networks 0 0", "station 0", "psk 0", "wep 0", "mgmt ", "ssid "}));
     QVERIFY(!m_supplicant->setNetworkSSID(0, QStringLiteral("Farm")));
     QVERIFY(!m_supplicant->setNetworkPSK(0, QStringLiteral("password"), QStringLiteral("Farm")));
     m_supplicant->initiateNetworkScan();
@@ -101,126 +138,148 @@ void TestWPASupplicant::nothingWhileNotConnected()
     m_supplicant->setAutoScan(0, true);
     m_supplicant->save();
     QVERIFY(connectSupplicant());
+    QCOMPARE(commandsSoFar(), QList<QByteArray>());
     m_supplicant->disconnect();
     QVERIFY(!m_supplicant->isConnected());
     m_supplicant->initiateNetworkScan();
-    QVERIFY(m_peer->commands().isEmpty());
-    QVERIFY(!m_peer->hasMonitor());
+    QTRY_VERIFY(!m_peer->hasMonitor());
+    QCOMPARE(m_peer->commands(), QList<QByteArray>{"PING"});
 }
 
 void TestWPASupplicant::commandsAsSent_data()
 {
     QTest::addColumn<WpaTestOperation>("operation");
     QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::addColumn<QStringList>("answers");
+    using O = WpaTestOperation;
+    using S = WPASupplicant;
+    using C = QList<QByteArray>;
     const QByteArray save = "SAVE_CONFIG";
-    QTest::newRow("scan") << WpaTestOperation([](WPASupplicant& s) { s.initiateNetworkScan(); })
-                          << QList<QByteArray>{"SCAN"};
-    QTest::newRow("save") << WpaTestOperation([](WPASupplicant& s) { s.save(); }) << QList<QByteArray>{save};
-    QTest::newRow("add") << WpaTestOperation([](WPASupplicant& s) { QCOMPARE(s.addNetwork(), 4); })
-                         << QList<QByteArray>{"ADD_NETWORK", save};
-    QTest::newRow("remove") << WpaTestOperation([](WPASupplicant& s) { s.deleteNetwork(3); })
-                            << QList<QByteArray>{"REMOVE_NETWORK 3", save};
-    QTest::newRow("enable") << WpaTestOperation([](WPASupplicant& s) { s.enableNetwork(10); })
-                            << QList<QByteArray>{"ENABLE_NETWORK 10", save};
-    QTest::newRow("select") << WpaTestOperation([](WPASupplicant& s) { s.selectNetwork(2); })
-                            << QList<QByteArray>{"SELECT_NETWORK 2", save};
-    QTest::newRow("disable") << WpaTestOperation([](WPASupplicant& s) { s.disableNetwork(0); })
-                             << QList<QByteArray>{"DISABLE_NETWORK 0", save};
+    QTest::newRow("scan") << O([](S& s, QStringList*) { s.initiateNetworkScan(); }) << C{"SCAN"} << QStringList();
+    QTest::newRow("save") << O([](S& s, QStringList*) { s.save(); }) << C{save} << QStringList();
+    QTest::newRow("add") << O([](S& s, QStringList* a) { s.addNetwork([a](int id) { *a << QString::number(id); }); })
+                         << C{"ADD_NETWORK", save} << QStringList{"4"};
+    QTest::newRow("remove") << O([](S& s, QStringList*) { s.deleteNetwork(3); }) << C{"REMOVE_NETWORK 3", save}
+                            << QStringList();
+    QTest::newRow("enable") << O([](S& s, QStringList*) { s.enableNetwork(10); }) << C{"ENABLE_NETWORK 10", save}
+                            << QStringList();
+    QTest::newRow("select") << O([](S& s, QStringList*) { s.selectNetwork(2); }) << C{"SELECT_NETWORK 2", save}
+                            << QStringList();
+    QTest::newRow("disable") << O([](S& s, QStringList*) { s.disableNetwork(0); }) << C{"DISABLE_NETWORK 0", save}
+                             << QStringList();
     QTest::newRow("ssid in hexadecimal form")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setNetworkSSID(1, QStringLiteral("Farm \"A\""))); })
-        << QList<QByteArray>{"SET_NETWORK 1 ssid 4661726d20224122", save};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkSSID(1, QStringLiteral("Farm \"A\""))); })
+        << C{"SET_NETWORK 1 ssid 4661726d20224122", save} << QStringList{"1"};
     QTest::newRow("ssid beyond ASCII")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setNetworkSSID(1, QStringLiteral("caf\u00e9"))); })
-        << QList<QByteArray>{"SET_NETWORK 1 ssid 636166c3a9", save};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkSSID(1, QStringLiteral("caf\u00e9"))); })
+        << C{"SET_NETWORK 1 ssid 636166c3a9", save} << QStringList{"1"};
     QTest::newRow("key management")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setNetworkKeyMgmt(1, QStringLiteral("WPA-PSK"))); })
-        << QList<QByteArray>{"SET_NETWORK 1 key_mgmt WPA-PSK", save};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkKeyMgmt(1, QStringLiteral("WPA-PSK"))); })
+        << C{"SET_NETWORK 1 key_mgmt WPA-PSK", save} << QStringList{"1"};
     QTest::newRow("passphrase as derived key")
-        << WpaTestOperation([](WPASupplicant& s) {
-               QVERIFY(s.setNetworkPSK(0, QStringLiteral("password"), QStringLiteral("IEEE")));
+        << O([](S& s, QStringList* a) {
+               *a << QString::number(s.setNetworkPSK(0, QStringLiteral("password"), QStringLiteral("IEEE")));
            })
-        << QList<QByteArray>{"SET_NETWORK 0 psk " + kWpaTestVectorPsk, save};
+        << C{"SET_NETWORK 0 psk " + kWpaTestVectorPsk, save} << QStringList{"1"};
     QTest::newRow("64 hexadecimal digits unchanged")
-        << WpaTestOperation([](WPASupplicant& s) {
-               QVERIFY(s.setNetworkPSK(0, QString::fromLatin1(kWpaTestVectorPsk.toUpper()), QStringLiteral("x")));
+        << O([](S& s, QStringList* a) {
+               *a << QString::number(
+                   s.setNetworkPSK(0, QString::fromLatin1(kWpaTestVectorPsk.toUpper()), QStringLiteral("x")));
            })
-        << QList<QByteArray>{"SET_NETWORK 0 psk " + kWpaTestVectorPsk, save};
+        << C{"SET_NETWORK 0 psk " + kWpaTestVectorPsk, save} << QStringList{"1"};
     QTest::newRow("empty passphrase sends nothing")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setNetworkPSK(0, QString(), QStringLiteral("x"))); })
-        << QList<QByteArray>{};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkPSK(0, QString(), QStringLiteral("x"))); })
+        << C{} << QStringList{"1"};
     QTest::newRow("WEP text key in hexadecimal form")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setWEPKey(2, 0, QStringLiteral("abcde"))); })
-        << QList<QByteArray>{"SET_NETWORK 2 wep_key0 6162636465", save};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setWEPKey(2, 0, QStringLiteral("abcde"))); })
+        << C{"SET_NETWORK 2 wep_key0 6162636465", save} << QStringList{"1"};
     QTest::newRow("WEP hexadecimal key")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.setWEPKey(2, 1, QStringLiteral("0123456789"))); })
-        << QList<QByteArray>{"SET_NETWORK 2 wep_key1 0123456789", save};
-    QTest::newRow("WEP key index") << WpaTestOperation([](WPASupplicant& s) { s.setWEPKeyTx(2, 0); })
-                                   << QList<QByteArray>{"SET_NETWORK 2 wep_tx_keyidx 0", save};
-    QTest::newRow("scan by name on") << WpaTestOperation([](WPASupplicant& s) { s.setAutoScan(3, true); })
-                                     << QList<QByteArray>{"SET_NETWORK 3 scan_ssid 1", save};
-    QTest::newRow("scan by name off") << WpaTestOperation([](WPASupplicant& s) { s.setAutoScan(3, false); })
-                                      << QList<QByteArray>{"SET_NETWORK 3 scan_ssid 0", save};
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setWEPKey(2, 1, QStringLiteral("0123456789"))); })
+        << C{"SET_NETWORK 2 wep_key1 0123456789", save} << QStringList{"1"};
+    QTest::newRow("WEP key index") << O([](S& s, QStringList*) { s.setWEPKeyTx(2, 0); })
+                                   << C{"SET_NETWORK 2 wep_tx_keyidx 0", save} << QStringList();
+    QTest::newRow("scan by name on") << O([](S& s, QStringList*) { s.setAutoScan(3, true); })
+                                     << C{"SET_NETWORK 3 scan_ssid 1", save} << QStringList();
+    QTest::newRow("scan by name off") << O([](S& s, QStringList*) { s.setAutoScan(3, false); })
+                                      << C{"SET_NETWORK 3 scan_ssid 0", save} << QStringList();
     QTest::newRow("key management read")
-        << WpaTestOperation([](WPASupplicant& s) { QCOMPARE(s.networkKeyMgmt(5), QStringLiteral("WPA-PSK")); })
-        << QList<QByteArray>{"GET_NETWORK 5 key_mgmt"};
-    QTest::newRow("passphrase set") << WpaTestOperation([](WPASupplicant& s) { QVERIFY(s.hasNetworkPSK(5)); })
-                                    << QList<QByteArray>{"GET_NETWORK 5 psk"};
-    QTest::newRow("no WEP key") << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.hasWEPKey(5)); })
-                                << QList<QByteArray>{"GET_NETWORK 5 wep_key0"};
+        << O([](S& s, QStringList* a) { s.networkKeyMgmt(5, [a](const QString& text) { *a << text; }); })
+        << C{"GET_NETWORK 5 key_mgmt"} << QStringList{"WPA-PSK"};
+    QTest::newRow("passphrase set")
+        << O([](S& s, QStringList* a) { s.hasNetworkPSK(5, [a](bool set) { *a << QString::number(set); }); })
+        << C{"GET_NETWORK 5 psk"} << QStringList{"1"};
+    QTest::newRow("no WEP key")
+        << O([](S& s, QStringList* a) { s.hasWEPKey(5, [a](bool set) { *a << QString::number(set); }); })
+        << C{"GET_NETWORK 5 wep_key0"} << QStringList{"0"};
 }
 
 void TestWPASupplicant::commandsAsSent()
 {
     QFETCH(WpaTestOperation, operation);
     QFETCH(QList<QByteArray>, commands);
+    QFETCH(QStringList, answers);
     m_peer->setReply("ADD_NETWORK", "4\n");
     m_peer->setReply("GET_NETWORK 5 key_mgmt", "WPA-PSK");
     m_peer->setReply("GET_NETWORK 5 psk", "*");
     m_peer->setReply("GET_NETWORK 5 wep_key0", "FAIL\n");
     QVERIFY(connectSupplicant());
-    operation(*m_supplicant);
-    QCOMPARE(sentCommands(), commands);
+    QStringList answered;
+    operation(*m_supplicant, &answered);
+    QCOMPARE(commandsSoFar(), commands);
+    QCOMPARE(answered, answers);
 }
 
 void TestWPASupplicant::refusedValuesSendNothing_data()
 {
     QTest::addColumn<WpaTestOperation>("operation");
-    QTest::newRow("empty name") << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkSSID(0, QString())); });
+    using O = WpaTestOperation;
+    using S = WPASupplicant;
+    QTest::newRow("empty name") << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkSSID(0, QString())); });
     QTest::newRow("control character in name")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkSSID(0, QStringLiteral("Farm\nX"))); });
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkSSID(0, QStringLiteral("Farm\nX"))); });
     QTest::newRow("name of 33 bytes")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkSSID(0, QString(33, QLatin1Char('n')))); });
-    QTest::newRow("passphrase of 7")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkPSK(0, QStringLiteral("1234567"), QStringLiteral("F"))); });
-    QTest::newRow("passphrase of 65")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkPSK(0, QString(65, QLatin1Char('a')), QStringLiteral("F"))); });
-    QTest::newRow("64 characters not hexadecimal")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkPSK(0, QString(64, QLatin1Char('g')), QStringLiteral("F"))); });
-    QTest::newRow("line feed in passphrase")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkPSK(0, QStringLiteral("pass\nSAVE_CONFIG"), QStringLiteral("F"))); });
-    QTest::newRow("passphrase beyond ASCII")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkPSK(0, QStringLiteral("caf\u00e9caf\u00e9"), QStringLiteral("F"))); });
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setNetworkSSID(0, QString(33, QLatin1Char('n')))); });
+    QTest::newRow("passphrase of 7") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkPSK(0, QStringLiteral("1234567"), QStringLiteral("F")));
+    });
+    QTest::newRow("passphrase of 65") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkPSK(0, QString(65, QLatin1Char('a')), QStringLiteral("F")));
+    });
+    QTest::newRow("64 characters not hexadecimal") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkPSK(0, QString(64, QLatin1Char('g')), QStringLiteral("F")));
+    });
+    QTest::newRow("line feed in passphrase") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkPSK(0, QStringLiteral("pass\nSAVE_CONFIG"), QStringLiteral("F")));
+    });
+    QTest::newRow("passphrase beyond ASCII") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkPSK(0, QStringLiteral("caf\u00e9caf\u00e9"), QStringLiteral("F")));
+    });
     QTest::newRow("WEP key of 6")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setWEPKey(0, 0, QStringLiteral("abcdef"))); });
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setWEPKey(0, 0, QStringLiteral("abcdef"))); });
     QTest::newRow("WEP key of 10 not hexadecimal")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setWEPKey(0, 0, QStringLiteral("abcdefghij"))); });
-    QTest::newRow("key management with a blank")
-        << WpaTestOperation([](WPASupplicant& s) { QVERIFY(!s.setNetworkKeyMgmt(0, QStringLiteral("WPA-PSK\nSAVE_CONFIG"))); });
+        << O([](S& s, QStringList* a) { *a << QString::number(s.setWEPKey(0, 0, QStringLiteral("abcdefghij"))); });
+    QTest::newRow("key management with a blank") << O([](S& s, QStringList* a) {
+        *a << QString::number(s.setNetworkKeyMgmt(0, QStringLiteral("WPA-PSK\nSAVE_CONFIG")));
+    });
 }
 
 void TestWPASupplicant::refusedValuesSendNothing()
 {
     QFETCH(WpaTestOperation, operation);
     QVERIFY(connectSupplicant());
-    operation(*m_supplicant);
-    QCOMPARE(sentCommands(), QList<QByteArray>());
+    QStringList answered;
+    operation(*m_supplicant, &answered);
+    QCOMPARE(answered, QStringList{"0"});
+    QCOMPARE(commandsSoFar(), QList<QByteArray>());
 }
 
 void TestWPASupplicant::failedAddNetwork()
 {
     m_peer->setReply("ADD_NETWORK", "FAIL\n");
     QVERIFY(connectSupplicant());
-    QCOMPARE(m_supplicant->addNetwork(), -1);
+    int id = 0;
+    m_supplicant->addNetwork([&id](int added) { id = added; });
+    QTRY_COMPARE(id, -1);
 }
 
 void TestWPASupplicant::listsNetworks()
@@ -230,11 +289,21 @@ void TestWPASupplicant::listsNetworks()
                                       "1\t\tany\t[DISABLED]\n"
                                       "2\tshort line\tany\n"
                                       "12\tWoolshed\tany\t\n"
+                                      "14\tBob\\\"s Caf\\xc3\\xa9\tany\t\n"
                                       "3\tCut");
     QVERIFY(connectSupplicant());
-    const QList<QPair<int, QString>> expected{
-        {0, QStringLiteral("Farm")}, {1, QStringLiteral("[Hidden SSID]")}, {12, QStringLiteral("Woolshed")}};
-    QCOMPARE(m_supplicant->networks(), expected);
+    const WPASupplicant::Networks expected{{0, QStringLiteral("Farm")},
+                                           {1, QStringLiteral("[Hidden SSID]")},
+                                           {12, QStringLiteral("Woolshed")},
+                                           {14, QStringLiteral("Bob\"s Caf\u00e9")}};
+    WPASupplicant::Networks listed;
+    bool answered = false;
+    m_supplicant->networks([&](bool replied, const WPASupplicant::Networks& networks) {
+        answered = replied;
+        listed = networks;
+    });
+    QTRY_VERIFY(answered);
+    QCOMPARE(listed, expected);
 }
 
 void TestWPASupplicant::stationMode_data()
@@ -256,7 +325,9 @@ void TestWPASupplicant::stationMode()
     QFETCH(bool, station);
     m_peer->setReply("STATUS", status);
     QVERIFY(connectSupplicant());
-    QCOMPARE(m_supplicant->isStationMode(id), station);
+    QStringList answers;
+    m_supplicant->isStationMode(id, [&answers](bool associated) { answers << QString::number(associated); });
+    QTRY_COMPARE(answers, QStringList{QString::number(station)});
     QCOMPARE(sentCommands(), QList<QByteArray>{"STATUS"});
 }
 
@@ -265,8 +336,12 @@ void TestWPASupplicant::networkSsid()
     m_peer->setReply("GET_NETWORK 0 ssid", "\"Farm\"");
     m_peer->setReply("GET_NETWORK 1 ssid", "e4bda0e5a5bde4b896e7958ce4bda0e5a5bde4b896e7958c0041");
     QVERIFY(connectSupplicant());
-    QCOMPARE(m_supplicant->networkSSID(0), QStringLiteral("\"Farm\""));
-    QCOMPARE(m_supplicant->networkSSID(1), QStringLiteral("\u4f60\u597d\u4e16\u754c\u4f60\u597d\u4e16\u754c"));
+    QStringList names;
+    m_supplicant->networkSSID(0, [&names](const QString& name) { names << name; });
+    m_supplicant->networkSSID(1, [&names](const QString& name) { names << name; });
+    QTRY_COMPARE(names.size(), 2);
+    QCOMPARE(names.at(0), QStringLiteral("\"Farm\""));
+    QCOMPARE(names.at(1), QStringLiteral("\u4f60\u597d\u4e16\u754c\u4f60\u597d\u4e16\u754c"));
 }
 
 void TestWPASupplicant::scanResults()
@@ -278,6 +353,7 @@ void TestWPASupplicant::scanResults()
                                      "00:11:22:33:44:04\t2462\t-60\t[ESS]\n"
                                      "00:11:22:33:44:05\t2462\t-60\t[ESS]\tsix\textra\n"
                                      "00:11:22:33:44:06\t2412\t-40\t[WEP]\tcaf\\xc3\\xa9\n"
+                                     "00:11:22:33:44:08\t2412\t-40\t[ESS]\tBob\\\"s \\\\o/\n"
                                      "00:11:22:33:44:07\t2412\t-40\t[ESS]\tCutSs");
     QVERIFY(connectSupplicant());
     QSignalSpy available(m_supplicant.get(), &WPASupplicant::scanResultsAvailable);
@@ -287,7 +363,7 @@ void TestWPASupplicant::scanResults()
     m_peer->sendEvent("<2>CTRL-EVENT-SCAN-RESULTS ");
     QTRY_COMPARE(complete.count(), 1);
     QCOMPARE(available.count(), 1);
-    QCOMPARE(found.count(), 4);
+    QCOMPARE(found.count(), 5);
     const QVariantList first = found.at(0);
     QCOMPARE(first.at(0).toString(), QStringLiteral("00:11:22:33:44:01"));
     QCOMPARE(first.at(1).toInt(), 2412);
@@ -299,6 +375,8 @@ void TestWPASupplicant::scanResults()
     QCOMPARE(found.at(2).at(3).toStringList(), QStringList{"None"});
     QCOMPARE(found.at(3).at(4).toString(), QStringLiteral("caf\u00e9"));
     QCOMPARE(found.at(3).at(3).toStringList(), (QStringList{"WEP", "None"}));
+    // The supplicant's escapes in a name are undone.
+    QCOMPARE(found.at(4).at(4).toString(), QStringLiteral("Bob\"s \\o/"));
 }
 
 void TestWPASupplicant::associationEvents_data()
@@ -351,8 +429,9 @@ void TestWPASupplicant::eventsDuringACommandAreKept()
     QVERIFY(connectSupplicant());
     QSignalSpy connected(m_supplicant.get(), &WPASupplicant::connected);
     QSignalSpy complete(m_supplicant.get(), &WPASupplicant::scanComplete);
-    QVERIFY(!m_supplicant->isStationMode(0));
-    QCOMPARE(connected.count(), 0);
+    QStringList answers;
+    m_supplicant->isStationMode(0, [&answers](bool station) { answers << QString::number(station); });
+    QTRY_COMPARE(answers, QStringList{"0"});
     QTRY_COMPARE(complete.count(), 1);
     QCOMPARE(connected.count(), 1);
     QCOMPARE(sentCommands(), (QList<QByteArray>{"STATUS", "SCAN_RESULTS"}));
@@ -380,12 +459,12 @@ void TestWPASupplicant::savesKeepTheConfigOwnerOnly_data()
 {
     QTest::addColumn<WpaTestOperation>("operation");
 
-    QTest::newRow("save") << WpaTestOperation([](WPASupplicant& s) { s.save(); });
-    QTest::newRow("add network") << WpaTestOperation([](WPASupplicant& s) { s.addNetwork(); });
+    QTest::newRow("save") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.save(); });
+    QTest::newRow("add network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.addNetwork({}); });
     QTest::newRow("set the key") << WpaTestOperation(
         [](WPASupplicant& s) { s.setNetworkPSK(0, QStringLiteral("GreenPaddock42"), QStringLiteral("Farm")); });
-    QTest::newRow("enable network") << WpaTestOperation([](WPASupplicant& s) { s.enableNetwork(0); });
-    QTest::newRow("remove network") << WpaTestOperation([](WPASupplicant& s) { s.deleteNetwork(0); });
+    QTest::newRow("enable network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.enableNetwork(0); });
+    QTest::newRow("remove network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.deleteNetwork(0); });
 }
 
 // A real supplicant writes a new file under its umask on every save (0644
@@ -398,11 +477,138 @@ void TestWPASupplicant::savesKeepTheConfigOwnerOnly()
     QVERIFY(m_board->writeFile(WPASupplicant::kConfigFile, "network={\n\tpsk=" + kWpaTestVectorPsk + "\n}\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                             | QFileDevice::ReadOther));
-    operation(*m_supplicant);
-    QVERIFY(sentCommands().contains("SAVE_CONFIG"));
+    operation(*m_supplicant, nullptr);
+    QVERIFY(commandsSoFar().contains("SAVE_CONFIG"));
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0600);
+}
+
+// Nothing waits for a supplicant that does not answer: every call returns at
+// once, and the event loop keeps running meanwhile.
+void TestWPASupplicant::silentSupplicantDoesNotHoldTheCaller()
+{
+    m_peer->setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_supplicant->connect());
+    int added = 0;
+    m_supplicant->addNetwork([&added](int id) { added = id; });
+    m_supplicant->initiateNetworkScan();
+    QVERIFY(m_supplicant->setNetworkSSID(0, QStringLiteral("Farm")));
+    // Far below one reply time, which each of these used to wait.
+    QVERIFY2(clock.elapsed() < WPASupplicant::kReplyTimeoutMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_supplicant->pendingCommands(), 6);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QTRY_VERIFY(ticks >= 3);
+    QCOMPARE(added, 0);
+    QVERIFY(m_supplicant->isConnected());
+    // Only the first command went out: the others wait their turn.
+    QTRY_VERIFY(m_peer->hasMonitor());
+    QCOMPARE(m_peer->commands(), QList<QByteArray>());
+}
+
+void TestWPASupplicant::silentSupplicantIsLost()
+{
+    constexpr int replyMs = 200;
+    m_supplicant = std::make_unique<WPASupplicant>(nullptr, replyMs);
+    m_peer->setSilent(true);
+    QSignalSpy lost(m_supplicant.get(), &WPASupplicant::lost);
+    QVERIFY(m_supplicant->connect());
+    QStringList answers;
+    m_supplicant->request(QStringLiteral("SCAN"), [&answers](bool answered, const QString& reply) {
+        answers << QStringLiteral("%1 %2").arg(answered).arg(reply);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(lost.wait(5000));
+    QVERIFY(clock.elapsed() >= replyMs - 20);
+    QCOMPARE(lost.count(), 1);
+    QVERIFY2(lost.at(0).at(0).toString().contains(QStringLiteral("no reply to ATTACH")),
+             qPrintable(lost.at(0).at(0).toString()));
+    // The commands behind the silent one end unanswered, the connection is closed.
+    QCOMPARE(answers, QStringList{"0 "});
+    QVERIFY(!m_supplicant->isConnected());
+    QCOMPARE(m_supplicant->pendingCommands(), 0);
+    m_supplicant->request(QStringLiteral("PING"), [&answers](bool answered, const QString&) {
+        answers << QStringLiteral("ping %1").arg(answered);
+    });
+    QTRY_COMPARE(answers.size(), 2);
+    QCOMPARE(answers.last(), QStringLiteral("ping 0"));
+}
+
+// One command at a time: the next goes when the one before has its reply.
+void TestWPASupplicant::commandsWaitTheirTurn()
+{
+    m_peer->setReply("LIST_NETWORKS", "network id / ssid / bssid / flags\n0\tFarm\tany\t\n");
+    m_peer->setReply("STATUS", "id=0\nmode=station\n");
+    QVERIFY(connectSupplicant());
+    QStringList order;
+    m_supplicant->networks([&order](bool, const WPASupplicant::Networks& networks) {
+        order << QStringLiteral("networks %1").arg(networks.size());
+    });
+    m_supplicant->isStationMode(0, [&order](bool station) { order << QStringLiteral("station %1").arg(station); });
+    m_supplicant->request(QStringLiteral("SAVE_CONFIG"), [&order](bool, const QString& reply) {
+        order << QStringLiteral("save ") + reply.trimmed();
+    });
+    QCOMPARE(m_supplicant->pendingCommands(), 3);
+    QTRY_COMPARE(order, (QStringList{"networks 1", "station 1", "save OK"}));
+    QCOMPARE(sentCommands(), (QList<QByteArray>{"LIST_NETWORKS", "STATUS", "SAVE_CONFIG"}));
+}
+
+// A supplicant that ends (its end announced, its socket removed) or that is
+// replaced by a new one loses the connection; a supplicant that starts again
+// on the socket is attached to by itself.
+void TestWPASupplicant::supplicantStartedAgainIsAttached_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("announced end") << true << true << "ending";
+    QTest::newRow("socket removed") << false << true << "removed";
+    // Seen between the old file's removal and the new one's making, or after.
+    QTest::newRow("socket replaced") << false << false << "removed|replaced";
+}
+
+void TestWPASupplicant::supplicantStartedAgainIsAttached()
+{
+    QFETCH(bool, announced);
+    QFETCH(bool, removed);
+    QFETCH(QString, reason);
+    QVERIFY(connectSupplicant());
+    QSignalSpy lost(m_supplicant.get(), &WPASupplicant::lost);
+    QSignalSpy reattached(m_supplicant.get(), &WPASupplicant::reattached);
+    const QString socket = BoardPaths::path(WPASupplicant::kCommandInterface);
+    if (announced) {
+        m_peer->sendEvent("<3>CTRL-EVENT-TERMINATING");
+        QVERIFY(lost.wait(5000));
+    }
+    if (removed) {
+        m_peer.reset();
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(!m_supplicant->isConnected());
+    }
+    // The new supplicant binds the socket anew.
+    m_peer = std::make_unique<WifiTestPeer>(socket);
+    QVERIFY(m_peer->isListening());
+    QVERIFY(reattached.wait(5000));
+    QCOMPARE(lost.count(), 1);
+    QVERIFY2(lost.at(0).at(0).toString().contains(QRegularExpression(reason)), qPrintable(lost.at(0).at(0).toString()));
+    QVERIFY(m_supplicant->isConnected());
+    QVERIFY(m_peer->hasMonitor());
+    m_peer->setReply("STATUS", "id=3\nmode=station\n");
+    QStringList answers;
+    m_supplicant->isStationMode(3, [&answers](bool station) { answers << QString::number(station); });
+    QTRY_COMPARE(answers, QStringList{"1"});
+    // After a deliberate disconnect nothing is attached again.
+    m_supplicant->disconnect();
+    m_peer.reset();
+    m_peer = std::make_unique<WifiTestPeer>(socket);
+    QVERIFY(!reattached.wait(300));
+    QVERIFY(!m_supplicant->isConnected());
 }
 
 QTEST_GUILESS_MAIN(TestWPASupplicant)

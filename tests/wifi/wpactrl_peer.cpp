@@ -6,6 +6,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -31,6 +32,9 @@ WifiTestPeer::WifiTestPeer(const QString& socketPath)
         m_fd = -1;
         return;
     }
+    struct stat bound {};
+    if (::stat(m_path.constData(), &bound) == 0)
+        m_inode = bound.st_ino;
     m_thread = std::thread([this] { run(); });
 }
 
@@ -41,7 +45,10 @@ WifiTestPeer::~WifiTestPeer()
         m_thread.join();
     if (m_fd >= 0) {
         ::close(m_fd);
-        ::unlink(m_path.constData());
+        // A peer made in this one's place keeps its own socket.
+        struct stat now {};
+        if (::stat(m_path.constData(), &now) == 0 && now.st_ino == m_inode)
+            ::unlink(m_path.constData());
     }
 }
 

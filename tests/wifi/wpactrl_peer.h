@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/types.h>
+
 // A scripted supplicant for the Wi-Fi tests: binds a real Unix datagram socket,
 // records every command it receives and answers from a table (exact command
 // first, then the longest matching prefix, else "OK\n"), from a thread of its
@@ -38,6 +40,7 @@ private:
 
     QByteArray m_path;
     int m_fd = -1;
+    ino_t m_inode = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_silent{false};
     mutable std::mutex m_mutex;

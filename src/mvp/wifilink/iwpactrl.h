@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QString;
 struct wpa_ctrl;
 
@@ -20,6 +21,12 @@ public:
     virtual void close(wpa_ctrl* ctrl) = 0;
     // 0 done, -1 not sent or no reply received, -2 no reply in time.
     virtual int request(wpa_ctrl* ctrl, const QString& command, QString* reply, MessageCallback callback) = 0;
+    // Sends the command without waiting for anything: 0 sent, -1 not (the
+    // supplicant is gone or its queue is full).
+    virtual int send(wpa_ctrl* ctrl, const QString& command) = 0;
+    // One waiting datagram as it came, without waiting: a reply, or an event
+    // message when it starts with its priority "<N>"; negative when none was read.
+    virtual int readDatagram(wpa_ctrl* ctrl, QByteArray* datagram) = 0;
     virtual int attach(wpa_ctrl* ctrl) = 0;
     virtual int detach(wpa_ctrl* ctrl) = 0;
     // One waiting event message, without waiting; negative when none was read.

@@ -163,6 +163,20 @@ int WPACtrl::request(wpa_ctrl* ctrl, const QString& command, QString* reply, Mes
     return result;
 }
 
+int WPACtrl::send(wpa_ctrl* ctrl, const QString& command)
+{
+    if (!ctrl || ctrl->fd < 0)
+        return -1;
+    const QByteArray bytes = command.toUtf8();
+    return ::send(ctrl->fd, bytes.constData(), size_t(bytes.size()), MSG_DONTWAIT) < 0 ? -1 : 0;
+}
+
+int WPACtrl::readDatagram(wpa_ctrl* ctrl, QByteArray* datagram)
+{
+    datagram->clear();
+    return ctrl ? wpaCtrlReadDatagram(ctrl->fd, datagram) : -1;
+}
+
 int WPACtrl::attach(wpa_ctrl* ctrl)
 {
     QByteArray reply;
@@ -214,9 +228,17 @@ QString WPACtrl::decode(const char* data, int length)
     int i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
-        if (c != QLatin1Char('\\') || i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('x')) {
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
             result.append(c);
             ++i;
+            continue;
+        }
+        // Another escape is kept whole: the backslash of "\\x41" escapes the
+        // next backslash, not the "x".
+        if (text.at(i + 1) != QLatin1Char('x')) {
+            result.append(c);
+            result.append(text.at(i + 1));
+            i += 2;
             continue;
         }
         const int first = wpaCtrlEscapedByte(text, i + 2);
@@ -246,6 +268,43 @@ QString WPACtrl::decode(const char* data, int length)
             result.remove(0, end + 1);
     }
     return result;
+}
+
+QString WPACtrl::unescape(const QString& field)
+{
+    QString plain;
+    plain.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != QLatin1Char('\\')) {
+            plain.append(c);
+            continue;
+        }
+        if (++i >= field.size())
+            break;
+        switch (field.at(i).unicode()) {
+        case 'n': plain.append(QLatin1Char('\n')); break;
+        case 'r': plain.append(QLatin1Char('\r')); break;
+        case 't': plain.append(QLatin1Char('\t')); break;
+        case 'e': plain.append(QChar(0x1B)); break;
+        case 'x': {
+            // decode() has taken the byte escapes it could; one left here
+            // stands for a single character.
+            bool ok = false;
+            const int value = field.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok && field.mid(i + 1, 2).size() == 2) {
+                plain.append(QChar(value));
+                i += 2;
+            }
+            break;
+        }
+        default:
+            // "\\", "\"" and any other escaped character stand for themselves.
+            plain.append(field.at(i));
+            break;
+        }
+    }
+    return plain;
 }
 
 QString WPACtrl::loggedCommand(const QString& command)

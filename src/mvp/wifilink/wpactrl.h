@@ -20,6 +20,8 @@ public:
     wpa_ctrl* open(const QString& path) override;
     void close(wpa_ctrl* ctrl) override;
     int request(wpa_ctrl* ctrl, const QString& command, QString* reply, MessageCallback callback) override;
+    int send(wpa_ctrl* ctrl, const QString& command) override;
+    int readDatagram(wpa_ctrl* ctrl, QByteArray* datagram) override;
     int attach(wpa_ctrl* ctrl) override;
     int detach(wpa_ctrl* ctrl) override;
     int receive(wpa_ctrl* ctrl, QString* message) override;
@@ -28,7 +30,12 @@ public:
 
     // The text of a reply or message as the supplicant sent it: UTF-8, its
     // "\xNN" escapes turned back into characters, the priority prefix removed.
+    // The other escapes ("\\", "\"" ...) stay, so that a field's own
+    // escapes cannot be mistaken for the reply's tabs and line feeds.
     static QString decode(const char* data, int length);
+    // A text field of a decoded reply (a network name) as the supplicant
+    // escaped it, made plain: "\\", "\"", "\e", "\n", "\r", "\t" and "\xNN".
+    static QString unescape(const QString& field);
     // The command as the log shows it: the value of a key setting is hidden.
     static QString loggedCommand(const QString& command);
 

@@ -5,14 +5,15 @@
 #include "platform/boardpaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <botan/pwdhash.h>
 
-#include <QFile>
-
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,10 +35,6 @@ constexpr int kWpaListNetworkFields = 4;
 constexpr const char* kWpaEmptyConfig = "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n";
 // The configuration holds the networks' keys: owner-only.
 constexpr mode_t kWpaConfigMode = 0600;
-
-// The supplicant whose command waits for its reply, to keep the event
-// messages that arrive meanwhile.
-WPASupplicant* wpaSupplicantHolder = nullptr;
 
 bool wpaIsHexDigits(const QString& text)
 {
@@ -71,99 +68,260 @@ QStringList wpaReplyLines(const QString& reply)
 }
 } // namespace
 
-WPASupplicant::WPASupplicant(IWPACtrl* ctrl)
+WPASupplicant::WPASupplicant(IWPACtrl* ctrl, int replyTimeoutMs)
     : m_channel(ctrl ? ctrl : new WPACtrl)
 {
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setInterval(replyTimeoutMs);
+    QObject::connect(&m_replyTimer, &QTimer::timeout, this, &WPASupplicant::eh_replyTimeout);
+    QObject::connect(&m_socketWatcher, &QFileSystemWatcher::directoryChanged, this,
+                     &WPASupplicant::eh_socketDirectoryChanged);
 }
 
 WPASupplicant::~WPASupplicant()
 {
-    if (wpaSupplicantHolder == this)
-        wpaSupplicantHolder = nullptr;
-    if (m_ctrl)
-        m_channel->close(m_ctrl);
-    delete m_notifier;
+    m_wanted = false;
+    m_queue.clear();
+    _close();
     delete m_channel;
+}
+
+QString WPASupplicant::_socketPath() const
+{
+    return BoardPaths::path(kCommandInterface);
+}
+
+QByteArray WPASupplicant::_socketIdentity() const
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(_socketPath()).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+        return QByteArray();
+    // A file made in place of another may get its inode number again, not
+    // its time of change.
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
+        + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
 }
 
 bool WPASupplicant::connect()
 {
-    m_ctrl = m_channel->open(BoardPaths::path(kCommandInterface));
-    if (!m_ctrl) {
+    if (m_ctrl)
+        return true;
+    if (!_open()) {
         QLOG(Log::System) << "WPASupplicant::connect" << "Failed to open IWPACtrl";
         return false;
     }
-    m_notifier = new QSocketNotifier(m_channel->getFd(m_ctrl), QSocketNotifier::Read);
-    m_channel->attach(m_ctrl);
-    const bool wired = bool(QObject::connect(m_notifier, &QSocketNotifier::activated, this, &WPASupplicant::fdActivated));
-    m_notifier->setEnabled(true);
-    QLOG(Log::System) << "WPASupplicant::connect" << "Connected to WPA control interface" << wired;
+    m_wanted = true;
+    const QString directory = QFileInfo(_socketPath()).absolutePath();
+    if (!m_socketWatcher.directories().contains(directory) && !m_socketWatcher.addPath(directory))
+        QLOG(Log::Warning | Log::Hw) << "WPASupplicant::connect - cannot watch" << directory;
+    _attach(false);
     return true;
+}
+
+bool WPASupplicant::_open()
+{
+    m_ctrl = m_channel->open(_socketPath());
+    if (!m_ctrl)
+        return false;
+    m_socketIdentity = _socketIdentity();
+    m_notifier = new QSocketNotifier(m_channel->getFd(m_ctrl), QSocketNotifier::Read, this);
+    QObject::connect(m_notifier, &QSocketNotifier::activated, this, &WPASupplicant::eh_readable);
+    return true;
+}
+
+void WPASupplicant::_attach(bool again)
+{
+    request(QStringLiteral("ATTACH"), [this, again](bool answered, const QString& reply) {
+        if (!answered)
+            return;
+        QLOG(Log::System) << "WPASupplicant::connect" << "Connected to WPA control interface"
+                          << reply.startsWith(QLatin1String("OK"));
+        if (again)
+            emit reattached();
+    });
+}
+
+void WPASupplicant::_close()
+{
+    m_replyTimer.stop();
+    m_inFlight = false;
+    m_current = Pending();
+    // Closing may happen inside the notifier's own signal.
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+    }
+    m_notifier = nullptr;
+    if (m_ctrl)
+        m_channel->close(m_ctrl);
+    m_ctrl = nullptr;
 }
 
 void WPASupplicant::disconnect()
 {
-    if (!m_ctrl)
+    m_wanted = false;
+    if (!m_socketWatcher.directories().isEmpty())
+        m_socketWatcher.removePaths(m_socketWatcher.directories());
+    if (!m_ctrl) {
+        m_queue.clear();
         return;
-    delete m_notifier;
-    m_notifier = nullptr;
-    m_channel->detach(m_ctrl);
-    m_channel->close(m_ctrl);
-    m_ctrl = nullptr;
-    m_heldMessages.clear();
+    }
+    // What is queued still goes (a radio switched off leaves its networks
+    // disabled), but nothing waits for the supplicant any longer.
+    for (const Pending& pending : qAsConst(m_queue)) {
+        QLOG(Log::Warning | Log::Data).noquote() << "WPA Request:" << WPACtrl::loggedCommand(pending.command);
+        m_channel->send(m_ctrl, pending.command);
+    }
+    m_queue.clear();
+    m_channel->send(m_ctrl, QStringLiteral("DETACH"));
+    _close();
 }
 
-QString WPASupplicant::_request(const QString& command) const
+void WPASupplicant::request(const QString& command, ReplyHandler handler)
 {
-    QString reply;
-    if (!m_ctrl)
-        return reply;
-    auto* self = const_cast<WPASupplicant*>(this);
-    WPASupplicant* outer = wpaSupplicantHolder;
-    wpaSupplicantHolder = self;
-    m_channel->request(m_ctrl, command, &reply, &WPASupplicant::_holdMessage);
-    wpaSupplicantHolder = outer;
-    if (!m_heldMessages.isEmpty() && !m_handlingHeld)
-        QMetaObject::invokeMethod(self, [self] { self->_handleHeldMessages(); }, Qt::QueuedConnection);
-    return reply;
+    if (!m_ctrl) {
+        _fail(std::move(handler));
+        return;
+    }
+    m_queue.append(Pending{command, std::move(handler)});
+    _sendNext();
 }
 
-void WPASupplicant::_holdMessage(char* data, unsigned int length)
+void WPASupplicant::_fail(ReplyHandler handler)
 {
-    if (wpaSupplicantHolder)
-        wpaSupplicantHolder->m_heldMessages.append(QByteArray(data, int(length)));
+    if (handler)
+        QTimer::singleShot(0, this, [handler] { handler(false, QString()); });
+}
+
+void WPASupplicant::_sendNext()
+{
+    if (m_inFlight || m_queue.isEmpty() || !m_ctrl)
+        return;
+    m_current = m_queue.takeFirst();
+    m_inFlight = true;
+    QLOG(Log::Warning | Log::Data).noquote() << "WPA Request:" << WPACtrl::loggedCommand(m_current.command);
+    if (m_channel->send(m_ctrl, m_current.command) != 0) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+        _lose(QStringLiteral("the command could not be sent (%1)").arg(error));
+        return;
+    }
+    m_replyTimer.start();
+}
+
+void WPASupplicant::eh_readable()
+{
+    while (m_ctrl) {
+        QByteArray datagram;
+        if (m_channel->readDatagram(m_ctrl, &datagram) < 0)
+            break;
+        const QString text = WPACtrl::decode(datagram.constData(), datagram.size());
+        if (datagram.startsWith('<')) {
+            QLOG(Log::System) << "WPASupplicant::fdActivated" << "Unsolicated WPA Response:" << text;
+            _handleMessage(text);
+            continue;
+        }
+        if (!m_inFlight) {
+            QLOG(Log::Warning | Log::Hw) << "WPASupplicant::eh_readable - a reply no command waits for:" << text;
+            continue;
+        }
+        m_replyTimer.stop();
+        const Pending done = m_current;
+        m_current = Pending();
+        m_inFlight = false;
+        QLOG(Log::Warning | Log::Data).noquote() << "WPA Response:" << text;
+        if (done.handler)
+            done.handler(true, text);
+        _sendNext();
+    }
+}
+
+void WPASupplicant::eh_replyTimeout()
+{
+    if (!m_inFlight)
+        return;
+    _lose(QStringLiteral("no reply to %1 within %2 ms")
+              .arg(WPACtrl::loggedCommand(m_current.command))
+              .arg(m_replyTimer.interval()));
+}
+
+// The connection is closed at once; the handlers waiting on it and the
+// signal follow through the event loop, never inside the caller's request.
+void WPASupplicant::_lose(const QString& reason)
+{
+    QLOG(Log::System | Log::Hw) << "WPASupplicant - the supplicant is lost:" << reason;
+    QList<ReplyHandler> handlers;
+    if (m_inFlight && m_current.handler)
+        handlers << m_current.handler;
+    for (const Pending& pending : qAsConst(m_queue)) {
+        if (pending.handler)
+            handlers << pending.handler;
+    }
+    m_queue.clear();
+    const QByteArray lostIdentity = m_socketIdentity;
+    _close();
+    QTimer::singleShot(0, this, [this, handlers, reason, lostIdentity] {
+        for (const ReplyHandler& handler : handlers)
+            handler(false, QString());
+        emit lost(reason);
+        // A socket already there in place of the lost one is a supplicant
+        // started again.
+        const QByteArray now = _socketIdentity();
+        if (m_wanted && !m_ctrl && !now.isEmpty() && now != lostIdentity)
+            eh_socketDirectoryChanged();
+    });
+}
+
+void WPASupplicant::eh_socketDirectoryChanged()
+{
+    const QByteArray now = _socketIdentity();
+    if (m_ctrl) {
+        if (now != m_socketIdentity)
+            _lose(now.isEmpty() ? QStringLiteral("its control socket was removed")
+                                : QStringLiteral("its control socket was replaced"));
+        return;
+    }
+    // The socket that failed stays what it was until a supplicant makes a
+    // new one: only a new socket is worth attaching to.
+    if (now.isEmpty())
+        m_socketIdentity.clear();
+    if (!m_wanted || now.isEmpty() || now == m_socketIdentity)
+        return;
+    QLOG(Log::System | Log::Hw) << "WPASupplicant - the control socket is back, attaching again";
+    if (_open())
+        _attach(true);
+    else
+        m_socketIdentity = now;
 }
 
 void WPASupplicant::_configure(const QString& command)
 {
     if (!m_ctrl)
         return;
-    _request(command);
+    request(command);
     _saveConfig();
 }
 
 void WPASupplicant::_saveConfig()
 {
-    if (!m_ctrl)
-        return;
-    _request(QStringLiteral("SAVE_CONFIG"));
     // The supplicant writes a new file under its own umask (world-readable
     // under the usual 022), and the file holds the keys derived from the
     // passphrases: owner-only again after every save.
-    const QByteArray path = QFile::encodeName(BoardPaths::path(kConfigFile));
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0) {
-        QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - no configuration file" << path;
-        return;
-    }
-    if ((info.st_mode & 0777) != kWpaConfigMode && ::chmod(path.constData(), kWpaConfigMode) != 0)
-        QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - cannot make" << path << "owner-only:"
-                                   << qt_error_string(errno);
+    request(QStringLiteral("SAVE_CONFIG"), [](bool, const QString&) {
+        const QByteArray path = QFile::encodeName(BoardPaths::path(kConfigFile));
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0) {
+            QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - no configuration file" << path;
+            return;
+        }
+        if ((info.st_mode & 0777) != kWpaConfigMode && ::chmod(path.constData(), kWpaConfigMode) != 0)
+            QLOG(Log::Error | Log::Hw) << "WPASupplicant::_saveConfig - cannot make" << path << "owner-only:"
+                                       << qt_error_string(errno);
+    });
 }
 
 void WPASupplicant::initiateNetworkScan()
 {
-    _request(QStringLiteral("SCAN"));
+    request(QStringLiteral("SCAN"));
 }
 
 void WPASupplicant::save()
@@ -171,19 +329,27 @@ void WPASupplicant::save()
     _saveConfig();
 }
 
-int WPASupplicant::addNetwork()
+void WPASupplicant::addNetwork(std::function<void(int id)> done)
 {
-    if (!m_ctrl)
-        return -1;
-    const QString reply = _request(QStringLiteral("ADD_NETWORK"));
-    _saveConfig();
-    bool ok = false;
-    const int id = reply.trimmed().toInt(&ok);
-    if (!ok || id < 0) {
-        QLOG(Log::Error | Log::Hw) << "WPASupplicant::addNetwork - the supplicant added no network:" << reply.trimmed();
-        return -1;
+    if (!m_ctrl) {
+        if (done)
+            QTimer::singleShot(0, this, [done] { done(-1); });
+        return;
     }
-    return id;
+    request(QStringLiteral("ADD_NETWORK"), [done](bool answered, const QString& reply) {
+        bool ok = false;
+        const int id = reply.trimmed().toInt(&ok);
+        if (!answered || !ok || id < 0) {
+            QLOG(Log::Error | Log::Hw) << "WPASupplicant::addNetwork - the supplicant added no network:"
+                                       << reply.trimmed();
+            if (done)
+                done(-1);
+            return;
+        }
+        if (done)
+            done(id);
+    });
+    _saveConfig();
 }
 
 void WPASupplicant::deleteNetwork(int id)
@@ -320,24 +486,32 @@ void WPASupplicant::setAutoScan(int id, bool on)
     _configure(QStringLiteral("SET_NETWORK %1 scan_ssid %3").arg(id).arg(on ? 1 : 0));
 }
 
-QString WPASupplicant::networkKeyMgmt(int id)
+void WPASupplicant::networkKeyMgmt(int id, std::function<void(const QString&)> done)
 {
-    return _request(QStringLiteral("GET_NETWORK %1 key_mgmt").arg(id));
+    request(QStringLiteral("GET_NETWORK %1 key_mgmt").arg(id),
+            [done](bool, const QString& reply) { done(reply); });
 }
 
-bool WPASupplicant::hasNetworkPSK(int id)
+void WPASupplicant::hasNetworkPSK(int id, std::function<void(bool)> done)
 {
-    return _request(QStringLiteral("GET_NETWORK %1 psk").arg(id)).startsWith(QLatin1Char('*'));
+    request(QStringLiteral("GET_NETWORK %1 psk").arg(id),
+            [done](bool, const QString& reply) { done(reply.startsWith(QLatin1Char('*'))); });
 }
 
-bool WPASupplicant::hasWEPKey(int id)
+void WPASupplicant::hasWEPKey(int id, std::function<void(bool)> done)
 {
-    return _request(QStringLiteral("GET_NETWORK %1 wep_key0").arg(id)).startsWith(QLatin1Char('*'));
+    request(QStringLiteral("GET_NETWORK %1 wep_key0").arg(id),
+            [done](bool, const QString& reply) { done(reply.startsWith(QLatin1Char('*'))); });
 }
 
-QString WPASupplicant::networkSSID(int id)
+void WPASupplicant::networkSSID(int id, std::function<void(const QString&)> done)
 {
-    const QString reply = _request(QStringLiteral("GET_NETWORK %1 ssid").arg(id));
+    request(QStringLiteral("GET_NETWORK %1 ssid").arg(id),
+            [done](bool, const QString& reply) { done(ssidFromReply(reply)); });
+}
+
+QString WPASupplicant::ssidFromReply(const QString& reply)
+{
     if (reply.size() <= kWpaSsidMaxBytes)
         return reply;
     QByteArray bytes = QByteArray::fromHex(reply.toUtf8());
@@ -347,35 +521,44 @@ QString WPASupplicant::networkSSID(int id)
     return QString::fromUtf8(bytes);
 }
 
-bool WPASupplicant::isStationMode(int id)
+void WPASupplicant::isStationMode(int id, std::function<void(bool)> done)
 {
-    if (!m_ctrl)
-        return false;
-    const QString reply = _request(QStringLiteral("STATUS"));
-    QLOG(Log::System) << "WPASupplicant::isStationMode" << id << reply;
+    request(QStringLiteral("STATUS"), [id, done](bool, const QString& reply) {
+        QLOG(Log::System) << "WPASupplicant::isStationMode" << id << reply;
+        done(isStationModeReply(reply, id));
+    });
+}
+
+bool WPASupplicant::isStationModeReply(const QString& status, int id)
+{
     bool station = false;
     bool sameId = false;
     const QString idLine = QStringLiteral("id=%1").arg(id);
-    for (const QString& line : reply.split(QLatin1Char('\n'))) {
+    for (const QString& line : status.split(QLatin1Char('\n'))) {
         station = station || line.compare(QLatin1String("mode=station"), Qt::CaseInsensitive) == 0;
         sameId = sameId || line.compare(idLine, Qt::CaseInsensitive) == 0;
     }
     return station && sameId;
 }
 
-QList<QPair<int, QString>> WPASupplicant::networks() const
+void WPASupplicant::networks(std::function<void(bool answered, const Networks&)> done)
 {
-    QList<QPair<int, QString>> result;
-    if (!m_ctrl)
-        return result;
-    for (const QString& line : wpaReplyLines(_request(QStringLiteral("LIST_NETWORKS")))) {
+    request(QStringLiteral("LIST_NETWORKS"),
+            [done](bool answered, const QString& reply) { done(answered, networksFromReply(reply)); });
+}
+
+WPASupplicant::Networks WPASupplicant::networksFromReply(const QString& reply)
+{
+    Networks result;
+    for (const QString& line : wpaReplyLines(reply)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != kWpaListNetworkFields)
             continue;
         const int id = fields.at(0).toInt();
+        // The name as the supplicant escaped it ("\\"", "\\\\" ...) made plain.
         const QString ssid = fields.at(1).isEmpty()
             ? QCoreApplication::translate("Settings_Connections", "[Hidden SSID]")
-            : fields.at(1);
+            : WPACtrl::unescape(fields.at(1));
         result.append(qMakePair(id, ssid));
     }
     return result;
@@ -398,33 +581,6 @@ void WPASupplicant::writeEmptyConfigFile()
         QLOG(Log::Error | Log::Hw) << "WPASupplicant::writeEmptyConfigFile - cannot write" << path;
 }
 
-void WPASupplicant::fdActivated(int)
-{
-    _handleHeldMessages();
-    if (!m_ctrl)
-        return;
-    QString message;
-    const int result = m_channel->receive(m_ctrl, &message);
-    if (result < 0)
-        return;
-    QLOG(Log::System) << "WPASupplicant::fdActivated" << result << "Unsolicated WPA Response:" << message;
-    _handleMessage(message);
-}
-
-void WPASupplicant::_handleHeldMessages()
-{
-    if (m_handlingHeld)
-        return;
-    m_handlingHeld = true;
-    while (m_ctrl && !m_heldMessages.isEmpty()) {
-        const QByteArray bytes = m_heldMessages.takeFirst();
-        const QString message = WPACtrl::decode(bytes.constData(), bytes.size());
-        QLOG(Log::System) << "WPASupplicant::fdActivated" << 0 << "Unsolicated WPA Response:" << message;
-        _handleMessage(message);
-    }
-    m_handlingHeld = false;
-}
-
 void WPASupplicant::_handleMessage(const QString& message)
 {
     if (message == QLatin1String("CTRL-EVENT-SCAN-RESULTS "))
@@ -437,6 +593,8 @@ void WPASupplicant::_handleMessage(const QString& message)
         _emitAssociation(message, &WPASupplicant::disconnected);
     else if (message.contains(QLatin1String("CTRL-EVENT-SSID-TEMP-DISABLED ")))
         _checkWrongKey(message);
+    else if (message.startsWith(QLatin1String("CTRL-EVENT-TERMINATING")))
+        _lose(QStringLiteral("the supplicant is ending"));
 }
 
 void WPASupplicant::_emitAssociation(const QString& message, void (WPASupplicant::*signal)(QString))
@@ -465,7 +623,14 @@ void WPASupplicant::_checkWrongKey(const QString& message)
 void WPASupplicant::_readScanResults()
 {
     emit scanResultsAvailable();
-    const QString reply = _request(QStringLiteral("SCAN_RESULTS"));
+    request(QStringLiteral("SCAN_RESULTS"), [this](bool answered, const QString& reply) {
+        if (answered)
+            _announceScanResults(reply);
+    });
+}
+
+void WPASupplicant::_announceScanResults(const QString& reply)
+{
     for (const QString& line : wpaReplyLines(reply)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != kWpaScanResultFields)
@@ -477,7 +642,9 @@ void WPASupplicant::_readScanResults()
         if (flags.contains(QLatin1String("WEP")))
             modes << QStringLiteral("WEP");
         modes << QStringLiteral("None");
-        emit networkDiscovered(fields.at(0), fields.at(1).toInt(), fields.at(2).toInt(), modes, fields.at(4));
+        // The name as the supplicant escaped it ("\"", "\\" ...) made plain.
+        emit networkDiscovered(fields.at(0), fields.at(1).toInt(), fields.at(2).toInt(), modes,
+                               WPACtrl::unescape(fields.at(4)));
     }
     emit scanComplete();
 }

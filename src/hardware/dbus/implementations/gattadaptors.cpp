@@ -103,11 +103,11 @@ QList<QDBusObjectPath> GattCharacteristicAdaptor::descriptors() const
     return m_characteristic->descriptors();
 }
 
-QByteArray GattCharacteristicAdaptor::ReadValue()
+QByteArray GattCharacteristicAdaptor::ReadValue(const QVariantMap& options)
 {
     if (!GattCallGuard::fromBluez(*m_characteristic, "ReadValue"))
         return QByteArray();
-    return m_characteristic->ReadValue();
+    return m_characteristic->ReadValue(options);
 }
 
 void GattCharacteristicAdaptor::WriteValue(const QByteArray& value, const QVariantMap& options)

@@ -81,7 +81,8 @@ public:
     QList<QDBusObjectPath> descriptors() const;
 
 public slots:
-    QByteArray ReadValue();
+    // BlueZ passes its options ("offset", "device", "mtu") with both.
+    QByteArray ReadValue(const QVariantMap& options);
     void WriteValue(const QByteArray& value, const QVariantMap& options);
     void StartNotify();
     void StopNotify();

@@ -48,10 +48,14 @@ QVariantMapMap GattCharacteristic::getProperties() const
     return {{kCharacteristicInterface, properties}};
 }
 
-QByteArray GattCharacteristic::ReadValue()
+QByteArray GattCharacteristic::ReadValue(const QVariantMap& options)
 {
     QLOG(Log::System) << "ReadValue called";
-    return m_value;
+    // A long value is read in pieces: each read starts at the given offset.
+    const int offset = options.value(QStringLiteral("offset")).toInt();
+    if (offset <= 0)
+        return m_value;
+    return offset < m_value.size() ? m_value.mid(offset) : QByteArray();
 }
 
 void GattCharacteristic::WriteValue(const QByteArray& value, const QVariantMap& options)

@@ -58,7 +58,7 @@ signals:
     void notificationStateChanged(bool on);
 
 public slots:
-    QByteArray ReadValue();
+    QByteArray ReadValue(const QVariantMap& options);
     void StartNotify();
     void StopNotify();
     void WriteValue(const QByteArray& value, const QVariantMap& options);
