@@ -27,13 +27,29 @@ bool BoundedXmlGuard::accept(const QXmlStreamReader& reader)
             QLOG(Log::Warning | m_logType) << m_caller << "refused nesting deeper than" << m_maxDepth;
             return false;
         }
-        return true;
+        m_nodes += 1 + reader.attributes().size();
+        break;
     case QXmlStreamReader::EndElement:
         --m_depth;
         return true;
+    case QXmlStreamReader::Characters:
+        // The tree keeps no text of blanks alone between elements.
+        if (reader.isWhitespace())
+            return true;
+        ++m_nodes;
+        break;
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+        ++m_nodes;
+        break;
     default:
         return true;
     }
+    if (m_nodes > kMaxNodes) {
+        QLOG(Log::Warning | m_logType) << m_caller << "refused more than" << kMaxNodes << "nodes";
+        return false;
+    }
+    return true;
 }
 
 bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,

@@ -9,19 +9,24 @@ class QXmlStreamReader;
 // The bounds of every document that comes from outside the program (posted
 // animal data documents, uploaded or stored settings documents): no document
 // type declaration (so no entity is ever declared, expanded or read from
-// elsewhere), no entity reference, and no element nesting deeper than a
-// limit. The DOM parser recurses once per level, so a deep document would
-// otherwise exhaust the stack.
+// elsewhere), no entity reference, no element nesting deeper than a limit
+// (the DOM parser recurses once per level, so a deep document would exhaust
+// the stack) and no more nodes than a limit (elements, attributes, texts,
+// comments: each costs the DOM some 200 bytes, so a body of nothing but
+// "<a/>" would grow some fifty times in memory).
 class BoundedXmlGuard
 {
 public:
     static constexpr int kMaxDepth = 32;
+    // A 4 MiB animal data document of weight records has some 230,000
+    // nodes; at this bound a tree takes about 64 MB, whatever the text.
+    static constexpr int kMaxNodes = 300000;
 
     // caller ("Class::method") and logType go into the log line of a refusal.
     BoundedXmlGuard(const char* caller, quint32 logType, int maxDepth = kMaxDepth);
 
     // Checks the token the reader has just read: false (logged) when it is
-    // refused. Tracks the element depth.
+    // refused. Tracks the element depth and counts the nodes.
     bool accept(const QXmlStreamReader& reader);
     int depth() const { return m_depth; }
 
@@ -30,6 +35,7 @@ private:
     quint32 m_logType;
     int m_maxDepth;
     int m_depth = 0;
+    int m_nodes = 0;
 };
 
 namespace BoundedXml {

@@ -34,9 +34,11 @@ class HttpConnection : public QObject
 public:
     // Request line and header lines together may not pass this.
     static constexpr int kMaxHeaderBytes = 16 * 1024;
-    // The unit parses a posted document into a DOM tree of about sixteen
-    // times its size, on the GUI thread: 4 MiB make a tree of some 64 MB,
-    // which the unit holds beside the program; more would not fit.
+    // The unit parses a posted document into a DOM tree, on the GUI thread:
+    // 4 MiB of animal data (some 14,000 weight records) make a tree of about
+    // 50 MB, and the node bound of outside documents (BoundedXmlGuard) keeps
+    // any other 4 MiB under some 64 MB, which the unit holds beside the
+    // program. A larger document goes in parts.
     static constexpr qint64 kDefaultMaxBodyBytes = 4LL * 1024 * 1024;
     static constexpr int kDefaultIdleTimeoutMs = 30000;
     // From the first byte of a request to the end of its header. The idle

@@ -264,24 +264,22 @@ void TestHttpServer::refusesOversizedBodiesUnread()
     QCOMPARE(m_echo->handled, 1);
 }
 
-// The default cap: a body the unit could not parse is refused before it is
-// read; one at the cap arrives whole.
+// The default cap is what the unit can parse (4 MiB): a body past it is
+// refused before it is read; one at the cap arrives whole.
 void TestHttpServer::capsBodiesAtWhatTheUnitHolds()
 {
-    const qint64 cap = Pillow::HttpConnection::kDefaultMaxBodyBytes;
-    QCOMPARE(m_server->maximumBodyBytes(), cap);
-    QVERIFY(cap <= 4 * 1024 * 1024);
+    constexpr int kUnitBodyBytes = 4 * 1024 * 1024;
     WebApiClient declared(m_server->serverPort());
     QVERIFY(declared.connectToServer());
-    declared.send("POST /big HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(cap + 1)
-                  + "\r\n\r\n");
+    declared.send("POST /big HTTP/1.1\r\nHost: localhost\r\nContent-Length: "
+                  + QByteArray::number(kUnitBodyBytes + 1) + "\r\n\r\n");
     QCOMPARE(declared.readReply().status, 413);
     QVERIFY(declared.waitClosed());
 
     WebApiClient atCap(m_server->serverPort());
-    const WebApiReply reply = atCap.request("POST", "/cap", {}, QByteArray(int(cap), 'b'));
+    const WebApiReply reply = atCap.request("POST", "/cap", {}, QByteArray(kUnitBodyBytes, 'b'));
     QCOMPARE(reply.status, 200);
-    QCOMPARE(reply.body.size(), int(cap) + int(qstrlen("POST\n/cap\n\n")));
+    QCOMPARE(reply.body.size(), kUnitBodyBytes + int(qstrlen("POST\n/cap\n\n")));
     QCOMPARE(m_echo->handled, 1);
 }
 
