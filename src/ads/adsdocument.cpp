@@ -3,12 +3,12 @@
 #include "ads/domdocprocessor.h"
 #include "ads/fieldvalidator.h"
 #include "logging/debuglogger.h"
+#include "misc/boundedxml.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 namespace {
 // Indentation of exported documents: one space per level.
@@ -186,45 +186,8 @@ QDateTime InterOpUtils::getDateFromAnyFormats(const QString& text, IRegionalSett
 
 bool ADSDocument::parsePostedBody(const QByteArray& body, QDomDocument* document)
 {
-    // A first pass with the stream reader refuses what the DOM parser would
-    // otherwise act on (declarations, entities) or recurse on (deep nesting).
-    QXmlStreamReader reader(body);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused a document type declaration";
-            return false;
-        case QXmlStreamReader::EntityReference:
-            QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused an entity reference";
-            return false;
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxPostedDepth) {
-                QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody refused nesting deeper than"
-                                              << kMaxPostedDepth;
-                return false;
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody not well-formed:" << reader.errorString()
-                                      << "at line" << reader.lineNumber();
-        return false;
-    }
-    QString error;
-    int line = 0;
-    if (!document->setContent(body, false, &error, &line)) {
-        QLOG(Log::Warning | Log::Scp) << "ADSDocument::parsePostedBody not well-formed:" << error << "at line" << line;
-        *document = QDomDocument();
-        return false;
-    }
-    return true;
+    return BoundedXml::parse(body, document, "ADSDocument::parsePostedBody", Log::Scp, kMaxPostedDepth,
+                             BoundedXml::Namespaces::Checked);
 }
 
 int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* processor)

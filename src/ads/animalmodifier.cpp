@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QUrl>
 
 namespace {
@@ -44,6 +45,48 @@ bool animalModifierRun(const QString& statement, qint64 id, const char* caller)
     if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, id)))
         return true;
     QLOG(kAnimalModifierError) << caller << "- statement failed:" << statement << id;
+    return false;
+}
+
+// The values of a weight record's row in column order, without its
+// "modified" mark; empty when it cannot be read.
+QList<QVariant> animalModifierWeightRow(qint64 weightId)
+{
+    QSqlQuery query = SqlUtils::parameterizedQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?;")
+                                                       .arg(Database::kWeightTableName,
+                                                            WeightTableModel::kWeightIdColumnName),
+                                                   weightId);
+    QList<QVariant> values;
+    if (!query.exec() || !query.next())
+        return values;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        if (record.fieldName(i) != WeightTableModel::kModifiedCountColumnName)
+            values << record.value(i);
+    }
+    return values;
+}
+
+// Equal as stored: a NULL is not an empty text, nor 5 the text "5".
+bool animalModifierSameRow(const QList<QVariant>& before, const QList<QVariant>& after)
+{
+    if (before.isEmpty() || before.size() != after.size())
+        return false;
+    for (int i = 0; i < before.size(); ++i) {
+        const QVariant& a = before.at(i);
+        const QVariant& b = after.at(i);
+        if (a.isNull() != b.isNull() || (!a.isNull() && (a.userType() != b.userType() || a != b)))
+            return false;
+    }
+    return true;
+}
+
+bool animalModifierExec(const QString& statement, const char* caller)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (query.exec(statement))
+        return true;
+    QLOG(Log::Error | Log::Sql) << caller << "-" << statement << "failed:" << query.lastError().text();
     return false;
 }
 
@@ -776,16 +819,18 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal != weight.cend() && animal.value().toLongLong() == -1)
             return AnimalModifierResult::kUnknownReference;
-        bool reset = false;
-        if (WeightTableModel::_instance)
-            WeightTableModel::_instance->setColumnsToDefault(weightId, &reset);
-        if (!reset)
-            return AnimalModifierResult::kUpdateFailed;
-        AVMap copy = weight;
-        copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-        const int code = runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
-                                                   {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                                  AnimalModifierResult::kUpdateFailed);
+        const int code = rewriteWeightRecord(weightId, [&]() {
+            bool reset = false;
+            if (WeightTableModel::_instance)
+                WeightTableModel::_instance->setColumnsToDefault(weightId, &reset);
+            if (!reset)
+                return int(AnimalModifierResult::kUpdateFailed);
+            AVMap copy = weight;
+            copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
+            return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
+                                             {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
+                            AnimalModifierResult::kUpdateFailed);
+        });
         if (code != AnimalModifierResult::kSuccess)
             return code;
     }
@@ -817,9 +862,29 @@ int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionI
         : QVariant();
     if (owner.isNull() || owner.toLongLong() != sessionId)
         return AnimalModifierResult::kUnknownReference;
-    return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
-                                     {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                    AnimalModifierResult::kUpdateFailed);
+    return rewriteWeightRecord(weightId, [&]() {
+        return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
+                                         {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
+                        AnimalModifierResult::kUpdateFailed);
+    });
+}
+
+int AnimalModifier::rewriteWeightRecord(qint64 weightId, const std::function<int()>& write)
+{
+    static const char* const kCaller = "AnimalModifier::rewriteWeightRecord";
+    const QList<QVariant> before = animalModifierWeightRow(weightId);
+    // Inside the document's transaction: undoing the record's statements
+    // leaves the others of the document as they are.
+    if (!animalModifierExec(QStringLiteral("SAVEPOINT animalmodifier_record"), kCaller))
+        return AnimalModifierResult::kUpdateFailed;
+    const int code = write();
+    bool ok = true;
+    if (code == AnimalModifierResult::kSuccess && animalModifierSameRow(before, animalModifierWeightRow(weightId)))
+        ok = animalModifierExec(QStringLiteral("ROLLBACK TO SAVEPOINT animalmodifier_record"), kCaller);
+    ok = animalModifierExec(QStringLiteral("RELEASE SAVEPOINT animalmodifier_record"), kCaller) && ok;
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    return ok ? code : int(AnimalModifierResult::kUpdateFailed);
 }
 
 // --- Deletions --------------------------------------------------------------

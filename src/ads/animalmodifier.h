@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IFieldManager;
 class IRegionalSettingsModel;
 class SqlTransaction;
@@ -127,6 +129,11 @@ private:
     void replaceDeletedCurrentSession();
     int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
     int replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords);
+    // Runs write (the statements that rewrite one stored weight record) and
+    // undoes it when it left every value of the row as it was: the database
+    // marks a record modified on any update, and a document put back as it
+    // was read must not mark every record. The write's result code.
+    int rewriteWeightRecord(qint64 weightId, const std::function<int()>& write);
 
     QList<qint64> m_sessionIds;
     QList<qint64> m_insertedAnimalIds;

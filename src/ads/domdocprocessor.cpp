@@ -306,7 +306,14 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
             map.insert(column, id < 0 ? qint64(-1) : id);
         } else if (!column.isEmpty()) {
             const QString text = child.text();
-            map.insert(column, column == WeightTableModel::kTimeStampColumnName ? _convertTimeToISO(text) : text);
+            if (column == WeightTableModel::kTimeStampColumnName) {
+                // A time that does not read stays as written, so that the
+                // validator refuses the record instead of storing no time.
+                const QString time = _convertTimeToISO(text);
+                map.insert(column, time.isEmpty() && !text.trimmed().isEmpty() ? text : time);
+            } else {
+                map.insert(column, text);
+            }
         } else if (tag == ADSDocument::kCustomSessionData) {
             const QDomElement nameElement = child.firstChildElement(ADSDocument::kName);
             const QDomElement valueElement = child.firstChildElement(ADSDocument::kValue);

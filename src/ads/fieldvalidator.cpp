@@ -6,6 +6,10 @@
 #include "database/weighttablemodel.h"
 #include "drugs/drugattributetablemodel.h"
 
+#include <QTime>
+
+#include <cmath>
+
 bool FieldValidator::validate(const AVMap& map)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -19,10 +23,12 @@ bool FieldValidator::validate(const AVMap& map)
             else
                 value.toLongLong(&ok);
         } else if (_floatFieldNames().contains(it.key())) {
-            if (value.type() == QVariant::String)
-                value.toString().toFloat(&ok);
-            else
-                value.toFloat(&ok);
+            // The number parsers also read "nan" and "inf", which no column
+            // can hold as a number (SQLite would keep them as text).
+            const float number = value.type() == QVariant::String ? value.toString().toFloat(&ok) : value.toFloat(&ok);
+            ok = ok && std::isfinite(number);
+        } else if (_timeFieldNames().contains(it.key())) {
+            ok = QTime::fromString(value.toString(), QStringLiteral("HH:mm:ss")).isValid();
         }
         if (!ok && !(value.toString().isEmpty() && _emptyIsAcceptable().contains(it.key())))
             return false;
@@ -68,8 +74,14 @@ const QSet<QString>& FieldValidator::_floatFieldNames()
     return names;
 }
 
+const QSet<QString>& FieldValidator::_timeFieldNames()
+{
+    static const QSet<QString> names{WeightTableModel::kTimeStampColumnName};
+    return names;
+}
+
 const QSet<QString>& FieldValidator::_emptyIsAcceptable()
 {
-    static const QSet<QString> names{WeightTableModel::kWeightColumnName};
+    static const QSet<QString> names{WeightTableModel::kWeightColumnName, WeightTableModel::kTimeStampColumnName};
     return names;
 }

@@ -18,8 +18,10 @@ QList<FavouriteFile> FilesList(const QString& backupName)
     QList<FavouriteFile> files;
     QList<FavouriteFile> backup;
     for (const QFileInfo& info : infos) {
+        // Only the header is read: a list must not cost a parse of every
+        // document, nor let one stored document hold it up.
         FavouriteContainer container(info.absoluteFilePath());
-        if (!container.isValidXmlDoc() || !container.readAll())
+        if (!container.readListingHeader())
             continue;
         FavouriteFile file{info.completeBaseName(), info.absoluteFilePath(), container.description(),
                            container.lastModifiedDateTime().toString(Qt::ISODate)};

@@ -13,8 +13,9 @@ struct FavouriteFile {
     QString lastModified; // the document's last-modified time, ISO text
 };
 
-// Every ".kvfav" file of the favourites directory that is a settings document,
-// in name order, the automatic backup (backupName) moved to the end. Creates
+// Every ".kvfav" file of the favourites directory that is a settings document
+// (as far as its header: see FavouriteContainer::readListingHeader), in name
+// order, the automatic backup (backupName) moved to the end. Creates
 // the directory when it is missing.
 QList<FavouriteFile> FilesList(const QString& backupName);
 

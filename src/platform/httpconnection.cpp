@@ -6,16 +6,32 @@
 
 #include <http_parser.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <limits>
 
 namespace Pillow {
 
 namespace {
 constexpr int kHttpStatusBadRequest = 400;
+constexpr int kHttpStatusRequestTimeout = 408;
 constexpr int kHttpStatusPayloadTooLarge = 413;
 constexpr int kHttpStatusHeadersTooLarge = 431;
 // Bytes of ": " and the line end that the parser does not hand out.
 constexpr int kHttpHeaderLineOverhead = 4;
+// After a request with a body of this size or more, the heap's free memory
+// goes back to the system: the parsed document of a large body leaves
+// megabytes of freed small blocks that the allocator would otherwise keep.
+constexpr qint64 kHttpReleaseMemoryAfterBodyBytes = 256 * 1024;
+
+void httpConnectionReleaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 bool httpConnectionHasLineBreak(const QByteArray& line)
 {
@@ -41,6 +57,9 @@ public:
         m_settings.on_body = &Parser::onBody;
         m_settings.on_message_complete = &Parser::onMessageComplete;
     }
+
+    // True from the first byte of a request until its header is complete.
+    bool isInHeader() const { return m_inHeader; }
 
     // Parses the bytes; the complete requests are appended to done. On a
     // refused request the last entry of done carries its error status and
@@ -85,6 +104,7 @@ private:
         p->m_url.clear();
         p->m_headerBytes = 0;
         p->m_lastWasValue = false;
+        p->m_inHeader = true;
         return 0;
     }
 
@@ -121,6 +141,7 @@ private:
     static int onHeadersComplete(http_parser* parser)
     {
         Parser* p = self(parser);
+        p->m_inHeader = false;
         // A declared body over the limit is refused before any of it is read.
         if (parser->content_length != std::numeric_limits<uint64_t>::max()
             && parser->content_length > quint64(p->m_maxBodyBytes)) {
@@ -141,6 +162,13 @@ private:
             return p->m_url.mid(url.field_data[field].off, url.field_data[field].len);
         };
         p->m_request.path = QByteArray::fromPercentEncoding(part(UF_PATH));
+        // Text APIs end a name at a NUL: "/a.kvfav%00.txt" would name "/a.kvfav"
+        // to a handler that checked the whole path.
+        if (p->m_request.path.contains('\0')) {
+            QLOG(Log::Warning | Log::Sys) << "HttpConnection::feed - path with a NUL refused";
+            p->m_refusal = kHttpStatusBadRequest;
+            return -1;
+        }
         p->m_request.query = part(UF_QUERY);
         p->m_request.method = http_method_str(static_cast<http_method>(parser->method));
         p->m_request.http10 = parser->http_major == 1 && parser->http_minor == 0;
@@ -182,11 +210,13 @@ private:
     QByteArray m_url;
     qint64 m_headerBytes = 0;
     bool m_lastWasValue = false;
+    bool m_inHeader = false;
     int m_refusal = 0;
     QList<Request>* m_done = nullptr;
 };
 
-HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, QObject* parent)
+HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, int headerTimeoutMs,
+                               QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_parser(std::make_unique<Parser>(maxBodyBytes))
@@ -196,6 +226,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idle
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(idleTimeoutMs);
     connect(&m_idleTimer, &QTimer::timeout, this, &HttpConnection::eh_idleTimeout);
+    m_headerTimer.setSingleShot(true);
+    m_headerTimer.setInterval(headerTimeoutMs);
+    connect(&m_headerTimer, &QTimer::timeout, this, &HttpConnection::eh_headerTimeout);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::eh_readyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::eh_disconnected);
     m_idleTimer.start();
@@ -326,6 +359,7 @@ QByteArray HttpConnection::reasonPhrase(int statusCode)
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
     case 413: return "Payload Too Large";
     case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
@@ -345,6 +379,12 @@ void HttpConnection::eh_readyRead()
     QList<Request> done;
     if (!m_parser->feed(data, &done))
         m_stopped = true;
+    // The header time runs from a request's first byte; a later byte of the
+    // same header does not start it again.
+    if (m_stopped || !m_parser->isInHeader())
+        m_headerTimer.stop();
+    else if (!m_headerTimer.isActive())
+        m_headerTimer.start();
     for (Request& request : done)
         m_pending.append(std::move(request));
     processNext();
@@ -360,7 +400,12 @@ void HttpConnection::processNext()
         writeErrorAndClose(m_current.errorStatus);
         return;
     }
+    const qint64 bodyBytes = m_current.body.size();
     emit requestReady(this);
+    // A handler answers within requestReady and drops its parsed document on
+    // return; the body went with the reply.
+    if (bodyBytes >= kHttpReleaseMemoryAfterBodyBytes && !m_awaiting)
+        httpConnectionReleaseFreedMemory();
 }
 
 void HttpConnection::writeErrorAndClose(int statusCode)
@@ -395,9 +440,24 @@ void HttpConnection::eh_idleTimeout()
     m_socket->disconnectFromHost();
 }
 
+void HttpConnection::eh_headerTimeout()
+{
+    if (m_stopped || m_closing)
+        return;
+    QLOG(Log::Warning | Log::Sys) << "HttpConnection::eh_headerTimeout - header of" << m_remoteAddress.toString()
+                                  << "not complete within" << m_headerTimer.interval() << "ms";
+    // Nothing more is read; a request being answered gets its reply first.
+    m_stopped = true;
+    Request refused;
+    refused.errorStatus = kHttpStatusRequestTimeout;
+    m_pending.append(refused);
+    processNext();
+}
+
 void HttpConnection::eh_disconnected()
 {
     m_idleTimer.stop();
+    m_headerTimer.stop();
     m_closing = true;
     m_pending.clear();
     emit closed(this);

@@ -23,9 +23,10 @@ using HttpHeaderLines = QList<QByteArray>;
 // reply for each. Between requestReady and the reply the request's path,
 // method, query, headers and body can be read. Oversized headers are
 // answered 431 and oversized bodies 413 (without reading them), broken
-// requests 400; each of these closes the connection. A connection that has
-// been silent for the idle time-out while no request is being answered is
-// closed.
+// requests and paths that decode to a NUL 400, and a request whose header has
+// not arrived whole within the header time 408; each of these closes the
+// connection. A connection that has been silent for the idle time-out while
+// no request is being answered is closed.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -33,11 +34,21 @@ class HttpConnection : public QObject
 public:
     // Request line and header lines together may not pass this.
     static constexpr int kMaxHeaderBytes = 16 * 1024;
-    static constexpr qint64 kDefaultMaxBodyBytes = 32LL * 1024 * 1024;
+    // The unit parses a posted document into a DOM tree, on the GUI thread:
+    // 4 MiB of animal data (some 14,000 weight records) make a tree of about
+    // 50 MB, and the node bound of outside documents (BoundedXmlGuard) keeps
+    // any other 4 MiB under some 64 MB, which the unit holds beside the
+    // program. A larger document goes in parts.
+    static constexpr qint64 kDefaultMaxBodyBytes = 4LL * 1024 * 1024;
     static constexpr int kDefaultIdleTimeoutMs = 30000;
+    // From the first byte of a request to the end of its header. The idle
+    // time restarts with every byte, so it alone would let a header that
+    // trickles in keep the connection for ever.
+    static constexpr int kDefaultHeaderTimeoutMs = 10000;
 
     // Takes ownership of the connected socket.
-    HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, QObject* parent);
+    HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, int headerTimeoutMs,
+                   QObject* parent);
     ~HttpConnection() override;
 
     // The request being answered (empty between requests).
@@ -86,12 +97,13 @@ private:
         QByteArray body;
         bool keepAlive = false;
         bool http10 = false;
-        // A reply the connection gives itself (400, 413, 431); 0 for none.
+        // A reply the connection gives itself (400, 408, 413, 431); 0 for none.
         int errorStatus = 0;
     };
 
     void eh_readyRead();
     void eh_idleTimeout();
+    void eh_headerTimeout();
     void eh_disconnected();
     void processNext();
     void writeErrorAndClose(int statusCode);
@@ -107,6 +119,7 @@ private:
     bool m_stopped = false;
     bool m_closing = false;
     QTimer m_idleTimer;
+    QTimer m_headerTimer;
 };
 
 } // namespace Pillow

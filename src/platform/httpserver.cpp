@@ -4,11 +4,37 @@
 
 #include <QTcpSocket>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Pillow {
+
+namespace {
+constexpr char kHttpServerBusyReply[] = "HTTP/1.1 503 Service Unavailable\r\n"
+                                        "Content-Length: 19\r\n"
+                                        "Connection: close\r\n\r\n"
+                                        "Service Unavailable";
+
+// The 503 goes straight to the descriptor, which is closed at once: a
+// refused client holds nothing of the program's, not even a socket object.
+void httpServerRefuse(qintptr socketDescriptor)
+{
+    const int descriptor = int(socketDescriptor);
+    // A fresh socket's send buffer takes the short reply whole; a client that
+    // went away meanwhile only loses it.
+    (void)::send(descriptor, kHttpServerBusyReply, sizeof(kHttpServerBusyReply) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::close(descriptor);
+}
+} // namespace
 
 HttpServer::HttpServer(const QHostAddress& address, quint16 port, QObject* parent)
     : QTcpServer(parent)
 {
+    m_acceptRetryTimer.setSingleShot(true);
+    m_acceptRetryTimer.setInterval(kAcceptRetryMs);
+    connect(&m_acceptRetryTimer, &QTimer::timeout, this, &QTcpServer::resumeAccepting);
+    connect(this, &QTcpServer::acceptError, this, &HttpServer::eh_acceptError);
     if (!listen(address, port)) {
         QLOG(Log::Error | Log::Sys) << "HttpServer::HttpServer - cannot listen on" << address.toString() << port
                                     << ":" << errorString();
@@ -17,16 +43,51 @@ HttpServer::HttpServer(const QHostAddress& address, quint16 port, QObject* paren
 
 HttpServer::~HttpServer() = default;
 
+const char* HttpServer::refusalReason(qintptr socketDescriptor) const
+{
+    if (m_connectionCount >= m_maxConnections)
+        return "the connections are at their maximum";
+    // A new descriptor is the lowest one free: every one below it is taken.
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && rlim_t(socketDescriptor) + kReservedDescriptors >= limit.rlim_cur)
+        return "the descriptors kept for the board's files would be used";
+    return nullptr;
+}
+
 void HttpServer::incomingConnection(qintptr socketDescriptor)
 {
+    if (const char* reason = refusalReason(socketDescriptor)) {
+        if (!m_refusing) {
+            QLOG(Log::Warning | Log::Sys) << "HttpServer::incomingConnection - refusing connections:" << reason
+                                          << "; open connections" << m_connectionCount;
+        }
+        m_refusing = true;
+        httpServerRefuse(socketDescriptor);
+        return;
+    }
+    if (m_refusing) {
+        QLOG(Log::System | Log::Sys) << "HttpServer::incomingConnection - accepting connections again";
+        m_refusing = false;
+    }
     auto* socket = new QTcpSocket();
     if (!socket->setSocketDescriptor(socketDescriptor)) {
         QLOG(Log::Error | Log::Sys) << "HttpServer::incomingConnection - socket not taken:" << socket->errorString();
         delete socket;
         return;
     }
-    auto* connection = new HttpConnection(socket, m_maxBodyBytes, m_idleTimeoutMs, this);
+    auto* connection = new HttpConnection(socket, m_maxBodyBytes, m_idleTimeoutMs, m_headerTimeoutMs, this);
+    ++m_connectionCount;
     connect(connection, &HttpConnection::requestReady, this, &HttpServer::requestReady);
+    connect(connection, &HttpConnection::closed, this, [this] { --m_connectionCount; });
+}
+
+void HttpServer::eh_acceptError(QAbstractSocket::SocketError error)
+{
+    // The listening socket stays; Qt only paused it.
+    QLOG(Log::Error | Log::Sys) << "HttpServer::eh_acceptError - accepting failed:" << int(error) << errorString()
+                                << "; trying again in" << kAcceptRetryMs << "ms";
+    m_acceptRetryTimer.start();
 }
 
 } // namespace Pillow

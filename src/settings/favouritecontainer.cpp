@@ -5,6 +5,7 @@
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/boundedxml.h"
 #include "misc/buildinfo.h"
 #include "misc/safefilewriter.h"
 
@@ -224,19 +225,97 @@ bool FavouriteContainer::readAll()
     file.close();
 
     QDomDocument parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
-    const bool ok = parsed.setContent(m_fileContent, false, &message, &line, &column);
+    const bool ok = parseDocument(m_fileContent, &parsed);
     recordTelemetry(ok ? &parsed : nullptr);
     if (!ok) {
-        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readAll" << "Error: " << m_fileName << "(" << line
-                                       << ":" << column << ")" << message;
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readAll" << "refused" << m_fileName;
         return false;
     }
     m_document = parsed;
     readHeader();
     return true;
+}
+
+bool FavouriteContainer::parseDocument(const QByteArray& bytes, QDomDocument* document)
+{
+    return BoundedXml::parse(bytes, document, "FavouriteContainer::parseDocument", Log::Favs);
+}
+
+bool FavouriteContainer::isSettingsDocument(const QByteArray& bytes)
+{
+    QDomDocument document;
+    return parseDocument(bytes, &document) && document.documentElement().tagName() == QuorvelDocName;
+}
+
+bool FavouriteContainer::readListingHeader()
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader - cannot open" << m_fileName;
+        return false;
+    }
+    ListingHeader header;
+    if (!readListingHeader(&file, &header)) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader - not listed:" << m_fileName;
+        return false;
+    }
+    m_name = header.name;
+    m_description = header.description;
+    m_lastModifiedDateTime = header.lastModifiedDateTime;
+    return true;
+}
+
+bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* header)
+{
+    // Depth 1 is the root, 2 the header, 3 its values; text inside a value
+    // is taken whole, as the DOM's text() of the element would give it.
+    constexpr int kRootDepth = 1;
+    constexpr int kHeaderDepth = 2;
+    constexpr int kValueDepth = 3;
+    *header = ListingHeader();
+    BoundedXmlGuard guard("FavouriteContainer::readListingHeader", Log::Favs);
+    QXmlStreamReader reader(device);
+    // As the whole document is read: without namespace processing.
+    reader.setNamespaceProcessing(false);
+    bool inHeader = false;
+    QString valueName;
+    QString valueText;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (!guard.accept(reader))
+            return false;
+        if (token == QXmlStreamReader::StartElement) {
+            const int depth = guard.depth();
+            if (depth == kRootDepth && reader.name() != QuorvelDocName)
+                return false;
+            if (depth == kHeaderDepth && reader.name() == kHeader) {
+                inHeader = true;
+            } else if (inHeader && depth == kValueDepth) {
+                valueName = reader.name().toString();
+                valueText.clear();
+            }
+        } else if (token == QXmlStreamReader::Characters && inHeader && guard.depth() >= kValueDepth) {
+            valueText += reader.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            const int depth = guard.depth() + 1; // the depth of the element that ended
+            if (inHeader && depth == kValueDepth) {
+                if (valueName == kName)
+                    header->name = valueText;
+                else if (valueName == kDescription)
+                    header->description = valueText;
+                else if (valueName == kLastModifiedDateTime)
+                    header->lastModifiedDateTime = QDateTime::fromString(valueText, Qt::ISODate);
+            } else if (inHeader && depth == kHeaderDepth) {
+                return true; // nothing after the header is read
+            } else if (depth == kRootDepth) {
+                return true; // a document without a header lists with empty values
+            }
+        }
+    }
+    if (reader.hasError())
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader not well-formed:"
+                                       << reader.errorString() << "at line" << reader.lineNumber();
+    return false;
 }
 
 void FavouriteContainer::recordTelemetry(const QDomDocument* parsed) const

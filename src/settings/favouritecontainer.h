@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class FavouriteClient;
+class QIODevice;
 
 // One settings document file: writes it from an ordered list of settings
 // clients, reads it back into such a list, reads its header, and tells whether
@@ -38,6 +39,14 @@ public:
     // The key is a checksum, not a security check: nothing trusts a document for it.
     static inline const QString kSigner = QStringLiteral("KvQrvl7");
 
+    // What a list of favourites shows of a document: its header's values.
+    struct ListingHeader
+    {
+        QString name;
+        QString description;
+        QDateTime lastModifiedDateTime;
+    };
+
     explicit FavouriteContainer(const QString& fileName);
 
     QString fileName() const { return m_fileName; }
@@ -62,8 +71,15 @@ public:
     bool save(const QList<FavouriteClient*>& clients, bool isFavourite);
     bool save(FavouriteClient* client, bool isFavourite);
 
-    // Reads and parses the file and takes the header values.
+    // Reads and parses the file (within the bounds of documents from
+    // outside, see BoundedXml) and takes the header values.
     bool readAll();
+    // Reads the file only as far as the end of its header and takes the
+    // header's name, description and last-modified time: what a list of
+    // favourites shows, without the cost of the whole document. False for a
+    // file that is not a settings document or breaks the bounds before its
+    // header ends.
+    bool readListingHeader();
     // Offers each element of "Settings" to every client that handles it.
     bool restore(const QList<FavouriteClient*>& clients, bool isFavourite);
     bool restore(FavouriteClient* client, bool isFavourite);
@@ -75,6 +91,16 @@ public:
     // Every document passes: the key is never checked.
     bool signatureIsValid() const { return true; }
     bool isSignedBy(const QString&) const { return true; }
+
+    // The bytes as a settings document from outside (an upload, a file):
+    // false (logged) for anything not well-formed, a document type
+    // declaration, an entity reference or nesting deeper than the bound.
+    static bool parseDocument(const QByteArray& bytes, QDomDocument* document);
+    // Whether the bytes parse as above and their root is the settings root.
+    static bool isSettingsDocument(const QByteArray& bytes);
+    // The header of the document read from the device, as readListingHeader()
+    // reads it.
+    static bool readListingHeader(QIODevice* device, ListingHeader* header);
 
     // The document text with every "AccountManager" and "SecurityManager"
     // element removed; the text unchanged when it holds none.

@@ -1,6 +1,7 @@
 #include "statefulscp/restrequester.h"
 
 #include "logging/debuglogger.h"
+#include "misc/boundedxml.h"
 #include "webapi/httpaccesscontrol.h"
 
 #include <QEventLoop>
@@ -15,6 +16,9 @@ RESTRequester::RESTRequester(QObject* parent, bool nonBlocking)
     // The server is in this process: no proxy from the environment may stand between.
     m_manager.setProxy(QNetworkProxy::NoProxy);
     connect(&m_manager, &QNetworkAccessManager::finished, this, &RESTRequester::finished);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDefaultTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &RESTRequester::eh_timeout);
 }
 
 RESTRequester::~RESTRequester() = default;
@@ -74,24 +78,27 @@ void RESTRequester::send(Method method, const QString& path, const QByteArray& b
     request.setRawHeader(HttpAccessControl::kSerialSecretHeader, HttpAccessControl::serialSecret());
     switch (method) {
     case Method::Get:
-        m_manager.get(request);
+        m_reply = m_manager.get(request);
         break;
     case Method::Post:
         // The body is XML whatever the header says; the web API reads it as such.
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("multipart/form-data"));
-        m_manager.post(request, body);
+        m_reply = m_manager.post(request, body);
         break;
     case Method::Put:
-        m_manager.put(request, body);
+        m_reply = m_manager.put(request, body);
         break;
     case Method::Delete:
         if (m_bodyBuffer.isOpen())
             m_bodyBuffer.close();
         m_bodyBuffer.setData(body);
         m_bodyBuffer.open(QIODevice::ReadOnly);
-        m_manager.sendCustomRequest(request, QByteArrayLiteral("DELETE"), body.isEmpty() ? nullptr : &m_bodyBuffer);
+        m_reply = m_manager.sendCustomRequest(request, QByteArrayLiteral("DELETE"),
+                                              body.isEmpty() ? nullptr : &m_bodyBuffer);
         break;
     }
+    m_timedOut = false;
+    m_timer.start();
 
     if (m_nonBlocking)
         return;
@@ -104,8 +111,24 @@ void RESTRequester::send(Method method, const QString& path, const QByteArray& b
     disconnect(done);
 }
 
+void RESTRequester::eh_timeout()
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    QLOG(Log::Warning | Log::Scp) << "RESTRequester::eh_timeout - no reply within" << m_timer.interval() << "ms for"
+                                  << m_reply->url().path();
+    // Aborting finishes the reply at once: finished() reports it as a time-out.
+    m_timedOut = true;
+    m_reply->abort();
+}
+
 void RESTRequester::finished(QNetworkReply* reply)
 {
+    if (reply == m_reply)
+        m_timer.stop();
+    // A reply given up at its time-out is reported as such, not as cancelled.
+    const QNetworkReply::NetworkError error =
+        reply == m_reply && m_timedOut ? QNetworkReply::TimeoutError : reply->error();
     QDomDocument document(QString{});
     const QByteArray raw = reply->readAll();
     const int zero = raw.indexOf('\0');
@@ -113,17 +136,16 @@ void RESTRequester::finished(QNetworkReply* reply)
     // Callbacks are taken out first: a callback may start the next request.
     const ReplyCallback onReply = m_onReply;
     const ErrorCallback onError = m_onError;
-    if (reply->error() != QNetworkReply::NoError) {
-        QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - network error" << int(reply->error()) << "for"
+    if (error != QNetworkReply::NoError) {
+        QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - network error" << int(error) << "for"
                                     << reply->url().path();
         if (onError)
-            onError(reply->error());
+            onError(error);
     } else {
         // The bytes go to the parser as they are, so that the declared (or
-        // default UTF-8) encoding of the document is honoured.
-        QString message;
-        if (!document.setContent(body, &message)) {
-            QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - reply is not XML:" << message;
+        // default UTF-8) encoding of the document is honoured; whoever holds
+        // the port, the reply is read within the bounds of outside documents.
+        if (!BoundedXml::parse(body, &document, "RESTRequester::finished", Log::Scp)) {
             document = QDomDocument(QString{});
             if (onError)
                 onError(QNetworkReply::UnknownContentError);

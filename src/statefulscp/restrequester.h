@@ -5,7 +5,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -16,7 +18,9 @@
 // callback. In blocking mode a request returns only after both callbacks ran,
 // while the event loop keeps running (the web server answering it lives on
 // the same thread). Every request carries the program's serial secret, so the
-// commands work with security on; the secret is never logged.
+// commands work with security on; the secret is never logged. A request
+// that has no reply within the time-out is given up as a network error
+// (time-out), so that a server that never answers cannot hold a command.
 class RESTRequester : public QObject
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     using ErrorCallback = std::function<void(QNetworkReply::NetworkError)>;
 
     static constexpr int kDefaultPort = 9000;
+    // Long enough for the slowest answer of the program's own web API on the
+    // unit (a page of records, a batch deletion).
+    static constexpr int kDefaultTimeoutMs = 60000;
 
     RESTRequester(QObject* parent, bool nonBlocking);
     ~RESTRequester() override;
@@ -33,6 +40,9 @@ public:
     void setServer(const QString& server);
     void setPort(int port);
     int port() const { return m_port; }
+    // Applies to requests sent from then on.
+    void setTimeoutMs(int milliseconds) { m_timer.setInterval(milliseconds); }
+    int timeoutMs() const { return m_timer.interval(); }
     // True while a request is outstanding.
     bool isBusy() const { return m_busy; }
 
@@ -52,6 +62,7 @@ private:
     enum class Method { Get, Post, Put, Delete };
     void send(Method method, const QString& path, const QByteArray& body, ReplyCallback onReply,
               ErrorCallback onError);
+    void eh_timeout();
 
     QNetworkAccessManager m_manager;
     QBuffer m_bodyBuffer;
@@ -62,4 +73,8 @@ private:
     bool m_busy = false;
     int m_port = kDefaultPort;
     QString m_server = QStringLiteral("127.0.0.1");
+    // The outstanding request and the time it has left.
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_timer;
+    bool m_timedOut = false;
 };

@@ -27,14 +27,6 @@ QDomElement favouritesTextElement(QDomDocument& document, const QString& tag, co
     element.appendChild(document.createTextNode(text));
     return element;
 }
-
-// A settings document as the unit writes them: the named root element.
-bool favouritesIsSettingsDocument(const QByteArray& bytes)
-{
-    QDomDocument document;
-    return document.setContent(bytes, false)
-        && document.documentElement().tagName() == FavouriteContainer::QuorvelDocName;
-}
 } // namespace
 
 HttpFavouritesListing::HttpFavouritesListing(QObject* parent)
@@ -165,7 +157,9 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
         return true;
     }
     const QByteArray body = connection->requestContent();
-    if (!favouritesIsSettingsDocument(body)) {
+    // Read within the bounds of outside documents: a deep or declared
+    // document is refused before anything could recurse on it or store it.
+    if (!FavouriteContainer::isSettingsDocument(body)) {
         writeText(connection, kFavouritesBadDocumentStatus,
                   QStringLiteral("The uploaded file '%1' is not a settings document").arg(name));
         return true;

@@ -35,6 +35,22 @@ void TestFieldValidator::validate_data()
     QTest::newRow("eid anything") << "eid" << QVariant(QStringLiteral("not a number")) << true;
     QTest::newRow("labelname empty") << "labelname" << QVariant(QString()) << true;
     QTest::newRow("custom column") << "atf0001" << QVariant(QStringLiteral("??")) << true;
+    // A real number is a finite decimal number.
+    QTest::newRow("weight NaN") << "weight" << QVariant(QStringLiteral("NaN")) << false;
+    QTest::newRow("weight nan") << "weight" << QVariant(QStringLiteral("nan")) << false;
+    QTest::newRow("weight inf") << "weight" << QVariant(QStringLiteral("inf")) << false;
+    QTest::newRow("weight -Infinity") << "weight" << QVariant(QStringLiteral("-Infinity")) << false;
+    QTest::newRow("weight past a float") << "weight" << QVariant(QStringLiteral("1e39")) << false;
+    QTest::newRow("weight -0.5e2") << "weight" << QVariant(QStringLiteral("-0.5e2")) << true;
+    QTest::newRow("weight number NaN") << "weight" << QVariant(qQNaN()) << false;
+    QTest::newRow("weight number infinite") << "weight" << QVariant(qInf()) << false;
+    QTest::newRow("dosage inf") << "dosage" << QVariant(QStringLiteral("inf")) << false;
+    QTest::newRow("sessiontotal nan") << "sessiontotal" << QVariant(QStringLiteral("nan")) << false;
+    // A time of day as the processor writes it, or none.
+    QTest::newRow("timestamp 10:20:30") << "timestamp" << QVariant(QStringLiteral("10:20:30")) << true;
+    QTest::newRow("timestamp empty") << "timestamp" << QVariant(QString()) << true;
+    QTest::newRow("timestamp 25:99:00") << "timestamp" << QVariant(QStringLiteral("25:99:00")) << false;
+    QTest::newRow("timestamp noon") << "timestamp" << QVariant(QStringLiteral("noon")) << false;
 }
 
 void TestFieldValidator::validate()

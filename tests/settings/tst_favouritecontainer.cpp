@@ -74,6 +74,8 @@ private slots:
     void headerValues();
     void recognisesDocuments_data();
     void recognisesDocuments();
+    void listingHeader_data();
+    void listingHeader();
     void failedWriteKeepsPreviousFile();
     void unwritablePath();
     void dropsAccountsFromFileAndTelemetry();
@@ -207,6 +209,29 @@ void TestFavouriteContainer::restoreFailures_data()
                                               "</Header><Settings><TestClient><number>5</number></TestClient>"
                                               "</Settings></Korvath-Quorvel-Settings>")
                                 << true;
+    // Documents from outside (an upload, a stick) are read within bounds.
+    const QByteArray client = "<TestClient><number>5</number></TestClient>";
+    QTest::newRow("nested past the bound")
+        << "<Korvath-Quorvel-Settings><Settings>" + client + QByteArray("<a>").repeated(40)
+               + QByteArray("</a>").repeated(40) + "</Settings></Korvath-Quorvel-Settings>"
+        << false;
+    QTest::newRow("nested far past the bound, as an attack")
+        << "<Korvath-Quorvel-Settings><Settings>" + client + QByteArray("<a>").repeated(200000)
+               + QByteArray("</a>").repeated(200000) + "</Settings></Korvath-Quorvel-Settings>"
+        << false;
+    QTest::newRow("nested within the bound")
+        << "<Korvath-Quorvel-Settings><Settings>" + client + QByteArray("<a>").repeated(29)
+               + QByteArray("</a>").repeated(29) + "</Settings></Korvath-Quorvel-Settings>"
+        << true;
+    QTest::newRow("external entity")
+        << "<!DOCTYPE Korvath-Quorvel-Settings [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+           "<Korvath-Quorvel-Settings><Header><Name>&x;</Name></Header><Settings>"
+               + client + "</Settings></Korvath-Quorvel-Settings>"
+        << false;
+    QTest::newRow("internal entity")
+        << QByteArray("<!DOCTYPE Korvath-Quorvel-Settings [<!ENTITY x \"5\">]><Korvath-Quorvel-Settings><Settings>"
+                      "<TestClient><number>&x;</number></TestClient></Settings></Korvath-Quorvel-Settings>")
+        << false;
 }
 
 void TestFavouriteContainer::restoreFailures()
@@ -267,6 +292,64 @@ void TestFavouriteContainer::recognisesDocuments()
     if (!contents.isEmpty())
         QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/doc.kvfav"), contents));
     QCOMPARE(FavouriteContainer(path(QStringLiteral("doc.kvfav"))).isValidXmlDoc(), valid);
+}
+
+void TestFavouriteContainer::listingHeader_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("header"); // name|description|last modified; empty: not listed
+    const QByteArray header = "<Header><Name>Ewes</Name><Description>For &lt;ewes&gt;</Description>"
+                              "<LastModifiedDateTime>2026-01-02T03:04:05</LastModifiedDateTime></Header>";
+    const QString read = QStringLiteral("Ewes|For <ewes>|2026-01-02T03:04:05");
+    QTest::newRow("document") << "<?xml version=\"1.0\"?><Korvath-Quorvel-Settings>" + header
+                                     + "<Settings/></Korvath-Quorvel-Settings>"
+                              << read;
+    QTest::newRow("values in parts") << QByteArray("<Korvath-Quorvel-Settings><Header><Name>E<![CDATA[w]]>e<b>s</b>"
+                                                   "</Name></Header></Korvath-Quorvel-Settings>")
+                                     << QStringLiteral("Ewes||");
+    QTest::newRow("no header") << QByteArray("<Korvath-Quorvel-Settings><Settings/></Korvath-Quorvel-Settings>")
+                               << QStringLiteral("||");
+    QTest::newRow("header after the settings")
+        << "<Korvath-Quorvel-Settings><Settings><x><Name>no</Name></x></Settings>" + header
+               + "</Korvath-Quorvel-Settings>"
+        << read;
+    // Nothing after the header is read.
+    QTest::newRow("deep after the header")
+        << "<Korvath-Quorvel-Settings>" + header + "<Settings>" + QByteArray("<a>").repeated(200000)
+               + QByteArray("</a>").repeated(200000) + "</Settings></Korvath-Quorvel-Settings>"
+        << read;
+    QTest::newRow("broken after the header") << "<Korvath-Quorvel-Settings>" + header + "<Settings><x>" << read;
+    QTest::newRow("deep before the header")
+        << "<Korvath-Quorvel-Settings><Settings>" + QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40)
+               + "</Settings>" + header + "</Korvath-Quorvel-Settings>"
+        << QString();
+    QTest::newRow("broken in the header") << QByteArray("<Korvath-Quorvel-Settings><Header><Name>x</Header>")
+                                          << QString();
+    QTest::newRow("external entity")
+        << QByteArray("<!DOCTYPE Korvath-Quorvel-Settings [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+                      "<Korvath-Quorvel-Settings><Header><Name>&x;</Name></Header><Settings/>"
+                      "</Korvath-Quorvel-Settings>")
+        << QString();
+    QTest::newRow("other root") << "<Other>" + header + "</Other>" << QString();
+    QTest::newRow("nested root") << "<a><Korvath-Quorvel-Settings>" + header + "</Korvath-Quorvel-Settings></a>"
+                                 << QString();
+    QTest::newRow("not xml") << QByteArray("settings") << QString();
+}
+
+// What a list of favourites shows: the header's values, read without the
+// rest of the document and within the bounds of documents from outside.
+void TestFavouriteContainer::listingHeader()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, header);
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/doc.kvfav"), contents));
+    FavouriteContainer container(path(QStringLiteral("doc.kvfav")));
+    QCOMPARE(container.readListingHeader(), !header.isEmpty());
+    if (header.isEmpty())
+        return;
+    QCOMPARE(container.name() + QLatin1Char('|') + container.description() + QLatin1Char('|')
+                 + container.lastModifiedDateTime().toString(Qt::ISODate),
+             header);
 }
 
 void TestFavouriteContainer::failedWriteKeepsPreviousFile()

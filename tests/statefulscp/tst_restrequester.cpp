@@ -6,6 +6,8 @@
 #include "platform/httphandler.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -86,6 +88,7 @@ private slots:
     void requestOutcomes();
     void reentrantRequestIsRefused();
     void deleteCarriesItsBody();
+    void silentServerTimesOut();
 };
 
 void TestRestRequester::createUrl()
@@ -198,6 +201,54 @@ void TestRestRequester::deleteCarriesItsBody()
     QCOMPARE(probe->lastBody, QByteArray("<ads:body><ads:animals/></ads:body>"));
     requester.del(QStringLiteral("/xml"), QByteArray(), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
     QCOMPARE(probe->lastBody, QByteArray());
+}
+
+// A server that takes the connection and never answers: the request gives
+// up at its time-out with the failure reply of a network error, and the
+// requester takes the next request.
+void TestRestRequester::silentServerTimesOut()
+{
+    constexpr int kTimeoutMs = 300;
+    constexpr int kGiveUpMs = 20000;
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    QList<QTcpSocket*> accepted;
+    connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            accepted << socket;
+    });
+    // Should the requester wait on, the server closes its connections at
+    // last, so that the test fails instead of hanging.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &silent, [&] {
+        for (QTcpSocket* socket : qAsConst(accepted))
+            socket->abort();
+        silent.close();
+    });
+    giveUp.start(kGiveUpMs);
+
+    RESTRequester requester(nullptr, false);
+    requester.setPort(silent.serverPort());
+    requester.setTimeoutMs(kTimeoutMs);
+    ReqProbeOutcome outcome;
+    requester.get(QStringLiteral("/sessions"), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+    QCOMPARE(outcome.calls, (QStringList{QString::number(int(QNetworkReply::TimeoutError)), QStringLiteral("reply")}));
+    QVERIFY(!requester.isBusy());
+    QVERIFY(!outcome.document.isNull());
+    QVERIFY(outcome.document.documentElement().isNull());
+    QVERIFY(giveUp.isActive());
+    QVERIFY(!accepted.isEmpty());
+
+    // The next request goes through to a server that answers.
+    giveUp.stop();
+    ResServer server;
+    new ReqProbeHandler(server.chain());
+    server.close();
+    requester.setPort(server.port());
+    ReqProbeOutcome next;
+    requester.get(QStringLiteral("/xml"), reqProbeOnReply(&next), reqProbeOnError(&next));
+    QCOMPARE(next.calls, QStringList{QStringLiteral("reply")});
 }
 
 QTEST_GUILESS_MAIN(TestRestRequester)

@@ -43,6 +43,27 @@ QMap<QString, QByteArray> favResSnapshot(const QString& root)
     return files;
 }
 
+// A settings document whose settings nest depth elements deep.
+QByteArray favResDeepDocument(int depth)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Korvath-Quorvel-Settings><Header><Name>Deep</Name>"
+                       "<Description>deep</Description></Header><Settings>";
+    bytes.reserve(bytes.size() + depth * 7 + 64);
+    for (int i = 0; i < depth; ++i)
+        bytes += "<a>";
+    for (int i = 0; i < depth; ++i)
+        bytes += "</a>";
+    return bytes + "</Settings></Korvath-Quorvel-Settings>\n";
+}
+
+// A settings document that declares an external entity and uses it.
+QByteArray favResExternalEntityDocument()
+{
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE Korvath-Quorvel-Settings [<!ENTITY secret SYSTEM "
+           "\"file:///etc/passwd\">]>\n<Korvath-Quorvel-Settings><Header><Name>Evil</Name>"
+           "<Description>&secret;</Description></Header><Settings/></Korvath-Quorvel-Settings>\n";
+}
+
 QByteArray favResRead(const QString& path)
 {
     QFile file(path);
@@ -64,6 +85,11 @@ private slots:
     void download();
     void upload_data();
     void upload();
+    void deepUploadIsRefusedAndTheServerRunsOn();
+    void listingReadsOnlyTheHeaders_data();
+    void listingReadsOnlyTheHeaders();
+    void nulInPathIsRefused_data();
+    void nulInPathIsRefused();
     void failedWriteKeepsWhatWasThere();
     void pathsOutsideTouchNoFile_data();
     void pathsOutsideTouchNoFile();
@@ -191,6 +217,17 @@ void TestFavouritesResource::upload_data()
                                              << QByteArray("<other><Settings/></other>") << 400 << QString();
     QTest::newRow("not XML") << QByteArray("/favourites/Lambs.kvfav") << QByteArray("garbage") << 400 << QString();
     QTest::newRow("empty body") << QByteArray("/favourites/Lambs.kvfav") << QByteArray() << 400 << QString();
+    QTest::newRow("nested past the bound") << QByteArray("/favourites/Lambs.kvfav") << favResDeepDocument(40) << 400
+                                           << QString();
+    QTest::newRow("nested within the bound") << QByteArray("/favourites/Lambs.kvfav") << favResDeepDocument(28)
+                                             << 200 << QStringLiteral("Lambs.kvfav");
+    QTest::newRow("external entity") << QByteArray("/favourites/Lambs.kvfav") << favResExternalEntityDocument() << 400
+                                     << QString();
+    QTest::newRow("document type only")
+        << QByteArray("/favourites/Lambs.kvfav")
+        << QByteArray("<!DOCTYPE Korvath-Quorvel-Settings><Korvath-Quorvel-Settings><Settings/>"
+                      "</Korvath-Quorvel-Settings>")
+        << 400 << QString();
 }
 
 // A stored upload is answered back as its download; a refused one changes no file.
@@ -217,6 +254,78 @@ void TestFavouritesResource::upload()
     // No temporary file is left behind.
     QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
              QStringList());
+}
+
+// 50000 nested elements (350 KB) once ended the program in the DOM
+// parser's recursion; with security off nobody needs credentials for it.
+void TestFavouritesResource::deepUploadIsRefusedAndTheServerRunsOn()
+{
+    const QByteArray deep = favResDeepDocument(50000);
+    QVERIFY(deep.size() > 300000);
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), "POST", "/favourites/deep.kvfav", deep);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.body, QByteArray("The uploaded file 'deep.kvfav' is not a settings document"));
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+    QCOMPARE(resRequest(m_server->port(), "GET", "/favourites").status, 200);
+}
+
+void TestFavouritesResource::listingReadsOnlyTheHeaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("listed");
+    // Past the header nothing is read: a deep document stored earlier costs
+    // the listing nothing (its load is refused).
+    QTest::newRow("deep settings after the header") << favResDeepDocument(200000) << true;
+    QTest::newRow("external entity") << favResExternalEntityDocument() << false;
+    QTest::newRow("header nested past the bound")
+        << "<Korvath-Quorvel-Settings><Header><Name>n</Name><Description>" + QByteArray("<a>").repeated(40)
+               + QByteArray("</a>").repeated(40) + "</Description></Header><Settings/></Korvath-Quorvel-Settings>"
+        << false;
+    QTest::newRow("other root") << QByteArray("<Other><Header><Name>o</Name></Header><Settings/></Other>") << false;
+}
+
+// Every stored favourite is listed by its header alone, next to the others.
+void TestFavouritesResource::listingReadsOnlyTheHeaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, listed);
+    QVERIFY(writeFavourite(QStringLiteral("Ewes.kvfav"), favResSettingsDocument("Ewes", "desc")));
+    QVERIFY(writeFavourite(QStringLiteral("Odd.kvfav"), bytes));
+    const ResReply reply = resRequest(m_server->port(), "GET", "/favourites");
+    QCOMPARE(reply.status, 200);
+    QDomDocument document;
+    QVERIFY(document.setContent(reply.body));
+    QStringList names;
+    const QDomNodeList entries = document.elementsByTagName(QStringLiteral("filename"));
+    for (int i = 0; i < entries.size(); ++i)
+        names << entries.at(i).toElement().text();
+    QCOMPARE(names, (listed ? QStringList{"Ewes.kvfav", "Odd.kvfav"} : QStringList{"Ewes.kvfav"}));
+    QVERIFY(!reply.body.contains("root:"));
+}
+
+void TestFavouritesResource::nulInPathIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("GET, NUL before an extension") << QByteArray("GET") << QByteArray("/favourites/Mine.kvfav%00.txt");
+    QTest::newRow("GET, NUL at the end") << QByteArray("GET") << QByteArray("/favourites/Mine.kvfav%00");
+    QTest::newRow("GET, NUL in the stem") << QByteArray("GET") << QByteArray("/favourites%00/Mine.kvfav");
+    QTest::newRow("POST, NUL before an extension")
+        << QByteArray("POST") << QByteArray("/favourites/Mine.kvfav%00.txt");
+}
+
+// A name cut at a NUL would name another file than the path shows.
+void TestFavouritesResource::nulInPathIsRefused()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QVERIFY(writeFavourite(QStringLiteral("Mine.kvfav"), favResSettingsDocument("Mine", "private")));
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), method, target, favResSettingsDocument("Mine", "new"));
+    QCOMPARE(reply.status, 400);
+    QVERIFY(!reply.body.contains("private"));
+    QCOMPARE(favResSnapshot(m_board->root()), before);
 }
 
 // The file cannot be replaced (a directory holds its name): 500, and what

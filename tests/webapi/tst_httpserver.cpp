@@ -12,6 +12,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // Answers every request with what it saw: method, path, the "q" parameter
@@ -50,6 +54,33 @@ public:
     int seen = 0;
 };
 
+// The lowest free descriptor: every one below it is open.
+int kitLowestFreeDescriptor()
+{
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe >= 0)
+        ::close(probe);
+    return probe;
+}
+
+// Lowers the soft limit of open descriptors for one test; restores it after.
+class KitDescriptorLimit
+{
+public:
+    KitDescriptorLimit() { ::getrlimit(RLIMIT_NOFILE, &m_saved); }
+    ~KitDescriptorLimit() { restore(); }
+    bool set(rlim_t soft)
+    {
+        struct rlimit limit = m_saved;
+        limit.rlim_cur = soft;
+        return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    }
+    void restore() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    struct rlimit m_saved {};
+};
+
 } // namespace
 
 class TestHttpServer : public QObject
@@ -68,6 +99,13 @@ private slots:
     void refusesOversizedHeaders_data();
     void refusesOversizedHeaders();
     void refusesOversizedBodiesUnread();
+    void capsBodiesAtWhatTheUnitHolds();
+    void refusesNulInPath_data();
+    void refusesNulInPath();
+    void boundsTheTimeOfAHeader();
+    void capsOpenConnections();
+    void keepsDescriptorsForTheBoard();
+    void acceptsAgainAfterRunningOutOfDescriptors();
     void closesIdleConnections();
     void closesAfterConnectionClose();
     void stackOffersInCreationOrder();
@@ -225,6 +263,169 @@ void TestHttpServer::refusesOversizedBodiesUnread()
     chunked.send("1\r\nc\r\n");
     QCOMPARE(chunked.readReply().status, 413);
     QCOMPARE(m_echo->handled, 1);
+}
+
+// The default cap is what the unit can parse (4 MiB): a body past it is
+// refused before it is read; one at the cap arrives whole.
+void TestHttpServer::capsBodiesAtWhatTheUnitHolds()
+{
+    constexpr int kUnitBodyBytes = 4 * 1024 * 1024;
+    WebApiClient declared(m_server->serverPort());
+    QVERIFY(declared.connectToServer());
+    declared.send("POST /big HTTP/1.1\r\nHost: localhost\r\nContent-Length: "
+                  + QByteArray::number(kUnitBodyBytes + 1) + "\r\n\r\n");
+    QCOMPARE(declared.readReply().status, 413);
+    QVERIFY(declared.waitClosed());
+
+    WebApiClient atCap(m_server->serverPort());
+    const WebApiReply reply = atCap.request("POST", "/cap", {}, QByteArray(kUnitBodyBytes, 'b'));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body.size(), kUnitBodyBytes + int(qstrlen("POST\n/cap\n\n")));
+    QCOMPARE(m_echo->handled, 1);
+}
+
+void TestHttpServer::refusesNulInPath_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    QTest::newRow("NUL before an extension") << QByteArray("/f/Mine.kvfav%00.txt") << 400;
+    QTest::newRow("NUL at the end") << QByteArray("/f/Mine.kvfav%00") << 400;
+    QTest::newRow("NUL first") << QByteArray("/%00") << 400;
+    QTest::newRow("encoded percent, no NUL") << QByteArray("/f/a%2500b") << 200;
+    QTest::newRow("NUL in the query is the handler's") << QByteArray("/f/a?q=%00") << 200;
+}
+
+// A decoded path is handed on whole or not at all: text functions would end
+// it at the NUL.
+void TestHttpServer::refusesNulInPath()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    WebApiClient client(m_server->serverPort());
+    const WebApiReply reply = client.request("GET", target);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(m_echo->handled, status == 200 ? 1 : 0);
+    if (status != 200)
+        QVERIFY(client.waitClosed());
+}
+
+// The idle time restarts with every byte: a header line every now and then
+// kept a connection for ever. The header time runs from a request's first
+// byte, not from the connection's start.
+void TestHttpServer::boundsTheTimeOfAHeader()
+{
+    constexpr int kHeaderMs = 300;
+    constexpr int kTrickleMs = 50;
+    constexpr int kMaxLines = 400; // 20 s at the least, far past the bound
+    m_server->setIdleTimeoutMs(60000);
+    m_server->setHeaderTimeoutMs(kHeaderMs);
+
+    WebApiClient slow(m_server->serverPort());
+    QVERIFY(slow.connectToServer());
+    slow.send("GET /slow HTTP/1.1\r\n");
+    int lines = 0;
+    WebApiReply reply;
+    while (reply.status == 0 && lines < kMaxLines && slow.socket().state() == QAbstractSocket::ConnectedState) {
+        slow.send("X-Line-" + QByteArray::number(lines++) + ": x\r\n");
+        reply = slow.readReply(false, kTrickleMs);
+    }
+    QCOMPARE(reply.status, 408);
+    QVERIFY(slow.waitClosed());
+    QCOMPARE(m_echo->handled, 0);
+
+    // Silence before a request and between requests is the idle time's.
+    WebApiClient patient(m_server->serverPort());
+    QVERIFY(patient.connectToServer());
+    QTest::qWait(2 * kHeaderMs);
+    QCOMPARE(patient.request("GET", "/first").status, 200);
+    QTest::qWait(2 * kHeaderMs);
+    QCOMPARE(patient.request("GET", "/second").status, 200);
+}
+
+// Beyond the maximum a connection is answered 503 and closed at once; a
+// closed connection frees its place.
+void TestHttpServer::capsOpenConnections()
+{
+    m_server->setMaximumConnections(3);
+    std::vector<std::unique_ptr<WebApiClient>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
+        QVERIFY(held.back()->connectToServer());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 3, 5000);
+    QCOMPARE(held.front()->request("GET", "/held").status, 200);
+
+    WebApiClient refused(m_server->serverPort());
+    QVERIFY(refused.connectToServer());
+    const WebApiReply busy = refused.readReply();
+    QCOMPARE(busy.status, 503);
+    QCOMPARE(busy.header("Connection"), QByteArray("close"));
+    QVERIFY(refused.waitClosed());
+    QCOMPARE(m_server->connectionCount(), 3);
+
+    held.back()->socket().disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 5000);
+    WebApiClient next(m_server->serverPort());
+    QCOMPARE(next.request("GET", "/next").status, 200);
+    QCOMPARE(m_echo->handled, 2);
+}
+
+// Connections never take the last descriptors: the keypad's interrupt line,
+// the ADC and the serial ports open theirs while clients flood the server.
+void TestHttpServer::keepsDescriptorsForTheBoard()
+{
+    constexpr int kRoom = 20; // descriptors for connections under the limit
+    constexpr int kMaxClients = 100;
+    m_server->setMaximumConnections(1000);
+    KitDescriptorLimit limit;
+    const int lowest = kitLowestFreeDescriptor();
+    QVERIFY(lowest > 0);
+    QVERIFY(limit.set(rlim_t(lowest + Pillow::HttpServer::kReservedDescriptors + kRoom)));
+
+    // Each connection held costs two descriptors here: the client's and the server's.
+    std::vector<std::unique_ptr<WebApiClient>> clients;
+    int status = 0;
+    while (status != 503 && int(clients.size()) < kMaxClients) {
+        clients.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
+        if (!clients.back()->connectToServer())
+            break;
+        status = clients.back()->request("GET", "/flood").status;
+    }
+    QCOMPARE(status, 503);
+    QVERIFY2(int(clients.size()) * 2 <= kRoom + 2, qPrintable(QString::number(clients.size())));
+
+    // What the server left is there for the board's files.
+    std::vector<int> opened;
+    for (int i = 0; i < Pillow::HttpServer::kReservedDescriptors - 4; ++i) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            break;
+        opened.push_back(descriptor);
+    }
+    const int free = int(opened.size());
+    for (int descriptor : opened)
+        ::close(descriptor);
+    QCOMPARE(free, Pillow::HttpServer::kReservedDescriptors - 4);
+}
+
+// Qt stops accepting after an accept that found no descriptor; the server
+// takes connections again once descriptors are free.
+void TestHttpServer::acceptsAgainAfterRunningOutOfDescriptors()
+{
+    QSignalSpy failed(m_server.get(), &QTcpServer::acceptError);
+    WebApiClient client(m_server->serverPort());
+    KitDescriptorLimit limit;
+    // The client's socket exists before the limit falls; the server's
+    // accept then finds none.
+    client.socket().connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+    const int lowest = kitLowestFreeDescriptor();
+    QVERIFY(lowest > 0);
+    QVERIFY(limit.set(rlim_t(lowest)));
+    QVERIFY(failed.wait(5000));
+    limit.restore();
+    QTRY_COMPARE_WITH_TIMEOUT(client.socket().state(), QAbstractSocket::ConnectedState, 5000);
+    const WebApiReply reply = client.request("GET", "/again");
+    QCOMPARE(reply.status, 200);
 }
 
 void TestHttpServer::closesIdleConnections()

@@ -106,6 +106,8 @@ private slots:
     void access_data();
     void access();
     void readAndPutBackMovesNothing();
+    void putMarksOnlyChangedRecords_data();
+    void putMarksOnlyChangedRecords();
 
 private:
     ResReply request(const QByteArray& method, const QByteArray& target, const QByteArray& body = QByteArray(),
@@ -241,6 +243,29 @@ void TestSessionsResource::replies_data()
         << "Animal already exists" << "" << kept;
     QTest::newRow("POST unknown animal") << QByteArray("POST") << QByteArray("/sessions") << unknownAnimal << 400
                                          << true << "2004" << "Some of the animals not exist" << "" << kept;
+    // A real number must read as a finite decimal number, a time as a time.
+    const auto withWeight = [](const QByteArray& weight) {
+        return sesResDocument(sesResSession("<ads:name>New</ads:name>", sesResRecord("AB12", weight)));
+    };
+    const auto withTime = [](const QByteArray& time) {
+        return sesResDocument(sesResSession(
+            "<ads:name>New</ads:name>", "<ads:animal><ads:animalId><ads:eid>AB12</ads:eid></ads:animalId>"
+                                        "<ads:weight>50</ads:weight><ads:timestamp>"
+                + time + "</ads:timestamp></ads:animal>"));
+    };
+    for (const char* weight : {"NaN", "nan", "inf", "-Infinity", "1e39"}) {
+        QTest::addRow("POST weight %s", weight)
+            << QByteArray("POST") << QByteArray("/sessions/2") << withWeight(weight) << 400 << true << "2002"
+            << "Invalid Session Field" << "" << kept;
+    }
+    QTest::newRow("POST time 25:99:00") << QByteArray("POST") << QByteArray("/sessions") << withTime("25:99:00")
+                                        << 400 << true << "2002" << "Invalid Session Field" << "" << kept;
+    QTest::newRow("POST time not a time") << QByteArray("POST") << QByteArray("/sessions") << withTime("noon") << 400
+                                          << true << "2002" << "Invalid Session Field" << "" << kept;
+    QTest::newRow("POST time 10:20:30") << QByteArray("POST") << QByteArray("/sessions") << withTime("10:20:30")
+                                        << 200 << true << "" << "" << "ads:success=true" << "1:1,2:3,3:1";
+    QTest::newRow("POST no time") << QByteArray("POST") << QByteArray("/sessions") << withTime("") << 200 << true
+                                  << "" << "" << "ads:success=true" << "1:1,2:3,3:1";
 
     // Replacing and merging.
     const QByteArray putTwo =
@@ -249,6 +274,10 @@ void TestSessionsResource::replies_data()
                                        sesResRecord("AB12", "70")));
     QTest::newRow("PUT two sessions") << QByteArray("PUT") << QByteArray("/sessions") << putTwo << 200 << true << ""
                                       << "" << "ads:numberSucceeded=2" << "1:0,2:1";
+    QTest::newRow("PUT weight NaN") << QByteArray("PUT") << QByteArray("/sessions/2") << withWeight("NaN") << 400
+                                    << true << "2002" << "Invalid Session Field" << "" << kept;
+    QTest::newRow("PUT time 25:99:00") << QByteArray("PUT") << QByteArray("/sessions/2") << withTime("25:99:00")
+                                       << 400 << true << "2002" << "Invalid Session Field" << "" << kept;
     QTest::newRow("PUT not XML") << QByteArray("PUT") << QByteArray("/sessions/2") << QByteArray("<ads:body>") << 400
                                  << true << "2002" << "Invalid Session Field" << "" << kept;
     QTest::newRow("PUT session not stored")
@@ -468,6 +497,67 @@ void TestSessionsResource::readAndPutBackMovesNothing()
     // Read again: the same document after its header.
     const ResReply again = request("GET", "/sessions/2");
     QCOMPARE(sesResAfterHeader(again.body), sesResAfterHeader(read.body));
+}
+
+void TestSessionsResource::putMarksOnlyChangedRecords_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("from"); // replaced in the document read
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("marks"); // "modified" of session 2's records, in weight id order
+
+    // The records' marks before: NULL (never finished), '' (finished) and '*'.
+    QTest::newRow("put back unchanged") << QByteArray("PUT") << QByteArray("/sessions/2") << QByteArray()
+                                        << QByteArray() << "-||*";
+    QTest::newRow("one weight changed") << QByteArray("PUT") << QByteArray("/sessions/2")
+                                        << QByteArray("<ads:weight>101</ads:weight>")
+                                        << QByteArray("<ads:weight>111</ads:weight>") << "-|*|*";
+    QTest::newRow("one time changed") << QByteArray("PUT") << QByteArray("/sessions/2")
+                                      << QByteArray("<ads:timestamp>09:40:00</ads:timestamp>")
+                                      << QByteArray("<ads:timestamp>09:40:01</ads:timestamp>") << "*||*";
+    QTest::newRow("session name changed only")
+        << QByteArray("PUT") << QByteArray("/sessions/2") << QByteArray("<ads:name>Stored</ads:name>")
+        << QByteArray("<ads:name>Renamed</ads:name>") << "-||*";
+}
+
+// The database marks a weight record modified on any update of its row: a
+// document put back as it was read must mark none, a change only the record
+// it changes.
+void TestSessionsResource::putMarksOnlyChangedRecords()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, marks);
+    const QString ids = QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 2 ORDER BY weightid");
+    const QStringList records = AdsTest::Unit::column(ids);
+    QCOMPARE(records.size(), 3);
+    // Writing the marks is an update too: the trigger marks first, the
+    // second statement sets what each record starts with.
+    for (int i = 0; i < 3; ++i) {
+        const QString mark = i == 0 ? QStringLiteral("NULL") : i == 1 ? QStringLiteral("''") : QStringLiteral("'*'");
+        QVERIFY(AdsTest::Unit::exec(QStringLiteral("UPDATE WeightTable SET modified = '*' WHERE weightid = %1")
+                                        .arg(records.at(i))));
+        QVERIFY(AdsTest::Unit::exec(
+            QStringLiteral("UPDATE WeightTable SET modified = %1 WHERE weightid = %2").arg(mark, records.at(i))));
+    }
+    const QString marksQuery = QStringLiteral("SELECT ifnull(modified, '-') FROM WeightTable WHERE sessionid = 2 "
+                                              "ORDER BY weightid");
+    QCOMPARE(AdsTest::Unit::column(marksQuery).join(QLatin1Char('|')), QStringLiteral("-||*"));
+
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    if (!from.isEmpty()) {
+        QCOMPARE(document.count(from), 1);
+        document.replace(from, to);
+    }
+    const ResReply put = request(method, target, document);
+    QCOMPARE(put.status, 200);
+    QCOMPARE(AdsTest::Unit::column(ids), records);
+    QCOMPARE(AdsTest::Unit::column(marksQuery).join(QLatin1Char('|')), marks);
 }
 
 QTEST_GUILESS_MAIN(TestSessionsResource)
