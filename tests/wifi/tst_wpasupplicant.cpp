@@ -462,7 +462,7 @@ void TestWPASupplicant::savesKeepTheConfigOwnerOnly_data()
     QTest::newRow("save") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.save(); });
     QTest::newRow("add network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.addNetwork({}); });
     QTest::newRow("set the key") << WpaTestOperation(
-        [](WPASupplicant& s) { s.setNetworkPSK(0, QStringLiteral("GreenPaddock42"), QStringLiteral("Farm")); });
+        [](WPASupplicant& s, QStringList*) { s.setNetworkPSK(0, QStringLiteral("GreenPaddock42"), QStringLiteral("Farm")); });
     QTest::newRow("enable network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.enableNetwork(0); });
     QTest::newRow("remove network") << WpaTestOperation([](WPASupplicant& s, QStringList*) { s.deleteNetwork(0); });
 }
