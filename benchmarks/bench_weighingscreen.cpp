@@ -3,10 +3,14 @@
 // Starts the program's own objects on a scratch simulated board, puts RECORDS
 // weight records (default 100000) into the current session, and measures
 // F11 to the weighing screen painted, a stable weight to the screen painted
-// with it, and F1 to the new row recorded and the screen painted. Each figure
+// with it, and F1 to the new row recorded and painted in the session table
+// that the screen shows ("Session animals" is put in its layout). Each figure
 // is the median of a few runs, in milliseconds.
 
 #include "database/database.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
@@ -30,6 +34,7 @@
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -102,6 +107,15 @@ QWidget* benchTarget(MainWindow* window)
     return focused ? focused : window;
 }
 
+// A record table among the screen's visible widgets.
+bool benchTableShown(QWidget* window)
+{
+    const QList<QTableView*> tables = window->findChildren<QTableView*>();
+    return std::any_of(tables.cbegin(), tables.cend(),
+                       [](const QTableView* table) { return table->isVisible() && table->model()
+                                                         && table->model()->rowCount() > 0; });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +152,10 @@ int main(int argc, char** argv)
     printf("fill: %d records in the current session in %.1f s\n", records, fillTimer.elapsed() / 1000.0);
     Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
         IRecordingSetupModel::WeightRecordingManual);
+    // The session's records on the weighing screen: the new row is painted
+    // with the screen, so its time counts.
+    Singleton<QuorvelApp>::instance().fieldManager()->layouts()->setFieldVisible(fieldnames::kSessionAnimalDataTable,
+                                                                                true);
     auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     window->show();
     QApplication::setActiveWindow(window);
@@ -159,6 +177,8 @@ int main(int argc, char** argv)
         toScreen << timer.nsecsElapsed() / 1e6;
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
             return 1;
+        if (run == 0 && !benchTableShown(window))
+            qWarning("the weighing screen shows no session table");
 
         const double kg = 60.0 + run;
         qint64 stableAt = 0;

@@ -264,8 +264,10 @@ bool Database::setup()
     // so that no build or earlier connection setting can weaken them.
     runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
     runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+    sizePageCache();
     registerCollationFunction();
     createDbIndexOnWeightTable();
+    createListIndexes();
     createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
     createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
     createDbTriggersOnWeightTable();

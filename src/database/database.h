@@ -103,6 +103,10 @@ public:
     static bool dropDbTriggersOnWeightTable_weightField();
     static bool createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
     static bool dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+    // The index of the record lists and statistics (a statement that fails
+    // is logged) and the connection's page cache.
+    static void createListIndexes();
+    static void sizePageCache();
 
     // Start-up consistency checks, run by setup() inside its transaction;
     // each returns false when a write the rest of the program relies on

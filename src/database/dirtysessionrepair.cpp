@@ -321,6 +321,7 @@ bool Database::recreateSessionAndWeightTables()
     if (ok) {
         // Dropping the tables dropped their indexes and triggers.
         createDbIndexOnWeightTable();
+        createListIndexes();
         createDbTriggersOnWeightTable();
         ok = SqlUtils::execSqlCommand(QStringLiteral("DELETE FROM %1").arg(kSessionTableName));
     }

@@ -223,7 +223,7 @@ void TestTriggers::setupTwiceKeepsOneCopy()
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
                                            "'sqlite_%' ORDER BY name")),
              (QStringList{"TrtAnimalidIdx", "TrtSessionIdx", "TrtWeightIdx", "animalidIdx", "eidIdx",
-                          "sessionidIdx", "vidIdx"}));
+                          "sessionRecordsIdx", "sessionidIdx", "vidIdx"}));
 }
 
 void TestTriggers::sessionIndexCoversWeight()
