@@ -351,7 +351,16 @@ void SqlTableModel::_prepareSqlQuery()
     QStringList conditions;
     m_sqlValues.clear();
     if (!m_whereClause.isEmpty()) {
-        conditions << QStringLiteral("%1 = ?").arg(m_whereClause);
+        // A search or filter reads values of every row: with the keys taken
+        // first, SQLite meets the rows in key order, page after page, instead
+        // of in the order of an index on the condition's column, all over the
+        // table. The rows are the same either way.
+        const bool ownColumn = m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
+        if (filtering && ownColumn)
+            conditions << QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+                              .arg(key, m_primaryKeyColumn, m_tableName, m_whereClause);
+        else
+            conditions << QStringLiteral("%1 = ?").arg(m_whereClause);
         // Without a value the condition matches nothing.
         m_sqlValues << (m_whereValue.isValid() ? m_whereValue : QVariant());
     }

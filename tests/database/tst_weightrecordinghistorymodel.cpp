@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -27,6 +28,14 @@ QVariant storedValue(const QString& statement, const QList<QVariant>& values = {
 {
     return TestSql::value(statement, values);
 }
+
+// The session table with its row-order statement in view.
+class HistoryWithRowOrder : public WeightRecordingHistoryModel
+{
+public:
+    using WeightRecordingHistoryModel::WeightRecordingHistoryModel;
+    QString rowOrderStatement() const { return m_sql; }
+};
 
 } // namespace
 
@@ -44,6 +53,9 @@ private slots:
     void formatsWeightToSessionResolution();
     void reportsAnimalChangeOnEveryRow();
     void keepsOrderForSessionColumn();
+    void searchFindsRecordsOfItsSession_data();
+    void searchFindsRecordsOfItsSession();
+    void searchReadsRecordsByKey();
     void hasValues_data();
     void hasValues();
     void cloneStartsWithLoadedRows();
@@ -213,6 +225,77 @@ void TestWeightRecordingHistoryModel::keepsOrderForSessionColumn()
     QCOMPARE(history->primaryKeysOfRows(0, 2), before);
     history->sort(column(*history, QStringLiteral("weight")), Qt::AscendingOrder);
     QCOMPARE(history->primaryKeysOfRows(0, 2), (QVector<qint64>{before[2], before[1], before[0]}));
+}
+
+void TestWeightRecordingHistoryModel::searchFindsRecordsOfItsSession_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sortField");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("weights");
+
+    const int ascending = Qt::AscendingOrder;
+    const int descending = Qt::DescendingOrder;
+    // Texts that no record's date or time can hold.
+    QTest::newRow("newest first") << "xa" << QString() << descending << QStringList{"104", "102", "101"};
+    QTest::newRow("by an animal column, ties by key")
+        << "xa" << "eid" << ascending << QStringList{"101", "104", "102"};
+    QTest::newRow("by an animal column, descending")
+        << "xa" << "eid" << descending << QStringList{"102", "104", "101"};
+    QTest::newRow("by a record column") << "angus" << "weight" << descending << QStringList{"104", "103", "101"};
+    QTest::newRow("another session's values only") << "qq" << QString() << descending << QStringList{};
+    QTest::newRow("empty text: every record") << "" << QString() << descending
+                                              << QStringList{"105", "104", "103", "102", "101"};
+}
+
+// What a search of the session table finds and in what order: records of its
+// own session only, in the list's order.
+void TestWeightRecordingHistoryModel::searchFindsRecordsOfItsSession()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sortField);
+    QFETCH(int, order);
+    QFETCH(QStringList, weights);
+    const qint64 a1 = ModelsFixture::addAnimal(QStringLiteral("XA1"), QStringLiteral("Angus"));
+    const qint64 a2 = ModelsFixture::addAnimal(QStringLiteral("XA2"), QStringLiteral("Hereford"));
+    const qint64 b3 = ModelsFixture::addAnimal(QStringLiteral("ZB3"), QStringLiteral("Angus"));
+    const qint64 other = ModelsFixture::addAnimal(QStringLiteral("QQ9"), QStringLiteral("Hereford"));
+    ModelsFixture::addRecord(a1, 2, 201);
+    for (const auto& record : {qMakePair(a1, 101), qMakePair(a2, 102), qMakePair(b3, 103), qMakePair(a1, 104),
+                               qMakePair(qint64(-1), 105)})
+        ModelsFixture::addRecord(record.first, 1, record.second);
+    ModelsFixture::addRecord(other, 2, 202);
+    auto history = model();
+    if (!sortField.isEmpty())
+        history->sort(column(*history, sortField), Qt::SortOrder(order));
+    history->search(text);
+    history->ensureLoaded(std::numeric_limits<int>::max());
+    QStringList found;
+    const int weightColumn = column(*history, QStringLiteral("weight"));
+    for (int row = 0; row < history->numLoaded(); ++row)
+        found << QString::number(history->data(history->index(row, weightColumn)).toDouble());
+    QCOMPARE(found, weights);
+}
+
+// A search reads every record of the session: it takes them by key, in the
+// table's own order, not by the session index's entries all over the table.
+void TestWeightRecordingHistoryModel::searchReadsRecordsByKey()
+{
+    ModelsFixture::addRecords(3, 1);
+    HistoryWithRowOrder history(1, m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    QCOMPARE(history.search(QStringLiteral("10")), 3);
+    // The plan does not depend on the values: each placeholder takes NULL.
+    const QString statement = history.rowOrderStatement();
+    QSqlQuery plan;
+    QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
+    for (int i = 0; i < statement.count(QLatin1Char('?')); ++i)
+        plan.addBindValue(QVariant());
+    QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    QVERIFY2(steps.contains(QStringLiteral("SEARCH WeightTable USING INTEGER PRIMARY KEY (rowid=?)")),
+             qPrintable(steps.join(QLatin1Char('\n'))));
 }
 
 void TestWeightRecordingHistoryModel::hasValues_data()
