@@ -26,6 +26,9 @@
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "windowwidgets/mainwindow.h"
 #include "testboard.h"
 
@@ -59,13 +62,22 @@ WeighScaleFacade* benchScale()
     return Singleton<QuorvelApp>::instance().weighScaleFacade();
 }
 
+// The engine has identified the virtual cell and taken its zero: a load put
+// on before that would become the zero and never read as a weight.
+bool benchZeroed()
+{
+    using namespace WeighScalePortPrivate;
+    return CELLID_GoodLoadcellAttached && (!VCELL_Attached || CELLID_CurrentCellCode == VCELL_Code) && ZERO_Ready
+        && !ZERO_ManualZeroInProgress;
+}
+
 bool benchSettle(double kg)
 {
     benchScale()->setVirtualAdcValue(benchCounts(kg), 0);
     return QTest::qWaitFor(
         [kg] {
             if (kg == 0)
-                return benchScale()->weight() == 0.0;
+                return benchZeroed() && benchScale()->weight() == 0.0;
             return benchScale()->isStable() && std::fabs(benchScale()->weight() - kg) < 1.0;
         },
         kBenchSettleMs);
