@@ -319,7 +319,9 @@ void TestBleManager::connectsAgainWhenTheBusReturns()
     m_control.reset();
     QCOMPARE(::kill(static_cast<pid_t>(bus->daemonPid()), SIGKILL), 0);
     QTRY_VERIFY(!m_ble->busConnected());
-    QVERIFY(!m_ble->isRegistered());
+    // The connection reports the loss at once; the peripheral drops what it
+    // had when the disconnection reaches the event loop.
+    QTRY_VERIFY(!m_ble->isRegistered());
     // Switched off and on meanwhile: nothing is registered on a bus that is gone.
     m_manager->setBluetoothEnabled(false);
     QTRY_COMPARE(m_manager->currentStatus(), IBluetoothManager::BT_OFF);
