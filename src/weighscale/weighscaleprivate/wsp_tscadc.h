@@ -21,8 +21,8 @@ public:
     static int readMedianAdc(int channel);
     // The board path of the channel's file.
     static QString channelFilename(int channel);
-
-private:
+    // One attempt of readAdc, without its settling sleeps: for a caller that
+    // spaces its attempts itself.
     static int readOnce(int channel);
 };
 
