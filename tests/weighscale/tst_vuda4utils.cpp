@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 using namespace WeighScalePortPrivate;
@@ -59,6 +61,8 @@ private slots:
     void filterLimitsAndCache();
     void ringHelpers();
     void standardDeviationOfWindows();
+    void standardDeviationAsFromDifferences_data();
+    void standardDeviationAsFromDifferences();
 
     void parameterSetValues_data();
     void parameterSetValues();
@@ -253,6 +257,49 @@ void TestVuda4Utils::standardDeviationOfWindows()
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 508, 1), 0.0f);
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 512, 8), -1.0f);
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 0, 513), -1.0f);
+}
+
+void TestVuda4Utils::standardDeviationAsFromDifferences_data()
+{
+    QTest::addColumn<quint32>("base");
+    QTest::addColumn<quint32>("spread");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("n");
+    QTest::addRow("readings of a heavy animal") << quint32(900000) << quint32(4000) << 100 << 300;
+    QTest::addRow("window across the ring's end") << quint32(120000) << quint32(64) << 400 << 300;
+    QTest::addRow("whole ring") << quint32(30000) << quint32(100000) << 0 << 512;
+    QTest::addRow("entries near 2^32: the sums wrap") << quint32(0) << quint32(0xFFFFFFFFu) << 7 << 511;
+}
+
+// The deviation is taken from the sums of the differences from the window's
+// smallest entry, 64-bit sums that may wrap: the same float for every window
+// as computed from those differences one by one.
+void TestVuda4Utils::standardDeviationAsFromDifferences()
+{
+    QFETCH(quint32, base);
+    QFETCH(quint32, spread);
+    QFETCH(int, start);
+    QFETCH(int, n);
+    std::mt19937 random(17);
+    std::uniform_int_distribution<quint32> offset(0, spread);
+    std::vector<quint32> ring(kVuda4HistoryLength);
+    for (quint32& entry : ring)
+        entry = base + offset(random);
+
+    quint32 minimum = std::numeric_limits<quint32>::max();
+    for (int i = 0; i < n; ++i)
+        minimum = std::min(minimum, ring[size_t((start + i) % kVuda4HistoryLength)]);
+    quint64 s = 0;
+    quint64 q = 0;
+    for (int i = 0; i < n; ++i) {
+        const quint64 d = ring[size_t((start + i) % kVuda4HistoryLength)] - minimum;
+        s += d;
+        q += d * d;
+    }
+    const float sum = float(s);
+    const float v = (float(q) - sum * sum / float(n)) / float(n);
+    const float expected = v < 0.0f ? 0.0f : std::sqrt(v);
+    QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, quint16(start), quint16(n)), expected);
 }
 
 void TestVuda4Utils::parameterSetValues_data()

@@ -212,24 +212,26 @@ float Vuda4Utils::standardDeviation(const quint32* values, quint16 size, quint16
         return -1.0f;
     if (n < 2)
         return 0.0f;
-    // Differences from the smallest entry keep the sums small.
+    // The sums of the differences from the smallest entry, taken in one pass:
+    // the entries' own sums less what the smallest entry contributes, exact
+    // in 64 bits (entries are below 2^32 and windows at most 512 long, so the
+    // true sums of the differences fit; the wrapping of the intermediate
+    // products cancels).
     quint32 minimum = std::numeric_limits<quint32>::max();
+    quint64 total = 0;
+    quint64 squares = 0;
     quint16 slot = start;
     for (quint16 i = 0; i < n; ++i) {
-        minimum = std::min(minimum, values[slot]);
+        const quint64 v = values[slot];
+        minimum = std::min(minimum, quint32(v));
+        total += v;
+        squares += v * v;
         if (++slot >= size)
             slot = 0;
     }
-    quint64 s = 0;
-    quint64 q = 0;
-    slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        const quint64 d = values[slot] - minimum;
-        s += d;
-        q += d * d;
-        if (++slot >= size)
-            slot = 0;
-    }
+    const quint64 m = minimum;
+    const quint64 s = total - quint64(n) * m;
+    const quint64 q = squares - 2 * m * total + quint64(n) * m * m;
     const float sum = float(s);
     const float v = (float(q) - sum * sum / float(n)) / float(n);
     return v < 0.0f ? 0.0f : std::sqrt(v);
