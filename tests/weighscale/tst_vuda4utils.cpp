@@ -195,6 +195,30 @@ void TestVuda4Utils::filterLimitsAndCache()
     QVERIFY(std::equal(direct.begin(), direct.end(), other.coefficients));
     QVERIFY(other.coefficients[0] != filter.coefficients[0]);
 
+    // A deferred refresh settles length, beta and rejection at once and the
+    // window at its first use, as the refresh computing it at once would.
+    std::vector<quint32> readings(kVuda4HistoryLength);
+    for (size_t i = 0; i < readings.size(); ++i)
+        readings[i] = quint32(120000 + (i * 7919) % 613);
+    for (const quint16 n : {quint16(2), quint16(3), quint16(180), quint16(181)}) {
+        KaiserFilter eager;
+        KaiserFilter deferred;
+        eager.cutoffWaveLength = deferred.cutoffWaveLength = 90;
+        QVERIFY(eager.refreshDynamicKaiserCoefficients(n));
+        QVERIFY(deferred.refreshDynamicKaiserCoefficients(n, true));
+        QCOMPARE(deferred.length, eager.length);
+        QCOMPARE(deferred.beta, eager.beta);
+        QCOMPARE(deferred.rejection, eager.rejection);
+        QCOMPARE(deferred.doFilter(readings.data(), kVuda4HistoryLength, 500, n),
+                 eager.doFilter(readings.data(), kVuda4HistoryLength, 500, n));
+        QVERIFY(std::equal(eager.coefficients, eager.coefficients + n, deferred.coefficients));
+        QVERIFY(deferred.refreshDynamicKaiserCoefficients(quint16(n + 1), true));
+        deferred.computeDeferredCoefficients();
+        QVERIFY(eager.refreshDynamicKaiserCoefficients(quint16(n + 1)));
+        QCOMPARE(deferred.coefficientSum, eager.coefficientSum);
+        QVERIFY(std::equal(eager.coefficients, eager.coefficients + n + 1, deferred.coefficients));
+    }
+
     // A fixed beta leaves the rejection alone.
     KaiserFilter prefilter;
     prefilter.fixedBeta = true;

@@ -112,7 +112,7 @@ quint32 OldAdcReader::oldReading(quint16 t, quint16 k, bool* ok) const
     return data[slot >= k ? slot - k : slot + size - k];
 }
 
-bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
+bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n, bool deferred)
 {
     if (n < 1 || n > kVuda4MaxFilterLength)
         return false;
@@ -123,17 +123,30 @@ bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
         b = Vuda4Utils::lengthtobeta(n, cutoffWaveLength);
         rejection = Vuda4Utils::lengthtorejection(n, cutoffWaveLength);
     }
-    if (n == length && std::fabs(beta - b) < kVuda4BetaEpsilon)
+    if (n == length && std::fabs(beta - b) < kVuda4BetaEpsilon) {
+        if (!deferred)
+            computeDeferredCoefficients();
         return true;
+    }
     length = n;
     beta = b;
-    if (n > kVuda4ShortestKaiserWindow) {
-        coefficientSum = vuda4KaiserWindow(n, b, coefficients);
-    } else {
-        std::fill(coefficients, coefficients + n, quint16(1));
-        coefficientSum = n;
-    }
+    coefficientsDeferred = true;
+    if (!deferred)
+        computeDeferredCoefficients();
     return true;
+}
+
+void KaiserFilter::computeDeferredCoefficients()
+{
+    if (!coefficientsDeferred)
+        return;
+    coefficientsDeferred = false;
+    if (length > kVuda4ShortestKaiserWindow) {
+        coefficientSum = vuda4KaiserWindow(length, beta, coefficients);
+    } else {
+        std::fill(coefficients, coefficients + length, quint16(1));
+        coefficientSum = length;
+    }
 }
 
 quint32 KaiserFilter::doFilter(const quint32* ringData, quint16 size, quint16 start, quint16 n)
