@@ -510,6 +510,10 @@ void TestVuda4Utils::weightConversion()
     QVERIFY2(std::fabs(Vuda4Utils::convertAdcToWeight(zero + counts, zero) - kg) <= std::fabs(kg) * 1e-6f,
              qPrintable(QString::number(double(Vuda4Utils::convertAdcToWeight(zero + counts, zero)))));
     QVERIFY(TestSupport::logText().contains(QStringLiteral("cell code changed to \"0x%1\"").arg(0x90 + code, 0, 16)));
+    // The scale taken once for several weights converts each alike.
+    const float scale = Vuda4Utils::countsPerKilogram();
+    for (const long c : {long(counts), -long(counts), 0L, 7L * counts})
+        QCOMPARE(Vuda4Utils::convertAdcToWeight(zero + c, zero, scale), Vuda4Utils::convertAdcToWeight(zero + c, zero));
 }
 
 void TestVuda4Utils::addingASetAfterTheSystemIsBuiltIsRefused()

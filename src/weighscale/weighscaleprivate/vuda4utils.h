@@ -147,6 +147,11 @@ public:
     // Output counts above zero in kilograms of the connected cell; 0 while no
     // cell data are available or the cell's division is not a valid code.
     static float convertAdcToWeight(long counts, long zero);
+    // The same with the scale taken once for several weights.
+    static float convertAdcToWeight(long counts, long zero, float countsPerKilogram);
+    // Output counts per kilogram of the connected cell; 0 when there is no
+    // usable scale (no cell data, a division that is not a valid code).
+    static float countsPerKilogram();
     static void setCellScaleSource(Vuda4CellScaleSource source);
 
 private:
