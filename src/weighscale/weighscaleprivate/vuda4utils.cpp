@@ -193,13 +193,14 @@ quint32 Vuda4Utils::rectangularFilter(const quint32* values, quint16 size, quint
         return 0;
     // The sum is kept in 64 bits: a heavy load over a long window scaled by 16
     // passes 2^31.
+    // The window in at most two runs, up to the ring's end and on from its
+    // start: plain loops, the same sum.
+    const quint16 first = std::min<quint16>(n, quint16(size - start));
     quint64 sum = 0;
-    quint16 slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        sum += values[slot];
-        if (++slot >= size)
-            slot = 0;
-    }
+    for (quint16 i = 0; i < first; ++i)
+        sum += values[start + i];
+    for (quint16 i = 0; i < n - first; ++i)
+        sum += values[i];
     return quint32((quint64(scale) * sum + n / 2) / n);
 }
 
@@ -233,15 +234,18 @@ float Vuda4Utils::standardDeviation(const quint32* values, quint16 size, quint16
     quint32 minimum = std::numeric_limits<quint32>::max();
     quint64 total = 0;
     quint64 squares = 0;
-    quint16 slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        const quint64 v = values[slot];
-        minimum = std::min(minimum, quint32(v));
-        total += v;
-        squares += v * v;
-        if (++slot >= size)
-            slot = 0;
-    }
+    const auto take = [&](const quint32* run, quint16 count) {
+        for (quint16 i = 0; i < count; ++i) {
+            const quint64 v = run[i];
+            minimum = std::min(minimum, run[i]);
+            total += v;
+            squares += v * v;
+        }
+    };
+    // Up to the ring's end and on from its start.
+    const quint16 first = std::min<quint16>(n, quint16(size - start));
+    take(values + start, first);
+    take(values, quint16(n - first));
     const quint64 m = minimum;
     const quint64 s = total - quint64(n) * m;
     const quint64 q = squares - 2 * m * total + quint64(n) * m * m;
