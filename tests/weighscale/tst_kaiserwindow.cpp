@@ -207,6 +207,26 @@ void TestKaiserWindow::fixedPointBesselAsTheFullSeries()
     for (const float x : {std::nextafter(10.0f, 0.0f), 1e-30f, 0.5f})
         differing += BesselOrderZeroOpt(x) != fullSeries(x) ? 1 : 0;
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, first at %2").arg(differing).arg(double(first))));
+
+    // Windows take their values two at a time: each as on its own.
+    for (const float beta : {0.0f, 0.62f, 3.84f, 9.03f, 10.5f}) {
+        for (const int n : {2, 3, 4, 5, 96, 97, 511, 512}) {
+            std::vector<quint16> windowed(static_cast<size_t>(n));
+            CalculateKaiserCoefficients(quint16(n), beta, windowed.data());
+            const int m = n - 1;
+            double scale = 0.0; // from the middle value
+            for (int i = 0; i <= m / 2; ++i) {
+                const int d = (m % 2) + 2 * i;
+                const float ratio = float(d) / float(m);
+                const float value = BesselOrderZeroOpt(beta * std::sqrt(1.0f - ratio * ratio));
+                if (i == 0)
+                    scale = 65535.0 / double(value);
+                const quint16 expected = quint16(scale * double(value) + 0.5);
+                QVERIFY2(windowed[size_t((m - d) / 2)] == expected && windowed[size_t((m + d) / 2)] == expected,
+                         qPrintable(QStringLiteral("n %1, beta %2, i %3").arg(n).arg(double(beta)).arg(i)));
+            }
+        }
+    }
 }
 
 void TestKaiserWindow::forwardMatchesDirectSums_data()
