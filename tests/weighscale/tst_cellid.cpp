@@ -245,7 +245,7 @@ void TestCellId::periodicReadTakesOneChannelReadPerTick_data()
 }
 
 // The engine ticks every 7 ms: the periodic read of the coding resistors
-// opens at most one channel file a tick instead of waiting for nine reads in
+// reads at most one channel file a tick instead of waiting for nine reads in
 // one, keeps its period of 50 engine ticks from read to read, and still takes
 // a new code on its third differing read.
 void TestCellId::periodicReadTakesOneChannelReadPerTick()
@@ -273,24 +273,25 @@ void TestCellId::periodicReadTakesOneChannelReadPerTick()
     QVERIFY(watcher >= 0);
     const auto closeWatcher = qScopeGuard([watcher] { ::close(watcher); });
     for (const int channel : {0, 4, 5})
-        QVERIFY(inotify_add_watch(watcher, QFile::encodeName(m_board.path(TscAdc::channelFilename(channel))), IN_OPEN)
+        QVERIFY(inotify_add_watch(watcher, QFile::encodeName(m_board.path(TscAdc::channelFilename(channel))), IN_ACCESS)
                 >= 0);
-    // Opens of one tick (the kernel merges identical events in a row, so
-    // several opens of one file in a tick count as one: still more than none).
-    const auto opens = [watcher] {
+    // Reads of one tick (the kernel merges identical events in a row, so
+    // several reads of one file in a tick count as one: still more than one
+    // when the tick reads several channels).
+    const auto reads = [watcher] {
         int count = 0;
         alignas(inotify_event) char buffer[4096];
         ssize_t got = 0;
         while ((got = ::read(watcher, buffer, sizeof buffer)) > 0) {
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                count += (event->mask & IN_OPEN) ? 1 : 0;
+                count += (event->mask & IN_ACCESS) ? 1 : 0;
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
         }
         return count;
     };
-    opens();
+    reads();
 
     int mostInATick = 0;
     QList<int> roundStarts;
@@ -299,7 +300,7 @@ void TestCellId::periodicReadTakesOneChannelReadPerTick()
     for (int tick = 0; tick < kTicks; ++tick) {
         IMIA0();
         SCHEDULE_Start();
-        const int n = opens();
+        const int n = reads();
         mostInATick = std::max(mostInATick, n);
         if (n > 0 && quietTicks > 1) {
             roundStarts << tick;

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace WeighScalePortPrivate {
 
 tCellIdData CELLIDData = {};
@@ -200,6 +202,21 @@ struct CellIdRound {
     int read = 0;
     int attempt = 0;
     int readings[kChannels][kReadsPerChannel] = {};
+    // The file of the channel being read, open for its three reads.
+    int fd = -1;
+
+    void closeChannel()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    // Back to no read under way.
+    void reset()
+    {
+        closeChannel();
+        *this = CellIdRound{};
+    }
 
     int median(int c) const
     {
@@ -215,14 +232,20 @@ struct CellIdRound {
             started = true;
             startTicks = TIMER_Ticks();
         }
-        const int result = TscAdc::readOnce(kChannelOf[channel]);
+        if (fd < 0)
+            fd = TscAdc::openChannel(kChannelOf[channel]);
+        const int result = fd < 0 ? TscAdc::kReadFailed : TscAdc::readOpenChannel(fd);
         readings[channel][read] = result;
+        // A failed attempt opens the file anew.
+        if (result < 0)
+            closeChannel();
         if (result < 0 && ++attempt < kAttempts)
             return false;
         attempt = 0;
         if (++read < kReadsPerChannel)
             return false;
         read = 0;
+        closeChannel();
         // Without a reference the resistors are not read.
         if (channel == 0 && median(0) <= 0)
             return true;
@@ -296,7 +319,7 @@ void ReadCellCodeTask()
     // A virtual cell needs no reading; the first read at start-up is taken
     // at once, so that the first calculation knows the cell.
     if (VCELL_Attached || !cellIdFirstReadDone) {
-        cellIdRound = CellIdRound{};
+        cellIdRound.reset();
         cellIdFirstReadDone = cellIdFirstReadDone || !VCELL_Attached;
         read = VCELL_Attached ? (code = VCELL_Code, true) : DetermineCellCode(&code);
     } else {
@@ -317,7 +340,7 @@ void ReadCellCodeTask()
     }
     // The period runs from the start of one read to the start of the next.
     const quint16 elapsedTicks = cellIdRound.elapsedTicks();
-    cellIdRound = CellIdRound{};
+    cellIdRound.reset();
     const quint16 periodTicks = TIMER_MilliSecondsToTicks(kCellIdReadPeriodMilliSeconds);
     const quint16 delayTicks = elapsedTicks < periodTicks ? quint16(periodTicks - elapsedTicks) : quint16(1);
     TIMER_RunTaskAfterDelay(ReadCellCodeTask, quint16(delayTicks * TIMER_NominalTickMilliSeconds),
