@@ -6,8 +6,8 @@
 // the facade's weightChanged. Both damping systems filter every reading, Vuda4
 // with all its parameter sets (the start set and the four defaults, each with
 // its own estimator). Reports the CPU time per simulated second for each
-// damping type and the longest tick (wall time; the tick that reads the coding
-// resistors sleeps while it reads the ADC files).
+// damping type and the longest tick (wall time; the coding resistors are read
+// one ADC file a tick while a read is under way).
 //
 // With --quality N it then weighs the same seeded synthetic animals with
 // Damp3 (types 1, 2) and Vuda4 (types 7, 8): N animals for each noise level
@@ -361,7 +361,7 @@ int main(int argc, char* argv[])
     double worst = 0.0;
     double longest = 0.0;
     // First with the coding-resistor reads (every 50 ticks, nine ADC file
-    // reads with their settling sleeps), then without them: the engine alone.
+    // reads, one a tick), then without them: the engine alone.
     for (const bool cellReads : {true, false}) {
         if (!cellReads)
             TIMER_Cancel(ReadCellCodeTask);

@@ -15,6 +15,9 @@
 
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace WeighScalePortPrivate;
 
 namespace {
@@ -62,6 +65,8 @@ private slots:
     void channelReadingsToCode_data();
     void channelReadingsToCode();
     void newCodeTakesTheThirdDifferingRead();
+    void periodicReadTakesOneChannelReadPerTick_data();
+    void periodicReadTakesOneChannelReadPerTick();
     void unreadableChannelsSkipTheRead_data();
     void unreadableChannelsSkipTheRead();
     void loadBarSubstitution_data();
@@ -225,6 +230,97 @@ void TestCellId::newCodeTakesTheThirdDifferingRead()
     read(4000, 500, 40);
     read(4000, 500, 40);
     QCOMPARE(reads, QList<int>({153, 153, 153, 153, 2}));
+}
+
+void TestCellId::periodicReadTakesOneChannelReadPerTick_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("tens");
+    QTest::addColumn<int>("code"); // -1: the code stays
+    QTest::addColumn<int>("readsPerRound");
+    QTest::addRow("coding resistors of code 2") << 4000 << 500 << 40 << 2 << 9;
+    QTest::addRow("no cell: code 153") << 3000 << 3000 << 3000 << 153 << 9;
+    QTest::addRow("reference reads 0") << 0 << 500 << 40 << -1 << 3;
+}
+
+// The engine ticks every 7 ms: the periodic read of the coding resistors
+// reads at most one channel file a tick instead of waiting for nine reads in
+// one, keeps its period of 50 engine ticks from read to read, and still takes
+// a new code on its third differing read.
+void TestCellId::periodicReadTakesOneChannelReadPerTick()
+{
+    QFETCH(int, reference);
+    QFETCH(int, units);
+    QFETCH(int, tens);
+    QFETCH(int, code);
+    QFETCH(int, readsPerRound);
+    constexpr int kTicks = 400;
+    constexpr int kPeriodTicks = 50;
+
+    // Start from another code, read as at start-up.
+    TIMER_Cancel(ReadCellCodeTask);
+    quint8 before = 0;
+    QVERIFY(writeChannels(4000, 1000, 1000));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(DetermineCellCode(&before));
+    ReadCellCodeTask();
+    SCHEDULE_Start();
+    QVERIFY(code != int(before));
+    QVERIFY(writeChannels(reference, units, tens));
+
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watcher >= 0);
+    const auto closeWatcher = qScopeGuard([watcher] { ::close(watcher); });
+    for (const int channel : {0, 4, 5})
+        QVERIFY(inotify_add_watch(watcher, QFile::encodeName(m_board.path(TscAdc::channelFilename(channel))), IN_ACCESS)
+                >= 0);
+    // Reads of one tick (the kernel merges identical events in a row, so
+    // several reads of one file in a tick count as one: still more than one
+    // when the tick reads several channels).
+    const auto reads = [watcher] {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(watcher, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                count += (event->mask & IN_ACCESS) ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    };
+    reads();
+
+    int mostInATick = 0;
+    QList<int> roundStarts;
+    QList<int> readsOfRound;
+    int quietTicks = 0; // a read under way when counting starts is no start
+    for (int tick = 0; tick < kTicks; ++tick) {
+        IMIA0();
+        SCHEDULE_Start();
+        const int n = reads();
+        mostInATick = std::max(mostInATick, n);
+        if (n > 0 && quietTicks > 1) {
+            roundStarts << tick;
+            readsOfRound << 0;
+        }
+        if (!readsOfRound.isEmpty())
+            readsOfRound.last() += n;
+        quietTicks = n > 0 ? 0 : quietTicks + 1;
+    }
+    TIMER_Cancel(ReadCellCodeTask);
+
+    QCOMPARE(mostInATick, 1);
+    QVERIFY2(roundStarts.size() >= kTicks / kPeriodTicks - 1,
+             qPrintable(QStringLiteral("%1 reads").arg(roundStarts.size())));
+    for (int i = 1; i < roundStarts.size(); ++i)
+        QCOMPARE(roundStarts.at(i) - roundStarts.at(i - 1), kPeriodTicks);
+    readsOfRound.removeLast(); // perhaps cut short
+    for (const int reads : qAsConst(readsOfRound))
+        QCOMPARE(reads, readsPerRound);
+    QCOMPARE(int(CELLID_GetRawCellCode()), code < 0 ? int(before) : code);
 }
 
 void TestCellId::unreadableChannelsSkipTheRead_data()

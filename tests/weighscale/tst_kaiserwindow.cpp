@@ -78,6 +78,7 @@ private slots:
     void coefficientsFollowTheBesselWindow();
     void documentedWindows();
     void besselBranchesAgree();
+    void fixedPointBesselAsTheFullSeries();
 
     void forwardMatchesDirectSums_data();
     void forwardMatchesDirectSums();
@@ -177,6 +178,55 @@ void TestKaiserWindow::besselBranchesAgree()
     }
     // Either side of the switch to single precision.
     QVERIFY(std::fabs(BesselOrderZeroOpt(9.99999f) / BesselOrderZeroOpt(10.0f) - 1.0f) < 1e-5f);
+}
+
+// The fixed-point series as first written: 64-bit quotients and the
+// tolerance compared in double precision on every term. The faster series
+// must give the same float for every argument, or windows would change.
+void TestKaiserWindow::fixedPointBesselAsTheFullSeries()
+{
+    const auto fullSeries = [](float x) {
+        const quint64 h = quint64(x * 67108864.0f);
+        quint64 term = quint64(1) << 27;
+        quint64 sum = term;
+        for (quint64 k = 1;; ++k) {
+            const quint64 q = h / k;
+            term = (((term * q) >> 27) * q) >> 27;
+            sum += term;
+            if (!(double(term) >= double(sum) * 1e-7))
+                break;
+        }
+        return float(sum) * 7.450581e-09f;
+    };
+    int differing = 0;
+    float first = 0.0f;
+    for (float x = 0.0f; x < 10.0f; x = std::nextafter(x + 0.000731f, 11.0f)) {
+        if (BesselOrderZeroOpt(x) != fullSeries(x) && differing++ == 0)
+            first = x;
+    }
+    for (const float x : {std::nextafter(10.0f, 0.0f), 1e-30f, 0.5f})
+        differing += BesselOrderZeroOpt(x) != fullSeries(x) ? 1 : 0;
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, first at %2").arg(differing).arg(double(first))));
+
+    // Windows take their values two at a time: each as on its own.
+    for (const float beta : {0.0f, 0.62f, 3.84f, 9.03f, 10.5f}) {
+        for (const int n : {2, 3, 4, 5, 96, 97, 511, 512}) {
+            std::vector<quint16> windowed(static_cast<size_t>(n));
+            CalculateKaiserCoefficients(quint16(n), beta, windowed.data());
+            const int m = n - 1;
+            double scale = 0.0; // from the middle value
+            for (int i = 0; i <= m / 2; ++i) {
+                const int d = (m % 2) + 2 * i;
+                const float ratio = float(d) / float(m);
+                const float value = BesselOrderZeroOpt(beta * std::sqrt(1.0f - ratio * ratio));
+                if (i == 0)
+                    scale = 65535.0 / double(value);
+                const quint16 expected = quint16(scale * double(value) + 0.5);
+                QVERIFY2(windowed[size_t((m - d) / 2)] == expected && windowed[size_t((m + d) / 2)] == expected,
+                         qPrintable(QStringLiteral("n %1, beta %2, i %3").arg(n).arg(double(beta)).arg(i)));
+            }
+        }
+    }
 }
 
 void TestKaiserWindow::forwardMatchesDirectSums_data()

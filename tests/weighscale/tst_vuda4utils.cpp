@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 using namespace WeighScalePortPrivate;
@@ -59,6 +61,8 @@ private slots:
     void filterLimitsAndCache();
     void ringHelpers();
     void standardDeviationOfWindows();
+    void standardDeviationAsFromDifferences_data();
+    void standardDeviationAsFromDifferences();
 
     void parameterSetValues_data();
     void parameterSetValues();
@@ -191,6 +195,30 @@ void TestVuda4Utils::filterLimitsAndCache()
     QVERIFY(std::equal(direct.begin(), direct.end(), other.coefficients));
     QVERIFY(other.coefficients[0] != filter.coefficients[0]);
 
+    // A deferred refresh settles length, beta and rejection at once and the
+    // window at its first use, as the refresh computing it at once would.
+    std::vector<quint32> readings(kVuda4HistoryLength);
+    for (size_t i = 0; i < readings.size(); ++i)
+        readings[i] = quint32(120000 + (i * 7919) % 613);
+    for (const quint16 n : {quint16(2), quint16(3), quint16(180), quint16(181)}) {
+        KaiserFilter eager;
+        KaiserFilter deferred;
+        eager.cutoffWaveLength = deferred.cutoffWaveLength = 90;
+        QVERIFY(eager.refreshDynamicKaiserCoefficients(n));
+        QVERIFY(deferred.refreshDynamicKaiserCoefficients(n, true));
+        QCOMPARE(deferred.length, eager.length);
+        QCOMPARE(deferred.beta, eager.beta);
+        QCOMPARE(deferred.rejection, eager.rejection);
+        QCOMPARE(deferred.doFilter(readings.data(), kVuda4HistoryLength, 500, n),
+                 eager.doFilter(readings.data(), kVuda4HistoryLength, 500, n));
+        QVERIFY(std::equal(eager.coefficients, eager.coefficients + n, deferred.coefficients));
+        QVERIFY(deferred.refreshDynamicKaiserCoefficients(quint16(n + 1), true));
+        deferred.computeDeferredCoefficients();
+        QVERIFY(eager.refreshDynamicKaiserCoefficients(quint16(n + 1)));
+        QCOMPARE(deferred.coefficientSum, eager.coefficientSum);
+        QVERIFY(std::equal(eager.coefficients, eager.coefficients + n + 1, deferred.coefficients));
+    }
+
     // A fixed beta leaves the rejection alone.
     KaiserFilter prefilter;
     prefilter.fixedBeta = true;
@@ -253,6 +281,49 @@ void TestVuda4Utils::standardDeviationOfWindows()
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 508, 1), 0.0f);
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 512, 8), -1.0f);
     QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, 0, 513), -1.0f);
+}
+
+void TestVuda4Utils::standardDeviationAsFromDifferences_data()
+{
+    QTest::addColumn<quint32>("base");
+    QTest::addColumn<quint32>("spread");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("n");
+    QTest::addRow("readings of a heavy animal") << quint32(900000) << quint32(4000) << 100 << 300;
+    QTest::addRow("window across the ring's end") << quint32(120000) << quint32(64) << 400 << 300;
+    QTest::addRow("whole ring") << quint32(30000) << quint32(100000) << 0 << 512;
+    QTest::addRow("entries near 2^32: the sums wrap") << quint32(0) << quint32(0xFFFFFFFFu) << 7 << 511;
+}
+
+// The deviation is taken from the sums of the differences from the window's
+// smallest entry, 64-bit sums that may wrap: the same float for every window
+// as computed from those differences one by one.
+void TestVuda4Utils::standardDeviationAsFromDifferences()
+{
+    QFETCH(quint32, base);
+    QFETCH(quint32, spread);
+    QFETCH(int, start);
+    QFETCH(int, n);
+    std::mt19937 random(17);
+    std::uniform_int_distribution<quint32> offset(0, spread);
+    std::vector<quint32> ring(kVuda4HistoryLength);
+    for (quint32& entry : ring)
+        entry = base + offset(random);
+
+    quint32 minimum = std::numeric_limits<quint32>::max();
+    for (int i = 0; i < n; ++i)
+        minimum = std::min(minimum, ring[size_t((start + i) % kVuda4HistoryLength)]);
+    quint64 s = 0;
+    quint64 q = 0;
+    for (int i = 0; i < n; ++i) {
+        const quint64 d = ring[size_t((start + i) % kVuda4HistoryLength)] - minimum;
+        s += d;
+        q += d * d;
+    }
+    const float sum = float(s);
+    const float v = (float(q) - sum * sum / float(n)) / float(n);
+    const float expected = v < 0.0f ? 0.0f : std::sqrt(v);
+    QCOMPARE(Vuda4Utils::standardDeviation(ring.data(), kVuda4HistoryLength, quint16(start), quint16(n)), expected);
 }
 
 void TestVuda4Utils::parameterSetValues_data()
@@ -439,6 +510,10 @@ void TestVuda4Utils::weightConversion()
     QVERIFY2(std::fabs(Vuda4Utils::convertAdcToWeight(zero + counts, zero) - kg) <= std::fabs(kg) * 1e-6f,
              qPrintable(QString::number(double(Vuda4Utils::convertAdcToWeight(zero + counts, zero)))));
     QVERIFY(TestSupport::logText().contains(QStringLiteral("cell code changed to \"0x%1\"").arg(0x90 + code, 0, 16)));
+    // The scale taken once for several weights converts each alike.
+    const float scale = Vuda4Utils::countsPerKilogram();
+    for (const long c : {long(counts), -long(counts), 0L, 7L * counts})
+        QCOMPARE(Vuda4Utils::convertAdcToWeight(zero + c, zero, scale), Vuda4Utils::convertAdcToWeight(zero + c, zero));
 }
 
 void TestVuda4Utils::addingASetAfterTheSystemIsBuiltIsRefused()

@@ -626,9 +626,12 @@ std::vector<float> DampVuda4V4::getDisplayedWeight() const
         return {};
     std::vector<float> weights;
     weights.reserve(sets);
+    // One look at the cell's scale for all the sets.
+    const float countsPerKilogram = Vuda4Utils::countsPerKilogram();
     for (quint16 k = 0; k < sets; ++k) {
         const Vuda4Estimator& estimator = Vuda4V4::comparedDampivList[k];
-        float weight = Vuda4Utils::convertAdcToWeight(long(estimator.latchedOutput), long(Vuda4V4::currentZero()));
+        float weight = Vuda4Utils::convertAdcToWeight(long(estimator.latchedOutput), long(Vuda4V4::currentZero()),
+                                                      countsPerKilogram);
         const bool withheld = Vuda4V4::NearZeroOrNegativeFlag || (!estimator.enoughPoints && !estimator.flatWave)
                               || !estimator.latched;
         if (!Vuda4Utils::getConfigByIndex(k).isSlidingFilter && withheld)

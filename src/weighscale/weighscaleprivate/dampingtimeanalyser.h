@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 namespace WeighScalePortPrivate {
 
@@ -24,24 +24,32 @@ public:
     void addElapsedTime(const QString& stage);
     void addUnit(const QString& stage, float milliseconds);
     float getAverage(const QString& stage) const;
-    int count(const QString& stage) const { return m_counts.value(stage); }
-    float maximum(const QString& stage) const { return m_maximum.value(stage); }
+    int count(const QString& stage) const;
+    float maximum(const QString& stage) const;
     // The stages recorded since the last start, in order.
-    QStringList stagesOfRun() const { return m_runStages; }
+    QStringList stagesOfRun() const;
     // The table to file, or to the standard error stream when file is null.
     void outputAll(FILE* file) const;
 
 private:
+    struct Stage {
+        QString name;
+        int count = 0;
+        float total = 0.0f;
+        float maximum = 0.0f;
+    };
+    // The stage's entry, made when it is new. The tasks name their stages
+    // with the same few string constants on every reading, so the search
+    // compares the strings' data first and seldom their text.
+    int stageIndex(const QString& stage);
+    const Stage* findStage(const QString& stage) const;
+
     static DampingTimeAnalyser* m_instance;
 
-    QString m_text;
-    QMap<QString, int> m_counts;
-    QMap<QString, float> m_totals;
-    QMap<QString, float> m_maximum;
+    std::vector<Stage> m_stages;
     QElapsedTimer m_timer;
     qint64 m_reference = 0;
-    QStringList m_list;
-    QStringList m_runStages;
+    std::vector<int> m_runStages; // indices into m_stages
 };
 
 } // namespace WeighScalePortPrivate

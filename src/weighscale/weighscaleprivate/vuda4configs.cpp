@@ -158,7 +158,7 @@ void Vuda4Utils::setCellScaleSource(Vuda4CellScaleSource source)
     s_cellScaleSource = source;
 }
 
-float Vuda4Utils::convertAdcToWeight(long counts, long zero)
+float Vuda4Utils::countsPerKilogram()
 {
     Vuda4CellScale cell;
     if (!s_cellScaleSource || !s_cellScaleSource(&cell))
@@ -180,7 +180,17 @@ float Vuda4Utils::convertAdcToWeight(long counts, long zero)
     }
     if (!(denominator > 0.0f) || !std::isfinite(denominator))
         return 0.0f;
-    return float(counts - zero) / denominator;
+    return denominator;
+}
+
+float Vuda4Utils::convertAdcToWeight(long counts, long zero, float countsPerKilogram)
+{
+    return countsPerKilogram > 0.0f ? float(counts - zero) / countsPerKilogram : 0.0f;
+}
+
+float Vuda4Utils::convertAdcToWeight(long counts, long zero)
+{
+    return convertAdcToWeight(counts, zero, countsPerKilogram());
 }
 
 } // namespace WeighScalePortPrivate

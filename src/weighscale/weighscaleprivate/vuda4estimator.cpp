@@ -138,15 +138,19 @@ bool Vuda4Estimator::doDamp(quint16 t)
     filterLength = std::min<quint16>(filterLength, quint16(raw.size - 1));
     if (filterLength == 0 || filterLength > kVuda4MaxFilterLength)
         return false;
-    if (!filter.refreshDynamicKaiserCoefficients(filterLength))
+    // The window of the whole length is computed only when it is used: by the
+    // filter when the start stays, for the half-wave weight of a candidate.
+    if (!filter.refreshDynamicKaiserCoefficients(filterLength, true))
         return false;
     const float rejection = filter.rejection;
     if (filterLength != kaiserCoefficientCount) {
-        if (filter.length >= 1 && filter.length <= kVuda4MaxFilterLength)
-            filter.exportKaiserCoef(kaiserCoefficients, kVuda4MaxFilterLength);
+        if (filter.length >= 1 && filter.length <= kVuda4MaxFilterLength) {
+            kaiserCoefficientsDeferred = true;
+            deferredKaiserLength = filter.length;
+            deferredKaiserBeta = filter.beta;
+        }
         kaiserCoefficientCount = filterLength;
     }
-    updateHalfSinCoefficients(filterLength);
 
     qint32 offset = 0;
     if (set.moveStartTimeBackwardsFlag) {
@@ -170,6 +174,8 @@ bool Vuda4Estimator::doDamp(quint16 t)
     const bool candidate = uncertainty < tolerance && dmUncertainty < tolerance;
     float hw = 0.0f;
     if (candidate) {
+        computeDeferredKaiserCoefficients();
+        updateHalfSinCoefficients(filterLength);
         hw = getHalfSinWeight(raw, t, filterLength);
         const float swing = hw * set.halfWaveFactor;
         output = swing > float(k) ? 0 : quint32(float(k) - swing);
@@ -370,6 +376,25 @@ bool Vuda4Estimator::updateHalfSinCoefficients(int n)
     }
     halfSinCount = quint16(std::max(n, 0));
     return true;
+}
+
+void Vuda4Estimator::computeDeferredKaiserCoefficients()
+{
+    if (!kaiserCoefficientsDeferred)
+        return;
+    kaiserCoefficientsDeferred = false;
+    if (filter.length == deferredKaiserLength && filter.beta == deferredKaiserBeta) {
+        filter.computeDeferredCoefficients();
+        filter.exportKaiserCoef(kaiserCoefficients, kVuda4MaxFilterLength);
+        return;
+    }
+    // The filter has moved on to a window reaching further back.
+    KaiserFilter window;
+    window.length = deferredKaiserLength;
+    window.beta = deferredKaiserBeta;
+    window.coefficientsDeferred = true;
+    window.computeDeferredCoefficients();
+    window.exportKaiserCoef(kaiserCoefficients, kVuda4MaxFilterLength);
 }
 
 float Vuda4Estimator::getHalfSinWeight(const OldAdcReader& reader, quint16 t, int n) const

@@ -38,6 +38,11 @@ struct Vuda4Estimator {
     float kaiserCoefficients[kVuda4MaxFilterLength] = {};
     quint16 halfSinCount = 0;
     quint16 kaiserCoefficientCount = 0;
+    // The window kaiserCoefficients holds once computed: those of the filter
+    // when the length last changed, computed when a half-wave weight needs them.
+    bool kaiserCoefficientsDeferred = false;
+    quint16 deferredKaiserLength = 0;
+    float deferredKaiserBeta = 0.0f;
     quint32 output = 0;
     quint32 latchedOutput = 0; // the first stable output of the animal
     quint32 outputHistory[kOutputHistoryLength] = {};
@@ -66,6 +71,8 @@ struct Vuda4Estimator {
     quint16 directlyMeasuredUncertainty();
     bool updateHalfSinCoefficients(int n);
     float getHalfSinWeight(const OldAdcReader& reader, quint16 t, int n) const;
+    // kaiserCoefficients of the window noted when the length changed.
+    void computeDeferredKaiserCoefficients();
     bool extendCutoffWaveLength(quint16 t, unsigned long level);
     quint16 getMaxGapSize(quint16 t, quint16 n, unsigned long level) const;
 

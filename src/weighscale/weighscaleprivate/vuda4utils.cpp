@@ -112,7 +112,7 @@ quint32 OldAdcReader::oldReading(quint16 t, quint16 k, bool* ok) const
     return data[slot >= k ? slot - k : slot + size - k];
 }
 
-bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
+bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n, bool deferred)
 {
     if (n < 1 || n > kVuda4MaxFilterLength)
         return false;
@@ -123,17 +123,30 @@ bool KaiserFilter::refreshDynamicKaiserCoefficients(quint16 n)
         b = Vuda4Utils::lengthtobeta(n, cutoffWaveLength);
         rejection = Vuda4Utils::lengthtorejection(n, cutoffWaveLength);
     }
-    if (n == length && std::fabs(beta - b) < kVuda4BetaEpsilon)
+    if (n == length && std::fabs(beta - b) < kVuda4BetaEpsilon) {
+        if (!deferred)
+            computeDeferredCoefficients();
         return true;
+    }
     length = n;
     beta = b;
-    if (n > kVuda4ShortestKaiserWindow) {
-        coefficientSum = vuda4KaiserWindow(n, b, coefficients);
-    } else {
-        std::fill(coefficients, coefficients + n, quint16(1));
-        coefficientSum = n;
-    }
+    coefficientsDeferred = true;
+    if (!deferred)
+        computeDeferredCoefficients();
     return true;
+}
+
+void KaiserFilter::computeDeferredCoefficients()
+{
+    if (!coefficientsDeferred)
+        return;
+    coefficientsDeferred = false;
+    if (length > kVuda4ShortestKaiserWindow) {
+        coefficientSum = vuda4KaiserWindow(length, beta, coefficients);
+    } else {
+        std::fill(coefficients, coefficients + length, quint16(1));
+        coefficientSum = length;
+    }
 }
 
 quint32 KaiserFilter::doFilter(const quint32* ringData, quint16 size, quint16 start, quint16 n)
@@ -180,13 +193,14 @@ quint32 Vuda4Utils::rectangularFilter(const quint32* values, quint16 size, quint
         return 0;
     // The sum is kept in 64 bits: a heavy load over a long window scaled by 16
     // passes 2^31.
+    // The window in at most two runs, up to the ring's end and on from its
+    // start: plain loops, the same sum.
+    const quint16 first = std::min<quint16>(n, quint16(size - start));
     quint64 sum = 0;
-    quint16 slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        sum += values[slot];
-        if (++slot >= size)
-            slot = 0;
-    }
+    for (quint16 i = 0; i < first; ++i)
+        sum += values[start + i];
+    for (quint16 i = 0; i < n - first; ++i)
+        sum += values[i];
     return quint32((quint64(scale) * sum + n / 2) / n);
 }
 
@@ -212,24 +226,29 @@ float Vuda4Utils::standardDeviation(const quint32* values, quint16 size, quint16
         return -1.0f;
     if (n < 2)
         return 0.0f;
-    // Differences from the smallest entry keep the sums small.
+    // The sums of the differences from the smallest entry, taken in one pass:
+    // the entries' own sums less what the smallest entry contributes, exact
+    // in 64 bits (entries are below 2^32 and windows at most 512 long, so the
+    // true sums of the differences fit; the wrapping of the intermediate
+    // products cancels).
     quint32 minimum = std::numeric_limits<quint32>::max();
-    quint16 slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        minimum = std::min(minimum, values[slot]);
-        if (++slot >= size)
-            slot = 0;
-    }
-    quint64 s = 0;
-    quint64 q = 0;
-    slot = start;
-    for (quint16 i = 0; i < n; ++i) {
-        const quint64 d = values[slot] - minimum;
-        s += d;
-        q += d * d;
-        if (++slot >= size)
-            slot = 0;
-    }
+    quint64 total = 0;
+    quint64 squares = 0;
+    const auto take = [&](const quint32* run, quint16 count) {
+        for (quint16 i = 0; i < count; ++i) {
+            const quint64 v = run[i];
+            minimum = std::min(minimum, run[i]);
+            total += v;
+            squares += v * v;
+        }
+    };
+    // Up to the ring's end and on from its start.
+    const quint16 first = std::min<quint16>(n, quint16(size - start));
+    take(values + start, first);
+    take(values, quint16(n - first));
+    const quint64 m = minimum;
+    const quint64 s = total - quint64(n) * m;
+    const quint64 q = squares - 2 * m * total + quint64(n) * m * m;
     const float sum = float(s);
     const float v = (float(q) - sum * sum / float(n)) / float(n);
     return v < 0.0f ? 0.0f : std::sqrt(v);

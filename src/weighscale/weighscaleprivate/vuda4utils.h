@@ -37,8 +37,14 @@ struct KaiserFilter {
     bool fixedBeta = false;
     float fixedBetaValue = 0.0f;
 
+    bool coefficientsDeferred = false; // length and beta set, coefficients not yet computed
+
     // Makes the coefficients current for n points; false for n outside 1 to 512.
-    bool refreshDynamicKaiserCoefficients(quint16 n);
+    // Deferred, it settles length, beta and rejection and leaves the
+    // coefficients to the first use (doFilter or computeDeferredCoefficients).
+    bool refreshDynamicKaiserCoefficients(quint16 n, bool deferred = false);
+    // The coefficients of the current length and beta, when deferred.
+    void computeDeferredCoefficients();
     // The rounded weighted mean of n entries from slot start, wrapping at size;
     // 0 when no window of n points can be formed.
     quint32 doFilter(const quint32* ringData, quint16 size, quint16 start, quint16 n);
@@ -141,6 +147,11 @@ public:
     // Output counts above zero in kilograms of the connected cell; 0 while no
     // cell data are available or the cell's division is not a valid code.
     static float convertAdcToWeight(long counts, long zero);
+    // The same with the scale taken once for several weights.
+    static float convertAdcToWeight(long counts, long zero, float countsPerKilogram);
+    // Output counts per kilogram of the connected cell; 0 when there is no
+    // usable scale (no cell data, a division that is not a valid code).
+    static float countsPerKilogram();
     static void setCellScaleSource(Vuda4CellScaleSource source);
 
 private:

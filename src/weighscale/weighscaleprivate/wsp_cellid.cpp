@@ -18,6 +18,10 @@
 #include "weighscale/weighscaleprivate/wsp_tscadc.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace WeighScalePortPrivate {
 
 tCellIdData CELLIDData = {};
@@ -61,6 +65,8 @@ constexpr qint32 kCellIdRatioScale = 1023;
 constexpr int kCellIdDifferingReadsAccepted = 3;
 constexpr unsigned short kCellIdReadPeriodMilliSeconds = 1000;
 constexpr quint8 kCellIdReadPriority = 22;
+// One engine tick between the attempts of a periodic read.
+constexpr unsigned short kCellIdStepMilliSeconds = TIMER_NominalTickMilliSeconds;
 constexpr quint8 kCellIdFirstValidBaseCode = 9;
 constexpr quint8 kCellIdLastValidBaseCode = 26;
 constexpr quint8 kCellIdLastStoredBaseCode = 29;
@@ -148,6 +154,116 @@ quint16 cellIdTradeCaptureBand(quint8 stepLimit)
     }
 }
 
+// The debounced code of one set of channel readings; false (nothing
+// changed) when the reference reads 0 or less or a channel cannot be read.
+bool cellIdCodeOfReadings(int reference, int units, int tens, quint8* code)
+{
+    if (reference <= 0 || units < 0 || tens < 0) {
+        cellIdRecordReadFailure(true, reference);
+        return false;
+    }
+    cellIdRecordReadFailure(false, reference);
+    // The ratio of a reading above the reference is clamped before it is kept
+    // in 16 bits, so it cannot wrap into a small one.
+    const qint16 unitsRatio = qint16(qMin<qint32>(qint32(units) * kCellIdRatioScale / reference, kCellIdRatioScale));
+    const qint16 tensRatio = qint16(qMin<qint32>(qint32(tens) * kCellIdRatioScale / reference, kCellIdRatioScale));
+    const quint8 tensDigit = CELLID_DigitOfRatio(tensRatio);
+    const quint8 unitsDigit = CELLID_DigitOfRatio(unitsRatio);
+    WSP_ASSERT(tensDigit < kCellIdDigits && unitsDigit < kCellIdDigits, "Digit<14");
+    const quint8 read = quint8(tensDigit * 16 + unitsDigit);
+
+    if (!cellIdCodeAccepted) {
+        cellIdCodeAccepted = true;
+        cellIdLastCode = read;
+        cellIdDifferingReads = 0;
+    } else if (read == cellIdLastCode) {
+        cellIdDifferingReads = 0;
+    } else if (++cellIdDifferingReads >= kCellIdDifferingReadsAccepted) {
+        cellIdLastCode = read;
+        cellIdDifferingReads = 0;
+    }
+    *code = cellIdLastCode;
+    return true;
+}
+
+// The periodic read of the coding resistors, one attempt per engine tick: the
+// same readings as DetermineCellCode (the median of three reads of each
+// channel, up to three attempts a read), spaced by the tick instead of
+// sleeping, so that no tick waits for the converter nine times over.
+struct CellIdRound {
+    static constexpr int kChannels = 3;
+    static constexpr int kReadsPerChannel = 3;
+    static constexpr int kAttempts = 3;
+    static constexpr int kChannelOf[kChannels] = {kCellIdReferenceChannel, kCellIdUnitsChannel, kCellIdTensChannel};
+
+    bool started = false;
+    quint16 startTicks = 0;
+    int channel = 0;
+    int read = 0;
+    int attempt = 0;
+    int readings[kChannels][kReadsPerChannel] = {};
+    // The file of the channel being read, open for its three reads.
+    int fd = -1;
+
+    void closeChannel()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    // Back to no read under way.
+    void reset()
+    {
+        closeChannel();
+        *this = CellIdRound{};
+    }
+
+    int median(int c) const
+    {
+        const int a = readings[c][0];
+        const int b = readings[c][1];
+        const int d = readings[c][2];
+        return a + b + d - std::min({a, b, d}) - std::max({a, b, d});
+    }
+    // One attempt; true when the round has all it reads.
+    bool step()
+    {
+        if (!started) {
+            started = true;
+            startTicks = TIMER_Ticks();
+        }
+        if (fd < 0)
+            fd = TscAdc::openChannel(kChannelOf[channel]);
+        const int result = fd < 0 ? TscAdc::kReadFailed : TscAdc::readOpenChannel(fd);
+        readings[channel][read] = result;
+        // A failed attempt opens the file anew.
+        if (result < 0)
+            closeChannel();
+        if (result < 0 && ++attempt < kAttempts)
+            return false;
+        attempt = 0;
+        if (++read < kReadsPerChannel)
+            return false;
+        read = 0;
+        closeChannel();
+        // Without a reference the resistors are not read.
+        if (channel == 0 && median(0) <= 0)
+            return true;
+        return ++channel == kChannels;
+    }
+    bool finish(quint8* code)
+    {
+        if (median(0) <= 0) {
+            cellIdRecordReadFailure(true, median(0));
+            return false;
+        }
+        return cellIdCodeOfReadings(median(0), median(1), median(2), code);
+    }
+    quint16 elapsedTicks() const { return started ? quint16(TIMER_Ticks() - startTicks) : quint16(0); }
+};
+CellIdRound cellIdRound;
+bool cellIdFirstReadDone = false;
+
 void cellIdInitialize()
 {
     CALLBACK_RegisterTaskWithPriority(kCellIdEventCellChanged, CreateFineModeResolutionStrings, 1,
@@ -193,38 +309,26 @@ bool DetermineCellCode(quint8* code)
     }
     const int units = TscAdc::readMedianAdc(kCellIdUnitsChannel);
     const int tens = TscAdc::readMedianAdc(kCellIdTensChannel);
-    if (units < 0 || tens < 0) {
-        cellIdRecordReadFailure(true, reference);
-        return false;
-    }
-    cellIdRecordReadFailure(false, reference);
-    // The ratio of a reading above the reference is clamped before it is kept
-    // in 16 bits, so it cannot wrap into a small one.
-    const qint16 unitsRatio = qint16(qMin<qint32>(qint32(units) * kCellIdRatioScale / reference, kCellIdRatioScale));
-    const qint16 tensRatio = qint16(qMin<qint32>(qint32(tens) * kCellIdRatioScale / reference, kCellIdRatioScale));
-    const quint8 tensDigit = CELLID_DigitOfRatio(tensRatio);
-    const quint8 unitsDigit = CELLID_DigitOfRatio(unitsRatio);
-    WSP_ASSERT(tensDigit < kCellIdDigits && unitsDigit < kCellIdDigits, "Digit<14");
-    const quint8 read = quint8(tensDigit * 16 + unitsDigit);
-
-    if (!cellIdCodeAccepted) {
-        cellIdCodeAccepted = true;
-        cellIdLastCode = read;
-        cellIdDifferingReads = 0;
-    } else if (read == cellIdLastCode) {
-        cellIdDifferingReads = 0;
-    } else if (++cellIdDifferingReads >= kCellIdDifferingReadsAccepted) {
-        cellIdLastCode = read;
-        cellIdDifferingReads = 0;
-    }
-    *code = cellIdLastCode;
-    return true;
+    return cellIdCodeOfReadings(reference, units, tens, code);
 }
 
 void ReadCellCodeTask()
 {
     quint8 code = 0;
-    const bool read = VCELL_Attached ? (code = VCELL_Code, true) : DetermineCellCode(&code);
+    bool read = false;
+    // A virtual cell needs no reading; the first read at start-up is taken
+    // at once, so that the first calculation knows the cell.
+    if (VCELL_Attached || !cellIdFirstReadDone) {
+        cellIdRound.reset();
+        cellIdFirstReadDone = cellIdFirstReadDone || !VCELL_Attached;
+        read = VCELL_Attached ? (code = VCELL_Code, true) : DetermineCellCode(&code);
+    } else {
+        if (!cellIdRound.step()) {
+            TIMER_RunTaskAfterDelay(ReadCellCodeTask, kCellIdStepMilliSeconds, kCellIdReadPriority);
+            return;
+        }
+        read = cellIdRound.finish(&code);
+    }
     if (read) {
         RawCellCode = code;
         if (code != OldCellCode) {
@@ -234,7 +338,13 @@ void ReadCellCodeTask()
         }
         OldCellCode = code;
     }
-    TIMER_RunTaskAfterDelay(ReadCellCodeTask, kCellIdReadPeriodMilliSeconds, kCellIdReadPriority);
+    // The period runs from the start of one read to the start of the next.
+    const quint16 elapsedTicks = cellIdRound.elapsedTicks();
+    cellIdRound.reset();
+    const quint16 periodTicks = TIMER_MilliSecondsToTicks(kCellIdReadPeriodMilliSeconds);
+    const quint16 delayTicks = elapsedTicks < periodTicks ? quint16(periodTicks - elapsedTicks) : quint16(1);
+    TIMER_RunTaskAfterDelay(ReadCellCodeTask, quint16(delayTicks * TIMER_NominalTickMilliSeconds),
+                            kCellIdReadPriority);
 }
 
 void CalculateTask()

@@ -24,23 +24,27 @@ QString TscAdc::channelFilename(int channel)
     return QStringLiteral("/sys/bus/iio/devices/iio:device0/in_voltage%1_raw").arg(channel);
 }
 
-int TscAdc::readOnce(int channel)
+int TscAdc::openChannel(int channel)
 {
     if (channel < 0 || channel >= kNumberOfChannels) {
         qDebug() << "TscAdc::readAdc channel out of range " << channel;
-        return kReadFailed;
+        return -1;
     }
     // Plain POSIX calls: the cell identification reads nine of these a second
     // on the GUI thread.
     const QByteArray path = QFile::encodeName(BoardPaths::path(channelFilename(channel)));
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    if (fd < 0)
         qDebug() << "TscAdc::readAdc failed to open " << path;
-        return kReadFailed;
-    }
+    return fd;
+}
+
+int TscAdc::readOpenChannel(int fd)
+{
+    // From the start of the file each time: the driver converts anew on every
+    // read from offset 0.
     char text[kMaxTextBytes + 1] = {};
-    const ssize_t got = ::read(fd, text, kMaxTextBytes);
-    ::close(fd);
+    const ssize_t got = ::pread(fd, text, kMaxTextBytes, 0);
     // A failed or empty read is no reading (a zero there would look like one).
     if (got <= 0)
         return kReadFailed;
@@ -52,6 +56,16 @@ int TscAdc::readOnce(int channel)
     if (value > kMaxReading || value < -1)
         return kOutOfRange;
     return int(value);
+}
+
+int TscAdc::readOnce(int channel)
+{
+    const int fd = openChannel(channel);
+    if (fd < 0)
+        return kReadFailed;
+    const int result = readOpenChannel(fd);
+    ::close(fd);
+    return result;
 }
 
 int TscAdc::readAdc(int channel)

@@ -21,9 +21,14 @@ public:
     static int readMedianAdc(int channel);
     // The board path of the channel's file.
     static QString channelFilename(int channel);
-
-private:
+    // One attempt of readAdc, without its settling sleeps: for a caller that
+    // spaces its attempts itself.
     static int readOnce(int channel);
+    // The channel's file opened for reading (the caller closes it), or -1 as
+    // readAdc fails to open it.
+    static int openChannel(int channel);
+    // One reading of an open channel file, from its start: as readOnce.
+    static int readOpenChannel(int fd);
 };
 
 } // namespace WeighScalePortPrivate
