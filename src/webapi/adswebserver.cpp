@@ -54,12 +54,16 @@ ADSWebServer::ADSWebServer(QObject* parent, const QHostAddress& address, quint16
     : QObject(parent)
     , m_services(services)
     , m_clientCheck(this)
+    , m_despatchTimer(this)
 {
     // Fires once, at the planned moment: a coarse timer could come a little
     // early and only plan itself again.
     m_clientCheck.setSingleShot(true);
     m_clientCheck.setTimerType(Qt::PreciseTimer);
     connect(&m_clientCheck, &QTimer::timeout, this, &ADSWebServer::timeoutClients);
+    m_despatchTimer.setSingleShot(true);
+    m_despatchTimer.setInterval(0);
+    connect(&m_despatchTimer, &QTimer::timeout, this, &ADSWebServer::despatchNext);
     INamingService::instance()->bind(this);
     start(address, port);
 }
@@ -145,6 +149,33 @@ QString ADSWebServer::displayName(const QString& address) const
 }
 
 void ADSWebServer::notifyAndDespatch(Pillow::HttpConnection* connection)
+{
+    m_waiting.enqueue(connection);
+    scheduleDespatch();
+}
+
+// A zero timer fires on the next turn of the event loop, after the socket
+// notifiers (serial ports, other clients) that became ready meanwhile.
+void ADSWebServer::scheduleDespatch()
+{
+    if (!m_despatchTimer.isActive() && !m_waiting.isEmpty())
+        m_despatchTimer.start();
+}
+
+void ADSWebServer::despatchNext()
+{
+    while (!m_waiting.isEmpty()) {
+        const QPointer<Pillow::HttpConnection> connection = m_waiting.dequeue();
+        // A client that closed while it waited needs no reply.
+        if (connection && connection->isAwaitingResponse()) {
+            despatch(connection);
+            break;
+        }
+    }
+    scheduleDespatch();
+}
+
+void ADSWebServer::despatch(Pillow::HttpConnection* connection)
 {
     const QString address = connection->remoteAddress().toString();
     QString name = displayName(address);

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
 #include <QString>
 #include <QTime>
 #include <QTimer>
@@ -28,8 +30,11 @@ class HttpServer;
 // screen: each is named by its heartbeat, its access-point vendor or its
 // address and dropped after ten seconds of silence. The check for silent
 // clients is planned for the moment the first of them can be dropped, so an
-// idle unit is not woken while no client can be. A port that cannot be had
-// is logged as an error and the program runs without the web API.
+// idle unit is not woken while no client can be. Requests that arrive
+// together wait in a queue and are answered one per turn of the event loop,
+// so that keys, serial commands and the weighing are served between them. A
+// port that cannot be had is logged as an error and the program runs without
+// the web API.
 class ADSWebServer : public QObject
 {
     Q_OBJECT
@@ -83,6 +88,8 @@ public slots:
     void eh_clientHeartbeat(QString address, QString name);
 
 protected slots:
+    // Queues the request; it is answered on a later turn of the event loop,
+    // after those queued before it.
     void notifyAndDespatch(Pillow::HttpConnection* connection);
     void timeoutClients();
 
@@ -94,6 +101,11 @@ private:
     // Starts the single-shot check for the moment the first client in the
     // table reaches its time-out, or stops it when none can.
     void planClientCheck();
+    // Asks for a turn of the event loop before the next queued request.
+    void scheduleDespatch();
+    // Answers the first queued request that still waits for its reply.
+    void despatchNext();
+    void despatch(Pillow::HttpConnection* connection);
 
     Services m_services;
     Pillow::HttpServer* m_server = nullptr;
@@ -102,5 +114,8 @@ private:
     int m_clientTimeOut = kClientTimeOut;
     QMap<QString, Client> m_clients;
     QTimer m_clientCheck;
+    QQueue<QPointer<Pillow::HttpConnection>> m_waiting;
+    // Runs the next queued request; active only while one waits.
+    QTimer m_despatchTimer;
     std::function<QTime()> m_clock;
 };

@@ -14,7 +14,11 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,7 @@ private slots:
     void plansTheClientCheck_data();
     void plansTheClientCheck();
     void idleServerIsNotWoken();
+    void answersOneRequestPerLoopTurn();
     void errorDocument_data();
     void errorDocument();
     void busyPortLeavesNoApi();
@@ -373,16 +378,54 @@ void TestADSWebServer::plansTheClientCheck()
 // table, leaves nothing to check: the server is not woken.
 void TestADSWebServer::idleServerIsNotWoken()
 {
+    m_now = QTime(23, 59, 58);
+    WebApiClient client(m_server->serverPort());
+    QCOMPARE(client.request("POST", "/heartbeat?clientId=Night").status, 200);
     TimerEventCounter timers;
     m_server->installEventFilter(&timers);
     const QList<QTimer*> own = m_server->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     for (QTimer* timer : own)
         timer->installEventFilter(&timers);
-    m_now = QTime(23, 59, 58);
-    WebApiClient client(m_server->serverPort());
-    QCOMPARE(client.request("POST", "/heartbeat?clientId=Night").status, 200);
     QTest::qWait(100);
     QCOMPARE(timers.count, 0);
+}
+
+// Requests that arrive together are answered one per turn of the event
+// loop: a notifier that became ready while the first was answered (a serial
+// port, say) is served before the second.
+void TestADSWebServer::answersOneRequestPerLoopTurn()
+{
+    int pair[2];
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair), 0);
+    QSocketNotifier notifier(pair[0], QSocketNotifier::Read);
+    bool served = false;
+    connect(&notifier, &QSocketNotifier::activated, this, [&served, &pair] {
+        char byte = 0;
+        while (::read(pair[0], &byte, 1) > 0) {
+        }
+        served = true;
+    });
+    WebApiClient first(m_server->serverPort());
+    WebApiClient second(m_server->serverPort());
+    // Both connections accepted and kept open.
+    QCOMPARE(first.request("GET", "/nothing").status, 404);
+    QCOMPARE(second.request("GET", "/nothing").status, 404);
+
+    QList<bool> servedBefore;
+    connect(m_server, &ADSWebServer::handlingRequest, this, [&servedBefore, &served, &pair] {
+        servedBefore << served;
+        served = false;
+        const char byte = 1;
+        QCOMPARE(::write(pair[1], &byte, 1), ssize_t(1));
+    });
+    first.send(WebApiClient::requestBytes("GET", "/nothing"));
+    second.send(WebApiClient::requestBytes("GET", "/nothing"));
+    QCOMPARE(first.readReply().status, 404);
+    QCOMPARE(second.readReply().status, 404);
+    QCOMPARE(servedBefore.size(), 2);
+    QVERIFY2(servedBefore.at(1), "the notifier waited for the second request");
+    ::close(pair[0]);
+    ::close(pair[1]);
 }
 
 void TestADSWebServer::errorDocument_data()
