@@ -27,6 +27,7 @@
 #include "misc/initialise.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
+#include "platform/httpserver.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
@@ -471,6 +472,9 @@ int main(int argc, char* argv[])
     auto* server = new ADSWebServer(&parent, QHostAddress::LocalHost, 0, services);
     if (!server->isListening())
         return 1;
+    // Every client of the run is let in (the program's cap answers the ones
+    // beyond it 503 at once, which is not what is measured here).
+    server->server()->setMaximumConnections(qMax(server->server()->maximumConnections(), clients + 1));
     const int serialFd = benchWebOpenSerial(BoardPaths::path(QStringLiteral("/sim/ttySP1")));
     if (serialFd < 0) {
         fprintf(stderr, "bench_webapi: the serial line's far end cannot be opened\n");
