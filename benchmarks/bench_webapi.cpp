@@ -6,6 +6,8 @@
 //    200 and complete, no connection refused or reset, the throughput
 //    against one client's, and the longest stall of the server's event loop
 //    (measured by a 10 ms timer, as the weighing tick shares the loop);
+//  - after the clients, the timer events the web server itself receives in
+//    two idle seconds (its check for silent clients);
 //  - meanwhile, the round trip of the version query "{VW}" on the far end of
 //    the wired serial line "ttySP1", one query at a time with a pause
 //    between them (at most 2000 queries, each waited for at most 5 s), and
@@ -76,6 +78,7 @@ constexpr int kBenchWebSerialReplyTimeoutMs = 5000;
 constexpr int kBenchWebSerialPauseMs = 20;
 constexpr int kBenchWebSerialIdleQueries = 20;
 constexpr int kBenchWebSettleMs = 3000;
+constexpr int kBenchWebIdleMs = 2000;
 
 struct BenchWebSizes
 {
@@ -376,6 +379,21 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int seri
     return run;
 }
 
+// Counts the timer events that reach the objects it watches.
+class BenchWebTimerEvents : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 double benchWebMs(qint64 ns)
 {
     return ns / 1e6;
@@ -524,6 +542,19 @@ int main(int argc, char* argv[])
            shared.empty() ? 0.0 : benchWebMs(shared[shared.size() / 2]), shared.empty() ? 0.0 : benchWebMs(shared.back()),
            benchWebMs(longestGapNs));
     benchWebPrintSerial("during the concurrent clients", many.serial);
+
+    // The clients are silent now but still in the server's table.
+    BenchWebTimerEvents wakeUps;
+    server->installEventFilter(&wakeUps);
+    const QList<QTimer*> serverTimers = server->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTimer* timer : serverTimers)
+        timer->installEventFilter(&wakeUps);
+    {
+        QEventLoop idleLoop;
+        QTimer::singleShot(kBenchWebIdleMs, &idleLoop, &QEventLoop::quit);
+        idleLoop.exec();
+    }
+    printf("web server timer events while idle: %d in %.1f s\n", wakeUps.count, kBenchWebIdleMs / 1000.0);
     ::close(serialFd);
     const int expected = kBenchWebSingleRuns + clients * requests;
     if (single.total.ok + many.total.ok != expected) {
