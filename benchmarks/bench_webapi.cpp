@@ -18,7 +18,11 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
+//                [--serial-pause MS]
 //
+// MS (default 20) is the pause between two serial queries; every serial
+// command costs the program work of its own, so a longer pause compares the
+// web throughput of two builds under the same serial load.
 // Exits with 1 when a reply was missing, incomplete or not 200, when the
 // serial line never answered, or when the database could not be made.
 
@@ -283,7 +287,8 @@ struct BenchWebSerialResult
 // "{VW}" and its whole reply, again and again until stop is set or the
 // queries are used up (one at least); returns at the first query left
 // unanswered.
-void benchWebSerialProbe(int fd, const std::atomic<bool>* stop, int maxQueries, BenchWebSerialResult* result)
+void benchWebSerialProbe(int fd, const std::atomic<bool>* stop, int maxQueries, int pauseMs,
+                         BenchWebSerialResult* result)
 {
     static const QByteArray query("{VW}");
     for (int sent = 0; sent < maxQueries && (sent == 0 || !stop->load()); ++sent) {
@@ -314,7 +319,7 @@ void benchWebSerialProbe(int fd, const std::atomic<bool>* stop, int maxQueries, 
             return;
         }
         result->roundTripsNs.push_back(timer.nsecsElapsed());
-        std::this_thread::sleep_for(std::chrono::milliseconds(kBenchWebSerialPauseMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
 }
 
@@ -332,7 +337,7 @@ struct BenchWebRun
 // Runs the clients (and, with a serial line, its probe until they are done)
 // on threads of their own while the server's event loop runs here.
 BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int serialFd = -1,
-                               int serialQueries = kBenchWebSerialMaxQueries)
+                               int serialQueries = kBenchWebSerialMaxQueries, int serialPauseMs = kBenchWebSerialPauseMs)
 {
     std::vector<BenchWebClientResult> results(static_cast<size_t>(clients));
     std::atomic<int> finished{0};
@@ -350,10 +355,11 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int seri
         });
     }
     if (serialFd >= 0) {
-        threads.emplace_back([serialFd, serialQueries, &clientsDone, &probeDone, &run, clients] {
+        threads.emplace_back([serialFd, serialQueries, serialPauseMs, &clientsDone, &probeDone, &run, clients] {
             // Without clients the probe runs its count; with them, until they are done.
             const std::atomic<bool> never{false};
-            benchWebSerialProbe(serialFd, clients == 0 ? &never : &clientsDone, serialQueries, &run.serial);
+            benchWebSerialProbe(serialFd, clients == 0 ? &never : &clientsDone, serialQueries, serialPauseMs,
+                                &run.serial);
             probeDone = true;
         });
     }
@@ -421,6 +427,7 @@ int main(int argc, char* argv[])
     BenchWebSizes sizes = BenchWebSizes::forRecords(kBenchWebFullRecords);
     int clients = 50;
     int requests = 20;
+    int serialPauseMs = kBenchWebSerialPauseMs;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -434,6 +441,9 @@ int main(int argc, char* argv[])
         } else if (args.at(i) == QLatin1String("--clients") && i + 1 < args.size()) {
             clients = args.at(++i).toInt(&ok);
             ok = ok && clients > 0;
+        } else if (args.at(i) == QLatin1String("--serial-pause") && i + 1 < args.size()) {
+            serialPauseMs = args.at(++i).toInt(&ok);
+            ok = ok && serialPauseMs >= 0;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -441,7 +451,8 @@ int main(int argc, char* argv[])
             ok = false;
         }
         if (!ok) {
-            fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N]\n");
+            fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
+                            "[--serial-pause MS]\n");
             return 2;
         }
     }
@@ -531,7 +542,8 @@ int main(int argc, char* argv[])
 
     longestGapNs = 0;
     sinceTick.restart();
-    const BenchWebRun many = benchWebRunClients(server->serverPort(), clients, requests, serialFd);
+    const BenchWebRun many = benchWebRunClients(server->serverPort(), clients, requests, serialFd,
+                                                kBenchWebSerialMaxQueries, serialPauseMs);
     const std::vector<qint64>& shared = many.total.latenciesNs;
     const double manyThroughput = many.total.ok / (many.wallNs / 1e9);
     printf("%d concurrent keep-alive clients x %d requests: %d complete 200, %d other or incomplete, %d connections "

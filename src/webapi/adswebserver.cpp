@@ -223,7 +223,8 @@ void ADSWebServer::planClientCheck()
     const int current = now().msecsSinceStartOfDay();
     int earliest = -1;
     for (const Client& client : qAsConst(m_clients)) {
-        const int dropAt = (client.lastContact.msecsSinceStartOfDay() / kMsPerSecond + m_clientTimeOut + 1) * kMsPerSecond;
+        const int contactSecond = client.lastContact.msecsSinceStartOfDay() / kMsPerSecond;
+        const int dropAt = (contactSecond + m_clientTimeOut + 1) * kMsPerSecond;
         if (dropAt >= kMsPerDay)
             continue;
         const int wait = qMax(0, dropAt - current);
