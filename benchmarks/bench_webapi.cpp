@@ -5,7 +5,8 @@
 //  - 50 concurrent keep-alive clients, 20 such requests each: every reply
 //    200 and complete, no connection refused or reset, the throughput
 //    against one client's, and the longest stall of the server's event loop
-//    (measured by a 10 ms timer, as the weighing tick shares the loop);
+//    (measured by a 10 ms timer, as the weighing tick shares the loop), and
+//    the server thread's CPU time per reply;
 //  - after the clients, the timer events the web server itself receives in
 //    two idle seconds (its check for silent clients);
 //  - meanwhile, the round trip of the version query "{VW}" on the far end of
@@ -67,6 +68,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -400,6 +402,14 @@ protected:
     }
 };
 
+// CPU time of the calling thread (the server's, on the main thread).
+qint64 benchWebThreadCpuNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 double benchWebMs(qint64 ns)
 {
     return ns / 1e6;
@@ -542,6 +552,7 @@ int main(int argc, char* argv[])
 
     longestGapNs = 0;
     sinceTick.restart();
+    const qint64 serverCpuBeforeNs = benchWebThreadCpuNs();
     const BenchWebRun many = benchWebRunClients(server->serverPort(), clients, requests, serialFd,
                                                 kBenchWebSerialMaxQueries, serialPauseMs);
     const std::vector<qint64>& shared = many.total.latenciesNs;
@@ -553,6 +564,10 @@ int main(int argc, char* argv[])
            manyThroughput, singleThroughput > 0 ? 100.0 * manyThroughput / singleThroughput : 0.0,
            shared.empty() ? 0.0 : benchWebMs(shared[shared.size() / 2]), shared.empty() ? 0.0 : benchWebMs(shared.back()),
            benchWebMs(longestGapNs));
+    const qint64 serverCpuNs = benchWebThreadCpuNs() - serverCpuBeforeNs;
+    printf("server thread CPU during the concurrent clients: %.2f s, %.1f ms per complete reply (the clients' "
+           "threads, which share this machine's cores, not counted)\n",
+           serverCpuNs / 1e9, many.total.ok > 0 ? benchWebMs(serverCpuNs / many.total.ok) : 0.0);
     benchWebPrintSerial("during the concurrent clients", many.serial);
 
     // The clients are silent now but still in the server's table.
@@ -561,12 +576,16 @@ int main(int argc, char* argv[])
     const QList<QTimer*> serverTimers = server->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     for (QTimer* timer : serverTimers)
         timer->installEventFilter(&wakeUps);
+    const qint64 idleCpuBeforeNs = benchWebThreadCpuNs();
     {
         QEventLoop idleLoop;
         QTimer::singleShot(kBenchWebIdleMs, &idleLoop, &QEventLoop::quit);
         idleLoop.exec();
     }
-    printf("web server timer events while idle: %d in %.1f s\n", wakeUps.count, kBenchWebIdleMs / 1000.0);
+    const qint64 idleCpuNs = benchWebThreadCpuNs() - idleCpuBeforeNs;
+    printf("web server timer events while idle: %d in %.1f s; the main thread's own work meanwhile (weighing, "
+           "screen): %.1f%% of a core\n",
+           wakeUps.count, kBenchWebIdleMs / 1000.0, 100.0 * idleCpuNs / (kBenchWebIdleMs * 1e6));
     ::close(serialFd);
     const int expected = kBenchWebSingleRuns + clients * requests;
     if (single.total.ok + many.total.ok != expected) {
