@@ -5,30 +5,46 @@
 //  - 50 concurrent keep-alive clients, 20 such requests each: every reply
 //    200 and complete, no connection refused or reset, the throughput
 //    against one client's, and the longest stall of the server's event loop
-//    (measured by a 10 ms timer, as the weighing tick shares the loop).
-// The clients are plain sockets on threads of their own; the server runs on
-// the main thread as in the program.
+//    (measured by a 10 ms timer, as the weighing tick shares the loop), and
+//    the server thread's CPU time per reply;
+//  - after the clients, the timer events the web server itself receives in
+//    two idle seconds (its check for silent clients);
+//  - meanwhile, the round trip of the version query "{VW}" on the far end of
+//    the wired serial line "ttySP1", one query at a time with a pause
+//    between them (at most 2000 queries, each waited for at most 5 s), and
+//    the same round trip with no web client for reference.
+// The program's objects are started on a scratch simulated board as at
+// start-up, with the program's web server on a free loopback port. The
+// clients and the serial line are plain file descriptors on threads of their
+// own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
+//                [--serial-pause MS]
 //
-// Exits with 1 when a reply was missing, incomplete or not 200, or when the
-// database could not be made.
+// MS (default 20) is the pause between two serial queries; every serial
+// command costs the program work of its own, so a longer pause compares the
+// web throughput of two builds under the same serial load.
+// Exits with 1 when a reply was missing, incomplete or not 200, when the
+// serial line never answered, or when the database could not be made.
 
 #include "database/database.h"
-#include "drugs/drugattributetablemodel.h"
 #include "drugs/drugmanager.h"
-#include "drugs/treatmenttablemodel.h"
-#include "platform/httphandlerstack.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "misc/initialise.h"
+#include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
 #include "platform/httpserver.h"
+#include "platform/simulatedboard.h"
+#include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
-#include "webapi/httpaccesscontrol.h"
-#include "webapi/httphandler404.h"
-#include "webapi/httpsessions.h"
+#include "webapi/adswebserver.h"
 
-#include "benchboard.h"
-
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -36,7 +52,10 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <termios.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,9 +63,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -57,6 +79,12 @@ constexpr int kBenchWebSessionRecords = 1000;
 constexpr int kBenchWebSession = 2;
 constexpr int kBenchWebSingleRuns = 11;
 constexpr int kBenchWebTickMs = 10;
+constexpr int kBenchWebSerialMaxQueries = 2000;
+constexpr int kBenchWebSerialReplyTimeoutMs = 5000;
+constexpr int kBenchWebSerialPauseMs = 20;
+constexpr int kBenchWebSerialIdleQueries = 20;
+constexpr int kBenchWebSettleMs = 3000;
+constexpr int kBenchWebIdleMs = 2000;
 
 struct BenchWebSizes
 {
@@ -237,6 +265,66 @@ void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
     ::close(fd);
 }
 
+// The PC's end of the wired line, raw.
+int benchWebOpenSerial(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios raw{};
+    if (::tcgetattr(fd, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+    }
+    return fd;
+}
+
+// What the serial line saw.
+struct BenchWebSerialResult
+{
+    int timeouts = 0;
+    std::vector<qint64> roundTripsNs;
+};
+
+// "{VW}" and its whole reply, again and again until stop is set or the
+// queries are used up (one at least); returns at the first query left
+// unanswered.
+void benchWebSerialProbe(int fd, const std::atomic<bool>* stop, int maxQueries, int pauseMs,
+                         BenchWebSerialResult* result)
+{
+    static const QByteArray query("{VW}");
+    for (int sent = 0; sent < maxQueries && (sent == 0 || !stop->load()); ++sent) {
+        char chunk[256];
+        while (::read(fd, chunk, sizeof(chunk)) > 0) {
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (::write(fd, query.constData(), size_t(query.size())) != query.size()) {
+            ++result->timeouts;
+            return;
+        }
+        QByteArray reply;
+        bool complete = false;
+        while (!complete && timer.elapsed() < kBenchWebSerialReplyTimeoutMs) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, int(kBenchWebSerialReplyTimeoutMs - timer.elapsed())) <= 0)
+                continue;
+            const ssize_t got = ::read(fd, chunk, sizeof(chunk));
+            if (got > 0)
+                reply.append(chunk, int(got));
+            complete = reply.endsWith(']') || reply.endsWith(')') || reply.endsWith('^');
+        }
+        if (!complete) {
+            fprintf(stderr, "bench_webapi: no reply to %s within %d ms (got \"%s\")\n", query.constData(),
+                    kBenchWebSerialReplyTimeoutMs, reply.constData());
+            ++result->timeouts;
+            return;
+        }
+        result->roundTripsNs.push_back(timer.nsecsElapsed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -244,36 +332,51 @@ namespace {
 struct BenchWebRun
 {
     BenchWebClientResult total;
+    BenchWebSerialResult serial;
     qint64 wallNs = 0;
 };
 
-// Runs the clients on threads of their own while the server's event loop
-// runs here.
-BenchWebRun benchWebRunClients(quint16 port, int clients, int requests)
+// Runs the clients (and, with a serial line, its probe until they are done)
+// on threads of their own while the server's event loop runs here.
+BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int serialFd = -1,
+                               int serialQueries = kBenchWebSerialMaxQueries, int serialPauseMs = kBenchWebSerialPauseMs)
 {
     std::vector<BenchWebClientResult> results(static_cast<size_t>(clients));
     std::atomic<int> finished{0};
+    std::atomic<bool> clientsDone{clients == 0};
+    std::atomic<bool> probeDone{serialFd < 0};
+    BenchWebRun run;
     std::vector<std::thread> threads;
     QElapsedTimer wall;
     wall.start();
     for (int c = 0; c < clients; ++c) {
-        threads.emplace_back([port, requests, &results, &finished, c] {
+        threads.emplace_back([port, requests, &results, &finished, &clientsDone, clients, c] {
             benchWebClient(port, requests, &results[size_t(c)]);
-            ++finished;
+            if (++finished == clients)
+                clientsDone = true;
+        });
+    }
+    if (serialFd >= 0) {
+        threads.emplace_back([serialFd, serialQueries, serialPauseMs, &clientsDone, &probeDone, &run, clients] {
+            // Without clients the probe runs its count; with them, until they are done.
+            const std::atomic<bool> never{false};
+            benchWebSerialProbe(serialFd, clients == 0 ? &never : &clientsDone, serialQueries, serialPauseMs,
+                                &run.serial);
+            probeDone = true;
         });
     }
     QEventLoop loop;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &finished, clients] {
-        if (finished.load() == clients)
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &clientsDone, &probeDone] {
+        if (clientsDone.load() && probeDone.load())
             loop.quit();
     });
     poll.start(1);
     loop.exec();
-    BenchWebRun run;
     run.wallNs = wall.nsecsElapsed();
     for (std::thread& thread : threads)
         thread.join();
+    std::sort(run.serial.roundTripsNs.begin(), run.serial.roundTripsNs.end());
     for (const BenchWebClientResult& result : results) {
         run.total.ok += result.ok;
         run.total.failed += result.failed;
@@ -284,20 +387,57 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests)
     return run;
 }
 
+// Counts the timer events that reach the objects it watches.
+class BenchWebTimerEvents : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// CPU time of the calling thread (the server's, on the main thread).
+qint64 benchWebThreadCpuNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 double benchWebMs(qint64 ns)
 {
     return ns / 1e6;
+}
+
+void benchWebPrintSerial(const char* what, const BenchWebSerialResult& serial)
+{
+    const std::vector<qint64>& trips = serial.roundTripsNs;
+    if (trips.empty()) {
+        printf("serial {VW} round trip %s: no reply\n", what);
+        return;
+    }
+    printf("serial {VW} round trip %s: median %.1f ms, 90th percentile %.1f ms, max %.1f ms over %d queries, "
+           "%d unanswered\n",
+           what, benchWebMs(trips[trips.size() / 2]), benchWebMs(trips[trips.size() * 9 / 10]),
+           benchWebMs(trips.back()), int(trips.size()), serial.timeouts);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QString directory = QDir::currentPath();
     BenchWebSizes sizes = BenchWebSizes::forRecords(kBenchWebFullRecords);
     int clients = 50;
     int requests = 20;
+    int serialPauseMs = kBenchWebSerialPauseMs;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -311,6 +451,9 @@ int main(int argc, char* argv[])
         } else if (args.at(i) == QLatin1String("--clients") && i + 1 < args.size()) {
             clients = args.at(++i).toInt(&ok);
             ok = ok && clients > 0;
+        } else if (args.at(i) == QLatin1String("--serial-pause") && i + 1 < args.size()) {
+            serialPauseMs = args.at(++i).toInt(&ok);
+            ok = ok && serialPauseMs >= 0;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -318,17 +461,33 @@ int main(int argc, char* argv[])
             ok = false;
         }
         if (!ok) {
-            fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N]\n");
+            fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
+                            "[--serial-pause MS]\n");
             return 2;
         }
     }
+    // The program's objects on a scratch simulated board, as start-up makes them.
     QTemporaryDir work(directory + QStringLiteral("/bench-webapi-XXXXXX"));
-    QObject parent;
-    if (!benchOpenBoard(work, &app, &parent))
+    if (!work.isValid())
         return 1;
-    Singleton<QuorvelApp>::construct(&parent);
-    Singleton<DrugAttributeTableModel>::construct(&parent);
-    Singleton<TreatmentTableModel>::construct(&parent);
+    BoardPaths::setRoot(work.path());
+    QDir().mkpath(work.path() + QStringLiteral("/mnt/nand"));
+    QDir().mkpath(work.path() + QStringLiteral("/tmp"));
+    QDir::setCurrent(work.path() + QStringLiteral("/mnt/nand"));
+    Singleton<DebugLogger>::construct(nullptr);
+    if (!SimulatedBoard::prepare())
+        return 1;
+    createT<INamingService>(&app);
+    QString reason;
+    if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable) {
+        fprintf(stderr, "bench_webapi: %s\n", qPrintable(reason));
+        return 1;
+    }
+    const std::unique_ptr<QObject> parentHolder = std::make_unique<QObject>();
+    QObject& parent = *parentHolder;
+    Singleton<TelemetryLogger>::construct(&parent);
+    if (!Initialise::everything(&parent, false))
+        return 1;
     QuorvelApp& quorvel = Singleton<QuorvelApp>::instance();
     QList<qint64> drugs;
     for (const char* name : {"Drench", "Pour-on", "Vaccine"}) {
@@ -343,16 +502,23 @@ int main(int argc, char* argv[])
     if (!benchWebFill(sizes, drugs))
         return 1;
 
-    // The program's kit and resource, security off.
-    new HttpAccessControl(nullptr, &parent);
-    auto* server = new Pillow::HttpServer(QHostAddress::LocalHost, 0, &parent);
+    // The program's server and chain, on a free port: another program on
+    // this machine may hold the fixed one.
+    ADSWebServer::Services services;
+    services.securityManager = quorvel.securityManager();
+    services.wifiManager = quorvel.wifiManager();
+    services.powerSavings = quorvel.powerSavings();
+    auto* server = new ADSWebServer(&parent, QHostAddress::LocalHost, 0, services);
     if (!server->isListening())
         return 1;
-    auto* chain = new Pillow::HttpHandlerStack(server);
-    new HttpSessions(chain);
-    new HttpHandler404(chain);
-    QObject::connect(server, &Pillow::HttpServer::requestReady, chain,
-                     [chain](Pillow::HttpConnection* connection) { chain->handleRequest(connection); });
+    // Every client of the run is let in (the program's cap answers the ones
+    // beyond it 503 at once, which is not what is measured here).
+    server->server()->setMaximumConnections(qMax(server->server()->maximumConnections(), clients + 1));
+    const int serialFd = benchWebOpenSerial(BoardPaths::path(QStringLiteral("/sim/ttySP1")));
+    if (serialFd < 0) {
+        fprintf(stderr, "bench_webapi: the serial line's far end cannot be opened\n");
+        return 1;
+    }
 
     // The longest gap between two ticks of a 10 ms timer on the server's loop.
     qint64 longestGapNs = 0;
@@ -364,6 +530,15 @@ int main(int argc, char* argv[])
     });
     sinceTick.start();
     tick.start(kBenchWebTickMs);
+
+    // Start-up's own work done first: the line is measured on a settled program.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(kBenchWebSettleMs, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+    const BenchWebRun idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
+    benchWebPrintSerial("with no web client", idle.serial);
 
     const BenchWebRun single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
     const qint64 singleGapNs = longestGapNs;
@@ -377,7 +552,9 @@ int main(int argc, char* argv[])
 
     longestGapNs = 0;
     sinceTick.restart();
-    const BenchWebRun many = benchWebRunClients(server->serverPort(), clients, requests);
+    const qint64 serverCpuBeforeNs = benchWebThreadCpuNs();
+    const BenchWebRun many = benchWebRunClients(server->serverPort(), clients, requests, serialFd,
+                                                kBenchWebSerialMaxQueries, serialPauseMs);
     const std::vector<qint64>& shared = many.total.latenciesNs;
     const double manyThroughput = many.total.ok / (many.wallNs / 1e9);
     printf("%d concurrent keep-alive clients x %d requests: %d complete 200, %d other or incomplete, %d connections "
@@ -387,10 +564,37 @@ int main(int argc, char* argv[])
            manyThroughput, singleThroughput > 0 ? 100.0 * manyThroughput / singleThroughput : 0.0,
            shared.empty() ? 0.0 : benchWebMs(shared[shared.size() / 2]), shared.empty() ? 0.0 : benchWebMs(shared.back()),
            benchWebMs(longestGapNs));
+    const qint64 serverCpuNs = benchWebThreadCpuNs() - serverCpuBeforeNs;
+    printf("server thread CPU during the concurrent clients: %.2f s, %.1f ms per complete reply (the clients' "
+           "threads, which share this machine's cores, not counted)\n",
+           serverCpuNs / 1e9, many.total.ok > 0 ? benchWebMs(serverCpuNs / many.total.ok) : 0.0);
+    benchWebPrintSerial("during the concurrent clients", many.serial);
+
+    // The clients are silent now but still in the server's table.
+    BenchWebTimerEvents wakeUps;
+    server->installEventFilter(&wakeUps);
+    const QList<QTimer*> serverTimers = server->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTimer* timer : serverTimers)
+        timer->installEventFilter(&wakeUps);
+    const qint64 idleCpuBeforeNs = benchWebThreadCpuNs();
+    {
+        QEventLoop idleLoop;
+        QTimer::singleShot(kBenchWebIdleMs, &idleLoop, &QEventLoop::quit);
+        idleLoop.exec();
+    }
+    const qint64 idleCpuNs = benchWebThreadCpuNs() - idleCpuBeforeNs;
+    printf("web server timer events while idle: %d in %.1f s; the main thread's own work meanwhile (weighing, "
+           "screen): %.1f%% of a core\n",
+           wakeUps.count, kBenchWebIdleMs / 1000.0, 100.0 * idleCpuNs / (kBenchWebIdleMs * 1e6));
+    ::close(serialFd);
     const int expected = kBenchWebSingleRuns + clients * requests;
     if (single.total.ok + many.total.ok != expected) {
         fprintf(stderr, "bench_webapi: %d of %d replies missing, incomplete or not 200\n",
                 expected - single.total.ok - many.total.ok, expected);
+        return 1;
+    }
+    if (idle.serial.roundTripsNs.empty() || many.serial.roundTripsNs.empty() || many.serial.timeouts > 0) {
+        fprintf(stderr, "bench_webapi: the serial line left queries unanswered\n");
         return 1;
     }
     return 0;

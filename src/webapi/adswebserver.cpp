@@ -30,9 +30,10 @@
 #include "webapi/httpusers.h"
 #include "webapi/httpweighscaleevents.h"
 
-#include <QTimerEvent>
-
 namespace {
+constexpr int kMsPerSecond = 1000;
+constexpr int kMsPerDay = 24 * 60 * 60 * kMsPerSecond;
+
 ADSWebServer::Services webServerApplicationServices()
 {
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
@@ -52,7 +53,17 @@ ADSWebServer::ADSWebServer(QObject* parent)
 ADSWebServer::ADSWebServer(QObject* parent, const QHostAddress& address, quint16 port, const Services& services)
     : QObject(parent)
     , m_services(services)
+    , m_clientCheck(this)
+    , m_despatchTimer(this)
 {
+    // Fires once, at the planned moment: a coarse timer could come a little
+    // early and only plan itself again.
+    m_clientCheck.setSingleShot(true);
+    m_clientCheck.setTimerType(Qt::PreciseTimer);
+    connect(&m_clientCheck, &QTimer::timeout, this, &ADSWebServer::timeoutClients);
+    m_despatchTimer.setSingleShot(true);
+    m_despatchTimer.setInterval(0);
+    connect(&m_despatchTimer, &QTimer::timeout, this, &ADSWebServer::despatchNext);
     INamingService::instance()->bind(this);
     start(address, port);
 }
@@ -139,19 +150,43 @@ QString ADSWebServer::displayName(const QString& address) const
 
 void ADSWebServer::notifyAndDespatch(Pillow::HttpConnection* connection)
 {
+    m_waiting.enqueue(connection);
+    scheduleDespatch();
+}
+
+// A zero timer fires on the next turn of the event loop, after the socket
+// notifiers (serial ports, other clients) that became ready meanwhile.
+void ADSWebServer::scheduleDespatch()
+{
+    if (!m_despatchTimer.isActive() && !m_waiting.isEmpty())
+        m_despatchTimer.start();
+}
+
+void ADSWebServer::despatchNext()
+{
+    while (!m_waiting.isEmpty()) {
+        const QPointer<Pillow::HttpConnection> connection = m_waiting.dequeue();
+        // A client that closed while it waited needs no reply.
+        if (connection && connection->isAwaitingResponse()) {
+            despatch(connection);
+            break;
+        }
+    }
+    scheduleDespatch();
+}
+
+void ADSWebServer::despatch(Pillow::HttpConnection* connection)
+{
     const QString address = connection->remoteAddress().toString();
     QString name = displayName(address);
     eh_clientHeartbeat(address, name);
-    if (m_timerId != 0) {
-        killTimer(m_timerId);
-        m_timerId = 0;
-    }
+    m_clientCheck.stop();
     emit handlingRequest(name);
     m_chain->handleRequest(connection);
     name = m_clients.value(address).name;
     emit requestHandled(name);
     eh_clientHeartbeat(address, name);
-    m_timerId = startTimer(m_clientTimeOut);
+    planClientCheck();
 }
 
 void ADSWebServer::eh_clientHeartbeat(QString address, QString name)
@@ -175,12 +210,34 @@ void ADSWebServer::timeoutClients()
         const Client client = m_clients.take(address);
         emit clientDisconnected(client.name);
     }
+    planClientCheck();
 }
 
-void ADSWebServer::timerEvent(QTimerEvent* event)
+// A client is dropped once the whole seconds of the time of day have gone
+// more than the time-out past its last contact's. Its contact's second plus
+// the time-out plus one is therefore the first moment of the day at which
+// the check drops it; one past midnight never comes (the difference turns
+// negative), and such a client stays until it talks again.
+void ADSWebServer::planClientCheck()
 {
-    if (event->timerId() == m_timerId)
-        timeoutClients();
+    const int current = now().msecsSinceStartOfDay();
+    int earliest = -1;
+    for (const Client& client : qAsConst(m_clients)) {
+        const int contactSecond = client.lastContact.msecsSinceStartOfDay() / kMsPerSecond;
+        const int dropAt = (contactSecond + m_clientTimeOut + 1) * kMsPerSecond;
+        if (dropAt >= kMsPerDay)
+            continue;
+        const int wait = qMax(0, dropAt - current);
+        if (earliest < 0 || wait < earliest)
+            earliest = wait;
+    }
+    if (earliest < 0)
+        m_clientCheck.stop();
     else
-        QObject::timerEvent(event);
+        m_clientCheck.start(earliest);
+}
+
+int ADSWebServer::plannedClientCheckMs() const
+{
+    return m_clientCheck.isActive() ? m_clientCheck.interval() : -1;
 }

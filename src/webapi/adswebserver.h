@@ -3,8 +3,11 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
 #include <QString>
 #include <QTime>
+#include <QTimer>
 
 #include <functional>
 
@@ -21,20 +24,25 @@ class HttpServer;
 
 // The web API's server: listens (port 9000 on every IPv4 address in the
 // running program), offers every request to the ordered chain of resource
-// handlers on the GUI thread, one request at a time, once the access control
-// has checked its credentials (on its worker thread), and keeps a table of
-// the clients that talk to it for the smartphone link screen: each is named
-// by its heartbeat, its access-point vendor or its address and dropped after
-// ten seconds of silence. A port that cannot be had is logged as an error
-// and the program runs without the web API.
+// handlers on the GUI thread, one request at a time in arrival order, once
+// the access control has checked its credentials (on its worker thread), and
+// keeps a table of the clients that talk to it for the smartphone link
+// screen: each is named by its heartbeat, its access-point vendor or its
+// address and dropped after ten seconds of silence. The check for silent
+// clients is planned for the moment the first of them can be dropped, so an
+// idle unit is not woken while no client can be. Requests that arrive
+// together wait in a queue and are answered one per turn of the event loop,
+// so that keys, serial commands and the weighing are served between them. A
+// port that cannot be had is logged as an error and the program runs without
+// the web API.
 class ADSWebServer : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 kDefaultPort = 9000;
-    // Seconds of silence before a client is dropped; also the period of the
-    // client check in milliseconds.
+    // Whole seconds of silence a client may stay in the table; one more and
+    // it is dropped.
     static constexpr int kClientTimeOut = 10;
 
     struct Client
@@ -66,6 +74,10 @@ public:
 
     // For tests: the time of day the client table goes by.
     void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
+    // Milliseconds from the last planning to the next check for silent
+    // clients; -1 while none is planned (no client can be dropped, or a
+    // request is being answered).
+    int plannedClientCheckMs() const;
 
 signals:
     void handlingRequest(QString name);
@@ -76,17 +88,24 @@ public slots:
     void eh_clientHeartbeat(QString address, QString name);
 
 protected slots:
+    // Queues the request; it is answered on a later turn of the event loop,
+    // after those queued before it.
     void notifyAndDespatch(Pillow::HttpConnection* connection);
     void timeoutClients();
-
-protected:
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void start(const QHostAddress& address, quint16 port);
     void createHandlerChain();
     QString displayName(const QString& address) const;
     QTime now() const;
+    // Starts the single-shot check for the moment the first client in the
+    // table reaches its time-out, or stops it when none can.
+    void planClientCheck();
+    // Asks for a turn of the event loop before the next queued request.
+    void scheduleDespatch();
+    // Answers the first queued request that still waits for its reply.
+    void despatchNext();
+    void despatch(Pillow::HttpConnection* connection);
 
     Services m_services;
     Pillow::HttpServer* m_server = nullptr;
@@ -94,6 +113,9 @@ private:
     HttpAccessControl* m_access = nullptr;
     int m_clientTimeOut = kClientTimeOut;
     QMap<QString, Client> m_clients;
-    int m_timerId = 0;
+    QTimer m_clientCheck;
+    QQueue<QPointer<Pillow::HttpConnection>> m_waiting;
+    // Runs the next queued request; active only while one waits.
+    QTimer m_despatchTimer;
     std::function<QTime()> m_clock;
 };

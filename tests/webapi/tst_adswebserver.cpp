@@ -14,7 +14,11 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,30 @@ public:
 
     QString knownAddress;
     QString vendor;
+};
+
+// The server with its check for silent clients open to the test, which
+// moves the clock and runs the check itself.
+class CheckedWebServer : public ADSWebServer
+{
+public:
+    using ADSWebServer::ADSWebServer;
+    void checkClients() { timeoutClients(); }
+};
+
+// Counts the timer events that reach an object.
+class TimerEventCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // Code and message of an error document.
@@ -67,6 +95,10 @@ private slots:
     void namesClients();
     void dropsSilentClients();
     void keepsClientsAcrossMidnight();
+    void plansTheClientCheck_data();
+    void plansTheClientCheck();
+    void idleServerIsNotWoken();
+    void answersOneRequestPerLoopTurn();
     void errorDocument_data();
     void errorDocument();
     void busyPortLeavesNoApi();
@@ -75,7 +107,7 @@ private:
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<QObject> m_parent;
     WebServerWiFi m_wifi;
-    ADSWebServer* m_server = nullptr;
+    CheckedWebServer* m_server = nullptr;
     QTime m_now;
 };
 
@@ -98,7 +130,7 @@ void TestADSWebServer::init()
     m_wifi.knownAddress.clear();
     ADSWebServer::Services services;
     services.wifiManager = &m_wifi;
-    m_server = new ADSWebServer(m_parent.get(), QHostAddress(QHostAddress::LocalHost), 0, services);
+    m_server = new CheckedWebServer(m_parent.get(), QHostAddress(QHostAddress::LocalHost), 0, services);
     QVERIFY(m_server->isListening());
     m_now = QTime(12, 0);
     m_server->setClock([this] { return m_now; });
@@ -273,16 +305,22 @@ void TestADSWebServer::dropsSilentClients()
     QSignalSpy dropped(m_server, &ADSWebServer::clientDisconnected);
     WebApiClient client(m_server->serverPort());
     QCOMPARE(client.request("POST", "/heartbeat?clientId=Tablet").status, 200);
+    QCOMPARE(m_server->plannedClientCheckMs(), 11000);
     m_now = m_now.addSecs(10);
-    QTest::qWait(60);
+    m_server->checkClients();
     QCOMPARE(dropped.count(), 0);
     QVERIFY(m_server->clients().contains(QStringLiteral("127.0.0.1")));
-    m_now = m_now.addSecs(1);
-    QVERIFY(dropped.wait(1000));
-    QTest::qWait(60);
+    QCOMPARE(m_server->plannedClientCheckMs(), 1000);
+    // The planned check, and nothing else, drops the client once its time has come.
+    m_now = m_now.addMSecs(950);
+    m_server->checkClients();
+    QCOMPARE(m_server->plannedClientCheckMs(), 50);
+    m_now = m_now.addMSecs(50);
+    QVERIFY(dropped.wait(5000));
     QCOMPARE(dropped.count(), 1);
     QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("Tablet"));
     QVERIFY(m_server->clients().isEmpty());
+    QCOMPARE(m_server->plannedClientCheckMs(), -1);
     // Talking again, it is named afresh.
     QSignalSpy handling(m_server, &ADSWebServer::handlingRequest);
     QCOMPARE(client.request("GET", "/nothing").status, 404);
@@ -296,9 +334,98 @@ void TestADSWebServer::keepsClientsAcrossMidnight()
     WebApiClient client(m_server->serverPort());
     QCOMPARE(client.request("POST", "/heartbeat?clientId=Night").status, 200);
     m_now = QTime(0, 0, 30);
-    QTest::qWait(60);
+    m_server->checkClients();
     QCOMPARE(dropped.count(), 0);
     QVERIFY(m_server->clients().contains(QStringLiteral("127.0.0.1")));
+    // Talking again after midnight, it ages as any other.
+    QCOMPARE(client.request("GET", "/nothing").status, 404);
+    m_now = QTime(0, 0, 41);
+    m_server->checkClients();
+    QCOMPARE(dropped.count(), 1);
+}
+
+void TestADSWebServer::plansTheClientCheck_data()
+{
+    QTest::addColumn<QTime>("contact");
+    QTest::addColumn<int>("planned");
+
+    QTest::newRow("at a whole second: eleven seconds") << QTime(12, 0, 0) << 11000;
+    QTest::newRow("late in a second: the second counts whole") << QTime(12, 0, 0, 900) << 10100;
+    QTest::newRow("the last contact that can be dropped before midnight") << QTime(23, 59, 48, 999) << 10001;
+    QTest::newRow("a contact whose drop would fall after midnight: none") << QTime(23, 59, 49) << -1;
+    QTest::newRow("just before midnight: none") << QTime(23, 59, 59, 999) << -1;
+}
+
+// The check is planned for the moment the client can first be dropped,
+// never while a request is answered, and not at all before the first one.
+void TestADSWebServer::plansTheClientCheck()
+{
+    QFETCH(QTime, contact);
+    QFETCH(int, planned);
+    QCOMPARE(m_server->plannedClientCheckMs(), -1);
+    QList<int> plannedWhileHandling;
+    connect(m_server, &ADSWebServer::handlingRequest, this,
+            [this, &plannedWhileHandling] { plannedWhileHandling << m_server->plannedClientCheckMs(); });
+    m_now = contact;
+    WebApiClient client(m_server->serverPort());
+    QCOMPARE(client.request("GET", "/nothing").status, 404);
+    QCOMPARE(m_server->plannedClientCheckMs(), planned);
+    QCOMPARE(client.request("GET", "/nothing").status, 404);
+    QCOMPARE(plannedWhileHandling, QList<int>({-1, -1}));
+}
+
+// A client that cannot be dropped before it talks again, or an empty
+// table, leaves nothing to check: the server is not woken.
+void TestADSWebServer::idleServerIsNotWoken()
+{
+    m_now = QTime(23, 59, 58);
+    WebApiClient client(m_server->serverPort());
+    QCOMPARE(client.request("POST", "/heartbeat?clientId=Night").status, 200);
+    TimerEventCounter timers;
+    m_server->installEventFilter(&timers);
+    const QList<QTimer*> own = m_server->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTimer* timer : own)
+        timer->installEventFilter(&timers);
+    QTest::qWait(100);
+    QCOMPARE(timers.count, 0);
+}
+
+// Requests that arrive together are answered one per turn of the event
+// loop: a notifier that became ready while the first was answered (a serial
+// port, say) is served before the second.
+void TestADSWebServer::answersOneRequestPerLoopTurn()
+{
+    int pair[2];
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair), 0);
+    QSocketNotifier notifier(pair[0], QSocketNotifier::Read);
+    bool served = false;
+    connect(&notifier, &QSocketNotifier::activated, this, [&served, &pair] {
+        char byte = 0;
+        while (::read(pair[0], &byte, 1) > 0) {
+        }
+        served = true;
+    });
+    WebApiClient first(m_server->serverPort());
+    WebApiClient second(m_server->serverPort());
+    // Both connections accepted and kept open.
+    QCOMPARE(first.request("GET", "/nothing").status, 404);
+    QCOMPARE(second.request("GET", "/nothing").status, 404);
+
+    QList<bool> servedBefore;
+    connect(m_server, &ADSWebServer::handlingRequest, this, [&servedBefore, &served, &pair] {
+        servedBefore << served;
+        served = false;
+        const char byte = 1;
+        QCOMPARE(::write(pair[1], &byte, 1), ssize_t(1));
+    });
+    first.send(WebApiClient::requestBytes("GET", "/nothing"));
+    second.send(WebApiClient::requestBytes("GET", "/nothing"));
+    QCOMPARE(first.readReply().status, 404);
+    QCOMPARE(second.readReply().status, 404);
+    QCOMPARE(servedBefore.size(), 2);
+    QVERIFY2(servedBefore.at(1), "the notifier waited for the second request");
+    ::close(pair[0]);
+    ::close(pair[1]);
 }
 
 void TestADSWebServer::errorDocument_data()
