@@ -148,8 +148,15 @@ void TestFreshBoardLabels::factoryLabelsFromTheFirstStart()
                    QStringLiteral("factoryLabelsFromTheFirstStart:") + QString::fromLatin1(QTest::currentDataTag())});
         QVERIFY(row.waitForFinished(kRowProcessMs));
         const QByteArray output = row.readAll();
-        QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.right(6000).constData());
-        QVERIFY2(output.contains("Totals: 3 passed, 0 failed"), output.right(6000).constData());
+        // The row's verdict, without its process's debug log.
+        QByteArray verdict;
+        for (const QByteArray& line : output.split('\n')) {
+            if (line.startsWith("FAIL!") || line.startsWith("   ") || line.startsWith("Totals:")
+                || line.contains("[FATAL]"))
+                verdict += line + '\n';
+        }
+        QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, verdict.constData());
+        QVERIFY2(verdict.contains("Totals: 3 passed, 0 failed"), verdict.constData());
         return;
     }
 
