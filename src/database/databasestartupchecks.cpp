@@ -120,11 +120,25 @@ bool isEmptyAttribute(const QVariant& value)
 
 bool Database::runStartupChecks()
 {
+    bool ok = checkCustomColumnCountsExist();
+    ok = checkFieldAttributesOfAllTablesExist() && ok;
+    // The catalogue may have read the table before rows were added above.
+    if (QuorvelApp* app = application())
+        app->fieldAttributeTable()->clearCache();
+    ok = checkCurrentSessionSettingExist() && ok;
+    ok = checkNewSessionDefaultNumberCounterSettingExist() && ok;
+    // A session left without an environment gets one at the next start;
+    // that alone is no reason to undo the other checks.
+    setDefaultToAnyEmptySessionEnv();
+    return ok;
+}
+
+bool Database::checkFieldAttributesOfAllTablesExist()
+{
     using A = AnimalTableModel;
     using S = SessionTableModel;
     using D = DrugAttributeTableModel;
-    bool ok = checkCustomColumnCountsExist();
-    ok = checkFieldAttributesExist(kAnimalTableName, {A::kAnimalIdColumnName}) && ok;
+    bool ok = checkFieldAttributesExist(kAnimalTableName, {A::kAnimalIdColumnName});
     ok = checkFieldAttributesExist(kWeightTableName, {WeightTableModel::kWeightIdColumnName}) && ok;
     ok = checkFieldAttributesExist(kSessionTableName,
                                    {S::kSessionIdColumnName, S::kSessionNonNullWeightCountColumnName,
@@ -136,14 +150,6 @@ bool Database::runStartupChecks()
         && ok;
     ok = checkFieldAttributesExist(kRoleTableName, {RoleTableModel::kRoleIdColumnName}) && ok;
     ok = checkFieldAttributesExist(kUserTableName, {UserTableModel::kUserIdColumnName}) && ok;
-    // The catalogue may have read the table before rows were added above.
-    if (QuorvelApp* app = application())
-        app->fieldAttributeTable()->clearCache();
-    ok = checkCurrentSessionSettingExist() && ok;
-    ok = checkNewSessionDefaultNumberCounterSettingExist() && ok;
-    // A session left without an environment gets one at the next start;
-    // that alone is no reason to undo the other checks.
-    setDefaultToAnyEmptySessionEnv();
     return ok;
 }
 
