@@ -1,6 +1,7 @@
 // Makes one example database of demonstration mode: the program's current
 // schema with a few sessions of weighed animals, so that a unit switched to
-// demonstration mode has something to show. Run at build time:
+// demonstration mode has something to show. Its fields carry the labels of
+// the model's factory settings, as a new unit's do. Run at build time:
 //   quorvel-demo-database OUTPUT MODEL_CODE
 // The file is written power-safe; an existing OUTPUT is replaced.
 
@@ -11,13 +12,20 @@
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
 #include "database/sqlutils.h"
+#include "database/ifieldattributetable.h"
+#include "database/sqltransaction.h"
 #include "misc/safefilewriter.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "settings/datafieldserializer.h"
+#include "settings/factorysettings.h"
+#include "settings/favouritecontainer.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -88,6 +96,59 @@ bool demoDatabaseFill(int modelCode)
     return true;
 }
 
+// The model's factory settings document, as the program ships it: the
+// example is the same for every language and mode, so it takes the default
+// language's livestock document.
+QString factoryDocument(int modelCode)
+{
+    const char* prefix = modelCode == 1 ? "lw72" : modelCode == 2 ? "lw71" : "lw73";
+    return QStringLiteral(":/model_favourites/%1_%2_%3%4")
+        .arg(QString::fromLatin1(prefix), RegionalSettingsModel::kDefaultLanguage, factorysettings::kRegionDefault,
+             FavouriteContainer::kFileExtension);
+}
+
+// Gives the new fields the labels their factory definitions name. The
+// program's own factory loader needs the whole program (its field manager
+// and layouts), which this tool does not build, so it writes the labels only:
+// the fields' other attributes are the catalogue's defaults either way.
+bool writeFactoryLabels(int modelCode, const QStringList& fields, QTextStream& err)
+{
+    QFile file(factoryDocument(modelCode));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+        err << "quorvel-demo-database: cannot read " << file.fileName() << "\n";
+        return false;
+    }
+    const QDomElement dataFields = document.documentElement()
+                                       .firstChildElement(QStringLiteral("Settings"))
+                                       .firstChildElement(QStringLiteral("FieldLayoutSetup"))
+                                       .firstChildElement(QStringLiteral("DataFields"));
+    using F = IFieldAttributeTable;
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                               .arg(Database::kFieldAttributeTableName, F::kLabelNameColumnName,
+                                    F::kFieldNameColumnName);
+    SqlTransaction transaction;
+    int labelled = 0;
+    for (QDomElement element = dataFields.firstChildElement(DataFieldSerializer::kDataField); !element.isNull();
+         element = element.nextSiblingElement(DataFieldSerializer::kDataField)) {
+        DataFieldSerializer definition;
+        if (!definition.load(nullptr, element, true) || !fields.contains(definition.m_name)
+            || definition.m_label.isEmpty())
+            continue;
+        if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(update, definition.m_label, definition.m_name))) {
+            transaction.rollback();
+            return false;
+        }
+        ++labelled;
+    }
+    if (labelled == 0) {
+        err << "quorvel-demo-database: " << file.fileName() << " labels no field\n";
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,11 +173,13 @@ int main(int argc, char** argv)
     bool made = Database::openConnection(&reason);
     if (made) {
         bool installed = false;
-        DatabaseSchema::installOrUpgrade(&installed);
-        // The statistics triggers keep each session's counts as the records go in.
+        const QStringList fields = DatabaseSchema::installOrUpgrade(&installed, &reason);
+        // The statistics triggers keep each session's counts as the records
+        // go in; the catalogue rows are those the program's start-up makes.
         if (installed)
             Database::createDbTriggersOnWeightTable();
-        made = installed && demoDatabaseFill(modelCode);
+        made = installed && Database::checkFieldAttributesOfAllTablesExist()
+            && writeFactoryLabels(modelCode, fields, err) && demoDatabaseFill(modelCode);
     }
     Settings::clearCache();
     {

@@ -114,6 +114,8 @@ public:
     static bool checkCustomColumnCountsExist();
     static bool rectifyCustomColumnCountSetting(bool animalTable);
     static bool checkFieldAttributesExist(const QString& table, const QStringList& excludedColumns);
+    // The catalogue row of every column of the record tables that is a field.
+    static bool checkFieldAttributesOfAllTablesExist();
     static void verifyAttributesOfEachField(const QString& fieldName, const QString& location);
     static bool checkCurrentSessionSettingExist();
     static bool checkNewSessionDefaultNumberCounterSettingExist();

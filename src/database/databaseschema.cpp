@@ -313,6 +313,31 @@ bool writeInitialSettings(int schemaVersion)
     return ok;
 }
 
+// The data fields of a new database: the columns of the record tables, each
+// of which the start-up checks give its catalogue row. Read back from the
+// installed tables, so that the list is what the file holds. Empty (logged)
+// when they cannot be read: the fields then keep their names as labels.
+QStringList installedFieldNames()
+{
+    QStringList names;
+    for (const QString& table : {Database::kAnimalTableName, Database::kWeightTableName, Database::kSessionTableName,
+                                 Database::kDrugAttributeTableName, Database::kRoleTableName,
+                                 Database::kUserTableName}) {
+        bool ok = false;
+        const QList<QVariant> columns = SqlUtils::execSqlSingleColQuery(
+            SqlUtils::parameterizedQuery(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), table),
+            &ok);
+        if (!ok) {
+            QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade - the columns of" << table
+                                       << "could not be read";
+            return QStringList();
+        }
+        for (const QVariant& column : columns)
+            names << column.toString();
+    }
+    return names;
+}
+
 void setLoggingWord(quint32 word)
 {
     if (Singleton<DebugLogger>::exists())
@@ -412,6 +437,10 @@ QStringList DatabaseSchema::installOrUpgrade(QList<DatabaseSchemaUpgrader*> upgr
             QLOG(Log::Error | Log::Db) << "DatabaseSchema::installOrUpgrade -" << failure;
             transaction.rollback();
             Settings::clearCache();
+        } else {
+            // Every field of a new database is new: it gets its factory
+            // definition as the fields of an upgrade step do.
+            created = installedFieldNames();
         }
     }
     qDeleteAll(upgraders);

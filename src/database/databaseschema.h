@@ -15,7 +15,8 @@ public:
 
     DatabaseSchema() = delete;
 
-    // Names of the data fields the upgrade steps created. ok is false, and
+    // Names of the data fields the upgrade steps created, or of every field
+    // of a newly installed database. ok is false, and
     // reason says why, when the file cannot be used at this program's
     // schema: the installation failed (rolled back), the file could not be
     // read to tell whether it holds a schema, the stored version is not a

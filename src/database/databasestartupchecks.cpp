@@ -77,17 +77,19 @@ QStringList checkedPragmaColumn(const QString& pragma, const QString& table, int
     return names;
 }
 
+// The label is the column's name, the fallback every later start would
+// give an empty one: the field keeps it until its definition names another.
 bool insertAttributeRow(const QString& column, const QString& table, const FieldAttributes& attributes)
 {
-    const QStringList columns = {F::kFieldNameColumnName, F::kFieldTypeColumnName,
+    const QStringList columns = {F::kFieldNameColumnName, F::kLabelNameColumnName, F::kFieldTypeColumnName,
                                  F::kLocationColumnName,  F::kIsIDColumnName,
                                  F::kMaxNumOfDisplayCharsColumnName, F::kMaxInputLengthColumnName,
                                  F::kIsRepeatColumnName,  F::kIsAutoIncColumnName,
                                  F::kIsMandatoryColumnName, F::kIsNewFieldFlagColumnName};
     auto flag = [](bool on) { return on ? F::kTrueStr : F::kFalseStr; };
-    const QString statement = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    const QString statement = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                   .arg(Database::kFieldAttributeTableName, columns.join(QStringLiteral(", ")));
-    const QList<QVariant> values = {column, attributes.type, table, flag(attributes.isID),
+    const QList<QVariant> values = {column, column, attributes.type, table, flag(attributes.isID),
                                     attributes.displayLength, attributes.inputLength, flag(attributes.isRepeat),
                                     flag(attributes.isAutoInc), flag(attributes.isMandatory), F::kFalseStr};
     if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values)))
@@ -118,11 +120,25 @@ bool isEmptyAttribute(const QVariant& value)
 
 bool Database::runStartupChecks()
 {
+    bool ok = checkCustomColumnCountsExist();
+    ok = checkFieldAttributesOfAllTablesExist() && ok;
+    // The catalogue may have read the table before rows were added above.
+    if (QuorvelApp* app = application())
+        app->fieldAttributeTable()->clearCache();
+    ok = checkCurrentSessionSettingExist() && ok;
+    ok = checkNewSessionDefaultNumberCounterSettingExist() && ok;
+    // A session left without an environment gets one at the next start;
+    // that alone is no reason to undo the other checks.
+    setDefaultToAnyEmptySessionEnv();
+    return ok;
+}
+
+bool Database::checkFieldAttributesOfAllTablesExist()
+{
     using A = AnimalTableModel;
     using S = SessionTableModel;
     using D = DrugAttributeTableModel;
-    bool ok = checkCustomColumnCountsExist();
-    ok = checkFieldAttributesExist(kAnimalTableName, {A::kAnimalIdColumnName}) && ok;
+    bool ok = checkFieldAttributesExist(kAnimalTableName, {A::kAnimalIdColumnName});
     ok = checkFieldAttributesExist(kWeightTableName, {WeightTableModel::kWeightIdColumnName}) && ok;
     ok = checkFieldAttributesExist(kSessionTableName,
                                    {S::kSessionIdColumnName, S::kSessionNonNullWeightCountColumnName,
@@ -134,14 +150,6 @@ bool Database::runStartupChecks()
         && ok;
     ok = checkFieldAttributesExist(kRoleTableName, {RoleTableModel::kRoleIdColumnName}) && ok;
     ok = checkFieldAttributesExist(kUserTableName, {UserTableModel::kUserIdColumnName}) && ok;
-    // The catalogue may have read the table before rows were added above.
-    if (QuorvelApp* app = application())
-        app->fieldAttributeTable()->clearCache();
-    ok = checkCurrentSessionSettingExist() && ok;
-    ok = checkNewSessionDefaultNumberCounterSettingExist() && ok;
-    // A session left without an environment gets one at the next start;
-    // that alone is no reason to undo the other checks.
-    setDefaultToAnyEmptySessionEnv();
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "database/alphanumericcollation.h"
+#include "database/databaseschema.h"
 #include "database/databasetable.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/sqltransaction.h"
@@ -91,8 +92,18 @@ void TestDatabase::cleanup()
 
 void TestDatabase::initialise()
 {
-    QCOMPARE(Database::Initialise(m_parent.get()), QStringList());
+    const bool fresh = !DatabaseSchema::SettingsTableExists();
+    const QStringList created = Database::Initialise(m_parent.get());
     QVERIFY(Database::m_instance);
+    if (!fresh) {
+        QCOMPARE(created, QStringList());
+        return;
+    }
+    // A fresh file: every field the start-up made a catalogue row for is new.
+    const QStringList catalogue = TestDb::column(QStringLiteral("SELECT fieldname FROM FieldAttributeTable"));
+    QVERIFY(!catalogue.isEmpty());
+    for (const QString& field : catalogue)
+        QVERIFY2(created.contains(field), qPrintable(field));
 }
 
 void TestDatabase::freshDatabaseGetsCurrentSchema()

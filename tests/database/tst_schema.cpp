@@ -134,6 +134,8 @@ private slots:
     void upgradeLeavesUsableVersion_data();
     void upgradeLeavesUsableVersion();
     void installUsesLastStepVersion();
+    void installCreatesEveryField_data();
+    void installCreatesEveryField();
     void installIsAllOrNothing();
     void migrateTableKeepsColumnsAndKeys();
     void migrateTableDropsAndFillsColumns();
@@ -298,11 +300,39 @@ void TestSchema::upgradeLeavesUsableVersion()
 void TestSchema::installUsesLastStepVersion()
 {
     QVERIFY(!DatabaseSchema::SettingsTableExists());
-    QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders({40, 41, 42})), QStringList());
+    QVERIFY(!DatabaseSchema::installOrUpgrade(upgraders({40, 41, 42})).isEmpty());
     QVERIFY(g_ran.isEmpty());
     QVERIFY(DatabaseSchema::SettingsTableExists());
     QCOMPARE(storedVersion(), QStringLiteral("42"));
     QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 42);
+}
+
+void TestSchema::installCreatesEveryField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("created");
+
+    QTest::newRow("animal's VID") << "vid" << true;
+    QTest::newRow("animal's EID") << "eid" << true;
+    QTest::newRow("weight") << "weight" << true;
+    QTest::newRow("daily weight gain") << "dailyweightgain" << true;
+    QTest::newRow("session name") << "sessionname" << true;
+    QTest::newRow("drug dosage") << "dosage" << true;
+    QTest::newRow("user name") << "username" << true;
+    QTest::newRow("a setting's key is no field") << "key" << false;
+    QTest::newRow("the catalogue's label is no field") << "labelname" << false;
+    QTest::newRow("a layout's key is no field") << "layoutkey" << false;
+}
+
+void TestSchema::installCreatesEveryField()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, created);
+    const QStringList fields = DatabaseSchema::installOrUpgrade(upgraders(productionVersions()));
+    QCOMPARE(fields.contains(field), created);
+    QCOMPARE(fields.count(field), created ? 1 : 0);
+    // The next start finds the fields there.
+    QCOMPARE(DatabaseSchema::installOrUpgrade(upgraders(productionVersions())), QStringList());
 }
 
 void TestSchema::installIsAllOrNothing()

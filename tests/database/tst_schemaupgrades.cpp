@@ -205,7 +205,7 @@ void TestSchemaUpgrades::initTestCase()
     // The tables a new database receives.
     TestDb fresh;
     QVERIFY(fresh.isOpen());
-    QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
+    QVERIFY(!DatabaseSchema::installOrUpgrade().isEmpty());
     QCOMPARE(storedVersion(), QStringLiteral("51"));
     // A new database holds the same built-in roles and users as an upgraded one.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(roleid) FROM RoleTable")).toString(),

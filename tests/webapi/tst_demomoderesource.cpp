@@ -107,6 +107,7 @@ private slots:
     void init();
     void cleanup();
     void examplesBuiltFromOurSchema();
+    void examplesCarryTheFactoryLabels();
     void post_data();
     void post();
     void endsTheProgramAndTheLauncherStartsOnTheExample();
@@ -160,6 +161,27 @@ void TestDemoModeResource::examplesBuiltFromOurSchema()
             QVERIFY(query.value(3).toInt() > 0);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("demores"));
+    }
+}
+
+void TestDemoModeResource::examplesCarryTheFactoryLabels()
+{
+    for (const QString& name : QStringList{"lw71_demo", "lw72_demo", "lw73_demo"}) {
+        QStringList labels;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demolabels"));
+            db.setDatabaseName(demoResBuiltExamples() + QLatin1Char('/') + name);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT fieldname || '=' || ifnull(labelname, '') FROM "
+                                              "FieldAttributeTable WHERE fieldname IN ('vid', 'eid', "
+                                              "'dailyweightgain', 'weight') ORDER BY fieldname")));
+            while (query.next())
+                labels << query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("demolabels"));
+        QCOMPARE(labels, (QStringList{"dailyweightgain=ADG", "eid=EID", "vid=VID", "weight=Weight"}));
     }
 }
 

@@ -112,6 +112,8 @@ public:
                && ZERO_Ready && !ZERO_ManualZeroInProgress;
     }
 
+    const TestBoard& board() const { return m_board; }
+
     MainWindow* window = nullptr;
 
 private:
