@@ -48,6 +48,7 @@ constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 20;
 constexpr int kAnswerWaitMs = 100;
+constexpr int kUnmarkedHomeMs = 10000;
 const char kLogTimeFormat[] = "yyyy-MM-dd HH:mm:ss.zzz";
 constexpr int kLogTimeLength = 23;
 
@@ -182,9 +183,10 @@ private:
     QByteArray m_pending;
 };
 
-double secondsSince(const QDateTime& start, const QDateTime& time)
+// Seconds from the start to a logged time; "not logged" without one.
+QByteArray secondsSince(const QDateTime& start, const QDateTime& time)
 {
-    return time.isValid() ? start.msecsTo(time) / 1000.0 : -1;
+    return time.isValid() ? QByteArray::number(start.msecsTo(time) / 1000.0, 'f', 2) + " s" : QByteArray("not logged");
 }
 
 // Fills the board's database before the program first opens it.
@@ -248,7 +250,10 @@ bool runOnce(const Options& options, const char* title, int records)
     qint64 answerMs = -1;
     qint64 requestMs = -1;
     QByteArray answer;
-    while ((answerMs < 0 || !log.homeScreen.isValid()) && clock.elapsed() < kStartBoundMs
+    // A program that does not log its home screen (an older build) counts as
+    // up a while after its serial port answered.
+    while ((answerMs < 0 || (!log.homeScreen.isValid() && clock.elapsed() < answerMs + kUnmarkedHomeMs))
+           && clock.elapsed() < kStartBoundMs
            && program.state() == QProcess::Running) {
         log.read();
         if (fd < 0 && QFile::exists(farEnd)) {
@@ -274,7 +279,7 @@ bool runOnce(const Options& options, const char* title, int records)
     }
     if (fd >= 0)
         ::close(fd);
-    if (program.state() != QProcess::Running || answerMs < 0 || !log.homeScreen.isValid()) {
+    if (program.state() != QProcess::Running || answerMs < 0) {
         fprintf(stderr, "bench_idle: the program %s (see %s)\n",
                 program.state() != QProcess::Running ? "ended during start-up" : "did not come up in time",
                 qPrintable(board.path()));
@@ -283,11 +288,11 @@ bool runOnce(const Options& options, const char* title, int records)
         program.waitForFinished();
         return false;
     }
-    printf("start to first window:        %.2f s\n", secondsSince(started, log.firstWindow));
+    printf("start to first window:        %s\n", secondsSince(started, log.firstWindow).constData());
     printf("start to serial port device:  %.2f s\n", portMs / 1000.0);
     printf("start to serial answer:       %.2f s (request sent at %.2f s, answer \"%s\")\n", answerMs / 1000.0,
            requestMs / 1000.0, answer.trimmed().constData());
-    printf("start to home screen:         %.2f s\n", secondsSince(started, log.homeScreen));
+    printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))
         printf("  %s\n", qPrintable(phase));
