@@ -3,7 +3,9 @@
 // (the database benchmark's filler: 1000 sessions, 100000 animals, 1000000
 // records by default), and reports for each: start to first window (the
 // splash screen), start to the serial port answering "{VW}" (and when its
-// device appeared), start to the home screen, each start-up phase as the
+// device appeared) and the slowest answer until the home screen (requests
+// are sent one at a time from the device's appearance), start to the home
+// screen, each start-up phase as the
 // program's time profiler logged it, the program's CPU while idle on the home
 // screen (its own, by thread, and its children's apart, from /proc), its
 // resident memory, and SIGTERM to exit.
@@ -248,8 +250,14 @@ bool runOnce(const Options& options, const char* title, int records)
     int fd = -1;
     qint64 portMs = -1;
     qint64 answerMs = -1;
-    qint64 requestMs = -1;
-    QByteArray answer;
+    // One request at a time, each answered before the next: from the port's
+    // appearance to the home screen, the slowest answer is what start-up
+    // held a reply back.
+    qint64 pendingMs = -1;
+    qint64 worstMs = -1;
+    qint64 worstSentMs = -1;
+    int replies = 0;
+    QByteArray received;
     // A program that does not log its home screen (an older build) counts as
     // up a while after its serial port answered.
     while ((answerMs < 0 || (!log.homeScreen.isValid() && clock.elapsed() < answerMs + kUnmarkedHomeMs))
@@ -261,18 +269,28 @@ bool runOnce(const Options& options, const char* title, int records)
             if (fd >= 0)
                 portMs = clock.elapsed();
         }
-        if (fd >= 0 && answerMs < 0) {
-            if (requestMs < 0 || clock.elapsed() - requestMs >= kAnswerWaitMs) {
-                ::tcflush(fd, TCIOFLUSH);
+        if (fd >= 0) {
+            if (pendingMs < 0) {
                 const ssize_t written = ::write(fd, "{VW}", 4);
                 (void)written;
-                requestMs = clock.elapsed();
+                pendingMs = clock.elapsed();
             }
             char buffer[64];
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0) {
-                answer += QByteArray(buffer, int(got));
-                answerMs = clock.elapsed();
+            if (got > 0)
+                received += QByteArray(buffer, int(got));
+            // Each answer ends with its closing bracket.
+            while (received.contains(']') && pendingMs >= 0) {
+                received.remove(0, received.indexOf(']') + 1);
+                const qint64 now = clock.elapsed();
+                if (answerMs < 0)
+                    answerMs = now;
+                if (now - pendingMs > worstMs) {
+                    worstMs = now - pendingMs;
+                    worstSentMs = pendingMs;
+                }
+                ++replies;
+                pendingMs = -1;
             }
         }
         program.waitForFinished(kLookMs);
@@ -290,8 +308,9 @@ bool runOnce(const Options& options, const char* title, int records)
     }
     printf("start to first window:        %s\n", secondsSince(started, log.firstWindow).constData());
     printf("start to serial port device:  %.2f s\n", portMs / 1000.0);
-    printf("start to serial answer:       %.2f s (request sent at %.2f s, answer \"%s\")\n", answerMs / 1000.0,
-           requestMs / 1000.0, answer.trimmed().constData());
+    printf("start to first serial answer: %.2f s\n", answerMs / 1000.0);
+    printf("serial replies until the home screen: %d, slowest %lld ms (request sent at %.2f s)\n", replies, worstMs,
+           worstSentMs / 1000.0);
     printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))
