@@ -49,7 +49,7 @@ namespace {
 constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 20;
-constexpr int kAnswerWaitMs = 100;
+constexpr int kResendMs = 500;
 constexpr int kUnmarkedHomeMs = 10000;
 const char kLogTimeFormat[] = "yyyy-MM-dd HH:mm:ss.zzz";
 constexpr int kLogTimeLength = 23;
@@ -254,6 +254,7 @@ bool runOnce(const Options& options, const char* title, int records)
     // appearance to the home screen, the slowest answer is what start-up
     // held a reply back.
     qint64 pendingMs = -1;
+    qint64 sentMs = -1;
     qint64 worstMs = -1;
     qint64 worstSentMs = -1;
     int replies = 0;
@@ -270,10 +271,14 @@ bool runOnce(const Options& options, const char* title, int records)
                 portMs = clock.elapsed();
         }
         if (fd >= 0) {
-            if (pendingMs < 0) {
+            // A request the program's port did not take (sent before it was
+            // open) is sent again; the answer still counts from the first.
+            if (pendingMs < 0 || clock.elapsed() - sentMs >= kResendMs) {
                 const ssize_t written = ::write(fd, "{VW}", 4);
                 (void)written;
-                pendingMs = clock.elapsed();
+                sentMs = clock.elapsed();
+                if (pendingMs < 0)
+                    pendingMs = sentMs;
             }
             char buffer[64];
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
