@@ -11,6 +11,7 @@
 // 1000000; the last option puts back the session index without the weight
 // column, for comparison. Exits with 1 when an operation failed.
 
+#include "benchdatabasefill.h"
 #include "database/database.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -32,97 +33,16 @@
 
 namespace {
 
-constexpr int kFullRecords = 1000000;
-
-// The database and the number of timed runs for a given number of records.
-struct Sizes
-{
-    int sessions = 0;
-    int animals = 0;
-    int records = 0;
-    int largeSessionRecords = 0;
-    int largeSession = 1;
-    int typicalSession = 0;
-    int runsInTransaction = 0;
-    int runsCommitted = 0;
-
-    static Sizes forRecords(int records)
-    {
-        Sizes s;
-        s.records = records;
-        s.sessions = qBound(3, records / 1000, 1000);
-        s.animals = qMax(10, records / 10);
-        s.largeSessionRecords = records / 10;
-        s.typicalSession = s.sessions / 2;
-        s.runsInTransaction = qBound(10, records / 1000, 1000);
-        s.runsCommitted = qBound(5, records / 5000, 200);
-        return s;
-    }
-};
+using benchdb::eidOf;
+using benchdb::exec;
+using benchdb::kFullRecords;
+using benchdb::Sizes;
 
 Sizes g_sizes = Sizes::forRecords(kFullRecords);
 
-QString eidOf(int animal)
-{
-    return QStringLiteral("982 %1").arg(animal, 12, 10, QLatin1Char('0'));
-}
-
-bool exec(QSqlQuery& query)
-{
-    if (query.exec())
-        return true;
-    fprintf(stderr, "bench: %s: %s\n", qPrintable(query.lastQuery()), qPrintable(query.lastError().text()));
-    return false;
-}
-
 bool fill()
 {
-    const int sessions = g_sizes.sessions;
-    const int animals = g_sizes.animals;
-    const int records = g_sizes.records;
-    const int largeSessionRecords = g_sizes.largeSessionRecords;
-    const int largeSession = g_sizes.largeSession;
-    QElapsedTimer timer;
-    timer.start();
-    // Start-up made a session of its own; the benchmark brings its own set.
-    if (!Database::recreateSessionAndWeightTables())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database();
-    db.transaction();
-    QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessiondirty) VALUES (?, ?, "
-                                 "'false')"));
-    for (int s = 1; s <= sessions; ++s) {
-        query.addBindValue(s);
-        query.addBindValue(QStringLiteral("Session_%1").arg(s, 3, 10, QLatin1Char('0')));
-        if (!exec(query))
-            return false;
-    }
-    query.prepare(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid) VALUES (?, ?, ?)"));
-    for (int a = 1; a <= animals; ++a) {
-        query.addBindValue(a);
-        query.addBindValue(eidOf(a));
-        query.addBindValue(QStringLiteral("V%1").arg(a));
-        if (!exec(query))
-            return false;
-    }
-    QRandomGenerator random(42);
-    query.prepare(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight, "
-                                 "groupcount) VALUES (?, ?, ?, '12:00:00', ?, 1)"));
-    for (int r = 0; r < records; ++r) {
-        const int session = r < largeSessionRecords ? largeSession
-                                                     : 2 + (r - largeSessionRecords) % (sessions - 1);
-        query.addBindValue(1 + int(random.bounded(animals)));
-        query.addBindValue(session);
-        query.addBindValue(1700000000 + session * 86400);
-        query.addBindValue(100.0 + random.bounded(500.0));
-        if (!exec(query))
-            return false;
-    }
-    const bool ok = db.commit();
-    printf("fill: %d sessions, %d animals, %d records in %.1f s\n", sessions, animals, records,
-           timer.elapsed() / 1000.0);
-    return ok;
+    return benchdb::fill(g_sizes);
 }
 
 int g_failures = 0;

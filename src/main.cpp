@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -106,6 +107,10 @@ int runWired(QApplication& app, QSqlDatabase& db)
     mainWindow->raise();
     mainWindow->activateWindow();
     app.setQuitOnLastWindowClosed(true);
+    // Logged once the event loop runs with the home screen up (the start-up
+    // benchmark reads it).
+    QTimer::singleShot(0, mainWindow.get(),
+                       [] { QLOG(Log::System | Log::Sys) << "main - home screen shown, event loop running"; });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
     // The Bluetooth state remembered while Wi-Fi was on is applied again, so

@@ -13,9 +13,12 @@ EthernetGadget::EthernetGadget(QObject* parent)
     INamingService::instance()->bind(this, QStringLiteral("EthernetGadget"));
 }
 
+// At exit only a gadget that runs is taken down: the commands of one that
+// never started would change nothing, and each costs a fork of the program.
 EthernetGadget::~EthernetGadget()
 {
-    stop();
+    if (m_started)
+        stop();
     INamingService::instance()->unbind(this);
 }
 
@@ -23,6 +26,7 @@ void EthernetGadget::start()
 {
     if (!m_context.isUsbMode(kEthernetUsbMode))
         return;
+    m_started = true;
     const QString module = QString::fromLatin1(kModuleName);
     loadKernelModule(module);
     if (!isKernelModuleLoaded(module))
@@ -33,6 +37,7 @@ void EthernetGadget::start()
 
 void EthernetGadget::stop()
 {
+    m_started = false;
     killDHCPServer();
     executeShellScript(QStringLiteral("ifconfig usb0 down"), kShellTimeoutMs);
     unloadKernelModule(QString::fromLatin1(kModuleName));

@@ -43,4 +43,7 @@ protected slots:
 
 private:
     UsbContext m_context;
+    // Started in its USB mode and not stopped since: only then is there
+    // anything to take down at exit.
+    bool m_started = false;
 };

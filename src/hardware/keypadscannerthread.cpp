@@ -8,16 +8,30 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdint>
+
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 KeyPadScannerThread::KeyPadScannerThread(QObject* parent, KeyPad* keypad)
     : QThread(parent)
     , m_keypad(keypad)
+    , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
+    if (m_wakeFd < 0)
+        QLOG(Log::Error | Log::Hw) << "KeyPadScannerThread::KeyPadScannerThread - no wake descriptor, errno" << errno;
 }
 
 KeyPadScannerThread::~KeyPadScannerThread()
+{
+    stop();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void KeyPadScannerThread::stop()
 {
     if (!isRunning()) {
         QLOG(Log::Error | Log::Hw) << "keyPadScannerThread not running.";
@@ -25,6 +39,11 @@ KeyPadScannerThread::~KeyPadScannerThread()
     }
     QLOG(Log::Error | Log::Hw) << "keyPadScannerThread aborting...";
     m_stopRequested = true;
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+        (void)written;
+    }
     if (wait(kStopWaitMs)) {
         QLOG(Log::Error | Log::Hw) << "keyPadScannerThread abort waiting succeeded.";
         return;
@@ -47,7 +66,7 @@ void KeyPadScannerThread::run()
     } else {
         bool lineWasLow = false;
         while (!m_stopRequested) {
-            const int result = GpioBoard::waitForFallingEdge(fd, pin, kWaitMs, &lineWasLow);
+            const int result = GpioBoard::waitForFallingEdge(fd, pin, kWaitMs, &lineWasLow, m_wakeFd);
             if (result < 0) {
                 QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run() poll error.";
                 break;

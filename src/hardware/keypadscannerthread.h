@@ -8,7 +8,8 @@ class KeyPad;
 
 // Waits on the falling edge of the keypad controller's interrupt line and
 // asks the keypad to poll at once (a queued call); it never talks to the
-// controller. Its destructor stops it and waits until it has ended.
+// controller. Its destructor wakes it from its wait and waits until it has
+// ended.
 class KeyPadScannerThread : public QThread
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ protected:
     void run() override;
 
 private:
+    void stop();
+
     KeyPad* m_keypad;
     std::atomic<bool> m_stopRequested{false};
+    // Readable once the thread is to stop: ends its wait at once.
+    int m_wakeFd = -1;
 };

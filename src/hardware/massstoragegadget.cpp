@@ -59,9 +59,14 @@ MassStorageGadget::MassStorageGadget(QObject* parent)
     };
 }
 
+// At exit only a gadget that runs is taken down: the commands of one that
+// never started would change nothing, and each costs a fork of the program.
 MassStorageGadget::~MassStorageGadget()
 {
-    stop();
+    if (m_started)
+        stop();
+    else if (m_timerId > 0)
+        killTimer(m_timerId);
     INamingService::instance()->unbind(this);
 }
 
@@ -82,6 +87,7 @@ void MassStorageGadget::start()
 {
     if (!m_context.isUsbMode(kMassStorageUsbMode))
         return;
+    m_started = true;
     const QString module = QString::fromLatin1(kModuleName);
     loadKernelModule(module, {QStringLiteral("luns=1"), QStringLiteral("removable=1"),
                               QStringLiteral("iSerialNumber=%1").arg(kSerialNumber)});
@@ -95,6 +101,7 @@ void MassStorageGadget::start()
 
 void MassStorageGadget::stop()
 {
+    m_started = false;
     if (m_timerId > 0)
         killTimer(m_timerId);
     // Forgotten, so that a later pause and resume do not bring the timer of

@@ -91,5 +91,8 @@ private:
     std::function<void()> m_leaveScreen;
     int m_timerId = 0;
     bool m_connected = false;
+    // Started in its USB mode and not stopped since: only then is there
+    // anything to take down at exit.
+    bool m_started = false;
     QDateTime m_diskImageTimeStamp;
 };

@@ -12,9 +12,12 @@ SerialGadget::SerialGadget(QObject* parent)
     connect(&m_openTimer, &QTimer::timeout, this, &SerialGadget::connectACMPort);
 }
 
+// At exit only a gadget that runs is taken down: the commands of one that
+// never started would change nothing, and each costs a fork of the program.
 SerialGadget::~SerialGadget()
 {
-    stop();
+    if (m_started)
+        stop();
     INamingService::instance()->unbind(this);
 }
 

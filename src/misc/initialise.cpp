@@ -1,5 +1,7 @@
 #include "misc/initialise.h"
 
+#include "timeprofiler/timeprofiler.h"
+
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
@@ -451,10 +453,42 @@ void initialiseCreateUsbGadgets(QuorvelApp& app, QObject* parent)
                                      &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
 }
 
+// Times each start-up phase with the program's time profiler and logs it
+// (the start-up benchmark reads these lines); a phase ends where the next
+// begins, or at end(). A start-up that stops early logs the phases it ran.
+class StartupPhases
+{
+public:
+    ~StartupPhases() { end(); }
+    void begin(const QString& name)
+    {
+        end();
+        m_name = name;
+        TimeProfiler::getProfiler(kStartupPhaseKey + name)->startTiming();
+    }
+    void end()
+    {
+        if (m_name.isEmpty())
+            return;
+        TimeProfiler* profiler = TimeProfiler::getProfiler(kStartupPhaseKey + m_name);
+        const int before = profiler->culm();
+        profiler->finishTiming();
+        QLOG(Log::System | Log::Sys).noquote() << QStringLiteral("Initialise::everything - start-up phase \"%1\" took %2 ms")
+                                                      .arg(m_name)
+                                                      .arg(profiler->culm() - before);
+        m_name.clear();
+    }
+
+private:
+    const QString kStartupPhaseKey = QStringLiteral("Startup phase ");
+    QString m_name;
+};
+
 } // namespace
 
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 {
+    StartupPhases phases;
     // Each subsystem adds its creation and connection steps in its phase, in
     // this order:
     //   1. application object, key pad, style, database
@@ -467,6 +501,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     //      returns false
     //   8. after a successful repair (web API server unless favouriteUpdate)
 
+    phases.begin(QStringLiteral("1 application object, key pad, style, database"));
     // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
 
@@ -511,6 +546,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 1: the application style sheet and the font families.
     loadStyleSheetAndFonts();
 
+    phases.begin(QStringLiteral("2 board devices and radios"));
     // Phase 2: the battery's fuel gauge, then its charger, whose external
     // power counts as activity for the power savings.
     addActiveObject(new BatteryMonitor(parent));
@@ -568,6 +604,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         app.bleManager();
     }
 
+    phases.begin(QStringLiteral("3 session, logging, terminal, table models, live weight"));
     // Phase 3: the current session, which the field layouts follow.
     CurrentSessionModel::Initialise(parent);
 
@@ -629,6 +666,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                      &GeneralSetupModel::backLightChangedForHardware, DisplayBackLight::m_instance,
                                      &DisplayBackLight::eh_backLightModeChanged));
 
+    phases.begin(QStringLiteral("4 calculated features"));
     // Phase 4, calculated features: the mapper exists before any feature
     // registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
@@ -638,6 +676,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     mapper->registerAbstractFeature(DraftingModel::instance(parent));
     mapper->registerAbstractFeature(GroupWeighingModel::instance(parent));
 
+    phases.begin(QStringLiteral("5 session state machine"));
     // Phase 5: the session state machine object, and its signaller; the main
     // window's start() runs the main chart.
     SM::SessionStateMachine::setChartBuilder([](QStateMachine* stateMachine) -> QState* {
@@ -750,6 +789,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
     initialiseConnectCalibration(Singleton<QuorvelApp>::instance());
 
+    phases.begin(QStringLiteral("6 weighing engine, USB gadgets, settings, history, translations"));
     // Phase 6, weighing engine: initialised (and its ADC reader thread
     // started) before the settings document is restored, so that the stored
     // weighing settings reach an engine that exists.
@@ -799,15 +839,18 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // translated text is shown.
     installLanguageTranslations();
 
+    phases.begin(QStringLiteral("7 splash screen and start-up repair"));
     // Phase 7: the start-up repair, its progress on the splash screen. The
     // splash screen has no parent and stays until the main window covers it.
     {
         auto* splash = new kvSplashScreen();
         splash->setVisible(true);
+        QLOG(Log::System | Log::Sys) << "Initialise::everything - first window shown (splash screen)";
         if (!Database::cleanDirtySessions(splash))
             return false;
     }
 
+    phases.begin(QStringLiteral("8 after the repair"));
     // Phase 8: the data fields that the schema upgrades added get their
     // factory definitions.
     if (!createdFields.isEmpty()) {
@@ -856,6 +899,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         QV_ASSERT(ok);
     }
 
+    phases.end();
     return true;
 }
 

@@ -23,6 +23,12 @@ class BluetoothTools
 public:
     // Device names (under "/dev/") of the Bluetooth serial links.
     static QStringList rfcommDeviceNames();
+    // The RFCOMM bindings as "rfcomm show all" prints them, one line each
+    // ("rfcomm0: 00:11:22:33:44:55 channel 1 connected [tty-attached]"),
+    // read without starting a process: the kernel's device list on the unit,
+    // the binding files on the simulated board. Empty, and false in ok, when
+    // the list cannot be read (logged once).
+    static QString rfcommStatus(bool* ok = nullptr);
     // Installs the tools and bridges the RFCOMM device files (simulated board);
     // false when something could not be provided (logged).
     static bool prepare(QObject* parent);

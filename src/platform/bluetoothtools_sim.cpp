@@ -17,6 +17,8 @@
 
 namespace {
 const QString kBindingDirectory = QStringLiteral("/sim/bluetooth");
+// A binding file's state line is short; anything longer is cut there.
+constexpr qint64 kMaxBindingLineBytes = 1024;
 
 // Every stand-in finds the board root from its own place and notes each call
 // that changes something in "<root>/sim/bluetooth/commands.log".
@@ -252,6 +254,26 @@ bool BluetoothTools::addRfcommLine(SimulatedSerialPorts* lines, const QString& n
     if (!QFile::exists(bindingFile(name)))
         QFile::remove(devicePath);
     return true;
+}
+
+// What the stand-in "rfcomm show all" prints: each binding file's first line
+// after its name, in the order of the names.
+QString BluetoothTools::rfcommStatus(bool* ok)
+{
+    if (ok)
+        *ok = true;
+    const QDir state(BoardPaths::root() + kBindingDirectory);
+    QString text;
+    const QStringList names = state.entryList({QStringLiteral("rfcomm*")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        QFile file(state.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray firstLine = file.readLine(kMaxBindingLineBytes);
+        text += name + QStringLiteral(": ") + QString::fromLocal8Bit(firstLine).remove(QLatin1Char('\n'))
+            + QLatin1Char('\n');
+    }
+    return text;
 }
 
 QString BluetoothTools::bindingFile(const QString& rfcommName)

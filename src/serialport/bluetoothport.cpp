@@ -6,6 +6,7 @@
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "quorvelapp.h"
@@ -45,7 +46,6 @@ BluetoothPort::BluetoothPort(QObject* parent, const QString& portPath, Direction
     , m_portPath(portPath)
     , m_port(new QextSerialPort(portPath, QextSerialPort::EventDriven))
     , m_cleanTimer(new QTimer(this))
-    , m_rfcommStatusProcess(new QProcess(this))
     , m_direction(direction)
 {
     if (INamingService::isActive())
@@ -74,9 +74,6 @@ BluetoothPort::BluetoothPort(QObject* parent, const QString& portPath, Direction
 
     m_cleanTimer->setInterval(kCleanPollMs);
     connect(m_cleanTimer, &QTimer::timeout, this, &BluetoothPort::eh_cleanIncommingBufferTimeout);
-    m_rfcommStatusProcess->setProcessEnvironment(BoardShell::environment());
-    connect(m_rfcommStatusProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            &BluetoothPort::eh_RfcommStatusFinished);
 }
 
 BluetoothPort::~BluetoothPort()
@@ -85,7 +82,6 @@ BluetoothPort::~BluetoothPort()
         INamingService::instance()->unbind(m_portPath);
     if (m_statusTimerId != 0)
         killTimer(m_statusTimerId);
-    m_rfcommStatusProcess->disconnect(this);
     if (m_port->isOpen())
         m_port->close();
     delete m_port;
@@ -134,23 +130,33 @@ bool BluetoothPort::_checkHciConnection()
     return address.match(_executeShellScript(kHciConnectionsCmd, kShellTimeoutMs)).hasMatch();
 }
 
-// A query still running is left alone; its answer comes through eh_RfcommStatusFinished.
+// The bindings are read directly (no process per query: on the unit a fork
+// of the whole program would cost more than everything else the idle
+// program does).
 void BluetoothPort::_checkRfcommConnection()
 {
-    if (m_rfcommStatusProcess->state() != QProcess::NotRunning)
-        return;
-    m_rfcommStatusProcess->start(QString::fromLatin1(ShellScript::kShell), {QStringLiteral("-c"), kShowAllRfcommCmd});
+    _readRfcommConnectionStatus(BluetoothTools::rfcommStatus());
 }
 
-void BluetoothPort::eh_RfcommStatusFinished()
+// Received data asks for the link's state after the bytes are taken, as one
+// query however many chunks arrive before it runs.
+void BluetoothPort::requestRfcommCheck()
 {
-    _readRfcommConnectionStatus();
+    if (m_statusCheckQueued)
+        return;
+    m_statusCheckQueued = true;
+    QMetaObject::invokeMethod(this, &BluetoothPort::eh_queuedRfcommCheck, Qt::QueuedConnection);
 }
 
-void BluetoothPort::_readRfcommConnectionStatus()
+void BluetoothPort::eh_queuedRfcommCheck()
+{
+    m_statusCheckQueued = false;
+    _checkRfcommConnection();
+}
+
+void BluetoothPort::_readRfcommConnectionStatus(const QString& output)
 {
     m_rfcommActive = false;
-    const QString output = QString::fromLocal8Bit(m_rfcommStatusProcess->readAllStandardOutput());
     const QStringList lines = output.split(QLatin1Char('\n'));
     for (const QString& rawLine : lines) {
         const QString line = rawLine.trimmed();
@@ -170,11 +176,7 @@ void BluetoothPort::_readRfcommConnectionStatus()
 
 void BluetoothPort::_checkConnection()
 {
-    const bool statusRunning = m_rfcommStatusProcess->state() != QProcess::NotRunning;
-    if (statusRunning)
-        QLOG(Log::System | Log::Bt) << "_checkConnection" << "m_RfcommStatusProcess->state()= "
-                                    << m_rfcommStatusProcess->state() << "Expect state==0";
-    if (!m_rfcommActive && !m_waitingForWake && m_port->isOpen() && !statusRunning)
+    if (!m_rfcommActive && !m_waitingForWake && m_port->isOpen())
         _disconnectPort();
 
     if (m_connected && !m_waitingForWake) {
@@ -232,7 +234,7 @@ void BluetoothPort::_connectPort()
 
 void BluetoothPort::eh_DataAvailable()
 {
-    _checkRfcommConnection();
+    requestRfcommCheck();
     if (!m_port || !m_port->isOpen())
         return;
     const qint64 waiting = m_port->bytesAvailable();

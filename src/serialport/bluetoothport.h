@@ -12,8 +12,9 @@ class QProcess;
 class QTimer;
 class ScpModel;
 
-// One classic Bluetooth serial link seen through its RFCOMM device file: asks
-// the "rfcomm" tool every 1.5 s whether the link is up, opens the device file
+// One classic Bluetooth serial link seen through its RFCOMM device file: reads
+// the RFCOMM bindings every 1.5 s (as "rfcomm show all" reports them) to see
+// whether the link is up, opens the device file
 // when it comes up and releases it when it goes down; while open, each
 // received byte goes to the link's serial command engine first and the rest
 // to the input scanners.
@@ -77,11 +78,12 @@ private slots:
     void eh_readChannelFinished();
     void eh_cleanIncommingBufferTimeout();
     void eh_aboutToClose();
-    void eh_RfcommStatusFinished();
+    void eh_queuedRfcommCheck();
 
 private:
     void _checkRfcommConnection();
-    void _readRfcommConnectionStatus();
+    void requestRfcommCheck();
+    void _readRfcommConnectionStatus(const QString& output);
     void _checkConnection();
     void _connectPort();
     void _disconnectPort();
@@ -98,7 +100,7 @@ private:
     ScpModel* m_scpModel = nullptr;
     int m_statusTimerId = 0;
     QTimer* m_cleanTimer = nullptr;
-    QProcess* m_rfcommStatusProcess = nullptr;
+    bool m_statusCheckQueued = false;
     bool m_rfcommActive = false;
     bool m_waitingForWake = false;
     Direction m_direction;

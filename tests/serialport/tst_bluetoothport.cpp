@@ -1,7 +1,10 @@
 #include "serial_simend.h"
 
+#include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/bluetoothtools.h"
+#include "platform/boardpaths.h"
+#include "platform/simulatedboard.h"
 #include "platform/simulatedserialports_sim.h"
 #include "scp/scpmodel.h"
 #include "serialport/blenusport.h"
@@ -38,6 +41,9 @@ private slots:
     void cleanup();
 
     void connectAtOnceAndAnswerCommands();
+    void linkStateReadWithoutTool_data();
+    void linkStateReadWithoutTool();
+    void statusAsToolPrintsIt();
     void awaitWakeOpensAfterDelay();
     void closedLineReleasesOnlyItsLink();
     void hciConnectionsFromTool();
@@ -72,6 +78,7 @@ void TestBluetoothPort::cleanup()
 {
     m_owner.reset();
     m_lines.reset();
+    QVERIFY(BluetoothTools::installTools());
 }
 
 BluetoothPort* TestBluetoothPort::makePort(const QString& name, BluetoothPort::Direction direction)
@@ -103,6 +110,56 @@ void TestBluetoothPort::connectAtOnceAndAnswerCommands()
     QCOMPARE(forwarded.at(1).at(0).toByteArray(), QByteArray("B"));
     QCOMPARE(port->send("out"), 3);
     QCOMPARE(far.readAtLeast(3), QByteArray("out"));
+}
+
+// The link's state comes from the bindings themselves: no process is started
+// per query (a fork of the whole program each time on the unit).
+void TestBluetoothPort::linkStateReadWithoutTool_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("up");
+    QTest::newRow("connected") << kConnected << true;
+    QTest::newRow("config") << QByteArray("00:11:22:33:44:55 channel 1 config [tty-attached]") << true;
+    QTest::newRow("clean") << QByteArray("00:11:22:33:44:55 channel 1 clean") << true;
+    QTest::newRow("bound") << QByteArray("00:11:22:33:44:55 channel 1 bound [reuse-dlc]") << false;
+}
+
+void TestBluetoothPort::linkStateReadWithoutTool()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(bool, up);
+    const QString calls = BoardPaths::path(QStringLiteral("/tmp/rfcomm-calls"));
+    QFile::remove(calls);
+    const QByteArray recorder = "#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(calls) + "'\n";
+    QVERIFY(SimulatedBoard::installTool("rfcomm", recorder.constData()));
+
+    QVERIFY(m_lines->addDevice(QStringLiteral("rfcomm0")));
+    QVERIFY(setBinding(QStringLiteral("rfcomm0"), state));
+    BluetoothPort* port = makePort(QStringLiteral("rfcomm0"), BluetoothPort::ConnectAtOnce);
+    if (up) {
+        QTRY_VERIFY_WITH_TIMEOUT(port->isConnected(), 3000);
+        SimEnd far(SimulatedSerialPorts::simPath(QStringLiteral("rfcomm0")));
+        QVERIFY(far.isOpen());
+        QCOMPARE(far.exchange("{VW}", 6), QByteArray("[2.1e]"));
+    } else {
+        QTest::qWait(5 * kPollMs);
+        QVERIFY(!port->isConnected());
+    }
+    QVERIFY2(!QFile::exists(calls), "the rfcomm tool was run");
+}
+
+// The bindings read directly are what the board's "rfcomm show all" prints.
+void TestBluetoothPort::statusAsToolPrintsIt()
+{
+    QCOMPARE(BluetoothTools::rfcommStatus(), QString());
+    QVERIFY(setBinding(QStringLiteral("rfcomm4"), kClosed));
+    QVERIFY(setBinding(QStringLiteral("rfcomm0"), kConnected));
+    QVERIFY(setBinding(QStringLiteral("rfcomm1"), QByteArray()));
+    bool ok = false;
+    const QString status = BluetoothTools::rfcommStatus(&ok);
+    QVERIFY(ok);
+    QCOMPARE(status, ShellScript::output(QStringLiteral("rfcomm show all"), {}, 5000));
+    QCOMPARE(status.section(QLatin1Char('\n'), 0, 0), QStringLiteral("rfcomm0: ") + QString::fromLatin1(kConnected));
 }
 
 void TestBluetoothPort::awaitWakeOpensAfterDelay()

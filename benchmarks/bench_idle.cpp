@@ -1,0 +1,404 @@
+// Starts the built program (QuorvelQtApp) on a scratch simulated board,
+// offscreen, once on a fresh board and once on the full-capacity database
+// (the database benchmark's filler: 1000 sessions, 100000 animals, 1000000
+// records by default), and reports for each: start to first window (the
+// splash screen), start to the serial port answering "{VW}" (and when its
+// device appeared) and the slowest answer until the home screen (requests
+// are sent one at a time from the device's appearance), start to the home
+// screen, each start-up phase as the
+// program's time profiler logged it, the program's CPU while idle on the home
+// screen (its own, by thread, and its children's apart, from /proc), its
+// resident memory, and SIGTERM to exit.
+//
+//   bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS]
+//              [--program PATH]
+//
+// DIR (default: the working directory) holds the scratch boards; RECORDS
+// scales the database (0: the fresh board only); SECONDS of idle measurement
+// (default 60) start SETTLE seconds (default 10) after the home screen.
+// Exits with 1 when the program did not start, answer or end.
+
+#include "benchdatabasefill.h"
+#include "database/database.h"
+#include "namingsevice/inamingservice.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+#ifndef QUORVEL_BENCH_PROGRAM
+#define QUORVEL_BENCH_PROGRAM "QuorvelQtApp"
+#endif
+
+constexpr int kStartBoundMs = 180000;
+constexpr int kStopBoundMs = 60000;
+constexpr int kLookMs = 20;
+constexpr int kResendMs = 500;
+constexpr int kUnmarkedHomeMs = 10000;
+const char kLogTimeFormat[] = "yyyy-MM-dd HH:mm:ss.zzz";
+constexpr int kLogTimeLength = 23;
+
+struct Options
+{
+    QString directory = QDir::currentPath();
+    QString program = QStringLiteral(QUORVEL_BENCH_PROGRAM);
+    int records = benchdb::kFullRecords;
+    double idleSeconds = 60;
+    double settleSeconds = 10;
+};
+
+// CPU ticks of a process or thread from its stat file: own user+system and
+// its waited-for children's.
+struct CpuTicks
+{
+    qint64 own = 0;
+    qint64 children = 0;
+    bool valid = false;
+};
+
+CpuTicks readTicks(const QString& statPath)
+{
+    QFile file(statPath);
+    CpuTicks ticks;
+    if (!file.open(QIODevice::ReadOnly))
+        return ticks;
+    const QByteArray text = file.readAll();
+    const int close = text.lastIndexOf(')');
+    if (close < 0)
+        return ticks;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    // After the name: state is field 0, utime 11, stime 12, cutime 13, cstime 14.
+    if (fields.size() < 15)
+        return ticks;
+    ticks.own = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    ticks.children = fields.at(13).toLongLong() + fields.at(14).toLongLong();
+    ticks.valid = true;
+    return ticks;
+}
+
+QString threadName(const QString& taskPath)
+{
+    QFile file(taskPath + QStringLiteral("/comm"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
+}
+
+QMap<QString, qint64> threadTicks(qint64 pid)
+{
+    QMap<QString, qint64> ticks;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        const CpuTicks t = readTicks(tasks + QLatin1Char('/') + id + QStringLiteral("/stat"));
+        if (t.valid)
+            ticks.insert(id + QLatin1Char(' ') + threadName(tasks + QLatin1Char('/') + id), t.own);
+    }
+    return ticks;
+}
+
+QString residentMemory(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    // A file of /proc has no size: read to its end, not up to its size.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return QString::fromLatin1(line.mid(6)).simplified();
+    }
+    return QStringLiteral("?");
+}
+
+// The far end of the simulated RS-232 port, raw.
+int openFarEnd(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios settings{};
+    if (::tcgetattr(fd, &settings) == 0) {
+        ::cfmakeraw(&settings);
+        ::tcsetattr(fd, TCSANOW, &settings);
+    }
+    return fd;
+}
+
+// The program's log as it grows: the times of the lines that mark start-up.
+class LogWatch
+{
+public:
+    explicit LogWatch(const QString& path)
+        : m_path(path)
+    {
+    }
+
+    void read()
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_offset))
+            return;
+        m_pending += file.readAll();
+        m_offset = file.pos();
+        int newline = 0;
+        while ((newline = m_pending.indexOf('\n')) >= 0) {
+            take(QString::fromUtf8(m_pending.left(newline)));
+            m_pending.remove(0, newline + 1);
+        }
+    }
+
+    QDateTime firstWindow;
+    QDateTime homeScreen;
+    QStringList phases;
+
+private:
+    void take(const QString& line)
+    {
+        static const QRegularExpression phase(QStringLiteral("start-up phase \"([^\"]*)\" took (\\d+) ms"));
+        const QDateTime time = QDateTime::fromString(line.left(kLogTimeLength), QLatin1String(kLogTimeFormat));
+        if (line.contains(QLatin1String("first window shown")) && !firstWindow.isValid())
+            firstWindow = time;
+        if (line.contains(QLatin1String("home screen shown")) && !homeScreen.isValid())
+            homeScreen = time;
+        const QRegularExpressionMatch match = phase.match(line);
+        if (match.hasMatch())
+            phases << QStringLiteral("%1 ms  %2").arg(match.captured(2), 7).arg(match.captured(1));
+    }
+
+    QString m_path;
+    qint64 m_offset = 0;
+    QByteArray m_pending;
+};
+
+// Seconds from the start to a logged time; "not logged" without one.
+QByteArray secondsSince(const QDateTime& start, const QDateTime& time)
+{
+    return time.isValid() ? QByteArray::number(start.msecsTo(time) / 1000.0, 'f', 2) + " s" : QByteArray("not logged");
+}
+
+// Fills the board's database before the program first opens it.
+bool fillDatabase(const QString& nand, int records)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(nand);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(Database::kFileName);
+        if (db.open()) {
+            QObject parent;
+            bool usable = false;
+            Database::Initialise(&parent, &usable);
+            ok = usable && benchdb::fill(benchdb::Sizes::forRecords(records));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    QDir::setCurrent(previous);
+    return ok;
+}
+
+bool runOnce(const Options& options, const char* title, int records)
+{
+    printf("== %s\n", title);
+    QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
+    const QString nand = board.path() + QStringLiteral("/mnt/nand");
+    if (!board.isValid() || !QDir().mkpath(nand))
+        return false;
+    if (records > 0) {
+        if (!fillDatabase(nand, records)) {
+            fprintf(stderr, "bench_idle: the database could not be filled\n");
+            return false;
+        }
+    }
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(nand);
+    program.setStandardOutputFile(board.path() + QStringLiteral("/stdout.txt"));
+    program.setStandardErrorFile(board.path() + QStringLiteral("/stderr.txt"));
+    const QDateTime started = QDateTime::currentDateTime();
+    QElapsedTimer clock;
+    clock.start();
+    program.start(options.program, {QStringLiteral("--board-root"), board.path()});
+    if (!program.waitForStarted(kStartBoundMs)) {
+        fprintf(stderr, "bench_idle: %s did not start: %s\n", qPrintable(options.program),
+                qPrintable(program.errorString()));
+        return false;
+    }
+    const qint64 pid = program.processId();
+
+    LogWatch log(board.path() + QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
+    const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
+    int fd = -1;
+    qint64 portMs = -1;
+    qint64 answerMs = -1;
+    // One request at a time, each answered before the next: from the port's
+    // appearance to the home screen, the slowest answer is what start-up
+    // held a reply back.
+    qint64 pendingMs = -1;
+    qint64 sentMs = -1;
+    qint64 worstMs = -1;
+    qint64 worstSentMs = -1;
+    int replies = 0;
+    QByteArray received;
+    // A program that does not log its home screen (an older build) counts as
+    // up a while after its serial port answered.
+    while ((answerMs < 0 || (!log.homeScreen.isValid() && clock.elapsed() < answerMs + kUnmarkedHomeMs))
+           && clock.elapsed() < kStartBoundMs
+           && program.state() == QProcess::Running) {
+        log.read();
+        if (fd < 0 && QFile::exists(farEnd)) {
+            fd = openFarEnd(farEnd);
+            if (fd >= 0)
+                portMs = clock.elapsed();
+        }
+        if (fd >= 0) {
+            // A request the program's port did not take (sent before it was
+            // open) is sent again; the answer still counts from the first.
+            if (pendingMs < 0 || clock.elapsed() - sentMs >= kResendMs) {
+                const ssize_t written = ::write(fd, "{VW}", 4);
+                (void)written;
+                sentMs = clock.elapsed();
+                if (pendingMs < 0)
+                    pendingMs = sentMs;
+            }
+            char buffer[64];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0)
+                received += QByteArray(buffer, int(got));
+            // Each answer ends with its closing bracket.
+            while (received.contains(']') && pendingMs >= 0) {
+                received.remove(0, received.indexOf(']') + 1);
+                const qint64 now = clock.elapsed();
+                if (answerMs < 0)
+                    answerMs = now;
+                if (now - pendingMs > worstMs) {
+                    worstMs = now - pendingMs;
+                    worstSentMs = pendingMs;
+                }
+                ++replies;
+                pendingMs = -1;
+            }
+        }
+        program.waitForFinished(kLookMs);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (program.state() != QProcess::Running || answerMs < 0) {
+        fprintf(stderr, "bench_idle: the program %s (see %s)\n",
+                program.state() != QProcess::Running ? "ended during start-up" : "did not come up in time",
+                qPrintable(board.path()));
+        board.setAutoRemove(false);
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    printf("start to first window:        %s\n", secondsSince(started, log.firstWindow).constData());
+    printf("start to serial port device:  %.2f s\n", portMs / 1000.0);
+    printf("start to first serial answer: %.2f s\n", answerMs / 1000.0);
+    printf("serial replies until the home screen: %d, slowest %lld ms (request sent at %.2f s)\n", replies, worstMs,
+           worstSentMs / 1000.0);
+    printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
+    printf("start-up phases:\n");
+    for (const QString& phase : qAsConst(log.phases))
+        printf("  %s\n", qPrintable(phase));
+
+    program.waitForFinished(int(options.settleSeconds * 1000));
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    const CpuTicks before = readTicks(stat);
+    const QMap<QString, qint64> threadsBefore = threadTicks(pid);
+    QElapsedTimer idle;
+    idle.start();
+    program.waitForFinished(int(options.idleSeconds * 1000));
+    const CpuTicks after = readTicks(stat);
+    const QMap<QString, qint64> threadsAfter = threadTicks(pid);
+    const double seconds = idle.elapsed() / 1000.0;
+    if (!before.valid || !after.valid || program.state() != QProcess::Running) {
+        fprintf(stderr, "bench_idle: the program ended while idle\n");
+        return false;
+    }
+    const auto percent = [&](qint64 ticks) { return 100.0 * ticks / ticksPerSecond / seconds; };
+    printf("idle CPU over %.1f s: program %.2f %% of one core, its children %.2f %%\n", seconds,
+           percent(after.own - before.own), percent(after.children - before.children));
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        const qint64 used = it.value() - threadsBefore.value(it.key(), 0);
+        if (used > 0)
+            printf("  thread %s: %.2f %%\n", qPrintable(it.key()), percent(used));
+    }
+    printf("resident memory: %s\n", qPrintable(residentMemory(pid)));
+
+    QElapsedTimer stop;
+    stop.start();
+    ::kill(pid_t(pid), SIGTERM);
+    if (!program.waitForFinished(kStopBoundMs)) {
+        fprintf(stderr, "bench_idle: the program did not end after SIGTERM\n");
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    printf("SIGTERM to exit: %.2f s (exit code %d)\n", stop.elapsed() / 1000.0, program.exitCode());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    const QStringList args = app.arguments();
+    const auto number = [&args](int i, double minimum, double* value) {
+        bool ok = false;
+        *value = args.at(i).toDouble(&ok);
+        return ok && *value >= minimum;
+    };
+    for (int i = 1; i < args.size(); ++i) {
+        double value = 0;
+        const bool hasValue = i + 1 < args.size();
+        if (args.at(i) == QLatin1String("--dir") && hasValue) {
+            options.directory = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--program") && hasValue) {
+            options.program = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--size") && hasValue && number(++i, 0, &value)) {
+            options.records = int(value);
+        } else if (args.at(i) == QLatin1String("--idle") && hasValue && number(++i, 0.1, &value)) {
+            options.idleSeconds = value;
+        } else if (args.at(i) == QLatin1String("--settle") && hasValue && number(++i, 0, &value)) {
+            options.settleSeconds = value;
+        } else {
+            fprintf(stderr, "usage: bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] "
+                            "[--program PATH]\n");
+            return 2;
+        }
+    }
+    if (options.records > 0 && options.records < 100) {
+        fprintf(stderr, "bench_idle: --size needs 0 or a number of records of 100 or more\n");
+        return 2;
+    }
+    createT<INamingService>(&app);
+    bool ok = runOnce(options, "fresh board", 0);
+    if (options.records > 0) {
+        const QByteArray title = QStringLiteral("database of %1 records").arg(options.records).toLatin1();
+        ok = runOnce(options, title.constData(), options.records) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,159 @@
+#include "hardware/gpio.h"
+#include "platform/boardpaths.h"
+#include "platform/gpioboard.h"
+#include "platform/simulatedkeypadcontroller_sim.h"
+#include "testboard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kPin = SimulatedKeypadController::kInterruptPin;
+// Far longer than any test waits: an answer before it is the wait's own.
+constexpr int kLongWaitMs = 60000;
+constexpr int kAnswerBoundMs = 20000;
+
+// One wait on the keypad line, in a thread of its own.
+class EdgeWait
+{
+public:
+    EdgeWait(int valueFd, int timeoutMs, int wakeFd)
+        : m_wakeFd(wakeFd)
+        , m_thread([this, valueFd, timeoutMs, wakeFd] {
+            bool lineWasLow = false;
+            m_result = GpioBoard::waitForFallingEdge(valueFd, kPin, timeoutMs, &lineWasLow, wakeFd);
+            m_done = true;
+        })
+    {
+    }
+    // A wait that a failed check left running is woken.
+    ~EdgeWait()
+    {
+        if (m_wakeFd >= 0 && !m_done) {
+            const uint64_t one = 1;
+            const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+            (void)written;
+        }
+        m_thread.join();
+    }
+    bool done() const { return m_done; }
+    int result() const { return m_result; }
+
+private:
+    int m_wakeFd;
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_result{-2};
+    std::thread m_thread;
+};
+} // namespace
+
+// The keypad line's falling edge on the simulated board: found when the files
+// that set the line change, without sampling them, and the wait ends at once
+// when it is woken.
+class TestGpioBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void edgeWhenKeysArrive();
+    void wakeEndsTheWait();
+    void idleWaitLeavesTheFilesAlone();
+
+private:
+    QString valuePath() const { return BoardPaths::path(Gpio::gpioValueFileName(kPin)); }
+
+    std::unique_ptr<TestBoard> m_board;
+    int m_valueFd = -1;
+    int m_wakeFd = -1;
+};
+
+void TestGpioBoard::init()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(QDir().mkpath(BoardPaths::path(QStringLiteral("/sim"))));
+    GpioBoard::pinExported(kPin);
+    QFile value(valuePath());
+    QVERIFY(value.open(QIODevice::WriteOnly));
+    value.write("1\n");
+    value.close();
+    m_valueFd = ::open(QFile::encodeName(valuePath()).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(m_valueFd >= 0);
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    QVERIFY(m_wakeFd >= 0);
+}
+
+void TestGpioBoard::cleanup()
+{
+    ::close(m_valueFd);
+    ::close(m_wakeFd);
+    m_board.reset();
+}
+
+void TestGpioBoard::edgeWhenKeysArrive()
+{
+    EdgeWait wait(m_valueFd, kLongWaitMs, m_wakeFd);
+    QTest::qWait(100);
+    QVERIFY(!wait.done());
+    QFile keys(BoardPaths::path(QString::fromLatin1(SimulatedKeypadController::kKeysFile)));
+    QVERIFY(keys.open(QIODevice::WriteOnly));
+    QVERIFY(keys.write("Enter\n") > 0);
+    keys.close();
+    QTRY_VERIFY_WITH_TIMEOUT(wait.done(), kAnswerBoundMs);
+    QCOMPARE(wait.result(), 1);
+}
+
+void TestGpioBoard::wakeEndsTheWait()
+{
+    EdgeWait wait(m_valueFd, kLongWaitMs, m_wakeFd);
+    QTest::qWait(100);
+    QVERIFY(!wait.done());
+    const uint64_t one = 1;
+    QCOMPARE(::write(m_wakeFd, &one, sizeof one), ssize_t(sizeof one));
+    QTRY_VERIFY_WITH_TIMEOUT(wait.done(), kAnswerBoundMs);
+    QCOMPARE(wait.result(), 0);
+}
+
+// While nothing changes, the line's files are looked at once, not sampled.
+void TestGpioBoard::idleWaitLeavesTheFilesAlone()
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    // Each open is followed by its close: successive events differ, and none is merged.
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(valuePath()).constData(), IN_OPEN | IN_CLOSE_NOWRITE) >= 0);
+    {
+        EdgeWait wait(m_valueFd, 500, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(wait.done(), kAnswerBoundMs);
+        QCOMPARE(wait.result(), 0);
+    }
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length = 0;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    QVERIFY2(opens <= 1, qPrintable(QStringLiteral("the value file was opened %1 times").arg(opens)));
+}
+
+QTEST_GUILESS_MAIN(TestGpioBoard)
+#include "tst_gpioboard.moc"
