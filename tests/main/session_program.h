@@ -83,6 +83,18 @@ inline QString sessionProgramPath()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/QuorvelQtApp"));
 }
 
+// Starts the program on the board as the launcher would: offscreen, in the
+// board's working directory, its standard error on the test's.
+inline void sessionProgramStart(QProcess& app, const TestBoard& board, const QString& program = sessionProgramPath())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    app.setWorkingDirectory(board.workDir());
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(program, {QStringLiteral("--board-root"), board.root()});
+}
+
 class SessionProgram
 {
 public:

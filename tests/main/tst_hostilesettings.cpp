@@ -2,6 +2,7 @@
 // or damaged, stops it with SIGTERM and checks what it left: the database, the
 // debug log and the files.
 
+#include "session_program.h"
 #include "testboard.h"
 
 #include <QDir>
@@ -63,21 +64,14 @@ private:
 
 void TestHostileSettings::initTestCase()
 {
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_program = binaryDir + QStringLiteral("/src/QuorvelQtApp");
+    m_program = sessionProgramPath();
     QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
 }
 
 QString TestHostileSettings::runUntilLogged(const TestBoard& board, const QByteArray& awaited)
 {
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    app.setProcessEnvironment(environment);
-    app.setWorkingDirectory(board.workDir());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    sessionProgramStart(app, board, m_program);
     if (!app.waitForStarted(5000))
         return QString();
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));

@@ -4,6 +4,7 @@
 // a restart the program reads them back, except regional values the unit
 // does not offer and affixes after a key that is no column.
 
+#include "session_program.h"
 #include "testboard.h"
 
 #include <QDomDocument>
@@ -67,9 +68,7 @@ private:
 
 void TestSetupClientsStart::initTestCase()
 {
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_program = binaryDir + QStringLiteral("/src/QuorvelQtApp");
+    m_program = sessionProgramPath();
     QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
 }
 
@@ -78,12 +77,7 @@ QString TestSetupClientsStart::run(const TestBoard& board, const QByteArray& awa
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     const int logBefore = setupReadFile(logPath).size();
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    app.setProcessEnvironment(environment);
-    app.setWorkingDirectory(board.workDir());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    sessionProgramStart(app, board, m_program);
     if (!app.waitForStarted(5000))
         return QStringLiteral("program did not start");
     QElapsedTimer waited;

@@ -4,6 +4,7 @@
 // virtual-cell command with its error.
 
 #include "../serialport/serial_simend.h"
+#include "session_program.h"
 #include "testboard.h"
 
 #include "platform/eeprom.h"
@@ -52,9 +53,7 @@ private:
 
 void TestTradeModeStart::initTestCase()
 {
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_program = binaryDir + QStringLiteral("/src/QuorvelQtApp");
+    m_program = sessionProgramPath();
     QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
 }
 
@@ -77,12 +76,7 @@ void TestTradeModeStart::storedModeStartsAndWeighs()
     QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"), kTradeStartLoggerSettings));
 
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    app.setProcessEnvironment(environment);
-    app.setWorkingDirectory(board.workDir());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    sessionProgramStart(app, board, m_program);
     QVERIFY(app.waitForStarted(5000));
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     const auto log = [&logPath] { return QString::fromUtf8(tradeStartReadFile(logPath)); };

@@ -7,6 +7,7 @@
 #include "logging/debuglogger.h"
 
 #include "oldschemadb.h"
+#include "session_program.h"
 #include "testboard.h"
 #include "testsql.h"
 
@@ -90,9 +91,7 @@ private:
 
 void TestUpgradeStart::initTestCase()
 {
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_program = binaryDir + QStringLiteral("/src/QuorvelQtApp");
+    m_program = sessionProgramPath();
     QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
     // The log file of a board is the program's: this process logs to its
     // standard error only.
@@ -111,15 +110,10 @@ QByteArray TestUpgradeStart::allLogs(const TestBoard& board)
 bool TestUpgradeStart::runOnce(const TestBoard& board, const QByteArray& startedWhen) const
 {
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    app.setProcessEnvironment(environment);
-    app.setWorkingDirectory(board.workDir());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Each run's log on its own: the logger rotates its files.
     for (const QString& path : logFiles(board))
         QFile::remove(path);
-    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    sessionProgramStart(app, board, m_program);
     if (!app.waitForStarted(5000))
         return false;
     // A termination request during start-up is kept until start-up is over.
@@ -138,12 +132,7 @@ bool TestUpgradeStart::runOnce(const TestBoard& board, const QByteArray& started
 int TestUpgradeStart::runToEnd(const TestBoard& board) const
 {
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    app.setProcessEnvironment(environment);
-    app.setWorkingDirectory(board.workDir());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(m_program, {QStringLiteral("--board-root"), board.root()});
+    sessionProgramStart(app, board, m_program);
     if (!app.waitForStarted(5000))
         return -1;
     if (!app.waitForFinished(60000)) {
