@@ -3,6 +3,7 @@
 // panel and in each application mode; later starts change no label, and a
 // label the user changed stays.
 
+#include "applicationmodesettings.h"
 #include "session_program.h"
 
 #include "quorvelapp.h"
@@ -33,16 +34,7 @@ void writeFreshBoardPanel(const TestBoard& board, bool small)
 // up for a mode before its database was made.
 void writeFreshBoardMode(const TestBoard& board, const QString& mode)
 {
-    board.writeFile(kFreshBoardSettings,
-                    QStringLiteral("<Korvath-Quorvel-Settings>\n"
-                                   " <Header><Version>1</Version></Header>\n"
-                                   " <Settings>\n"
-                                   "  <GeneralSettings version=\"1\"><applicationMode>%1</applicationMode>"
-                                   "</GeneralSettings>\n"
-                                   " </Settings>\n"
-                                   "</Korvath-Quorvel-Settings>\n")
-                        .arg(mode)
-                        .toUtf8());
+    board.writeFile(kFreshBoardSettings, applicationModeSettingsDocument(mode));
 }
 
 QString freshBoardLabel(const TestBoard& board, const QString& field)

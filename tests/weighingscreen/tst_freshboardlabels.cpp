@@ -4,6 +4,7 @@
 // process, so each row starts it in a process of its own: this executable,
 // run for that row alone.
 
+#include "applicationmodesettings.h"
 #include "weighingscreen_fixture.h"
 
 #include "hardware/lcddisplay.h"
@@ -48,15 +49,7 @@ void writePanel(const TestBoard& board, LcdDisplay::ScreenType panel)
 void writeApplicationMode(const TestBoard& board, const QString& mode)
 {
     board.writeFile(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile,
-                    QStringLiteral("<Korvath-Quorvel-Settings>\n"
-                                   " <Header><Version>1</Version></Header>\n"
-                                   " <Settings>\n"
-                                   "  <GeneralSettings version=\"1\"><applicationMode>%1</applicationMode>"
-                                   "</GeneralSettings>\n"
-                                   " </Settings>\n"
-                                   "</Korvath-Quorvel-Settings>\n")
-                        .arg(mode)
-                        .toUtf8());
+                    applicationModeSettingsDocument(mode));
 }
 
 QString storedLabel(const QString& field)
