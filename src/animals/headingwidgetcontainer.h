@@ -45,6 +45,8 @@ public:
     CustomLineEditWithFormatter* eidLineEdit() const { return m_eidEdit; }
     CustomIdFieldContainer* customIdContainer() const { return m_customIds; }
     IdLookupPresenter* presenter() const { return m_presenter; }
+    // The grid of ID editors that the screens place above their content.
+    QWidget* headingWidget() const { return m_heading; }
 
 private slots:
     void eh_fieldValueChanged();

@@ -1,5 +1,9 @@
 #include "windowwidgets/subwindowfactory.h"
 
+#include "animals/animaldetailsbasepagewidget.h"
+#include "animals/animalfullhistorybasepagewidget.h"
+#include "animals/animalsummarybasepagewidget.h"
+#include "animals/damsummarybasepage.h"
 #include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
@@ -70,6 +74,18 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
                                    window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
+    case BasePage::AnimalSummaryPage:
+        page = new AnimalSummaryBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::AnimalDetailsPage:
+        page = new AnimalDetailsBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::AnimalFullHistoryPage:
+        page = new AnimalFullHistoryBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
     case BasePage::DataTableFullScreenPage:
         page = new DataTableFullScreenBasePageWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
@@ -92,6 +108,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::HelpBrowserPage:
         page = new HelpBrowserWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DamSummaryPage:
+        page = new DamSummaryBasePage(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     default:
