@@ -130,8 +130,10 @@ void AnimalDetailsWidget::createFormItemList(const QList<QSharedPointer<Field>>&
     const bool mayEdit = mayEditAnimalDetails();
 
     QList<AbstractDataEntryFormItem*> rows;
+    QList<CustomFormFieldLabel*> labels;
     for (const QSharedPointer<Field>& field : fields) {
         auto* label = new CustomFormFieldLabel(field->longLabel(), nullptr);
+        labels << label;
         label->setFieldName(field->dbColumn());
         QWidget* editor = createEditor(field, label, fieldFont);
         if (!field->isUserEditable() || !mayEdit) {
@@ -157,6 +159,13 @@ void AnimalDetailsWidget::createFormItemList(const QList<QSharedPointer<Field>>&
         row->setMaxWidthOnLeftOfColon(style->animalDetailsFormFieldLabelMaxWidth());
         rows << row;
     }
+    // One label width for every row, so that the colons line up.
+    int labelWidth = 0;
+    for (CustomFormFieldLabel* label : qAsConst(labels))
+        labelWidth = qMax(labelWidth, label->fontMetrics().horizontalAdvance(label->text()));
+    labelWidth = qMin(labelWidth, style->animalDetailsFormFieldLabelMaxWidth());
+    for (CustomFormFieldLabel* label : qAsConst(labels))
+        label->setFixedWidth(labelWidth);
     m_form = new AnimalDetailsFormWidget({}, this);
     m_form->setObjectName(QStringLiteral("AnimalDetailsForm"));
     m_form->setToolTip(QCoreApplication::translate("Popups", "Animal Lifetime: Custom fields", "Popups"));
