@@ -125,6 +125,10 @@ void DamSummaryWidget::setDamInfo(const QMap<QString, QVariant>& animalData, con
         row->addWidget(shown);
         row->addStretch(1);
         rows->addLayout(row);
+        // Made while the page may be shown: shown at once, not on the next
+        // layout pass.
+        name->show();
+        shown->show();
         m_rows.insert(key, qMakePair(name, shown));
     }
     rows->setContentsMargins(0, 0, 0, 0);
