@@ -30,6 +30,7 @@ constexpr int kDetailsComboVisibleItems = 5;
 constexpr int kDetailsComboArrowOffset = 10;
 constexpr int kListFieldType = 3;
 constexpr int kDateFieldType = 4;
+constexpr int kDetailsLabelSlack = 4;
 
 // Editing on this screen needs the right to edit protected data.
 bool mayEditAnimalDetails()
@@ -159,11 +160,11 @@ void AnimalDetailsWidget::createFormItemList(const QList<QSharedPointer<Field>>&
         row->setMaxWidthOnLeftOfColon(style->animalDetailsFormFieldLabelMaxWidth());
         rows << row;
     }
-    // One label width for every row, so that the colons line up.
+    // One label width for every row, so that the colons line up; as the
+    // rows themselves do, a label is never cut below its text.
     int labelWidth = 0;
     for (CustomFormFieldLabel* label : qAsConst(labels))
-        labelWidth = qMax(labelWidth, label->fontMetrics().horizontalAdvance(label->text()));
-    labelWidth = qMin(labelWidth, style->animalDetailsFormFieldLabelMaxWidth());
+        labelWidth = qMax(labelWidth, label->fontMetrics().horizontalAdvance(label->text()) + kDetailsLabelSlack);
     for (CustomFormFieldLabel* label : qAsConst(labels))
         label->setFixedWidth(labelWidth);
     m_form = new AnimalDetailsFormWidget({}, this);
