@@ -381,6 +381,8 @@ void TestAnimalScreens::detailsRowsAndEdits()
     QTRY_COMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("breed"));
     QTRY_COMPARE(machine()->getData(QStringLiteral("breed")).toString(), combo->itemText(1));
+    QTRY_COMPARE(TestSql::value(QStringLiteral("SELECT breed FROM AnimalTable WHERE animalid = ?"), {animal}).toString(),
+                 combo->itemText(1));
     // The screen itself wrote nothing.
     QCOMPARE(details->form()->getValue(QStringLiteral("breed")), combo->itemText(1));
 }
