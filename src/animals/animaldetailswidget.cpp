@@ -32,16 +32,18 @@ constexpr int kListFieldType = 3;
 constexpr int kDateFieldType = 4;
 constexpr int kDetailsLabelSlack = 4;
 
-// Editing on this screen needs the right to edit protected data.
-bool mayEditAnimalDetails()
+} // namespace
+
+bool AnimalDetailsWidget::mayEditAnimalDetails() const
 {
-    ISecurityManager* security =
-        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
+    ISecurityManager* security = m_securityManager;
+    if (!security && Singleton<QuorvelApp>::exists())
+        security = Singleton<QuorvelApp>::instance().securityManager();
     if (!security || !security->isSecurityEnabled())
         return true;
+    // Editing on this screen needs the right to edit protected data.
     return security->currentUser().role().hasPermission(Role::EditProtectedData);
 }
-} // namespace
 
 AnimalDetailsWidget::AnimalDetailsWidget(QWidget* parent)
     : HeadingWidgetContainer(AnimalLifetimeContext, parent)

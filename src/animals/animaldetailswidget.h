@@ -6,6 +6,7 @@
 class AnimalDetailsFormWidget;
 class AnimalDetailsPresenter;
 class Bubble;
+class ISecurityManager;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -35,6 +36,9 @@ public:
     AnimalDetailsPresenter* detailsPresenter() const { return m_presenter; }
     AnimalDetailsFormWidget* form() const { return m_form; }
     QWidget* fieldListWidget() const { return m_fieldListWidget; }
+    // The security manager asked for the right to edit (the application's
+    // when none is set).
+    void setSecurityManager(ISecurityManager* security) { m_securityManager = security; }
 
 private slots:
     void eh_formFieldValueChanged();
@@ -43,6 +47,7 @@ private slots:
 private:
     void replaceFieldListWidget();
     QWidget* createEditor(const QSharedPointer<Field>& field, QWidget* label, const QFont& font);
+    bool mayEditAnimalDetails() const;
 
     QVBoxLayout* m_masterLayout = nullptr;
     QHBoxLayout* m_hBox = nullptr;
@@ -52,4 +57,5 @@ private:
     AnimalDetailsPresenter* m_presenter = nullptr;
     Bubble* m_bubble = nullptr;
     QSharedPointer<AbstractContextAction> m_sessionsAction;
+    ISecurityManager* m_securityManager = nullptr;
 };

@@ -41,6 +41,7 @@
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
+#include "testsecuritymanager.h"
 #include "testsql.h"
 
 #include <QLabel>
@@ -129,6 +130,8 @@ private slots:
     void unchangedNoteIsNotSentAgain();
     void detailsRowsAndEdits();
     void detailsKeepRowsAfterEndOfAnimal();
+    void detailsReadOnlyWithoutTheRight_data();
+    void detailsReadOnlyWithoutTheRight();
     void historyListsEveryRecordPadded();
     void damSummaryFollowsTheDam();
 
@@ -406,6 +409,47 @@ void TestAnimalScreens::detailsKeepRowsAfterEndOfAnimal()
     QCOMPARE(details->form()->getValue(QStringLiteral("dob")), dob);
     emit machine()->getSignaller()->clearForm();
     QVERIFY(details->form()->getValue(QStringLiteral("dob")) != dob);
+}
+
+void TestAnimalScreens::detailsReadOnlyWithoutTheRight_data()
+{
+    QTest::addColumn<bool>("securityOn");
+    QTest::addColumn<quint32>("permissions");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("security off") << false << quint32(0) << true;
+    QTest::newRow("with the right to edit protected data") << true << quint32(Role::EditProtectedData) << true;
+    QTest::newRow("without it") << true << quint32(Role::EditData | Role::AddData | Role::DeleteData) << false;
+}
+
+// Without the right to edit protected data every row is a plain line edit
+// that keys cannot change, a list field included.
+void TestAnimalScreens::detailsReadOnlyWithoutTheRight()
+{
+    QFETCH(bool, securityOn);
+    QFETCH(quint32, permissions);
+    QFETCH(bool, editable);
+    static int row = 0;
+    const QString vid = QStringLiteral("RO%1").arg(++row);
+    const qint64 animal = addAnimal(vid);
+    press(Qt::Key_F5);
+    QTRY_VERIFY(IsOnScreen<AnimalSummaryScreenLayoutStrategy>());
+    press(Qt::Key_F6);
+    AnimalDetailsBasePageWidget* page = nullptr;
+    QTRY_VERIFY((page = animalPage<AnimalDetailsBasePageWidget>(window())) != nullptr);
+    AnimalDetailsWidget* details = page->detailsWidget();
+    TestSecurityManager security;
+    security.enabled = securityOn;
+    security.permissions = permissions;
+    details->setSecurityManager(&security);
+    openByVid(details, vid, animal);
+    QTRY_VERIFY(details->form() != nullptr);
+    AbstractDataEntryFormItem* breedRow = details->form()->formItems().at(1);
+    QWidget* breed = breedRow->editorWidget(breedRow->fields().first());
+    QCOMPARE(qobject_cast<QComboBox*>(breed) != nullptr, editable);
+    QCOMPARE(breed->isEnabled(), editable);
+    AbstractDataEntryFormItem* dobRow = details->form()->formItems().at(0);
+    QCOMPARE(dobRow->editorWidget(dobRow->fields().first())->isEnabled(), editable);
+    details->setSecurityManager(nullptr);
 }
 
 // Records of two sessions with the drugs given, the table padded to the
