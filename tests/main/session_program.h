@@ -133,6 +133,15 @@ public:
         return command("{KVCE02}");
     }
 
+    // Waits until the program has zeroed its platform at power-up. Until then
+    // a load put on becomes the zero (the power-up zero takes whatever stable
+    // weight lies within its range), so a test that weighs waits first; on a
+    // busy machine the zero comes seconds after the start.
+    bool waitForPowerUpZero()
+    {
+        return waitForLog(QStringLiteral("ZERO power-up zero taken at"), kSessionProgramStartMs);
+    }
+
     void kill()
     {
         m_line.reset();

@@ -126,6 +126,7 @@ void TestSessionRecording::automaticRecordingNeedsNoKey()
     QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_auto_with_id")));
     SessionProgram app(board);
     QVERIFY(app.start());
+    QVERIFY(app.waitForPowerUpZero());
     QVERIFY(app.openWeighingScreen());
     QVERIFY(app.load(0));
 

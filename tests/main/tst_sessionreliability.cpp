@@ -156,6 +156,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
     while (reliabilityMoreKills()) {
         SessionProgram app(board);
         QVERIFY2(app.start(), app.runLog().right(3000).constData());
+        QVERIFY(app.waitForPowerUpZero());
         QVERIFY(app.openWeighingScreen());
         const QByteArray log = app.runLog();
         QVERIFY2(!log.contains(kReliabilityCorruptDb), log.right(2000).constData());
