@@ -211,7 +211,7 @@ void TestAnimalList::searchAnswers()
     widget->searchBox()->setText(text);
     widget->eh_searchEditingFinished();
     if (rows > 0) {
-        QTRY_VERIFY(widget->resultPopup()->isVisible());
+        QTRY_VERIFY(widget->resultPopup() && widget->resultPopup()->isVisible());
         QTRY_COMPARE(animalListPopupText(widget->resultPopup()), popupText);
         QCOMPARE(widget->presenter()->listModel()->rowCount(), rows);
         QVERIFY(!widget->noMatchPopup());
@@ -223,7 +223,7 @@ void TestAnimalList::searchAnswers()
     QTRY_VERIFY(widget->noMatchPopup());
     QCOMPARE(animalListPopupText(widget->noMatchPopup()), popupText);
     QCOMPARE(widget->noMatchPopup()->objectName(), QStringLiteral("Search Popup"));
-    QVERIFY(!widget->resultPopup()->isVisible());
+    QVERIFY(!widget->resultPopup() || !widget->resultPopup()->isVisible());
     // It stays until a key, then the search box has the focus.
     QTest::qWait(50);
     QVERIFY(widget->noMatchPopup());
@@ -248,9 +248,10 @@ void TestAnimalList::scannedEidWaitsInTheSearchBox()
     // Nothing searched yet: every animal, no count.
     QTest::qWait(50);
     QCOMPARE(widget->presenter()->listModel()->rowCount(), 4);
-    QVERIFY(!widget->resultPopup()->isVisible());
+    QVERIFY(!widget->resultPopup() || !widget->resultPopup()->isVisible());
     // Return searches for it.
     m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(widget->resultPopup());
     QTRY_COMPARE(animalListPopupText(widget->resultPopup()), QStringLiteral("1 animal found"));
     QCOMPARE(widget->presenter()->listModel()->rowCount(), 1);
     // Leaving the screen gives the state machine its EIDs back.

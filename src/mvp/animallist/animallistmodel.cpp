@@ -15,7 +15,8 @@ AnimalListModel::AnimalListModel(IFieldManager* fieldManager, IRegionalSettingsM
     setFieldOrderKey(FieldLayoutSetupModel::kAllAnimalHistory);
     setColumnNamesAndSqlAndSelect();
     QV_ASSERT(Database::m_instance != nullptr);
-    QV_ASSERT(AnimalTableModel::m_instance != nullptr);
+    // Without the animal table (a screen shown before the record tables
+    // exist) edits, additions and deletions write nothing.
     if (Database::m_instance && Database::m_instance->m_animalTablePublisher) {
         DatabaseTableEventPublisher* animals = Database::m_instance->m_animalTablePublisher;
         connect(animals, &DatabaseTableEventPublisher::rowUpdated, this, &AnimalListModel::eh_animalTableRowUpdated);

@@ -16,7 +16,7 @@
 #include <QCoreApplication>
 
 namespace {
-IToolTipManagerStatus* toolTipManager()
+IToolTipManagerStatus* animalListToolTipManager()
 {
     if (!INamingService::isActive())
         return nullptr;
@@ -40,7 +40,7 @@ AnimalListPresenter::AnimalListPresenter(IAnimalListView* view, QObject* parent)
     if (m_insertAction)
         m_insertAction->setOptionCategory(AbstractContextAction::AnimalRowOptionCategory);
     m_cleanUpAction = QSharedPointer<CleanUpAnimalsWithConfirmationContextAction>::create();
-    m_bubbles = new AnimalListDuplicateIdBubbleMediator(view, m_model.data(), toolTipManager(), this);
+    m_bubbles = new AnimalListDuplicateIdBubbleMediator(view, m_model.data(), animalListToolTipManager(), this);
 }
 
 AnimalListPresenter::~AnimalListPresenter() = default;

@@ -36,13 +36,6 @@ AnimalListWidget::AnimalListWidget(QWidget* parent)
     if (ElectronicIDPortModel* eids = ElectronicIDPortModel::instance())
         connect(eids, &ElectronicIDPortModel::eidReceived, this, &AnimalListWidget::eh_eidReceived);
 
-    // One pop-up serves every count: it never takes the focus.
-    m_resultPopup = new InfoPopup(QString(), -1, false);
-    m_resultPopup->restoreFocus = false;
-    m_resultPopup->setEnabled(false);
-    m_resultPopup->hide();
-    m_resultPopup->lower();
-
     QVBoxLayout* master = WidgetHelper::createMasterVBoxLayout(this);
     m_heading = SessionWidgetHelper::createHeadingWidget(this);
     master->addWidget(m_heading);
@@ -191,8 +184,12 @@ void AnimalListWidget::eh_searchEditingFinished()
 void AnimalListWidget::eh_nMatchedSearchRecords(int count)
 {
     if (count > 0) {
-        if (!m_resultPopup)
-            return;
+        // One pop-up serves every count, made at the first: it never takes
+        // the focus.
+        if (!m_resultPopup) {
+            m_resultPopup = new InfoPopup(QString(), -1, false);
+            m_resultPopup->restoreFocus = false;
+        }
         const QString text = count == 1
                                  ? QCoreApplication::translate("Animal_AllAnimals", "%1 animal found", "popup")
                                  : QCoreApplication::translate("Animal_AllAnimals", "%1 animals found", "popup");

@@ -19,13 +19,7 @@
 #include <QIcon>
 
 namespace {
-const char* const kChangeIdTagContext = "Animal_ChangeIdWizard";
 constexpr int kChangeIdTagPageCount = 2;
-
-QString changeIdTagText(const char* text)
-{
-    return QCoreApplication::translate(kChangeIdTagContext, text);
-}
 } // namespace
 
 ChangeIdTagPresenter::ChangeIdTagPresenter(IChangeIdTagView* view, QObject* parent)
@@ -69,8 +63,8 @@ void ChangeIdTagPresenter::switchPageTo(IChangeIdTagView::Page page)
 
 void ChangeIdTagPresenter::switchToPage(int page)
 {
-    switchPageTo(page == IChangeIdTagView::IdEntryPage ? IChangeIdTagView::IdEntryPage
-                                                        : IChangeIdTagView::IdSelectionPage);
+    switchPageTo(
+        page == IChangeIdTagView::IdEntryPage ? IChangeIdTagView::IdEntryPage : IChangeIdTagView::IdSelectionPage);
 }
 
 bool ChangeIdTagPresenter::switchToPrevPage()
@@ -164,11 +158,12 @@ void ChangeIdTagPresenter::initIdEntryPage(int strategyIndex)
     const QString label = strategy->field()->longLabel();
     const QString current = strategy->oldValue();
     m_view->setNormalInstructionMsg(current.isEmpty()
-                                        ? changeIdTagText("Change %1 to").arg(label)
-                                        : changeIdTagText("Change %1 \"%2\" to").arg(label, current));
+            ? QCoreApplication::translate("Animal_ChangeIdWizard", "Change %1 to").arg(label)
+            : QCoreApplication::translate("Animal_ChangeIdWizard", "Change %1 \"%2\" to").arg(label, current));
     const bool eid = strategy->field()->dbColumn() == AnimalTableModel::kEIDColumnName;
-    const QString hint = changeIdTagText("%1 in new tag").arg(eid ? changeIdTagText("Scan or type")
-                                                                   : changeIdTagText("Type"));
+    const QString hint = QCoreApplication::translate("Animal_ChangeIdWizard", "%1 in new tag")
+                             .arg(eid ? QCoreApplication::translate("Animal_ChangeIdWizard", "Scan or type")
+                                      : QCoreApplication::translate("Animal_ChangeIdWizard", "Type"));
     m_view->createWidgetForThisNewId(strategy->field()->dbColumn(), hint);
 }
 
@@ -203,7 +198,8 @@ bool ChangeIdTagPresenter::checkIdEntered()
         return false;
     }
     if (othersEmpty) {
-        m_view->setWarningInstructionMsg(changeIdTagText("This is the only ID for this animal. It cannot be cleared."));
+        m_view->setWarningInstructionMsg(QCoreApplication::translate(
+            "Animal_ChangeIdWizard", "This is the only ID for this animal. It cannot be cleared."));
         return false;
     }
     const ChangeIdTagStrategy::ReturnStatus status = current->changeId(value, true);
@@ -216,7 +212,8 @@ bool ChangeIdTagPresenter::checkIdEntered()
         return true;
     m_clearConfirmationPending = true;
     m_view->clearIdTextChangedFlag();
-    m_view->setWarningInstructionMsg(changeIdTagText("It will clear this ID. Are you sure?"));
+    m_view->setWarningInstructionMsg(
+        QCoreApplication::translate("Animal_ChangeIdWizard", "It will clear this ID. Are you sure?"));
     return false;
 }
 
@@ -244,18 +241,20 @@ void ChangeIdTagPresenter::showWarningMsg(ChangeIdTagStrategy::ReturnStatus stat
     const QString label = currentFieldLabel();
     switch (status) {
     case ChangeIdTagStrategy::NotAnIdType:
-        m_view->setWarningInstructionMsg(changeIdTagText("Not an ID type"));
+        m_view->setWarningInstructionMsg(QCoreApplication::translate("Animal_ChangeIdWizard", "Not an ID type"));
         break;
     case ChangeIdTagStrategy::SameIdValue:
-        m_view->setWarningInstructionMsg(
-            changeIdTagText("Please enter a unique ID. This animal already has this %1.").arg(label));
+        m_view->setWarningInstructionMsg(QCoreApplication::translate(
+            "Animal_ChangeIdWizard", "Please enter a unique ID. This animal already has this %1.")
+                                             .arg(label));
         break;
     case ChangeIdTagStrategy::DuplicateId:
-        m_view->setWarningInstructionMsg(
-            changeIdTagText("Please enter a unique ID. Another animal already has this %1.").arg(label));
+        m_view->setWarningInstructionMsg(QCoreApplication::translate(
+            "Animal_ChangeIdWizard", "Please enter a unique ID. Another animal already has this %1.")
+                                             .arg(label));
         break;
     case ChangeIdTagStrategy::ChangeFailed:
-        m_view->setWarningInstructionMsg(changeIdTagText("Error"));
+        m_view->setWarningInstructionMsg(QCoreApplication::translate("Animal_ChangeIdWizard", "Error"));
         break;
     case ChangeIdTagStrategy::Ok:
         break;
@@ -269,14 +268,16 @@ void ChangeIdTagPresenter::showSuccessPopup()
     QMetaObject::invokeMethod(
         qApp,
         []() {
-            auto* popup = new InfoPopup(changeIdTagText("Changed tag for this animal"), kSuccessPopupMs, true);
+            auto* popup =
+                new InfoPopup(QCoreApplication::translate("Animal_ChangeIdWizard", "Changed tag for this animal"),
+                    kSuccessPopupMs, true);
             popup->setIcon(QIcon(QStringLiteral(":/images/tick_icon_33x33px.png")));
         },
         Qt::QueuedConnection);
 }
 
-QList<QSharedPointer<AbstractContextAction>>
-ChangeIdTagPresenter::createSoftKeyActionsForPage(IChangeIdTagView::Page page)
+QList<QSharedPointer<AbstractContextAction>> ChangeIdTagPresenter::createSoftKeyActionsForPage(
+    IChangeIdTagView::Page page)
 {
     const int keys = StyleAttributeLibrary::current()->softKeyMenuNumItems();
     QList<QSharedPointer<AbstractContextAction>> actions;
@@ -290,11 +291,12 @@ ChangeIdTagPresenter::createSoftKeyActionsForPage(IChangeIdTagView::Page page)
                 continue;
             const QString label = strategy->field()->longLabel();
             const QString current = strategy->oldValue();
-            const QString text = current.isEmpty() ? changeIdTagText("Add <b>%1</b> tag").arg(label)
-                                                   : changeIdTagText("Change <b>%1</b> tag").arg(label);
+            const QString text = current.isEmpty()
+                ? QCoreApplication::translate("Animal_ChangeIdWizard", "Add <b>%1</b> tag").arg(label)
+                : QCoreApplication::translate("Animal_ChangeIdWizard", "Change <b>%1</b> tag").arg(label);
             const QString description = current.isEmpty()
-                                            ? changeIdTagText("No tag currently recorded for this animal")
-                                            : changeIdTagText("Current tag \"%1\"").arg(current);
+                ? QCoreApplication::translate("Animal_ChangeIdWizard", "No tag currently recorded for this animal")
+                : QCoreApplication::translate("Animal_ChangeIdWizard", "Current tag \"%1\"").arg(current);
             actions << QSharedPointer<AbstractContextAction>(
                 new ChangeIdTagWizardContextAction(strategy->field()->dbColumn(), this, text, description));
         }
@@ -313,10 +315,12 @@ ChangeIdTagPresenter::createSoftKeyActionsForPage(IChangeIdTagView::Page page)
 
 QString ChangeIdTagPresenter::createTopBarTitle(IChangeIdTagView::Page page) const
 {
-    QString title = changeIdTagText("Change identification tag");
+    QString title = QCoreApplication::translate("Animal_ChangeIdWizard", "Change identification tag");
     if (m_firstPageAccessible)
         title += QStringLiteral("<a></a>") +
-                 changeIdTagText("Step %1 of %2").arg(int(page) + 1).arg(kChangeIdTagPageCount);
+            QCoreApplication::translate("Animal_ChangeIdWizard", "Step %1 of %2")
+                .arg(int(page) + 1)
+                .arg(kChangeIdTagPageCount);
     return title;
 }
 
@@ -336,8 +340,7 @@ void ChangeIdTagPresenter::updateSoftKeyWidth(IChangeIdTagView::Page page)
     const int keys = style->softKeyMenuNumItems();
     for (int i = 0; i < keys; ++i) {
         const bool wide = page == IChangeIdTagView::IdSelectionPage && i > 0;
-        m_mainWindow->setSoftKeyWidth(i, wide ? style->softKeyMenuWideWidth() : style->softKeyMenuNormalWidth(),
-                                      true);
+        m_mainWindow->setSoftKeyWidth(i, wide ? style->softKeyMenuWideWidth() : style->softKeyMenuNormalWidth(), true);
     }
 }
 
@@ -345,9 +348,8 @@ void ChangeIdTagPresenter::updatePageSize(IChangeIdTagView::Page page)
 {
     if (!m_mainWindow || !m_view || !m_mainWindow->currentLayoutStrategy() || !m_view->subWindow())
         return;
-    m_mainWindow->changeSubWindowPos(m_view->subWindow(), page == IChangeIdTagView::IdSelectionPage
-                                                              ? IMainLayoutWindow::TopFifth
-                                                              : IMainLayoutWindow::LayoutArea);
+    m_mainWindow->changeSubWindowPos(m_view->subWindow(),
+        page == IChangeIdTagView::IdSelectionPage ? IMainLayoutWindow::TopFifth : IMainLayoutWindow::LayoutArea);
 }
 
 void ChangeIdTagPresenter::eh_eidReceived(QString eid)

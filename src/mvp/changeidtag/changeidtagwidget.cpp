@@ -60,15 +60,15 @@ ChangeIdTagWidget::ChangeIdTagWidget(QWidget* parent)
     const bool ok = connect(m_stack, &QStackedWidget::currentChanged, m_presenter, &ChangeIdTagPresenter::switchToPage);
     QV_ASSERT(ok);
     if (Singleton<TelemetryLogger>::exists())
-        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"),
-                                                      QStringLiteral("change id screen loaded"));
+        Singleton<TelemetryLogger>::instance().record(
+            QStringLiteral("navigate"), QStringLiteral("change id screen loaded"));
 }
 
 QString ChangeIdTagWidget::labelStyleSheet(bool warning)
 {
     return QStringLiteral("color: %1; background: %2")
         .arg(warning ? QStringLiteral("red") : QStringLiteral("black"),
-             QString::fromLatin1(StyleAttributeLibrary::current()->generalGreyBackgroundColour()));
+            QString::fromLatin1(StyleAttributeLibrary::current()->generalGreyBackgroundColour()));
 }
 
 void ChangeIdTagWidget::setChildWidgetFocus()
@@ -119,9 +119,8 @@ void ChangeIdTagWidget::setFirstPageAccessible(bool accessible)
 
 QStringList ChangeIdTagWidget::propertiesToSave() const
 {
-    return BasePage::propertiesToSave()
-           << QStringLiteral("AnimalRecordId") << QStringLiteral("IDDbColumnName")
-           << QStringLiteral("firstPageAccessible");
+    return BasePage::propertiesToSave() << QStringLiteral("AnimalRecordId") << QStringLiteral("IDDbColumnName")
+                                        << QStringLiteral("firstPageAccessible");
 }
 
 QString ChangeIdTagWidget::idEntered() const
@@ -144,13 +143,15 @@ void ChangeIdTagWidget::createWidgetForThisNewId(const QString& fieldName, const
         m_editor->deleteLater();
         m_editor = nullptr;
     }
-    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+    IFieldManager* fields =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
     const FieldPtr field = fields ? fields->getField(fieldName, true) : FieldPtr();
     if (!field) {
         QLOG(Log::Warning | Log::Win) << "ChangeIdTagWidget::createWidgetForThisNewId - no field" << fieldName;
         return;
     }
-    m_editor = FieldWidgets::createLineEditFromField(field, FontFactory::current()->dataEntryFormDefaultFieldFont(), false);
+    m_editor =
+        FieldWidgets::createLineEditFromField(field, FontFactory::current()->dataEntryFormDefaultFieldFont(), false);
     if (!m_editor)
         return;
     m_editor->setParent(m_entryPage);
@@ -163,7 +164,7 @@ void ChangeIdTagWidget::createWidgetForThisNewId(const QString& fieldName, const
     m_editorBox->insertWidget(m_editorBox->indexOf(m_instruction) + 1, m_editor);
     connect(m_editor, &CustomLineEdit::textChanged, this, &ChangeIdTagWidget::eh_idEnteredTextChanged);
     connect(m_editor, &CustomLineEdit::editingFinishedFromEditableMode, this,
-            &ChangeIdTagWidget::eh_idEnteredEditingFinishedFromEditableMode);
+        &ChangeIdTagWidget::eh_idEnteredEditingFinishedFromEditableMode);
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
 }
