@@ -6,6 +6,10 @@
 // animals that have no weight and no treatment record.
 #include "contextaction/actionobject.h"
 #include "contextaction/cleanupanimalswithconfirmationcontextaction.h"
+#include "contextaction/confirmationwidget.h"
+#include "contextaction/contextmenumanager.h"
+#include "customwidgets/custommulticolumncontextmenu.h"
+#include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtooltip.h"
@@ -26,6 +30,7 @@
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
 
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -263,10 +268,42 @@ void TestAnimalList::idColumnsAreNotEditedInPlace()
 {
     AnimalListWidget* widget = open();
     QVERIFY(widget);
-    QVERIFY(widget->delegate());
-    QVERIFY(!widget->delegate()->availableOptions().testFlag(AnimalTableDelegate::EditIdOption));
-    // The tag change stays offered on ID cells.
-    QVERIFY(widget->delegate()->availableOptions().testFlag(AnimalTableDelegate::ChangeTagOption));
+    AnimalListModel* model = widget->presenter()->listModel();
+    QTRY_COMPARE(model->rowCount(), 4);
+    ContextMenuManager* menus = m_fixture->window()->contextMenuManager().data();
+    const auto menuTexts = [menus]() {
+        QStringList texts;
+        CustomMultiColumnContextMenu* menu = menus->openMenu();
+        if (!menu || menu->columns().isEmpty())
+            return texts;
+        const CustomSingleColumnContextMenu* column = menu->columns().first();
+        for (int row = 0; row < column->model()->rowCount(); ++row)
+            texts << column->model()->item(row)->text().trimmed();
+        return texts;
+    };
+    // Return on a filled ID cell: the tag changes only through the wizard.
+    widget->setTableCurrentIndex(0, model->indexOfField(QStringLiteral("eid")));
+    widget->setTableFocus();
+    QTRY_VERIFY(widget->tableHasFocus());
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(menus->isContextMenuPresent());
+    QStringList texts = menuTexts();
+    QVERIFY2(texts.contains(QStringLiteral("Change Tag")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Delete record")), qPrintable(texts.join('|')));
+    QVERIFY2(!texts.contains(QStringLiteral("Switch animal")), qPrintable(texts.join('|')));
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_VERIFY(!menus->isContextMenuPresent());
+    // Other columns are edited in place.
+    widget->setTableCurrentIndex(0, model->indexOfField(QStringLiteral("breed")));
+    widget->setTableFocus();
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(menus->isContextMenuPresent());
+    texts = menuTexts();
+    QVERIFY2(texts.contains(QStringLiteral("Change \"%1\"")
+                                .arg(model->headerData(model->indexOfField(QStringLiteral("breed")), Qt::Horizontal)
+                                         .toString()
+                                         .replace(QLatin1Char('\n'), QLatin1Char(' ')))),
+             qPrintable(texts.join('|')));
 }
 
 void TestAnimalList::duplicateIdIsRefusedWithABubble()
@@ -411,6 +448,9 @@ void TestAnimalList::cleanUpKeepsWeighedAndTreatedAnimals()
     MainWindow* window = m_fixture->window();
     QTRY_COMPARE(screensShownTitle(window), QStringLiteral("Clean up all animals"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Yes I want to clean up animal data."));
+    auto* question = m_fixture->window()->findChild<ConfirmationWidget*>();
+    QVERIFY(question);
+    QCOMPARE(question->mainMsg(), QStringLiteral("Are you sure you want to delete %1 animals?").arg(1 + extraUnrecorded));
     m_fixture->press(confirm ? Qt::Key_F8 : Qt::Key_F7);
     QTRY_VERIFY(m_fixture->page<AnimalListBasePageWidget>());
     if (!confirm) {
