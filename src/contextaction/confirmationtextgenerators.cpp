@@ -166,3 +166,38 @@ QString ShutdownConfirmationTextGenerator::okKeyMainText() const
 {
     return QCoreApplication::translate("Shutdown_Confirmation", "Yes, I want to shutdown.", "Softkey");
 }
+
+DeleteAnimalConfirmationTextGenerator::DeleteAnimalConfirmationTextGenerator(QObject* parent)
+    : AbstractConfirmationTextGenerator(parent)
+{
+}
+
+QString DeleteAnimalConfirmationTextGenerator::topBarTitle() const
+{
+    return QCoreApplication::translate("Delete_Animal_Confirmation", "Delete animal", "Label");
+}
+
+QString DeleteAnimalConfirmationTextGenerator::mainMsg() const
+{
+    return QCoreApplication::translate("Delete_Animal_Confirmation",
+                                       "Are you sure you want to delete this animal and all its weight records?",
+                                       "Label");
+}
+
+QString DeleteAnimalConfirmationTextGenerator::auxMsg() const
+{
+    return QCoreApplication::translate("Delete_Animal_Confirmation",
+                                       "Tip: To ensure your information is not lost you should backup your animals "
+                                       "to a USB stick or PC before deleting.",
+                                       "Label");
+}
+
+QString DeleteAnimalConfirmationTextGenerator::cancelKeyMainText() const
+{
+    return confirmationCancelText();
+}
+
+QString DeleteAnimalConfirmationTextGenerator::okKeyMainText() const
+{
+    return QCoreApplication::translate("Delete_Animal_Confirmation", "Yes I want to delete this animal.", "Softkey");
+}

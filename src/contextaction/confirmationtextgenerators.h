@@ -77,3 +77,18 @@ public:
     QString cancelKeyMainText() const override;
     QString okKeyMainText() const override;
 };
+
+// Deleting one animal with its weight records.
+class DeleteAnimalConfirmationTextGenerator : public AbstractConfirmationTextGenerator
+{
+    Q_OBJECT
+
+public:
+    explicit DeleteAnimalConfirmationTextGenerator(QObject* parent);
+
+    QString topBarTitle() const override;
+    QString mainMsg() const override;
+    QString auxMsg() const override;
+    QString cancelKeyMainText() const override;
+    QString okKeyMainText() const override;
+};

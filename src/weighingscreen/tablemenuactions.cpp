@@ -83,11 +83,12 @@ QSharedPointer<AbstractContextAction> fieldSetupFromTable(IViewWithTable* /*view
     return {};
 }
 
-QSharedPointer<AbstractContextAction> changeIdTag(const QString& /*fieldName*/, qint64 animalId)
+QSharedPointer<AbstractContextAction> changeIdTag(const QString& fieldName, qint64 animalId)
 {
     if (animalId < 0)
         return {};
-    return QSharedPointer<ChangeIdTagContextAction>::create(QString(), animalId);
+    // The wizard opens on the entry page of the cell's ID field.
+    return QSharedPointer<ChangeIdTagContextAction>::create(fieldName, animalId);
 }
 
 QSharedPointer<AbstractContextAction> changeActiveAnimalIdTag()

@@ -8,6 +8,8 @@
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
+#include "mvp/animallist/animallistbasepagewidget.h"
+#include "mvp/changeidtag/changeidtagwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
@@ -90,6 +92,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new DataTableFullScreenBasePageWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
+    case BasePage::AnimalListPage:
+        page = new AnimalListBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
     case BasePage::FindInTableColumnDialogPage:
         page = new FindInTableColumnDialogWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
@@ -113,6 +119,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::DamSummaryPage:
         page = new DamSummaryBasePage(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::ChangeIdTagPage:
+        page = new ChangeIdTagWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     default:
         QLOG(Log::Warning | Log::Win) << "SubWindowFactory::insertInstancePageType - no page for page type"

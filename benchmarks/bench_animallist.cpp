@@ -1,0 +1,193 @@
+// Times the all-animals list over a full unit: the list's page made and
+// painted, a search that matches one animal and one that matches all, an
+// EID put into the search box and searched with Return, a page down, an
+// animal added and a cell edited; then the clean-up of the animals that have
+// no records. Wall-clock milliseconds are printed; the longest event-loop
+// gap of the clean-up is its one statement.
+//
+//   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
+//                                              default 100000; N/10 more
+//                                              without records are cleaned up)
+
+#include "benchboard.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/cleanupanimalscontextaction.h"
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/slidingtableview.h"
+#include "database/database.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "mvp/animallist/animallistmodel.h"
+#include "mvp/animallist/animallistpresenter.h"
+#include "mvp/animallist/animallistwidget.h"
+#include "quorvelapp.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
+#include "settings/settings.h"
+#include "logging/telemetrylogger.h"
+#include "mementos/basepagemementocaretaker.h"
+#include "windowwidgets/mainwindow.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kBenchAnimalListSession = 1;
+
+bool benchAnimalListFill(int animals, int unrecorded)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO AnimalTable (animalid, eid, vid, breed) VALUES (?, ?, ?, ?)"));
+    const QStringList breeds{"Angus", "Hereford", "Charolais", "Wagyu", "Jersey"};
+    for (int a = 1; a <= animals + unrecorded; ++a) {
+        query.addBindValue(a);
+        query.addBindValue(QStringLiteral("982%1").arg(a, 12, 10, QLatin1Char('0')));
+        query.addBindValue(QStringLiteral("V%1").arg(a));
+        query.addBindValue(breeds.at(a % breeds.size()));
+        if (!query.exec())
+            return false;
+    }
+    query.prepare(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, datestamp, timestamp, weight, "
+                                 "groupcount) VALUES (?, ?, 1700000000, '12:00:00', ?, 1)"));
+    for (int a = 1; a <= animals; ++a) {
+        query.addBindValue(a);
+        query.addBindValue(kBenchAnimalListSession);
+        query.addBindValue(100.0 + a % 500);
+        if (!query.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+double benchAnimalListTimed(const std::function<void()>& operation)
+{
+    QElapsedTimer timer;
+    timer.start();
+    operation();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Runs the event loop until the list's search has loaded its first rows.
+void benchAnimalListSettle(AnimalListModel* model)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int before = model->rowCount();
+    while (timer.elapsed() < 2 * SqlTableModel::kDefaultTimerIntervalMs && model->rowCount() == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QString directory = QDir::currentPath();
+    int animals = 100000;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
+            directory = args.at(++i);
+        else if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
+            animals = std::max(10, args.at(++i).toInt());
+    }
+    const int unrecorded = animals / 10;
+    QTemporaryDir work(directory + QStringLiteral("/bench-animallist-XXXXXX"));
+    QObject parent;
+    if (!benchOpenBoard(work, &app, &parent) || !benchWritePanelCommandLine())
+        return 1;
+    if (!benchAnimalListFill(animals, unrecorded))
+        return 1;
+    Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey),
+                          QString::number(kBenchAnimalListSession));
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
+    RoleTableModel::Initialise(&parent, quorvel->fieldManager(), Database::m_instance->m_roleTablePublisher);
+    UserTableModel::Initialise(&parent, quorvel->fieldManager(), Database::m_instance->m_userTablePublisher);
+    FontFactory::Initialise(&parent);
+    StyleAttributeLibrary::Initialise(&parent);
+    if (!Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::construct(&parent);
+    new BasePageMementoCaretaker(&parent);
+    // The table menus find their window by name.
+    MainWindow window(nullptr, Qt::FramelessWindowHint);
+    IFieldManager* fields = quorvel->fieldManager();
+    FieldList layout = fields->layouts()->fieldLayout(FieldLayoutSetupModel::kAllAnimalHistory, -1);
+    for (const char* name : {"eid", "vid", "breed"})
+        layout.field(QString::fromLatin1(name), true)->setVisible(true);
+    fields->layouts()->setFieldLayout(FieldLayoutSetupModel::kAllAnimalHistory, layout, -1);
+    printf("%d animals with a record, %d without\n\n%-34s %10s %8s\n", animals, unrecorded, "operation", "wall ms",
+           "rows");
+
+    AnimalListWidget* widget = nullptr;
+    AnimalListModel* model = nullptr;
+    const auto report = [&](const char* what, double ms) {
+        printf("%-34s %10.2f %8d\n", what, ms, model ? model->rowCount() : 0);
+    };
+    report("first painted screen", benchAnimalListTimed([&] {
+               widget = new AnimalListWidget(&window);
+               widget->resize(StyleAttributeLibrary::current()->screenWidth() - 100,
+                              StyleAttributeLibrary::current()->screenHeight() - 60);
+               widget->show();
+               widget->grab();
+               model = widget->presenter()->listModel();
+           }));
+    report("search matching one", benchAnimalListTimed([&] {
+               widget->searchBox()->setText(QStringLiteral("V%1").arg(animals / 2));
+               widget->eh_searchEditingFinished();
+               widget->grab();
+           }));
+    report("search matching all", benchAnimalListTimed([&] {
+               widget->searchBox()->setText(QStringLiteral("982"));
+               widget->eh_searchEditingFinished();
+               widget->grab();
+           }));
+    benchAnimalListSettle(model);
+    report("EID and Return", benchAnimalListTimed([&] {
+               widget->searchBox()->setText(QStringLiteral("982%1").arg(animals / 3, 12, 10, QLatin1Char('0')));
+               widget->eh_searchEditingFinished();
+               widget->grab();
+           }));
+    widget->searchBox()->setText(QString());
+    widget->eh_searchEditingFinished();
+    benchAnimalListSettle(model);
+    widget->setTableCurrentIndex(0, 1);
+    widget->setTableFocus();
+    report("page down", benchAnimalListTimed([&] {
+               QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+               QApplication::sendEvent(widget->tableView(), &press);
+               widget->grab();
+           }));
+    report("adding an animal", benchAnimalListTimed([&] {
+               model->insertRows(0, 1);
+               widget->grab();
+           }));
+    const int breed = model->indexOfField(QStringLiteral("breed"));
+    report("editing a cell", benchAnimalListTimed([&] {
+               model->setData(model->index(1, breed), QStringLiteral("Wagyu"));
+               widget->grab();
+           }));
+    delete widget;
+    model = nullptr;
+
+    CleanUpAnimalsContextAction cleanUp;
+    const double ms = benchAnimalListTimed([&] {
+        if (ActionObject* object = cleanUp.action())
+            object->activate(QAction::Trigger);
+    });
+    printf("%-34s %10.2f %8d\n", "clean-up (one statement)", ms, cleanUp.lastDeleted());
+    return cleanUp.lastDeleted() == unrecorded + 1 ? 0 : 1;
+}
