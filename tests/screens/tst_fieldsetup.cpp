@@ -14,6 +14,8 @@
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
+#include "namingsevice/inamingservice.h"
+#include "statemachine/isessionstatemachine.h"
 
 #include "screens_fieldunit.h"
 
@@ -102,6 +104,9 @@ private slots:
     void displaySizeReachesTheForm();
     void dateFieldTwoSizes();
     void repeatAndAutoIncExclude();
+    void idPage();
+    void baseValueWithAffix_data();
+    void baseValueWithAffix();
 };
 
 void TestFieldSetup::builtInFieldReadOnly_data()
@@ -281,6 +286,79 @@ void TestFieldSetup::repeatAndAutoIncExclude()
     presenter.repeatChangedFromView(tag->name(), true);
     QVERIFY(!fat->isAutoIncField(tag->name()));
     QVERIFY(!view.autoInc);
+}
+
+void TestFieldSetup::idPage()
+{
+    ShowHideUnit unit;
+    QVERIFY(unit.db->isOpen());
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    SM::ISessionStateMachine::Initialise(unit.db->parent());
+    const FieldPtr tag = unit.addField(FieldLocation::AnimalTable, QStringLiteral("Tag"));
+    tag->setIDType(true);
+    unit.db->layouts()->setFieldVisible(tag, true);
+    IndividualFieldSetupWidget* page = fieldSetupOpen(unit, tag->name());
+    QVERIFY(page);
+    // An ID field: fixed name and type, the ID page with its settings.
+    QVERIFY(!page->nameEditor());
+    QVERIFY(!page->typeSelector());
+    QCOMPARE(page->typePages()->currentIndex(), int(IIndividualFieldSetupView::ID));
+    QVERIFY(page->autoIncBox());
+    QVERIFY(page->baseValueEditor()->isHidden());
+    page->autoIncBox()->setChecked(true);
+    QVERIFY(!page->baseValueEditor()->isHidden());
+    QVERIFY(unit.db->fat()->isAutoIncField(tag->name()));
+    page->autoIncBox()->setChecked(false);
+    QVERIFY(page->baseValueEditor()->isHidden());
+    QVERIFY(!page->baseValueEditor()->isEnabled());
+    // The affix text shows only with a kind chosen.
+    QVERIFY(page->affixEditor()->isHidden());
+    page->affixSelector()->setCurrentIndex(IIndividualFieldSetupView::Prefix);
+    QVERIFY(!page->affixEditor()->isHidden());
+    page->affixSelector()->setCurrentIndex(IIndividualFieldSetupView::None);
+    QVERIFY(page->affixEditor()->isHidden());
+}
+
+void TestFieldSetup::baseValueWithAffix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("prefix added") << "NZ" << "" << "25" << "NZ25";
+    QTest::newRow("prefix already typed") << "NZ" << "" << "NZ25" << "NZ25";
+    QTest::newRow("suffix added") << "" << "B" << "25" << "25B";
+    QTest::newRow("no digit refused") << "" << "" << "abc" << "7";
+}
+
+void TestFieldSetup::baseValueWithAffix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+    ShowHideUnit unit;
+    QVERIFY(unit.db->isOpen());
+    if (!INamingService::isActive())
+        createT<INamingService>(QCoreApplication::instance());
+    SM::ISessionStateMachine::Initialise(unit.db->parent());
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    const FieldPtr tag = unit.addField(FieldLocation::AnimalTable, QStringLiteral("Tag"));
+    tag->setIDType(true);
+    FieldSetupFakeView view;
+    view.column = tag->name();
+    view.baseValue = QStringLiteral("7");
+    IndividualFieldSetupPresenter presenter(&view, nullptr);
+    presenter.autoIncChangedFromView(tag->name(), true);
+    QCOMPARE(machine->getAutoIncData(tag->name()).toString(), QStringLiteral("7"));
+    presenter.affixChangedFromView(tag->name(), prefix.isEmpty() ? suffix : prefix,
+                                   prefix.isEmpty() ? (suffix.isEmpty() ? IIndividualFieldSetupView::None
+                                                                        : IIndividualFieldSetupView::Suffix)
+                                                    : IIndividualFieldSetupView::Prefix);
+    presenter.autoIncBaseValueChangedFromView(tag->name(), typed);
+    QCOMPARE(machine->getAutoIncData(tag->name()).toString(), held);
+    QCOMPARE(view.baseValue, held);
 }
 
 QTEST_MAIN(TestFieldSetup)
