@@ -10,6 +10,7 @@
 #include "database/fieldattributetablemodel.h"
 #include "favourites/favourites.h"
 #include "features/featuresmodel.h"
+#include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/screenshotmanager/screenshotmanager.h"
@@ -97,6 +98,13 @@ SessionStatisticsSettingsModel* QuorvelApp::sessionStatisticsSettingsModel() con
     if (!m_sessionStatisticsSettingsModel)
         m_sessionStatisticsSettingsModel = new SessionStatisticsSettingsModel(parent());
     return m_sessionStatisticsSettingsModel;
+}
+
+FieldSettingsModel* QuorvelApp::fieldSettingsModel() const
+{
+    if (!m_fieldSettingsModel)
+        m_fieldSettingsModel = new FieldSettingsModel(parent());
+    return m_fieldSettingsModel;
 }
 
 IFieldAttributeTable* QuorvelApp::fieldAttributeTable() const
@@ -320,6 +328,7 @@ QList<FavouriteClient*> QuorvelApp::favouriteClients() const
         clients.append(SM::SessionStateMachine::_instance);
     clients << QList<FavouriteClient*> {
         recordingSetupModel(),
+        fieldSettingsModel(),
         serialPortManager(),
         weighScaleFacade(),
         features(),

@@ -34,6 +34,7 @@ class AccountSettingsManager;
 class IUsersModel;
 class SecurityManager;
 class SessionStatisticsSettingsModel;
+class FieldSettingsModel;
 class SerialPortManager;
 class UserModel;
 class Vuda4WeighingSetupModel;
@@ -91,6 +92,8 @@ public:
     RegionalSettingsModel* regionalSettingsModel() const;
     // How each statistics report is set up; made on first request.
     SessionStatisticsSettingsModel* sessionStatisticsSettingsModel() const;
+    // Display sizes of the fields and the calculated features' parameters.
+    FieldSettingsModel* fieldSettingsModel() const;
     // The power savings and exit paths; no Qt parent, lives until the process ends.
     PowerSavings* powerSavings() const;
     // The owner of every serial-type port and its roles.
@@ -161,6 +164,7 @@ private:
     mutable RecordingSetupModel* m_recordingSetupModel = nullptr;
     mutable RegionalSettingsModel* m_regionalSettingsModel = nullptr;
     mutable SessionStatisticsSettingsModel* m_sessionStatisticsSettingsModel = nullptr;
+    mutable FieldSettingsModel* m_fieldSettingsModel = nullptr;
     mutable SerialPortManager* m_serialPortManager = nullptr;
     mutable WiFiManager* m_wifiManager = nullptr;
     mutable BluetoothManager* m_bluetoothManager = nullptr;

@@ -142,7 +142,9 @@ void CustomRowSelectableTableDelegate::paint(QPainter* painter, const QStyleOpti
 QSize CustomRowSelectableTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
-    if (option.rect.width() >= base.width())
+    // A check-box cell paints its image, never its value as text: it does
+    // not wrap.
+    if (option.rect.width() >= base.width() || (index.flags() & Qt::ItemIsEditable))
         return base;
     const QVariant fontData = index.data(Qt::FontRole);
     QTextDocument document;

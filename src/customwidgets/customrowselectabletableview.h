@@ -25,6 +25,8 @@ public:
     void showBubble(int row, int column, const QString& text, const QColor& colour) override;
     void hideBubble() override;
     CustomRowSelectableTableDelegate* rowDelegate() const { return m_delegate; }
+    // Whether the table is editing, dragging, collapsing or animating.
+    bool isBusy() const { return state() != NoState && state() != ExpandingState; }
 
 public slots:
     void setSelectedRow(int row);

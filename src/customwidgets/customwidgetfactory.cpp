@@ -4,6 +4,8 @@
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customformfieldlabel.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customtableview.h"
+#include "mvp/fieldsetup/individualfieldsetuplovtableviewdelegate.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"
@@ -11,10 +13,12 @@
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
 constexpr int kFactoryLabelNameMaxChars = 16;
+constexpr int kFactoryLovValueMaxChars = 16;
 constexpr int kFactoryComboTextOffset = 5;
 constexpr int kFactoryComboArrowOffset = 10;
 const QMargins kFactoryLineEditTextMargins(-2, -1, 0, 0);
@@ -86,6 +90,20 @@ CustomLineEdit* createLineEditForFieldLabelNameSetup(const QFont& font, int heig
     edit->setFixedWidth(metrics.horizontalAdvance(QString(kFactoryLabelNameMaxChars, QLatin1Char('W'))) + 2 * margin);
     edit->setSizePolicy(QSizePolicy::Fixed, edit->sizePolicy().verticalPolicy());
     return edit;
+}
+
+CustomTableView* createTableViewForListofValuesSetup(const QFont& font, int rowHeight, QAbstractItemModel* model,
+                                                     QWidget* parent)
+{
+    auto* table = new CustomTableView(parent);
+    table->setFont(font);
+    table->setModel(model);
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setItemDelegate(new IndividualFieldSetupLOVTableViewDelegate(table, kFactoryLovValueMaxChars));
+    return table;
 }
 
 QLabel* createIconLabel(IconFactory::IconType type, int size, QWidget* parent, const QColor& colour)

@@ -10,6 +10,8 @@ class CustomComboBoxWithBuddy;
 class CustomFormFieldLabel;
 class CustomLineEdit;
 class CustomLineEditWithFormatter;
+class CustomTableView;
+class QAbstractItemModel;
 class QLabel;
 class QObject;
 class QWidget;
@@ -26,6 +28,10 @@ CustomLineEditWithFormatter* createLineEdit(int formatterTag, int textLeftMargin
 CustomComboBoxWithBuddy* createComboBox(const QFont& font, int textLeftOffset, int height,
                                         const QList<QObject*>& labels, QWidget* parent);
 CustomLineEdit* createLineEditForFieldLabelNameSetup(const QFont& font, int height);
+// The list-of-values table of the field setup: one column over the model's
+// rows (numbered from 1), cells of at most 16 characters.
+CustomTableView* createTableViewForListofValuesSetup(const QFont& font, int rowHeight, QAbstractItemModel* model,
+                                                     QWidget* parent);
 // Null when the icon factory cannot draw the type.
 QLabel* createIconLabel(IconFactory::IconType type, int size, QWidget* parent, const QColor& colour);
 } // namespace CustomWidgetFactory

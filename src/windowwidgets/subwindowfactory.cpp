@@ -10,7 +10,9 @@
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
 #include "mvp/changeidtag/changeidtagwidget.h"
+#include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
+#include "mvp/fieldsetup/individualfieldsetupwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -44,6 +46,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     BasePage* page = nullptr;
     QString background;
     switch (type) {
+    case BasePage::DataFieldShowHideSetupPage:
+        page = new DataFieldShowHideSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::IndividualFieldSetupPage:
+        page = new IndividualFieldSetupWidget(type, argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::DummyPage:
         page = new DummyWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();

@@ -117,7 +117,7 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     const QStringList order {"DrugManager", "FieldLayoutSetup",   "WeighingSetupModel", "Vuda4WeighingSetupModel",
                              "Favourites",         "DraftingSetupModel", "GeneralSettings",  "SessionStatisticsSettings",
                              "RegionalSettings",   "BluetoothManager",   "SessionStateMachine", "RecordingSetupModel",
-                             "SerialPortSettings",
+                             "FieldSettings",      "SerialPortSettings",
                              "WeighScale",         "features",           "AccountManager",
                              "SecurityManager"};
     QStringList inOrder;
@@ -128,7 +128,8 @@ void TestSetupClientsStart::freshStartWritesTheSetupsAndReadsThemBack()
     QCOMPARE(clients, inOrder);
     QVERIFY2(!clients.contains(QLatin1String("DrugManager")), "drugs travel in user favourites only");
     for (const char* client : {"DraftingSetupModel", "GeneralSettings", "SessionStatisticsSettings",
-                               "RegionalSettings", "BluetoothManager", "SessionStateMachine", "RecordingSetupModel", "SerialPortSettings"})
+                               "RegionalSettings", "BluetoothManager", "SessionStateMachine", "RecordingSetupModel", "FieldSettings",
+                               "SerialPortSettings"})
         QVERIFY2(clients.contains(QLatin1String(client)), client);
     const QDomElement settings = setupSettingsOf(document);
     QCOMPARE(setupChildren(settings, QStringLiteral("GeneralSettings")),

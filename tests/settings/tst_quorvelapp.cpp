@@ -14,6 +14,8 @@
 #include "testfavouriteclient.h"
 #include "weighscale/weighscalefacade.h"
 
+#include "fieldsetup/fieldsettingsmodel.h"
+
 #include <QtTest>
 
 class TestQuorvelApp : public QObject
@@ -74,14 +76,15 @@ void TestQuorvelApp::listsTheClientsThatExist()
         roots << client->rootNode();
     QCOMPARE(roots, (QStringList{"FieldLayoutSetup", "WeighingSetupModel", "Vuda4WeighingSetupModel", "Favourites",
                                  "DraftingSetupModel", "GeneralSettings", "SessionStatisticsSettings", "RegionalSettings",
-                                 "RecordingSetupModel", "SerialPortSettings", "WeighScale", "features",
-                                 "AccountManager"}));
-    QCOMPARE(clients.at(12), static_cast<FavouriteClient*>(m_app->accountSettingsManager()));
+                                 "RecordingSetupModel", "FieldSettings", "SerialPortSettings", "WeighScale",
+                                 "features", "AccountManager"}));
+    QCOMPARE(clients.at(13), static_cast<FavouriteClient*>(m_app->accountSettingsManager()));
+    QCOMPARE(clients.at(9), static_cast<FavouriteClient*>(m_app->fieldSettingsModel()));
     QCOMPARE(clients.at(1), static_cast<FavouriteClient*>(m_app->weighingSetupModel()));
     QCOMPARE(clients.at(2), static_cast<FavouriteClient*>(m_app->vuda4WeighingSetupModel()));
     QCOMPARE(clients.at(3), static_cast<FavouriteClient*>(m_app->favouritesModel()));
     QCOMPARE(clients.at(6), static_cast<FavouriteClient*>(m_app->sessionStatisticsSettingsModel()));
-    QCOMPARE(clients.at(10), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
+    QCOMPARE(clients.at(11), static_cast<FavouriteClient*>(m_app->weighScaleFacade()));
 
     // The session state machine joins between the regional settings and
     // the recording setup once it exists.

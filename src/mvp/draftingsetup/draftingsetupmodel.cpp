@@ -5,6 +5,8 @@
 #include "drafting/draftingmodel.h"
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
+#include "mvp/datafieldshowhidesetup/datafieldshowhidesetupmodel.h"
+#include "security/isecuritymanager.h"
 #include "field/ifieldmanager.h"
 #include "quorvelapp.h"
 
@@ -122,6 +124,27 @@ QStringList DraftingSetupModel::draftingRuleTableCriteriaValuesList(const QStrin
         values << value;
     }
     return values;
+}
+
+QStringList DraftingSetupModel::draftingRuleTablePossibleCriteriaList(ISecurityManager* securityManager,
+                                                                      IFieldManager* fieldManager)
+{
+    QStringList names{WeightTableModel::kWeightColumnName};
+    const DataFieldShowHideSetupModel shown(nullptr);
+    for (int row = 0; fieldManager && row < shown.rowCount(); ++row) {
+        const FieldPtr field = fieldManager->getField(shown.fieldName(row), true);
+        if (field && field->location() != FieldLocation::SessionTable)
+            names.append(field->name());
+    }
+    for (const QString& excluded : {WeightTableModel::kDraftDirectionColumnName, WeightTableModel::kDateStampColumnName,
+                                    WeightTableModel::kTimeStampColumnName, WeightTableModel::kGroupCountColumnName,
+                                    fieldnames::kSessionAnimalDataTable, fieldnames::kDraftArrow})
+        names.removeAll(excluded);
+    if (!securityManager || !securityManager->isSecurityFeatureEnabled()) {
+        names.removeAll(WeightTableModel::kUserColumnName);
+        names.removeAll(WeightTableModel::kModifiedCountColumnName);
+    }
+    return names;
 }
 
 QStringList DraftingSetupModel::translateDraftingRuleTableToDirectionList(const RuleTable& table)

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+class IFieldManager;
+class ISecurityManager;
+
 class QAbstractItemModel;
 class QDebug;
 
@@ -68,6 +71,11 @@ public:
     static QStringList draftingDirections(bool arrows);
     // The last cell of every rule row that has one, in row order.
     static QStringList translateDraftingRuleTableToDirectionList(const RuleTable& table);
+    // The names drafting rules may use as criteria: "weight", then the
+    // record fields of the show/hide list in its order; the user and time
+    // stamps only while user log-on is in force.
+    static QStringList draftingRuleTablePossibleCriteriaList(ISecurityManager* securityManager,
+                                                             IFieldManager* fieldManager);
 
 public slots:
     virtual void saveSettingsAndEmitSignal();
