@@ -5,6 +5,13 @@
 #include "logging/debuglogger.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
+#include "mvp/portsetup/serialsetupwidget.h"
+#include "mvp/service/serviceloginwidget.h"
+#include "mvp/users/modifyuserbasepage.h"
+#include "mvp/users/newuserbasepage.h"
+#include "mvp/users/userloginwidget.h"
+#include "mvp/users/usersbasepagewidget.h"
+#include "serialport/serialportmanager.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -33,7 +40,6 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
                                               BasePage::PageType callingType, const QVariant& argument)
 {
     Q_UNUSED(callingType)
-    Q_UNUSED(argument)
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     BasePage* page = nullptr;
     QString background;
@@ -93,6 +99,40 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::HelpBrowserPage:
         page = new HelpBrowserWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::SerialSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new SerialSetupWidget(Singleton<QuorvelApp>::instance().serialPortManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ServiceLoginPage:
+        page = new ServiceLoginWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UsersPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new UsersBasePageWidget(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::NewUserPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new NewUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ModifyUserPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new ModifyUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UserLoginPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     default:
         QLOG(Log::Warning | Log::Win) << "SubWindowFactory::insertInstancePageType - no page for page type"

@@ -1,0 +1,1 @@
+#include "mvp/service/serviceinfowidget.h"
