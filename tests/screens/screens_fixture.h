@@ -29,12 +29,20 @@
 class ScreensFixture
 {
 public:
+    // With security on the master account has a password, as on a unit
+    // where security could be switched on; without one the unit starts on
+    // the master-password step.
     explicit ScreensFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480, bool withWindow = true,
-                            bool securityOn = false)
+                            bool securityOn = false, bool masterPassword = true)
     {
         m_security = std::make_unique<SecurityFixture>();
         if (securityOn)
             writeSecurityOn();
+        if (securityOn && masterPassword) {
+            User master = m_security->model->getUser(QStringLiteral("Master"));
+            master.setPassword(QStringLiteral("Fixture-Master-1"));
+            m_security->model->saveUser(master);
+        }
         const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
         QDir().mkpath(QFileInfo(cmdline).absolutePath());
         QFile file(cmdline);

@@ -178,7 +178,7 @@ void TestUserLogOn::logOff()
 void TestUserLogOn::masterPasswordStep()
 {
     // A new database: the built-in accounts' digests match nothing.
-    ScreensFixture fixture(LcdDisplay::Screen800by480, false, true);
+    ScreensFixture fixture(LcdDisplay::Screen800by480, false, true, false);
     fixture.openWindow();
     MainWindow* window = fixture.window.get();
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
