@@ -1,1 +1,0 @@
-#include "mvp/service/serviceinfowidget.h"
