@@ -172,16 +172,16 @@ void TestUsers::newAccount()
     QCOMPARE(form->passwordLineEdit()->echoMode(), QLineEdit::Password);
 
     // A name another account has is refused while it is typed, and Finish
-    // stays off while it is.
-    typeInto(*fixture, form->nameLineEdit(), QStringLiteral("packer1"));
-    QVERIFY(form->nameTaken());
-    QCOMPARE(form->getUser().userName(), QStringLiteral("packer"));
+    // stays off while it is, password and role set or not.
     form->passwordLineEdit()->clear();
     typeInto(*fixture, form->passwordLineEdit(), QStringLiteral("12345678901234567890123456789012"));
     form->roleComboBox()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(form->roleComboBox()->hasFocus());
     fixture->press(Qt::Key_2);
     QCOMPARE(form->roleComboBox()->currentText(), QStringLiteral("User"));
+    typeInto(*fixture, form->nameLineEdit(), QStringLiteral("packer1"));
+    QVERIFY(form->nameTaken());
+    QCOMPARE(form->getUser().userName(), QStringLiteral("packer"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Finish~"));
 
     form->nameLineEdit()->clear();
