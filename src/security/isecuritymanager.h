@@ -40,6 +40,10 @@ public:
         Q_UNUSED(userID)
         return User(Role(-1, 0));
     }
+    // True when an account of the master role has a password set on this
+    // unit; the built-in accounts' stored digests match nothing and do not
+    // count. Security is switched on only then.
+    virtual bool masterPasswordSet() const { return false; }
     // The users model, for callers that save or delete users; may be null.
     virtual IUsersModel* model() const { return nullptr; }
 

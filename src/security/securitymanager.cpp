@@ -45,6 +45,18 @@ void SecurityManager::impersonateMaster()
     QLOG(Log::Warning | Log::Sys) << "SecurityManager::impersonateMaster - no user has the master role";
 }
 
+bool SecurityManager::masterPasswordSet() const
+{
+    // Only a hash made here comes from a password typed on this unit; the
+    // digests of the built-in accounts and of older databases do not.
+    const QList<User> users = availableUsers();
+    for (const User& user : users) {
+        if (user.role().isMasterRole() && PasswordHash::isArgon2Hash(user.password()))
+            return true;
+    }
+    return false;
+}
+
 QList<Role> SecurityManager::availableRoles() const
 {
     return m_usersModel->availableRoles();

@@ -41,6 +41,7 @@ public:
     QList<User> availableUsers() const override;
     Role getRole(qint64 roleID) const override;
     User getUser(qint64 userID) const override;
+    bool masterPasswordSet() const override;
     IUsersModel* model() const override { return m_usersModel; }
 
     // Keypad log-on attempts in a row; the log-on screen can show the wait.

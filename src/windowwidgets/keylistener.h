@@ -85,6 +85,15 @@ public:
     bool keyChainStarted() const { return m_keyChainStarted; }
     QRect keyChainStartGeometry() const { return m_keyChainStartGeometry; }
 
+    // The Help, weighing-screen, Home and Escape keys together: off while
+    // nobody may leave a log-on step.
+    void setSecurityKeysDisabled(bool disabled)
+    {
+        m_helpKeyDisabled = disabled;
+        m_weighKeyDisabled = disabled;
+        m_homeKeyDisabled = disabled;
+        m_escKeyDisabled = disabled;
+    }
     // Written directly by the screens that need a key switched off.
     bool m_helpKeyDisabled = false;
     bool m_weighKeyDisabled = false;

@@ -11,6 +11,7 @@
 #include "hardware/keypad.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/userlogonlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mementos/focusmemento.h"
@@ -136,7 +137,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
 
     createShortcuts();
 
-    changeLayoutStrategy(new HomeScreenLayoutStrategy(this, this));
+    changeLayoutStrategy(UserLogOnLayoutStrategy::createFirstScreen(this, this));
 
     if (SubWindow* focused = findSubWindowParentOfCurrFocusWidget())
         focused->setThickBorderWithFlash();

@@ -7,14 +7,21 @@
 #include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
-#include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
 #include "mvp/changeidtag/changeidtagwidget.h"
+#include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
+#include "mvp/portsetup/serialsetupwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/service/serviceloginwidget.h"
+#include "mvp/users/modifyuserbasepage.h"
+#include "mvp/users/newuserbasepage.h"
+#include "mvp/users/userloginwidget.h"
+#include "mvp/users/usersbasepagewidget.h"
 #include "quorvelapp.h"
+#include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/datatablefullscreenbasepagewidget.h"
@@ -41,7 +48,6 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
                                               BasePage::PageType callingType, const QVariant& argument)
 {
     Q_UNUSED(callingType)
-    Q_UNUSED(argument)
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     BasePage* page = nullptr;
     QString background;
@@ -132,6 +138,40 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::ChangeIdTagPage:
         page = new ChangeIdTagWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SerialSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new SerialSetupWidget(Singleton<QuorvelApp>::instance().serialPortManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ServiceLoginPage:
+        page = new ServiceLoginWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UsersPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new UsersBasePageWidget(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::NewUserPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new NewUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ModifyUserPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new ModifyUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UserLoginPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     default:

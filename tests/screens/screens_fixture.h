@@ -29,12 +29,20 @@
 class ScreensFixture
 {
 public:
+    // With security on the master account has a password, as on a unit
+    // where security could be switched on; without one the unit starts on
+    // the master-password step.
     explicit ScreensFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480, bool withWindow = true,
-                            bool securityOn = false)
+                            bool securityOn = false, bool masterPassword = true)
     {
         m_security = std::make_unique<SecurityFixture>();
         if (securityOn)
             writeSecurityOn();
+        if (securityOn && masterPassword) {
+            User master = m_security->model->getUser(QStringLiteral("Master"));
+            master.setPassword(QStringLiteral("Fixture-Master-1"));
+            m_security->model->saveUser(master);
+        }
         const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
         QDir().mkpath(QFileInfo(cmdline).absolutePath());
         QFile file(cmdline);
@@ -83,10 +91,9 @@ public:
     BasePageMementoCaretaker* caretaker = nullptr;
     std::unique_ptr<MainWindow> window;
 
-private:
-    // The board EEPROM with a model record and security offered and on,
+    // The board EEPROM with a model record and the two security flags,
     // read into the process-wide cache.
-    static void writeSecurityOn()
+    static void writeSecurityFlags(bool offered, bool on)
     {
         QByteArray image(Eeprom::kDeviceSize, '\xFF');
         const auto put = [&image](int offset, const QByteArray& record) {
@@ -94,7 +101,7 @@ private:
             image.replace(offset, terminated.size(), terminated);
         };
         put(Eeprom::kModelOffset, "model=LW7300,1");
-        put(Eeprom::kSecurityOffset, "security=1,1");
+        put(Eeprom::kSecurityOffset, QByteArray("security=") + (offered ? "1" : "0") + "," + (on ? "1" : "0"));
         const QString file = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile device(file);
@@ -103,6 +110,9 @@ private:
         device.close();
         const Eeprom reread;
     }
+
+private:
+    static void writeSecurityOn() { writeSecurityFlags(true, true); }
 
     std::unique_ptr<SecurityFixture> m_security;
     std::unique_ptr<QObject> m_parent;

@@ -8,6 +8,10 @@
 #include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
 #include "layoutstrategy/servicescreenlayoutstrategy.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
+#include "customwidgets/customlineedit.h"
+#include "mvp/service/serviceloginwidget.h"
+#include "settings/settings.h"
+#include "windowwidgets/subwindow.h"
 #include "namingsevice/inamingservice.h"
 #include "security/logonthrottle.h"
 
@@ -15,21 +19,6 @@
 #include "screens_keys.h"
 
 namespace {
-
-// The log-in page as far as the screen asks it: whether the typed code is
-// the service code.
-class ServiceLoginTestPage : public QObject, public IServiceLoginPage
-{
-public:
-    bool passwordIsCorrect() override
-    {
-        ++asked;
-        return typed == QLatin1String("4321");
-    }
-
-    QString typed;
-    int asked = 0;
-};
 
 const QString kServiceLoginKeys = QStringLiteral("||Cancel||Login+");
 
@@ -45,19 +34,58 @@ private slots:
     void loginFromTheSettingsMenu();
     void delayGrowsAfterWrongCodes();
     void servicePageFromAnotherMenuAsksForTheCode();
+    void wrongCodes_data();
+    void wrongCodes();
 
 private:
+    // Types the code into the shown log-in page, masked, and presses Login;
+    // counts the codes the page judged (a warning, or the page left).
+    void login(const QString& code);
+    // Escape on the shown screen. The status and logging pages are still
+    // blank, so nothing there takes the focus as their pages will: the
+    // screen's sub-window is given it.
+    void escape();
+
     std::unique_ptr<ScreensFixture> m_fixture;
-    ServiceLoginTestPage m_page;
+    int m_asked = 0;
     qint64 m_nowMs = 0;
 };
+
+void TestServiceLogin::escape()
+{
+    const QList<SubWindow*> windows = m_fixture->window->subWindowList();
+    if (!QApplication::focusWidget() && !windows.isEmpty()) {
+        windows.last()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget());
+    }
+    m_fixture->press(Qt::Key_Escape);
+}
+
+void TestServiceLogin::login(const QString& code)
+{
+    QPointer<ServiceLoginWidget> page = qobject_cast<ServiceLoginWidget*>(
+        INamingService::instance()->resolve(QStringLiteral("ServiceLoginWidget")));
+    QVERIFY(page);
+    QCOMPARE(page->passwordLineEdit()->echoMode(), QLineEdit::Password);
+    page->clearWarningMessage();
+    page->passwordLineEdit()->clear();
+    page->passwordLineEdit()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(page->passwordLineEdit()->hasFocus());
+    QTest::keyClicks(m_fixture->keyTarget(), code);
+    QCOMPARE(page->passwordLineEdit()->QLineEdit::text(), code);
+    m_fixture->press(Qt::Key_F8);
+    // The event loop runs between two presses of the keypad: a page left
+    // behind is gone before the next key.
+    if (page && !page->isVisible())
+        QTRY_VERIFY(page.isNull());
+    if (!page || !page->isVisible() || !page->warningMessage().isEmpty())
+        ++m_asked;
+}
 
 void TestServiceLogin::init()
 {
     m_fixture = std::make_unique<ScreensFixture>();
-    INamingService::instance()->bind(&m_page, QStringLiteral("ServiceLoginWidget"));
-    m_page.typed.clear();
-    m_page.asked = 0;
+    m_asked = 0;
     m_nowMs = 0;
     LogonThrottle& throttle = ServiceLoginScreenLayoutStrategy::throttle();
     throttle.setClock([this] { return m_nowMs; });
@@ -67,7 +95,6 @@ void TestServiceLogin::init()
 
 void TestServiceLogin::cleanup()
 {
-    INamingService::instance()->unbind(QStringLiteral("ServiceLoginWidget"));
     m_fixture.reset();
 }
 
@@ -82,29 +109,27 @@ void TestServiceLogin::loginFromTheSettingsMenu()
     QCOMPARE(screensShownKeys(window), kServiceLoginKeys);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Log in"));
 
-    m_page.typed = QStringLiteral("1234");
-    m_fixture->press(Qt::Key_F8);
-    QCOMPARE(m_page.asked, 1);
+    login(QStringLiteral("1234"));
+    QCOMPARE(m_asked, 1);
     QVERIFY(IsOnScreen<ServiceLoginScreenLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), kServiceLoginKeys);
 
     // The right code at once is held off; after the delay it is taken.
-    m_page.typed = QStringLiteral("4321");
-    m_fixture->press(Qt::Key_F8);
-    QCOMPARE(m_page.asked, 1);
+    login(ServiceLoginWidget::kDefaultServiceCode);
+    QCOMPARE(m_asked, 1);
     QVERIFY(IsOnScreen<ServiceLoginScreenLayoutStrategy>());
     m_nowMs += LogonThrottle::kFirstDelayMs;
-    m_fixture->press(Qt::Key_F8);
-    QCOMPARE(m_page.asked, 2);
+    login(ServiceLoginWidget::kDefaultServiceCode);
+    QCOMPARE(m_asked, 2);
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status*|Logging|Terminal|Load Cell|Options"));
 
     // Logging and back to the status, then back past the log-in.
     m_fixture->press(Qt::Key_F5);
     QVERIFY(IsOnScreen<LoggingScreenLayoutStrategy>());
-    m_fixture->press(Qt::Key_Escape);
+    escape();
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
-    m_fixture->press(Qt::Key_Escape);
+    escape();
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());
     QCOMPARE(window->layoutStrategyDepth(QStringLiteral("ServiceLoginScreenLayoutStrategy")), -1);
     QVERIFY(!ServiceLoginScreenLayoutStrategy::serviceCodeGiven());
@@ -115,7 +140,7 @@ void TestServiceLogin::loginFromTheSettingsMenu()
     window->pushNewLayoutStrategy(new LoggingScreenLayoutStrategy(nullptr, nullptr));
     m_fixture->press(Qt::Key_F4);
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
-    m_fixture->press(Qt::Key_Escape);
+    escape();
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());
 }
 
@@ -123,15 +148,14 @@ void TestServiceLogin::delayGrowsAfterWrongCodes()
 {
     LogonThrottle& throttle = ServiceLoginScreenLayoutStrategy::throttle();
     m_fixture->window->pushNewLayoutStrategy(new ServiceLoginScreenLayoutStrategy(nullptr, nullptr));
-    m_page.typed = QStringLiteral("0000");
     QList<qint64> delays;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        m_fixture->press(Qt::Key_F8);
+        login(QStringLiteral("0000"));
         delays << throttle.remainingDelayMs();
         m_nowMs += throttle.remainingDelayMs();
     }
     QCOMPARE(delays, (QList<qint64>{1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
-    QCOMPARE(m_page.asked, 8);
+    QCOMPARE(m_asked, 8);
 }
 
 void TestServiceLogin::servicePageFromAnotherMenuAsksForTheCode()
@@ -142,16 +166,49 @@ void TestServiceLogin::servicePageFromAnotherMenuAsksForTheCode()
     QCOMPARE(screensShownKeys(window), kServiceLoginKeys);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Log in"));
 
-    m_page.typed = QStringLiteral("4321");
-    m_fixture->press(Qt::Key_F8);
+    login(ServiceLoginWidget::kDefaultServiceCode);
     QVERIFY(IsOnScreen<LoggingScreenLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status|Logging*|Terminal|Load Cell|Options"));
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Logging"));
 
     // Leaving forgets the code: the next visit asks again.
-    m_fixture->press(Qt::Key_Escape);
+    escape();
     window->pushNewLayoutStrategy(new LoggingScreenLayoutStrategy(nullptr, nullptr));
     QCOMPARE(screensShownKeys(window), kServiceLoginKeys);
+}
+
+void TestServiceLogin::wrongCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    const QString code = ServiceLoginWidget::kDefaultServiceCode;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("leading space") << QLatin1Char(' ') + code;
+    QTest::newRow("trailing space") << code + QLatin1Char(' ');
+    QTest::newRow("five digits") << code + QLatin1Char('0');
+    QTest::newRow("three digits") << code.left(3);
+}
+
+void TestServiceLogin::wrongCodes()
+{
+    QFETCH(QString, code);
+    m_fixture->window->pushNewLayoutStrategy(new ServiceLoginScreenLayoutStrategy(nullptr, nullptr));
+    login(code);
+    QVERIFY(IsOnScreen<ServiceLoginScreenLayoutStrategy>());
+    auto* page = qobject_cast<ServiceLoginWidget*>(
+        INamingService::instance()->resolve(QStringLiteral("ServiceLoginWidget")));
+    QVERIFY(page);
+    QCOMPARE(page->warningMessage(), QStringLiteral("The password you typed is incorrect"));
+    // The first character typed again clears it.
+    m_nowMs += ServiceLoginScreenLayoutStrategy::throttle().remainingDelayMs();
+    QTest::keyClicks(m_fixture->keyTarget(), QStringLiteral("1"));
+    QVERIFY(page->warningMessage().isEmpty());
+    // The code set for the unit replaces the one it shipped with.
+    QVERIFY(Settings().setSetting(ServiceLoginWidget::kServiceCodeKey, QStringLiteral("9876")));
+    login(ServiceLoginWidget::kDefaultServiceCode);
+    QVERIFY(IsOnScreen<ServiceLoginScreenLayoutStrategy>());
+    m_nowMs += ServiceLoginScreenLayoutStrategy::throttle().remainingDelayMs();
+    login(QStringLiteral("9876"));
+    QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
 }
 
 QTEST_MAIN(TestServiceLogin)

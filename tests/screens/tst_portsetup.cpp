@@ -1,0 +1,186 @@
+// The serial cable setup reached with keys: the two RS-232 ports' rows
+// filled from the serial port manager, every choice stored in the port's
+// configuration at once, labels printed on one port at most, and a port
+// widget built with its input row only.
+
+#include "customwidgets/customcombobox.h"
+#include "layoutstrategy/serialsetupscreenlayoutstrategy.h"
+#include "mvp/portsetup/portsetuppresenter.h"
+#include "mvp/portsetup/portsetupwidget.h"
+#include "mvp/portsetup/serialsetupwidget.h"
+#include "serialport/serialportmanager.h"
+#include "windowwidgets/subwindow.h"
+
+#include "screens_fixture.h"
+#include "screens_keys.h"
+
+namespace {
+
+const QString kPort1 = QStringLiteral("/dev/ttySP1");
+const QString kPort2 = QStringLiteral("/dev/ttySP0");
+
+SerialSetupWidget* serialSetupPage(MainWindow* window)
+{
+    for (SubWindow* sub : window->subWindowList()) {
+        if (auto* page = qobject_cast<SerialSetupWidget*>(sub->page()))
+            return page;
+    }
+    return nullptr;
+}
+
+// Picks an entry the keypad's way: the combo has the focus and a digit
+// names the entry.
+void pickEntry(ScreensFixture& fixture, CustomComboBox* combo, int entry)
+{
+    combo->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    fixture.press(Qt::Key(Qt::Key_0 + entry));
+}
+
+} // namespace
+
+class TestPortSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reachedWithKeys_data();
+    void reachedWithKeys();
+    void labelsOnOnePortAtMost();
+    void templateStoredAndShownAgain();
+    void inputRowOnly();
+};
+
+void TestPortSetup::reachedWithKeys_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestPortSetup::reachedWithKeys()
+{
+    QFETCH(int, panel);
+    ScreensFixture fixture {LcdDisplay::ScreenType(panel)};
+    MainWindow* window = fixture.window.get();
+    fixture.press(Qt::Key_F7);
+    fixture.press(Qt::Key_F8);
+    fixture.press(Qt::Key_F6);
+    fixture.press(Qt::Key_F5);
+    QVERIFY(IsOnScreen<SerialSetupScreenLayoutStrategy>());
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Connections > Serial cable"));
+    QCOMPARE(screensShownKeys(window), QStringLiteral("Bluetooth|Serial Cable*|USB|WiFi|"));
+
+    SerialSetupWidget* page = serialSetupPage(window);
+    QVERIFY(page);
+    QCOMPARE(page->port1Widget()->port(), kPort1);
+    QCOMPARE(page->port2Widget()->port(), kPort2);
+    // Port 1 has the focus, on its input field; every port starts as an
+    // EID reader and sends nothing.
+    QTRY_VERIFY(page->port1Widget()->inputFieldComboBox()->hasFocus());
+    for (PortSetupWidget* port : {page->port1Widget(), page->port2Widget()}) {
+        QVERIFY(port->inputFieldComboBox()->count() > 0);
+        QCOMPARE(port->inputFieldComboBox()->currentData().toString(), QStringLiteral("eid"));
+        QCOMPARE(port->labelComboBox()->currentText(), PortSetupPresenter::barcodeOutputNoneString());
+        QCOMPARE(port->templateComboBox()->count(), 5);
+        QCOMPARE(port->templateComboBox()->currentIndex(), 0);
+        // Every row fits the page side by side with its combo boxes.
+        QVERIFY2(port->templateComboBox()->geometry().right() <= page->viewport()->width(),
+                 qPrintable(QString::number(port->templateComboBox()->geometry().right())));
+    }
+    fixture.press(Qt::Key_Escape);
+    QVERIFY(!IsOnScreen<SerialSetupScreenLayoutStrategy>());
+}
+
+void TestPortSetup::labelsOnOnePortAtMost()
+{
+    ScreensFixture fixture;
+    MainWindow* window = fixture.window.get();
+    SerialPortManager* manager = Singleton<QuorvelApp>::instance().serialPortManager();
+    const QList<ISerialPortManager::PrintLabel> choices = manager->possibleLabelPrintingList();
+    QVERIFY2(choices.size() >= 2, "the unit's ID fields give at least two label choices");
+
+    window->pushNewLayoutStrategy(new SerialSetupScreenLayoutStrategy(nullptr, nullptr));
+    SerialSetupWidget* page = serialSetupPage(window);
+    QVERIFY(page);
+    CustomComboBox* label1 = page->port1Widget()->labelComboBox();
+    CustomComboBox* label2 = page->port2Widget()->labelComboBox();
+    QCOMPARE(label1->count(), choices.size() + 1);
+
+    pickEntry(fixture, label1, 1);
+    QCOMPARE(manager->getPortConfiguration(kPort1).barcodeField, choices.at(0).barcodeField);
+    QCOMPARE(manager->getPortConfiguration(kPort1).textField, choices.at(0).textField);
+
+    // A pair on port 2 takes label printing away from port 1.
+    pickEntry(fixture, label2, 2);
+    QCOMPARE(manager->getPortConfiguration(kPort2).barcodeField, choices.at(1).barcodeField);
+    QCOMPARE(label1->currentText(), PortSetupPresenter::barcodeOutputNoneString());
+    QVERIFY(manager->getPortConfiguration(kPort1).barcodeField.isEmpty());
+    QVERIFY(manager->getPortConfiguration(kPort1).textField.isEmpty());
+
+    // Back to port 1, then "None" there: neither port prints labels.
+    pickEntry(fixture, label1, 1);
+    QCOMPARE(label2->currentText(), PortSetupPresenter::barcodeOutputNoneString());
+    QVERIFY(manager->getPortConfiguration(kPort2).barcodeField.isEmpty());
+    pickEntry(fixture, label1, 0);
+    QVERIFY(manager->getPortConfiguration(kPort1).barcodeField.isEmpty());
+    QCOMPARE(label2->currentText(), PortSetupPresenter::barcodeOutputNoneString());
+}
+
+void TestPortSetup::templateStoredAndShownAgain()
+{
+    ScreensFixture fixture;
+    MainWindow* window = fixture.window.get();
+    SerialPortManager* manager = Singleton<QuorvelApp>::instance().serialPortManager();
+    window->pushNewLayoutStrategy(new SerialSetupScreenLayoutStrategy(nullptr, nullptr));
+    SerialSetupWidget* page = serialSetupPage(window);
+    QVERIFY(page);
+
+    pickEntry(fixture, page->port2Widget()->templateComboBox(), 3);
+    const QString ticket = PortSetupPresenter::ticketTemplate();
+    QCOMPARE(manager->getPortConfiguration(kPort2).outputFormat, ticket);
+    QVERIFY(ticket.startsWith(QString(13, QLatin1Char(' ')) + QStringLiteral("Weight Ticket\r\nTime : ")));
+    QVERIFY(ticket.contains(QString(39, QLatin1Char('=')) + QStringLiteral("\r\n${all}\r\n")));
+    pickEntry(fixture, page->port1Widget()->templateComboBox(), 1);
+    QCOMPARE(manager->getPortConfiguration(kPort1).outputFormat, QStringLiteral("${eid},${weight}\r\n"));
+    // The port's outputter sends with the chosen template from now on.
+    QCOMPARE(manager->getAppliedPortConfigurationName(kPort1), kPort1);
+
+    // Laid out again, the page shows what was stored; a template that is
+    // none of the offered ones is kept but shows nothing.
+    fixture.press(Qt::Key_Escape);
+    ISerialPortManager::PortConfiguration odd = manager->getPortConfiguration(kPort1);
+    odd.outputFormat = QStringLiteral("${weight};\r\n");
+    manager->setPortConfiguration(kPort1, odd);
+    window->pushNewLayoutStrategy(new SerialSetupScreenLayoutStrategy(nullptr, nullptr));
+    page = serialSetupPage(window);
+    QVERIFY(page);
+    QCOMPARE(page->port2Widget()->templateComboBox()->currentIndex(), 3);
+    QCOMPARE(page->port1Widget()->templateComboBox()->currentIndex(), 0);
+    QCOMPARE(manager->getPortConfiguration(kPort1).outputFormat, QStringLiteral("${weight};\r\n"));
+}
+
+void TestPortSetup::inputRowOnly()
+{
+    ScreensFixture fixture;
+    SerialPortManager* manager = Singleton<QuorvelApp>::instance().serialPortManager();
+    QWidget holder;
+    PortSetupWidget reader(kPort1, QStringLiteral("Reader"), manager, nullptr, PortSetupWidget::Input, &holder);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(reader.inputFieldComboBox()->isVisible());
+    QVERIFY(!reader.labelComboBox()->isVisible());
+    QVERIFY(!reader.templateComboBox()->isVisible());
+    QCOMPARE(reader.focusProxy(), static_cast<QWidget*>(reader.inputFieldComboBox()));
+
+    // A field change is stored with the device for the port.
+    CustomComboBox* fields = reader.inputFieldComboBox();
+    QVERIFY(fields->count() > 1);
+    const int other = fields->currentIndex() == 0 ? 1 : 0;
+    fields->setCurrentIndex(other);
+    QCOMPARE(manager->getPortConfiguration(kPort1).inputField, fields->itemData(other).toString());
+    QCOMPARE(manager->getPortConfiguration(kPort1).inputDevice, reader.inputDeviceComboBox()->currentData().toString());
+}
+
+QTEST_MAIN(TestPortSetup)
+#include "tst_portsetup.moc"
