@@ -3,9 +3,15 @@
 #include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
+#include "mvp/about/aboutwidget.h"
+#include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
+#include "mvp/lcdtester/lcdtestingwidget.h"
+#include "mvp/logging/loggingwidget.h"
+#include "mvp/terminal/terminalwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/service/advancedsetupwidget.h"
 #include "quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/dataentryformwidget.h"
@@ -93,6 +99,31 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::HelpBrowserPage:
         page = new HelpBrowserWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::AboutPage:
+        page = new AboutWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::AdvancedSetupPage:
+        page = new AdvancedSetupWidget(
+            Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::LoggingPage:
+        page = new LoggingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::TerminalPage:
+        page = new TerminalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::LcdTestingPage:
+        page = new LcdTestingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::AmbientLightPage:
+        page = new AmbientLightWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     default:
         QLOG(Log::Warning | Log::Win) << "SubWindowFactory::insertInstancePageType - no page for page type"
