@@ -215,8 +215,16 @@ void TestServicePages::terminalPage()
         terminal->processRxData(QByteArray::number(index), QStringLiteral("/dev/ttySP0"), true);
     QCOMPARE(terminal->terminalText().size(), TerminalModel::kBufferLimit);
     QCOMPARE(page->textView()->QTextEdit::toPlainText(), terminal->terminalText());
+    // The newest line is in view.
+    QCoreApplication::processEvents();
     QScrollBar* bar = page->textView()->verticalScrollBar();
-    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() > 0);
+    const QRect cursor = page->textView()->cursorRect();
+    QVERIFY(cursor.top() >= 0);
+    QVERIFY(cursor.bottom() <= page->textView()->viewport()->height());
+    // The whole view, its newest line included, is on the page.
+    const QPoint viewBottom = page->textView()->mapTo(page->viewport(), QPoint(0, page->textView()->height()));
+    QVERIFY(viewBottom.y() <= page->viewport()->height());
     QVERIFY(page->textView()->toPlainText().endsWith(QStringLiteral("/dev/ttySP0<: 39")));
     saveShot(window, QStringLiteral("terminal"));
     // The view takes no keys: the page keeps no focus in it.

@@ -6,6 +6,7 @@
 #include "mvp/terminal/terminalpresenter.h"
 #include "style/fontfactory.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 namespace {
 constexpr int kTerminalMargin = 2;
 constexpr int kTerminalLines = 18;
+constexpr int kTerminalMinimumLines = 3;
 constexpr int kTerminalStretch = 100;
 } // namespace
 
@@ -32,9 +34,15 @@ TerminalWidget::TerminalWidget(QWidget* parent)
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_text->setFixedHeight(kTerminalLines * QFontMetrics(font).lineSpacing() + 2 * kTerminalMargin + 2);
-    master->addWidget(m_text);
-    master->addStretch(kTerminalStretch);
+    // Up to 18 lines, fewer where the page is lower, so that the newest
+    // line is always on the screen.
+    m_text->setMinimumHeight(kTerminalMinimumLines * QFontMetrics(font).lineSpacing() + 2 * kTerminalMargin + 2);
+    m_text->setMaximumHeight(kTerminalLines * QFontMetrics(font).lineSpacing() + 2 * kTerminalMargin + 2);
+    m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_text->installEventFilter(this);
+    // The view takes the page's height up to its 18 lines; the rest stays empty.
+    master->addWidget(m_text, kTerminalStretch);
+    master->addStretch(1);
 
     setWidgetResizable(true);
     setWidget(body);
@@ -45,6 +53,14 @@ TerminalWidget::TerminalWidget(QWidget* parent)
 QList<QSharedPointer<AbstractContextAction>> TerminalWidget::actionList() const
 {
     return ServicePageOptionsMenuActions();
+}
+
+bool TerminalWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A view that the page's layout resized still shows the newest line.
+    if (watched == m_text && event->type() == QEvent::Resize)
+        moveCursorToBottom();
+    return BasePage::eventFilter(watched, event);
 }
 
 void TerminalWidget::setTerminalText(const QString& text)

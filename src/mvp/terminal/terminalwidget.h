@@ -24,6 +24,9 @@ public:
 
     CustomTextEdit* textView() const { return m_text; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CustomTextEdit* m_text;
     TerminalPresenter* m_presenter;
