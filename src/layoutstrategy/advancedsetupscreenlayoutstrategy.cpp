@@ -3,6 +3,7 @@
 #include "contextaction/contextactionutils.h"
 #include "layoutstrategy/advancedweighingsetuplayoutstrategy.h"
 #include "layoutstrategy/ambientlightscreenlayoutstrategy.h"
+#include "layoutstrategy/lcdtestingscreenlayoutstrategy.h"
 #include "misc/screentitles.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "quorvelapp.h"
@@ -39,5 +40,7 @@ QList<QSharedPointer<AbstractContextAction>> AdvancedSetupScreenLayoutStrategy::
                 : placeholderAction(),
             changeScreenAction(QCoreApplication::translate("Settings_Service", "LCD Backlight", "Softkey"),
                                new AmbientLightScreenLayoutStrategy(nullptr, nullptr)),
-            placeholderAction(), placeholderAction(), placeholderAction()};
+            changeScreenAction(QCoreApplication::translate("Settings_Service", "LCD Test", "Softkey"),
+                               new LcdTestingScreenLayoutStrategy(nullptr, nullptr)),
+            placeholderAction(), placeholderAction()};
 }

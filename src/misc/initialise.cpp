@@ -46,7 +46,9 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
+#include "mvp/logging/loggingmodel.h"
 #include "mvp/spancal/spancalmodel.h"
+#include "mvp/terminal/terminalmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "drafting/autodrafting.h"
 #include "drafting/draftingmodel.h"
@@ -84,6 +86,7 @@
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/recordannunciatormodel.h"
 #include "weighscale/weighscalefacade.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/weighingscreenwiring.h"
 #include "webapi/adswebserver.h"
 
@@ -634,6 +637,23 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<TreatmentTableModel>::construct(parent);
     }
 
+    // Phase 3: the serial terminal records every port's traffic from here
+    // on, whether or not its page is shown.
+    {
+        auto* terminal = new TerminalModel(parent);
+        SerialPortManager* ports = Singleton<QuorvelApp>::instance().serialPortManager();
+        initialiseCheck(QObject::connect(ports, &SerialPortManager::rawDataRx, terminal,
+                                         &TerminalModel::eh_SerialPortRxString));
+        initialiseCheck(QObject::connect(ports, &SerialPortManager::rawDataTx, terminal,
+                                         &TerminalModel::eh_SerialPortTxString));
+    }
+
+    // Phase 3: the ADC log, in the weighing engine's sample path from here
+    // on; it writes the IDs that arrive while it logs.
+    LoggingModel::Initialise(parent);
+    initialiseCheck(QObject::connect(ElectronicIDPortModel::instance(), &ElectronicIDPortModel::eidReceived,
+                                     LoggingModel::instance(), &LoggingModel::eh_EidReceived));
+
     // Phase 3: the live weight model, then the filter that connects itself
     // between the weighing facade and the model.
     LiveWeightModel::Initialise(parent);
@@ -765,6 +785,18 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 5: the data-entry forms' facade, before the main window, wired
     // once to the state machine and the models that feed the forms.
     WeighingScreenWiring::initialise(parent, signaller);
+
+    // Phase 5: IDs typed into the forms go into the ADC log; a played-back
+    // VID reaches the state machine as if typed (the EID joins when the
+    // machine starts).
+    initialiseCheck(QObject::connect(DataEntryPresenterFacade::instance(), &DataEntryPresenterFacade::userData,
+                                     LoggingModel::instance(), &LoggingModel::eh_IdReceived));
+    if (signaller) {
+        initialiseCheck(QObject::connect(LoggingModel::instance(), &LoggingModel::unlogVid, signaller,
+                                         &SM::StateMachineSignaller::eh_DataEntry));
+        initialiseCheck(QObject::connect(LoggingModel::instance(), &LoggingModel::unlogVidEntryStarted, signaller,
+                                         &SM::StateMachineSignaller::eh_IDEntryStarted));
+    }
 
     // Phase 5: the state machine's records to the serial outputs.
     if (signaller)

@@ -5,6 +5,7 @@
 #include "drafting/draftingmodel.h"
 #include "field/fieldmanager.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/logging/loggingmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "serialport/electronicidportmodel.h"
 #include "weighscale/weighscalefacade.h"
@@ -155,8 +156,10 @@ void SessionStateMachine::connectInputs()
         check(connect(eids, &ElectronicIDPortModel::eidReceived, sig, &StateMachineSignaller::eh_EIDReceived));
     else
         missing("ElectronicIDPortModel");
-    // The ID playback joins when it is built.
-    missing("LoggingModel");
+    if (LoggingModel* log = LoggingModel::instance())
+        check(connect(log, &LoggingModel::unlogEid, sig, &StateMachineSignaller::eh_EIDReceived));
+    else
+        missing("LoggingModel");
     if (LiveWeightModel* live = LiveWeightModel::_instance) {
         check(connect(live, &LiveWeightModel::returnToZero, sig, &StateMachineSignaller::eh_ReturnToZero));
         check(connect(live, &LiveWeightModel::stableChanged, sig, &StateMachineSignaller::eh_stableChanged));

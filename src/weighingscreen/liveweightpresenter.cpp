@@ -1,6 +1,7 @@
 #include "weighingscreen/liveweightpresenter.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/logging/loggingmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
@@ -46,6 +47,12 @@ LiveWeightPresenter::LiveWeightPresenter(ILiveWeightView* view, QObject* parent)
                                      &WeighScaleFacade::liveWeightMessageChanged, this,
                                      &LiveWeightPresenter::eh_liveWeightMessageChanged));
         QV_ASSERT(ok);
+    }
+    // A running ADC log shows under the weight.
+    if (LoggingModel* log = LoggingModel::instance()) {
+        connect(log, &LoggingModel::loggingStatusChanged, this, &LiveWeightPresenter::eh_loggingStatusChanged);
+        connect(log, &LoggingModel::logSizeChanged, this, &LiveWeightPresenter::eh_logSizeChanged);
+        connect(log, &LoggingModel::logPlaybackTimeChanged, this, &LiveWeightPresenter::eh_logPlaybackTimeChanged);
     }
     // The state machine may not run (tests, favourites update): not asserted.
     QObject* machine = INamingService::isActive()
@@ -163,4 +170,24 @@ void LiveWeightPresenter::eh_liveWeightMessageChanged(WeighScaleFacade::LiveWeig
 {
     if (message != WeighScaleFacade::WeightValid && m_view)
         m_view->setBackgroundToRecordedStatus(false);
+}
+
+void LiveWeightPresenter::eh_loggingStatusChanged(int status)
+{
+    m_view->setLoggingMessage(LoggingModel::loggingStatusEnumToString(LoggingModel::LoggingMode(status)));
+}
+
+void LiveWeightPresenter::eh_logSizeChanged(int size)
+{
+    Q_UNUSED(size)
+    const LoggingModel* log = LoggingModel::instance();
+    m_view->setLoggingMessage(LoggingModel::loggingStatusEnumToString(log->status()) + QLatin1Char(' ')
+                              + log->getAccumulatedTime());
+}
+
+void LiveWeightPresenter::eh_logPlaybackTimeChanged(double seconds)
+{
+    const LoggingModel* log = LoggingModel::instance();
+    m_view->setLoggingMessage(LoggingModel::loggingStatusEnumToString(log->status()) + QLatin1Char(' ')
+                              + QString::number(seconds, 'f', 2));
 }

@@ -38,6 +38,9 @@ private slots:
     void eh_removeReweighSoftKeyHighLight();
     void eh_recordAnnunciatorStatusChanged();
     void eh_liveWeightMessageChanged(WeighScaleFacade::LiveWeightMessage message);
+    void eh_loggingStatusChanged(int status);
+    void eh_logSizeChanged(int size);
+    void eh_logPlaybackTimeChanged(double seconds);
 
 private:
     ILiveWeightView* m_view;

@@ -265,13 +265,17 @@ void WeighScaleFacade::checkSpanCalMessageCode()
 quint16 WeighScaleFacade::getCurrentTime() const
 {
     using namespace WeighScalePortPrivate;
-    return DampFactory::GetDamp()->GetCurrentTime();
+    // Before the engine has a damping system there is no time to read.
+    DampDecorator* damp = DampFactory::GetDamp();
+    return damp->currentSys() < 0 ? 0 : damp->GetCurrentTime();
 }
 
 void WeighScaleFacade::zeroCurrentTime()
 {
     using namespace WeighScalePortPrivate;
-    DampFactory::GetDamp()->ZeroCurrentTime();
+    DampDecorator* damp = DampFactory::GetDamp();
+    if (damp->currentSys() >= 0)
+        damp->ZeroCurrentTime();
 }
 
 void WeighScaleFacade::forceToUnstable()

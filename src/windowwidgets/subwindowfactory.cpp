@@ -7,15 +7,21 @@
 #include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
 #include "logging/debuglogger.h"
+#include "mvp/about/aboutwidget.h"
+#include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
 #include "mvp/changeidtag/changeidtagwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
+#include "mvp/lcdtester/lcdtestingwidget.h"
+#include "mvp/logging/loggingwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
+#include "mvp/terminal/terminalwidget.h"
 #include "mvp/users/modifyuserbasepage.h"
 #include "mvp/users/newuserbasepage.h"
 #include "mvp/users/userloginwidget.h"
@@ -172,6 +178,31 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         if (!Singleton<QuorvelApp>::exists())
             return;
         page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::AboutPage:
+        page = new AboutWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::AdvancedSetupPage:
+        page = new AdvancedSetupWidget(
+            Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::LoggingPage:
+        page = new LoggingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::TerminalPage:
+        page = new TerminalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::LcdTestingPage:
+        page = new LcdTestingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::AmbientLightPage:
+        page = new AmbientLightWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     default:

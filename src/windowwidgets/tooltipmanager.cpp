@@ -5,6 +5,8 @@
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
+#include "qrcodehelp/qrcodehelpdialog.h"
+#include "qrcodehelp/qrcodehelprouter.h"
 #include "windowwidgets/bubble.h"
 #include "windowwidgets/helpbrowserpresenter.h"
 #include "windowwidgets/mainwindow.h"
@@ -46,6 +48,12 @@ void ToolTipManager::helpKeyPressed()
     if (m_bubble->isVisible()) {
         m_bubble->hideBubbleIfShown();
         showHelpManualRequest();
+        return;
+    }
+    // An out-of-range weight on the weighing screen gets the online help.
+    if (QrCodeHelpRouter::isQrHelpSupported()) {
+        auto* dialog = new QrCodeHelpDialog(QrCodeHelpRouter::getHelpUrl());
+        dialog->show();
         return;
     }
     if (QWidget* focus = MainWindow::findCurrFocusWidget()) {

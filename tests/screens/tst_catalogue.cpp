@@ -32,6 +32,7 @@
 #include "layoutstrategy/generalsetuplayoutstrategy.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/lcdtestingscreenlayoutstrategy.h"
 #include "layoutstrategy/loadcellsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/loggingscreenlayoutstrategy.h"
 #include "layoutstrategy/modifytreatmentsscreenlayoutstrategy.h"
@@ -185,9 +186,11 @@ const QList<CatalogueRow>& catalogueRows()
          "Settings > Service Info > Load Cell", catalogueMarked(kCatalogueServiceKeys, 3), false,
          "load cell setup screen loaded"},
         {"advanced settings", catalogueMake<AdvancedSetupScreenLayoutStrategy>(), 34, 18, none,
-         "Settings > Service Info > Advanced Settings", "|LCD Backlight|||", false, {}},
+         "Settings > Service Info > Advanced Settings", "|LCD Backlight|LCD Test||", false, {}},
         {"backlight", catalogueMake<AmbientLightScreenLayoutStrategy>(), 80, 18, none, "LCD Backlight",
          "||||Options", false, {}},
+        {"lcd testing", catalogueMake<LcdTestingScreenLayoutStrategy>(), 79, 18, QVariant(), "LCD Testing", "", false,
+         {}},
         {"vuda4 advanced", catalogueMake<AdvancedWeighingSetupLayoutStrategy>(), 65, 18, none,
          "Settings > Service Info > Advanced Settings > Vuda4 Advanced", kCatalogueNoKeys, false, {}},
         {"users", catalogueMake<UsersSettingScreenLayoutStrategy>(), 66, 18, none, "Settings > User Management",

@@ -43,6 +43,7 @@ CloudServiceSettings CloudServiceSettings::load()
         {kLicEndpointKey, &CloudServiceSettings::setLicEndpoint},
         {kClientIdKey, &CloudServiceSettings::setClientId},
         {kPassphraseKey, &CloudServiceSettings::setPassphrase},
+        {kQrHelpBaseKey, &CloudServiceSettings::setQrHelpBase},
     };
     const QJsonObject values = document.object();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {

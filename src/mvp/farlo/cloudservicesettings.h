@@ -19,6 +19,7 @@ public:
     static constexpr const char* kLicEndpointKey = "licEndpoint";
     static constexpr const char* kClientIdKey = "clientId";
     static constexpr const char* kPassphraseKey = "passphrase";
+    static constexpr const char* kQrHelpBaseKey = "qrHelpBase";
     // A longer file is not read.
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kDefaultLicEndpoint = "https://weights.lic.example/v0/csv";
     static constexpr const char* kDefaultClientId = "3f6c2a91-7d4e-4b8a-9c1f-5e2d7a0b6c34";
     static constexpr const char* kDefaultPassphrase = "Paddock4827";
+    // The short-link host of the QR help codes; only an HTTPS address is taken.
+    static constexpr const char* kDefaultQrHelpBase = "https://qr.help.example";
     // The older service generation, known only to migrate stored accounts.
     static constexpr const char* kLegacyWebHost = "www.farlo-legacy.example";
     static constexpr const char* kLegacyApiHost = "api.farlo-legacy.example";
@@ -45,6 +48,12 @@ public:
     void setClientId(const QString& id) { keepIfSet(m_clientId, id); }
     QString passphrase() const { return m_passphrase; }
     void setPassphrase(const QString& passphrase) { keepIfSet(m_passphrase, passphrase); }
+    QString qrHelpBase() const { return m_qrHelpBase; }
+    void setQrHelpBase(const QString& url)
+    {
+        if (url.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            keepIfSet(m_qrHelpBase, url);
+    }
 
     // The built-in values with those of the file in the working directory:
     // a JSON object whose text values name the setters above. A missing file
@@ -66,4 +75,5 @@ private:
     QString m_licEndpoint = QString::fromLatin1(kDefaultLicEndpoint);
     QString m_clientId = QString::fromLatin1(kDefaultClientId);
     QString m_passphrase = QString::fromLatin1(kDefaultPassphrase);
+    QString m_qrHelpBase = QString::fromLatin1(kDefaultQrHelpBase);
 };

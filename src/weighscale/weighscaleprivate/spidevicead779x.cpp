@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/monotonictime.h"
+#include "mvp/logging/loggingmodel.h"
 #include "platform/ispidevice.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
@@ -302,6 +303,9 @@ quint16 AD771X_Reading()
     ADC_READING::Last_ADC_read = value;
     if (reader && is24Bit(reader->chipId()) && !VCELL_Attached)
         value /= k24BitToReading;
+    // The service ADC log records the sample, or its playback replaces it.
+    if (LoggingModel* log = LoggingModel::instance())
+        value = log->output(value);
     return quint16(value);
 }
 
