@@ -1,5 +1,6 @@
 #include "layoutstrategy/smartphonewifilinklayoutstrategy.h"
 
+#include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "customwidgets/progressdialog.h"
