@@ -96,7 +96,7 @@ run_target() {
   # The fork mode's last progress line: "#N: cov: C ft: F corp: K exec/s ...
   # oom/timeout/crash: O/T/X time: ...".
   local last found
-  last="$(grep -E '^#[0-9]+: cov: ' "$log" | tail -1 || true)"
+  last="$(grep -aE '^#[0-9]+: cov: ' "$log" | tail -1 || true)"
   found="$(find "$artifacts" -type f | wc -l)"
   if [ -z "$last" ]; then
     echo "$name: no run (exit $rc), see $log" | tee "$summary"
