@@ -9,8 +9,8 @@
 # build-fuzz (QUORVEL_FUZZ_BUILD_DIR chooses another) and every run builds
 # what changed. Each target starts from its seed corpus (tests/.../*-seeds,
 # read only) and its working corpus in build-fuzz/fuzz/corpus/TARGET; what it
-# finds (crash, leak, time-out over 1 s (QUORVEL_FUZZ_TIMEOUT seconds), more
-# than 256 MB in one allocation or 2 GB in all) is written to build-fuzz/fuzz/artifacts/TARGET/, and the
+# finds (crash, leak, time-out (over 1 s for most targets; QUORVEL_FUZZ_TIMEOUT
+# seconds for all), more than 256 MB in one allocation or 2 GB in all) is written to build-fuzz/fuzz/artifacts/TARGET/, and the
 # run goes on. A finding becomes a seed file once it is fixed.
 #
 # Cores: QUORVEL_FUZZ_JOBS fuzzing processes per target (-fork, default 1),
@@ -30,8 +30,9 @@ build_dir="$(realpath -m "${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}")"
 jobs="${QUORVEL_FUZZ_JOBS:-1}"
 build_jobs="${QUORVEL_FUZZ_BUILD_JOBS:-2}"
 cpus="${QUORVEL_FUZZ_CPUS:-}"
-# An input that takes longer is a hang.
-timeout="${QUORVEL_FUZZ_TIMEOUT:-1}"
+# An input that takes longer is a hang: the target's own limit (1 s for most,
+# see fuzz/CMakeLists.txt) unless QUORVEL_FUZZ_TIMEOUT gives one.
+timeout_override="${QUORVEL_FUZZ_TIMEOUT:-}"
 
 pin=()
 if [ -n "$cpus" ]; then
@@ -82,7 +83,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 # One target's run and its line; the line also goes to its summary file.
 run_target() {
-  local name="$1" seeds="$2"
+  local name="$1" timeout="${timeout_override:-$2}" seeds="$3"
   local corpus="$build_dir/fuzz/corpus/$name"
   local artifacts="$build_dir/fuzz/artifacts/$name"
   local log="$build_dir/fuzz/$name.log"
@@ -122,7 +123,8 @@ for entry in "${entries[@]}"; do
     wait -n || status=1
     running=$((running - 1))
   fi
-  run_target "${entry%% *}" "${entry#* }" &
+  read -r entry_name entry_timeout entry_seeds <<< "$entry"
+  run_target "$entry_name" "$entry_timeout" "$entry_seeds" &
   running=$((running + 1))
 done
 while [ "$running" -gt 0 ]; do
