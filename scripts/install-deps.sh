@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need.
 # Idempotent: asks apt only for what is missing, updates the lists once.
+# Packages named as arguments are installed too (scripts/fuzz.sh: clang).
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
   xvfb xauth dbus libxml2-utils
   ieee-data
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

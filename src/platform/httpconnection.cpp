@@ -223,6 +223,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idle
     , m_remoteAddress(socket->peerAddress())
 {
     m_socket->setParent(this);
+    m_socket->setReadBufferSize(kReadBufferBytes);
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(idleTimeoutMs);
     connect(&m_idleTimer, &QTimer::timeout, this, &HttpConnection::eh_idleTimeout);
@@ -341,9 +342,12 @@ void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& header
         return;
     }
     // The next pipelined request is handed out from the event loop, never
-    // from inside the handler that answered this one.
+    // from inside the handler that answered this one; so are the bytes left
+    // unread while the queue was full.
     if (!m_pending.isEmpty())
         QMetaObject::invokeMethod(this, &HttpConnection::processNext, Qt::QueuedConnection);
+    if (m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &HttpConnection::eh_readyRead, Qt::QueuedConnection);
 }
 
 QByteArray HttpConnection::reasonPhrase(int statusCode)
@@ -372,6 +376,9 @@ QByteArray HttpConnection::reasonPhrase(int statusCode)
 
 void HttpConnection::eh_readyRead()
 {
+    // Enough requests wait: the rest stays in the socket until a reply.
+    if (m_pending.size() >= kMaxQueuedRequests)
+        return;
     const QByteArray data = m_socket->readAll();
     if (m_stopped || m_closing || data.isEmpty())
         return;

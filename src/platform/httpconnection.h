@@ -45,6 +45,14 @@ public:
     // time restarts with every byte, so it alone would let a header that
     // trickles in keep the connection for ever.
     static constexpr int kDefaultHeaderTimeoutMs = 10000;
+    // Requests of one connection parsed and waiting for their turn: with
+    // this many waiting, nothing more is read until a reply makes room. The
+    // socket keeps at most kReadBufferBytes unread meanwhile, so TCP holds
+    // the client back: a client that goes on pipelining requests while one
+    // is answered (the server answers each on a later turn of the event
+    // loop) cannot fill the unit's memory.
+    static constexpr int kMaxQueuedRequests = 16;
+    static constexpr qint64 kReadBufferBytes = 4 * kMaxHeaderBytes;
 
     // Takes ownership of the connected socket.
     HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, int headerTimeoutMs,
@@ -67,6 +75,8 @@ public:
     QHostAddress remoteAddress() const;
     // True while a request has been handed out and not yet answered.
     bool isAwaitingResponse() const;
+    // Complete requests parsed and not yet handed out.
+    int queuedRequests() const { return m_pending.size(); }
 
     // Writes the reply of the request being answered. Header lines holding a
     // line break are dropped (logged); Content-Length and Connection are the

@@ -23,10 +23,14 @@ void FieldSerialPortScanner::eh_dataAvailable(const QByteArray& bytes)
             record.prepend(m_pendingBytes);
             m_pendingBytes.clear();
         }
-        emitScannedData(record);
+        emitScannedData(record.size() > kMaxRecordBytes ? record.right(kMaxRecordBytes) : record);
         start = i + 1;
     }
     m_pendingBytes += bytes.mid(start);
+    if (m_pendingBytes.size() > kMaxRecordBytes) {
+        m_pendingBytes = m_pendingBytes.right(kMaxRecordBytes);
+        m_pendingBytes.squeeze();
+    }
 }
 
 void FieldSerialPortScanner::emitScannedData(const QByteArray& record)

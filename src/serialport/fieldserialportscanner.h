@@ -13,12 +13,18 @@ class FieldSerialPortScanner : public QObject, public ISerialPortScanner
 {
     Q_OBJECT
 public:
+    // Longest record kept: of a longer one (a reader that sends without line
+    // ends) only the last bytes are kept, where the value is looked for.
+    static constexpr int kMaxRecordBytes = 1024;
+
     FieldSerialPortScanner(const QString& dbColumnName, const QString& regularExpression,
                            const QString& terminators, QObject* parent = nullptr);
 
     QString dbColumnName() const override { return m_dbColumnName; }
     QString regularExpression() const { return m_regularExpression; }
     void eh_dataAvailable(const QByteArray& bytes) override;
+    // The bytes of the record not yet ended.
+    QByteArray pendingBytes() const { return m_pendingBytes; }
 
 signals:
     void dataScanned(QString column, QString value);

@@ -34,6 +34,10 @@ void TslUhfSerialPortScanner::eh_dataAvailable(const QByteArray& bytes)
 
     const int zero = bytes.indexOf('\0');
     m_textBuffer += QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+    if (m_textBuffer.size() > kMaxTextLength) {
+        m_textBuffer = m_textBuffer.right(kMaxTextLength);
+        m_textBuffer.squeeze();
+    }
 
     static const QRegularExpression command = replyPattern(kTslUhfCommandRegularExpression);
     static const QRegularExpression tag = replyPattern(kTslUhfIDRegularExpression);

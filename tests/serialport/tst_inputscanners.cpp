@@ -73,6 +73,7 @@ private slots:
     void fieldScannerInvalidPatternGivesRecord();
     void uhfReplies_data();
     void uhfReplies();
+    void secondStageFloodIsBounded();
 
     void factoryPicksScanner();
     void containerFollowsScannerLifetime();
@@ -321,6 +322,37 @@ void TestInputScanners::uhfReplies()
     for (const QList<QVariant>& call : scanned)
         got.append(call.at(1).toString());
     QCOMPARE(got, tags);
+}
+
+// A reader that sends without ever ending its record or reply: the second
+// stages keep a bounded tail, and a record or reply that then comes whole
+// is still read.
+void TestInputScanners::secondStageFloodIsBounded()
+{
+    const QByteArray chunk(4096, 'z');
+    constexpr int kChunks = 1024;
+
+    FieldSerialPortScanner field(QStringLiteral("vid"), QStringLiteral("^.*$"), QStringLiteral("\n\r"));
+    QSignalSpy fieldValues(&field, &FieldSerialPortScanner::dataScanned);
+    for (int i = 0; i < kChunks; ++i)
+        field.eh_dataAvailable(chunk);
+    QVERIFY(field.pendingBytes().size() <= FieldSerialPortScanner::kMaxRecordBytes);
+    field.eh_dataAvailable("7\nVID 42\n");
+    QCOMPARE(fieldValues.count(), 2);
+    QCOMPARE(fieldValues.at(0).at(1).toString(),
+             QString(FieldSerialPortScanner::kMaxRecordBytes - 1, QLatin1Char('z')) + QLatin1Char('7'));
+    QCOMPARE(fieldValues.at(1).at(1).toString(), QStringLiteral("VID 42"));
+
+    TslUhfSerialPortScanner uhf(QStringLiteral("eid"));
+    uhf.setSilenceTimeoutMs(kScannerLongSilenceMs);
+    QSignalSpy tags(&uhf, &TslUhfSerialPortScanner::dataScanned);
+    uhf.eh_dataAvailable("CS: .iv\r\n");
+    for (int i = 0; i < kChunks; ++i)
+        uhf.eh_dataAvailable(chunk);
+    QVERIFY(uhf.textBuffer().size() <= TslUhfSerialPortScanner::kMaxTextLength);
+    uhf.eh_dataAvailable("CS: .iv\r\nEP: E20000000000000000000001\r\nOK:\r\n");
+    QCOMPARE(tags.count(), 1);
+    QCOMPARE(tags.at(0).at(1).toString(), QStringLiteral("E20000000000000000000001"));
 }
 
 void TestInputScanners::factoryPicksScanner()

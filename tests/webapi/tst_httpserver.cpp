@@ -94,6 +94,7 @@ private slots:
     void cleanup();
     void keepsTheConnectionAlive();
     void answersPipelinedRequestsInOrder();
+    void boundsRequestsQueuedWhileOneIsAnswered();
     void decodesPathAndQuery_data();
     void decodesPathAndQuery();
     void refusesOversizedHeaders_data();
@@ -182,6 +183,48 @@ void TestHttpServer::answersPipelinedRequestsInOrder()
         const WebApiReply reply = client.readReply();
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, "POST\n/n/" + QByteArray::number(i) + "\n\n" + QByteArray::number(i * 11));
+    }
+}
+
+// The server answers a request on a later turn of the event loop while the
+// client may go on pipelining: what waits is bounded by the queue and the
+// socket's read buffer, the rest stays with TCP, and every request is
+// answered in order once replies make room.
+void TestHttpServer::boundsRequestsQueuedWhileOneIsAnswered()
+{
+    Pillow::HttpServer server(QHostAddress(QHostAddress::LocalHost), 0, nullptr);
+    QVERIFY(server.isListening());
+    QPointer<Pillow::HttpConnection> first;
+    bool answerAtOnce = false;
+    connect(&server, &Pillow::HttpServer::requestReady, this, [&](Pillow::HttpConnection* connection) {
+        if (!answerAtOnce) {
+            first = connection;
+            return;
+        }
+        connection->writeResponse(200, {}, connection->requestPath());
+    });
+    constexpr int kRequests = 300;
+    const QByteArray padding = "X-Padding: " + QByteArray(1000, 'p');
+    QByteArray burst;
+    for (int i = 0; i < kRequests; ++i)
+        burst += WebApiClient::requestBytes("GET", "/n/" + QByteArray::number(i), {padding});
+    const int requestBytes = burst.size() / kRequests;
+    WebApiClient client(server.serverPort());
+    QVERIFY(client.connectToServer());
+    client.send(burst);
+    QTRY_VERIFY(first);
+    QTRY_VERIFY(first->queuedRequests() >= Pillow::HttpConnection::kMaxQueuedRequests);
+    // Time for the server to read more, as it did before the bound.
+    QTest::qWait(300);
+    QVERIFY2(first->queuedRequests() <= Pillow::HttpConnection::kReadBufferBytes / requestBytes + 1,
+             qPrintable(QString::number(first->queuedRequests())));
+
+    answerAtOnce = true;
+    first->writeResponse(200, {}, first->requestPath());
+    for (int i = 0; i < kRequests; ++i) {
+        const WebApiReply reply = client.readReply();
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, "/n/" + QByteArray::number(i));
     }
 }
 

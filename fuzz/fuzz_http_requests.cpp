@@ -1,0 +1,110 @@
+// libFuzzer target: bytes a web API client sends, in the pieces a socket hands
+// over (see fuzzchunks.h), through the server kit's connection: request line,
+// headers, fixed and chunked bodies, pipelined requests. Every request handed
+// out is read as a handler reads it and answered; when the first byte's top
+// bit is set, the first request is answered only after every byte has
+// arrived (a handler that takes its time while the client goes on sending).
+// The body limit is small here so that the refusals are reached.
+
+#include "fuzzchunks.h"
+#include "platform/httpconnection.h"
+#include "fuzzfixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+constexpr qint64 kFuzzHttpMaxBodyBytes = 1024;
+
+// A connected socket whose bytes come from the fuzz input; what is written
+// to it is dropped.
+class FuzzHttpSocket : public QTcpSocket
+{
+public:
+    FuzzHttpSocket()
+    {
+        setSocketState(QAbstractSocket::ConnectedState);
+        setOpenMode(QIODevice::ReadWrite);
+    }
+    void arrive(const QByteArray& bytes)
+    {
+        m_incoming.append(bytes);
+        emit readyRead();
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_incoming.size() + QIODevice::bytesAvailable(); }
+    qint64 bytesToWrite() const override { return 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int n = int(qMin<qint64>(maxSize, m_incoming.size()));
+        std::memcpy(data, m_incoming.constData(), size_t(n));
+        m_incoming.remove(0, n);
+        return n;
+    }
+    qint64 readLineData(char* data, qint64 maxSize) override { return readData(data, maxSize); }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+
+private:
+    QByteArray m_incoming;
+};
+
+void fuzzHttpRead(Pillow::HttpConnection* connection)
+{
+    (void)connection->requestMethod();
+    (void)connection->requestPath();
+    (void)connection->requestQueryString();
+    (void)connection->requestParamValue(QStringLiteral("id"));
+    (void)connection->requestParamValue(QStringLiteral("from"));
+    (void)connection->requestHeaderValue("Content-Type");
+    (void)connection->requestHeaderValue("authorization");
+    (void)connection->requestContent();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzFixture::application(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    bool deferFirst = data[0] & 0x80;
+    auto* socket = new FuzzHttpSocket;
+    QPointer<Pillow::HttpConnection> connection =
+        new Pillow::HttpConnection(socket, kFuzzHttpMaxBodyBytes, Pillow::HttpConnection::kDefaultIdleTimeoutMs,
+                                   Pillow::HttpConnection::kDefaultHeaderTimeoutMs, nullptr);
+    QPointer<Pillow::HttpConnection> deferred;
+    QObject::connect(connection, &Pillow::HttpConnection::requestReady, [&](Pillow::HttpConnection* c) {
+        fuzzHttpRead(c);
+        if (deferFirst) {
+            deferFirst = false;
+            deferred = c;
+            return;
+        }
+        c->writeResponse(200, {"Content-Type: text/plain"}, c->requestContent().left(16));
+    });
+    for (const QByteArray& chunk : FuzzChunks::split(data, size)) {
+        if (!connection)
+            break;
+        socket->arrive(chunk);
+    }
+    if (deferred && deferred->isAwaitingResponse())
+        deferred->writeResponse(204, {}, QByteArray());
+    // The pipelined requests are handed out from the event loop.
+    for (int round = 0; round < 1000 && connection; ++round)
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete connection.data();
+    return 0;
+}

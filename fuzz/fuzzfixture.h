@@ -1,0 +1,50 @@
+#pragma once
+
+// The fixtures of the fuzz targets, made once per process and never torn
+// down: the application object, a scratch board whose debug log takes the
+// program's log lines (not the terminal: a fuzz run makes millions), and, for
+// the targets whose parsers belong to objects of the running program (the
+// settings clients, the command table), the program's start-up objects.
+
+#include "logging/debuglogger.h"
+#include "programobjects.h"
+#include "singleton/singleton.h"
+#include "testboard.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace FuzzFixture {
+
+inline TestBoard* board()
+{
+    static TestBoard* s_board = nullptr;
+    if (!s_board) {
+        s_board = new TestBoard();
+        if (!s_board->isValid())
+            qFatal("fuzz fixture: no scratch board");
+        Singleton<DebugLogger>::instance().setOutputTo(Log::LogFile);
+    }
+    return s_board;
+}
+
+inline void application(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QCoreApplication(*argc, *argv);
+    board();
+}
+
+inline QObject* program(int* argc, char*** argv, const char* target)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    board();
+    QString reason;
+    QObject* program = TestSupport::startProgramObjects(false, &reason);
+    if (!program)
+        qFatal("%s: %s", target, qPrintable(reason));
+    return program;
+}
+
+} // namespace FuzzFixture

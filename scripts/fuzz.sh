@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets (libFuzzer, clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) of the parsers of outside input.
+#
+#   bash scripts/fuzz.sh [TARGET] [SECONDS]
+#
+# No TARGET (or "all"): every target, one after another; no SECONDS: a short
+# run of 20 seconds each. The first run configures the clang build in
+# build-fuzz (QUORVEL_FUZZ_BUILD_DIR chooses another) and every run builds
+# what changed. Each target starts from its seed corpus (tests/.../*-seeds,
+# read only) and its working corpus in build-fuzz/fuzz/corpus/TARGET; what it
+# finds (crash, leak, time-out (over 1 s for most targets; QUORVEL_FUZZ_TIMEOUT
+# seconds for all), more than 256 MB in one allocation or 2 GB in all) is written to build-fuzz/fuzz/artifacts/TARGET/, and the
+# run goes on. A finding becomes a seed file once it is fixed.
+#
+# Cores: QUORVEL_FUZZ_JOBS fuzzing processes per target (-fork, default 1),
+# QUORVEL_FUZZ_PARALLEL targets at once (default 1), all on the cores
+# QUORVEL_FUZZ_CPUS lists (a taskset list such as "2-4"; default: any).
+# QUORVEL_FUZZ_BUILD_JOBS compiles at once (default 2). The exit status is
+# 0 when nothing was found.
+#
+# Prints one line per target: inputs run, coverage (cov: edges, ft:
+# features), corpus size and the findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+target="${1:-all}"
+seconds="${2:-20}"
+build_dir="$(realpath -m "${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}")"
+jobs="${QUORVEL_FUZZ_JOBS:-1}"
+build_jobs="${QUORVEL_FUZZ_BUILD_JOBS:-2}"
+cpus="${QUORVEL_FUZZ_CPUS:-}"
+# An input that takes longer is a hang: the target's own limit (1 s for most,
+# see fuzz/CMakeLists.txt) unless QUORVEL_FUZZ_TIMEOUT gives one.
+timeout_override="${QUORVEL_FUZZ_TIMEOUT:-}"
+
+pin=()
+if [ -n "$cpus" ]; then
+  pin=(taskset -c "$cpus")
+fi
+
+# The build's packages and clang (libFuzzer and the sanitizers come with it).
+bash scripts/install-deps.sh clang
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+  echo "fuzz.sh: configuring the fuzz build in $build_dir"
+  # -O1 with line tables: about half the compile time of -O2 -g, the usual
+  # level for sanitizers, and the program's assertions stay on.
+  CC=clang CXX=clang++ "${pin[@]}" cmake -S . -B "$build_dir" -G Ninja \
+    -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fsanitize=fuzzer-no-link" > "$build_dir.configure.log" 2>&1 \
+    || { cat "$build_dir.configure.log" >&2; exit 1; }
+fi
+
+# The targets and their seed corpora, as the build lists them.
+list="$build_dir/fuzz/targets.txt"
+if [ ! -f "$list" ]; then
+  "${pin[@]}" cmake "$build_dir" > /dev/null
+fi
+if [ "$target" = "all" ]; then
+  mapfile -t entries < "$list"
+else
+  mapfile -t entries < <(grep "^$target " "$list" || true)
+  if [ "${#entries[@]}" -eq 0 ]; then
+    echo "fuzz.sh: no target $target; the targets are:" >&2
+    cut -d' ' -f1 "$list" >&2
+    exit 64
+  fi
+fi
+
+names=()
+for entry in "${entries[@]}"; do
+  names+=("${entry%% *}")
+done
+echo "fuzz.sh: building ${names[*]}"
+"${pin[@]}" cmake --build "$build_dir" --target "${names[@]}" -- -j"$build_jobs" > "$build_dir/fuzz-build.log" 2>&1 \
+  || { tail -50 "$build_dir/fuzz-build.log" >&2; exit 1; }
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export QT_QPA_PLATFORM=offscreen
+# One target's run and its line; the line also goes to its summary file.
+run_target() {
+  local name="$1" timeout="${timeout_override:-$2}" seeds="$3"
+  local corpus="$build_dir/fuzz/corpus/$name"
+  local artifacts="$build_dir/fuzz/artifacts/$name"
+  local log="$build_dir/fuzz/$name.log"
+  local summary="$build_dir/fuzz/$name.summary"
+  mkdir -p "$corpus" "$artifacts"
+  # The seeds are read, never written: new inputs go to the working corpus.
+  ("${pin[@]}" "$build_dir/fuzz/$name" -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=256 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus" "$seeds") > "$log" 2>&1
+  local rc=$?
+  # The fork mode's last progress line: "#N: cov: C ft: F corp: K exec/s ...
+  # oom/timeout/crash: O/T/X time: ...".
+  local last found
+  last="$(grep -aE '^#[0-9]+: cov: ' "$log" | tail -1 || true)"
+  found="$(find "$artifacts" -type f | wc -l)"
+  if [ -z "$last" ]; then
+    echo "$name: no run (exit $rc), see $log" | tee "$summary"
+    return 1
+  fi
+  local inputs cov ft corp bad
+  inputs="$(sed -E 's/^#([0-9]+):.*/\1/' <<< "$last")"
+  cov="$(sed -E 's/.* cov: ([0-9]+).*/\1/' <<< "$last")"
+  ft="$(sed -E 's/.* ft: ([0-9]+).*/\1/' <<< "$last")"
+  corp="$(sed -E 's/.* corp: ([0-9]+).*/\1/' <<< "$last")"
+  bad="$(sed -nE 's/.* oom\/timeout\/crash: ([0-9]+\/[0-9]+\/[0-9]+).*/\1/p' <<< "$last")"
+  echo "$name: inputs $inputs, cov $cov, ft $ft, corpus $corp, oom/timeout/crash ${bad:-0/0/0}," \
+    "findings $found in $artifacts" | tee "$summary"
+  [ "$found" -eq 0 ] || return 2
+}
+
+# QUORVEL_FUZZ_PARALLEL targets at once (default 1), sharing the cores above.
+parallel="${QUORVEL_FUZZ_PARALLEL:-1}"
+status=0
+running=0
+for entry in "${entries[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  read -r entry_name entry_timeout entry_seeds <<< "$entry"
+  run_target "$entry_name" "$entry_timeout" "$entry_seeds" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+exit "$status"
