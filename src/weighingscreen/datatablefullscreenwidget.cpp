@@ -286,24 +286,34 @@ void DataTableFullScreenWidget::eh_tableNPossibleRowsChanged(int rows)
         m_presenter->setModelMinRows(rows);
 }
 
+void DataTableFullScreenWidget::putScannedEidInSearchBox(CustomLineEditWithBuddy* box, const QString& eid)
+{
+    if (!box)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setText(eid);
+    box->setFocus(Qt::OtherFocusReason);
+    box->setCursorPosition(eid.size());
+    box->setReadOnly(false);
+    box->setEditStyle();
+}
+
+void DataTableFullScreenWidget::placeBelowHeading(QWidget* page, const QWidget* heading, QWidget* container)
+{
+    if (!page || !heading || !container)
+        return;
+    const int top = heading->height() + StyleAttributeLibrary::current()->dataTableFullScreenVerticalSpacing();
+    container->setGeometry(0, top, page->width(), std::max(0, page->height() - top));
+}
+
 void DataTableFullScreenWidget::eh_eidReceived(QString eid)
 {
-    if (!m_searchBox)
-        return;
-    const QSignalBlocker blocker(m_searchBox);
-    m_searchBox->setText(eid);
-    m_searchBox->setFocus(Qt::OtherFocusReason);
-    m_searchBox->setCursorPosition(eid.size());
-    m_searchBox->setReadOnly(false);
-    m_searchBox->setEditStyle();
+    putScannedEidInSearchBox(m_searchBox, eid);
 }
 
 void DataTableFullScreenWidget::placeTable()
 {
-    if (!m_container || !m_heading)
-        return;
-    const int top = m_heading->height() + StyleAttributeLibrary::current()->dataTableFullScreenVerticalSpacing();
-    m_container->setGeometry(0, top, width(), std::max(0, height() - top));
+    placeBelowHeading(this, m_heading, m_container);
 }
 
 void DataTableFullScreenWidget::resizeEvent(QResizeEvent* event)

@@ -26,6 +26,12 @@ public:
     static constexpr int kEmptySelectorMinWidth = 200;
     static constexpr int kFoundPopupMs = 3000;
 
+    // A scanned EID waits in a table's search box for Return: nothing is
+    // searched yet. Shared with the other full-page tables.
+    static void putScannedEidInSearchBox(CustomLineEditWithBuddy* box, const QString& eid);
+    // The table's container fills the page below its heading.
+    static void placeBelowHeading(QWidget* page, const QWidget* heading, QWidget* container);
+
     DataTableFullScreenWidget(QWidget* parent, bool withPresenter);
     ~DataTableFullScreenWidget() override;
 

@@ -13,6 +13,7 @@
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "mvp/animallist/animallisttabledelegate.h"
+#include "weighingscreen/datatablefullscreenwidget.h"
 #include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
@@ -239,23 +240,12 @@ void AnimalListWidget::eh_tableViewNPossibleRowsChanged(int rows)
 
 void AnimalListWidget::eh_eidReceived(QString eid)
 {
-    if (!m_searchBox)
-        return;
-    // The EID waits in the box for Return: nothing is searched yet.
-    const QSignalBlocker blocker(m_searchBox);
-    m_searchBox->setText(eid);
-    m_searchBox->setFocus(Qt::OtherFocusReason);
-    m_searchBox->setCursorPosition(eid.size());
-    m_searchBox->setReadOnly(false);
-    m_searchBox->setEditStyle();
+    DataTableFullScreenWidget::putScannedEidInSearchBox(m_searchBox, eid);
 }
 
 void AnimalListWidget::placeTable()
 {
-    if (!m_container || !m_heading)
-        return;
-    const int top = m_heading->height() + StyleAttributeLibrary::current()->dataTableFullScreenVerticalSpacing();
-    m_container->setGeometry(0, top, width(), std::max(0, height() - top));
+    DataTableFullScreenWidget::placeBelowHeading(this, m_heading, m_container);
 }
 
 void AnimalListWidget::resizeEvent(QResizeEvent* event)
