@@ -253,34 +253,35 @@ QList<QSharedPointer<AbstractContextAction>> AnimalDetailsWidget::actionList() c
     return actions;
 }
 
+// The row and field of the editor that signalled, and the field's column;
+// an empty column when the sender is no form editor or its field has none.
+AnimalDetailsWidget::SenderField AnimalDetailsWidget::senderField(const char* handler) const
+{
+    SenderField found;
+    auto* editor = qobject_cast<QWidget*>(sender());
+    found.row = editor ? qobject_cast<AbstractDataEntryFormItem*>(editor->parentWidget()) : nullptr;
+    if (!found.row)
+        return found;
+    found.field = found.row->field(editor);
+    found.column = found.field ? found.field->dbColumn() : QString();
+    if (found.column.isEmpty())
+        QLOG(Log::Warning | Log::Gui).noquote()
+            << QStringLiteral("AnimalDetailsWidget::%1 - empty dbColumnName").arg(QLatin1String(handler));
+    return found;
+}
+
 void AnimalDetailsWidget::eh_formFieldValueChanged()
 {
     QV_ASSERT(m_presenter != nullptr);
-    auto* editor = qobject_cast<QWidget*>(sender());
-    auto* row = editor ? qobject_cast<AbstractDataEntryFormItem*>(editor->parentWidget()) : nullptr;
-    if (!row)
-        return;
-    const QSharedPointer<Field> field = row->field(editor);
-    const QString column = field ? field->dbColumn() : QString();
-    if (column.isEmpty()) {
-        QLOG(Log::Warning | Log::Gui) << "AnimalDetailsWidget::eh_formFieldValueChanged - empty dbColumnName";
-        return;
-    }
-    m_presenter->formValueChangedFromView(column, row->editorValue(field));
+    const SenderField found = senderField("eh_formFieldValueChanged");
+    if (!found.column.isEmpty())
+        m_presenter->formValueChangedFromView(found.column, found.row->editorValue(found.field));
 }
 
 void AnimalDetailsWidget::eh_formFieldEditStarted()
 {
     QV_ASSERT(m_presenter != nullptr);
-    auto* editor = qobject_cast<QWidget*>(sender());
-    auto* row = editor ? qobject_cast<AbstractDataEntryFormItem*>(editor->parentWidget()) : nullptr;
-    if (!row)
-        return;
-    const QSharedPointer<Field> field = row->field(editor);
-    const QString column = field ? field->dbColumn() : QString();
-    if (column.isEmpty()) {
-        QLOG(Log::Warning | Log::Gui) << "AnimalDetailsWidget::eh_formFieldEditStarted - empty dbColumnName";
-        return;
-    }
-    m_presenter->formDataEntryStarted(column);
+    const SenderField found = senderField("eh_formFieldEditStarted");
+    if (!found.column.isEmpty())
+        m_presenter->formDataEntryStarted(found.column);
 }

@@ -3,6 +3,7 @@
 #include "animals/headingwidgetcontainer.h"
 #include "animals/ianimaldetailsview.h"
 
+class AbstractDataEntryFormItem;
 class AnimalDetailsFormWidget;
 class AnimalDetailsPresenter;
 class Bubble;
@@ -45,6 +46,13 @@ private slots:
     void eh_formFieldEditStarted();
 
 private:
+    struct SenderField {
+        AbstractDataEntryFormItem* row = nullptr;
+        QSharedPointer<Field> field;
+        QString column;
+    };
+    SenderField senderField(const char* handler) const;
+
     void replaceFieldListWidget();
     QWidget* createEditor(const QSharedPointer<Field>& field, QWidget* label, const QFont& font);
     bool mayEditAnimalDetails() const;
