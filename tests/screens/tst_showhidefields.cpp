@@ -345,6 +345,11 @@ void TestShowHideFields::keysByRole()
     user.setUserAccount(QStringLiteral("Operator"), password);
     user.setRole(accounts.getRole(300));
     QVERIFY(accounts.saveUser(user));
+    // Security runs only on a unit whose master account has a password set;
+    // without one the unit starts on the master-password step.
+    User master = accounts.getUser(QStringLiteral("Master"));
+    master.setPassword(QStringLiteral("Field-Master-7"));
+    QVERIFY(accounts.saveUser(master));
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     QVERIFY(security->logon(QStringLiteral("Operator"), password));
     unit.openShowHide();
