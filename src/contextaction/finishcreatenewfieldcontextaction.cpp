@@ -4,6 +4,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/namedpresenterinvoke.h"
+#include "windowwidgets/errorpopup.h"
 
 #include <QCoreApplication>
 
@@ -19,13 +20,19 @@ FinishCreateNewFieldContextAction::FinishCreateNewFieldContextAction(AbstractPag
 void FinishCreateNewFieldContextAction::eh_actionTriggered()
 {
     QString name;
+    QString error;
     if (m_presenter) {
-        m_presenter->finish();
-        name = m_presenter->property("createdFieldName").toString();
+        if (m_presenter->finish())
+            name = m_presenter->property("createdFieldName").toString();
+        else
+            error = m_presenter->property("finishError").toString();
     }
-    // The wizard is left whether or not the field could be made.
+    // The wizard is left whether or not the field could be made; when it
+    // could not, the user is told why.
     if (ActionObject* pop = m_popAction->action())
         pop->activate(QAction::Trigger);
+    if (!error.isEmpty())
+        ErrorPopup::showIfPossible(error);
     if (name.isEmpty())
         return;
     if (QObject* setup = contextActionNamedObject(QStringLiteral("DataFieldShowHideSetupPresenter")))

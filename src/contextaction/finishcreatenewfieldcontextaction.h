@@ -8,7 +8,8 @@
 class AbstractPageSwitchablePresenter;
 
 // "Finish" of the create-new-field wizard: creates the field, always leaves
-// the wizard's screen and puts the show/hide setup screen's cursor on the
+// the wizard's screen (with an error pop-up giving the presenter's property
+// "finishError" when no field was made) and puts the show/hide setup screen's cursor on the
 // new field. The wizard presenter names the field it made through its
 // property "createdFieldName"; the setup screen's presenter is bound as
 // "DataFieldShowHideSetupPresenter" with the invokable changeFocusToRow(QString).

@@ -11,6 +11,7 @@
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
 #include "mvp/changeidtag/changeidtagwidget.h"
+#include "mvp/createnewfield/createnewfieldwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
@@ -191,6 +192,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::LoggingPage:
         page = new LoggingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::CreateNewFieldPage:
+        page = new CreateNewFieldWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::TerminalPage:

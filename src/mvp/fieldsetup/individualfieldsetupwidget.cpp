@@ -11,6 +11,7 @@
 #include "customwidgets/fieldwidgets.h"
 #include "database/ifieldattributetable.h"
 #include "field/ifieldmanager.h"
+#include "field/historicfieldwidget.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
@@ -224,8 +225,17 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
 
     m_idPageIndex = m_typePages->addWidget(buildIdPage(m_typePages));
 
-    // The history view settings of a historic field have no page yet.
-    newPageForm(&page);
+    // A historic field's history view settings; its own column is no base.
+    page = new QWidget(m_typePages);
+    auto* historicBox = new QVBoxLayout(page);
+    historicBox->setContentsMargins(0, kFieldSetupPageTop, 0, 0);
+    if (m_presenter->isHistoricField(m_columnName)) {
+        m_historicWidget = new HistoricFieldWidget(page, m_columnName);
+        m_historicWidget->setObjectName(QStringLiteral("HistoricFieldWidget"));
+        if (m_field)
+            m_historicWidget->setLabel(m_field->longLabel());
+        historicBox->addWidget(m_historicWidget);
+    }
     m_previousPageIndex = m_typePages->addWidget(page);
     outer->addWidget(m_typePages, 1);
     setWidgetResizable(true);
@@ -257,6 +267,19 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
         connect(m_mandatoryBox, &QCheckBox::toggled, this, &IndividualFieldSetupWidget::eh_mandatoryBoxChanged);
     connect(m_displaySizeSelector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &IndividualFieldSetupWidget::eh_displaySizeComboBoxIndexChanged);
+    if (m_historicWidget) {
+        IndividualFieldSetupPresenter* presenter = m_presenter;
+        connect(m_historicWidget, &HistoricFieldWidget::dataFieldChanged, this,
+                [presenter]() { presenter->historicSearchFieldChangedFromView(); });
+        connect(m_historicWidget, &HistoricFieldWidget::searchTypeChanged, this,
+                [presenter]() { presenter->historicSearchTypeChangedFromView(); });
+        connect(m_historicWidget, &HistoricFieldWidget::sessionIdChanged, this,
+                [presenter]() { presenter->historicSessionChangedFromView(); });
+        connect(m_historicWidget, &HistoricFieldWidget::startDateChanged, this,
+                [presenter]() { presenter->historicStartDateChangedFromView(); });
+        connect(m_historicWidget, &HistoricFieldWidget::endDateChanged, this,
+                [presenter]() { presenter->historicEndDateChangedFromView(); });
+    }
 
     m_bubble = new Bubble(this);
 
@@ -544,52 +567,60 @@ void IndividualFieldSetupWidget::setDisplaySize(IFieldSettingsModel::DisplaySize
 
 QSharedPointer<Field> IndividualFieldSetupWidget::historicBaseField()
 {
-    const auto* historic = dynamic_cast<const HistoricField*>(m_field.data());
-    return historic ? historic->baseField() : QSharedPointer<Field>();
+    if (!m_historicWidget || !Singleton<QuorvelApp>::exists())
+        return QSharedPointer<Field>();
+    IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
+    return manager ? manager->getField(m_historicWidget->getHistoryDataField(), true) : QSharedPointer<Field>();
 }
 
-void IndividualFieldSetupWidget::setHistoricBaseField(QSharedPointer<Field> /*field*/)
+void IndividualFieldSetupWidget::setHistoricBaseField(QSharedPointer<Field> field)
 {
+    if (m_historicWidget && field)
+        m_historicWidget->setHistoryDataField(field->dbColumn());
 }
 
 HistoricField::BASEFIELD_SOURCE IndividualFieldSetupWidget::historicBaseFieldSource()
 {
-    const auto* historic = dynamic_cast<const HistoricField*>(m_field.data());
-    return historic ? historic->baseFieldSource() : HistoricField::Last;
+    return m_historicWidget ? m_historicWidget->getHistorySearchType() : HistoricField::Last;
 }
 
-void IndividualFieldSetupWidget::setHistoricBaseFieldSource(HistoricField::BASEFIELD_SOURCE /*source*/)
+void IndividualFieldSetupWidget::setHistoricBaseFieldSource(HistoricField::BASEFIELD_SOURCE source)
 {
+    if (m_historicWidget)
+        m_historicWidget->setHistorySearchType(source);
 }
 
 qint64 IndividualFieldSetupWidget::historicSessionId()
 {
-    const auto* historic = dynamic_cast<const HistoricField*>(m_field.data());
-    return historic ? historic->fromSessionId() : 0;
+    return m_historicWidget ? m_historicWidget->getHistorySearchSessionId() : 0;
 }
 
-void IndividualFieldSetupWidget::setHistoricSessionId(qint64 /*sessionId*/)
+void IndividualFieldSetupWidget::setHistoricSessionId(qint64 sessionId)
 {
+    if (m_historicWidget)
+        m_historicWidget->setHistorySearchSessionId(sessionId);
 }
 
 QDate IndividualFieldSetupWidget::historicFromDate()
 {
-    const auto* historic = dynamic_cast<const HistoricField*>(m_field.data());
-    return historic ? historic->fromDate() : QDate();
+    return m_historicWidget ? m_historicWidget->getStartDate() : QDate();
 }
 
-void IndividualFieldSetupWidget::setHistoricFromDate(QDate /*date*/)
+void IndividualFieldSetupWidget::setHistoricFromDate(QDate date)
 {
+    if (m_historicWidget)
+        m_historicWidget->setStartDate(date);
 }
 
 QDate IndividualFieldSetupWidget::historicToDate()
 {
-    const auto* historic = dynamic_cast<const HistoricField*>(m_field.data());
-    return historic ? historic->toDate() : QDate();
+    return m_historicWidget ? m_historicWidget->getEndDate() : QDate();
 }
 
-void IndividualFieldSetupWidget::setHistoricToDate(QDate /*date*/)
+void IndividualFieldSetupWidget::setHistoricToDate(QDate date)
 {
+    if (m_historicWidget)
+        m_historicWidget->setEndDate(date);
 }
 
 QString IndividualFieldSetupWidget::autoIncrementBaseValue()

@@ -12,6 +12,7 @@ class IndividualFieldSetupPresenter;
 class NotesEditorWidget;
 class QFormLayout;
 class QLabel;
+class HistoricFieldWidget;
 class QStackedWidget;
 class QStandardItemModel;
 
@@ -77,6 +78,7 @@ public:
     CustomLineEdit* affixEditor() const { return m_affixEditor; }
     CustomCheckBox* generalRepeatBox() const { return m_generalRepeatBox; }
     IndividualFieldSetupPresenter* presenter() const { return m_presenter; }
+    HistoricFieldWidget* historicFieldWidget() const { return m_historicWidget; }
 
 private slots:
     void eh_dataTypeComboBoxIndexChanged(int index);
@@ -110,6 +112,7 @@ private:
     CustomCheckBox* m_mandatoryBox = nullptr;
     CustomComboBox* m_displaySizeSelector = nullptr;
     QStackedWidget* m_typePages = nullptr;
+    HistoricFieldWidget* m_historicWidget = nullptr;
     CustomCheckBox* m_generalRepeatBox = nullptr;
     int m_generalPageIndex = -1;
     CustomCheckBox* m_numericRepeatBox = nullptr;
