@@ -10,6 +10,8 @@
 #include "customwidgets/customtableview.h"
 #include "customwidgets/customtextedit.h"
 #include "database/ifieldattributetable.h"
+#include "field/historicfield.h"
+#include "field/historicfieldwidget.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
@@ -107,6 +109,7 @@ private slots:
     void idPage();
     void baseValueWithAffix_data();
     void baseValueWithAffix();
+    void historicFieldSettings();
 };
 
 void TestFieldSetup::builtInFieldReadOnly_data()
@@ -362,4 +365,45 @@ void TestFieldSetup::baseValueWithAffix()
 }
 
 QTEST_MAIN(TestFieldSetup)
+// A historic field's page shows where its values come from and writes each
+// change to the field.
+void TestFieldSetup::historicFieldSettings()
+{
+    ShowHideUnit unit;
+    QVERIFY(unit.db->isOpen());
+    IFieldManager* manager = unit.db->app()->fieldManager();
+    const FieldPtr score = unit.addField(FieldLocation::WeightTable, QStringLiteral("Body score"));
+    const FieldPtr girth = unit.addField(FieldLocation::WeightTable, QStringLiteral("Girth"));
+    const FieldPtr made = unit.addField(FieldLocation::WeightTable, QStringLiteral("Last score"));
+    QVERIFY(score && girth && made);
+    const FieldPtr field = manager->changeFieldType(made, FieldType::Historic);
+    auto* historic = dynamic_cast<HistoricField*>(field.data());
+    QVERIFY(historic);
+    historic->setBaseField(score);
+    historic->setBaseFieldSource(HistoricField::DateRange);
+    historic->setFromDate(QDate(2025, 1, 2));
+    historic->setToDate(QDate(2025, 6, 30));
+    unit.db->layouts()->setFieldVisible(field, true);
+
+    IndividualFieldSetupWidget* page = fieldSetupOpen(unit, field->name());
+    QVERIFY(page);
+    QCOMPARE(page->typePages()->currentIndex(), int(IIndividualFieldSetupView::Previous));
+    HistoricFieldWidget* settings = page->historicFieldWidget();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->getHistoryDataField(), score->dbColumn());
+    QCOMPARE(settings->getHistorySearchType(), HistoricField::DateRange);
+    QCOMPARE(settings->getStartDate(), QDate(2025, 1, 2));
+    QCOMPARE(settings->getEndDate(), QDate(2025, 6, 30));
+    auto* fields = settings->findChild<CustomComboBox*>(QStringLiteral("m_availableDataField"));
+    QVERIFY(fields);
+    // Its own column is not offered.
+    QCOMPARE(fields->findData(field->dbColumn()), -1);
+    fields->setCurrentIndex(fields->findData(girth->dbColumn()));
+    QCOMPARE(historic->baseField()->dbColumn(), girth->dbColumn());
+    auto* sources = settings->findChild<CustomComboBox*>(QStringLiteral("m_historyTypeComboBox"));
+    sources->setCurrentIndex(sources->findData(int(HistoricField::Last)));
+    QCOMPARE(historic->baseFieldSource(), HistoricField::Last);
+}
+
 #include "tst_fieldsetup.moc"
