@@ -23,8 +23,7 @@
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/terminal/terminalwidget.h"
-#include "mvp/users/modifyuserbasepage.h"
-#include "mvp/users/newuserbasepage.h"
+#include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
 #include "quorvelapp.h"
@@ -164,15 +163,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::NewUserPage:
-        if (!Singleton<QuorvelApp>::exists())
-            return;
-        page = new NewUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
-        background = style->subWindowGrayBackgroundStyleSheet();
-        break;
     case BasePage::ModifyUserPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
-        page = new ModifyUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        page = new UserEditorBasePage(type, Singleton<QuorvelApp>::instance().securityManager(), argument, window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::UserLoginPage:
