@@ -232,6 +232,13 @@ BluetoothManager* QuorvelApp::bluetoothManager() const
     return m_bluetoothManager;
 }
 
+IBluetoothManager* QuorvelApp::bluetoothForScreens() const
+{
+    if (m_bluetoothManagerReplacement)
+        return m_bluetoothManagerReplacement;
+    return bluetoothManager();
+}
+
 BleManager* QuorvelApp::bleManager() const
 {
     if (!m_bleManager)

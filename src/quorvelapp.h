@@ -10,6 +10,7 @@
 
 class BleManager;
 class BluetoothManager;
+class IBluetoothManager;
 class DraftingSetupModel;
 class Favourites;
 class FavouriteClient;
@@ -107,6 +108,12 @@ public:
     BluetoothManager* bluetoothManager() const;
     // The manager when it has been made, else null (never makes it).
     BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager; }
+    // The classic Bluetooth that screens and commands use: the replacement
+    // when one was handed in, else the program's manager (made if needed).
+    IBluetoothManager* bluetoothForScreens() const;
+    // From now on screens and commands use the given manager (not owned;
+    // null goes back to the program's). Tests hand in a double.
+    void replaceBluetoothManager(IBluetoothManager* manager) { m_bluetoothManagerReplacement = manager; }
     // The Bluetooth Low Energy peripheral, made on first request.
     BleManager* bleManager() const;
     // From now on the given manager is the program's (not owned; null goes
@@ -170,6 +177,7 @@ private:
     mutable BluetoothManager* m_bluetoothManager = nullptr;
     mutable BleManager* m_bleManager = nullptr;
     IWiFiManager* m_wifiManagerReplacement = nullptr;
+    IBluetoothManager* m_bluetoothManagerReplacement = nullptr;
     mutable WeighingSetupModel* m_weighingSetupModel = nullptr;
     mutable WeighScaleFacade* m_weighScaleFacade = nullptr;
     mutable Vuda4WeighingSetupModel* m_vuda4WeighingSetupModel = nullptr;

@@ -36,6 +36,8 @@ const QString kBtOnOffElement = QStringLiteral("bluetoothOnOffSetting");
 const QString kBtAutoConnectElement = QStringLiteral("autoConnectableDevices");
 // Written only when the PIN setting differs from its default.
 const QString kBtPairingPinsElement = QStringLiteral("pairingPins");
+// The indicator's own pairing PIN as the settings page names it.
+const QString kBtIndicatorPinElement = QStringLiteral("indicatorPin");
 const QString kBtAddressPattern = QStringLiteral("(\\s+)(([0-9A-Fa-f]{2}:){5}([0-9A-Fa-f]{2}))");
 
 QString btBit(bool on)
@@ -609,6 +611,11 @@ bool BluetoothManager::save(QDomNode parent, QDomDocument document, bool isFavou
             store(pinElement, pinMap, document);
             root.appendChild(pinElement);
         }
+        if (m_indicatorPin != QLatin1String(kDefaultIndicatorPin)) {
+            QDomElement pinElement = document.createElement(kBtIndicatorPinElement);
+            pinElement.appendChild(document.createTextNode(escape(m_indicatorPin)));
+            root.appendChild(pinElement);
+        }
     }
     parent.appendChild(root);
     return true;
@@ -642,6 +649,11 @@ bool BluetoothManager::load(FavouriteContainer*, QDomNode node, bool isFavourite
             }
             m_discoveryAgent->setDifferentPinModels(pins);
             pinsRead = true;
+        } else if (child.tagName() == kBtIndicatorPinElement && !isFavourite) {
+            QString text = child.text();
+            const QString pin = unescape(text).trimmed();
+            if (!pin.isEmpty())
+                m_indicatorPin = pin;
         }
     }
     // The unit's own settings hold the PINs only when they differ from the default.

@@ -72,6 +72,7 @@ public:
     QString getDeviceName(const QString& macAddress) override;
     IBluetoothManager::Device getDevice(const QString& macAddress) override;
     int secondsLeftForAutoconnect() override;
+    QString indicatorPin() const override { return m_indicatorPin; }
     void restartAutoConnect() override;
 
     // ---- settings element ----
@@ -102,7 +103,6 @@ public:
     }
 
 signals:
-    void statusChanged();
     void preStatusChange(BluetoothManager::Status status);
 
 public slots:
@@ -137,6 +137,7 @@ private:
     QProcess* m_startupProcess = nullptr;
     QString m_localAddress;
     QTimer* m_signalQualityTimer = nullptr;
+    QString m_indicatorPin = QLatin1String(kDefaultIndicatorPin);
     QString m_signalQualityAddress;
     QString m_signalQualityText;
     QStringList m_outgoingPorts;

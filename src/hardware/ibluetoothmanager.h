@@ -50,6 +50,8 @@ public:
         bool operator!=(const Device& other) const { return !(*this == other); }
     };
 
+    static constexpr const char* kDefaultIndicatorPin = "4826";
+
     using QObject::QObject;
     ~IBluetoothManager() override = default;
 
@@ -92,8 +94,13 @@ public slots:
     virtual IBluetoothManager::Device getDevice(const QString& macAddress) = 0;
     virtual int secondsLeftForAutoconnect() = 0;
     virtual void restartAutoConnect() = 0;
+    // The PIN a phone or computer pairs with the indicator by, as the
+    // Bluetooth settings tell the user: a setting, "4826" by default.
+    virtual QString indicatorPin() const { return QLatin1String(kDefaultIndicatorPin); }
 
 signals:
+    // The status (currentStatus()) changed.
+    void statusChanged();
     void deviceDiscovered(IBluetoothManager::Device device);
     void deviceUpdated(IBluetoothManager::Device device);
     void scanInitiated();

@@ -3,7 +3,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
-#include "hardware/bluetoothmanager.h"
+#include "hardware/ibluetoothmanager.h"
 #include "misc/screentitles.h"
 #include "quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
@@ -40,8 +40,8 @@ void BluetoothSettingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abs
     if (IMainLayoutWindow* window = mainLayoutWindow())
         window->placeBasePage(BasePage::BluetoothSettingPage, IMainLayoutWindow::LayoutArea, true, QVariant(scan));
     // The fifth key searches for devices only while Bluetooth is on.
-    const bool bluetoothEnabled = Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().bluetoothManager()
-                                  && Singleton<QuorvelApp>::instance().bluetoothManager()->bluetoothEnabled();
+    const bool bluetoothEnabled = Singleton<QuorvelApp>::exists()
+                                  && Singleton<QuorvelApp>::instance().bluetoothForScreens()->bluetoothEnabled();
     setSoftKeyActions(connectionSetupSoftkeys(0, featuresModelForKeys(), bluetoothEnabled, false));
     setTopBarTitle(ScreenTitles::BluetoothSettingScreenTitle());
 }

@@ -1,6 +1,7 @@
 #include "layoutstrategy/softkeysets.h"
 
 #include "contextaction/actionobject.h"
+#include "contextaction/bluetoothscanfordevicescontextaction.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/dbfixescontextaction.h"
 #include "contextaction/triggeractionthenpopscreencontextaction.h"
@@ -147,10 +148,9 @@ SoftKeyList connectionSetupSoftkeys(SOFTKEY_ID highlight, IFeaturesModel* featur
                      uploaders ? softKeySetChangeScreen(softKeySetText("Settings_Connections", "WiFi"),
                                                         new WiFiSetupScreenLayoutStrategy(nullptr, nullptr))
                                : softKeySetPlaceholder()};
-    if (bluetoothScan && !wifiScan) {
-        // No Bluetooth radio is driven yet: the scan key stays empty.
-        QLOG(Log::Debug | Log::Win) << "connectionSetupSoftkeys - no Bluetooth manager for the scan key";
-        keys.append(softKeySetPlaceholder());
+    if (bluetoothScan && !wifiScan && Singleton<QuorvelApp>::exists()) {
+        keys.append(QSharedPointer<BluetoothScanForDevicesContextAction>::create(
+            Singleton<QuorvelApp>::instance().bluetoothForScreens()));
     } else if (wifiScan && !bluetoothScan && uploaders && Singleton<QuorvelApp>::exists()) {
         keys.append(QSharedPointer<WiFiScanForAccessPointsContextAction>::create(
             Singleton<QuorvelApp>::instance().wifiManager()));

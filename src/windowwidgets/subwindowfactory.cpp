@@ -10,6 +10,9 @@
 #include "mvp/about/aboutwidget.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
+#include "mvp/bluetoothsetting/bluetoothdiagnosticwidget.h"
+#include "mvp/bluetoothsetting/bluetoothsettingwidget.h"
+#include "mvp/bluetoothsetting/bluetoothsetupwidget.h"
 #include "mvp/changeidtag/changeidtagwidget.h"
 #include "mvp/createnewfield/createnewfieldwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
@@ -141,6 +144,26 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::DamSummaryPage:
         page = new DamSummaryBasePage(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::BluetoothSettingPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new BluetoothSettingWidget(Singleton<QuorvelApp>::instance().bluetoothForScreens(),
+                                          argument.toBool(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::BluetoothDiagnosticPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new BluetoothDiagnosticWidget(Singleton<QuorvelApp>::instance().bluetoothForScreens(), argument,
+                                             window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::BluetoothSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new BluetoothSetupWidget(argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::ChangeIdTagPage:
         page = new ChangeIdTagWidget(window);

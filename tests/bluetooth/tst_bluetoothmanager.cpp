@@ -325,6 +325,21 @@ void TestBluetoothManager::settingsSave()
     manager->load(nullptr, managerElement(again, QStringLiteral("true"),
                                           QStringLiteral("<autoConnectableDevices><map/></autoConnectableDevices>")), false);
     QCOMPARE(manager->autoConnect()->getBluetoothAutoConnectableDevices().size(), 0);
+
+    // The indicator's own PIN is kept only when it is not the default; a
+    // favourite does not change it.
+    QCOMPARE(manager->indicatorPin(), QStringLiteral("4826"));
+    manager->load(nullptr, managerElement(again, QStringLiteral("true"), QStringLiteral("<indicatorPin>1357</indicatorPin>")),
+                  true);
+    QCOMPARE(manager->indicatorPin(), QStringLiteral("4826"));
+    manager->load(nullptr, managerElement(again, QStringLiteral("true"), QStringLiteral("<indicatorPin>1357</indicatorPin>")),
+                  false);
+    QCOMPARE(manager->indicatorPin(), QStringLiteral("1357"));
+    QDomDocument withPin;
+    QDomElement pinRoot = withPin.createElement(QStringLiteral("Settings"));
+    withPin.appendChild(pinRoot);
+    manager->save(pinRoot, withPin, false);
+    QVERIFY(withPin.toString(-1).contains(QStringLiteral("<indicatorPin>1357</indicatorPin>")));
 }
 
 void TestBluetoothManager::linkQualityText()

@@ -5,6 +5,7 @@
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
 
+#include "screens_bluetoothdouble.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 #include "screens_wifidouble.h"
@@ -34,6 +35,7 @@ private slots:
 private:
     std::unique_ptr<ScreensFixture> m_fixture;
     std::unique_ptr<ScreensWiFiDouble> m_wifi;
+    std::unique_ptr<ScreensBluetoothDouble> m_bluetooth;
 };
 
 void TestSoftKeySets::init()
@@ -41,12 +43,16 @@ void TestSoftKeySets::init()
     m_fixture = std::make_unique<ScreensFixture>();
     m_wifi = std::make_unique<ScreensWiFiDouble>();
     Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
+    m_bluetooth = std::make_unique<ScreensBluetoothDouble>();
+    m_bluetooth->enabled = true;
+    Singleton<QuorvelApp>::instance().replaceBluetoothManager(m_bluetooth.get());
 }
 
 void TestSoftKeySets::cleanup()
 {
     m_fixture.reset();
     m_wifi.reset();
+    m_bluetooth.reset();
 }
 
 void TestSoftKeySets::lists_data()
@@ -55,7 +61,7 @@ void TestSoftKeySets::lists_data()
     QTest::addColumn<QString>("keys");
     QTest::newRow("animal keys, none shown") << 0 << "Summary|History|Lifetime|All Animals|Options";
     QTest::newRow("session keys, none shown") << 1 << "Summary|Statistics|Session Animals|All Sessions|Options";
-    QTest::newRow("connection keys, Bluetooth, no uploaders") << 2 << "Bluetooth*|Serial Cable|USB||";
+    QTest::newRow("connection keys, Bluetooth, no uploaders") << 2 << "Bluetooth*|Serial Cable|USB||Bluetooth Search";
     QTest::newRow("connection keys, WiFi scan, no uploaders") << 3 << "Bluetooth|Serial Cable|USB||";
     // (the scan key is greyed while the radio is no station)
     QTest::newRow("connection keys, WiFi scan, uploaders") << 4 << "Bluetooth|Serial Cable|USB|WiFi*|WiFi Scan~";

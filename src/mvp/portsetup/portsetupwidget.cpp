@@ -37,6 +37,8 @@ CustomComboBox* createPortSetupComboBox(QWidget* parent, const QFont& font)
 QLabel* createPortSetupLabel(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // A heading can carry a device's own name: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     return label;
 }
