@@ -195,7 +195,11 @@ QWidget* HistoricFieldWidget::createDateRangePage()
     m_endDate->setToolTip(historicPopupText("To Date edit"));
     for (CustomDateEdit* edit : {m_startDate, m_endDate}) {
         edit->setFont(fieldFont);
-        edit->setFixedHeight(QFontMetrics(fieldFont).height());
+        const QFontMetrics metrics(fieldFont);
+        edit->setFixedHeight(metrics.height());
+        // Room for the longest date of the regional format and the frame.
+        edit->setFixedWidth(metrics.horizontalAdvance(QDate(2000, 12, 28).toString(edit->displayFormat()))
+                            + metrics.height());
         edit->setContentsMargins(0, 0, 0, 0);
         edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }

@@ -138,6 +138,7 @@ private slots:
     void finishReopensDeleted_data();
     void finishReopensDeleted();
     void listOfValuesTable();
+    void entriesKeptAcrossScreens();
     void limitBeforeOpening();
     void finishWithoutField_data();
     void finishWithoutField();
@@ -473,6 +474,34 @@ void TestNewField::listOfValuesTable()
     const FieldPtr made = unit.db->app()->fieldManager()->getFieldByLabel(QStringLiteral("Tail"));
     QVERIFY(made);
     QCOMPARE(made->listOfValues(), (QStringList{QStringLiteral("Short"), QStringLiteral(" Long ")}));
+}
+
+// Another screen over the wizard and back: the page is made again from its
+// memento, on the same step with the same entries.
+void TestNewField::entriesKeptAcrossScreens()
+{
+    NewFieldUnit unit;
+    QVERIFY(unit.db->isOpen());
+    unit.openWizard();
+    unit.typeName(QStringLiteral("Tail"));
+    unit.press(Qt::Key_F8);
+    unit.chooseUse(UseAnimal);
+    unit.press(Qt::Key_F8);
+    unit.choose(kindBox(ICreateNewFieldView::KindList));
+    auto* table = unit.child<CustomTableView>("m_page3ListOfValuesTableView");
+    QVERIFY(table->model()->setData(table->model()->index(0, 0), QStringLiteral("Short")));
+    const QPointer<CreateNewFieldWidget> first = unit.wizard();
+    unit.window->pushNewLayoutStrategy(new DataFieldShowHideSetupLayoutStratagy(unit.window.get(), nullptr));
+    QTRY_VERIFY(IsOnScreen<DataFieldShowHideSetupLayoutStratagy>());
+    unit.window->popSavedLayoutStrategy(1);
+    QTRY_VERIFY(IsOnScreen<CreateNewFieldScreenLayoutStrategy>());
+    QTRY_VERIFY(unit.wizard() && unit.wizard() != first);
+    QCOMPARE(unit.shownPage(), int(ICreateNewFieldView::Page3));
+    QCOMPARE(unit.wizard()->labelName(), QStringLiteral("Tail"));
+    QVERIFY(unit.child<CustomCheckBox>("m_page2AnimalFieldCheckBox")->isChecked());
+    QCOMPARE(unit.wizard()->fieldType(), ICreateNewFieldView::KindList);
+    QCOMPARE(unit.wizard()->listOfValues(), QList<QString>{QStringLiteral("Short")});
+    QCOMPARE(unit.keys(), QStringLiteral("||Cancel|\u25C0 Prev|Next \u25B6+"));
 }
 
 void TestNewField::limitBeforeOpening()
