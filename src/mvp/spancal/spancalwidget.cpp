@@ -110,8 +110,6 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     };
     const auto addRow = [&](const QString& text, QWidget* field) {
         QLabel* label = makeLabel(middle, text);
-        // The long step texts wrap rather than push the controls off a narrow panel.
-        label->setWordWrap(true);
         label->setBuddy(field);
         form->addRow(label, field);
         return label;
@@ -138,11 +136,12 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     addRow(spanCalTr("2. Enter Capacity (full scale):", "Edit"), m_capacity);
     m_zero = makeButton(spanCalTr("Do ZERO Calibration", "Button"), QStringLiteral("spanCalZero"),
                         "Ensure no load button");
-    addRow(spanCalTr("3. Ensure no load on the platform, then press button:", "Label"), m_zero);
+    // The two long step texts wrap rather than push the controls off a narrow panel.
+    addRow(spanCalTr("3. Ensure no load on the platform, then press button:", "Label"), m_zero)->setWordWrap(true);
     m_testWeight = makeEdit(QStringLiteral("spanCalTestWeight"), "Test Weight Edit");
     addRow(spanCalTr("4. Enter Test Weight to be used:", "Edit"), m_testWeight);
     m_span = makeButton(spanCalTr("Do SPAN Calibration", "Button"), QStringLiteral("spanCalSpan"), "Do Span Cal Button");
-    addRow(spanCalTr("5. Put Test Weight on the platform, then press button:", "Label"), m_span);
+    addRow(spanCalTr("5. Put Test Weight on the platform, then press button:", "Label"), m_span)->setWordWrap(true);
     auto* spacerLabel = makeLabel(middle, QString());
     auto* spacerField = makeLabel(middle, QString());
     spacerLabel->setFixedHeight(style->spanCalSetupDummyLabelHeight());

@@ -23,6 +23,7 @@ constexpr int kWandMSpacing = 5;
 constexpr int kWandMMargin = 10;
 constexpr int kWandMComboTextOffset = 4;
 constexpr int kWandMComboArrowOffset = 0;
+constexpr int kWandMComboMinimumChars = 5;
 const char* const kWandMContext = "Settings_WeightsAndMeasures";
 
 bool selectWandMValue(QComboBox* box, int value)
@@ -65,6 +66,8 @@ WandMSetupWidget::WandMSetupWidget(QWidget* parent)
         box->setObjectName(name);
         WidgetHelper::initCtrlProperties(box, QSizePolicy::Fixed, fieldFont);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Room for the arrow beside the shortest entries ("On").
+        box->setMinimumContentsLength(kWandMComboMinimumChars);
         box->setToolTip(QCoreApplication::translate("Popups", toolTip));
         label->setBuddy(box);
         auto* row = new QHBoxLayout();
