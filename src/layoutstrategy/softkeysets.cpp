@@ -198,7 +198,7 @@ SoftKeyList WeighingSetupPageSoftkeys()
 {
     return {softKeySetChangeScreen(softKeySetText("Settings_Weighing", "Span Cal"),
                                    new SpanCalScreenLayoutStrategy(nullptr, nullptr)),
-            softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder()};
+            softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetOptions()};
 }
 
 SoftKeyList favouritesSoftKeys(bool useEnabled, bool deleteEnabled)

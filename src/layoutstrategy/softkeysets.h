@@ -28,6 +28,7 @@ SoftKeyList RecordingPageSoftkeys(SOFTKEY_ID highlight);
 SoftKeyList optionsOnlySoftKeys();
 SoftKeyList GeneralSetupPageSoftkeys();
 SoftKeyList allFieldSetupSoftKeys();
+// Span Cal, and Options for the page's menu of calibration and service screens.
 SoftKeyList WeighingSetupPageSoftkeys();
 
 SoftKeyList favouritesSoftKeys(bool useEnabled, bool deleteEnabled);

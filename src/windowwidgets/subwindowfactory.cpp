@@ -25,10 +25,15 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
+#include "mvp/spancal/spancalwidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
+#include "mvp/wandmsetup/wandmdialogwidget.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "mvp/wandmsetup/wandmsetupwidget.h"
+#include "mvp/weighingsetup/weighingsetupwidget.h"
 #include "quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
@@ -61,6 +66,12 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     BasePage* page = nullptr;
     QString background;
     switch (type) {
+    case BasePage::WeighingSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new WeighingSetupWidget(Singleton<QuorvelApp>::instance().weighingSetupModel(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::DataFieldShowHideSetupPage:
         page = new DataFieldShowHideSetupWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -133,6 +144,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new CreateNewSessionBasePageWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::SpanCalPage:
+        page = new SpanCalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::FactoryResetDialogPage:
         page = new FactoryResetDialogWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -179,6 +194,27 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new ServiceLoginWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::WandMSetupPage:
+        page = new WandMSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::WAndMDialogPage: {
+        // The model hears the answer before the dialog closes.
+        QObject::disconnect(window, &SubWindow::okButtonClicked, nullptr, nullptr);
+        QObject::disconnect(window, &SubWindow::exitSetupButtonClicked, nullptr, nullptr);
+        if (WandMSetupModel* wandm = WandMSetupModel::instance()) {
+            QObject::connect(window, &SubWindow::okButtonClicked, wandm, &WandMSetupModel::eh_dialogFeedbackAccept);
+            QObject::connect(window, &SubWindow::exitSetupButtonClicked, wandm,
+                             &WandMSetupModel::eh_dialogFeedbackReject);
+        }
+        QObject::connect(window, &SubWindow::okButtonClicked, window, &SubWindow::closeThisSubWindowRequest);
+        QObject::connect(window, &SubWindow::exitSetupButtonClicked, window, &SubWindow::closeThisSubWindowRequest);
+        auto* dialog = new WAndMDialogWidget(window);
+        QObject::connect(dialog, &BasePage::closeThisBasePageRequest, window, &SubWindow::closeThisSubWindowRequest);
+        page = dialog;
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    }
     case BasePage::UsersPage:
         if (!Singleton<QuorvelApp>::exists())
             return;

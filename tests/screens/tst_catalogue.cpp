@@ -163,7 +163,7 @@ const QList<CatalogueRow>& catalogueRows()
         {"first-time wizard", catalogueMake<FirstTimeSetupWizardLayoutStrategy>(), 58, 18, none, kCatalogueNoTitle,
          kCatalogueNoKeys, false, {}},
         {"weighing setup", catalogueMake<WeighingSetupLayoutStrategy>(), 5, 18, none, "Settings > Weighing",
-         "Span Cal||||", false, {}},
+         "Span Cal||||Options", false, {}},
         {"span calibration", catalogueMake<SpanCalScreenLayoutStrategy>(), 21, 18, none,
          "Settings > Weighing > Span Calibration", "||||Options", false, {}},
         {"factory calibration", catalogueMake<FactoryCalibrationScreenLayoutStrategy>(), 23, 18, none,

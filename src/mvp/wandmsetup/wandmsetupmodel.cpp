@@ -1,5 +1,6 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 
+#include "contextaction/contextactionutils.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
@@ -7,6 +8,8 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "quorvelapp.h"
+#include "windowwidgets/errorpopup.h"
+#include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,6 +17,9 @@
 WandMSetupModel* WandMSetupModel::m_instance = nullptr;
 
 namespace {
+
+// A zeroing warning stays this long unless a key closes it first.
+constexpr int kWarningPopupCloseMs = 3000;
 
 enum WandMRecordValue : int {
     kWandMRecordMode = 0,
@@ -107,6 +113,9 @@ bool WandMSetupModel::write(qint32 mode, qint32 calibrationCounter, qint32 confi
                                    highResolutionMode))
         return true;
     QLOG(Log::Error | Log::Scale) << "WandMSetupModel - weights-and-measures record not written; change not applied";
+    ErrorPopup::showIfPossible(QCoreApplication::translate(
+        "Settings_WeightsAndMeasures", "The Weights and Measures settings could not be saved.", "Error message"));
+    emit recordWriteFailed();
     return false;
 }
 
@@ -250,6 +259,9 @@ void WandMSetupModel::eh_warningMessage(int code)
     const QString text = warningMessageEnumToString(code);
     if (text.isEmpty())
         return;
-    // The pop-up comes with the screen framework; until then the warning is logged.
     QLOG(Log::Warning | Log::Scale) << "WandMSetupModel::eh_warningMessage -" << text;
+    if (!contextActionMainWindow())
+        return;
+    auto* popup = new InfoPopup(text, kWarningPopupCloseMs, true);
+    popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
 }

@@ -76,6 +76,9 @@ signals:
     void configurationCounterChanged(qint32 count);
     void calibrationCounterChanged(qint32 count);
     void dialogFeedback(bool accepted);
+    // The EEPROM record could not be written (an error pop-up says so): the
+    // change was not applied.
+    void recordWriteFailed();
 
 public slots:
     void eh_dialogFeedbackAccept();

@@ -1,0 +1,351 @@
+#include "mvp/spancal/spancalwidget.h"
+
+#include "customwidgets/abstractcomboboxheadingfinder.h"
+#include "customwidgets/custombutton.h"
+#include "customwidgets/customcheckbox.h"
+#include "customwidgets/customcombobox.h"
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/widgethelper.h"
+#include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
+#include "mvp/spancal/spancalpresenter.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+#include "weighscale/resolution.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kSpanCalSpacing = 5;
+constexpr int kSpanCalBottomSpacing = 10;
+constexpr int kSpanCalBottomMinHeight = 60;
+constexpr int kSpanCalComboTextOffset = 4;
+constexpr int kSpanCalComboArrowOffset = 0;
+constexpr int kSpanCalMeasurementDecimals = 5;
+const char* const kSpanCalContext = "Settings_SpanCalibration";
+
+QString spanCalTr(const char* text, const char* comment)
+{
+    return QCoreApplication::translate(kSpanCalContext, text, comment);
+}
+
+void spanCalTelemetry(const QString& key, const QVariant& value, const QString& action)
+{
+    if (!Singleton<TelemetryLogger>::exists())
+        return;
+    TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
+    if (!key.isEmpty())
+        telemetry.addData(key, value);
+    telemetry.record(QStringLiteral("span cal"), action);
+}
+} // namespace
+
+SpanCalWidget::SpanCalWidget(QWidget* parent)
+    : BasePage(parent)
+{
+    m_presenter = new SpanCalPresenter(this, this);
+
+    AbstractFontFactory* fonts = FontFactory::current();
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const QFont labelFont = fonts->spanCalLabelFont();
+    const QFont fieldFont = fonts->spanCalFieldFont();
+    const QFont numberFont = fonts->spanCalNumberFont();
+    const int fieldHeight = style->spanCalSetupFieldHeight();
+    const int maxWidth = style->spanCalSetupComboBoxAndLineEditMaxWidth();
+
+    auto* body = new QWidget(this);
+    auto* master = new QVBoxLayout(body);
+
+    const auto makeLabel = [&](QWidget* parentWidget, const QString& text) {
+        auto* label = new QLabel(text, parentWidget);
+        label->setFont(labelFont);
+        return label;
+    };
+
+    // Cell code, at the right.
+    auto* top = new QFrame(body);
+    top->setFrameShape(QFrame::NoFrame);
+    auto* topForm = new QFormLayout(top);
+    topForm->setContentsMargins(0, 0, 0, 0);
+    topForm->setSpacing(0);
+    topForm->setVerticalSpacing(kSpanCalSpacing);
+    topForm->setFormAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_cellCode = makeLabel(top, QString());
+    m_cellCode->setObjectName(QStringLiteral("cellCode"));
+    topForm->addRow(makeLabel(top, spanCalTr("Cell Code:", "Label")), m_cellCode);
+    master->addWidget(top, 0, Qt::AlignRight);
+
+    // The numbered steps.
+    auto* middle = new QFrame(body);
+    middle->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(middle);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(kSpanCalSpacing);
+    form->setHorizontalSpacing(2);
+    form->setLabelAlignment(Qt::AlignLeft);
+    const auto makeEdit = [&](const QString& name, const char* toolTip) {
+        auto* edit = new CustomLineEdit(middle, QString());
+        edit->setObjectName(name);
+        WidgetHelper::initCtrlProperties(edit, QSizePolicy::Fixed, numberFont);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setFixedHeight(fieldHeight);
+        edit->setMaximumWidth(maxWidth);
+        edit->setToolTip(QCoreApplication::translate("Popup", toolTip));
+        return edit;
+    };
+    const auto makeButton = [&](const QString& text, const QString& name, const char* toolTip) {
+        auto* button = new CustomButton(middle, true, false);
+        button->setObjectName(name);
+        button->setText(text);
+        button->setFont(fieldFont);
+        button->setFixedHeight(fieldHeight);
+        button->setFixedWidth(calButtonWidth(button));
+        if (toolTip)
+            button->setToolTip(QCoreApplication::translate("Popup", toolTip));
+        return button;
+    };
+    const auto addRow = [&](const QString& text, QWidget* field) {
+        QLabel* label = makeLabel(middle, text);
+        label->setBuddy(field);
+        form->addRow(label, field);
+        return label;
+    };
+
+    QLabel* resolutionLabel = makeLabel(middle, spanCalTr("1. Select Resolution:", "Dropdown"));
+    m_resolution = new CustomComboBox(new LabelledComboBoxHeadingFinder(resolutionLabel, middle), middle,
+                                      kSpanCalComboTextOffset, false, false, false, true, kSpanCalComboArrowOffset);
+    m_resolution->setObjectName(QStringLiteral("spanCalResolution"));
+    WidgetHelper::initCtrlProperties(m_resolution, QSizePolicy::Fixed, fieldFont);
+    m_resolution->setFixedHeight(fieldHeight);
+    m_resolution->setMaximumWidth(maxWidth);
+    m_resolution->setToolTip(QCoreApplication::translate("Popup", "Resolution combo"));
+    const QStringList resolutions = Resolution::createResolutionStrings(
+        Resolution::Res0_001, Resolution::Res20);
+    for (int index = 0; index < resolutions.size(); ++index) {
+        m_resolution->addItem(resolutions.at(index), index);
+        m_resolution->setItemData(index, fieldFont, Qt::FontRole);
+    }
+    resolutionLabel->setBuddy(m_resolution);
+    form->addRow(resolutionLabel, m_resolution);
+
+    m_capacity = makeEdit(QStringLiteral("spanCalCapacity"), "Capacity linedit");
+    addRow(spanCalTr("2. Enter Capacity (full scale):", "Edit"), m_capacity);
+    m_zero = makeButton(spanCalTr("Do ZERO Calibration", "Button"), QStringLiteral("spanCalZero"),
+                        "Ensure no load button");
+    // The two long step texts wrap rather than push the controls off a narrow panel.
+    addRow(spanCalTr("3. Ensure no load on the platform, then press button:", "Label"), m_zero)->setWordWrap(true);
+    m_testWeight = makeEdit(QStringLiteral("spanCalTestWeight"), "Test Weight Edit");
+    addRow(spanCalTr("4. Enter Test Weight to be used:", "Edit"), m_testWeight);
+    m_span = makeButton(spanCalTr("Do SPAN Calibration", "Button"), QStringLiteral("spanCalSpan"), "Do Span Cal Button");
+    addRow(spanCalTr("5. Put Test Weight on the platform, then press button:", "Label"), m_span)->setWordWrap(true);
+    auto* spacerLabel = makeLabel(middle, QString());
+    auto* spacerField = makeLabel(middle, QString());
+    spacerLabel->setFixedHeight(style->spanCalSetupDummyLabelHeight());
+    spacerField->setFixedHeight(style->spanCalSetupDummyLabelHeight());
+    form->addRow(spacerLabel, spacerField);
+    m_clear = makeButton(spanCalTr("Clear Span Calibration", "Button"), QStringLiteral("spanCalClear"), nullptr);
+    addRow(QString(), m_clear);
+    m_liveTestWeight = new CustomCheckBox(middle, true);
+    m_liveTestWeight->setObjectName(QStringLiteral("spanCalLiveTestWeight"));
+    m_liveTestWeight->setFixedHeight(fieldHeight);
+    m_liveTestWeight->setToolTip(QCoreApplication::translate("Popup", "Live Test Weight Checkbox"));
+    addRow(spanCalTr("Live Test Weight(optional):", "Checkbox"), m_liveTestWeight);
+    master->addWidget(middle);
+    master->addSpacing(kSpanCalBottomSpacing);
+
+    // The signal and the engine's message.
+    auto* bottom = new QFrame(body);
+    bottom->setFrameShape(QFrame::NoFrame);
+    bottom->setMinimumHeight(kSpanCalBottomMinHeight);
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    auto* bottomForm = new QFormLayout();
+    bottomForm->setVerticalSpacing(kSpanCalSpacing);
+    m_measurement = makeLabel(bottom, QString());
+    m_measurement->setObjectName(QStringLiteral("spanCalMeasurement"));
+    bottomForm->addRow(makeLabel(bottom, spanCalTr("Load Cell Measurement:", "Label")), m_measurement);
+    bottomLayout->addLayout(bottomForm);
+    m_message = new QLabel(spanCalTr("Live message:", "Label"), bottom);
+    m_message->setObjectName(QStringLiteral("spanCalMessage"));
+    m_message->setFont(fonts->spanCalMessageFont());
+    m_message->setWordWrap(true);
+    bottomLayout->addWidget(m_message);
+    master->addWidget(bottom);
+    master->addStretch(1);
+    setWidgetResizable(true);
+    setWidget(body);
+
+    connect(m_resolution, QOverload<int>::of(&CustomComboBox::currentIndexChanged), this,
+            &SpanCalWidget::eh_ResolutionChanged);
+    connect(m_capacity, &CustomLineEdit::editingFinishedFromEditableMode, this, &SpanCalWidget::eh_CapacityChanged);
+    connect(m_testWeight, &CustomLineEdit::editingFinishedFromEditableMode, this,
+            &SpanCalWidget::eh_TestWeightChanged);
+    connect(m_liveTestWeight, &CustomCheckBox::stateChanged, this, &SpanCalWidget::eh_liveTestWeightChanged);
+    connect(m_zero, &CustomButton::clicked, this, &SpanCalWidget::eh_zeroCalibrationClicked);
+    connect(m_span, &CustomButton::clicked, this, &SpanCalWidget::eh_testWeightCalibrationClicked);
+    connect(m_clear, &CustomButton::clicked, this, &SpanCalWidget::eh_clearSpanCalibrationClicked);
+    m_presenter->initiateView();
+
+    if (Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"),
+                                                      QStringLiteral("span cal setting page loaded"));
+}
+
+SpanCalWidget::~SpanCalWidget()
+{
+    QLOG(Log::Debug | Log::Win) << "SpanCalWidget::~SpanCalWidget()";
+}
+
+int SpanCalWidget::calButtonWidth(const CustomButton* button)
+{
+    if (!button)
+        return 0;
+    return WidgetHelper::textWidth(button->text(), button->font(), false)
+           + StyleAttributeLibrary::current()->spanCalSetupButtonMargin();
+}
+
+void SpanCalWidget::setChildWidgetFocus()
+{
+    m_resolution->setFocus(Qt::OtherFocusReason);
+}
+
+void SpanCalWidget::setCellCode(int code)
+{
+    m_cellCode->setText(QString::number(code, 16));
+}
+
+QString SpanCalWidget::getCapacity() const
+{
+    const QString text = m_capacity->text();
+    if (text.isNull())
+        QLOG(Log::Debug | Log::Win) << "SpanCalWidget::getCapacity - szValue isNull";
+    return text;
+}
+
+void SpanCalWidget::setCapacity(const QString& text)
+{
+    m_capacity->setText(text);
+}
+
+int SpanCalWidget::getResolution() const
+{
+    if (m_resolution->currentIndex() < 0) {
+        QLOG(Log::Warning | Log::Win) << "SpanCalWidget::getResolution - current index == -1";
+        return 0;
+    }
+    return m_resolution->currentData().toInt();
+}
+
+void SpanCalWidget::setResolution(int index)
+{
+    const int found = m_resolution->findData(index);
+    if (found < 0) {
+        QLOG(Log::Warning | Log::Win) << "SpanCalWidget::setResolution - cannot find item" << index;
+        return;
+    }
+    m_resolution->setCurrentIndex(found);
+}
+
+QString SpanCalWidget::getTestWeight() const
+{
+    const QString text = m_testWeight->text();
+    if (text.isNull())
+        QLOG(Log::Debug | Log::Win) << "SpanCalWidget::getTestWeight - szValue isNull";
+    return text;
+}
+
+void SpanCalWidget::setTestWeight(const QString& text)
+{
+    m_testWeight->setText(text);
+}
+
+bool SpanCalWidget::isLiveTestWeight() const
+{
+    return m_liveTestWeight->isChecked();
+}
+
+void SpanCalWidget::setLiveTestWeight(bool live)
+{
+    m_liveTestWeight->setChecked(live);
+}
+
+void SpanCalWidget::setLoadCellmeasurement(double mVpV)
+{
+    QString text = QString::number(mVpV, 'f', kSpanCalMeasurementDecimals);
+    // Positive and negative values line up.
+    if (mVpV >= 0.0)
+        text.prepend(QLatin1Char(' '));
+    m_measurement->setText(text + QCoreApplication::translate("Settings_LoadCell", " mV/V", "Units"));
+}
+
+void SpanCalWidget::setMessage(const QString& text)
+{
+    m_message->setText(text);
+}
+
+void SpanCalWidget::blockAllWnMSignals(bool block)
+{
+    const bool both = m_capacity->signalsBlocked() && m_resolution->signalsBlocked();
+    if (!block || !both) {
+        m_capacity->blockSignals(block);
+        m_resolution->blockSignals(block);
+    }
+    const bool now = m_capacity->signalsBlocked() && m_resolution->signalsBlocked();
+    QLOG(Log::Debug | Log::Win) << "SpanCalWidget::blockAllWnMSignals" << (now ? "true" : "false");
+}
+
+void SpanCalWidget::eh_CapacityChanged()
+{
+    m_presenter->capacityChangedFromView();
+    spanCalTelemetry(QStringLiteral("capacity"), m_capacity->text(), QStringLiteral("capacity changed"));
+}
+
+void SpanCalWidget::eh_ResolutionChanged(int index)
+{
+    if (index < 0) {
+        QLOG(Log::Warning | Log::Win) << "SpanCalWidget::eh_ResolutionChanged - index == -1";
+        return;
+    }
+    m_presenter->resolutionChangedFromView();
+    spanCalTelemetry(QStringLiteral("resolution"), m_resolution->itemText(m_resolution->findData(getResolution())),
+                     QStringLiteral("resolution changed"));
+}
+
+void SpanCalWidget::eh_TestWeightChanged()
+{
+    m_presenter->testWeightChangedFromView();
+    spanCalTelemetry(QStringLiteral("test_weight"), m_testWeight->text(), QStringLiteral("test weight changed"));
+}
+
+void SpanCalWidget::eh_liveTestWeightChanged(int state)
+{
+    if (state < 0) {
+        QLOG(Log::Warning | Log::Win) << "SpanCalWidget::eh_liveTestWeightChanged - state is invalid";
+        return;
+    }
+    m_presenter->liveTestWeightChangedFromView();
+    spanCalTelemetry(QStringLiteral("live_weight"), state != 0, QStringLiteral("set test live weight changed"));
+}
+
+void SpanCalWidget::eh_zeroCalibrationClicked()
+{
+    m_presenter->zeroCalibrationClicked();
+    spanCalTelemetry(QString(), QVariant(), QStringLiteral("performing zero calibration"));
+}
+
+void SpanCalWidget::eh_testWeightCalibrationClicked()
+{
+    m_presenter->testWeightCalibrationClicked();
+    spanCalTelemetry(QString(), QVariant(), QStringLiteral("performing test weight calibration"));
+}
+
+void SpanCalWidget::eh_clearSpanCalibrationClicked()
+{
+    m_presenter->clearSpanCalibrationClicked();
+    spanCalTelemetry(QString(), QVariant(), QStringLiteral("clearing span calibration"));
+}
