@@ -15,9 +15,13 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
+#include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
+#include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/lcdtester/lcdtestingwidget.h"
 #include "mvp/logging/loggingwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
+#include "mvp/recordingsetup/recordingsetupadvancedwidget.h"
+#include "mvp/recordingsetup/recordingsetupbasicwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
@@ -58,6 +62,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     BasePage* page = nullptr;
     QString background;
     switch (type) {
+    case BasePage::GeneralSetupPage:
+        page = new GeneralSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::DataFieldShowHideSetupPage:
         page = new DataFieldShowHideSetupWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -146,6 +154,17 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new ChangeIdTagWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::RecordingSetupBasicPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new RecordingSetupBasicWidget(Singleton<QuorvelApp>::instance().featureModel(),
+                                             Singleton<QuorvelApp>::instance().recordingSetupModel(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::RecordingSetupAdvancedPage:
+        page = new RecordingSetupAdvancedWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -154,6 +173,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::ServiceLoginPage:
         page = new ServiceLoginWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FirstTimeSetupWizardPage:
+        page = new FirstTimeSetupWizardBasePageWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::UsersPage:
