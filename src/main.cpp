@@ -15,6 +15,7 @@
 #include "misc/initialise.h"
 #include "misc/main.h"
 #include "misc/terminationsignalwatcher.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
@@ -94,6 +95,11 @@ int runWired(QApplication& app, QSqlDatabase& db)
     if (!QObject::connect(Singleton<QuorvelApp>::instance().powerSavings(), &PowerSavings::idle, mainWindow.get(),
                           &MainWindow::eh_powerButtonPressed))
         QLOG(Log::Error | Log::Sys) << "main - the idle time-out does not reach the main window";
+
+    // A new language restarts the program (the first-time wizard excepted).
+    if (!QObject::connect(Singleton<QuorvelApp>::instance().regionalSettingsModel(),
+                          &RegionalSettingsModel::langaugeChanged, mainWindow.get(), &MainWindow::eh_languageChanged))
+        QLOG(Log::Error | Log::Sys) << "main - language changes do not reach the main window";
 
     Initialise::startActiveObjects();
 

@@ -10,16 +10,20 @@
 #include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
+#include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/userlogonlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mementos/focusmemento.h"
 #include "misc/cast.h"
+#include "misc/initialise.h"
 #include "mvp/screenshotmanager/iscreenshotmanager.h"
 #include "namingsevice/inamingservice.h"
+#include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
+#include "settings/factorysettings.h"
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
 #include "topbar/imessagebarpresenterformainwindow.h"
@@ -269,6 +273,24 @@ void MainWindow::eh_shuntDownNow()
     QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_shuntDownNow";
     isClosingDown = true;
     close();
+}
+
+void MainWindow::eh_languageChanged(QString language)
+{
+    QLOG(Log::System | Log::Gui) << "MainWindow::eh_languageChanged -" << language;
+    if (!Singleton<QuorvelApp>::exists())
+        return;
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    app.saveCurrentSettings();
+    if (qobject_cast<FirstTimeSetupWizardLayoutStrategy*>(currentLayoutStrategy().data())) {
+        Initialise::installLanguageTranslations();
+        return;
+    }
+    // The data fields' labels come in the new language with the next start.
+    if (!factorysettings::applyFactoryDataFieldSettings())
+        QLOG(Log::Error | Log::Gui) << "MainWindow::eh_languageChanged - factory data-field settings not applied";
+    if (PowerSavings* power = app.powerSavings())
+        power->restart();
 }
 
 void MainWindow::eh_eidSimKeyPressed()

@@ -152,6 +152,9 @@ public slots:
     void eh_displayShuttingDownWarning();
     void eh_shuntDownNow();
     void eh_eidSimKeyPressed();
+    // Saves the settings; the first-time wizard takes the new translations
+    // at once, any other screen restarts the program in the new language.
+    void eh_languageChanged(QString language);
 
 protected:
     bool event(QEvent* event) override;

@@ -19,9 +19,13 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
+#include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
+#include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/lcdtester/lcdtestingwidget.h"
 #include "mvp/logging/loggingwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
+#include "mvp/recordingsetup/recordingsetupadvancedwidget.h"
+#include "mvp/recordingsetup/recordingsetupbasicwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
@@ -70,6 +74,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         if (!Singleton<QuorvelApp>::exists())
             return;
         page = new WeighingSetupWidget(Singleton<QuorvelApp>::instance().weighingSetupModel(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::GeneralSetupPage:
+        page = new GeneralSetupWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::DataFieldShowHideSetupPage:
@@ -184,6 +192,17 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new ChangeIdTagWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::RecordingSetupBasicPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new RecordingSetupBasicWidget(Singleton<QuorvelApp>::instance().featureModel(),
+                                             Singleton<QuorvelApp>::instance().recordingSetupModel(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::RecordingSetupAdvancedPage:
+        page = new RecordingSetupAdvancedWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -215,6 +234,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     }
+    case BasePage::FirstTimeSetupWizardPage:
+        page = new FirstTimeSetupWizardBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::UsersPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
