@@ -21,6 +21,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
+#include "mvp/service/servicewidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
@@ -176,6 +177,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::AboutPage:
         page = new AboutWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ServicePage:
+        page = new ServiceWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AdvancedSetupPage:
