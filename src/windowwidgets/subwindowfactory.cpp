@@ -29,6 +29,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
+#include "mvp/service/servicewidget.h"
 #include "mvp/spancal/spancalwidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/users/usereditorbasepage.h"
@@ -259,6 +260,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::AboutPage:
         page = new AboutWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ServicePage:
+        page = new ServiceWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AdvancedSetupPage:
