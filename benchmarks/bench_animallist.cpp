@@ -3,7 +3,9 @@
 // EID put into the search box and searched with Return, a page down, an
 // animal added and a cell edited; then the clean-up of the animals that have
 // no records. Wall-clock milliseconds are printed; the longest event-loop
-// gap of the clean-up is its one statement.
+// gap of the clean-up is its one statement. Last, a group of records with a
+// treatment each moves to another session in one transaction (its time is
+// also its longest event-loop gap).
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -15,11 +17,14 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/slidingtableview.h"
 #include "database/database.h"
+#include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmenttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/animallist/animallistpresenter.h"
 #include "mvp/animallist/animallistwidget.h"
+#include "mvp/moveanimal/moveanimalmodel.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -189,5 +194,38 @@ int main(int argc, char* argv[])
             object->activate(QAction::Trigger);
     });
     printf("%-34s %10.2f %8d\n", "clean-up (one statement)", ms, cleanUp.lastDeleted());
-    return cleanUp.lastDeleted() == unrecorded + 1 ? 0 : 1;
+    if (cleanUp.lastDeleted() != unrecorded + 1)
+        return 1;
+
+    // The group: the first tenth of the records, at most 10000, each with a
+    // treatment, marked in their notes.
+    const int group = std::min(10000, std::max(1, animals / 10));
+    if (!Singleton<DrugAttributeTableModel>::exists())
+        Singleton<DrugAttributeTableModel>::construct(&parent);
+    if (!Singleton<TreatmentTableModel>::exists())
+        Singleton<TreatmentTableModel>::construct(&parent);
+    QSqlQuery fill;
+    QSqlDatabase::database().transaction();
+    const bool filled =
+        fill.exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) VALUES (2, 'Target')"))
+        && fill.exec(QStringLiteral("INSERT INTO DrugAttributeTable (name) VALUES ('Drench')"))
+        && fill.exec(QStringLiteral("UPDATE WeightTable SET animalnotes = 'group' WHERE weightid IN (SELECT weightid "
+                                    "FROM WeightTable ORDER BY weightid LIMIT %1)")
+                         .arg(group))
+        && fill.exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, drugdosage) "
+                                    "SELECT sessionid, animalid, weightid, (SELECT MAX(drugid) FROM "
+                                    "DrugAttributeTable), '5' FROM WeightTable WHERE animalnotes = 'group'"));
+    if (!filled || !QSqlDatabase::database().commit())
+        return 1;
+    MoveAnimalModel move;
+    move.setSourceSessionID(kBenchAnimalListSession);
+    move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);
+    move.setTargetSessionID(2);
+    bool moved = false;
+    const double moveMs = benchAnimalListTimed([&] {
+        move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}});
+        moved = move.moveAnimalRequest();
+    });
+    printf("%-34s %10.2f %8d\n", "move of a group with treatments", moveMs, int(move.getWeightIDs().size()));
+    return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

@@ -223,6 +223,7 @@ void AnimalDetailsFormWidget::hideBubble()
 
 void AnimalDetailsFormWidget::resizeEvent(QResizeEvent* event)
 {
-    Q_UNUSED(event)
+    // The scroll area sizes the rows' widget to its new width first.
+    CustomAbstractScrollArea::resizeEvent(event);
     layoutFormItems();
 }

@@ -9,6 +9,7 @@
 #include "layoutstrategy/factorycalibrationscreenlayoutstrategy.h"
 #include "layoutstrategy/factorydefaultscreenlayoutstrategy.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
+#include "layoutstrategy/fixtagscreenlayoutstrategy.h"
 #include "layoutstrategy/modifytreatmentsetuplayoutstrategy.h"
 #include "layoutstrategy/wandmsetuplayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
@@ -52,7 +53,7 @@ AbstractLayoutStrategy* changeIdTagScreen(MainWindow* window)
 AbstractLayoutStrategy* fixTagScreen(MainWindow* window)
 {
     Q_UNUSED(window)
-    return nullptr;
+    return new FixTagScreenLayoutStrategy(nullptr, nullptr);
 }
 
 AbstractLayoutStrategy* animalListScreen(MainWindow* window)

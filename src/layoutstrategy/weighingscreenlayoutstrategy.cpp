@@ -5,6 +5,7 @@
 #include "contextaction/setdamcontextaction.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/pauseweighingcontextaction.h"
+#include "contextaction/fixtagcontextaction.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
@@ -439,10 +440,10 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
     if (bananas)
         keys << QSharedPointer<AbstractContextAction>(new PauseWeighingContextAction);
     else if (animalOpen)
-        keys << placeholderAction();
+        keys << QSharedPointer<AbstractContextAction>(new FixTagContextAction);
     else
         keys << QSharedPointer<AbstractContextAction>(
-            new GreyoutPlaceholderContextAction(QCoreApplication::translate("WeighScreen", "Fix Tag", "Softkey")));
+            new GreyoutPlaceholderContextAction(FixTagContextAction::actionObjectText()));
     keys << showMenuAction();
     m_softKeys = keys;
     setSoftKeyActions(m_softKeys);

@@ -1,6 +1,6 @@
 #include "statemachine/animalidstates.h"
 
-#include "animals/fixtagfiltersource.h"
+#include "contextaction/fixtagcontextaction.h"
 #include "database/animaltablemodel.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
@@ -248,10 +248,10 @@ void FixTagState::onEntry(QEvent* event)
                                 __LINE__);
         return;
     }
-    // The fix-tag screen lists the animals of this filter when it opens.
-    Singleton<QuorvelApp>::instance().fixTagFilterSource()->setFilter(received->getIDType(), received->getID());
-    QLOG(Log::Info | Log::State) << "FixTagState::onEntry - the fix-tag screen is not built yet; filter set for"
-                                 << received->getIDType();
+    // The screen opens for any user: the operator must settle which animal
+    // this is before weighing on.
+    FixTagContextAction open(received->getIDType(), received->getID());
+    open.eh_actionTriggered();
 }
 
 void FixTagState::onExit(QEvent*)

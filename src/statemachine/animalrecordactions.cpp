@@ -2,6 +2,7 @@
 
 #include "animals/fixtagfiltersource.h"
 #include "animals/fixtagundosource.h"
+#include "contextaction/fixtagcontextaction.h"
 #include "contextaction/reassigndamcontextaction.h"
 #include "database/animaltablemodel.h"
 #include "database/ifieldattributetable.h"
@@ -239,9 +240,10 @@ void fixTagScreenToSelectAnimal(QEvent* event)
     const auto* id = asserting_cast<const IDReceived*>(event);
     QLOG(Log::Debug | Log::State) << "fixTagScreenToSelectAnimal";
     animalCheckIdColumn(id);
-    // The fix-tag list shows the animals holding the ID; the fix-tag screen
-    // opens on this filter.
-    animalApp().fixTagFilterSource()->setFilter(id->getIDType(), id->getID());
+    if (!id)
+        return;
+    FixTagContextAction open(id->getIDType(), id->getID());
+    open.eh_actionTriggered();
 }
 
 void clearForm(QEvent*)

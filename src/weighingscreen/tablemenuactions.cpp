@@ -6,6 +6,7 @@
 #include "contextaction/deletetablerowcontextaction.h"
 #include "contextaction/edittablecolumncontextaction.h"
 #include "contextaction/inserttablerowcontextaction.h"
+#include "contextaction/moveanimalscreencontextaction.h"
 #include "contextaction/movetablecolumncontextaction.h"
 #include "contextaction/reassigndamconfirmationcontextaction.h"
 #include "contextaction/setdamcontextaction.h"
@@ -13,6 +14,7 @@
 #include "contextaction/switchtoanimalsummaryscreencontextaction.h"
 #include "contextaction/updatecalculatedfieldcontextaction.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
+#include "database/weighttablemodel.h"
 #include "quorvelapp.h"
 
 // The commands not yet part of the program (the field setup of a column,
@@ -96,9 +98,15 @@ QSharedPointer<AbstractContextAction> changeActiveAnimalIdTag()
     return QSharedPointer<ChangeIdTagContextAction>::create();
 }
 
-QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& /*title*/, qint64 /*weightId*/)
+QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& title, qint64 weightId)
 {
-    return {};
+    // A row without a weight record (an animal of the all-animals list) has
+    // nothing to move.
+    if (weightId < 0)
+        return {};
+    return QSharedPointer<MoveAnimalScreenContextAction>::create(title, IMoveAnimalModel::MoveOneRecord,
+                                                                 WeightTableModel::kWeightIdColumnName,
+                                                                 QString::number(weightId));
 }
 
 QSharedPointer<AbstractContextAction> setAsDam(qint64 animalId)

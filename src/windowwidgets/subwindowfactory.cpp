@@ -20,9 +20,11 @@
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
+#include "mvp/fixtag/fixtagwidget.h"
 #include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/lcdtester/lcdtestingwidget.h"
 #include "mvp/logging/loggingwidget.h"
+#include "mvp/moveanimal/moveanimalwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
 #include "mvp/recordingsetup/recordingsetupadvancedwidget.h"
 #include "mvp/recordingsetup/recordingsetupbasicwidget.h"
@@ -283,6 +285,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new TerminalWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::MoveAnimalPage:
+        page = new MoveAnimalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::LcdTestingPage:
         page = new LcdTestingWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -290,6 +296,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::AmbientLightPage:
         page = new AmbientLightWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FixTagPage:
+        page = new FixTagWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     default:
         QLOG(Log::Warning | Log::Win) << "SubWindowFactory::insertInstancePageType - no page for page type"

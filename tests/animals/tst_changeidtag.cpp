@@ -14,6 +14,9 @@
 
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
+#include "statemachine/chartnames.h"
+#include "statemachine/customevents.h"
+#include "teststatemachine.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +39,8 @@ private slots:
     void clearingNeedsTwoConfirmations();
     void scansOnlyOnTheEidEntryPage();
     void openedForOneFieldHasNoWayBack();
+    void firstPageOfTheStateMachinesAnimal_data();
+    void firstPageOfTheStateMachinesAnimal();
 
 private:
     // Opens the wizard as the "Change Tag" command does.
@@ -254,6 +259,54 @@ void TestChangeIdTag::openedForOneFieldHasNoWayBack()
     QVERIFY(pages.isEmpty());
     if (guard)
         QCOMPARE(guard->presenter()->currentPage(), IChangeIdTagView::IdEntryPage);
+}
+
+void TestChangeIdTag::firstPageOfTheStateMachinesAnimal_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("an unknown tag held") << SM::ChartNames::kUnknownID << false;
+    QTest::newRow("an animal record open") << SM::ChartNames::kAnimalRecordOpen << true;
+}
+
+// "Change Tag" without an animal of its own: the wizard offers the ID
+// fields of the animal the state machine holds; an unknown animal's new tag
+// goes to the state machine as if scanned, a stored animal's to its record.
+void TestChangeIdTag::firstPageOfTheStateMachinesAnimal()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, stored);
+    auto* machine = static_cast<TestStateMachine*>(SM::ISessionStateMachine::instance());
+    QVERIFY(!ChangeIdTagContextAction().action());
+    machine->activeStates << state;
+    machine->animalId = stored ? m_tagged : -1;
+    machine->data.insert(QStringLiteral("eid"), QStringLiteral("982000000000001"));
+    ChangeIdTagContextAction command;
+    QVERIFY(command.action());
+    command.action()->activate(QAction::Trigger);
+    ChangeIdTagWidget* wizard = m_fixture->page<ChangeIdTagWidget>();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->presenter()->animalRecordId(), ChangeIdTagPresenter::kStateMachineAnimal);
+    QCOMPARE(wizard->presenter()->currentPage(), IChangeIdTagView::IdSelectionPage);
+    const QStringList keys = screensShownKeys(m_fixture->window()).split(QLatin1Char('|'));
+    const int eidKey = keys.indexOf(QStringLiteral("Change <b>%1</b> tag").arg(label("eid")));
+    QVERIFY2(eidKey > 0, qPrintable(keys.join('|')));
+    QVERIFY2(keys.contains(QStringLiteral("Add <b>%1</b> tag").arg(label("vid"))), qPrintable(keys.join('|')));
+    m_fixture->press(Qt::Key(Qt::Key_F4 + eidKey));
+    QTRY_VERIFY(wizard->idEnteredWidget());
+    QCOMPARE(wizard->instructionLabel()->text(),
+             QStringLiteral("Change %1 \"982000000000001\" to").arg(label("eid")));
+    wizard->setIdEntered(QStringLiteral("982000000000077"));
+    m_fixture->press(Qt::Key_F8);
+    QTRY_VERIFY(!m_fixture->page<ChangeIdTagWidget>());
+    QString sent;
+    for (const TestStateMachine::Posted& posted : machine->posted) {
+        if (const auto* id = dynamic_cast<const SM::IDReceived*>(posted.event.get()))
+            sent = id->getID();
+    }
+    QCOMPARE(animalValue(m_tagged, QStringLiteral("eid")),
+             QString::fromLatin1(stored ? "982000000000077" : "982000000000001"));
+    QCOMPARE(sent, stored ? QString() : QStringLiteral("982000000000077"));
 }
 
 QTEST_MAIN(TestChangeIdTag)

@@ -13,6 +13,9 @@
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "database/abstracttablemodelwithrowsessionid.h"
+#include "mvp/fixtag/fixtagpresenter.h"
+#include "mvp/fixtag/fixtagwidget.h"
 #include "platform/eeprom.h"
 #include "security/isecuritymanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -425,6 +428,13 @@ void TestSessionChart::idsKnownUnknownAndDuplicated()
     signaller()->eh_EIDReceived(known);
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kFixTagState), qPrintable(activeText()));
     QCOMPARE(Singleton<QuorvelApp>::instance().fixTagFilterSource()->getValue().toString(), known);
+    // The fix-tag screen opened by itself, listing exactly the two animals.
+    FixTagWidget* fixTag = nullptr;
+    QTRY_VERIFY((fixTag = m_window->findChild<FixTagWidget*>()) != nullptr);
+    QTRY_COMPARE(fixTag->presenter()->sourceModel()->rowCount(), 2);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {known}).toInt(), 2);
+    m_window->popSavedLayoutStrategy(1);
+    QTRY_VERIFY(!m_window->findChild<FixTagWidget*>());
     emit m_window->weighScreenActivated(true);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
     QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,

@@ -253,8 +253,8 @@ void TestDataTable::realCommandsOnAFilledEid()
     const QStringList texts = dataTableMenuTexts(manager());
     // The commands still missing from the program are left out; those there
     // keep their order, and the menu has no common entries.
-    QCOMPARE(texts, QStringList({"View information for this animal...", "Switch animal",
-                                 ChangeIdTagContextAction::actionObjectText(), "Delete record"}));
+    QCOMPARE(texts, QStringList({"View information for this animal...", "Move this animal to another session...",
+                                 "Switch animal", ChangeIdTagContextAction::actionObjectText(), "Delete record"}));
     m_fixture->press(Qt::Key_Escape);
     QTRY_VERIFY(!manager()->isContextMenuPresent());
     QCOMPARE(m_page->delegate()->focusedColour(), QColor(Qt::black));

@@ -1,0 +1,61 @@
+#include "mvp/moveanimal/moveanimalcontextaction.h"
+
+#include "contextaction/actionobject.h"
+#include "contextaction/contextactionutils.h"
+#include "contextaction/namedpresenterinvoke.h"
+#include "customwidgets/progressdialog.h"
+#include "mvp/moveanimal/moveanimalpresenter.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/infopopup.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+namespace {
+constexpr int kMoveProgressMinimumMs = 2000;
+}
+
+MoveAnimalContextAction::MoveAnimalContextAction()
+    : AbstractContextAction(UntitledOptionCategory, Role::EditProtectedData)
+    , m_action(new ActionObject(QCoreApplication::translate("Menu", "Move", "softkey"), this))
+{
+    connect(m_action, &QAction::triggered, this, &MoveAnimalContextAction::eh_actionTriggered);
+}
+
+void MoveAnimalContextAction::eh_actionTriggered()
+{
+    auto* presenter = qobject_cast<MoveAnimalPresenter*>(contextActionNamedObject(QStringLiteral("MoveAnimalPresenter")));
+    if (!presenter)
+        return;
+    bool moved = false;
+    QString target;
+    {
+        ProgressDialog wait(QCoreApplication::translate("Popups", "Moving...Please Wait."),
+                            QCoreApplication::translate(
+                                "Popups", "For large numbers of animals, this could take up to a minute."));
+        wait.show(kMoveProgressMinimumMs);
+        moved = presenter->moveAnimalRequest();
+        target = presenter->getTargetSessionName();
+        // The screen goes whatever the result; the presenter with it.
+        if (MainWindow* window = contextActionMainWindow())
+            window->popSavedLayoutStrategy(1);
+        // The wait dialog closes (after its minimum time) before the result
+        // shows, so that the result stays up for its whole time.
+    }
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    if (moved) {
+        auto* popup = new InfoPopup(
+            QCoreApplication::translate("SessionScreen", "Animal moved to \"%1\" ", "Popup").arg(target),
+            kResultPopupMs, true);
+        popup->setIcon(QIcon(QStringLiteral(":/images/tick_icon_33x33px.png")));
+        if (style)
+            popup->setStyleSheet(style->infoPopupDialogStyleSheet());
+    } else {
+        auto* popup = new InfoPopup(QCoreApplication::translate("SessionScreen", "Moving animal failed", "Popup"),
+                                    kResultPopupMs, true);
+        popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+        if (style)
+            popup->setStyleSheet(style->warningPopupDialogStyleSheet());
+    }
+}

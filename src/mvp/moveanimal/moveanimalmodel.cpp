@@ -1,0 +1,155 @@
+#include "mvp/moveanimal/moveanimalmodel.h"
+
+#include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
+#include "database/weighttablemodel.h"
+#include "drugs/treatment.h"
+#include "drugs/treatmentmanager.h"
+#include "logging/debuglogger.h"
+#include "quorvelapp.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+MoveAnimalModel::MoveAnimalModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+MoveAnimalModel::~MoveAnimalModel() = default;
+
+MoveAnimalModel* MoveAnimalModel::instance()
+{
+    static QPointer<MoveAnimalModel> model;
+    if (!model)
+        model = new MoveAnimalModel(QCoreApplication::instance());
+    return model;
+}
+
+void MoveAnimalModel::setConditons(const QMap<QString, QVariant>& conditions)
+{
+    m_conditions = conditions;
+    if (!conditions.isEmpty())
+        workoutWeightIdList();
+}
+
+void MoveAnimalModel::workoutWeightIdList()
+{
+    m_weightIds.clear();
+    WeightTableModel* weights = WeightTableModel::_instance;
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    if (!weights)
+        return;
+    // Each column is one of the two tables' own; its value is bound, and an
+    // empty value also matches a missing one.
+    QStringList parts;
+    QList<QVariant> values;
+    for (auto it = m_conditions.cbegin(); it != m_conditions.cend(); ++it) {
+        QString table;
+        if (weights->isValidColumnName(it.key()))
+            table = Database::kWeightTableName;
+        else if (animals && animals->isValidColumnName(it.key()))
+            table = Database::kAnimalTableName;
+        if (table.isEmpty()) {
+            QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::workoutWeightIdList - no such column, nothing selected"
+                                         << it.key();
+            return;
+        }
+        const QString column = QStringLiteral("%1.%2").arg(table, it.key());
+        if (it.value().toString().isEmpty()) {
+            parts << QStringLiteral("(%1 = ? OR %1 IS NULL)").arg(column);
+        } else {
+            parts << QStringLiteral("%1 = ?").arg(column);
+        }
+        values << it.value();
+    }
+    parts << QStringLiteral("%1.%2 = ?").arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    values << m_sourceSessionId;
+    m_weightIds = weights->primaryKeysMatchingConditionJoinAnimals(parts.join(QStringLiteral(" AND ")), values);
+}
+
+QString MoveAnimalModel::generateSummaryString() const
+{
+    const QString source =
+        SessionTableModel::_instance ? SessionTableModel::_instance->getSessionName(m_sourceSessionId) : QString();
+    return QStringLiteral("Total %1 record(s) from \"%2\"").arg(m_weightIds.size()).arg(source);
+}
+
+bool MoveAnimalModel::moveAnimalRequest()
+{
+    WeightTableModel* weights = WeightTableModel::_instance;
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    TreatmentManager* treatments =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().treatmentManager() : nullptr;
+    if (m_weightIds.isEmpty() || !weights || !sessions || !treatments || m_targetSessionId < 0) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - nothing to move or no target";
+        return false;
+    }
+    const QString note = QCoreApplication::translate("SessionScreen", "Moved from \"%1\"")
+                             .arg(sessions->getSessionName(m_sourceSessionId));
+    QLOG(Log::Info | Log::Db) << QStringLiteral("MoveAnimalModel::moveAnimalRequest - %1 records %2 [%3] to [%4]")
+                                     .arg(m_weightIds.size())
+                                     .arg(note)
+                                     .arg(m_sourceSessionId)
+                                     .arg(m_targetSessionId);
+
+    SqlTransaction transaction;
+    bool failed = transaction.beginFailed();
+    for (const qint64 oldId : qAsConst(m_weightIds)) {
+        if (failed)
+            break;
+        const qint64 animalId = weights->animalIdInWeightTable(oldId);
+        AVMap values = weights->getAllDataOfAvailableColumns(oldId);
+        const qint64 newId = weights->addWeightRecordWithoutWeight(animalId, m_targetSessionId);
+        if (newId < 0) {
+            failed = true;
+            break;
+        }
+        // The treatments follow before their record goes.
+        for (Treatment treatment : treatments->allTreatments(oldId)) {
+            treatment.setWeightID(newId);
+            treatment.setSessionID(m_targetSessionId);
+            if (!treatments->updateAppliedTreatment(treatment, false)) {
+                QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - Failed "
+                                                "updateAnimalIDInTreatmentRecord: drugID="
+                                             << treatment.drug().drugId() << "weightID=" << newId;
+                failed = true;
+                break;
+            }
+        }
+        if (failed || !weights->deleteWeightRecordUsingWeightId(oldId)) {
+            failed = true;
+            break;
+        }
+        values.insert(WeightTableModel::kWeightIdColumnName, newId);
+        values.insert(WeightTableModel::kAnimalNotesColumnName,
+                      values.value(WeightTableModel::kAnimalNotesColumnName).toString() + note);
+        values.remove(WeightTableModel::kSessionIdColumnName);
+        values.remove(WeightTableModel::kAnimalIdColumnName);
+        if (!weights->updateOneRow(newId, values))
+            failed = true;
+    }
+    if (failed) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - failed, nothing moved";
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
+}
+
+void MoveAnimalModel::updateSessionStartDate()
+{
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions || m_targetSessionId < 0)
+        return;
+    // Session dates are Unix times; the new session takes the source's.
+    const AVMap start{
+        {SessionTableModel::kSessionStartDateColumnName,
+         sessions->getOneField(m_sourceSessionId, SessionTableModel::kSessionStartDateColumnName)},
+        {SessionTableModel::kSessionStartTimeColumnName,
+         sessions->getOneField(m_sourceSessionId, SessionTableModel::kSessionStartTimeColumnName)}};
+    if (!sessions->updateSessionRow(m_targetSessionId, start))
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::updateSessionStartDate - not written" << m_targetSessionId;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mvp/moveanimal/imoveanimalmodel.h"
+
+#include <QObject>
+
+// The one move model of the run: it keeps the last target session between
+// uses. The records are chosen with bound values on checked columns, so no
+// value can widen the selection to other animals.
+class MoveAnimalModel : public QObject, public IMoveAnimalModel
+{
+    Q_OBJECT
+
+public:
+    explicit MoveAnimalModel(QObject* parent = nullptr);
+    ~MoveAnimalModel() override;
+
+    // Made on first use, alive until the application ends.
+    static MoveAnimalModel* instance();
+
+    void setTargetSessionID(qint64 id) override { m_targetSessionId = id; }
+    qint64 getTargetSessionID() const override { return m_targetSessionId; }
+    void setSourceSessionID(qint64 id) override { m_sourceSessionId = id; }
+    qint64 getSourceSessionID() const override { return m_sourceSessionId; }
+    void setMoveMode(MoveMode mode) override { m_mode = mode; }
+    MoveMode getMoveMode() const override { return m_mode; }
+    QList<qint64> getWeightIDs() const override { return m_weightIds; }
+    bool moveAnimalRequest() override;
+    void setConditons(const QMap<QString, QVariant>& conditions) override;
+    QString generateSummaryString() const override;
+    void updateSessionStartDate() override;
+
+private:
+    void workoutWeightIdList();
+
+    qint64 m_targetSessionId = -1;
+    qint64 m_sourceSessionId = -1;
+    MoveMode m_mode = NoMove;
+    QList<qint64> m_weightIds;
+    QMap<QString, QVariant> m_conditions;
+};
