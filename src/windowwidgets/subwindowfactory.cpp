@@ -19,13 +19,17 @@
 #include "mvp/logging/loggingwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/savetousbstick/savetousbstickbasepagewidget.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/terminal/terminalwidget.h"
+#include "mvp/usbconnected/usbconnectedbasepagewidget.h"
+#include "mvp/usbsetup/usbsetupwidget.h"
 #include "mvp/users/modifyuserbasepage.h"
 #include "mvp/users/newuserbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
+#include "powermanagement/chargingwidget.h"
 #include "quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
@@ -146,6 +150,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new ChangeIdTagWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::USBSetupPage:
+        page = new USBSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -195,6 +203,18 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::TerminalPage:
         page = new TerminalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SaveToUsbStickPage:
+        page = new SaveToUsbStickBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ChargingPage:
+        page = new ChargingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UsbConnectedPage:
+        page = new UsbConnectedBasePageWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::LcdTestingPage:
