@@ -69,7 +69,10 @@ public:
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_app.setWorkingDirectory(m_board.workDir());
         m_app.start(binaryDir + QStringLiteral("/src/QuorvelQtApp"), {QStringLiteral("--board-root"), m_board.root()});
-        return m_app.waitForStarted(5000) && waitForLog(kPowerExitsStartedLine, kPowerExitsStartMs);
+        // Keys count once the first screen is up.
+        return m_app.waitForStarted(5000) && waitForLog(kPowerExitsStartedLine, kPowerExitsStartMs)
+               && QTest::qWaitFor([this] { return powerExitsTelemetry(m_board).contains("home screen loaded"); },
+                                  kPowerExitsStartMs);
     }
 
     bool waitForLog(const QByteArray& text, int timeoutMs)
