@@ -1,6 +1,7 @@
 #include "hardware/massstoragegadget.h"
 
 #include "hardware/am335x_mac_id.h"
+#include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
@@ -49,9 +50,13 @@ MassStorageGadget::MassStorageGadget(QObject* parent)
     : ActiveObject(parent)
 {
     INamingService::instance()->bind(this, QStringLiteral("MassStorageGadget"));
-    // The USB-connected page is not part of the program yet: nothing shows
-    // it, so no disk is offered. Leaving it goes back to the previous screen.
-    m_showScreen = [] {};
+    // The USB-connected screen covers the window while a PC has the disk;
+    // leaving it goes back to the previous screen.
+    m_showScreen = [] {
+        MainWindow* window = massStorageMainWindow();
+        if (window)
+            window->pushNewLayoutStrategy(new UsbConnectedLayoutStrategy(window, nullptr));
+    };
     m_leaveScreen = [] {
         MainWindow* window = massStorageMainWindow();
         if (window)

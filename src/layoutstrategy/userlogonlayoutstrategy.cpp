@@ -2,10 +2,9 @@
 
 #include "contextaction/actionobject.h"
 #include "contextaction/basiccontextaction.h"
-#include "contextaction/confirmationscreencontextaction.h"
-#include "contextaction/confirmationtextgenerators.h"
 #include "contextaction/contextactionutils.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
@@ -18,45 +17,6 @@
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-// Closes the program as the power key does without mains: the unit
-// switches off.
-class ShutdownFunctor : public IActionFunctor
-{
-public:
-    void operator()() override
-    {
-        QObject* found =
-            INamingService::isActive() ? INamingService::instance()->resolve(QStringLiteral("MainWindow")) : nullptr;
-        auto* window = qobject_cast<MainWindow*>(found);
-        if (!window)
-            return;
-        QLOG(Log::Info | Log::Gui) << "UserLogOnLayoutStrategy - shutting down from the log-on screen";
-        MainWindow::isClosingDown = true;
-        window->close();
-    }
-};
-
-QSharedPointer<AbstractContextAction> shutdownKey()
-{
-    auto shutdown = QSharedPointer<ConfirmationScreenContextAction>::create(
-        QCoreApplication::translate("Shutdown_Confirmation", "Shutdown", "Label"));
-    shutdown->availabilityCondition = [] { return true; };
-    shutdown->triggerCondition = [] { return true; };
-    shutdown->okActionFactory = [] {
-        return QSharedPointer<AbstractContextAction>(
-            new BasicContextAction(QCoreApplication::translate("Shutdown_Confirmation", "Shutdown", "Label"),
-                                   new ShutdownFunctor));
-    };
-    shutdown->textGeneratorFactory = []() -> AbstractConfirmationTextGenerator* {
-        return new ShutdownConfirmationTextGenerator(nullptr);
-    };
-    return shutdown;
-}
-
-} // namespace
 
 UserLogOnLayoutStrategy::UserLogOnLayoutStrategy(IMainLayoutWindow* window, QObject* parent)
     : AbstractLayoutStrategy(window, parent)
@@ -74,7 +34,7 @@ void UserLogOnLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutSt
         new ActionFunctor<UserLogOnLayoutStrategy>(this, &UserLogOnLayoutStrategy::loginAttempt));
     login->action()->setColorHighlight(ActionObject::SecondaryColorHighlight);
     login->setMomentary(true);
-    setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), shutdownKey(), login});
+    setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), PowerOffMenuScreenLayoutStrategy::createShutdownAction(), login});
     setTopBarTitle(ScreenTitles::UserLoginScreenTitle());
 }
 

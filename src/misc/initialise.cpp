@@ -38,6 +38,7 @@
 #include "hardware/usbhostportmanager.h"
 #include "hardware/thermistor.h"
 #include "hardware/volumecontroller.h"
+#include "layoutstrategy/savetousbstickscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
@@ -89,6 +90,7 @@
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/weighingscreenwiring.h"
 #include "webapi/adswebserver.h"
+#include "windowwidgets/mainwindow.h"
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -902,9 +904,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 8: the backlight takes the restored backlight mode.
     DisplayBackLight::m_instance->eh_backLightModeChanged();
 
-    // Phase 8: the memory-stick watcher. Until the save-to-USB page exists
-    // it detects, mounts and ejects sticks but opens no screen.
-    new UsbHostPortManager(parent);
+    // Phase 8: the memory-stick watcher; a stick plugged in opens the
+    // save-to-USB screen.
+    auto* stickWatcher = new UsbHostPortManager(parent);
+    stickWatcher->setSaveScreenOpener([] {
+        auto* window = qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")));
+        if (window)
+            window->pushNewLayoutStrategy(new SaveToUsbStickScreenLayoutStrategy(window, nullptr));
+    });
 
     // Phase 8: the web API server, except in favourite-update mode; a port
     // that cannot be had leaves the program running without it.

@@ -9,19 +9,25 @@
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
+#include "hardware/massstoragegadget.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
+#include "layoutstrategy/chargingscreenlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
 #include "layoutstrategy/userlogonlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mementos/focusmemento.h"
 #include "misc/cast.h"
 #include "misc/initialise.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/screenshotmanager/iscreenshotmanager.h"
 #include "namingsevice/inamingservice.h"
 #include "powermanagement/powersavings.h"
 #include "quorvelapp.h"
+#include "security/isecuritymanager.h"
 #include "serialport/electronicidportmodel.h"
 #include "settings/factorysettings.h"
 #include "statemachine/isessionstatemachine.h"
@@ -29,6 +35,11 @@
 #include "topbar/imessagebarpresenterformainwindow.h"
 #include "topbar/messagebarpresenter.h"
 #include "topbar/topbarwidget.h"
+#include "weighingscreen/animalappearedinseessionbubblemediator.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
+#include "weighingscreen/newanimalidbubblemediator.h"
+#include "weighingscreen/preidlookupbubblemediator.h"
+#include "weighingscreen/statemachineduplicateidbubblemediator.h"
 #include "windowwidgets/aborteddialogbox.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/keylistener.h"
@@ -37,12 +48,6 @@
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/subwindowfactory.h"
 #include "windowwidgets/tooltipmanager.h"
-#include "layoutstrategy/weighingscreenlayoutstrategy.h"
-#include "weighingscreen/dataentrypresenterfacade.h"
-#include "weighingscreen/animalappearedinseessionbubblemediator.h"
-#include "weighingscreen/newanimalidbubblemediator.h"
-#include "weighingscreen/preidlookupbubblemediator.h"
-#include "weighingscreen/statemachineduplicateidbubblemediator.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -157,7 +162,14 @@ void MainWindow::createShortcuts()
     connect(textShortcut("Alt+F4"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
     connect(textShortcut("F13"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
     connect(textShortcut("Ctrl+Shift+P"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
-    // The USB mass-storage test key joins here with the mass-storage gadget.
+    // A test key that shows and leaves the USB-connected screen, offered only
+    // when the unit started in mass-storage mode.
+    auto* massStorage = INamingService::isActive() ? qobject_cast<MassStorageGadget*>(INamingService::instance()->resolve(
+                                                         QStringLiteral("MassStorageGadget")))
+                                                   : nullptr;
+    if (massStorage && Singleton<QuorvelApp>::exists()
+        && Singleton<QuorvelApp>::instance().generalSetupModel()->usbMode() == IGeneralSetupModel::USB_MassStorage)
+        connect(textShortcut("Alt+u"), &QShortcut::activated, massStorage, &MassStorageGadget::eh_shortcutPressed);
     connect(textShortcut("Shift+F4"), &QShortcut::activated, this, &MainWindow::eh_eidSimKeyPressed);
 
     QObject* monitor = INamingService::isActive()
@@ -221,10 +233,20 @@ void MainWindow::eh_powerButtonPressed()
             << "MainWindow::eh_powerButtonPressed, subwindow prohibited the use of power key, ignoring";
         return;
     }
-    // Closing an open context menu, and toggling between the working screens
-    // and the charging screen (restarting from there), join here with the
-    // context menus and the charging screen.
+    if (m_contextMenuManager && m_contextMenuManager->isContextMenuPresent())
+        m_contextMenuManager->closeContextMenuRequest();
+    // On mains the key toggles between the working screens and the charging
+    // screen; from the charging screen it brings the application back.
+    if (qobject_cast<ChargingScreenLayoutStrategy*>(currentLayoutStrategy().data())) {
+        QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonPressed, restarting from the charging screen";
+        if (Singleton<QuorvelApp>::exists()) {
+            Singleton<QuorvelApp>::instance().saveCurrentSettings();
+            Singleton<QuorvelApp>::instance().powerSavings()->restart();
+        }
+        return;
+    }
     QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonPressed, going to charging screen";
+    pushNewLayoutStrategy(new ChargingScreenLayoutStrategy(this, nullptr));
 }
 
 void MainWindow::eh_powerButtonLongPressed()
@@ -235,8 +257,14 @@ void MainWindow::eh_powerButtonLongPressed()
     }
     if (m_keyListener)
         m_keyListener->hideSymbolKeypadIfVisible();
-    // Pushing the power-off menu joins here with that menu.
     QLOG(Log::Debug | Log::Gui) << "MainWindow::eh_powerButtonLongPressed";
+    if (qobject_cast<PowerOffMenuScreenLayoutStrategy*>(currentLayoutStrategy().data()))
+        return;
+    ISecurityManager* security =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
+    if (!security)
+        return;
+    pushNewLayoutStrategy(new PowerOffMenuScreenLayoutStrategy(security, this, nullptr));
 }
 
 bool MainWindow::_isProhibitPowerKey() const

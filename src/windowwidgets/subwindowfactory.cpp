@@ -29,11 +29,14 @@
 #include "mvp/recordingsetup/recordingsetupadvancedwidget.h"
 #include "mvp/recordingsetup/recordingsetupbasicwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/savetousbstick/savetousbstickbasepagewidget.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/service/servicewidget.h"
 #include "mvp/spancal/spancalwidget.h"
 #include "mvp/terminal/terminalwidget.h"
+#include "mvp/usbconnected/usbconnectedbasepagewidget.h"
+#include "mvp/usbsetup/usbsetupwidget.h"
 #include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
@@ -41,6 +44,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupwidget.h"
 #include "mvp/weighingsetup/weighingsetupwidget.h"
+#include "powermanagement/chargingwidget.h"
 #include "quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
@@ -206,6 +210,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new RecordingSetupAdvancedWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::USBSetupPage:
+        page = new USBSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -287,6 +295,18 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::MoveAnimalPage:
         page = new MoveAnimalWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SaveToUsbStickPage:
+        page = new SaveToUsbStickBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ChargingPage:
+        page = new ChargingWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::UsbConnectedPage:
+        page = new UsbConnectedBasePageWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::LcdTestingPage:
