@@ -115,7 +115,7 @@ BluetoothSettingWidget::BluetoothSettingWidget(IBluetoothManager* manager, bool 
     m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFont tableFont = fonts->bluetoothDevicesListPageTableFont();
     m_tableView->setFont(tableFont);
-    auto* header = new CustomHeaderView(Qt::Horizontal, m_tableView);
+    auto* header = new CustomHeaderView(Qt::Horizontal, Qt::AlignLeft | Qt::AlignVCenter, m_tableView);
     header->setFont(tableFont);
     m_tableView->setHorizontalHeader(header);
     m_tableView->verticalHeader()->hide();
@@ -193,6 +193,7 @@ void BluetoothSettingWidget::setBluetoothDevicesModel(QAbstractTableModel* model
         m_delegate->deleteLater();
     m_delegate = new BluetoothDevicesTableDelegate(m_tableView);
     m_delegate->setTableView(m_tableView);
+    m_delegate->setLeftAligned(true);
     m_tableView->setItemDelegate(m_delegate);
 }
 
