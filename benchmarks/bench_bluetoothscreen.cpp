@@ -7,7 +7,9 @@
 // between turns of the event loop while the screen was open, in
 // milliseconds, and how many devices the table showed.
 
+#include "contextaction/contextmenumanager.h"
 #include "database/database.h"
+#include "hardware/ibluetoothmanager.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/bluetoothsetting/bluetoothdevicestableview.h"
@@ -19,7 +21,6 @@
 #include "layoutstrategy/bluetoothsettingscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "windowwidgets/mainwindow.h"
-#include "contextaction/contextmenumanager.h"
 #include "testboard.h"
 
 #include <QApplication>
@@ -123,8 +124,9 @@ int main(int argc, char** argv)
     auto* table = window->findChild<BluetoothDevicesTableView*>();
     if (!table)
         return 1;
-    QTest::qWaitFor([table, devices] { return table->model() && table->model()->rowCount() >= devices; },
-                    kBtBenchWaitMs);
+    if (!QTest::qWaitFor([table, devices] { return table->model() && table->model()->rowCount() >= devices; },
+                         kBtBenchWaitMs))
+        qWarning("the scan did not list every device");
     int opened = 0;
     const qint64 endMs = clock.elapsed() + qint64(seconds) * 1000;
     const qint64 stepMs = qMax<qint64>(1, qint64(seconds) * 1000 / qMax(1, menus + 1));
