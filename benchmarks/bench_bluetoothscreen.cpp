@@ -3,9 +3,9 @@
 // Starts the program's own objects on a scratch simulated board whose
 // Bluetooth side holds N devices in range (default 20), opens the Bluetooth
 // settings (which scans) and keeps it open S seconds (default 60), opening a
-// device's menu M times (default 10) along the way. Printed: the longest gap
-// between turns of the event loop while the screen was open, in
-// milliseconds, and how many devices the table showed.
+// device's menu M times (default 10) along the way. Printed: the time to open
+// and paint the screen, the longest gap between turns of the event loop while
+// the screen was open, in milliseconds, and how many devices the table showed.
 
 #include "contextaction/contextmenumanager.h"
 #include "database/database.h"
@@ -110,17 +110,29 @@ int main(int argc, char** argv)
     clock.start();
     qint64 last = clock.nsecsElapsed();
     qint64 longest = 0;
+    qint64 longestAt = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = qMax(longest, now - last);
+        if (now - last > longest) {
+            longest = now - last;
+            longestAt = last;
+        }
         last = now;
     });
     tick.start(kBtBenchTickMs);
 
+    QElapsedTimer opening;
+    opening.start();
     window->pushNewLayoutStrategy(new BluetoothSettingScreenLayoutStrategy(nullptr, nullptr));
+    window->repaint();
+    const double openMs = opening.nsecsElapsed() / 1e6;
     if (!IsOnScreen<BluetoothSettingScreenLayoutStrategy>())
         return 1;
+    // From here on: the screen while it is open.
+    QApplication::processEvents();
+    longest = 0;
+    last = clock.nsecsElapsed();
     auto* table = window->findChild<BluetoothDevicesTableView*>();
     if (!table)
         return 1;
@@ -138,14 +150,16 @@ int main(int argc, char** argv)
         table->setFocus(Qt::OtherFocusReason);
         table->setCurrentIndex(table->model()->index(opened % table->model()->rowCount(), 0));
         QTest::keyClick(btBenchTarget(window), Qt::Key_Return);
-        if (contextMenus && contextMenus->isContextMenuPresent())
-            ++opened;
+        if (!contextMenus || !contextMenus->isContextMenuPresent())
+            continue;
+        ++opened;
         QTest::qWait(kBtBenchTickMs * 20);
         QTest::keyClick(btBenchTarget(window), Qt::Key_Escape);
     }
     const int shown = table->model() ? table->model()->rowCount() : 0;
-    printf("devices %d, %d s open, %d menus opened: longest event-loop gap %.1f ms, table rows %d\n", devices,
-           seconds, opened, longest / 1e6, shown);
+    printf("devices %d: screen opened and painted in %.1f ms; %d s open, %d menus opened: longest event-loop gap "
+           "%.1f ms (%.1f s after start), table rows %d\n",
+           devices, openMs, seconds, opened, longest / 1e6, longestAt / 1e9, shown);
     window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
     delete window;
     delete parent;
