@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kBtBenchTickMs = 5;
 constexpr int kBtBenchWaitMs = 30000;
+// Gaps longer than this are listed one by one.
+constexpr qint64 kBtBenchReportGapNs = 100 * 1000 * 1000;
 
 bool btBenchWriteDevices(int count)
 {
@@ -111,9 +113,12 @@ int main(int argc, char** argv)
     qint64 last = clock.nsecsElapsed();
     qint64 longest = 0;
     qint64 longestAt = 0;
+    QStringList gaps;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        if (now - last > kBtBenchReportGapNs)
+            gaps << QStringLiteral("%1 ms at %2 s").arg((now - last) / 1e6, 0, 'f', 1).arg(last / 1e9, 0, 'f', 1);
         if (now - last > longest) {
             longest = now - last;
             longestAt = last;
@@ -132,6 +137,7 @@ int main(int argc, char** argv)
     // From here on: the screen while it is open.
     QApplication::processEvents();
     longest = 0;
+    gaps.clear();
     last = clock.nsecsElapsed();
     auto* table = window->findChild<BluetoothDevicesTableView*>();
     if (!table)
@@ -149,7 +155,9 @@ int main(int argc, char** argv)
             continue;
         table->setFocus(Qt::OtherFocusReason);
         table->setCurrentIndex(table->model()->index(opened % table->model()->rowCount(), 0));
+        const qint64 menuAt = clock.nsecsElapsed();
         QTest::keyClick(btBenchTarget(window), Qt::Key_Return);
+        printf("menu %d opened at %.1f s in %.1f ms\n", opened + 1, menuAt / 1e9, (clock.nsecsElapsed() - menuAt) / 1e6);
         if (!contextMenus || !contextMenus->isContextMenuPresent())
             continue;
         ++opened;
@@ -157,6 +165,8 @@ int main(int argc, char** argv)
         QTest::keyClick(btBenchTarget(window), Qt::Key_Escape);
     }
     const int shown = table->model() ? table->model()->rowCount() : 0;
+    if (!gaps.isEmpty())
+        printf("gaps over 100 ms: %s\n", qPrintable(gaps.join(QStringLiteral(", "))));
     printf("devices %d: screen opened and painted in %.1f ms; %d s open, %d menus opened: longest event-loop gap "
            "%.1f ms (%.1f s after start), table rows %d\n",
            devices, openMs, seconds, opened, longest / 1e6, longestAt / 1e9, shown);
