@@ -3,11 +3,13 @@
 // Starts the program's own objects on a scratch simulated board whose
 // Bluetooth side holds N devices in range (default 20), opens the Bluetooth
 // settings (which scans) and keeps it open S seconds (default 60), opening a
-// device's menu M times (default 10) along the way. Printed: the longest gap
-// between turns of the event loop while the screen was open, in
-// milliseconds, and how many devices the table showed.
+// device's menu M times (default 10) along the way. Printed: the time to open
+// and paint the screen, the longest gap between turns of the event loop while
+// the screen was open, in milliseconds, and how many devices the table showed.
 
+#include "contextaction/contextmenumanager.h"
 #include "database/database.h"
+#include "hardware/ibluetoothmanager.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/bluetoothsetting/bluetoothdevicestableview.h"
@@ -19,7 +21,6 @@
 #include "layoutstrategy/bluetoothsettingscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "windowwidgets/mainwindow.h"
-#include "contextaction/contextmenumanager.h"
 #include "testboard.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kBtBenchTickMs = 5;
 constexpr int kBtBenchWaitMs = 30000;
+// Gaps longer than this are listed one by one.
+constexpr qint64 kBtBenchReportGapNs = 100 * 1000 * 1000;
 
 bool btBenchWriteDevices(int count)
 {
@@ -109,22 +112,39 @@ int main(int argc, char** argv)
     clock.start();
     qint64 last = clock.nsecsElapsed();
     qint64 longest = 0;
+    qint64 longestAt = 0;
+    QStringList gaps;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = qMax(longest, now - last);
+        if (now - last > kBtBenchReportGapNs)
+            gaps << QStringLiteral("%1 ms at %2 s").arg((now - last) / 1e6, 0, 'f', 1).arg(last / 1e9, 0, 'f', 1);
+        if (now - last > longest) {
+            longest = now - last;
+            longestAt = last;
+        }
         last = now;
     });
     tick.start(kBtBenchTickMs);
 
+    QElapsedTimer opening;
+    opening.start();
     window->pushNewLayoutStrategy(new BluetoothSettingScreenLayoutStrategy(nullptr, nullptr));
+    window->repaint();
+    const double openMs = opening.nsecsElapsed() / 1e6;
     if (!IsOnScreen<BluetoothSettingScreenLayoutStrategy>())
         return 1;
+    // From here on: the screen while it is open.
+    QApplication::processEvents();
+    longest = 0;
+    gaps.clear();
+    last = clock.nsecsElapsed();
     auto* table = window->findChild<BluetoothDevicesTableView*>();
     if (!table)
         return 1;
-    QTest::qWaitFor([table, devices] { return table->model() && table->model()->rowCount() >= devices; },
-                    kBtBenchWaitMs);
+    if (!QTest::qWaitFor([table, devices] { return table->model() && table->model()->rowCount() >= devices; },
+                         kBtBenchWaitMs))
+        qWarning("the scan did not list every device");
     int opened = 0;
     const qint64 endMs = clock.elapsed() + qint64(seconds) * 1000;
     const qint64 stepMs = qMax<qint64>(1, qint64(seconds) * 1000 / qMax(1, menus + 1));
@@ -135,15 +155,21 @@ int main(int argc, char** argv)
             continue;
         table->setFocus(Qt::OtherFocusReason);
         table->setCurrentIndex(table->model()->index(opened % table->model()->rowCount(), 0));
+        const qint64 menuAt = clock.nsecsElapsed();
         QTest::keyClick(btBenchTarget(window), Qt::Key_Return);
-        if (contextMenus && contextMenus->isContextMenuPresent())
-            ++opened;
+        printf("menu %d opened at %.1f s in %.1f ms\n", opened + 1, menuAt / 1e9, (clock.nsecsElapsed() - menuAt) / 1e6);
+        if (!contextMenus || !contextMenus->isContextMenuPresent())
+            continue;
+        ++opened;
         QTest::qWait(kBtBenchTickMs * 20);
         QTest::keyClick(btBenchTarget(window), Qt::Key_Escape);
     }
     const int shown = table->model() ? table->model()->rowCount() : 0;
-    printf("devices %d, %d s open, %d menus opened: longest event-loop gap %.1f ms, table rows %d\n", devices,
-           seconds, opened, longest / 1e6, shown);
+    if (!gaps.isEmpty())
+        printf("gaps over 100 ms: %s\n", qPrintable(gaps.join(QStringLiteral(", "))));
+    printf("devices %d: screen opened and painted in %.1f ms; %d s open, %d menus opened: longest event-loop gap "
+           "%.1f ms (%.1f s after start), table rows %d\n",
+           devices, openMs, seconds, opened, longest / 1e6, longestAt / 1e9, shown);
     window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
     delete window;
     delete parent;

@@ -1,5 +1,7 @@
 #include "hardware/bluetoothdiscoveryagent.h"
 
+#include "platform/bluetoothtools.h"
+
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "platform/boardpaths.h"
@@ -366,18 +368,13 @@ void BluetoothDiscoveryAgent::_updateNameOfDevice(IBluetoothManager::Device* dev
 
 bool BluetoothDiscoveryAgent::_readRfCommTable(QString* output) const
 {
-    QProcess process;
-    process.setProcessEnvironment(BoardShell::environment());
-    process.start(BoardShell::program(QStringLiteral("rfcomm")), {QStringLiteral("show"), QStringLiteral("all")},
-                  QIODevice::ReadWrite);
-    if (!process.waitForFinished(m_toolWaitMs)) {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(m_toolWaitMs);
-        }
+    // Read without starting a process: the status refresh asks once per
+    // known device, every few seconds, on the GUI thread.
+    bool ok = false;
+    const QString table = BluetoothTools::rfcommStatus(&ok);
+    if (!ok)
         return false;
-    }
-    *output = QString::fromUtf8(process.readAllStandardOutput());
+    *output = table;
     return true;
 }
 

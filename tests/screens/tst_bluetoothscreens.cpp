@@ -187,8 +187,11 @@ void TestBluetoothScreens::enteredWhileOff()
     Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
     Singleton<QuorvelApp>::instance().replaceBluetoothManager(m_bluetooth.get());
     m_wifi->mode = IWiFiManager::WIFI_STATION;
+    m_bluetooth->devices = {ScreensBluetoothDouble::device(QStringLiteral("Reader"), kReader)};
     BluetoothSettingWidget* page = enterWithKeys();
     QVERIFY(page);
+    // A row holds the panel's table font.
+    QVERIFY(page->tableView()->rowHeight(0) > QFontMetrics(page->tableView()->font()).height());
     MainWindow* window = m_fixture->window.get();
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Connections > Bluetooth"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Bluetooth*|Serial Cable|USB|WiFi|"));

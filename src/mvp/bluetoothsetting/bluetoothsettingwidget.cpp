@@ -14,6 +14,7 @@
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ constexpr int kBluetoothComboTextOffset = 5;
 constexpr int kBluetoothComboArrowOffset = 10;
 constexpr int kBluetoothPageMargin = 5;
 constexpr int kBluetoothIndicatorSide = 20;
+constexpr int kBluetoothRowPadding = 6;
 
 QString onText()
 {
@@ -115,7 +117,9 @@ BluetoothSettingWidget::BluetoothSettingWidget(IBluetoothManager* manager, bool 
     m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFont tableFont = fonts->bluetoothDevicesListPageTableFont();
     m_tableView->setFont(tableFont);
-    auto* header = new CustomHeaderView(Qt::Horizontal, m_tableView);
+    // Rows as tall as the panel's table font needs.
+    m_tableView->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + kBluetoothRowPadding);
+    auto* header = new CustomHeaderView(Qt::Horizontal, Qt::AlignLeft | Qt::AlignVCenter, m_tableView);
     header->setFont(tableFont);
     m_tableView->setHorizontalHeader(header);
     m_tableView->verticalHeader()->hide();
@@ -193,6 +197,7 @@ void BluetoothSettingWidget::setBluetoothDevicesModel(QAbstractTableModel* model
         m_delegate->deleteLater();
     m_delegate = new BluetoothDevicesTableDelegate(m_tableView);
     m_delegate->setTableView(m_tableView);
+    m_delegate->setLeftAligned(true);
     m_tableView->setItemDelegate(m_delegate);
 }
 
