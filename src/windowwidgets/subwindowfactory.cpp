@@ -26,6 +26,11 @@
 #include "mvp/users/newuserbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
+#include "namingsevice/inamingservice.h"
+#include "mvp/wifilink/smartphonewifilinkwidget.h"
+#include "mvp/wifilink/wifilinkwidget.h"
+#include "mvp/wifisetup/wifiaccesspointconfigurewidget.h"
+#include "mvp/wifisetup/wifisetupwidget.h"
 #include "quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
@@ -37,7 +42,18 @@
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
+#include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
+
+namespace {
+// The main window, for pages that set their own soft keys.
+IMainLayoutWindow* subWindowFactoryMainWindow()
+{
+    if (!INamingService::isActive())
+        return nullptr;
+    return qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")));
+}
+} // namespace
 
 SubWindow* SubWindowFactory::createInstance(BasePage::PageType type, QWidget* parent, const QVariant& argument)
 {
@@ -146,6 +162,12 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new ChangeIdTagWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::WiFiSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new WiFiSetupWidget(Singleton<QuorvelApp>::instance().wifiManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -154,6 +176,11 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::ServiceLoginPage:
         page = new ServiceLoginWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::WiFiLinkPage:
+        page = new WiFiLinkWidget(
+            Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr, window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::UsersPage:
@@ -178,6 +205,17 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         if (!Singleton<QuorvelApp>::exists())
             return;
         page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SmartPhoneWifiLinkPage:
+        page = new SmartPhoneWifiLinkWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::WiFiAccessPointConfigurePage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new WiFiAccessPointConfigureWidget(Singleton<QuorvelApp>::instance().wifiManager(), argument.toString(),
+                                                  subWindowFactoryMainWindow(), window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AboutPage:
