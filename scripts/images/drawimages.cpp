@@ -631,6 +631,73 @@ QImage arrowIcon(bool right)
     return image;
 }
 
+// A 64 x 64 Wi-Fi fan for a signal of 0 to 4 quarters: the dot and as many
+// arcs as the level dark, the rest grey.
+QImage wifiSignalIcon(int quarters)
+{
+    QImage image = transparentImage(64, 64);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor dark(0x20, 0x20, 0x20);
+    const QColor light(0xB8, 0xB8, 0xB8);
+    for (int arc = 1; arc <= 3; ++arc) {
+        const qreal radius = arc * 15.0;
+        painter.setPen(QPen(quarters > arc ? dark : light, 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(32 - radius, 54 - radius, 2 * radius, 2 * radius), 45 * 16, 90 * 16);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(quarters > 0 ? dark : light);
+    painter.drawEllipse(QPointF(32, 54), 5, 5);
+    return image;
+}
+
+// The 48 x 48 Wi-Fi fan of an idle link: grey.
+QImage wifiInactiveIcon()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kGrey, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int arc = 1; arc <= 3; ++arc) {
+        const qreal radius = arc * 11.0;
+        painter.drawArc(QRectF(24 - radius, 40 - radius, 2 * radius, 2 * radius), 45 * 16, 90 * 16);
+    }
+    painter.setBrush(kGrey);
+    painter.drawEllipse(QPointF(24, 40), 2.5, 2.5);
+    return image;
+}
+
+// A 38 x 38 phone: a rounded body with a screen and a button.
+QImage phoneIcon()
+{
+    QImage image = transparentImage(38, 38);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(10, 2, 18, 34), 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(12, 6, 14, 24));
+    painter.drawEllipse(QPointF(19, 33), 1.5, 1.5);
+    return image;
+}
+
+// A 38 x 38 indicator: a case with a display and a keypad.
+QImage indicatorIcon()
+{
+    QImage image = transparentImage(38, 38);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBlue);
+    painter.drawRoundedRect(QRectF(2, 6, 34, 26), 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5, 9, 20, 14));
+    for (int row = 0; row < 3; ++row)
+        painter.drawRect(QRectF(28, 10 + row * 6, 5, 3));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -683,5 +750,11 @@ int main(int argc, char* argv[])
     ok = save(wifiIcon(), dir, QStringLiteral("wifi_48x48px.png")) && ok;
     ok = save(arrowIcon(true), dir, QStringLiteral("black_arrow_right_48x48px.png")) && ok;
     ok = save(arrowIcon(false), dir, QStringLiteral("black_arrow_left_48x48px.png")) && ok;
+    const int signalLevels[] = {0, 25, 50, 75, 100};
+    for (int quarters = 0; quarters <= 4; ++quarters)
+        ok = save(wifiSignalIcon(quarters), dir, QStringLiteral("wifi_%1.png").arg(signalLevels[quarters])) && ok;
+    ok = save(wifiInactiveIcon(), dir, QStringLiteral("wifi_inactive_48x48px.png")) && ok;
+    ok = save(phoneIcon(), dir, QStringLiteral("phone_38x38px.png")) && ok;
+    ok = save(indicatorIcon(), dir, QStringLiteral("7000_series_38x38px.png")) && ok;
     return ok ? 0 : 1;
 }

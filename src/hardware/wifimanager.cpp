@@ -390,7 +390,20 @@ QList<IWiFiManager::AccessPoint> WiFiManager::configuredAccessPoints()
 {
     if (!m_supplicant.isConnected())
         return QList<AccessPoint>();
-    return m_configured;
+    // Back into the registry, which a reset of the list emptied: a network's
+    // configuration opened from the list finds its stored key settings.
+    QList<AccessPoint> configured;
+    for (const AccessPoint& listed : qAsConst(m_configured)) {
+        AccessPoint ap = accessPoint(listed.ssid);
+        ap.id = listed.id;
+        ap.key = listed.key;
+        ap.keyManagement = listed.keyManagement;
+        ap.wep = listed.wep;
+        ap.configured = true;
+        m_accessPoints.insert(ap.ssid, ap);
+        configured.append(ap);
+    }
+    return configured;
 }
 
 // Lists the supplicant's networks and reads each one's key settings; the

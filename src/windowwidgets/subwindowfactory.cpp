@@ -44,6 +44,11 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupwidget.h"
 #include "mvp/weighingsetup/weighingsetupwidget.h"
+#include "mvp/wifilink/smartphonewifilinkwidget.h"
+#include "mvp/wifilink/wifilinkwidget.h"
+#include "mvp/wifisetup/wifiaccesspointconfigurewidget.h"
+#include "mvp/wifisetup/wifisetupwidget.h"
+#include "namingsevice/inamingservice.h"
 #include "powermanagement/chargingwidget.h"
 #include "quorvelapp.h"
 #include "serialport/serialportmanager.h"
@@ -56,7 +61,18 @@
 #include "windowwidgets/dummywidget.h"
 #include "windowwidgets/helpbrowserwidget.h"
 #include "windowwidgets/homewidget.h"
+#include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
+
+namespace {
+// The main window, for pages that set their own soft keys.
+IMainLayoutWindow* subWindowFactoryMainWindow()
+{
+    if (!INamingService::isActive())
+        return nullptr;
+    return qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")));
+}
+} // namespace
 
 SubWindow* SubWindowFactory::createInstance(BasePage::PageType type, QWidget* parent, const QVariant& argument)
 {
@@ -214,6 +230,12 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new USBSetupWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::WiFiSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new WiFiSetupWidget(Singleton<QuorvelApp>::instance().wifiManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::SerialSetupPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -249,6 +271,11 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new FirstTimeSetupWizardBasePageWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::WiFiLinkPage:
+        page = new WiFiLinkWidget(
+            Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::UsersPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
@@ -266,6 +293,17 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         if (!Singleton<QuorvelApp>::exists())
             return;
         page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SmartPhoneWifiLinkPage:
+        page = new SmartPhoneWifiLinkWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::WiFiAccessPointConfigurePage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new WiFiAccessPointConfigureWidget(Singleton<QuorvelApp>::instance().wifiManager(), argument.toString(),
+                                                  subWindowFactoryMainWindow(), window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AboutPage:

@@ -33,6 +33,8 @@ public:
     void reset();
 
 private slots:
+    // The setup presenter connects it to the manager's discoveries.
+    friend class WiFiSetupPresenter;
     void eh_deviceDiscovered(IWiFiManager::AccessPoint ap);
 
 private:
