@@ -194,6 +194,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     // Row 4: the 24-hour clock.
     m_time24 = new CustomCheckBox(panel, false);
     m_time24->setObjectName(QStringLiteral("generalSetupTime24"));
+    m_time24->setFont(fieldFont);
     m_time24->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_time24->setToolTip(generalPopupText("Clock is 24 hour"));
     QLabel* time24Label = label("24 hr format:");
@@ -224,6 +225,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     auto* unitsRow = new QHBoxLayout();
     m_metric = new CustomCheckBox(panel, false);
     m_metric->setObjectName(QStringLiteral("generalSetupMetric"));
+    m_metric->setFont(fieldFont);
     m_metric->setToolTip(generalPopupText("Dispay using metric"));
     units->addButton(m_metric);
     auto* kg = new QLabel(QCoreApplication::translate("Common", "kg"), panel);
@@ -233,6 +235,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     if (!trade) {
         m_imperial = new CustomCheckBox(panel, false);
         m_imperial->setObjectName(QStringLiteral("generalSetupImperial"));
+        m_imperial->setFont(fieldFont);
         m_imperial->setToolTip(generalPopupText("Dispay using imperial"));
         units->addButton(m_imperial);
         auto* lb = new QLabel(QCoreApplication::translate("Common", "lb"), panel);
