@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -215,8 +216,10 @@ int main(int argc, char* argv[])
         && fill.exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, drugdosage) "
                                     "SELECT sessionid, animalid, weightid, (SELECT MAX(drugid) FROM "
                                     "DrugAttributeTable), '5' FROM WeightTable WHERE animalnotes = 'group'"));
-    if (!filled || !QSqlDatabase::database().commit())
+    if (!filled || !QSqlDatabase::database().commit()) {
+        printf("group not made: %s\n", qPrintable(fill.lastError().text()));
         return 1;
+    }
     MoveAnimalModel move;
     move.setSourceSessionID(kBenchAnimalListSession);
     move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);

@@ -212,7 +212,7 @@ void TestWeighingFromKeypad::softKeysFollowModesAndState_data()
     QTest::newRow("livestock, no animal") << manual << false << false
                                           << QStringList{"Reweigh", "Animal", "Session", "Fix Tag", "Options"};
     QTest::newRow("livestock, animal open") << manual << false << true
-                                            << QStringList{"Reweigh", "Animal", "Session", "Options"};
+                                            << QStringList{"Reweigh", "Animal", "Session", "Fix Tag", "Options"};
     QTest::newRow("bananas") << manual << true << false
                              << QStringList{"Reweigh", "Statistics", "Session", "Pause Weighing", "Options"};
     QTest::newRow("offspring pairing, no dam")
@@ -220,7 +220,7 @@ void TestWeighingFromKeypad::softKeysFollowModesAndState_data()
         << QStringList{"Animal", "Session", "Fix Tag", "Options"};
     QTest::newRow("offspring pairing, animal open")
         << int(IRecordingSetupModel::WeightRecordingOffspringPairing) << false << true
-        << QStringList{"Set As Dam", "Animal", "Session", "Options"};
+        << QStringList{"Set As Dam", "Animal", "Session", "Fix Tag", "Options"};
 }
 
 // The five keys follow the recording mode, the application mode and whether
