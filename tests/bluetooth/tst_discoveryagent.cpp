@@ -43,6 +43,7 @@ private slots:
     void rfcommLineByAddress();
     void rfcommLineByPort();
     void linkKeysGiveThePairedDevices();
+    void statusRefreshStartsNoProcess();
     void scanMergesAndAnnounces();
     void injectedRecordsFollowTheMergeRule();
     void pairingPinForItsModels_data();
@@ -173,6 +174,25 @@ void TestDiscoveryAgent::linkKeysGiveThePairedDevices()
     agent.update(second);
     QCOMPARE(updated.count(), 1);
     QVERIFY(!agent.discoveredDevices().at(1).paired);
+}
+
+// The refresh runs for every known device every few seconds on the GUI
+// thread: the bindings are read without the "rfcomm" tool.
+void TestDiscoveryAgent::statusRefreshStartsNoProcess()
+{
+    const QString state = QStringLiteral("/mnt/nand/vlb/") + kAgentAdapter;
+    QVERIFY(agentWrite(state + QStringLiteral("/linkkeys"), "00:07:80:3A:11:02 0F1E2D3C 4 0\n"));
+    QVERIFY(agentWrite(state + QStringLiteral("/00:07:80:3A:11:02/info"), "[General]\nName=Tag Reader\n[LinkKey]\n"));
+    QVERIFY(QFile::remove(BoardPaths::root() + QStringLiteral("/sim/bin/rfcomm")));
+    QVERIFY(agentWrite(QStringLiteral("/sim/bluetooth/rfcomm0"), "00:07:80:3A:11:02 channel 1 connected [tty-attached]\n"));
+    BluetoothDiscoveryAgent agent(nullptr);
+    agent.setToolWaitMs(kAgentToolWaitMs);
+    BtDevice reader = agent.discoveredDevices().value(0);
+    QCOMPARE(reader.macAddress, QStringLiteral("00:07:80:3A:11:02"));
+    agent.update(reader);
+    const BtDevice refreshed = agent.discoveredDevices().value(0);
+    QVERIFY(refreshed.connected);
+    QCOMPARE(refreshed.rfCommPath, QStringLiteral("/dev/rfcomm0"));
 }
 
 void TestDiscoveryAgent::scanMergesAndAnnounces()
