@@ -1,10 +1,11 @@
 #include "customwidgets/qprogressindicator.h"
 
 #include <QPainter>
-#include <QTimerEvent>
 
 namespace {
-constexpr int kProgressIndicatorFullTurn = 360;
+constexpr int kProgressIndicatorBars = 12;
+constexpr int kProgressIndicatorDegreesPerBar = 360 / kProgressIndicatorBars;
+constexpr int kProgressIndicatorSize = 20;
 } // namespace
 
 QProgressIndicator::QProgressIndicator(QWidget* parent)
@@ -14,9 +15,9 @@ QProgressIndicator::QProgressIndicator(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void QProgressIndicator::setDisplayedWhenStopped(bool on)
+void QProgressIndicator::setDisplayedWhenStopped(bool state)
 {
-    m_displayedWhenStopped = on;
+    m_displayedWhenStopped = state;
     update();
 }
 
@@ -28,14 +29,14 @@ void QProgressIndicator::setColor(const QColor& colour)
 
 QSize QProgressIndicator::sizeHint() const
 {
-    return QSize(kSide, kSide);
+    return QSize(kProgressIndicatorSize, kProgressIndicatorSize);
 }
 
 void QProgressIndicator::startAnimation()
 {
     m_angle = 0;
     if (m_timerId == -1)
-        m_timerId = startTimer(kDelayMs);
+        m_timerId = startTimer(kProgressIndicatorStepMs);
     update();
 }
 
@@ -49,34 +50,33 @@ void QProgressIndicator::stopAnimation()
 
 void QProgressIndicator::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_timerId)
-        return;
-    m_angle = (m_angle + kProgressIndicatorFullTurn / kSpokes) % kProgressIndicatorFullTurn;
+    Q_UNUSED(event)
+    m_angle = (m_angle + kProgressIndicatorDegreesPerBar) % 360;
     update();
 }
 
-void QProgressIndicator::paintEvent(QPaintEvent*)
+void QProgressIndicator::paintEvent(QPaintEvent* event)
 {
+    Q_UNUSED(event)
     if (!m_displayedWhenStopped && !isAnimated())
         return;
     const int side = qMin(width(), height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int outer = side / 2;
-    const int inner = side / 4;
-    const qreal spokeWidth = side / 12.0;
-    const qreal spokeLength = outer - inner;
-    for (int i = 0; i < kSpokes; ++i) {
+    const int outerRadius = (side - 1) / 2;
+    const int innerRadius = int(outerRadius * 0.38);
+    const int barLength = outerRadius - innerRadius;
+    const int barWidth = qMax(1, int(outerRadius * 0.16));
+    for (int i = 0; i < kProgressIndicatorBars; ++i) {
         QColor colour = m_colour;
-        // The leading spoke darkest, the ones behind it fading out.
-        colour.setAlphaF(1.0 - qreal(i) / kSpokes);
-        painter.save();
-        painter.translate(rect().center());
-        painter.rotate(m_angle - i * (kProgressIndicatorFullTurn / kSpokes));
+        colour.setAlphaF(1.0 - (double(i) / kProgressIndicatorBars));
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawRoundedRect(QRectF(-spokeWidth / 2, -(inner + spokeLength), spokeWidth, spokeLength),
-                                spokeWidth / 2, spokeWidth / 2);
+        painter.save();
+        painter.translate(rect().center());
+        painter.rotate(m_angle - i * kProgressIndicatorDegreesPerBar);
+        painter.drawRoundedRect(-barWidth / 2, -(innerRadius + barLength), barWidth, barLength, barWidth / 2.0,
+                                barWidth / 2.0);
         painter.restore();
     }
 }

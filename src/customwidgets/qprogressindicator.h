@@ -3,21 +3,20 @@
 #include <QColor>
 #include <QWidget>
 
-// A spinning busy indicator: twelve spokes turning while animated; while
-// stopped it draws nothing unless told to, keeping its place in a layout.
+// A spinning busy indicator: a ring of bars whose brightness turns while it
+// is animated. Hidden while stopped unless told to stay displayed.
 class QProgressIndicator : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int kDelayMs = 80;
-    static constexpr int kSide = 24;
+    static constexpr int kProgressIndicatorStepMs = 40;
 
     explicit QProgressIndicator(QWidget* parent = nullptr);
 
     bool isAnimated() const { return m_timerId != -1; }
     bool isDisplayedWhenStopped() const { return m_displayedWhenStopped; }
-    void setDisplayedWhenStopped(bool on);
+    void setDisplayedWhenStopped(bool state);
     void setColor(const QColor& colour);
 
     QSize sizeHint() const override;
@@ -32,8 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static constexpr int kSpokes = 12;
-
     int m_angle = 0;
     int m_timerId = -1;
     bool m_displayedWhenStopped = false;
