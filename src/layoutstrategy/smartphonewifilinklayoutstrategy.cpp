@@ -8,6 +8,8 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
+#include "mvp/wifilink/smartphonewifilinkpresenter.h"
+#include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
@@ -45,6 +47,13 @@ void SmartPhoneWifiLinkLayoutStrategy::layoutStrategyBuried(QSharedPointer<Abstr
 
 void SmartPhoneWifiLinkLayoutStrategy::layoutStrategyPopped()
 {
+    // A page left before its access point came up starts none while Wi-Fi
+    // is shut down below.
+    if (INamingService::isActive()) {
+        if (auto* presenter = qobject_cast<SmartPhoneWiFiLinkPresenter*>(
+                INamingService::instance()->resolve(QStringLiteral("SmartPhoneWiFiLinkPresenter"))))
+            presenter->pageCleared();
+    }
     if (!Singleton<QuorvelApp>::exists())
         return;
     IWiFiManager* manager = Singleton<QuorvelApp>::instance().wifiManager();

@@ -12,6 +12,7 @@
 #include "layoutstrategy/wifisetupscreenlayoutstrategy.h"
 #include "mvp/wifilink/wpasupplicant.h"
 #include "mvp/wifisetup/wifiaccesspointconfigurewidget.h"
+#include "mvp/wifisetup/wifiaccesspointstabledelegate.h"
 #include "mvp/wifisetup/wifiaccesspointstableview.h"
 #include "mvp/wifisetup/wifisetupwidget.h"
 #include "platform/simulatedwifi.h"
@@ -150,6 +151,32 @@ void TestWiFiJoin::joinFromTheKeypad()
         QCOMPARE(password->placeholderText(), QStringLiteral("********"));
         QVERIFY(password->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), password);
+
+        // "Forget" from its menu: the table is rebuilt without its configuration.
+        m_fixture->press(Qt::Key_F5);
+        // The page shown before the configuration goes from the event loop.
+        QTRY_COMPARE(window->findChildren<WiFiSetupWidget*>().size(), 1);
+        page = window->findChild<WiFiSetupWidget*>();
+        QTRY_VERIFY(page->tableView()->model() && page->tableView()->model()->rowCount() == 5);
+        model = page->tableView()->model();
+        const auto statusOf = [&model](const QString& name) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data().toString() == name)
+                    return model->index(row, 1).data().toString();
+            }
+            return QString();
+        };
+        QTRY_COMPARE(statusOf(QStringLiteral("Woolshed")), QStringLiteral("Configured and in range"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() == QLatin1String("Woolshed"))
+                page->tableView()->setCurrentIndex(model->index(row, 0));
+        }
+        auto* delegate = qobject_cast<WiFiAccessPointsTableDelegate*>(page->tableView()->itemDelegate());
+        const QList<QSharedPointer<AbstractContextAction>> actions = delegate->contextActions();
+        QCOMPARE(screensKeysText(actions), QStringLiteral("Configuration...|Forget"));
+        actions.last()->action()->trigger();
+        QTRY_COMPARE(statusOf(QStringLiteral("Woolshed")), QStringLiteral("Not configured"));
+        QVERIFY(!m_wifi->stationModeConfigured());
     } else {
         QTRY_COMPARE(screensShownKeys(window), QStringLiteral("|Cancel|||Finish"));
         QVERIFY(IsOnScreen<WiFiAccessPointConfigureLayoutStrategy>());

@@ -136,7 +136,7 @@ void TestWiFiSetup::tableFollowsStationMode()
     QCOMPARE(wifiSetupRows(page->tableView()->model()),
              (QStringList{"Farm/Configured and in range", "Depot/Not in range", "Other.../Manually connect to a network"}));
     QCOMPARE(m_wifi->scans, 1);
-    QCOMPARE(page->presenter()->scanTimer().interval(), WiFiSetupPresenter::kScanIntervalMs);
+    QCOMPARE(page->presenter()->scanTimer().interval(), 30000);
     QVERIFY(page->presenter()->scanTimer().isActive());
 
     // Scan results join the table in their order.
