@@ -5,6 +5,7 @@
 #include "settings/favouriteclient.h"
 #include "settings/favouritecontainer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -33,9 +34,25 @@ bool readFile(const QFileInfo& info, FavouriteFile* file)
     QFile device(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + FavouriteContainer::kFileExtension);
     if (!device.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray bytes = device.readAll();
     QDomDocument document;
-    if (!FavouriteContainer::parseDocument(device.readAll(), &document))
-        return false;
+    if (!FavouriteContainer::parseDocument(bytes, &document)) {
+        // A document beyond the parser's bounds after its header is still
+        // listed from its header (it cannot be loaded, but it can be seen and
+        // deleted); its language is then unknown, so it is not enabled.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        FavouriteContainer::ListingHeader header;
+        if (!buffer.open(QIODevice::ReadOnly) || !FavouriteContainer::readListingHeader(&buffer, &header))
+            return false;
+        file->name = info.completeBaseName();
+        file->fileName = info.absoluteFilePath();
+        file->description = header.description;
+        file->lastModifiedDateTime = header.lastModifiedDateTime;
+        file->lastModified = header.lastModifiedDateTime.toString(Qt::ISODate);
+        file->signatureIsValid = true;
+        return true;
+    }
     const QDomElement root = document.documentElement();
     if (root.tagName() != FavouriteContainer::QuorvelDocName)
         return false;
