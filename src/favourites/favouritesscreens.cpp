@@ -451,13 +451,16 @@ void DetailsPresenter::saveAndExit()
         }
     }
     m_popup = popup;
+    m_leaving = true;
     connect(popup, &InfoPopup::closed, this, &DetailsPresenter::eh_popupClosed, Qt::QueuedConnection);
 }
 
 void DetailsPresenter::eh_popupClosed()
 {
-    if (!m_popup)
-        return; // the pop-up went once already
+    // The pop-up may have gone (and this pointer with it) before this runs.
+    if (!m_leaving)
+        return; // left once already
+    m_leaving = false;
     m_popup = nullptr;
     if (MainWindow* window = favouritesMainWindow())
         window->popSavedLayoutStrategy(m_saved ? 2 : 1);
@@ -497,6 +500,7 @@ SaveWidget::SaveWidget(QWidget* parent)
     m_nameEditor->setFixedHeight(lineHeight + 4);
     m_nameEditor->setFont(labelFont);
     auto* nameLabel = new QLabel(saveText("Name:", "Label"), this);
+    nameLabel->setFont(labelFont);
     nameLabel->setBuddy(m_nameEditor);
     form->addRow(nameLabel, m_nameEditor);
 
@@ -504,6 +508,7 @@ SaveWidget::SaveWidget(QWidget* parent)
     m_notesEditor->setObjectName(QStringLiteral("description"));
     m_notesEditor->setToolTip(QCoreApplication::translate("Popups", "Favourite Setup:Description", "Popup"));
     auto* noteLabel = new QLabel(saveText("Description:", "Label"), this);
+    noteLabel->setFont(labelFont);
     noteLabel->setFixedHeight(lineHeight);
     noteLabel->setBuddy(m_notesEditor);
     form->addRow(noteLabel, m_notesEditor);

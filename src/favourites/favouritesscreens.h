@@ -150,6 +150,7 @@ public slots:
 private:
     IFavouriteDetailsDialogView* m_view;
     bool m_saved = false;
+    bool m_leaving = false;
     QPointer<InfoPopup> m_popup;
 };
 

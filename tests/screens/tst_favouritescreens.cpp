@@ -157,7 +157,10 @@ void TestFavouriteScreens::saveUnderName()
     fixture.press(Qt::Key_F8);
     QVERIFY(presenter->popup());
     QCOMPARE(presenter->popup()->styleSheet().contains(QLatin1String("red")), !saved);
-    presenter->popup()->eh_close();
+    // The pop-up deletes itself as it closes, before the screen is left.
+    QPointer<InfoPopup> popup = presenter->popup();
+    popup->eh_close();
+    QTRY_VERIFY_WITH_TIMEOUT(!popup, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!IsOnScreen<SaveFavouriteLayoutStrategy>(), 5000);
     QCOMPARE(IsOnScreen<FavouritesListScreenLayoutStrategy>(), !saved);
     QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files).size(), saved ? 1 : 0);
