@@ -318,8 +318,14 @@ ListWidget::ListWidget(QWidget* parent)
     header->setSectionResizeMode(ListModel::DateModifiedColumn, QHeaderView::Fixed);
     const QString dateHeader =
         m_presenter->getModel()->headerData(ListModel::DateModifiedColumn, Qt::Horizontal, Qt::DisplayRole).toString();
-    m_tableView->setColumnWidth(ListModel::DateModifiedColumn,
-                                QFontMetrics(header->font()).horizontalAdvance(dateHeader) + 4);
+    // As wide as its heading, or as a date of the regional format when that
+    // is wider, so that a date is never broken over two lines.
+    int dateWidth = QFontMetrics(header->font()).horizontalAdvance(dateHeader);
+    ListModel* model = m_presenter->getModel();
+    const QFont dateFont = model->data(model->index(0, ListModel::DateModifiedColumn), Qt::FontRole).value<QFont>();
+    for (int row = 0; row < model->rowCount(); ++row)
+        dateWidth = qMax(dateWidth, QFontMetrics(dateFont).horizontalAdvance(model->modificationDate(row)));
+    m_tableView->setColumnWidth(ListModel::DateModifiedColumn, dateWidth + 4);
 
     connect(m_tableView, &CustomRowSelectableTableView::editKeyPressed, this, &ListWidget::eh_select);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &ListWidget::eh_currentChanged);
