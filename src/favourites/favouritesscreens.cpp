@@ -444,13 +444,13 @@ void DetailsPresenter::saveAndExit()
         // in the favourites directory, and writes the file power-safe.
         if (model && model->saveFile(name, m_view->note())) {
             QLOG(Log::System | Log::Favs) << "DetailsPresenter::saveAndExit - Saved new favourite"
-                                          << QStringLiteral("\"%1\"").arg(name);
+                                          << name;
             m_saved = true;
             popup = new InfoPopup(saveText("Favourite \"%1\" saved", "Popup").arg(name), 2000, true);
             popup->setIcon(QIcon(kTickIcon));
         } else {
             QLOG(Log::System | Log::Favs) << "DetailsPresenter::saveAndExit - Failed to save new favourite"
-                                          << QStringLiteral("\"%1\"").arg(name);
+                                          << name;
             popup = new InfoPopup(saveText("Error: Favourite \"%1\" could not be saved", "Popup").arg(name), 2000,
                                   true);
             popup->setStyleSheet(kErrorPopupStyleSheet);
