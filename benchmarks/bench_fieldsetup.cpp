@@ -1,13 +1,16 @@
 // Times the field setup screens with many custom fields: from the key that
 // opens "Information to display and record" (the show/hide list) to its
-// painted page, and from its "New" key to the painted new-field wizard, on
-// the 7-inch panel. Wall-clock milliseconds are printed.
+// painted page, and from its "New" key to the painted new-field wizard; and
+// the favourites list with 100 full favourites, from its key to its painted
+// page; on the 7-inch panel. Wall-clock milliseconds are printed.
 //
 //   bench_fieldsetup [--size N] [--dir DIR]   (N custom fields, half animal
 //                                              and half weight fields,
 //                                              default 100)
 
 #include "benchboard.h"
+#include "favourites/favourites.h"
+#include "favourites/favouritesscreens.h"
 #include "field/ifieldmanager.h"
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
@@ -122,6 +125,22 @@ int main(int argc, char* argv[])
         report(round ? "new-field wizard, again" : "new-field wizard (key to page)",
                benchFieldSetupKeyToPage<CreateNewFieldWidget>(window, Qt::Key_F4));
         benchFieldSetupPress(window, Qt::Key_F6);
+        benchFieldSetupPress(window, Qt::Key_Escape);
+    }
+
+    // Every favourite holds the whole of the current settings.
+    for (int i = 0; i < 100; ++i) {
+        if (!quorvel->favouritesModel()->saveFile(QStringLiteral("Favourite %1").arg(i, 3, 10, QLatin1Char('0')),
+                                                  QStringLiteral("Saved for the benchmark")))
+            return 1;
+    }
+    benchFieldSetupPress(window, Qt::Key_F9);
+    benchFieldSetupPress(window, Qt::Key_F7);
+    for (int round = 0; round < 2; ++round) {
+        report(round ? "favourites list, again" : "favourites list (key to page)",
+               benchFieldSetupKeyToPage<favourites::ListBasePageWidget>(window, Qt::Key_F4));
+        if (auto* list = benchFieldSetupPage<favourites::ListBasePageWidget>(window))
+            printf("%-36s %10d\n", "  rows", list->listWidget()->presenter()->getModel()->rowCount());
         benchFieldSetupPress(window, Qt::Key_Escape);
     }
     return failures ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "animals/damsummarybasepage.h"
 #include "contextaction/confirmationwidget.h"
 #include "drafting/draftingwidget.h"
+#include "favourites/favouritesscreens.h"
 #include "logging/debuglogger.h"
 #include "mvp/about/aboutwidget.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
@@ -312,6 +313,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::ServicePage:
         page = new ServiceWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FavouritesListPage:
+        page = new favourites::ListBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::FavouritesSavePage:
+        page = new favourites::SaveWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AdvancedSetupPage:
