@@ -30,8 +30,12 @@ BluetoothSettingPresenter::BluetoothSettingPresenter(IBluetoothSettingView* view
 
 BluetoothSettingPresenter::~BluetoothSettingPresenter()
 {
-    if (m_manager)
+    // The page is being taken down around us: the end of the scan must not
+    // reach its half-destroyed widgets.
+    if (m_manager) {
+        disconnect(m_manager, nullptr, this, nullptr);
         m_manager->abortScan();
+    }
 }
 
 void BluetoothSettingPresenter::initialiseView(bool startScan)
