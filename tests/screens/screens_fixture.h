@@ -26,6 +26,18 @@
 
 #include <memory>
 
+// A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a
+// folder; nothing otherwise.
+inline void saveShot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QCoreApplication::processEvents();
+    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
+}
+
 class ScreensFixture
 {
 public:

@@ -30,16 +30,6 @@ Page* shownPage(MainWindow* window)
     return nullptr;
 }
 
-void saveShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
-}
-
 void addPanels()
 {
     QTest::addColumn<int>("panel");

@@ -105,16 +105,6 @@ QPair<int, int> frameBufferCorners(const QSize& panel)
 }
 
 // With QUORVEL_SHOT_DIR set, the window as shown, for a person to look at.
-void saveShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
-}
-
 // A blank board EEPROM, so that the service switches can keep their records.
 void writeBlankEeprom()
 {

@@ -84,16 +84,6 @@ void blockEeprom(bool blocked)
     }
 }
 
-void saveShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
-}
-
 } // namespace
 
 class TestWandMSetup : public QObject

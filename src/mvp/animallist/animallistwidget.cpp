@@ -99,23 +99,7 @@ void AnimalListWidget::setTableModel(QAbstractTableModel* model)
 {
     if (!m_container)
         return;
-    SlidingTableView* table = m_container->table();
-    table->setModel(model);
-    ListOfAnimalsTableDelegate* previous = m_delegate;
-    m_delegate = new AnimalListTableDelegate(this, table, model, m_presenter, false);
-    m_delegate->setLayoutKey(FieldLayoutSetupModel::kAllAnimalHistory);
-    // ID columns change only through the change-tag command here.
-    m_delegate->setAvailableOptions(m_delegate->availableOptions() & ~AnimalTableDelegate::EditIdOption);
-    table->setItemDelegate(m_delegate);
-    if (CustomSelectableHeaderView* header = m_container->selectableHeaderView()) {
-        for (int section : header->sections()) {
-            if (QWidget* heading = header->widgetForSection(section))
-                heading->setToolTip(QCoreApplication::translate("Popups", "Bring up the menu to sort the column"));
-        }
-    }
-    if (previous)
-        previous->deleteLater();
-    m_delegate->initialiseHorizontalHeaderWidthRequestFromView();
+    m_delegate = AnimalListTableDelegate::install(this, m_container, model, m_presenter, m_delegate);
 }
 
 bool AnimalListWidget::tableHasFocus() const
