@@ -57,6 +57,7 @@ QStringList listedNames()
         names << model->name(row);
     return names;
 }
+
 // A unit with sessions 1 (current) and 2 in a real database, the users behind
 // every soft key's permission and the main window on its home screen.
 class SessionsUnit
