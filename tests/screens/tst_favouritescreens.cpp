@@ -1,17 +1,26 @@
 // The favourites list and save screens by keys: the backup last, delete and
-// the next current row, the selection-only mode, and saving under a name.
+// the next current row, the selection-only mode, saving under a name, and
+// "Use" on a session without records and on one with records.
 
+#include "../fieldlayout/layouttestdb.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customrowselectabletableview.h"
+#include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
 #include "favourites/favouritesscreens.h"
 #include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
 #include "layoutstrategy/favouriteslistscreenlayoutstrategy.h"
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
+#include "layoutstrategy/setuplayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
 #include "settings/favouritecontainer.h"
 
 #include <QtTest>
@@ -48,6 +57,63 @@ QStringList listedNames()
         names << model->name(row);
     return names;
 }
+
+// A unit with sessions 1 (current) and 2 in a real database, the users behind
+// every soft key's permission and the main window on its home screen.
+class SessionsUnit
+{
+public:
+    SessionsUnit()
+        : db(std::make_unique<LayoutTestDb>())
+    {
+        QuorvelApp* app = db->app();
+        roles = RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
+        users = UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
+        sessions = SessionTableModel::Initialise(app->fieldManager(), app->featureModel(), db->parent());
+        FontFactory::Initialise(db->parent());
+        StyleAttributeLibrary::Initialise(db->parent());
+        if (!Singleton<TelemetryLogger>::exists())
+            Singleton<TelemetryLogger>::construct(db->parent());
+        new BasePageMementoCaretaker(db->parent());
+        window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("SessionsUnit - the window did not become active");
+    }
+
+    ~SessionsUnit()
+    {
+        window.reset();
+        delete sessions;
+        SessionTableModel::_instance = nullptr;
+        db.reset();
+        delete users;
+        delete roles;
+    }
+
+    void press(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key);
+    }
+
+    std::unique_ptr<LayoutTestDb> db;
+    SessionTableModel* sessions = nullptr;
+    RoleTableModel* roles = nullptr;
+    UserTableModel* users = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The text of the pop-up shown over the window; empty when there is none.
+QString shownPopupText(MainWindow* window)
+{
+    for (InfoPopup* popup : window->findChildren<InfoPopup*>()) {
+        if (popup->isVisible())
+            return popup->popupPage()->descriptionLabel()->text();
+    }
+    return QString();
+}
 } // namespace
 
 class TestFavouriteScreens : public QObject
@@ -61,6 +127,8 @@ private slots:
     void selectionOnlyQueuesTheName();
     void saveUnderName_data();
     void saveUnderName();
+    void useOnEmptyAndRecordedSession_data();
+    void useOnEmptyAndRecordedSession();
 };
 
 void TestFavouriteScreens::listShowsBackupLast()
@@ -168,6 +236,74 @@ void TestFavouriteScreens::saveUnderName()
         fixture.window->pushNewLayoutStrategy(new FavouritesListScreenLayoutStrategy(window, nullptr, false));
         QCOMPARE(listedNames(), QStringList{name});
     }
+}
+
+void TestFavouriteScreens::useOnEmptyAndRecordedSession_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("useKey"); // "Use", or Return on the list
+
+    QTest::newRow("empty session") << 0 << int(Qt::Key_F4);
+    QTest::newRow("recorded session") << 3 << int(Qt::Key_Return);
+}
+
+void TestFavouriteScreens::useOnEmptyAndRecordedSession()
+{
+    QFETCH(int, records);
+    QFETCH(int, useKey);
+    SessionsUnit unit;
+    QVERIFY(unit.db->isOpen());
+    MainWindow* window = unit.window.get();
+    QuorvelApp& app = *unit.db->app();
+    Favourites* favourites = app.favouritesModel();
+    RecordingSetupModel* recording = app.recordingSetupModel();
+
+    // "Lambs" holds the other value of one recording setting.
+    const bool current = recording->repeatValueOverwrites();
+    recording->setRepeatValueOverwrites(!current);
+    QVERIFY(favourites->saveFile(QStringLiteral("Lambs"), QString()));
+    recording->setRepeatValueOverwrites(current);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessioncount = ? WHERE sessionid = 1"), {records}));
+
+    // Home, Settings, Favourites.
+    unit.press(Qt::Key_F9);
+    unit.press(Qt::Key_F7);
+    QVERIFY(IsOnScreen<SetupLayoutStrategy>());
+    unit.press(Qt::Key_F4);
+    QVERIFY(IsOnScreen<FavouritesListScreenLayoutStrategy>());
+    QCOMPARE(listedNames(), QStringList{QStringLiteral("Lambs")});
+    QCOMPARE(screensShownKeys(window), QStringLiteral("Use|Delete|Save New||"));
+    const qint64 before = CurrentSessionModel::_instance->currentSessionId();
+    unit.press(Qt::Key(useKey));
+
+    if (records == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
+        QCOMPARE(recording->repeatValueOverwrites(), !current);
+        QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
+        QCOMPARE(favourites->peekFromLoadStack(), QString());
+        QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+        QCOMPARE(shownPopupText(window), QStringLiteral("Favourite \"Lambs\" loaded"));
+        return;
+    }
+
+    // Nothing changes under the records: the favourite waits for a new session.
+    QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<CreateNewSessionScreenLayoutStrategy>(), 5000);
+    QCOMPARE(recording->repeatValueOverwrites(), current);
+    QCOMPARE(favourites->peekFromLoadStack(), QStringLiteral("Lambs"));
+    QCOMPARE(shownPopupText(window), QStringLiteral("To apply \"Lambs\" you need to start a new session."));
+    // The warning goes by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(shownPopupText(window), QString(), 20000);
+
+    // Create: the new session is current and the favourite is applied to it.
+    unit.press(Qt::Key_F8);
+    QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
+    const qint64 after = CurrentSessionModel::_instance->currentSessionId();
+    QVERIFY(after != before);
+    QVERIFY(after > 2);
+    QCOMPARE(recording->repeatValueOverwrites(), !current);
+    QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
+    QCOMPARE(favourites->peekFromLoadStack(), QString());
+    QCOMPARE(shownPopupText(window), QStringLiteral("New session started and favourite \"Lambs\" loaded"));
 }
 
 QTEST_MAIN(TestFavouriteScreens)
