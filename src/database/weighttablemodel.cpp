@@ -318,7 +318,7 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
     const QString map = QStringLiteral("temp.") + kMovedRecordsTable;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(map))
-        || !query.exec(QStringLiteral("CREATE TEMP TABLE %1 (oldid INTEGER PRIMARY KEY, newid INTEGER)")
+        || !query.exec(QStringLiteral("CREATE TEMP TABLE %1 (newid INTEGER PRIMARY KEY, oldid INTEGER UNIQUE)")
                            .arg(kMovedRecordsTable))) {
         QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - no id table" << query.lastError().text();
         return false;
