@@ -22,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 WeightTableModel* WeightTableModel::_instance = nullptr;
 
@@ -302,6 +303,148 @@ bool WeightTableModel::deleteWeightRecordUsingWeightId(qint64 weightId)
     if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, weightId)))
         return false;
     m_publisher->raiseRowDeleted(weightId);
+    return true;
+}
+
+bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
+                                            const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete)
+{
+    // Each record adds one and removes one: the count stays as it is.
+    if (isFull()) {
+        QLOG(Log::Warning | Log::Data) << "WeightTableModel::moveRecordsToSession - capacity reached, nothing moved";
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database();
+    const QString map = QStringLiteral("temp.") + kMovedRecordsTable;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(map))
+        || !query.exec(QStringLiteral("CREATE TEMP TABLE %1 (newid INTEGER PRIMARY KEY, oldid INTEGER UNIQUE)")
+                           .arg(kMovedRecordsTable))) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - no id table" << query.lastError().text();
+        return false;
+    }
+    auto dropMap = [&]() { QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(map)); };
+
+    // New records stamped now, as addWeightRecordWithoutWeight does, with
+    // two prepared statements reused for every record.
+    QSqlQuery insert(db);
+    QSqlQuery mapped(db);
+    const bool prepared =
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) SELECT ?, %3, ?, ?, ? FROM %1 WHERE %7 = ?")
+                           .arg(Database::kWeightTableName, kSessionIdColumnName, kAnimalIdColumnName,
+                                kDateStampColumnName, kTimeStampColumnName, kUserColumnName, kWeightIdColumnName))
+        && mapped.prepare(QStringLiteral("INSERT INTO %1 (oldid, newid) VALUES (?, ?)").arg(map));
+    if (!prepared) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - not prepared"
+                                     << insert.lastError().text() << mapped.lastError().text();
+        dropMap();
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariant midnight = recorddate::localMidnight(now.date());
+    const QVariant time = now.toString(kTimeStampFormat);
+    const QVariant user = userStamp();
+    QHash<qint64, qint64> newIds;
+    newIds.reserve(weightIds.size());
+    for (const qint64 oldId : weightIds) {
+        insert.bindValue(0, sessionId);
+        insert.bindValue(1, midnight);
+        insert.bindValue(2, time);
+        insert.bindValue(3, user);
+        insert.bindValue(4, oldId);
+        if (!insert.exec() || insert.numRowsAffected() != 1) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - record not added" << oldId
+                                         << insert.lastError().text();
+            dropMap();
+            return false;
+        }
+        const qint64 newId = insert.lastInsertId().toLongLong();
+        mapped.bindValue(0, oldId);
+        mapped.bindValue(1, newId);
+        if (!mapped.exec()) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - id not kept" << oldId
+                                         << mapped.lastError().text();
+            dropMap();
+            return false;
+        }
+        newIds.insert(oldId, newId);
+    }
+    for (const qint64 oldId : weightIds)
+        m_publisher->raiseRowInserted(newIds.value(oldId));
+
+    // One update gives every new record its old record's columns; the
+    // update triggers fire for each as they would for a single record.
+    const QStringList closed = m_fieldAttributeTable->getAllClosedFields(tableName());
+    const QSqlRecord record = db.record(Database::kWeightTableName);
+    QStringList copied;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column == kWeightIdColumnName || column == kSessionIdColumnName || column == kAnimalIdColumnName
+            || column == kAnimalNotesColumnName || closed.contains(column))
+            continue;
+        copied << column;
+    }
+    const bool notesOpen = !closed.contains(kAnimalNotesColumnName);
+    QStringList targets = copied;
+    QStringList sources;
+    for (const QString& column : qAsConst(copied))
+        sources << QStringLiteral("o.%1").arg(SqlUtils::quotedIdentifier(column));
+    targets << kAnimalNotesColumnName;
+    sources << (notesOpen ? QStringLiteral("COALESCE(o.%1, '') || ?").arg(kAnimalNotesColumnName)
+                          : QStringLiteral("?"));
+    QStringList quotedTargets;
+    for (const QString& column : qAsConst(targets))
+        quotedTargets << SqlUtils::quotedIdentifier(column);
+    const QString copy =
+        QStringLiteral("UPDATE %1 SET (%2) = (SELECT %3 FROM %1 AS o JOIN %4 AS m ON o.%5 = m.oldid "
+                       "WHERE m.newid = %1.%5) WHERE %5 IN (SELECT newid FROM %4)")
+            .arg(Database::kWeightTableName, quotedTargets.join(QStringLiteral(", ")),
+                 sources.join(QStringLiteral(", ")), map, kWeightIdColumnName);
+    for (const qint64 oldId : weightIds)
+        m_publisher->raiseRowAboutToUpdate(newIds.value(oldId), targets);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(copy, QList<QVariant>{note}))) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - columns not copied";
+        dropMap();
+        return false;
+    }
+    // Layout widths follow every distinct value each copied column brings.
+    for (const QString& column : qAsConst(targets)) {
+        const FieldPtr field = m_fieldManager->getField(column, true);
+        if (!field || (field->type() != FieldType::General && field->type() != FieldType::Relational))
+            continue;
+        const QList<QVariant> values = SqlUtils::execSqlSingleColQuery(
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 IN (SELECT newid FROM %4) AND %1 IS NOT NULL")
+                .arg(SqlUtils::quotedIdentifier(column), Database::kWeightTableName, kWeightIdColumnName, map));
+        for (const QVariant& value : values)
+            adjustLayouts(sessionId, column, value);
+    }
+    for (const qint64 oldId : weightIds)
+        m_publisher->raiseRowUpdated(newIds.value(oldId), targets);
+
+    if (!beforeDelete(newIds)) {
+        dropMap();
+        return false;
+    }
+    dropMap();
+    // One prepared statement reused: the listeners read each record's
+    // session before it goes and act once it has gone, as for one record.
+    QSqlQuery remove(db);
+    if (!remove.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                            .arg(Database::kWeightTableName, kWeightIdColumnName))) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - not prepared"
+                                     << remove.lastError().text();
+        return false;
+    }
+    for (const qint64 oldId : weightIds) {
+        m_publisher->raiseRowAboutToDelete(oldId);
+        remove.bindValue(0, oldId);
+        if (!remove.exec()) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - old record not deleted" << oldId
+                                         << remove.lastError().text();
+            return false;
+        }
+        m_publisher->raiseRowDeleted(oldId);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "database/forwardingdatabasetable.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -144,6 +145,17 @@ public:
     void setModified(qint64 weightId, bool modified);
     bool isModified(qint64 weightId) const;
 
+    // Name of the temporary table (oldid, newid) that moveRecordsToSession
+    // fills while it runs.
+    static inline const QString kMovedRecordsTable = QStringLiteral("MovedRecords");
+    // The records become new records of the session: each new one is stamped
+    // as addWeightRecordWithoutWeight stamps it, then takes the old record's
+    // columns (deleted fields excepted) with the note appended to its notes,
+    // then beforeDelete runs (old id -> new id, also in kMovedRecordsTable)
+    // and the old records go. A few statements for any number of records;
+    // the caller holds the transaction. False on any failure.
+    bool moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
+                              const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete);
     bool deleteWeightRecordUsingWeightId(qint64 weightId);
     // Every record is attempted; true only when all were deleted.
     bool deleteWeightRecordForAnimal(qint64 animalId);

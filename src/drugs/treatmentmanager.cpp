@@ -1,6 +1,8 @@
 #include "drugs/treatmentmanager.h"
 
 #include "database/animaltablemodel.h"
+#include "database/database.h"
+#include "database/sqlutils.h"
 #include "drugs/drugmanager.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/field.h"
@@ -147,6 +149,44 @@ bool TreatmentManager::updateAppliedTreatment(Treatment& treatment, bool force)
     const bool written = treatmentTable().updateRow(treatment.treatmentID(), row);
     updateFeature(treatment.animalID());
     return written;
+}
+
+bool TreatmentManager::moveTreatmentsOfRecords(const QHash<qint64, qint64>& newWeightIds, const QString& movedTable,
+                                               qint64 sessionId)
+{
+    auto follow = [&](Treatment treatment) {
+        treatment.setWeightID(newWeightIds.value(treatment.weighRecordID()));
+        treatment.setSessionID(sessionId);
+        if (updateAppliedTreatment(treatment, false))
+            return true;
+        QLOG(Log::Warning | Log::Db) << "TreatmentManager::moveTreatmentsOfRecords - not moved: drugID="
+                                     << treatment.drug().drugId() << "weightID=" << treatment.weighRecordID();
+        return false;
+    };
+    // A stored row without a dose is withdrawn when written again: those go
+    // the single way first, so that the statement below moves only the rest.
+    const QList<QVariant> doseless = SqlUtils::execSqlSingleColQuery(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT oldid FROM %4) AND COALESCE(CAST(%5 AS REAL), 0) <= 0")
+            .arg(TrtColumns::kTreatmentIdColumnName, Database::kTreatmentTableName, TrtColumns::kWeightIdColumnName,
+                 movedTable, TrtColumns::kDrugDosageColumnName));
+    for (const QVariant& id : doseless) {
+        Treatment treatment = _getTreatment(id.toLongLong());
+        if (!follow(treatment))
+            return false;
+    }
+    QList<qint64> animals;
+    if (!treatmentTable().moveToRecords(movedTable, sessionId, &animals)) {
+        QLOG(Log::Warning | Log::Db) << "TreatmentManager::moveTreatmentsOfRecords - stored treatments not moved";
+        return false;
+    }
+    const QList<Treatment> pending = m_pending;
+    for (const Treatment& treatment : pending) {
+        if (newWeightIds.contains(treatment.weighRecordID()) && !follow(treatment))
+            return false;
+    }
+    for (const qint64 animalId : qAsConst(animals))
+        updateFeature(animalId);
+    return true;
 }
 
 bool TreatmentManager::removeTreatment(Treatment& treatment)

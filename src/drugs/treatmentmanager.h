@@ -4,6 +4,7 @@
 #include "drugs/treatment.h"
 
 #include <QList>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -30,6 +31,12 @@ public:
     // Keeps, stores or withdraws the treatment; false when a row could not
     // be written (the treatment then stays pending when it was).
     bool updateAppliedTreatment(Treatment& treatment, bool force);
+    // The treatments of moved weight records (old id -> new id, also in the
+    // temporary table movedTable) follow them into the session: stored ones
+    // in one statement, pending ones and stored ones without a dose as
+    // updateAppliedTreatment would treat them. False when any failed.
+    bool moveTreatmentsOfRecords(const QHash<qint64, qint64>& newWeightIds, const QString& movedTable,
+                                 qint64 sessionId);
     bool removeTreatment(Treatment& treatment);
     Treatment getTreatment(qint64& weightId, const Drug& drug);
     AVMap getTreatmentAsAVMap(qint64& weightId, const Drug& drug);

@@ -10,6 +10,9 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "quorvelapp.h"
+#include <QPair>
+#include <QSqlQuery>
+#include <QSqlError>
 
 TreatmentTableModel::TreatmentTableModel(QObject* parent)
     : QObject(nullptr)
@@ -99,6 +102,54 @@ bool TreatmentTableModel::updateRow(qint64 treatmentId, const AVMap& values)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(it.key(), it.value());
     publisher()->raiseRowUpdated(treatmentId, columns);
+    return true;
+}
+
+bool TreatmentTableModel::moveToRecords(const QString& movedTable, qint64 sessionId, QList<qint64>* animalIds)
+{
+    const QString selected =
+        QStringLiteral("%1 IN (SELECT oldid FROM %2)").arg(kWeightIdColumnName, movedTable);
+    bool ok = false;
+    QSqlQuery rows = SqlUtils::parameterizedQuery(
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(kTreatmentIdColumnName, kAnimalIdColumnName, tableName(), selected),
+        QList<QVariant>{});
+    QList<qint64> treatmentIds;
+    if (rows.exec()) {
+        ok = true;
+        while (rows.next()) {
+            treatmentIds << rows.value(0).toLongLong();
+            const qint64 animalId = rows.value(1).toLongLong();
+            if (animalIds && !animalIds->contains(animalId))
+                animalIds->append(animalId);
+        }
+    }
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << "TreatmentTableModel::moveToRecords - rows not read" << rows.lastError().text();
+        return false;
+    }
+    if (treatmentIds.isEmpty())
+        return true;
+    // The batches and doses shown keep their widths, as when written one by one.
+    QList<QPair<QString, QVariant>> widths;
+    for (const QString& column : {kDrugBatchColumnName, kDrugDosageColumnName}) {
+        const QList<QVariant> values = SqlUtils::execSqlSingleColQuery(
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 AND %1 IS NOT NULL").arg(column, tableName(), selected));
+        for (const QVariant& value : values)
+            widths << qMakePair(column, value);
+    }
+    const QList<QString> columns{kWeightIdColumnName, kSessionIdColumnName};
+    for (const qint64 id : qAsConst(treatmentIds))
+        publisher()->raiseRowAboutToUpdate(id, columns);
+    const QString statement =
+        QStringLiteral("UPDATE %1 SET %2 = (SELECT newid FROM %3 WHERE oldid = %1.%2), %4 = ? WHERE %5")
+            .arg(tableName(), kWeightIdColumnName, movedTable, kSessionIdColumnName, selected);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, QList<QVariant>{sessionId})))
+        return false;
+    for (const auto& width : qAsConst(widths))
+        adjustLayouts(width.first, width.second);
+    adjustLayouts(kSessionIdColumnName, sessionId);
+    for (const qint64 id : qAsConst(treatmentIds))
+        publisher()->raiseRowUpdated(id, columns);
     return true;
 }
 

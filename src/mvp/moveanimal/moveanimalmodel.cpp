@@ -95,42 +95,17 @@ bool MoveAnimalModel::moveAnimalRequest()
                                      .arg(m_sourceSessionId)
                                      .arg(m_targetSessionId);
 
+    // A few statements for the whole group, not several per record, and no
+    // event loop between begin and commit.
     SqlTransaction transaction;
-    bool failed = transaction.beginFailed();
-    for (const qint64 oldId : qAsConst(m_weightIds)) {
-        if (failed)
-            break;
-        const qint64 animalId = weights->animalIdInWeightTable(oldId);
-        AVMap values = weights->getAllDataOfAvailableColumns(oldId);
-        const qint64 newId = weights->addWeightRecordWithoutWeight(animalId, m_targetSessionId);
-        if (newId < 0) {
-            failed = true;
-            break;
-        }
-        // The treatments follow before their record goes.
-        for (Treatment treatment : treatments->allTreatments(oldId)) {
-            treatment.setWeightID(newId);
-            treatment.setSessionID(m_targetSessionId);
-            if (!treatments->updateAppliedTreatment(treatment, false)) {
-                QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - Failed "
-                                                "updateAnimalIDInTreatmentRecord: drugID="
-                                             << treatment.drug().drugId() << "weightID=" << newId;
-                failed = true;
-                break;
-            }
-        }
-        if (failed || !weights->deleteWeightRecordUsingWeightId(oldId)) {
-            failed = true;
-            break;
-        }
-        values.insert(WeightTableModel::kWeightIdColumnName, newId);
-        values.insert(WeightTableModel::kAnimalNotesColumnName,
-                      values.value(WeightTableModel::kAnimalNotesColumnName).toString() + note);
-        values.remove(WeightTableModel::kSessionIdColumnName);
-        values.remove(WeightTableModel::kAnimalIdColumnName);
-        if (!weights->updateOneRow(newId, values))
-            failed = true;
-    }
+    const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
+    const bool failed = transaction.beginFailed()
+        || !weights->moveRecordsToSession(m_weightIds, m_targetSessionId, note,
+                                          [&](const QHash<qint64, qint64>& newIds) {
+                                              // The treatments follow before their records go.
+                                              return treatments->moveTreatmentsOfRecords(newIds, movedTable,
+                                                                                         m_targetSessionId);
+                                          });
     if (failed) {
         QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - failed, nothing moved";
         transaction.rollback();
