@@ -218,6 +218,26 @@ void KeyPad::timerEvent(QTimerEvent*)
     sendAutoRepeats();
 }
 
+void KeyPad::flushWaitingKeys()
+{
+    if (!m_started)
+        return;
+    int dropped = 0;
+    if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {
+        for (int i = 0; i < kMaxEventsPerPoll; ++i) {
+            const int event = keypadI2cRead(kKeyPadRegFifo1);
+            if (event == 0 || event == -1)
+                break;
+            ++dropped;
+        }
+        if (keypadI2cWrite(kKeyPadRegIntStatus, kKeyPadKeyInterrupt) < 0)
+            logAssertion("resultcode >= 0", __LINE__);
+    }
+    if (dropped > 0)
+        QLOG(Log::Info | Log::Hw) << "KeyPad::flushWaitingKeys - events of keys pressed during a change of screen dropped:"
+                                  << dropped;
+}
+
 void KeyPad::processHardwareKeyEvent(int event)
 {
     const KeyPadMapEntry entry = KeyPadMap::getKeyMapEntryForAdp5589(event & kKeyPadEventKeyMask);

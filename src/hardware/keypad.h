@@ -54,9 +54,14 @@ public:
     void checkPowerOnOffKey();
     bool _isPowerOnOffKeyPressed();
 
-    // Set by the main window before a change of screen: the next poll drops
-    // the waiting events.
+    // Set until the first poll, which drops the events queued before the
+    // keypad started.
     bool m_flushKeyEvents = true;
+
+    // Drops the events waiting in the controller now. Called when a change of
+    // screen has ended: keys pressed during the change do not reach the new
+    // screen, keys pressed after it do.
+    void flushWaitingKeys();
 
 public slots:
     void start() override;

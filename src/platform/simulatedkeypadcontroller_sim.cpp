@@ -10,6 +10,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr quint8 kSimKeypadPressed = 0x80;
@@ -55,8 +62,28 @@ SimulatedKeypadController::SimulatedKeypadController()
     m_clock.start();
 }
 
+QByteArray SimulatedKeypadController::readTakenFile()
+{
+    QByteArray bytes;
+    if (m_takenFd < 0)
+        return bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(m_takenFd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        bytes.append(buffer, int(count));
+    }
+    return bytes;
+}
+
 void SimulatedKeypadController::reset()
 {
+    if (m_takenFd >= 0)
+        ::close(m_takenFd);
+    m_takenFd = -1;
     m_registers.fill('\0');
     m_fifo.clear();
     m_eventInterrupt = false;
@@ -113,15 +140,32 @@ int SimulatedKeypadController::keyNumberForName(const QString& name)
 
 void SimulatedKeypadController::takeKeys()
 {
+    // Words of a writer that opened the file before it was taken and wrote
+    // after: they land in the taken file, still open here.
+    QByteArray bytes = readTakenFile();
     const QString path = BoardPaths::path(QString::fromLatin1(kKeysFile));
-    QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    if (QFileInfo(path).size() > 0) {
+        // The file is taken away by a rename before it is read, so that no
+        // word written meanwhile is lost: a word appended before the rename is
+        // in the taken file, and a later write makes a new file. (Reading the
+        // file and then emptying it lost the words written in between.)
+        const QByteArray taken = QFile::encodeName(path + QStringLiteral(".taken"));
+        if (::rename(QFile::encodeName(path).constData(), taken.constData()) == 0) {
+            const int fd = ::open(taken.constData(), O_RDONLY | O_CLOEXEC);
+            ::unlink(taken.constData());
+            if (fd >= 0) {
+                if (m_takenFd >= 0)
+                    ::close(m_takenFd);
+                m_takenFd = fd;
+                bytes += readTakenFile();
+            }
+        } else {
+            QLOG(Log::Error | Log::Hw) << "SimulatedKeypadController::takeKeys - cannot take" << path << ::strerror(errno);
+        }
+    }
+    if (bytes.isEmpty())
         return;
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
-    file.resize(0);
-    file.close();
+    const QString text = QString::fromUtf8(bytes);
     const QStringList names = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString& word : names) {
         // "+Down" holds a key down, "-Down" lets it go; a lone "-" is the minus key.

@@ -11,7 +11,10 @@
 // each access: each word in it, a key's name ("A", "7", "Enter", "Down",
 // "F4", "Space" ...) or its number in the matrix as two or more digits
 // ("08", "63"), queues a press and a release in the event FIFO ("+Down"
-// only the press, "-Down" only the release); the file is then emptied. While events wait, the interrupt line (GPIO 17) is low.
+// only the press, "-Down" only the release). The file is taken away (renamed,
+// then read) when its keys are taken, so words written meanwhile are never
+// lost: appended ones come after the earlier ones, and a new write makes the
+// file again. While events wait, the interrupt line (GPIO 17) is low.
 // The controller's PWM output drives the buzzer: a square wave with equal,
 // non-zero on and off times while the PWM is enabled is a tone, anything else
 // silence; the tones are kept, with their times, for tests to read.
@@ -69,10 +72,14 @@ private:
     void setLine();
     // Starts or ends a tone after a write to the PWM registers.
     void updateBuzzer();
+    // What was written to the last taken file since it was read.
+    QByteArray readTakenFile();
 
     QByteArray m_registers;
     QQueue<quint8> m_fifo;
     bool m_eventInterrupt = false;
     QList<Tone> m_tones;
     QElapsedTimer m_clock;
+    // The last taken key file, open (and already unlinked) for late writes.
+    int m_takenFd = -1;
 };

@@ -449,11 +449,6 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
 {
     if (!current)
         return;
-    // Keys pressed during the change do not reach the new screen.
-    if (INamingService::isActive()) {
-        if (auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad"))))
-            keyPad->m_flushKeyEvents = true;
-    }
     m_softKeyMenuManager->clearActions();
     m_softKeyMenuWidgetRHS->hide();
     performLayoutStrategy(current, previous);
@@ -469,6 +464,12 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
         QLOG(Log::Debug | Log::Win) << "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(): Away "
                                        "from Weighing screen....";
         emit weighScreenActivated(false);
+    }
+    // Keys pressed during the change do not reach the new screen; keys
+    // pressed once it has ended do, even before the keypad's next poll.
+    if (INamingService::isActive()) {
+        if (auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad"))))
+            keyPad->flushWaitingKeys();
     }
 }
 

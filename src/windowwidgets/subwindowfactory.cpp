@@ -22,11 +22,11 @@
 #include "mvp/savetousbstick/savetousbstickbasepagewidget.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
+#include "mvp/service/servicewidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
 #include "mvp/usbsetup/usbsetupwidget.h"
-#include "mvp/users/modifyuserbasepage.h"
-#include "mvp/users/newuserbasepage.h"
+#include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
 #include "powermanagement/chargingwidget.h"
@@ -171,15 +171,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::NewUserPage:
-        if (!Singleton<QuorvelApp>::exists())
-            return;
-        page = new NewUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
-        background = style->subWindowGrayBackgroundStyleSheet();
-        break;
     case BasePage::ModifyUserPage:
         if (!Singleton<QuorvelApp>::exists())
             return;
-        page = new ModifyUserBasePage(Singleton<QuorvelApp>::instance().securityManager(), argument, window);
+        page = new UserEditorBasePage(type, Singleton<QuorvelApp>::instance().securityManager(), argument, window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::UserLoginPage:
@@ -190,6 +185,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::AboutPage:
         page = new AboutWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ServicePage:
+        page = new ServiceWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::AdvancedSetupPage:

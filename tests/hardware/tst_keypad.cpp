@@ -71,6 +71,7 @@ private slots:
     void keysReachTheFocusWidgetInFifoOrder();
     void moreEventsThanOnePollTakes();
     void flushDropsWaitingKeys();
+    void keysAfterAScreenChangeArrive();
     void heldArrowRepeatsFrom600Ms();
     void heldDownAddsPageJumps();
     void logShowsCharactersAsStars();
@@ -241,6 +242,18 @@ void TestKeyPad::flushDropsWaitingKeys()
     QVERIFY(!m_keyPad->m_flushKeyEvents);
     QVERIFY(writeKeys("D"));
     QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 44 D", "release 44 D"}));
+}
+
+// A change of screen ends with a flush: the keys pressed during it are
+// dropped, and a key pressed right after it arrives though no poll came in
+// between.
+void TestKeyPad::keysAfterAScreenChangeArrive()
+{
+    QVERIFY(writeKeys("A B"));
+    m_keyPad->flushWaitingKeys();
+    QVERIFY(keysTaken());
+    QVERIFY(writeKeys("C"));
+    QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 43 C", "release 43 C"}));
 }
 
 void TestKeyPad::heldArrowRepeatsFrom600Ms()

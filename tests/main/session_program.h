@@ -30,12 +30,13 @@
 
 namespace {
 
-// SCALE debug (zero and stability) and the SYSTEM lines into the log file.
+// SCALE debug (zero and stability), the keypad's lines (keys handed on or
+// dropped) and the SYSTEM lines into the log file.
 const QByteArray kSessionProgramLoggerSettings =
     "<Korvath-Logger-Settings>\n"
     " <LogConfiguration enable_loc=\"false\" maxFileSize=\"20000000\">\n"
     "  <log_on_severities>DEBUG|INFO|WARNING|ERROR</log_on_severities>\n"
-    "  <log_on_types>SCALE</log_on_types>\n"
+    "  <log_on_types>SCALE|HW</log_on_types>\n"
     "  <outputTo>LOGFILE</outputTo>\n"
     " </LogConfiguration>\n"
     "</Korvath-Logger-Settings>\n";
@@ -49,6 +50,13 @@ constexpr int kSessionProgramScreenMs = 60000;
 // 2000 kg).
 constexpr int kSessionProgramZeroCounts = 0x1D70;
 constexpr double kSessionProgramCountsPerKg = (0x5EF9 - 0x1D70) / 1000.0;
+// The keypad's log lines for each event it hands on, and for keys dropped
+// because they came while a screen was still being set up.
+const QByteArray kSessionProgramKeyHandled = "KeyPad::processHardwareKeyEvent";
+const QByteArray kSessionProgramKeysDropped = "KeyPad::flushWaitingKeys";
+// Presses of one set of keys before giving up: each one lost only when it met
+// the end of a change of screen.
+constexpr int kSessionProgramKeyAttempts = 5;
 
 // A program killed while it was starting a helper process can leave that
 // child behind before any code of ours ran in it: a single thread of the
@@ -197,22 +205,72 @@ public:
     }
 
     // How often the program's telemetry says the weighing screen loaded.
-    int weighScreenLoads() const
+    int weighScreenLoads() const { return telemetryCount("weigh screen loaded"); }
+
+    // How often the program's telemetry has recorded the text so far.
+    int telemetryCount(const QByteArray& text) const
     {
         int count = 0;
         QDirIterator it(m_board.path(QString::fromLatin1(TelemetryLogger::kTelemetryDirectory)), QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());
             if (file.open(QIODevice::ReadOnly))
-                count += file.readAll().count("weigh screen loaded");
+                count += file.readAll().count(text);
         }
         return count;
     }
 
-    // A key of the keypad ("F1", "Escape" ...).
+    // A key of the keypad ("F1", "Escape" ...), or several separated by
+    // spaces, pressed in turn.
     bool press(const QByteArray& key)
     {
         return m_board.writeFile(QStringLiteral("/sim/keys"), key + '\n');
+    }
+
+    // Waits until the keypad has taken every key written to it: a new write
+    // would replace the keys not taken yet.
+    bool keysTaken() const
+    {
+        return QTest::qWaitFor([this] { return QFileInfo(m_board.path(QStringLiteral("/sim/keys"))).size() == 0; },
+                               kSessionProgramScreenMs);
+    }
+
+    // Presses the keys (names separated by spaces, at most ten) and waits
+    // until the keypad has handed each one on. Keys that reach the program
+    // while a screen is still being set up are dropped, as on the unit, and
+    // the program logs it: they are pressed again then.
+    bool pressKeys(const QByteArray& keys)
+    {
+        const int events = 2 * keys.simplified().split(' ').size();
+        for (int attempt = 0; attempt < kSessionProgramKeyAttempts; ++attempt) {
+            const int handled = countInRunLog(kSessionProgramKeyHandled);
+            const int dropped = countInRunLog(kSessionProgramKeysDropped);
+            if (!keysTaken() || !press(keys))
+                return false;
+            int handledNow = handled;
+            const bool answered = QTest::qWaitFor(
+                [&] {
+                    const QByteArray text = runLog();
+                    handledNow = text.count(kSessionProgramKeyHandled);
+                    return handledNow >= handled + events || text.count(kSessionProgramKeysDropped) > dropped;
+                },
+                kSessionProgramScreenMs);
+            if (!answered)
+                return false;
+            if (handledNow >= handled + events)
+                return true;
+        }
+        return false;
+    }
+
+    // Presses the keys and waits until the telemetry has recorded the text
+    // once more (a screen loaded).
+    bool pressFor(const QByteArray& keys, const QByteArray& recorded, int timeoutMs = kSessionProgramScreenMs)
+    {
+        const int before = telemetryCount(recorded);
+        if (!pressKeys(keys))
+            return false;
+        return QTest::qWaitFor([&] { return telemetryCount(recorded) > before; }, timeoutMs);
     }
 
     // What the output port sent since the last call.

@@ -13,6 +13,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -73,6 +75,7 @@ private slots:
     void edgeWhenKeysArrive();
     void wakeEndsTheWait();
     void idleWaitLeavesTheFilesAlone();
+    void keysWrittenInQuickSuccessionArriveInOrder();
 
 private:
     QString valuePath() const { return BoardPaths::path(Gpio::gpioValueFileName(kPin)); }
@@ -153,6 +156,51 @@ void TestGpioBoard::idleWaitLeavesTheFilesAlone()
     }
     ::close(watch);
     QVERIFY2(opens <= 1, qPrintable(QStringLiteral("the value file was opened %1 times").arg(opens)));
+}
+
+// Keys appended by another writer while the keypad takes the file: every
+// word arrives once, in the order written.
+void TestGpioBoard::keysWrittenInQuickSuccessionArriveInOrder()
+{
+    SimulatedKeypadController& chip = SimulatedKeypadController::instance();
+    chip.reset();
+    const QByteArray path = QFile::encodeName(BoardPaths::path(QString::fromLatin1(SimulatedKeypadController::kKeysFile)));
+    const QByteArray letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr int kWords = 3000;
+    QList<int> expected;
+    for (int i = 0; i < kWords; ++i)
+        expected << SimulatedKeypadController::keyNumberForName(QString(QChar(letters.at(i % letters.size()))));
+
+    std::atomic<bool> written{false};
+    std::atomic<bool> failed{false};
+    std::thread writer([&] {
+        for (int i = 0; i < kWords; ++i) {
+            const char word[] = {letters.at(i % letters.size()), '\n'};
+            const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, word, sizeof word) != ssize_t(sizeof word))
+                failed = true;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        written = true;
+    });
+    QList<int> presses;
+    for (;;) {
+        // Read after the writer's end is known, so the last words are in.
+        const bool last = written;
+        chip.takeKeys();
+        for (int event = chip.readRegister(SimulatedKeypadController::kRegisterFifo1); event != 0;
+             event = chip.readRegister(SimulatedKeypadController::kRegisterFifo1)) {
+            if (event & 0x80)
+                presses << (event & 0x7F);
+        }
+        if (last)
+            break;
+    }
+    writer.join();
+    QVERIFY(!failed);
+    QCOMPARE(presses.size(), expected.size());
+    QCOMPARE(presses, expected);
 }
 
 QTEST_GUILESS_MAIN(TestGpioBoard)

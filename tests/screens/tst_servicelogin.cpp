@@ -41,8 +41,7 @@ private:
     // Types the code into the shown log-in page, masked, and presses Login;
     // counts the codes the page judged (a warning, or the page left).
     void login(const QString& code);
-    // Escape on the shown screen. The status and logging pages are still
-    // blank, so nothing there takes the focus as their pages will: the
+    // Escape on the shown screen; where nothing has the focus yet, the
     // screen's sub-window is given it.
     void escape();
 

@@ -14,6 +14,7 @@
 #include "layoutstrategy/lcdtestingscreenlayoutstrategy.h"
 #include "layoutstrategy/loggingscreenlayoutstrategy.h"
 #include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
+#include "layoutstrategy/servicescreenlayoutstrategy.h"
 #include "layoutstrategy/terminalscreenlayoutstrategy.h"
 #include "misc/buildinfo.h"
 #include "mvp/about/aboutwidget.h"
@@ -23,6 +24,22 @@
 #include "mvp/lcdtester/lcdtestingwidget.h"
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/service/advancedsetupwidget.h"
+#include "mvp/service/serviceloginwidget.h"
+#include "mvp/service/servicepresenter.h"
+#include "mvp/service/servicewidget.h"
+#include "mvp/weighingsetup/weighingsetupmodel.h"
+#include "database/database.h"
+#include "hardware/battery.h"
+#include "hardware/batterymonitor.h"
+#include "hardware/temperaturesensor.h"
+#include "hardware/thermistor.h"
+#include "platform/simulatedboard.h"
+#include "platform/simulatedthermal.h"
+#include "security/isecuritymanager.h"
+#include "security/logonthrottle.h"
+#include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_tscadc.h"
+#include "windowwidgets/errorpopup.h"
 #include "serialport/serialportmanager.h"
 #include "mvp/logging/loggingwidget.h"
 #include "mvp/terminal/terminalmodel.h"
@@ -39,7 +56,9 @@
 #include <qwt_plot_curve.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimerEvent>
 
 namespace {
 
@@ -105,6 +124,27 @@ void writeBlankEeprom()
     const Eeprom reread;
 }
 
+// Writes one of the simulated board's state files.
+bool writeBoardFile(const char* boardPath, const QByteArray& contents)
+{
+    QFile file(BoardPaths::path(QString::fromLatin1(boardPath)));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+// One run of an active object's poll timer.
+void tickDevice(QObject* device, int timerId)
+{
+    QVERIFY(timerId > 0);
+    QTimerEvent event(timerId);
+    QCoreApplication::sendEvent(device, &event);
+}
+
+QString degrees(double celsius)
+{
+    return QString::number(celsius, 'f', 1) + QChar(0x2103);
+}
+
 void addPanels()
 {
     QTest::addColumn<int>("panel");
@@ -120,6 +160,10 @@ class TestServicePages : public QObject
 
 private slots:
     void cleanup();
+    void statusPage_data();
+    void statusPage();
+    void securityFeatureSwitch_data();
+    void securityFeatureSwitch();
     void aboutPage_data() { addPanels(); }
     void aboutPage();
     void aboutPageInTradeMode();
@@ -143,6 +187,188 @@ void TestServicePages::cleanup()
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(false);
     m_fixture.reset();
     QFile::remove(LoggingModel::logFilePath());
+}
+
+void TestServicePages::statusPage_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("fuelGauge");
+    QTest::newRow("800x480, no fuel gauge") << int(LcdDisplay::Screen800by480) << false;
+    QTest::newRow("1024x600, fuel gauge") << int(LcdDisplay::Screen1024by600) << true;
+}
+
+void TestServicePages::statusPage()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, fuelGauge);
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    QVERIFY(SimulatedBoard::prepare());
+    writeBlankEeprom();
+    QVERIFY(writeBoardFile("/sim/external_power", "1\n"));
+    QVERIFY(writeBoardFile("/sim/charger_state", "2\n"));
+    QVERIFY(writeBoardFile("/sim/battery_ma", "-250\n"));
+    QVERIFY(writeBoardFile("/sim/battery_percent", "64\n"));
+    // The devices register themselves in the naming service, as at start-up.
+    auto* battery = new Battery(m_fixture->window.get());
+    auto* sensor = new TemperatureSensor(m_fixture->window.get());
+    BatteryMonitor* monitor = fuelGauge ? new BatteryMonitor(m_fixture->window.get()) : nullptr;
+    ServiceLoginScreenLayoutStrategy::throttle().recordSuccess();
+
+    // Settings, Service, the code and Login.
+    MainWindow* window = m_fixture->window.get();
+    m_fixture->press(Qt::Key_F7);
+    m_fixture->press(Qt::Key_F8);
+    m_fixture->press(Qt::Key_F8);
+    m_fixture->press(Qt::Key_F4);
+    QVERIFY(IsOnScreen<ServiceLoginScreenLayoutStrategy>());
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClicks(m_fixture->keyTarget(), ServiceLoginWidget::kDefaultServiceCode);
+    m_fixture->press(Qt::Key_F8);
+    QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Status"));
+    QCOMPARE(screensShownKeys(window), QStringLiteral("Status*|Logging|Terminal|Load Cell|Options"));
+    QPointer<ServiceWidget> page = shownPage<ServiceWidget>(window);
+    QVERIFY(page);
+    QCOMPARE(page->captions(),
+             (QStringList{QStringLiteral("Charge:"), QStringLiteral("Battery Voltage:"),
+                          QStringLiteral("Battery Current:"), QStringLiteral("SOC Temperature:"),
+                          QStringLiteral("Charger Temperature:"), QStringLiteral("Main Board Temperature:"),
+                          QStringLiteral("Keyboard Temperature:"), QStringLiteral("Battery Charging Status:"),
+                          QStringLiteral("External Power:"), QStringLiteral("Backlight PWM (Hz):"),
+                          QStringLiteral("ADC Noise:"), QStringLiteral("Raw ADC:"), QStringLiteral("DB Size:")}));
+    QCOMPARE(QApplication::focusWidget(), page->multipleSpanCalBox());
+
+    // Until a device reports, its rows show "---"; the main board's
+    // thermistor and the database are read at once.
+    const QString none = QStringLiteral("---");
+    QCOMPARE(page->valueFor(QStringLiteral("ADC Noise:")), none);
+    QCOMPARE(page->valueFor(QStringLiteral("Raw ADC:")), none);
+    QCOMPARE(page->valueFor(QStringLiteral("Backlight PWM (Hz):")), none);
+    QCOMPARE(page->valueFor(QStringLiteral("Main Board Temperature:")),
+             QString::number(Thermistor::internalTemperature()) + QChar(0x2103));
+    QCOMPARE(page->valueFor(QStringLiteral("DB Size:")),
+             QStringLiteral("%1 bytes").arg(Database::getDatabaseFileSize()));
+    QVERIFY(Database::getDatabaseFileSize() > 0);
+
+    // The devices' readings arrive as they take them.
+    battery->start();
+    tickDevice(battery, battery->timerId());
+    QCOMPARE(page->valueFor(QStringLiteral("External Power:")), QStringLiteral("Connected"));
+    QCOMPARE(page->valueFor(QStringLiteral("Battery Charging Status:")),
+             Battery::chargingStatusEnumToStringr(Battery::ConstantCurrent));
+    QCOMPARE(page->valueFor(QStringLiteral("Charger Temperature:")), degrees(battery->ntcTemperature()));
+    QVERIFY(writeBoardFile(SimulatedThermal::kTemperatureFile, "31.5\n"));
+    sensor->takeReading();
+    QCOMPARE(page->valueFor(QStringLiteral("Keyboard Temperature:")), QStringLiteral("31.5") + QChar(0x2103));
+    if (monitor) {
+        monitor->start();
+        tickDevice(monitor, monitor->timerId());
+        QCOMPARE(page->valueFor(QStringLiteral("Charge:")), QStringLiteral("%1%").arg(monitor->chargeStatePercent()));
+        QCOMPARE(page->valueFor(QStringLiteral("Battery Voltage:")), QStringLiteral("%1 mV").arg(monitor->voltage()));
+        QVERIFY(monitor->voltage() > 0);
+        // A discharge keeps its minus sign before the digits.
+        QVERIFY(monitor->current() < 0);
+        QCOMPARE(page->valueFor(QStringLiteral("Battery Current:")), QStringLiteral("%1 mA").arg(monitor->current()));
+        QCOMPARE(page->valueFor(QStringLiteral("SOC Temperature:")), degrees(monitor->temperature()));
+    } else {
+        for (const char* caption : {"Charge:", "Battery Voltage:", "Battery Current:", "SOC Temperature:"})
+            QCOMPARE(page->valueFor(QString::fromLatin1(caption)), none);
+    }
+    emit Singleton<QuorvelApp>::instance().weighScaleFacade()->adcNoiseMeasurementChanged(17);
+    QCOMPARE(page->valueFor(QStringLiteral("ADC Noise:")), QStringLiteral("17"));
+    // The raw ADC channels once the page's second has passed, four digits
+    // each: channel 6 holds the board revision's 2150, channel 3 the
+    // thermistor's count; a channel the board lacks reads -1.
+    QTRY_VERIFY_WITH_TIMEOUT(page->valueFor(QStringLiteral("Raw ADC:")) != none, 10000);
+    QStringList expected;
+    for (int channel = 0; channel < ServicePresenter::kRawAdcChannels; ++channel) {
+        const bool present = QFile::exists(BoardPaths::path(WeighScalePortPrivate::TscAdc::channelFilename(channel)));
+        expected << (present ? QStringLiteral("%1").arg(WeighScalePortPrivate::TscAdc::readOnce(channel), 4, 10,
+                                                        QLatin1Char('0'))
+                             : QStringLiteral("-001"));
+    }
+    QCOMPARE(expected.at(6), QStringLiteral("2150"));
+    QCOMPARE(page->valueFor(QStringLiteral("Raw ADC:")), expected.join(QStringLiteral(", ")));
+    // Laid out again for the new texts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    saveShot(window, QStringLiteral("status"));
+    verifyLabelsFit(page);
+
+    // Multiple span calibration is stored in the settings document at once.
+    WeighingSetupModel* weighing = Singleton<QuorvelApp>::instance().weighingSetupModel();
+    const bool before = weighing->multiSpanCal();
+    m_fixture->press(Qt::Key_Return);
+    QCOMPARE(page->multipleSpanCalBox()->isChecked(), !before);
+    QCOMPARE(weighing->multiSpanCal(), !before);
+    weighing->setMultiSpanCal(before);
+    QVERIFY(Singleton<QuorvelApp>::instance().restoreCurrentSettings());
+    QCOMPARE(weighing->multiSpanCal(), !before);
+
+    // The Logging key and back to a page built anew; going back from there
+    // leaves the service menu past the log-in.
+    m_fixture->press(Qt::Key_F5);
+    QVERIFY(IsOnScreen<LoggingScreenLayoutStrategy>());
+    QTRY_VERIFY(!page);
+    QTRY_VERIFY(QApplication::focusWidget());
+    m_fixture->press(Qt::Key_Escape);
+    QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
+    page = shownPage<ServiceWidget>(window);
+    QVERIFY(page);
+    QCOMPARE(page->multipleSpanCalBox()->isChecked(), !before);
+    QCOMPARE(page->valueFor(QStringLiteral("Raw ADC:")), none);
+    QTRY_VERIFY(QApplication::focusWidget());
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_VERIFY(!shownPage<ServiceWidget>(window));
+    QCOMPARE(window->layoutStrategyDepth(QStringLiteral("ServiceLoginScreenLayoutStrategy")), -1);
+}
+
+void TestServicePages::securityFeatureSwitch_data()
+{
+    QTest::addColumn<bool>("securityOn");
+    QTest::addColumn<bool>("masterPassword");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("security off") << false << false << true;
+    QTest::newRow("security on, no master password") << true << false << false;
+    QTest::newRow("security on, master password") << true << true << true;
+}
+
+void TestServicePages::securityFeatureSwitch()
+{
+    QFETCH(bool, securityOn);
+    QFETCH(bool, masterPassword);
+    QFETCH(bool, stored);
+    m_fixture = std::make_unique<ScreensFixture>();
+    ScreensFixture::writeSecurityFlags(false, securityOn);
+    if (masterPassword) {
+        User master = m_fixture->security()->model->getUser(QStringLiteral("Master"));
+        master.setPassword(QStringLiteral("m4ster-Pass"));
+        QVERIFY(m_fixture->security()->model->saveUser(master));
+    }
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    security->logOff();
+    ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
+    MainWindow* window = m_fixture->window.get();
+    window->pushNewLayoutStrategy(new ServiceScreenLayoutStrategy(nullptr, nullptr));
+    ServiceWidget* page = shownPage<ServiceWidget>(window);
+    QVERIFY(page);
+    QVERIFY(!page->securityFeatureBox()->isChecked());
+    page->securityFeatureBox()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(page->securityFeatureBox()->hasFocus());
+    m_fixture->press(Qt::Key_Return);
+
+    QCOMPARE(page->securityFeatureBox()->isChecked(), stored);
+    QCOMPARE(Eeprom().securityFeatureEnabled(), stored);
+    QCOMPARE(security->isSecurityEnabled(), stored && securityOn);
+    // A stored switch makes the master the current user.
+    QCOMPARE(security->currentUser().role().isMasterRole(), stored);
+    if (!stored) {
+        QTRY_VERIFY(window->findChild<ErrorPopupDialogWidget*>() != nullptr);
+        return;
+    }
+    QVERIFY(!window->findChild<ErrorPopupDialogWidget*>());
+    m_fixture->press(Qt::Key_Return);
+    QVERIFY(!Eeprom().securityFeatureEnabled());
+    QVERIFY(!security->isSecurityEnabled());
 }
 
 void TestServicePages::aboutPage()

@@ -8,7 +8,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "layoutstrategy/userlogonlayoutstrategy.h"
-#include "mvp/users/modifyuserbasepage.h"
+#include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
 #include "mvp/users/userlogoffcontextaction.h"
 #include "mvp/users/userwidget.h"
@@ -195,14 +195,15 @@ void TestUserLogOn::masterPasswordStep()
         QVERIFY2(IsOnScreen<UserLayoutStrategy>(), qPrintable(QString::number(key, 16)));
     }
 
-    auto* page = shownPage<ModifyUserBasePage>(window);
+    auto* page = shownPage<UserEditorBasePage>(window);
     QVERIFY(page);
+    QCOMPARE(page->pageType(), BasePage::ModifyUserPage);
     QCOMPARE(page->userWidget()->passwordLineEdit()->echoMode(), QLineEdit::Password);
     QVERIFY(!page->userWidget()->roleComboBox()->isEnabled());
     page->userWidget()->passwordLineEdit()->clear();
     typeInto(fixture, page->userWidget()->passwordLineEdit(), QStringLiteral("n3wpass"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("||||Finish"));
-    QPointer<ModifyUserBasePage> left(page);
+    QPointer<UserEditorBasePage> left(page);
     fixture.press(Qt::Key_F8);
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     QTRY_VERIFY(left.isNull());

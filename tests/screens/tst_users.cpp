@@ -9,7 +9,7 @@
 #include "customwidgets/customrowselectabletableview.h"
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "layoutstrategy/userssettingscreenlayoutstrategy.h"
-#include "mvp/users/newuserbasepage.h"
+#include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/usersbasepagewidget.h"
 #include "mvp/users/userslistmodel.h"
 #include "mvp/users/usersview.h"
@@ -164,8 +164,9 @@ void TestUsers::newAccount()
     fixture->press(Qt::Key_F4);
     QVERIFY(IsOnScreen<UserLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Finish~"));
-    auto* page = shownPage<NewUserBasePage>(window);
+    auto* page = shownPage<UserEditorBasePage>(window);
     QVERIFY(page);
+    QCOMPARE(page->pageType(), BasePage::NewUserPage);
     UserWidget* form = page->userWidget();
     QCOMPARE(form->roleComboBox()->currentIndex(), -1);
     QCOMPARE(form->roleComboBox()->count(), 3);
@@ -201,7 +202,7 @@ void TestUsers::newAccount()
 
     // Cancel saves nothing.
     fixture->press(Qt::Key_F4);
-    typeInto(*fixture, shownPage<NewUserBasePage>(window)->userWidget()->nameLineEdit(), QStringLiteral("ben"));
+    typeInto(*fixture, shownPage<UserEditorBasePage>(window)->userWidget()->nameLineEdit(), QStringLiteral("ben"));
     fixture->press(Qt::Key_F7);
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
     QVERIFY(!fixture->security()->model->getUser(QStringLiteral("ben")).isValid());

@@ -3,10 +3,13 @@
 // however many arrive at once, and keys pressed during a burst of log-ons are
 // taken as promptly as without it.
 
+#include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/eeprom.h"
 #include "platform/httpserver.h"
 #include "security/isecuritymanager.h"
+#include "security/securitymanager.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"
 
@@ -100,6 +103,22 @@ private:
     QVector<qint64> m_waitsMs;
 };
 
+// The board EEPROM with a model record and both security flags set.
+bool workerSecurityOn()
+{
+    QByteArray image(Eeprom::kDeviceSize, '\xFF');
+    const auto put = [&image](int offset, const QByteArray& record) {
+        const QByteArray terminated = record + '\0';
+        image.replace(offset, terminated.size(), terminated);
+    };
+    put(Eeprom::kModelOffset, "model=LW7300,1");
+    put(Eeprom::kSecurityOffset, "security=1,1");
+    const QString file = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile device(file);
+    return device.open(QIODevice::WriteOnly | QIODevice::Truncate) && device.write(image) == image.size();
+}
+
 // The status of one request from the given local address, waited for on the
 // calling thread (not the GUI thread); 0 when no reply came.
 int workerBlockingStatus(const QHostAddress& from, quint16 port, const QByteArray& authorization)
@@ -130,6 +149,7 @@ private slots:
     void answersReachTheResources();
     void guessesAtOnceStillCount();
     void keysStayPromptDuringLogons();
+    void burstLeavesTheKeypadLogonAlone();
 
 private:
     WebApiReply send(const QByteArray& method, const QByteArray& target, const QList<QByteArray>& headers,
@@ -329,6 +349,75 @@ void TestHttpAccessWorker::keysStayPromptDuringLogons()
     QVERIFY2(taker.taken() > 0, qPrintable(waits));
     QVERIFY2(taker.waitMs(95) < kKeyWaitMs, qPrintable(waits));
     QVERIFY2(taker.waitMs(100) < kCheckMs / 2, qPrintable(waits));
+}
+
+// A burst of wrong log-ons from many addresses at once: each address is
+// checked until its free failures are used and refused unchecked after,
+// its delay grows with each further failure, a request that needs no
+// log-on is answered meanwhile, and the keypad's log-on, counted apart, is
+// neither delayed nor locked, during the burst or after it.
+void TestHttpAccessWorker::burstLeavesTheKeypadLogonAlone()
+{
+    constexpr int kAddresses = 6;
+    constexpr int kGuesses = 5;
+    QVERIFY(workerSecurityOn());
+    Eeprom eeprom;
+    FeaturesModel features(&eeprom, nullptr);
+    SecurityManager keypad(m_fixture->model.get(), &features);
+    QVERIFY(keypad.isSecurityEnabled());
+    QVERIFY(!keypad.isLoggedOn());
+    ADSWebServer::Services services;
+    services.securityManager = &keypad;
+    auto* server = new ADSWebServer(m_parent.get(), QHostAddress(QHostAddress::LocalHost), 0, services);
+    QVERIFY(server->isListening());
+    HttpAccessControl* access = server->accessControl();
+    access->setThrottleClock([this] { return m_nowMs; });
+    const auto address = [](int index) { return QHostAddress(QStringLiteral("127.0.0.%1").arg(20 + index)); };
+
+    std::vector<std::unique_ptr<WebApiClient>> clients;
+    for (int a = 0; a < kAddresses; ++a) {
+        for (int i = 0; i < kGuesses; ++i) {
+            clients.push_back(std::make_unique<WebApiClient>(server->serverPort()));
+            QVERIFY(clients.back()->socket().bind(address(a)));
+            QVERIFY(clients.back()->connectToServer());
+        }
+    }
+    for (std::size_t c = 0; c < clients.size(); ++c)
+        clients[c]->send(WebApiClient::requestBytes(
+            "GET", "/users", {workerBasic("Keeper", QStringLiteral("guess%1").arg(c))}));
+    // The keypad logs on and off while the guesses wait.
+    QVERIFY(keypad.logon(QStringLiteral("Keeper"), kWorkerPassword));
+    keypad.logOff();
+    // A request that needs no log-on is answered in the middle of the burst.
+    WebApiClient open(server->serverPort());
+    QVERIFY(open.socket().bind(QHostAddress(QStringLiteral("127.0.0.40"))));
+    QCOMPARE(open.request("POST", "/heartbeat?clientId=burst").status, 200);
+    for (auto& client : clients)
+        QCOMPARE(client->readReply(false, kWorkerWaitMs).status, 401);
+
+    for (int a = 0; a < kAddresses; ++a) {
+        const QString from = address(a).toString();
+        QCOMPARE(logLines(QStringLiteral("wrong credentials from \"%1\"").arg(from)), LogonThrottle::kFreeFailures);
+        QCOMPARE(logLines(QStringLiteral("credentials from \"%1\" refused unchecked").arg(from)),
+                 kGuesses - LogonThrottle::kFreeFailures);
+        QCOMPARE(access->retryAfterMs(address(a)), LogonThrottle::kFirstDelayMs);
+    }
+    // Each further failure of an address doubles its delay.
+    qint64 delay = LogonThrottle::kFirstDelayMs;
+    for (int step = 0; step < 2; ++step) {
+        m_nowMs += delay;
+        QCOMPARE(access->check(HttpAccessRule::anyUser(), workerBasic("Keeper", QStringLiteral("again")).mid(15),
+                               QByteArray(), address(0)),
+                 HttpAccessControl::Verdict::Unauthenticated);
+        delay *= 2;
+        QCOMPARE(access->retryAfterMs(address(0)), delay);
+    }
+
+    // The keypad counted none of it.
+    QCOMPARE(keypad.logonThrottle().failuresInARow(), 0);
+    QVERIFY(!keypad.logonThrottle().isRefusing());
+    QVERIFY(keypad.logon(QStringLiteral("Keeper"), kWorkerPassword));
+    QCOMPARE(keypad.currentUser().userName(), QStringLiteral("Keeper"));
 }
 
 QTEST_MAIN(TestHttpAccessWorker)

@@ -1,4 +1,4 @@
-#include "mvp/users/modifyuserbasepage.h"
+#include "mvp/users/usereditorbasepage.h"
 
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "logging/debuglogger.h"
@@ -9,12 +9,16 @@
 
 #include <QVBoxLayout>
 
-ModifyUserBasePage::ModifyUserBasePage(ISecurityManager* securityManager, const QVariant& argument, QWidget* parent)
+UserEditorBasePage::UserEditorBasePage(PageType type, ISecurityManager* securityManager, const QVariant& argument,
+                                       QWidget* parent)
     : BasePage(argument, parent)
+    , m_pageType(type)
     , m_widget(nullptr)
     , m_presenter(nullptr)
 {
-    const User user = securityManager->getUser(argument.value<qint64>());
+    QV_ASSERT(type == NewUserPage || type == ModifyUserPage);
+    const bool modify = type == ModifyUserPage;
+    const User user = modify ? securityManager->getUser(argument.value<qint64>()) : User(Role(-1, 0));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     m_widget = new UserWidget(securityManager, body);
@@ -30,10 +34,11 @@ ModifyUserBasePage::ModifyUserBasePage(ISecurityManager* securityManager, const 
     m_presenter->initializeView();
     if (Singleton<TelemetryLogger>::exists())
         Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"),
-                                                      QStringLiteral("modify user screen loaded"));
+                                                      modify ? QStringLiteral("modify user screen loaded")
+                                                             : QStringLiteral("new user screen loaded"));
 }
 
-void ModifyUserBasePage::setChildWidgetFocus()
+void UserEditorBasePage::setChildWidgetFocus()
 {
     m_widget->setFocus(Qt::OtherFocusReason);
 }
