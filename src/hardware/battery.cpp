@@ -176,6 +176,7 @@ void Battery::updateExternalPower()
     if (connected == m_externalPower)
         return;
     m_externalPower = connected;
+    QLOG(Log::Debug | Log::Hw) << "Battery::updateExternalPower - external power:" << connected;
     if (connected) {
         // A battery reported full before the plug came in stays full only
         // when the charger still says so (or has gone idle).

@@ -116,10 +116,24 @@ public:
     bool exists() const { return QFileInfo(m_program).isExecutable(); }
     QString program() const { return m_program; }
 
+    // Starts the program under the board's launcher script from now on, as
+    // the unit does: the launcher acts on the program's exit codes and says
+    // so on its output (launcherOutput()).
+    void useLauncher(const QString& script) { m_launcher = script; }
+    // More log types ("GUI|WIN") besides the scale's and the keypad's.
+    void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
+    QByteArray launcherOutput()
+    {
+        if (m_process)
+            m_launcherOutput += m_process->readAllStandardOutput();
+        return m_launcherOutput;
+    }
+
     // Starts the program and waits for its power-up zero.
     bool start()
     {
-        m_board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"), kSessionProgramLoggerSettings);
+        m_board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"),
+                          QByteArray(kSessionProgramLoggerSettings).replace("SCALE|HW", m_logTypes));
         m_logStart = log().size();
         m_process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -127,7 +141,10 @@ public:
         m_process->setProcessEnvironment(environment);
         m_process->setWorkingDirectory(m_board.workDir());
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process->start(m_program, {QStringLiteral("--board-root"), m_board.root()});
+        if (m_launcher.isEmpty())
+            m_process->start(m_program, {QStringLiteral("--board-root"), m_board.root()});
+        else
+            m_process->start(QStringLiteral("bash"), {m_launcher, m_program, m_board.root()});
         if (!m_process->waitForStarted(5000))
             return false;
         if (!waitForLog(QStringLiteral("nearZeroStableChangedPrivateCallback\\(\\) stable: true"), kSessionProgramStartMs))
@@ -176,10 +193,13 @@ public:
     bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
 
     // Waits for the program to end by itself; its exit code, -1 when it
-    // still runs.
+    // still runs. It may have ended already while the test waited on other
+    // things.
     int waitForExit(int timeoutMs)
     {
-        if (!m_process || !m_process->waitForFinished(timeoutMs))
+        if (!m_process)
+            return -1;
+        if (m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(timeoutMs))
             return -1;
         return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
     }
@@ -324,6 +344,9 @@ public:
 private:
     const TestBoard& m_board;
     QString m_program;
+    QString m_launcher;
+    QByteArray m_logTypes = "SCALE|HW";
+    QByteArray m_launcherOutput;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<SimEnd> m_line;
     std::unique_ptr<SimEnd> m_output;
