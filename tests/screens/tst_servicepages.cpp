@@ -584,16 +584,30 @@ void TestServicePages::lcdTestPage()
     m_fixture->press(Qt::Key_Return);
     QCOMPARE(page->intervalEdit()->text(), QStringLiteral("2000"));
     QCOMPARE(page->timer()->interval(), 2000);
-    page->intervalEdit()->setFocus();
-    QTest::keyClicks(m_fixture->keyTarget(), QStringLiteral("50"));
-    m_fixture->press(Qt::Key_Return);
-    QCOMPARE(page->timer()->interval(), 50);
 
-    // Cycling shows red at once, then green, blue, black and white.
+    // Cycling shows red at once. The 2 s step leaves a slow machine time to
+    // look before green comes.
     page->cyclingButton()->setFocus();
     m_fixture->press(Qt::Key_Return);
     QTRY_VERIFY(page->patternShowing());
     QCOMPARE(frameBufferCorners(size), qMakePair(0xF800, 0xF800));
+    {
+        // A key ends the pattern with a fresh test screen.
+        QPointer<LcdTestingWidget> cycling = page;
+        m_fixture->press(Qt::Key_Return);
+        QTRY_VERIFY(!cycling);
+        page = shownPage<LcdTestingWidget>(window);
+        QVERIFY(page);
+    }
+
+    // At a 50 ms step the cycle shows green, blue, black and white too.
+    page->intervalEdit()->setFocus();
+    QTest::keyClicks(m_fixture->keyTarget(), QStringLiteral("50"));
+    m_fixture->press(Qt::Key_Return);
+    QCOMPARE(page->timer()->interval(), 50);
+    page->cyclingButton()->setFocus();
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(page->patternShowing());
     // The cycle goes round until each colour was seen at least once.
     QSet<int> seen;
     QElapsedTimer waited;
