@@ -47,6 +47,21 @@ CustomSelectableHeaderView* SlidingTableViewContainer::selectableHeaderView() co
     return qobject_cast<CustomSelectableHeaderView*>(m_table->horizontalHeader());
 }
 
+QString SlidingTableViewContainer::currentColumnKey() const
+{
+    if (!m_table->model())
+        return QString();
+    const QModelIndex current = m_table->currentIndex();
+    int column = current.isValid() ? current.column() : -1;
+    if (column < 0) {
+        CustomSelectableHeaderView* header = selectableHeaderView();
+        column = header ? header->focusedColumn() : -1;
+    }
+    if (column < 0)
+        return QString();
+    return m_table->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+}
+
 void SlidingTableViewContainer::showBubble(int row, int column, const QString& text, const QColor& colour)
 {
     m_table->showBubble(row, column, text, colour);

@@ -23,6 +23,9 @@ public:
     CustomScrollBar* positionBar() const { return m_bar; }
     QPoint selectedCell() const;
     CustomSelectableHeaderView* selectableHeaderView() const;
+    // The key name of the current cell's column, or of the heading that has
+    // the focus when no cell is current; empty when neither.
+    QString currentColumnKey() const;
 
     void showBubble(int row, int column, const QString& text, const QColor& colour) override;
     void hideBubble() override;

@@ -86,18 +86,7 @@ int FixTagWidget::tableCurrentRow() const
 
 QString FixTagWidget::tableCurrentIndexHeading() const
 {
-    SlidingTableView* table = tableView();
-    if (!table || !table->model())
-        return QString();
-    const QModelIndex current = table->currentIndex();
-    int column = current.isValid() ? current.column() : -1;
-    if (column < 0) {
-        CustomSelectableHeaderView* header = m_container->selectableHeaderView();
-        column = header ? header->focusedColumn() : -1;
-    }
-    if (column < 0)
-        return QString();
-    return table->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+    return m_container ? m_container->currentColumnKey() : QString();
 }
 
 void FixTagWidget::setTableCurrentIndex(int row, int column)
