@@ -6,13 +6,16 @@
 //   STATUS, GET_NETWORK ...); a datagram that starts with "<" is an event
 //   message ("<3>CTRL-EVENT-SCAN-RESULTS " asks for SCAN_RESULTS, whose
 //   reply the next datagram is);
-// - odd: lines of "hcitool scan" and "rfcomm show all" output through the
-//   discovery agent's readers.
+// - odd: "hcitool scan", "hcitool con" and "rfcomm show all" output through
+//   the discovery agent's, the automatic connection's and the serial link's
+//   readers.
 
+#include "hardware/bluetoothautoconnect.h"
 #include "hardware/bluetoothdiscoveryagent.h"
 #include "mvp/wifilink/iwpactrl.h"
 #include "mvp/wifilink/wpactrl.h"
 #include "mvp/wifilink/wpasupplicant.h"
+#include "serialport/bluetoothport.h"
 #include "fuzzfixture.h"
 
 #include <QCoreApplication>
@@ -110,7 +113,15 @@ void fuzzBluetoothToolOutput(const QByteArray& stream)
         (void)g_fuzzWifiAgent->_parseScanLine(&scanned, line);
         (void)g_fuzzWifiAgent->_parseRfCommShowAllLine(&device, line);
         (void)g_fuzzWifiAgent->_parseRfCommShowAllLine(&device, QStringLiteral("rfcomm0"), line);
+        QStringList words;
+        QString address;
+        QString state;
+        (void)BluetoothAutoConnect::readBindingLine(line, &words, &address, &state);
     }
+    // The serial link's readers take the whole listing.
+    const QString text = QString::fromLocal8Bit(stream);
+    (void)BluetoothPort::rfcommLinkState(text, QStringLiteral("rfcomm0"));
+    (void)BluetoothPort::listsConnection(text);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The fixtures of the fuzz targets, made once per process and never torn
-// down: the application object, a scratch board whose debug log takes the
-// program's log lines (not the terminal: a fuzz run makes millions), and, for
+// down: the application object, a scratch board (the program's log lines go
+// nowhere, not to the terminal: a fuzz run makes millions), and, for
 // the targets whose parsers belong to objects of the running program (the
 // settings clients, the command table), the program's start-up objects.
 
@@ -23,7 +23,12 @@ inline TestBoard* board()
         s_board = new TestBoard();
         if (!s_board->isValid())
             qFatal("fuzz fixture: no scratch board");
-        Singleton<DebugLogger>::instance().setOutputTo(Log::LogFile);
+        // Writing and flushing a line per statement cost more than many of
+        // the parsers themselves; the statements are still formatted, so
+        // their code is fuzzed too. QUORVEL_FUZZ_LOG=1 keeps the file when
+        // a finding is being traced.
+        Singleton<DebugLogger>::instance().setOutputTo(qEnvironmentVariableIsSet("QUORVEL_FUZZ_LOG") ? Log::LogFile
+                                                                                                      : 0);
     }
     return s_board;
 }

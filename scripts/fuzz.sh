@@ -16,7 +16,9 @@
 # Cores: QUORVEL_FUZZ_JOBS fuzzing processes per target (-fork, default 1),
 # QUORVEL_FUZZ_PARALLEL targets at once (default 1), all on the cores
 # QUORVEL_FUZZ_CPUS lists (a taskset list such as "2-4"; default: any).
-# QUORVEL_FUZZ_BUILD_JOBS compiles at once (default 2). The exit status is
+# QUORVEL_FUZZ_BUILD_JOBS compiles at once (default 2). The program's log
+# lines are dropped while fuzzing; QUORVEL_FUZZ_LOG=1 writes them to the
+# scratch board's log file when a finding is traced. The exit status is
 # 0 when nothing was found.
 #
 # Prints one line per target: inputs run, coverage (cov: edges, ft:

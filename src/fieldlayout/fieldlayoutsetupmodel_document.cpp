@@ -6,6 +6,7 @@
 
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
 #include "field/fieldutils.h"
 #include "field/historicfield.h"
@@ -162,6 +163,11 @@ DataFieldSerializer FieldLayoutSetupModel::_generateDataFieldSerializer(FieldPtr
 
 bool FieldLayoutSetupModel::load(FavouriteContainer* container, QDomNode node, bool isFavourite)
 {
+    // Every attribute of every definition is a write of its own: in one
+    // transaction a document costs one sync of the disk instead of hundreds
+    // (seconds on the unit's flash), and a power cut leaves the fields as
+    // they were or as the document says, never half of each.
+    SqlTransaction transaction;
     bool result = true;
     switch (documentVersion(node.toElement())) {
     case 0: result = load_v0(container, node, isFavourite); break;
@@ -175,6 +181,8 @@ bool FieldLayoutSetupModel::load(FavouriteContainer* container, QDomNode node, b
     }
     repairAfterLoadOrSave();
     _fixTimeStampField();
+    if (!transaction.commit())
+        QLOG(Log::Error | Log::Db) << "FieldLayoutSetupModel::load - the field definitions could not be committed";
     return result;
 }
 

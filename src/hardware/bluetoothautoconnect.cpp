@@ -27,8 +27,9 @@ qint64 autoConnectMonotonicMs()
     return clock.elapsed();
 }
 
-// Address and state of one "rfcomm show all" line; false for other lines.
-bool autoConnectTableLine(const QString& line, QStringList* parts, QString* address, QString* state)
+} // namespace
+
+bool BluetoothAutoConnect::readBindingLine(const QString& line, QStringList* parts, QString* address, QString* state)
 {
     *parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts->size() > 6) {
@@ -43,7 +44,6 @@ bool autoConnectTableLine(const QString& line, QStringList* parts, QString* addr
     }
     return false;
 }
-} // namespace
 
 BluetoothAutoConnect::BluetoothAutoConnect(QObject* parent, IBluetoothManager* manager, QList<QString> portNames)
     : QObject(parent)
@@ -179,7 +179,7 @@ bool BluetoothAutoConnect::_isConnectedTo(const QString& mac) const
         QStringList parts;
         QString address;
         QString state;
-        if (autoConnectTableLine(line, &parts, &address, &state)
+        if (readBindingLine(line, &parts, &address, &state)
             && address.compare(mac, Qt::CaseInsensitive) == 0 && state == QLatin1String("connected"))
             return true;
     }
@@ -276,7 +276,7 @@ void BluetoothAutoConnect::disconnectDevice(IBluetoothManager::Device device)
         QStringList parts;
         QString address;
         QString state;
-        if (!autoConnectTableLine(line, &parts, &address, &state)
+        if (!readBindingLine(line, &parts, &address, &state)
             || address.compare(device.macAddress, Qt::CaseInsensitive) != 0)
             continue;
         const QString name = parts.at(0).section(QLatin1Char(':'), 0, 0);

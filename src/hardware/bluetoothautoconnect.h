@@ -30,6 +30,10 @@ public:
     static const QString kRemovePairingCmd;
     static const QString kShowAllCmd;
 
+    // Address and state of one "rfcomm show all" line (its words in parts);
+    // false for other lines.
+    static bool readBindingLine(const QString& line, QStringList* parts, QString* address, QString* state);
+
     // A monotonic clock in milliseconds.
     using Clock = std::function<qint64()>;
 

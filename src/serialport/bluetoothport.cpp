@@ -126,8 +126,7 @@ void BluetoothPort::timerEvent(QTimerEvent* event)
 
 bool BluetoothPort::_checkHciConnection()
 {
-    static const QRegularExpression address(kDeviceAddressPattern);
-    return address.match(_executeShellScript(kHciConnectionsCmd, kShellTimeoutMs)).hasMatch();
+    return listsConnection(_executeShellScript(kHciConnectionsCmd, kShellTimeoutMs));
 }
 
 // The bindings are read directly (no process per query: on the unit a fork
@@ -154,23 +153,35 @@ void BluetoothPort::eh_queuedRfcommCheck()
     _checkRfcommConnection();
 }
 
-void BluetoothPort::_readRfcommConnectionStatus(const QString& output)
+BluetoothPort::LinkState BluetoothPort::rfcommLinkState(const QString& listing, const QString& rfcommName)
 {
-    m_rfcommActive = false;
-    const QStringList lines = output.split(QLatin1Char('\n'));
+    if (rfcommName.isEmpty())
+        return LinkState::Absent;
+    const QStringList lines = listing.split(QLatin1Char('\n'));
     for (const QString& rawLine : lines) {
         const QString line = rawLine.trimmed();
-        if (m_rfcommName.isEmpty() || !line.startsWith(m_rfcommName))
+        if (!line.startsWith(rfcommName))
             continue;
-        if (line.contains(kConnectedString) || line.contains(kConfigString) || line.contains(kCleanString)) {
-            m_rfcommActive = true;
-            break;
-        }
-        if (line.contains(kClosedString) || line.contains(kDisconnectingString)) {
-            _disconnectPort();
-            break;
-        }
+        if (line.contains(kConnectedString) || line.contains(kConfigString) || line.contains(kCleanString))
+            return LinkState::Up;
+        if (line.contains(kClosedString) || line.contains(kDisconnectingString))
+            return LinkState::Down;
     }
+    return LinkState::Absent;
+}
+
+bool BluetoothPort::listsConnection(const QString& hciConnections)
+{
+    static const QRegularExpression address(kDeviceAddressPattern);
+    return address.match(hciConnections).hasMatch();
+}
+
+void BluetoothPort::_readRfcommConnectionStatus(const QString& output)
+{
+    const LinkState state = rfcommLinkState(output, m_rfcommName);
+    m_rfcommActive = state == LinkState::Up;
+    if (state == LinkState::Down)
+        _disconnectPort();
     _checkConnection();
 }
 

@@ -61,6 +61,13 @@ public:
     // Whether "hcitool con" lists at least one device address.
     bool _checkHciConnection();
 
+    // What an "rfcomm show all" listing says of one binding: its first line
+    // that names it decides; a binding it does not name is absent.
+    enum class LinkState { Absent, Up, Down };
+    static LinkState rfcommLinkState(const QString& listing, const QString& rfcommName);
+    // Whether "hcitool con" output lists at least one device address.
+    static bool listsConnection(const QString& hciConnections);
+
 signals:
     void readyForward(QByteArray bytes);
     void rawDataRx(QByteArray bytes, QString portName);

@@ -6,6 +6,7 @@
 // A document is written as the unit writes it after reading it once, so that
 // reading a delivered document changes nothing.
 
+#include "database/sqlitehandle.h"
 #include "drugs/drugattributetablemodel.h"
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"
@@ -17,6 +18,8 @@
 #include "hardware/bluetoothmanager.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 using Model = FieldLayoutSetupModel;
@@ -202,6 +205,7 @@ private slots:
     void documents_data();
     void documents();
     void onlyTheDeliveredDocuments();
+    void fieldDefinitionsCommitOnce();
 };
 
 void TestFactoryDocuments::writeDocuments()
@@ -285,6 +289,30 @@ void TestFactoryDocuments::onlyTheDeliveredDocuments()
     QStringList delivered = QDir(QStringLiteral(":/model_favourites")).entryList(QDir::Files);
     delivered.sort();
     QCOMPARE(delivered, expected);
+}
+
+// Each field attribute is a write of its own: one commit per attribute made
+// a factory reset sync the disk hundreds of times (seconds on the unit).
+void TestFactoryDocuments::fieldDefinitionsCommitOnce()
+{
+    std::unique_ptr<LayoutTestDb> db = freshUnit(variants().constFirst());
+    QVERIFY(factorysettings::installFactoryFiles());
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(
+        handle,
+        [](void* counter) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &commits);
+    const bool applied = factorysettings::applyFactoryDataFieldSettings();
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    QVERIFY(applied);
+    QCOMPARE(commits, 1);
+    // And the definitions were written.
+    QCOMPARE(db->manager()->getField(QStringLiteral("dailyweightgain"), false)->longLabel(), QStringLiteral("ADG"));
 }
 
 QTEST_MAIN(TestFactoryDocuments)
