@@ -27,8 +27,8 @@ inline TestBoard* board()
         // the parsers themselves; the statements are still formatted, so
         // their code is fuzzed too. QUORVEL_FUZZ_LOG=1 keeps the file when
         // a finding is being traced.
-        Singleton<DebugLogger>::instance().setOutputTo(qEnvironmentVariableIsSet("QUORVEL_FUZZ_LOG") ? Log::LogFile
-                                                                                                      : 0);
+        const quint32 outputs = qEnvironmentVariableIsSet("QUORVEL_FUZZ_LOG") ? quint32(Log::LogFile) : 0u;
+        Singleton<DebugLogger>::instance().setOutputTo(outputs);
     }
     return s_board;
 }
