@@ -261,9 +261,11 @@ void TestDeleteSession::openAnimalEndsFirst()
             row = r;
     }
     // Runs in the deletion's wait, once the event has been posted.
+    // (A call left over by a failed check goes with its context.)
     bool answered = false;
+    QObject context;
     QMetaObject::invokeMethod(
-        this, [&]() { answered = endAnimal(); }, Qt::QueuedConnection);
+        &context, [&]() { answered = endAnimal(); }, Qt::QueuedConnection);
     bool ok = false;
     if (how == QLatin1String("alone")) {
         ok = model->removeRows(row, 1);
