@@ -5,6 +5,7 @@
 #include "animals/animalsummarybasepagewidget.h"
 #include "animals/damsummarybasepage.h"
 #include "contextaction/confirmationwidget.h"
+#include "contextaction/deletesessionoptionsscreen.h"
 #include "drafting/draftingwidget.h"
 #include "favourites/favouritesscreens.h"
 #include "logging/debuglogger.h"
@@ -34,6 +35,9 @@
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/service/servicewidget.h"
+#include "mvp/sessionlist/sessionlistbasepagewidget.h"
+#include "mvp/sessionstatistics/sessionstatisticswidget.h"
+#include "mvp/sessionsummary/sessionsummarybasepagewidget.h"
 #include "mvp/spancal/spancalwidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
@@ -164,6 +168,18 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new AnimalListBasePageWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
         break;
+    case BasePage::SessionListPage:
+        page = new SessionListBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::DeleteSessionOptionsPage:
+        page = new DeleteSessionOptionsWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::SessionSummaryPage:
+        page = new SessionSummaryBasePageWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
     case BasePage::FindInTableColumnDialogPage:
         page = new FindInTableColumnDialogWidget(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
@@ -276,6 +292,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new WiFiLinkWidget(
             Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr, window);
         background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::SessionStatisticsPage:
+        page = new SessionStatisticsWidget(window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
         break;
     case BasePage::UsersPage:
         if (!Singleton<QuorvelApp>::exists())

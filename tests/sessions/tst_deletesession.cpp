@@ -1,0 +1,304 @@
+// Deleting a session from the all-sessions list: the delete-options screen
+// with its texts and keys, asked twice, Cancel back one screen at a time; the
+// session alone or with its animals (their records in other sessions kept
+// without animal); the animal the state machine holds ended first when it
+// goes; and a failing step that deletes nothing.
+#include "contextaction/actionobject.h"
+#include "contextaction/confirmationwidget.h"
+#include "contextaction/deletesessionandanimalsutils.h"
+#include "contextaction/deletesessionoptionsscreen.h"
+#include "database/databasetableeventpublisher.h"
+#include "layoutstrategy/sessionlistscreenlayoutstrategy.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/sessionlist/sessionlistbasepagewidget.h"
+#include "mvp/sessionlist/sessionlistmodel.h"
+#include "mvp/sessionlist/sessionlistpresenter.h"
+#include "mvp/sessionlist/sessionlisttabledelegate.h"
+#include "mvp/sessionlist/sessionlistwidget.h"
+#include "statemachine/customevents.h"
+#include "statemachine/statemachinesignaller.h"
+
+#include "../screens/screens_fixture.h"
+#include "../screens/screens_keys.h"
+#include "../sessiontable/sessiontable_fixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+int deleteCount(const QString& statement, const QList<QVariant>& values = {})
+{
+    return TestSql::value(statement, values).toInt();
+}
+} // namespace
+
+class TestDeleteSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionsScreenTextsAndKeys_data();
+    void optionsScreenTextsAndKeys();
+    void askedTwice_data();
+    void askedTwice();
+    void withAnimalsKeepsOtherSessionsRecords();
+    void openAnimalEndsFirst_data();
+    void openAnimalEndsFirst();
+    void failingStepDeletesNothing();
+
+private:
+    SessionListWidget* open();
+    // Opens the options screen of the session from the list's row menu.
+    void openOptions(qint64 sessionId);
+
+    std::unique_ptr<SessionTableFixture> m_fixture;
+    qint64 m_both = -1;
+    qint64 m_onlyTwo = -1;
+    qint64 m_otherRecord = -1;
+};
+
+void TestDeleteSession::init()
+{
+    m_fixture = std::make_unique<SessionTableFixture>();
+    // One animal weighed in sessions 1 and 2 (with a treatment in 1), one
+    // only in 2, and a record without animal in 2.
+    m_both = ModelsFixture::addAnimal(QStringLiteral("982000000000001"));
+    ModelsFixture::addRecord(m_both, 1, 400.0);
+    m_otherRecord = ModelsFixture::addRecord(m_both, 2, 410.0);
+    TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (animalid, sessionid) VALUES (?, 1)"), {m_both});
+    m_onlyTwo = ModelsFixture::addAnimal(QStringLiteral("982000000000002"));
+    ModelsFixture::addRecord(m_onlyTwo, 2, 420.0);
+    ModelsFixture::addRecord(-1, 2, 430.0);
+}
+
+void TestDeleteSession::cleanup()
+{
+    m_fixture.reset();
+}
+
+SessionListWidget* TestDeleteSession::open()
+{
+    m_fixture->window()->pushNewLayoutStrategy(new SessionListScreenLayoutStrategy(m_fixture->window(), nullptr));
+    auto* page = m_fixture->page<SessionListBasePageWidget>();
+    return page ? page->widget() : nullptr;
+}
+
+void TestDeleteSession::openOptions(qint64 sessionId)
+{
+    SessionListWidget* widget = m_fixture->page<SessionListBasePageWidget>()
+                                    ? m_fixture->page<SessionListBasePageWidget>()->widget()
+                                    : open();
+    QVERIFY(widget);
+    SessionListModel* model = widget->presenter()->sourceSessionListModel().data();
+    QTRY_COMPARE(model->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        qint64 id = -1;
+        if (model->hasSessionIdDefinedForEachRow(r, &id) && id == sessionId)
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    widget->setTableCurrentIndex(row, 1);
+    const QString name = SessionTableModel::_instance->getSessionName(sessionId);
+    bool found = false;
+    for (const QSharedPointer<AbstractContextAction>& action : widget->delegate()->rowMenuActions()) {
+        ActionObject* object = action ? action->action() : nullptr;
+        const QString text = name.isEmpty() ? QStringLiteral("Delete session options")
+                                             : QStringLiteral("Delete session \"%1\" and animals").arg(name);
+        if (object && object->text() == text) {
+            object->activate(QAction::Trigger);
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    QTRY_VERIFY(m_fixture->page<DeleteSessionOptionsWidget>());
+}
+
+void TestDeleteSession::optionsScreenTextsAndKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named")
+        << "Session_002"
+        << "||Cancel|No - Delete session \"Session_002\" only|Yes - Delete both session \"Session_002\" and its 3 animals"
+        << "Are you sure you want to delete session \"Session_002\" and its animals?";
+    QTest::newRow("no name") << ""
+                             << "||Cancel|Delete session|Yes - Delete both session and its animals"
+                             << "Are you sure you want to delete session  and its animals?";
+}
+
+void TestDeleteSession::optionsScreenTextsAndKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionname = ? WHERE sessionid = 2"), {name}));
+    QVERIFY(open());
+    openOptions(2);
+    MainWindow* window = m_fixture->window();
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Delete session and animals"));
+    QCOMPARE(screensShownKeys(window), keys);
+    QCOMPARE(m_fixture->page<DeleteSessionOptionsWidget>()->mainMsg(), message);
+    saveShot(window, QStringLiteral("deletesessionoptions"));
+    // Cancel goes back to the list, nothing deleted.
+    m_fixture->press(Qt::Key_F6);
+    QTRY_VERIFY(m_fixture->page<SessionListBasePageWidget>());
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable")), 2);
+}
+
+void TestDeleteSession::askedTwice_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<int>("animals");
+    QTest::newRow("session only") << int(Qt::Key_F7) << true << 1 << 2;
+    QTest::newRow("with animals: both weighed in it") << int(Qt::Key_F8) << true << 1 << 0;
+    QTest::newRow("with animals, cancelled") << int(Qt::Key_F8) << false << 2 << 2;
+}
+
+void TestDeleteSession::askedTwice()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, confirm);
+    QFETCH(int, sessions);
+    QFETCH(int, animals);
+    QVERIFY(open());
+    openOptions(2);
+    MainWindow* window = m_fixture->window();
+    const QString optionKeys = screensShownKeys(window);
+    m_fixture->press(Qt::Key(answer));
+    QTRY_VERIFY(m_fixture->page<ConfirmationWidget>());
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable")), 2);
+    if (!confirm) {
+        // Cancel shows the options screen again with its texts and keys.
+        m_fixture->press(Qt::Key_F7);
+        QTRY_VERIFY(m_fixture->page<DeleteSessionOptionsWidget>());
+        QCOMPARE(screensShownKeys(window), optionKeys);
+        m_fixture->press(Qt::Key_F6);
+    } else {
+        m_fixture->press(Qt::Key_F8);
+    }
+    QTRY_VERIFY(m_fixture->page<SessionListBasePageWidget>());
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Session > All Sessions"));
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable")), sessions);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), animals);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), confirm ? 0 : 3);
+    SessionListWidget* rebuilt = m_fixture->page<SessionListBasePageWidget>()->widget();
+    QTRY_COMPARE(rebuilt->presenter()->sourceSessionListModel()->rowCount(), sessions);
+}
+
+void TestDeleteSession::withAnimalsKeepsOtherSessionsRecords()
+{
+    QSignalSpy weights(Database::m_instance->m_weightTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
+    QSignalSpy animals(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(1);
+    QCOMPARE(DeleteSessionAndAnimalsUtils::getInstance(1), utils);
+    QVERIFY(utils->run());
+    DeleteSessionAndAnimalsUtils::removeInstance(1);
+    // The animal weighed in session 1 is gone; its record in session 2 stays
+    // without animal, the other animal is untouched.
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid = ?"), {m_both}), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid = ?"), {m_onlyTwo}), 1);
+    QVERIFY(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"), {m_otherRecord})
+                .isNull());
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM TreatmentTable WHERE sessionid = 1")), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 1")), 0);
+    // Session 1 was current: a new current session exists.
+    const qint64 current = CurrentSessionModel::_instance->currentSessionId();
+    QVERIFY(current > 2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {current}), 1);
+    // Statistics and caches hear that records and animals went.
+    QVERIFY(weights.contains(QList<QVariant>{qint64(-1)}));
+    QVERIFY(animals.contains(QList<QVariant>{qint64(-1)}));
+}
+
+void TestDeleteSession::openAnimalEndsFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("session alone") << "alone";
+    QTest::newRow("with animals") << "animals";
+    QTest::newRow("all sessions") << "all";
+}
+
+void TestDeleteSession::openAnimalEndsFirst()
+{
+    QFETCH(QString, how);
+    auto* machine = dynamic_cast<TestStateMachine*>(SM::ISessionStateMachine::instance());
+    QVERIFY(machine);
+    // The machine holds the animal's record of the current session 1.
+    machine->setAnimalID(m_both);
+    machine->setWeightID(TestSql::value(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 1"))
+                             .toLongLong());
+    // The test machine ends its animal when it takes the end-of-animal
+    // event, as the real one does; records of the session must still be
+    // there at that moment.
+    int recordsWhenEnded = -1;
+    const auto endAnimal = [machine, &recordsWhenEnded]() {
+        for (const TestStateMachine::Posted& posted : machine->posted) {
+            if (posted.event && posted.event->type() == QEvent::Type(SM::EOA)) {
+                recordsWhenEnded = deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1"));
+                machine->setAnimalID(-1);
+                machine->setWeightID(-1);
+                emit machine->getSignaller()->clearForm();
+                return true;
+            }
+        }
+        return false;
+    };
+    SessionListWidget* widget = open();
+    QVERIFY(widget);
+    SessionListModel* model = widget->presenter()->sourceSessionListModel().data();
+    QTRY_COMPARE(model->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        qint64 id = -1;
+        if (model->hasSessionIdDefinedForEachRow(r, &id) && id == 1)
+            row = r;
+    }
+    // Runs in the deletion's wait, once the event has been posted.
+    // (A call left over by a failed check goes with its context.)
+    bool answered = false;
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [&]() { answered = endAnimal(); }, Qt::QueuedConnection);
+    bool ok = false;
+    if (how == QLatin1String("alone")) {
+        ok = model->removeRows(row, 1);
+    } else if (how == QLatin1String("all")) {
+        ok = model->removeRows(0, model->rowCount());
+    } else {
+        ok = DeleteSessionAndAnimalsUtils::getInstance(1)->run();
+        DeleteSessionAndAnimalsUtils::removeInstance(1);
+    }
+    QVERIFY(ok);
+    QVERIFY(answered);
+    QCOMPARE(recordsWhenEnded, 1);
+    QCOMPARE(machine->getWeightID(), qint64(-1));
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 1")), 0);
+    // The next record goes into a session that exists.
+    const qint64 current = CurrentSessionModel::_instance->currentSessionId();
+    QVERIFY(current > 2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {current}), 1);
+}
+
+void TestDeleteSession::failingStepDeletesNothing()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const int records = deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable"));
+    QVERIFY(!DeleteSessionAndAnimalsUtils::getInstance(2)->run());
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable")), records);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable")), 2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), 2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NULL")), 1);
+    QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+}
+
+QTEST_MAIN(TestDeleteSession)
+#include "tst_deletesession.moc"

@@ -1,0 +1,252 @@
+// The session statistics screen (page 57) in the real main window: reached
+// with the session keys, the two grouping selectors that never offer each
+// other's field, every choice stored at once under "Default", average or
+// total remembered for the next visit, each run of one first-grouping value
+// shown as one spanned cell, the current cell kept on a run's first row, and
+// the moves of a group's animals offered on its grouping cells only.
+#include "contextaction/actionobject.h"
+#include "customwidgets/customcombobox.h"
+#include "customwidgets/sessionselectorwidget.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/sessionstatisticscreenlayoutstrategy.h"
+#include "mvp/sessionstatistics/sessionstatisticsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatistictableview.h"
+#include "mvp/sessionstatistics/sessionstatisticswidget.h"
+
+#include "../screens/screens_fixture.h"
+#include "../screens/screens_keys.h"
+#include "../sessiontable/sessiontable_fixture.h"
+
+#include <QtTest>
+
+namespace {
+QStringList statisticsEntries(const QComboBox* box)
+{
+    QStringList data;
+    for (int i = 0; i < box->count(); ++i)
+        data << box->itemData(i).toString();
+    return data;
+}
+
+SessionStatisticsSettingsModel* statisticsSettingsOfApp()
+{
+    return Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel();
+}
+
+const QString kDefault = SessionStatisticsSettingsModel::kDefaultReportName;
+} // namespace
+
+class TestSessionStatisticsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reachedWithKeys_data();
+    void reachedWithKeys();
+    void selectorsExcludeEachOther_data();
+    void selectorsExcludeEachOther();
+    void averageOrTotalRemembered_data();
+    void averageOrTotalRemembered();
+    void runsAreSpannedAndCellsSnapToTheirFirstRow();
+    void movesOfferedOnGroupCells_data();
+    void movesOfferedOnGroupCells();
+
+private:
+    SessionStatisticsWidget* open();
+    void makeUnit(LcdDisplay::ScreenType panel);
+
+    std::unique_ptr<SessionTableFixture> m_fixture;
+};
+
+void TestSessionStatisticsScreen::makeUnit(LcdDisplay::ScreenType panel)
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<SessionTableFixture>(panel);
+    const auto animal = [](const char* eid, const char* breed, double weight, const char* status) {
+        const qint64 id = ModelsFixture::addAnimal(QString::fromLatin1(eid), QString::fromLatin1(breed));
+        const qint64 record = ModelsFixture::addRecord(id, 1, weight);
+        TestSql::exec(QStringLiteral("UPDATE WeightTable SET parentalstatus = ? WHERE weightid = ?"),
+                      {QString::fromLatin1(status), record});
+    };
+    animal("982000000000001", "Angus", 400.0, "Dam");
+    animal("982000000000002", "Angus", 420.0, "Off");
+    animal("982000000000003", "Hereford", 380.0, "Dam");
+    SessionStatisticsSettingsModel* settings = statisticsSettingsOfApp();
+    settings->setGroupBy1(QStringLiteral("breed"), kDefault);
+    settings->setGroupBy2(QStringLiteral("parentalstatus"), kDefault);
+    settings->setDataField(QStringLiteral("weight"), kDefault);
+    settings->setCulmativeStatistic(sessionstatisticsview::Average, kDefault);
+}
+
+void TestSessionStatisticsScreen::init()
+{
+    makeUnit(LcdDisplay::Screen800by480);
+}
+
+void TestSessionStatisticsScreen::cleanup()
+{
+    m_fixture.reset();
+}
+
+SessionStatisticsWidget* TestSessionStatisticsScreen::open()
+{
+    m_fixture->window()->pushNewLayoutStrategy(new SessionStatisticScreenLayoutStrategy(m_fixture->window(), nullptr));
+    return m_fixture->page<SessionStatisticsWidget>();
+}
+
+void TestSessionStatisticsScreen::reachedWithKeys_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestSessionStatisticsScreen::reachedWithKeys()
+{
+    QFETCH(int, panel);
+    makeUnit(LcdDisplay::ScreenType(panel));
+    MainWindow* window = m_fixture->window();
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
+    m_fixture->press(Qt::Key_F6); // "View Sessions"
+    QTRY_COMPARE(screensShownTitle(window), QStringLiteral("Session > Summary"));
+    m_fixture->press(Qt::Key_F5); // "Statistics"
+    QTRY_VERIFY(m_fixture->page<SessionStatisticsWidget>());
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Session > Statistics"));
+    QCOMPARE(screensShownKeys(window), QStringLiteral("Summary|Statistics*|Session Animals|All Sessions|Options"));
+    SessionStatisticsWidget* widget = m_fixture->page<SessionStatisticsWidget>();
+    QCOMPARE(widget->sessionSelector()->currentData().toLongLong(), qint64(1));
+    // Angus (Dam, Off), Hereford (Dam) and the summary row.
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    QCOMPARE(statisticsEntries(widget->dataFieldSelector()).value(0), QStringLiteral("weight"));
+    QVERIFY(!statisticsEntries(widget->dataFieldSelector()).contains(QStringLiteral("groupcount")));
+    QVERIFY(widget->table()->geometry().top() >= widget->sessionSelector()->height());
+    QVERIFY(widget->table()->geometry().bottom() <= widget->height());
+    saveShot(window, QStringLiteral("sessionstatistics"));
+}
+
+void TestSessionStatisticsScreen::selectorsExcludeEachOther_data()
+{
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("first grouping") << true << "parentalstatus";
+    QTest::newRow("second grouping") << false << "breed";
+    QTest::newRow("first grouping: none") << true << "";
+}
+
+void TestSessionStatisticsScreen::selectorsExcludeEachOther()
+{
+    QFETCH(bool, first);
+    QFETCH(QString, choice);
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    CustomComboBox* chosen = first ? widget->group1Selector() : widget->group2Selector();
+    CustomComboBox* other = first ? widget->group2Selector() : widget->group1Selector();
+    QVERIFY(!statisticsEntries(widget->group2Selector()).contains(QStringLiteral("breed")));
+    QVERIFY(!statisticsEntries(widget->group1Selector()).contains(QStringLiteral("parentalstatus")));
+    // The selector loses the other's field first when it held it.
+    if (first && !choice.isEmpty()) {
+        widget->group2Selector()->setCurrentIndex(0);
+        QCOMPARE(statisticsSettingsOfApp()->groupBy2(kDefault), QString());
+    }
+    if (!first) {
+        widget->group1Selector()->setCurrentIndex(0);
+        QCOMPARE(statisticsSettingsOfApp()->groupBy1(kDefault), QString());
+    }
+    const int index = chosen->findData(choice);
+    QVERIFY2(index >= 0, qPrintable(statisticsEntries(chosen).join('|')));
+    chosen->setCurrentIndex(index);
+    QCOMPARE(chosen->currentData().toString(), choice);
+    QCOMPARE(first ? statisticsSettingsOfApp()->groupBy1(kDefault) : statisticsSettingsOfApp()->groupBy2(kDefault),
+             choice);
+    if (!choice.isEmpty())
+        QVERIFY(!statisticsEntries(other).contains(choice));
+    QCOMPARE(statisticsEntries(other).value(0), QString());
+}
+
+void TestSessionStatisticsScreen::averageOrTotalRemembered_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("total") << "total" << int(sessionstatisticsview::Total);
+    QTest::newRow("average") << "average" << int(sessionstatisticsview::Average);
+}
+
+void TestSessionStatisticsScreen::averageOrTotalRemembered()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, stored);
+    statisticsSettingsOfApp()->setGroupBy2(QString(), kDefault);
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    CustomComboBox* culm = widget->culmSelector();
+    culm->setCurrentIndex(culm->findData(choice == QLatin1String("total") ? QStringLiteral("average")
+                                                                           : QStringLiteral("total")));
+    culm->setCurrentIndex(culm->findData(choice));
+    QCOMPARE(int(statisticsSettingsOfApp()->culmativeStatistic(kDefault)), stored);
+    // Angus: 400 and 420.
+    QTRY_COMPARE(widget->model()->rowCount(), 3);
+    const double angus = widget->model()->index(0, 4).data().toDouble();
+    QCOMPARE(angus, choice == QLatin1String("total") ? 820.0 : 410.0);
+    m_fixture->window()->popSavedLayoutStrategy(1);
+    widget = open();
+    QVERIFY(widget);
+    QCOMPARE(widget->culmSelector()->currentData().toString(), choice);
+}
+
+void TestSessionStatisticsScreen::runsAreSpannedAndCellsSnapToTheirFirstRow()
+{
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    SessionStatisticTableView* table = widget->table();
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    // Angus holds rows 0 and 1; the summary row spans the two grouping cells.
+    QCOMPARE(table->rowSpan(0, 0), 2);
+    QCOMPARE(table->rowSpan(2, 0), 1);
+    QCOMPARE(table->columnSpan(3, 0), 2);
+    // Left from the second Angus row's second cell lands on the run's first row.
+    table->setCurrentIndex(widget->model()->index(1, 1));
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(table->currentIndex().column(), 0);
+    QCOMPARE(table->currentIndex().row(), 0);
+}
+
+void TestSessionStatisticsScreen::movesOfferedOnGroupCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList moves{"Move animals to a new session...", "Move animals to an existing session..."};
+    QTest::newRow("first grouping cell") << 0 << 0 << moves;
+    QTest::newRow("second grouping cell") << 2 << 1 << moves;
+    QTest::newRow("data cell") << 0 << 4 << QStringList();
+    QTest::newRow("summary row") << 3 << 0 << QStringList();
+}
+
+void TestSessionStatisticsScreen::movesOfferedOnGroupCells()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QStringList, entries);
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    // The first current cell is always the top left one.
+    widget->table()->setCurrentIndex(widget->model()->index(0, 0));
+    widget->table()->setCurrentIndex(widget->model()->index(row, column));
+    QCOMPARE(widget->table()->currentIndex(), widget->model()->index(row, column));
+    auto* delegate = qobject_cast<SessionStatisticTableDelegate*>(widget->table()->itemDelegate());
+    QVERIFY(delegate);
+    QStringList texts;
+    for (const QSharedPointer<AbstractContextAction>& action : delegate->contextActions())
+        texts << (action && action->action() ? action->action()->text() : QString());
+    QCOMPARE(texts, entries);
+}
+
+QTEST_MAIN(TestSessionStatisticsScreen)
+#include "tst_sessionstatisticsscreen.moc"
