@@ -7,6 +7,9 @@
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
+
 #include "drafting_fixture.h"
 
 #include <QSignalSpy>
@@ -66,16 +69,25 @@ private slots:
 
 private:
     std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<RoleTableModel> m_roles;
+    std::unique_ptr<UserTableModel> m_users;
 };
 
 void TestMultiCriteriaTable::initTestCase()
 {
     m_fixture = std::make_unique<Fixture>();
     QVERIFY(m_fixture->isOpen());
+    // The offered criteria depend on whether user log-on is in force.
+    m_roles.reset(RoleTableModel::Initialise(nullptr, m_fixture->fieldManager(),
+                                             Database::m_instance->m_roleTablePublisher));
+    m_users.reset(UserTableModel::Initialise(nullptr, m_fixture->fieldManager(),
+                                             Database::m_instance->m_userTablePublisher));
 }
 
 void TestMultiCriteriaTable::cleanupTestCase()
 {
+    m_users.reset();
+    m_roles.reset();
     m_fixture.reset();
 }
 
@@ -314,7 +326,7 @@ void TestMultiCriteriaTable::tableOfLiveSetup()
     QCOMPARE(model->criteriaNumericOperatorString(0), kLess);
     QCOMPARE(model->criteriaValue(0, 0), QStringLiteral("300"));
     QCOMPARE(model->criteriaArrowOrPenNumber(0), QStringLiteral("-2 (Light)"));
-    QCOMPARE(model->criteriaArrowOrPenNumber(2), QStringLiteral("S"));
+    QCOMPARE(model->criteriaArrowOrPenNumber(2), QStringLiteral("S ()"));
     const int weight = model->findCriteriaIndexWithName(kWeight);
     QVERIFY(weight >= 0);
     QVERIFY(model->possibleOperatorString(0).contains(kLess));
