@@ -4,6 +4,7 @@
 #include "drafting/draftingmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/draftingsetupsummary/draftingsetupwidgetutils.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
@@ -53,27 +54,11 @@ DraftingArrowWidget::DraftingArrowWidget(QWidget* parent)
                 &DraftingArrowWidget::eh_EOA);
 }
 
-// The empty entry, then each configured direction with its icon (arrows) or
-// its pen number, the direction code as the entry's data.
+// The empty entry, then the standard direction list of the setup.
 void DraftingArrowWidget::populateDirections(int fontHeight, bool arrows)
 {
     addItem(QIcon(), QString(), QString());
-    const QStringList codes = Direction::directionStringList();
-    for (const QString& view : DraftingSetupModel::draftingDirections(arrows)) {
-        if (arrows) {
-            bool ok = false;
-            const Direction::DirectionType type = Direction::mapStringToDirectionType(view, &ok);
-            if (!ok || type == Direction::Blank)
-                continue;
-            const QString code = codes.value(int(type));
-            if (type == Direction::Stop)
-                addItem(QIcon(), Direction::kStopForView(), code);
-            else
-                addItem(Direction::mapDirectionTypeToIcon(type, fontHeight, Qt::black), QString(), code);
-        } else {
-            addItem(QIcon(), view, view == Direction::kStopForView() ? Direction::kStopForDB : view);
-        }
-    }
+    DraftingSetupWidgetUtils::populateDraftDirectionComboBox(this, fontHeight, arrows);
 }
 
 void DraftingArrowWidget::eh_draftingDirectionChangedFromModel()

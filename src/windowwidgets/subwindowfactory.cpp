@@ -19,6 +19,7 @@
 #include "mvp/createnewfield/createnewfieldwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
+#include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
@@ -230,6 +231,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::ChangeIdTagPage:
         page = new ChangeIdTagWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::DraftingSetupSummaryPage:
+        page = new DraftingSetupSummaryWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::RecordingSetupBasicPage:

@@ -1,5 +1,7 @@
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 
+#include "drafting/abstracttypeoperator.h"
+#include "drafting/abstracttypeoperatorfactory.h"
 #include "drafting/direction.h"
 #include "drafting/draftingconfiguration.h"
 #include "drafting/draftingmodel.h"
@@ -10,6 +12,9 @@
 #include "quorvelapp.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+
+#include <memory>
 
 namespace {
 
@@ -168,4 +173,67 @@ int DraftingPresenterHelper::determineWeightPrecision()
         return 2;
     const FieldPtr field = Singleton<QuorvelApp>::instance().fieldManager()->getField(name, true);
     return field && field->type() == FieldType::Date ? 0 : 1;
+}
+
+int DraftingPresenterHelper::advancedDraftingSetupCriteriaType(const QString& name)
+{
+    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+    const FieldPtr field = fields ? fields->getField(name, true) : FieldPtr();
+    if (!field)
+        return 0;
+    switch (field->type()) {
+    case FieldType::General:
+        return 0;
+    case FieldType::Numeric:
+        return 1;
+    case FieldType::List:
+        return 2;
+    case FieldType::Date:
+        return 3;
+    default:
+        break;
+    }
+    qDebug() << QStringLiteral("DraftingPresenterHelper::advancedDraftingSetupCriteriaType - unknwon type: %1. Making "
+                               "it default to be TEXT")
+                    .arg(int(field->type()));
+    return 0;
+}
+
+QStringList DraftingPresenterHelper::advancedDraftingSetupCriteriaListOfValues(const QString& name)
+{
+    IFieldManager* fields = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+    const FieldPtr field = fields ? fields->getField(name, true) : FieldPtr();
+    return field ? field->listOfValues(true, false) : QStringList();
+}
+
+QList<AdvancedDraftingSetupCriteriaTypeInfo> DraftingPresenterHelper::advancedDraftingSetupCriteriaTypeInfo()
+{
+    QList<AdvancedDraftingSetupCriteriaTypeInfo> infos;
+    if (!Singleton<QuorvelApp>::exists())
+        return infos;
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    const QStringList names =
+        DraftingSetupModel::draftingRuleTablePossibleCriteriaList(app.securityManager(), app.fieldManager());
+    for (const QString& name : names) {
+        AdvancedDraftingSetupCriteriaTypeInfo info;
+        info.name = name;
+        info.kind = advancedDraftingSetupCriteriaType(name);
+        info.listOfValues = advancedDraftingSetupCriteriaListOfValues(name);
+        std::unique_ptr<AbstractTypeOperator> typeOperator(
+            AbstractTypeOperatorFactory::createAbstractTypeOperator(app.fieldManager(), name, nullptr));
+        if (typeOperator)
+            info.possibleOperators = typeOperator->possibleOperatorStringList();
+        infos.append(info);
+    }
+    return infos;
+}
+
+AdvancedDraftingSetupTableModel* DraftingPresenterHelper::createDraftingSetupTableModel(
+    DraftingConfiguration* configuration, QObject* parent)
+{
+    const int ways = configuration ? configuration->draftingRules().rules().size() : 0;
+    auto* model = new AdvancedDraftingSetupTableModel(advancedDraftingSetupCriteriaTypeInfo(), ways, parent);
+    if (configuration)
+        VVSToQAbstractItemModel(configuration->asVecVecStr(), *model);
+    return model;
 }

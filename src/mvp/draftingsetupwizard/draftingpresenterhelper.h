@@ -1,9 +1,14 @@
 #pragma once
 
+#include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class DraftingConfiguration;
+class QObject;
 
 // Static helpers of the drafting setup screens: the one-paragraph summary of
 // a setup, the translation of directions between arrows and pen numbers when
@@ -32,4 +37,17 @@ public:
     // The decimals of the live setup's range limits: 2 for daily gain, 0 for
     // a date field, 1 otherwise.
     static int determineWeightPrecision();
+
+    // The kind of a field as a criterion of the multi-criteria table: 0 text,
+    // 1 numeric, 2 list of values, 3 date; fields of other types count as
+    // text, as does a name no field has.
+    static int advancedDraftingSetupCriteriaType(const QString& name);
+    // The field's list of values without trailing blanks; empty for a name
+    // no field has.
+    static QStringList advancedDraftingSetupCriteriaListOfValues(const QString& name);
+    // One entry per field drafting rules may use, in the offered order.
+    static QList<AdvancedDraftingSetupCriteriaTypeInfo> advancedDraftingSetupCriteriaTypeInfo();
+    // A new table model (owned by parent) of the configuration's rules.
+    static AdvancedDraftingSetupTableModel* createDraftingSetupTableModel(DraftingConfiguration* configuration,
+                                                                          QObject* parent);
 };
