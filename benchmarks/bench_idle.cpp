@@ -11,11 +11,14 @@
 // resident memory, and SIGTERM to exit.
 //
 //   bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS]
-//              [--program PATH]
+//              [--program PATH] [--keep-database FILE]
 //
 // DIR (default: the working directory) holds the scratch boards; RECORDS
 // scales the database (0: the fresh board only); SECONDS of idle measurement
 // (default 60) start SETTLE seconds (default 10) after the home screen.
+// With --keep-database the filled database is copied to FILE, or copied from
+// FILE when it exists, so that runs of two builds start from the same file
+// without filling it again.
 // Exits with 1 when the program did not start, answer or end.
 
 #include "benchdatabasefill.h"
@@ -61,6 +64,7 @@ struct Options
     int records = benchdb::kFullRecords;
     double idleSeconds = 60;
     double settleSeconds = 10;
+    QString keptDatabase;
 };
 
 // CPU ticks of a process or thread from its stat file: own user+system and
@@ -221,9 +225,18 @@ bool runOnce(const Options& options, const char* title, int records)
     if (!board.isValid() || !QDir().mkpath(nand))
         return false;
     if (records > 0) {
-        if (!fillDatabase(nand, records)) {
+        const QString database = nand + QLatin1Char('/') + Database::kFileName;
+        if (!options.keptDatabase.isEmpty() && QFile::exists(options.keptDatabase)) {
+            if (!QFile::copy(options.keptDatabase, database)) {
+                fprintf(stderr, "bench_idle: %s could not be copied\n", qPrintable(options.keptDatabase));
+                return false;
+            }
+            printf("database copied from %s\n", qPrintable(options.keptDatabase));
+        } else if (!fillDatabase(nand, records)) {
             fprintf(stderr, "bench_idle: the database could not be filled\n");
             return false;
+        } else if (!options.keptDatabase.isEmpty() && !QFile::copy(database, options.keptDatabase)) {
+            fprintf(stderr, "bench_idle: the database could not be kept as %s\n", qPrintable(options.keptDatabase));
         }
     }
 
@@ -378,6 +391,8 @@ int main(int argc, char* argv[])
             options.directory = args.at(++i);
         } else if (args.at(i) == QLatin1String("--program") && hasValue) {
             options.program = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--keep-database") && hasValue) {
+            options.keptDatabase = args.at(++i);
         } else if (args.at(i) == QLatin1String("--size") && hasValue && number(++i, 0, &value)) {
             options.records = int(value);
         } else if (args.at(i) == QLatin1String("--idle") && hasValue && number(++i, 0.1, &value)) {
@@ -386,7 +401,7 @@ int main(int argc, char* argv[])
             options.settleSeconds = value;
         } else {
             fprintf(stderr, "usage: bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] "
-                            "[--program PATH]\n");
+                            "[--program PATH] [--keep-database FILE]\n");
             return 2;
         }
     }

@@ -109,16 +109,16 @@ bool DateTextConverter::convertIsoDates(const QString& table, const QString& col
     return ok;
 }
 
-bool DateTextConverter::convertAllDateFields(bool slashedDates, const char* caller)
+QList<QPair<QString, QString> > DateTextConverter::dateColumns(const char* caller, bool* ok)
 {
     using F = IFieldAttributeTable;
-    bool ok = false;
     const QList<QList<QVariant> > pairs = SqlUtils::execSql2DQuery(
         SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1,%2 from %3 WHERE %4=?")
                                          .arg(F::kFieldNameColumnName, F::kLocationColumnName,
                                               Database::kFieldAttributeTableName, F::kFieldTypeColumnName),
                                      F::kDateFieldType),
-        &ok);
+        ok);
+    QList<QPair<QString, QString> > columns;
     for (const QList<QVariant>& pair : pairs) {
         QString table;
         QString column;
@@ -127,9 +127,37 @@ bool DateTextConverter::convertAllDateFields(bool slashedDates, const char* call
                                          << pair.value(0).toString();
             continue;
         }
+        columns.append(qMakePair(table, column));
+    }
+    return columns;
+}
+
+bool DateTextConverter::hasTextDates(const QString& table, const QString& column, bool slashedDates,
+                                     qint64 fromRowId, qint64 toRowId, bool* ok)
+{
+    const QString t = quotedIdentifier(table);
+    const QString c = t + QLatin1Char('.') + quotedIdentifier(column);
+    // The conditions of the conversions' own statements.
+    QString text =
+        QStringLiteral("(instr(%1, '-') != 0 AND %1 GLOB '[0-9][0-9][0-9][0-9]-*' AND date(%1) IS NOT NULL)").arg(c);
+    if (slashedDates)
+        text += QStringLiteral(" OR instr(%1, '/') != 0").arg(c);
+    const QList<QVariant> found = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT 1 FROM %1 WHERE rowid BETWEEN ? AND ? AND (%2) LIMIT 1").arg(t, text), fromRowId,
+            toRowId),
+        ok);
+    return !found.isEmpty();
+}
+
+bool DateTextConverter::convertAllDateFields(bool slashedDates, const char* caller)
+{
+    bool ok = false;
+    const QList<QPair<QString, QString> > columns = dateColumns(caller, &ok);
+    for (const QPair<QString, QString>& column : columns) {
         if (slashedDates)
-            ok = convertSlashedDates(table, column) && ok;
-        ok = convertIsoDates(table, column) && ok;
+            ok = convertSlashedDates(column.first, column.second) && ok;
+        ok = convertIsoDates(column.first, column.second) && ok;
     }
     if (!ok)
         QLOG(Log::Error | Log::Db) << caller << "- date texts not all converted";

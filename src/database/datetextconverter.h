@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // Turns dates kept as text in date fields (by older program versions,
@@ -26,6 +28,17 @@ public:
     // "2015-03-01 10:30:00") become the Unix time of local midnight of that
     // date. False when a statement failed.
     static bool convertIsoDates(const QString& table, const QString& column);
+
+    // The (table, column) of every "datetype" attribute row that resolves;
+    // the others are logged and passed over.
+    static QList<QPair<QString, QString> > dateColumns(const char* caller, bool* ok);
+
+    // Whether a row of the column whose rowid lies in [fromRowId, toRowId]
+    // holds a text that the conversions above would change (the slashed one
+    // only when asked). Reads only those rows, so that a large table can be
+    // looked through in slices.
+    static bool hasTextDates(const QString& table, const QString& column, bool slashedDates, qint64 fromRowId,
+                             qint64 toRowId, bool* ok);
 
     // Every column of a "datetype" attribute row that resolves: the ISO
     // conversion, preceded by the slashed one when asked. Unknown rows are

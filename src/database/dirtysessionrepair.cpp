@@ -122,11 +122,43 @@ void rebuildDirtySessions(kvSplashScreen* splash)
     }
 }
 
-void convertAllTextDates()
+// Rows of a record table looked through per slice for dates kept as text.
+constexpr qint64 kDateTextSliceRows = 10000;
+
+// Step 2: dates kept as text become record dates. Almost always there is
+// none, but finding that out reads every record: the tables are looked
+// through in slices of rows, with the event loop turning between them (no
+// transaction is open then), so that serial commands, keys and the web API
+// are answered meanwhile. A column that holds such a text is converted
+// whole, in one transaction, as the upgrade does.
+void convertAllTextDates(kvSplashScreen* splash)
 {
-    SqlTransaction transaction;
-    DateTextConverter::convertAllDateFields(true, "Database::cleanDirtySessions");
-    transaction.commit();
+    bool ok = false;
+    const QList<QPair<QString, QString> > columns = DateTextConverter::dateColumns(kCleanDirtySessionsName, &ok);
+    for (const QPair<QString, QString>& column : columns) {
+        const QList<QVariant> range = SqlUtils::execSqlSingleRowQuery(
+            QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM %1").arg(SqlUtils::quotedIdentifier(column.first)), &ok);
+        if (range.size() != 2 || range.at(0).isNull())
+            continue;
+        const qint64 last = range.at(1).toLongLong();
+        for (qint64 from = range.at(0).toLongLong(); from <= last; from += kDateTextSliceRows) {
+            bool sliceOk = false;
+            const bool found = DateTextConverter::hasTextDates(column.first, column.second, true, from,
+                                                               from + kDateTextSliceRows - 1, &sliceOk);
+            if (found || !sliceOk) {
+                SqlTransaction transaction;
+                const bool converted = DateTextConverter::convertSlashedDates(column.first, column.second)
+                    && DateTextConverter::convertIsoDates(column.first, column.second);
+                transaction.commit();
+                if (!converted)
+                    QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << "- date texts not all converted in"
+                                               << column.first << column.second;
+                break;
+            }
+            if (splash)
+                QCoreApplication::processEvents();
+        }
+    }
 }
 
 void clearDirtyFlags()
@@ -225,7 +257,7 @@ bool runDbFixBatch()
 bool Database::cleanDirtySessions(kvSplashScreen* splash)
 {
     rebuildDirtySessions(splash);
-    convertAllTextDates();
+    convertAllTextDates(splash);
     clearDirtyFlags();
     storeMissingGlobalLayouts();
 

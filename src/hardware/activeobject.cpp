@@ -4,13 +4,13 @@
 #include "misc/monotonictime.h"
 #include "misc/shellscript.h"
 #include "platform/boardshell.h"
+#include "platform/kernelmodules.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
-constexpr int kActiveObjectLsmodWaitMs = 1000;
 constexpr int kActiveObjectModuleRetries = 100;
 constexpr int kActiveObjectModuleRetrySleepMs = 10;
 
@@ -49,17 +49,11 @@ void ActiveObject::stop()
 {
 }
 
+// The kernel's module list is read as "lsmod" would print it, without
+// forking the program for each look.
 bool ActiveObject::isKernelModuleLoaded(const QString& name)
 {
-    QProcess process;
-    process.setProcessEnvironment(BoardShell::environment());
-    process.start(activeObjectToolPath(QStringLiteral("lsmod")), QStringList());
-    process.waitForFinished(kActiveObjectLsmodWaitMs);
-    const QString text = QString::fromLatin1(process.readAllStandardOutput());
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(kActiveObjectLsmodWaitMs);
-    }
+    const QString text = QString::fromLatin1(KernelModules::list());
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QStringList fields = line.split(QLatin1Char(' '));

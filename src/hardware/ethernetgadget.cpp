@@ -1,5 +1,6 @@
 #include "hardware/ethernetgadget.h"
 
+#include "hardware/kernelmoduleload.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -17,8 +18,12 @@ EthernetGadget::EthernetGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 EthernetGadget::~EthernetGadget()
 {
+    // At exit the link goes down without the program waiting for it: the
+    // same commands in the same order, in one shell that outlives it.
     if (m_started)
-        stop();
+        KernelModuleLoad::startDetachedShellScript(QStringLiteral("kill $(cat %1); ifconfig usb0 down; rmmod %2")
+                                     .arg(UsbContext::shellPath(QString::fromLatin1(kPidFile)),
+                                          QString::fromLatin1(kModuleName)));
     INamingService::instance()->unbind(this);
 }
 
@@ -27,17 +32,21 @@ void EthernetGadget::start()
     if (!m_context.isUsbMode(kEthernetUsbMode))
         return;
     m_started = true;
-    const QString module = QString::fromLatin1(kModuleName);
-    loadKernelModule(module);
-    if (!isKernelModuleLoaded(module))
-        return;
-    // The kernel needs a moment to make "usb0".
-    QTimer::singleShot(kScriptDelayMs, this, &EthernetGadget::startDHCPServer);
+    const int load = ++m_load;
+    // The event loop runs on while the module loads.
+    KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this, load](bool loaded) {
+        // Not after a stop, nor twice for one start.
+        if (!loaded || load != m_load || !m_started)
+            return;
+        // The kernel needs a moment to make "usb0".
+        QTimer::singleShot(kScriptDelayMs, this, &EthernetGadget::startDHCPServer);
+    });
 }
 
 void EthernetGadget::stop()
 {
     m_started = false;
+    ++m_load;
     killDHCPServer();
     executeShellScript(QStringLiteral("ifconfig usb0 down"), kShellTimeoutMs);
     unloadKernelModule(QString::fromLatin1(kModuleName));

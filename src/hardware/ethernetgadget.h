@@ -46,4 +46,7 @@ private:
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;
+    // The module load in flight: a stop or a later start makes an earlier
+    // one's end do nothing.
+    int m_load = 0;
 };

@@ -8,6 +8,7 @@
 #include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/inputkeystate.h"
+#include "platform/inputkeywatcher.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -180,7 +181,25 @@ int KeyPad::keypadI2cWrite(int reg, int value)
 void KeyPad::start()
 {
     m_started = true;
-    m_timerId = startTimer(kPollMs);
+    // The first poll drops what was queued before the start.
+    startPolling();
+    if (!m_powerKeyWatcher) {
+        m_powerKeyWatcher = new InputKeyWatcher(QString::fromLatin1(kPowerKeyDevice), this);
+        connect(m_powerKeyWatcher, &InputKeyWatcher::activity, this, &KeyPad::eh_powerKeyActivity);
+    }
+}
+
+void KeyPad::startPolling()
+{
+    if (m_timerId <= 0)
+        m_timerId = startTimer(kPollMs);
+}
+
+void KeyPad::stopPolling()
+{
+    if (m_timerId > 0)
+        killTimer(m_timerId);
+    m_timerId = 0;
 }
 
 void KeyPad::eh_keyPadIrq()
@@ -188,13 +207,25 @@ void KeyPad::eh_keyPadIrq()
     QLOG(Log::Error | Log::Hw) << "KeyPad::eh_keyPadIrq detected ISR.";
     if (!m_started)
         return;
-    QTimerEvent event(m_timerId);
-    timerEvent(&event);
+    poll();
+}
+
+void KeyPad::eh_powerKeyActivity()
+{
+    if (m_started)
+        poll();
 }
 
 void KeyPad::timerEvent(QTimerEvent*)
 {
+    poll();
+}
+
+void KeyPad::poll()
+{
+    bool interrupted = false;
     if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {
+        interrupted = true;
         QLOG(Log::Error | Log::Hw) << "KeyPad::timerEvent detected ISR.";
         QList<int> events;
         for (int i = 0; i < kMaxEventsPerPoll; ++i) {
@@ -216,6 +247,13 @@ void KeyPad::timerEvent(QTimerEvent*)
     s_keyPadPoll.doneStartupFlush = true;
     checkPowerOnOffKey();
     sendAutoRepeats();
+    // The timer runs only while something can change without a wake-up from
+    // the interrupt line or the power key: events the controller may still
+    // hold, a repeating key, the power key's hold being timed.
+    if (interrupted || s_keyPadPoll.isAutoRepeating || s_keyPadPoll.wasPressed || s_keyPadPoll.showPopupMenu)
+        startPolling();
+    else
+        stopPolling();
 }
 
 void KeyPad::flushWaitingKeys()

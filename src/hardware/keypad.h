@@ -7,12 +7,14 @@
 
 #include <functional>
 
+class InputKeyWatcher;
 class KeyPadScannerThread;
 class QTimerEvent;
 
 // The front panel: the keypad controller on I2C bus 0 (address 0x34) queues
 // key presses and releases and pulls GPIO 17 low while they wait. Each poll
-// (a 100 ms timer, or at once when the interrupt thread sees the line fall)
+// (at once when the interrupt thread sees the line fall or the power key's
+// device reports, then every 100 ms while a key is held or events may wait)
 // takes the events out of the controller's FIFO, maps them to Qt keys and
 // posts them to the focus window, repeats held arrows and Backspace, and
 // turns the power key into F20 (short) or F21 (long). The controller's PWM
@@ -63,16 +65,24 @@ public:
     // screen, keys pressed after it do.
     void flushWaitingKeys();
 
+    // Whether the 100 ms poll timer runs (it stops while no key can change
+    // without a wake-up).
+    bool isPolling() const { return m_timerId > 0; }
+
 public slots:
     void start() override;
     void eh_keyPadIrq();
     void eh_beepStop();
+    void eh_powerKeyActivity();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     bool configureController();
+    void poll();
+    void startPolling();
+    void stopPolling();
     void processHardwareKeyEvent(int event);
     void sendAutoRepeats();
     void sendLongPowerKeyPress(bool pressed);
@@ -82,6 +92,7 @@ private:
     static void logAssertion(const char* expression, int line);
 
     KeyPadScannerThread* m_scannerThread = nullptr;
+    InputKeyWatcher* m_powerKeyWatcher = nullptr;
     I2cBus m_bus;
     int m_timerId = 0;
     bool m_started = false;

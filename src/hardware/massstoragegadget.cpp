@@ -1,6 +1,7 @@
 #include "hardware/massstoragegadget.h"
 
 #include "hardware/am335x_mac_id.h"
+#include "hardware/kernelmoduleload.h"
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
@@ -68,10 +69,13 @@ MassStorageGadget::MassStorageGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 MassStorageGadget::~MassStorageGadget()
 {
-    if (m_started)
-        stop();
-    else if (m_timerId > 0)
+    if (m_timerId > 0)
         killTimer(m_timerId);
+    // At exit the disk is let go without the program waiting for it: the
+    // same commands in the same order, in one shell that outlives it.
+    if (m_started)
+        KernelModuleLoad::startDetachedShellScript(QStringLiteral("echo > %1 ; rmmod %2")
+                                     .arg(massStoragePath(kBackingFile), QString::fromLatin1(kModuleName)));
     INamingService::instance()->unbind(this);
 }
 

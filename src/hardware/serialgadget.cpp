@@ -1,5 +1,6 @@
 #include "hardware/serialgadget.h"
 
+#include "hardware/kernelmoduleload.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 
@@ -16,27 +17,39 @@ SerialGadget::SerialGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 SerialGadget::~SerialGadget()
 {
-    if (m_started)
-        stop();
+    // At exit the module is unloaded without the program waiting for it,
+    // also when its load is still being waited for.
+    if (m_started || m_loading) {
+        m_openTimer.stop();
+        emit disconnectACMPort();
+        KernelModuleLoad::startDetachedShellScript(QStringLiteral("rmmod %1").arg(QString::fromLatin1(kModuleName)));
+    }
     INamingService::instance()->unbind(this);
 }
 
 void SerialGadget::start()
 {
-    if (m_started || !m_context.isUsbMode(kSerialUsbMode))
+    if (m_started || m_loading || !m_context.isUsbMode(kSerialUsbMode))
         return;
-    const QString module = QString::fromLatin1(kModuleName);
-    loadKernelModule(module);
-    if (!isKernelModuleLoaded(module))
-        return;
-    m_started = true;
-    // The kernel needs a moment to make the device file.
-    m_openTimer.start();
+    m_loading = true;
+    // The event loop runs on while the module loads.
+    KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this](bool loaded) {
+        // A stop meanwhile cancelled it.
+        if (!m_loading)
+            return;
+        m_loading = false;
+        if (!loaded)
+            return;
+        m_started = true;
+        // The kernel needs a moment to make the device file.
+        m_openTimer.start();
+    });
 }
 
 void SerialGadget::stop()
 {
     m_started = false;
+    m_loading = false;
     m_openTimer.stop();
     emit disconnectACMPort();
     unloadKernelModule(QString::fromLatin1(kModuleName));

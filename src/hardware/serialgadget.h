@@ -35,6 +35,8 @@ public slots:
 private:
     UsbContext m_context;
     bool m_started = false;
+    // Its module is being loaded (a stop cancels what follows).
+    bool m_loading = false;
     // The pending open: cancelled by stop(), so that a stop within the delay
     // never leaves a port behind and a later start makes only one.
     QTimer m_openTimer;

@@ -4,6 +4,7 @@
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
+#include "weighscale/engineclock.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
@@ -189,10 +190,10 @@ void WeighScaleFacade::fillCallbackTable()
 
 void WeighScaleFacade::startWeighScaleEngine()
 {
-    m_clock = new QTimer(this);
-    connect(m_clock, &QTimer::timeout, this, &WeighScaleFacade::eh_timeOut);
-    m_clock->setInterval(kEngineTickMilliSeconds);
-    m_clock->start();
+    // One wake of the GUI thread per converter reading runs the ticks due.
+    auto* clock = new EngineClock(kEngineTickMilliSeconds, EngineClock::kWeighingTicksPerWake, [this] { eh_timeOut(); },
+                                  this);
+    clock->start();
 }
 
 void WeighScaleFacade::eh_timeOut()

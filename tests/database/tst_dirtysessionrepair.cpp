@@ -75,6 +75,9 @@ private slots:
     void drugFieldsStayTogether_data();
     void drugFieldsStayTogether();
     void splashShowsProgress();
+    void textDatesFoundInEverySlice_data();
+    void textDatesFoundInEverySlice();
+    void loopTurnsWhileDatesAreLookedFor();
     void globalLayoutsStored();
     void restartMarkerSkipsFixes();
     void dbFixCountsDownTenPerStart();
@@ -263,6 +266,58 @@ void TestDirtySessionRepair::splashShowsProgress()
     QVERIFY(Database::cleanDirtySessions(&splash));
     QCOMPARE(splash.message(), QStringLiteral("Updating session 2 of 2"));
     QCOMPARE(splash.textRect(), QRect(0, 240, 800, 240));
+}
+
+namespace {
+// Animals 1 to count with record dates; the one given keeps a date as text.
+bool storeAnimalsWithTextDateAt(int count, int textRow)
+{
+    return StartupFixture::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                               "i < ?) INSERT INTO AnimalTable (animalid, dob) SELECT i, "
+                                               "CASE i WHEN ? THEN '2019-03-05' ELSE '1551744000' END FROM n"),
+                                {count, textRow});
+}
+} // namespace
+
+// The records are looked through in slices of rows: a text date is found
+// wherever it lies.
+void TestDirtySessionRepair::textDatesFoundInEverySlice_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row") << 1;
+    QTest::newRow("last row of a slice") << 10000;
+    QTest::newRow("first row of the next") << 10001;
+    QTest::newRow("last row") << 25000;
+}
+
+void TestDirtySessionRepair::textDatesFoundInEverySlice()
+{
+    QFETCH(int, row);
+    QVERIFY(storeAnimalsWithTextDateAt(25000, row));
+    QVERIFY(Database::cleanDirtySessions(nullptr));
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT dob FROM AnimalTable WHERE animalid = ?"), {row}).toString(),
+             localMidnightText(QDate(2019, 3, 5)));
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE dob = '1551744000'")).toInt(),
+             24999);
+}
+
+// With the splash screen up (start-up), events are handled between the
+// slices: serial commands and keys are answered while the records are read.
+void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
+{
+    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
+                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
+    QObject fontParent;
+    FontFactory::Initialise(&fontParent);
+    kvSplashScreen splash;
+    QVERIFY(storeAnimalsWithTextDateAt(25000, 0));
+    bool repairing = false;
+    bool handledDuringRepair = false;
+    QTimer::singleShot(0, &fontParent, [&] { handledDuringRepair = repairing; });
+    repairing = true;
+    QVERIFY(Database::cleanDirtySessions(&splash));
+    repairing = false;
+    QVERIFY(handledDuringRepair);
 }
 
 void TestDirtySessionRepair::globalLayoutsStored()

@@ -44,9 +44,9 @@ void TestActiveObject::missingStandInRunsNothing()
 {
     ActiveObject::loadKernelModule(QStringLiteral("g_mass_storage"));
     QVERIFY(ActiveObject::isKernelModuleLoaded(QStringLiteral("g_mass_storage")));
-    // Without the board's "lsmod" no module shows, even where the PC has a
-    // tool of that name.
-    QVERIFY(QFile::remove(m_board->path(QStringLiteral("/sim/bin/lsmod"))));
+    // The list is the board's, read without running "lsmod": without it no
+    // module shows, whatever the PC has loaded.
+    QVERIFY(QFile::remove(m_board->path(QStringLiteral("/sim/modules"))));
     QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_mass_storage")));
 }
 

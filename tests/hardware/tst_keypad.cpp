@@ -76,6 +76,8 @@ private slots:
     void heldDownAddsPageJumps();
     void logShowsCharactersAsStars();
     void powerKey();
+    void pollsOnlyWhileAKeyIsHeld_data();
+    void pollsOnlyWhileAKeyIsHeld();
 
 private:
     bool writeKeys(const QByteArray& words) const;
@@ -368,6 +370,34 @@ void TestKeyPad::powerKey()
     const int count = m_recorder->keys.size();
     holdFor(3 * KeyPad::kPollMs);
     QCOMPARE(m_recorder->keys.size(), count);
+}
+
+// The poll timer stops while no key is held: a press wakes the keypad
+// through the interrupt line or the power key's device, without a poll.
+void TestKeyPad::pollsOnlyWhileAKeyIsHeld_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("down");
+    QTest::addColumn<QByteArray>("up");
+    QTest::addColumn<int>("key");
+    const QString keys = QString::fromLatin1(SimulatedKeypadController::kKeysFile);
+    QTest::newRow("arrow") << keys << QByteArray("+Down") << QByteArray("-Down") << int(Qt::Key_Down);
+    QTest::newRow("power key") << QString::fromLatin1(InputKeyState::kPowerKeyStateFile) << QByteArray("1")
+                               << QByteArray("0") << int(Qt::Key_F20);
+}
+
+void TestKeyPad::pollsOnlyWhileAKeyIsHeld()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, down);
+    QFETCH(QByteArray, up);
+    QFETCH(int, key);
+    QTRY_VERIFY(!m_keyPad->isPolling());
+    QVERIFY(m_board->writeFile(file, down));
+    QTRY_VERIFY(m_keyPad->isPolling());
+    QVERIFY(m_board->writeFile(file, up));
+    QTRY_COMPARE(m_recorder->countOf(key), 1);
+    QTRY_VERIFY(!m_keyPad->isPolling());
 }
 
 QTEST_MAIN(TestKeyPad)

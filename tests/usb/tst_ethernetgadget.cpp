@@ -45,7 +45,7 @@ void TestEthernetGadget::startsOneServerWithItsConfiguration()
 {
     // Ethernet is the mode of a fresh general setup.
     m_board->ethernet->start();
-    QVERIFY(m_board->loadedModules().contains(QStringLiteral("g_ether")));
+    QTRY_VERIFY(m_board->loadedModules().contains(QStringLiteral("g_ether")));
     QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 5000);
     const QString root = BoardPaths::root();
     const QStringList expected = {
@@ -106,7 +106,7 @@ void TestEthernetGadget::otherModesStartNothingAndRelayNothing()
     m_board->ethernet->stop();
     QSignalSpy spy(m_board->ethernet.get(), &EthernetGadget::connectionStatusChanged);
     m_board->ethernet->start();
-    QCOMPARE(m_board->loadedModules().contains(QStringLiteral("g_ether")), relayed);
+    QTRY_COMPARE(m_board->loadedModules().contains(QStringLiteral("g_ether")), relayed);
     m_board->ethernet->eh_rawConnectionStatusChanged(true);
     QCOMPARE(spy.count(), relayed ? 1 : 0);
     if (!relayed) {

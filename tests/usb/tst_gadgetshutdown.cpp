@@ -61,8 +61,9 @@ void TestGadgetShutdown::onlyTheRunningGadgetIsTakenDown()
     usb.serial.reset();
     usb.ethernet.reset();
     usb.massStorage.reset();
-    QCOMPARE(QString::fromLatin1(readAll(calls)).split(QLatin1Char('\n'), Qt::SkipEmptyParts), QStringList{module});
-    QVERIFY(!usb.loadedModules().contains(module));
+    // The program does not wait for the commands at exit.
+    QTRY_COMPARE(QString::fromLatin1(readAll(calls)).split(QLatin1Char('\n'), Qt::SkipEmptyParts), QStringList{module});
+    QTRY_VERIFY(!usb.loadedModules().contains(module));
 }
 
 QTEST_GUILESS_MAIN(TestGadgetShutdown)

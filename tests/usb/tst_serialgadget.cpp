@@ -125,7 +125,7 @@ void TestSerialGadget::serialModeAnswersOnGadgetPortUntilEthernet()
 {
     const QString gadget = SerialPortManager::kSerialGadgetPortName;
     setMode(IGeneralSetupModel::USB_Serial);
-    QVERIFY(modules().contains(QStringLiteral("g_serial")));
+    QTRY_VERIFY(modules().contains(QStringLiteral("g_serial")));
     // A second start neither loads again nor opens a second port.
     m_serial->start();
     QTRY_COMPARE(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB), QStringList{gadget});
@@ -136,7 +136,7 @@ void TestSerialGadget::serialModeAnswersOnGadgetPortUntilEthernet()
     setMode(IGeneralSetupModel::USB_Ethernet);
     QVERIFY(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).isEmpty());
     QVERIFY(!modules().contains(QStringLiteral("g_serial")));
-    QVERIFY(modules().contains(QStringLiteral("g_ether")));
+    QTRY_VERIFY(modules().contains(QStringLiteral("g_ether")));
     QCOMPARE(far.exchange("{VW}", 0), QByteArray());
 }
 
