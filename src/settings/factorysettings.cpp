@@ -1,7 +1,5 @@
 #include "settings/factorysettings.h"
 
-#include "database/sqltransaction.h"
-
 #include "settings/factorysettingsdatafieldloader.h"
 #include "settings/favouritecontainer.h"
 
@@ -188,11 +186,7 @@ bool applyFactoryDataFieldSettingsWithSpecifiedFields(const QList<QString>& name
         return false;
     SpecifiedDataFieldLoader loader(names);
     FavouriteContainer container(path);
-    // One commit for every field's attribute rows, not a synchronous commit
-    // per row (hundreds on a fresh database).
-    SqlTransaction transaction;
     const bool restored = container.restore(&loader, false);
-    transaction.commit();
     QLOG(Log::System) << (restored ? "Loaded data field settings from" : "Failed to load data field settings from")
                       << path;
     return restored;

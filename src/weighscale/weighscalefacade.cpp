@@ -191,9 +191,9 @@ void WeighScaleFacade::fillCallbackTable()
 void WeighScaleFacade::startWeighScaleEngine()
 {
     // One wake of the GUI thread per converter reading runs the ticks due.
-    auto* clock = new EngineClock(kEngineTickMilliSeconds, EngineClock::kWeighingTicksPerWake, [this] { eh_timeOut(); },
-                                  this);
-    clock->start();
+    m_clock = new EngineClock(kEngineTickMilliSeconds, EngineClock::kWeighingTicksPerWake, [this] { eh_timeOut(); },
+                              this);
+    m_clock->start();
 }
 
 void WeighScaleFacade::eh_timeOut()

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QTimer;
+class EngineClock;
 
 namespace WeighScalePortPrivate {
 class CalibSettings;
@@ -360,6 +360,6 @@ private:
     qint32 m_lastSpanCalMessageCode = 0;
     QString m_deferredScpResponsePort;
     std::unique_ptr<WeighScalePortPrivate::CalibSettings> m_calibration;
-    QTimer* m_clock = nullptr;
+    EngineClock* m_clock = nullptr;
     static WeighScaleFacade* s_instance;
 };
