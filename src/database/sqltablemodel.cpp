@@ -11,6 +11,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "database/databasetable.h"
+#include "database/roworderkeys.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -23,8 +24,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+// Records sorted by their animals' values read every animal in one pass
+// when there are at least this many records per animal (about: the highest
+// animal id stands for their number); one pass over the animals costs about
+// as much as looking up an eighth of them one by one.
+constexpr qint64 kAnimalPassRecordsPerAnimalDivisor = 8;
 
 // Wildcards of LIKE taken literally: each "%", "_" and the escape character
 // itself is preceded by the escape character.
@@ -375,12 +383,42 @@ void SqlTableModel::_prepareSqlQuery()
     // A record that the treatment join repeats is listed once; the other
     // joins give one row per record.
     const bool repeats = tables.contains(Database::kTreatmentTableName);
-    QString sql = QStringLiteral("SELECT %1%2 FROM %3%4")
-                      .arg(repeats ? QStringLiteral("DISTINCT ") : QString(), selectList.join(QLatin1Char(',')),
-                           m_tableName, joiningConditionsForSqlSortQuery(tables));
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString from = QStringLiteral(" FROM %1%2%3")
+                             .arg(m_tableName, joiningConditionsForSqlSortQuery(tables),
+                                  conditions.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")));
+    QString sql = QStringLiteral("SELECT %1%2")
+                      .arg(repeats ? QStringLiteral("DISTINCT ") : QString(), selectList.join(QLatin1Char(',')))
+        + from;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
+    // A sort by a value is done in memory on keys taken apart once (see
+    // RowOrderKeys), in the order the statement below states. A record that
+    // the treatment join repeats could bring several values: SQLite sorts
+    // those.
+    m_sortValueInMemory = !sortByKey && !repeats;
+    m_unorderedSql = m_sortValueInMemory
+        ? QStringLiteral("SELECT %1,%2").arg(selectList.join(QLatin1Char(',')), sortExpression) + from
+        : QString();
+    // Records sorted by a value of their animals, with no search: the
+    // records' animals and the animals' values are read apart, each in one
+    // pass, and matched here (see runRecordsByAnimalValue).
+    m_recordsSql.clear();
+    m_animalValuesSql.clear();
+    const bool ownSelect = std::all_of(selectList.cbegin(), selectList.cend(), [this](const QString& column) {
+        return column.section(QLatin1Char('.'), 0, 0) == m_tableName;
+    });
+    const bool ownWhere = m_whereClause.isEmpty() || m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
+    if (m_sortValueInMemory && !filtering && ownSelect && ownWhere && m_tableName == Database::kWeightTableName
+        && sortTable == Database::kAnimalTableName && tables.size() == 2) {
+        m_recordsSql = QStringLiteral("SELECT %1,%2.%3 FROM %2%4")
+                           .arg(selectList.join(QLatin1Char(',')), m_tableName, WeightTableModel::kAnimalIdColumnName,
+                                conditions.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")));
+        m_animalValuesSql = QStringLiteral("SELECT %1.%2,%3 FROM %1")
+                                .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, sortExpression);
+    }
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
     if (sortByKey) {
         // Keys are integers: no collation applies.
@@ -399,22 +437,16 @@ void SqlTableModel::_runRowOrderQuery()
 {
     m_pendingKeyRows.clear();
     m_pendingRowIndex = 0;
+    if (m_sortValueInMemory && runRowOrderQuerySortedInMemory())
+        return;
+    m_pendingKeyRows.clear();
     const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
     QLOG(Log::Debug | Log::Sql) << m_sql << " with values:" << m_sqlValues;
     // A whole table of keys is read at once: straight from SQLite, without
     // a variant per value.
-    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = m_sql.toUtf8();
-    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
-        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query not prepared:" << m_sql
-                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
-        sqlite3_finalize(statement);
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_sql, m_sqlValues);
+    if (!statement)
         return;
-    }
-    QV_ASSERT(sqlite3_bind_parameter_count(statement) == m_sqlValues.size());
-    for (int i = 0; i < m_sqlValues.size(); ++i)
-        sqlTableBind(statement, i + 1, m_sqlValues.at(i));
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column)
@@ -422,10 +454,141 @@ void SqlTableModel::_runRowOrderQuery()
     }
     if (result != SQLITE_DONE) {
         QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_sql
-                                    << sqlite3_errmsg(handle);
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
         m_pendingKeyRows.clear();
     }
     sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* SqlTableModel::prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const
+{
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query not prepared:" << sql
+                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    QV_ASSERT(sqlite3_bind_parameter_count(statement) == values.size());
+    for (int i = 0; i < values.size(); ++i)
+        sqlTableBind(statement, i + 1, values.at(i));
+    return statement;
+}
+
+bool SqlTableModel::runRecordsByAnimalValue()
+{
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_recordsSql, m_sqlValues);
+    if (!statement)
+        return false;
+    std::vector<qint64> rows;
+    // Each record's animal. Only an integer meets an animal's key in the
+    // join; a record with none, or with another value, meets no animal.
+    std::vector<qint64> animals;
+    std::vector<bool> hasAnimal;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            rows.push_back(sqlite3_column_int64(statement, column));
+        hasAnimal.push_back(sqlite3_column_type(statement, columns) == SQLITE_INTEGER);
+        animals.push_back(sqlite3_column_int64(statement, columns));
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_recordsSql
+                                    << sqlite3_errmsg(handle);
+        return false;
+    }
+    // A pass over every animal pays only when the records meet a good part
+    // of them; otherwise SQLite looks up the records' animals one by one.
+    bool ok = false;
+    const qint64 highestAnimal = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT max(%1) FROM %2").arg(AnimalTableModel::kAnimalIdColumnName, Database::kAnimalTableName),
+        &ok);
+    if (!ok || qint64(animals.size()) * kAnimalPassRecordsPerAnimalDivisor < highestAnimal)
+        return false;
+
+    RowOrderKeys keys(size_t(std::max<qint64>(highestAnimal, 0)) + animals.size());
+    QHash<qint64, quint32> positionOfAnimal;
+    positionOfAnimal.reserve(int(std::min<qint64>(highestAnimal, std::numeric_limits<int>::max())));
+    QLOG(Log::Debug | Log::Sql) << m_animalValuesSql << "matched to" << m_recordsSql << "with values:" << m_sqlValues;
+    statement = prepareRowOrderStatement(m_animalValuesSql, {});
+    if (!statement)
+        return false;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const qint64 animal = sqlite3_column_int64(statement, 0);
+        const quint32 position = quint32(keys.size());
+        if (!keys.add(animal, statement, 1)) {
+            sqlite3_finalize(statement);
+            return false; // a blob: SQLite knows its order
+        }
+        positionOfAnimal.insert(animal, position);
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - animal values not read:" << m_animalValuesSql
+                                    << sqlite3_errmsg(handle);
+        return false;
+    }
+    const size_t first = keys.size();
+    for (size_t record = 0; record < animals.size(); ++record) {
+        const qint64 key = rows[record * size_t(columns)];
+        const auto found = hasAnimal[record] ? positionOfAnimal.constFind(animals[record]) : positionOfAnimal.cend();
+        // As the left join gives it: no animal, no value.
+        if (found == positionOfAnimal.cend())
+            keys.addNull(key);
+        else
+            keys.addValueOf(key, found.value());
+    }
+    appendRowsInOrder(rows, columns, keys.order(m_sortOrder == Qt::DescendingOrder, first));
+    return true;
+}
+
+void SqlTableModel::appendRowsInOrder(const std::vector<qint64>& rows, int columns,
+                                      const std::vector<quint32>& order)
+{
+    m_pendingKeyRows.reserve(rows.size());
+    for (const quint32 position : order) {
+        const size_t begin = size_t(position) * size_t(columns);
+        m_pendingKeyRows.insert(m_pendingKeyRows.end(), rows.begin() + std::ptrdiff_t(begin),
+                                rows.begin() + std::ptrdiff_t(begin + size_t(columns)));
+    }
+}
+
+bool SqlTableModel::runRowOrderQuerySortedInMemory()
+{
+    if (!m_recordsSql.isEmpty() && runRecordsByAnimalValue())
+        return true;
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    QLOG(Log::Debug | Log::Sql) << m_unorderedSql << " sorted in memory, with values:" << m_sqlValues;
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_unorderedSql, m_sqlValues);
+    if (!statement)
+        return false;
+    std::vector<qint64> rows;
+    RowOrderKeys keys;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const qint64 key = sqlite3_column_int64(statement, 0);
+        if (!keys.add(key, statement, columns)) {
+            // A blob: SQLite knows its order.
+            sqlite3_finalize(statement);
+            return false;
+        }
+        for (int column = 0; column < columns; ++column)
+            rows.push_back(sqlite3_column_int64(statement, column));
+    }
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_unorderedSql
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+        sqlite3_finalize(statement);
+        return true;
+    }
+    sqlite3_finalize(statement);
+    appendRowsInOrder(rows, columns, keys.order(m_sortOrder == Qt::DescendingOrder));
+    return true;
 }
 
 // --- Loading ----------------------------------------------------------------

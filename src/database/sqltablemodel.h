@@ -18,6 +18,7 @@
 
 class IFieldManager;
 class IRegionalSettingsModel;
+struct sqlite3_stmt;
 class ISecurityManager;
 
 // The item model of a list of database records in a table view: one row per
@@ -214,6 +215,18 @@ private:
     void _prepareSqlQuery();
     // Runs the row-order query; its key rows wait to be handed out.
     void _runRowOrderQuery();
+    // The row-order query without its order, sorted here; false when a
+    // value has no order here and SQLite must sort.
+    bool runRowOrderQuerySortedInMemory();
+    // Weight records sorted by a value of their animals; false when SQLite
+    // had better join the records to their animals (or a statement failed,
+    // logged).
+    bool runRecordsByAnimalValue();
+    // Hands out the rows (columns keys each) in the order of their positions.
+    void appendRowsInOrder(const std::vector<qint64>& rows, int columns, const std::vector<quint32>& order);
+    // The statement with the values bound; null when it could not be
+    // prepared (logged).
+    sqlite3_stmt* prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const;
     bool _loadBatchOfPrimaryKeys();
     QList<SqlPiece> _searchExpressions() const;
     bool isJoinableTable(const QString& table) const;
@@ -227,6 +240,14 @@ private:
 
     // Values bound to the row-order query, in the order of its "?".
     QList<QVariant> m_sqlValues;
+    // Whether the rows are sorted by value in memory, and the statement
+    // that reads them with the value last, in no order.
+    bool m_sortValueInMemory = false;
+    QString m_unorderedSql;
+    // For weight records sorted by their animals' values: the records with
+    // their animals, and every animal with its value.
+    QString m_recordsSql;
+    QString m_animalValuesSql;
     // The rows of the last row-order query not yet handed out, flattened
     // (one entry per select column).
     std::vector<qint64> m_pendingKeyRows;

@@ -113,6 +113,8 @@ private slots:
     void keyIsColumnZero();
     void sorts_data();
     void sorts();
+    void sortsAsTheStatementOrders_data();
+    void sortsAsTheStatementOrders();
     void searchTakesTextLiterally_data();
     void searchTakesTextLiterally();
     void searchAndFilterReplaceEachOther();
@@ -297,6 +299,83 @@ void TestSqlTableModel::sorts()
     QCOMPARE(columnTexts(*model, 1), breeds);
     if (column < 0)
         QVERIFY(LayoutTestDb::logText().contains(QLatin1String("invalid column index -1 fields.count=2")));
+}
+
+void TestSqlTableModel::sortsAsTheStatementOrders_data()
+{
+    // The values of the sorted column, one record each; the weight list's
+    // records take the animals' EIDs in turn, or no animal.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariantList>("values");
+    // Animals without records, made first.
+    QTest::addColumn<int>("otherAnimals");
+
+    const QVariantList texts{"Pen2", "pen10", "PEN1", "pen 2", "a", "A", "10", "9", "-3", "2.5", "", QVariant(),
+                             "b01", "b1", "b1.5", QString::fromUtf8("\xc3\x84" "1"), QString::fromUtf8("\xc3\xa4" "1"),
+                             "x-1", "-", ".5", "1.2.3", "Pen2", QVariant(), "a"};
+    QTest::newRow("all animals by a text column") << "animals" << "breed" << texts << 0;
+    QTest::newRow("all animals, only empty values")
+        << "animals" << "breed" << QVariantList{QVariant(), "", QVariant()} << 0;
+    QTest::newRow("records by the animals' column") << "records" << "eid" << texts << 0;
+    QTest::newRow("records of a few animals among many") << "records" << "eid" << texts << 400;
+    QTest::newRow("records by their numbers and texts")
+        << "records" << "weight"
+        << QVariantList{100.5, 20, "abc", QVariant(), "25kg", -3, 1e10, 20.0, "ABC", 0, "", 7.25, QVariant()} << 0;
+}
+
+void TestSqlTableModel::sortsAsTheStatementOrders()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, column);
+    QFETCH(QVariantList, values);
+    QFETCH(int, otherAnimals);
+    const bool animals = list == QLatin1String("animals");
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < otherAnimals; ++i)
+        ModelsFixture::addAnimal(QStringLiteral("O%1").arg(i));
+    QList<qint64> animalIds;
+    for (const QVariant& value : values) {
+        if (animals)
+            ModelsFixture::addAnimal(QStringLiteral("E"), value);
+        else if (column == QLatin1String("eid") && TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (eid) VALUES (?)"), {value}))
+            animalIds << TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    }
+    if (!animals) {
+        for (int i = 0; i < values.size(); ++i) {
+            // Every third record without an animal, the others by turns.
+            const qint64 animal = column == QLatin1String("eid") ? (i % 3 == 2 ? -1 : animalIds.value(i)) : -1;
+            ModelsFixture::addRecord(animal, 1, column == QLatin1String("weight") ? values.at(i) : QVariant(i));
+        }
+    }
+    QSqlDatabase::database().commit();
+
+    auto model = animals ? std::unique_ptr<SqlTableModel>(animalModel({column})) : weightModel({column});
+    model->setBatchSize(-1);
+    const QString key = animals ? QStringLiteral("AnimalTable.animalid") : QStringLiteral("WeightTable.weightid");
+    const QString value = column == QLatin1String("weight") ? QStringLiteral("WeightTable.weight")
+                                                             : QStringLiteral("AnimalTable.") + column;
+    const QString from = animals ? QStringLiteral(" FROM AnimalTable")
+                                 : QStringLiteral(" FROM WeightTable LEFT JOIN AnimalTable ON "
+                                                  "WeightTable.animalid = AnimalTable.animalid");
+    const QString collation = Database::collationClause();
+    const struct
+    {
+        Qt::SortOrder order;
+        QString orderBy;
+    } orders[] = {
+        {Qt::AscendingOrder, QStringLiteral(" ORDER BY %1 IS NULL, %1 %2, %3").arg(value, collation, key)},
+        {Qt::DescendingOrder, QStringLiteral(" ORDER BY %1 %2 DESC, %3 DESC").arg(value, collation, key)},
+    };
+    for (const auto& order : orders) {
+        model->sort(1, order.order);
+        const QStringList expected = TestSql::column(QStringLiteral("SELECT ") + key + from + order.orderBy);
+        QStringList shown;
+        for (const qint64 id : model->primaryKeysOfRows(0, model->rowCount() - 1))
+            shown << QString::number(id);
+        QCOMPARE(shown.size(), values.size());
+        QCOMPARE(shown, expected);
+    }
 }
 
 void TestSqlTableModel::searchTakesTextLiterally_data()

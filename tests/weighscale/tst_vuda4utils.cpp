@@ -59,6 +59,8 @@ private slots:
     void filterIsTheKaiserWeightedMean_data();
     void filterIsTheKaiserWeightedMean();
     void filterLimitsAndCache();
+    void windowsGrownAgainAreTheSame_data();
+    void windowsGrownAgainAreTheSame();
     void ringHelpers();
     void standardDeviationOfWindows();
     void standardDeviationAsFromDifferences_data();
@@ -227,6 +229,42 @@ void TestVuda4Utils::filterLimitsAndCache()
     QVERIFY(prefilter.refreshDynamicKaiserCoefficients(9));
     QCOMPARE(prefilter.beta, 3.0f);
     QCOMPARE(prefilter.rejection, 7.0f);
+}
+
+void TestVuda4Utils::windowsGrownAgainAreTheSame_data()
+{
+    // Each cutoff's filter grows from 3 points to the whole ring, as after a
+    // change of load, as many times as given.
+    QTest::addColumn<QList<int>>("cutoffs");
+    QTest::addColumn<int>("growths");
+    QTest::newRow("one set, grown twice") << QList<int>{50} << 2;
+    QTest::newRow("two sets with the same lengths") << QList<int>{50, 90} << 2;
+    QTest::newRow("a fixed beta among them") << QList<int>{0, 160} << 2;
+    QTest::newRow("more sets than the shared windows hold") << QList<int>{40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 160} << 2;
+}
+
+void TestVuda4Utils::windowsGrownAgainAreTheSame()
+{
+    QFETCH(QList<int>, cutoffs);
+    QFETCH(int, growths);
+    std::vector<quint16> direct(kVuda4MaxFilterLength);
+    for (int growth = 0; growth < growths; ++growth) {
+        for (const int cutoff : cutoffs) {
+            KaiserFilter filter;
+            filter.cutoffWaveLength = quint16(cutoff);
+            filter.fixedBeta = cutoff == 0;
+            filter.fixedBetaValue = 4.5f;
+            for (quint16 n = 3; n <= kVuda4MaxFilterLength; ++n) {
+                QVERIFY(filter.refreshDynamicKaiserCoefficients(n));
+                CalculateKaiserCoefficients(n, filter.beta, direct.data());
+                quint32 sum = 0;
+                for (quint16 i = 0; i < n; ++i)
+                    sum += direct[i];
+                QVERIFY2(std::equal(direct.begin(), direct.begin() + n, filter.coefficients) && filter.coefficientSum == sum,
+                         qPrintable(QStringLiteral("growth %1, cutoff %2, %3 points").arg(growth).arg(cutoff).arg(n)));
+            }
+        }
+    }
 }
 
 void TestVuda4Utils::ringHelpers()

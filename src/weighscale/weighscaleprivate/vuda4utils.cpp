@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace WeighScalePortPrivate {
 
@@ -45,39 +48,52 @@ const float kVuda4Rejections[] = {
     559.5f, 594.1f, 630.9f, 670.1f, 711.9f, 749.9f, 797.0f, 847.1f, 900.6f, 957.7f, 1009.6f, 2084.0f};
 static_assert(std::size(kVuda4RejectionRatios) == std::size(kVuda4Rejections), "rejection table");
 
-// The windows computed last, shared by every Vuda4 filter: the base estimator
-// and the compared estimator of the same parameter set, and estimators of sets
-// with the same cutoff wave length, grow windows of the same length and beta
-// reading by reading. GUI thread only, like every filter.
-constexpr int kVuda4WindowCacheSize = 8;
+// Every window computed, by length and beta, shared by every Vuda4 filter. A
+// filter's window grows by one reading each sample after the load changes,
+// through the same lengths and betas every time (the beta follows from the
+// length and the parameter set's cutoff wave length), and the base and
+// compared estimators of a set grow the same windows: each is computed once.
+// A full cache starts again empty; every window of one cutoff wave length
+// takes about 256 KiB. GUI thread only, like every filter.
+constexpr size_t kVuda4WindowCacheBytes = 2 * 1024 * 1024;
 struct Vuda4CachedWindow {
-    quint16 length = 0;
-    float beta = 0.0f;
     quint32 sum = 0;
-    quint16 coefficients[kVuda4MaxFilterLength] = {};
+    std::vector<quint16> coefficients;
 };
-Vuda4CachedWindow vuda4WindowCache[kVuda4WindowCacheSize];
-int vuda4NextCachedWindow = 0;
+std::unordered_map<quint64, Vuda4CachedWindow> vuda4WindowCache;
+size_t vuda4WindowCacheBytes = 0;
+
+quint64 vuda4WindowKey(quint16 n, float beta)
+{
+    // Equal betas share a window, as they always did (0.0 and -0.0 alike).
+    const float normalised = beta == 0.0f ? 0.0f : beta;
+    quint32 bits = 0;
+    std::memcpy(&bits, &normalised, sizeof bits);
+    return (quint64(bits) << 16) | n;
+}
 
 // Kaiser coefficients of n points and the given beta, from the cache when
-// they were computed lately; returns their sum.
+// they were computed before; returns their sum.
 quint32 vuda4KaiserWindow(quint16 n, float beta, quint16* coefficients)
 {
-    for (const Vuda4CachedWindow& window : vuda4WindowCache) {
-        if (window.length == n && window.beta == beta) {
-            std::copy(window.coefficients, window.coefficients + n, coefficients);
-            return window.sum;
-        }
+    const quint64 key = vuda4WindowKey(n, beta);
+    const auto found = vuda4WindowCache.find(key);
+    if (found != vuda4WindowCache.end()) {
+        std::copy(found->second.coefficients.cbegin(), found->second.coefficients.cend(), coefficients);
+        return found->second.sum;
     }
     CalculateKaiserCoefficients(n, beta, coefficients);
-    Vuda4CachedWindow& window = vuda4WindowCache[vuda4NextCachedWindow];
-    vuda4NextCachedWindow = (vuda4NextCachedWindow + 1) % kVuda4WindowCacheSize;
-    window.length = n;
-    window.beta = beta;
+    const size_t bytes = n * sizeof(quint16);
+    if (vuda4WindowCacheBytes + bytes > kVuda4WindowCacheBytes) {
+        vuda4WindowCache.clear();
+        vuda4WindowCacheBytes = 0;
+    }
+    Vuda4CachedWindow& window = vuda4WindowCache[key];
+    window.coefficients.assign(coefficients, coefficients + n);
     window.sum = 0;
     for (quint16 i = 0; i < n; ++i)
         window.sum += coefficients[i];
-    std::copy(coefficients, coefficients + n, window.coefficients);
+    vuda4WindowCacheBytes += bytes;
     return window.sum;
 }
 
