@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 constexpr int kUploaderMargin = 5;
 constexpr int kMessageStretch = 20;

@@ -6,7 +6,7 @@
 // persistence, ticking sessions, the run oldest first, the results and
 // their summaries, retry, "Cancel" on a stalled upload and leaving mid-upload.
 
-#include "../cloud/exporttestsessions.h"
+#include "exporttestsessions.h"
 
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
@@ -30,9 +30,10 @@
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/subwindow.h"
 
-#include "screens_cloudserver.h"
-#include "screens_keys.h"
-#include "screens_wifidouble.h"
+#include "../screens/screens_fixture.h"
+#include "../screens/screens_keys.h"
+#include "../screens/screens_wifidouble.h"
+#include "cloud_testserver.h"
 
 #include <QApplication>
 #include <QJsonDocument>

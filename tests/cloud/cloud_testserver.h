@@ -1,6 +1,6 @@
 #pragma once
 
-// An HTTPS server on loopback for the upload screens: the test certificate's
+// An HTTPS server on loopback for the upload screen: the test certificate's
 // authority is made the process's trusted one, each request is answered by
 // the handler (or stalled), and every request and every connection that the
 // client dropped are recorded.
