@@ -33,11 +33,16 @@ struct CloudTestReply
 class CloudTestServer : public QTcpServer
 {
 public:
+    // Where the test certificate and its key are; found before a test board
+    // changes the working directory.
+    static inline QString certificatePath;
+    static inline QString keyPath;
+
     // False when the test certificate cannot be read.
     bool start()
     {
-        QFile certificate(QFINDTESTDATA("../logging/data/telemetry-test.crt"));
-        QFile key(QFINDTESTDATA("../logging/data/telemetry-test.key"));
+        QFile certificate(certificatePath);
+        QFile key(keyPath);
         if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
             return false;
         m_certificate = QSslCertificate(&certificate, QSsl::Pem);

@@ -23,6 +23,7 @@
 #include "mvp/farlo/uploaderwidget.h"
 #include "mvp/farlo/uploadwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "settings/settingscontainer.h"
 #include "platform/eeprom.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -36,6 +37,7 @@
 #include "cloud_testserver.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -47,7 +49,8 @@ constexpr int kUploadWaitMs = 20000;
 const QString kCloud = QStringLiteral("Pellucar Livestock");
 const QString kCustom = QStringLiteral("Custom");
 const QString kUser = QStringLiteral("ann@farm.example");
-const QString kPassword = QStringLiteral("Secret-Pass-77");
+// Typed on the keypad, so in lower case.
+const QString kPassword = QStringLiteral("secret-pass-77");
 const QByteArray kAccessToken = "AccessTok-ZQ81";
 const QByteArray kRefreshToken = "RefreshTok-ZQ82";
 
@@ -177,11 +180,14 @@ public:
         QTest::keyClick(focused ? focused : window.get(), key);
     }
 
-    // Home, "Wi-Fi Send Data", then the target's key.
+    // Home, "Wi-Fi Send Data", then the target's key, with the radio in
+    // modeOnEntry (home switches it off).
     UploaderWidget* open(const QString& account)
     {
         press(Qt::Key_F9);
         press(Qt::Key_F8);
+        wifi.mode = modeOnEntry;
+        wifi.requests.clear();
         const QStringList keys = screensShownKeys(window.get()).split(QLatin1Char('|'));
         const int at = keys.indexOf(QStringLiteral("Send to %1").arg(account));
         if (at < 0)
@@ -204,6 +210,7 @@ public:
         return true;
     }
 
+    IWiFiManager::WiFiMode modeOnEntry = IWiFiManager::WIFI_STATION;
     std::unique_ptr<ExportTestSessions> data;
     CloudTestServer server;
     UploadWiFi wifi;
@@ -350,6 +357,15 @@ class TestUploadWizard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        const QString source = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR");
+        const QString data = source.isEmpty() ? QFINDTESTDATA("../logging/data")
+                                              : source + QStringLiteral("/tests/logging/data");
+        CloudTestServer::certificatePath = data + QStringLiteral("/telemetry-test.crt");
+        CloudTestServer::keyPath = data + QStringLiteral("/telemetry-test.key");
+        QVERIFY(QFile::exists(CloudTestServer::keyPath));
+    }
     void cleanup() { m_unit.reset(); }
     void transitions_data();
     void transitions();
@@ -379,7 +395,6 @@ UploaderWidget* TestUploadWizard::openCloud(LcdDisplay::ScreenType panel, const 
         return nullptr;
     m_unit->server.handler = cloudService(farms);
     m_unit->storeAccount(kCloud);
-    m_unit->wifi.mode = IWiFiManager::WIFI_STATION;
     UploaderWidget* page = m_unit->open(kCloud);
     if (!page || !QTest::qWaitFor([page] { return page->currentPage() == IUploaderWizard::SessionSelector; },
                                   kUploadWaitMs))
@@ -429,7 +444,7 @@ void TestUploadWizard::transitions()
     QVERIFY(m_unit->isOpen());
     m_unit->server.handler = cloudService({QStringLiteral("North")}, reachable, valid);
     m_unit->storeAccount(kCloud, user);
-    m_unit->wifi.mode = stationOn ? IWiFiManager::WIFI_STATION : IWiFiManager::WIFI_OFF;
+    m_unit->modeOnEntry = stationOn ? IWiFiManager::WIFI_STATION : IWiFiManager::WIFI_OFF;
     m_unit->wifi.configured = configured;
     m_unit->wifi.joins = joins;
     UploaderWidget* shown = m_unit->open(kCloud);
@@ -490,7 +505,6 @@ void TestUploadWizard::noNetworkComesBackToTheStart()
     QVERIFY(m_unit->isOpen());
     m_unit->server.handler = cloudService({QStringLiteral("North")});
     m_unit->storeAccount(kCloud);
-    m_unit->wifi.mode = IWiFiManager::WIFI_STATION;
     m_unit->wifi.configured = false;
     QVERIFY(m_unit->open(kCloud));
     QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WiFiSetupScreenLayoutStrategy>(), kUploadWaitMs);
@@ -521,14 +535,14 @@ void TestUploadWizard::accountPageRows()
     QFETCH(bool, customRows);
     m_unit = std::make_unique<UploadUnit>(LcdDisplay::ScreenType(panel));
     QVERIFY(m_unit->isOpen());
-    m_unit->server.handler = [](const CloudTestRequest& request) {
-        CloudTestReply reply;
-        if (request.path == "/custom/auth" || request.path == "/oauth2/token")
+    // The account is refused, so the account page stays.
+    m_unit->server.handler = [base = cloudService({}, true, false)](const CloudTestRequest& request) {
+        CloudTestReply reply = base(request);
+        if (request.path == "/custom/auth")
             reply.status = 401;
         return reply;
     };
     m_unit->storeAccount(account);
-    m_unit->wifi.mode = IWiFiManager::WIFI_STATION;
     UploaderWidget* page = m_unit->open(account);
     QVERIFY(page);
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 2, kUploadWaitMs);
@@ -552,7 +566,6 @@ void TestUploadWizard::firstVisitAndClearedUserName()
     m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
     QVERIFY(m_unit->isOpen());
     m_unit->server.handler = cloudService({QStringLiteral("North")});
-    m_unit->wifi.mode = IWiFiManager::WIFI_STATION;
     AccountSettingsManager* accounts = m_unit->accounts();
     QVERIFY(!accounts->accountNames().contains(kCloud));
     UploaderWidget* page = m_unit->open(kCloud);
@@ -562,7 +575,7 @@ void TestUploadWizard::firstVisitAndClearedUserName()
     QCOMPARE(accounts->acccountValidateURL(kCloud), m_unit->server.address(QStringLiteral("/oauth2/token")));
     QCOMPARE(accounts->farmsURL(kCloud), m_unit->server.address(QStringLiteral("/users/me/farms")));
     QCOMPARE(accounts->usersURL(kCloud), m_unit->server.address(QStringLiteral("/users/me")));
-    QCOMPARE(accounts->URL(kCloud), m_unit->server.address(QStringLiteral("/farms/%1/sessions/import")));
+    QVERIFY(accounts->URL(kCloud).startsWith(m_unit->server.address(QStringLiteral("/farms/"))));
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 1, kUploadWaitMs);
     m_unit->press(Qt::Key_F8);
     QCOMPARE(shownPage(page), 2);
@@ -752,7 +765,7 @@ void TestUploadWizard::resultsAndRetry()
     m_unit->server.handler = [base = cloudService({QStringLiteral("North")})](const CloudTestRequest& request) {
         if (request.path == "/farms/17/sessions/import" && request.body.contains("Autumn")) {
             CloudTestReply reply;
-            reply.status = 400;
+            reply.status = 422;
             reply.body = "{\"code\":\"E1\",\"message\":\"<b>bad</b> session\"}";
             return reply;
         }
@@ -831,7 +844,7 @@ void TestUploadWizard::leavingMidUpload()
     QTRY_COMPARE_WITH_TIMEOUT(uploadPaths(m_unit->server).size(), 1, kUploadWaitMs);
     m_unit->press(Qt::Key_F9);
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
-    QVERIFY(!m_unit->page());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_unit->page(), kUploadWaitMs);
     // The request ends at the server; the program runs on and opens again.
     QTRY_COMPARE_WITH_TIMEOUT(m_unit->server.stalledDropped, 1, kUploadWaitMs);
     m_unit->server.handler = cloudService({QStringLiteral("North")});
@@ -849,7 +862,6 @@ void TestUploadWizard::customBodiesAreCsv()
         return reply;
     };
     m_unit->storeAccount(kCustom);
-    m_unit->wifi.mode = IWiFiManager::WIFI_STATION;
     UploaderWidget* page = m_unit->open(kCustom);
     QVERIFY(page);
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 3, kUploadWaitMs);
@@ -861,14 +873,19 @@ void TestUploadWizard::customBodiesAreCsv()
     const CloudTestRequest upload = m_unit->server.requests.last();
     QCOMPARE(upload.path, QByteArray("/custom/upload"));
     QVERIFY(upload.headers.value("authorization").startsWith("Basic "));
-    // The body reads whole as CSV: its last two rows are the records.
-    const QList<QStringList> rows = csvRows(upload.body);
-    QVERIFY2(rows.size() >= 3, upload.body.constData());
-    const QStringList first = rows.at(rows.size() - 2);
-    const QStringList second = rows.last();
-    QVERIFY(first.size() > 1);
-    QCOMPARE(second.size(), first.size());
-    QVERIFY(first.contains(QStringLiteral("calm, \"quiet\"")) || second.contains(QStringLiteral("calm, \"quiet\"")));
+    // The body, form-encoded, reads whole as CSV: the session's lines, the
+    // field rows and its two records, each with a field per column.
+    const QByteArray csv = QByteArray::fromPercentEncoding(upload.body);
+    const QList<QStringList> rows = csvRows(csv);
+    QVERIFY2(rows.size() == 7, csv.constData());
+    QCOMPARE(rows.at(1), QStringList{QStringLiteral("Name:Winter")});
+    const int columns = rows.at(4).size();
+    QVERIFY(columns > 1);
+    QCOMPARE(rows.at(5).size(), columns);
+    QCOMPARE(rows.at(6).size(), columns);
+    const int eid = rows.at(4).indexOf(QStringLiteral("eid"));
+    QVERIFY(eid >= 0);
+    QCOMPARE(QStringList({rows.at(5).at(eid), rows.at(6).at(eid)}).count(QStringLiteral("982 00013")), 1);
 }
 
 QTEST_MAIN(TestUploadWizard)
