@@ -294,7 +294,8 @@ QWidget* UploaderWidget::createPageFarmSelector()
     m_farmCombo->setObjectName(QStringLiteral("farmComboBox"));
     m_farmCombo->setFont(font);
     m_farmCombo->setFixedWidth(kComboWidth);
-    m_farmCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // A combo as tall as the page reads as a black panel: it keeps its own height.
+    m_farmCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(label, m_farmCombo);
     layout->addLayout(form);
     layout->addStretch();
