@@ -465,6 +465,7 @@ void TestUploadWizard::transitions()
     else if (!message.isEmpty())
         QCOMPARE(labelText(shown, "wifiMessage"), message);
     QVERIFY(m_unit->title().startsWith(QStringLiteral("Send to Pellucar Livestock")));
+    saveShot(m_unit->window.get(), QStringLiteral("upload-page%1").arg(page));
     switch (page) {
     case 1:
         QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel||Next \u25B6+"));
