@@ -21,6 +21,7 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
 #include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
+#include "mvp/farlo/uploaderpagefactory.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
 #include "mvp/fixtag/fixtagwidget.h"
@@ -323,6 +324,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::SmartPhoneWifiLinkPage:
         page = new SmartPhoneWifiLinkWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FarloUploadPage:
+    case BasePage::LICUploadPage:
+    case BasePage::CustomUploadPage:
+        page = createUploaderPage(type, subWindowFactoryMainWindow(), window);
+        if (!page)
+            return;
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::WiFiAccessPointConfigurePage:
