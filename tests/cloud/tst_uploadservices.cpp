@@ -37,6 +37,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, done);
         LICUploadService service;
+        // An earlier failed session's reason must not stay behind.
+        QVERIFY(!service.uploadFinished(QStringLiteral("Failed before"), 200));
         QCOMPARE(service.uploadFinished(reply, status), done);
         QCOMPARE(service.lastError(), done ? QString() : reply);
         QVERIFY(service.testHostReachableFinished(QStringLiteral("junk"), 500));
@@ -62,6 +64,7 @@ private slots:
         QFETCH(bool, done);
         QFETCH(QString, error);
         CustomUploadService service;
+        QVERIFY(!service.uploadFinished(QStringLiteral("Failed before"), 200));
         QCOMPARE(service.uploadFinished(reply, 500), done);
         QCOMPARE(service.lastError(), error);
         QVERIFY(service.testHostReachableFinished(QString(), 0));

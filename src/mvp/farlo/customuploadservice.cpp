@@ -27,6 +27,9 @@ bool CustomUploadService::uploadFinished(const QString& reply, int httpStatus)
 {
     QLOG(Log::System | Log::Data) << "CustomUploadService::uploadFinished()" << QStringLiteral("\"%1\"").arg(CloudLogText::masked(reply))
                                   << "httpStatusCode=" << httpStatus;
+    // A success leaves no error behind: the uploader reports a success that
+    // carries an error as a partial one.
+    m_lastError.clear();
     QDomDocument document;
     if (document.setContent(reply)) {
         const QString text = document.documentElement().text();

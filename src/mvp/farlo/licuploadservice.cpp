@@ -34,8 +34,10 @@ bool LICUploadService::uploadFinished(const QString& reply, int httpStatus)
 {
     Q_UNUSED(httpStatus)
     QLOG(Log::Warning | Log::Data) << "LICUploadService::uploadFinished -" << QStringLiteral("\"%1\"").arg(CloudLogText::masked(reply));
-    if (reply == QLatin1String("Ok"))
+    if (reply == QLatin1String("Ok")) {
+        m_lastError.clear();
         return true;
+    }
     m_lastError = reply;
     return false;
 }
