@@ -31,9 +31,11 @@
 
 #include "../security/security_fixture.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 #include "screens_fieldunit.h"
+#include "screens_fixture.h"
 
 namespace {
 
@@ -261,7 +263,10 @@ void TestTreatmentScreens::listKeysByRole()
     QVERIFY(unit.db->isOpen());
     unit.addDrug(QStringLiteral("Drench"));
     QVERIFY(unit.logOnWith(permissions));
-    unit.openList();
+    // A role without ChangeSetup has no working Settings key.
+    unit.openWindow();
+    unit.window->pushNewLayoutStrategy(new ModifyTreatmentsScreenLayoutStrategy(unit.window.get(), nullptr));
+    QTRY_VERIFY(unit.list());
     QTRY_COMPARE(unit.keys(), keys);
 }
 
@@ -446,12 +451,13 @@ void TestTreatmentScreens::wizardPagesAndFinish()
     unit.press(Qt::Key_F4);
     NewTreatmentWizardBasePage* wizard = unit.wizard();
     QVERIFY(wizard);
-    QCOMPARE(unit.keys(), QStringLiteral("||Cancel||Next+"));
-    unit.type(unit.child<CustomLineEdit>(wizard, "name"), QStringLiteral("  Pour-on  "));
+    QCOMPARE(unit.keys(), QStringLiteral("||Cancel||Next \u25B6+"));
+    // Set as is: the editor's case mode would change typed letters.
+    unit.child<CustomLineEdit>(wizard, "name")->setText(QStringLiteral("  Pour-on  "));
     unit.press(Qt::Key_F8);
     QCOMPARE(int(wizard->currentPage()), int(INewTreatmentWizardView::TreatmentType));
     QCOMPARE(unit.title(), QStringLiteral("Create a new treatmentStep 2 of 6"));
-    QCOMPARE(unit.keys(), QStringLiteral("||Cancel|Prev|Next+"));
+    QCOMPARE(unit.keys(), QStringLiteral("||Cancel|\u25C0 Prev|Next \u25B6+"));
     unit.child<CustomComboBox>(wizard, "type")->setCurrentIndex(1);
     const QString type = unit.child<CustomComboBox>(wizard, "type")->currentText();
     unit.press(Qt::Key_F8);
@@ -469,7 +475,7 @@ void TestTreatmentScreens::wizardPagesAndFinish()
     QTest::keyClick(calculate, Qt::Key_Return);
     unit.press(Qt::Key_F8);
     QCOMPARE(int(wizard->currentPage()), int(INewTreatmentWizardView::Confirm));
-    QCOMPARE(unit.keys(), QStringLiteral("||Cancel|Prev|Finish+"));
+    QCOMPARE(unit.keys(), QStringLiteral("||Cancel|\u25C0 Prev|Finish+"));
     const QString confirmation = unit.child<QLabel>(wizard, "confirmation")->text();
     QVERIFY2(confirmation.contains(QStringLiteral("\"Pour-on\" is a %1 with a dosage rate of 2.5 ml/kg.").arg(type)),
              qPrintable(confirmation));
@@ -516,7 +522,8 @@ void TestTreatmentScreens::wizardNameWarnings()
     unit.press(Qt::Key_F4);
     NewTreatmentWizardBasePage* wizard = unit.wizard();
     auto* editor = unit.child<CustomLineEdit>(wizard, "name");
-    unit.type(editor, name);
+    // Set as is: the editor's case mode would change typed letters.
+    editor->setText(name);
     unit.press(Qt::Key_F8);
     QCOMPARE(int(wizard->currentPage()), page);
     auto* message = unit.child<QLabel>(wizard, "warning");
@@ -590,12 +597,18 @@ void TestTreatmentScreens::renameWarningsAndFinish()
     unit.addDrug(QStringLiteral("Vaccine"));
     Drug gone = unit.addDrug(QStringLiteral("Gone"));
     unit.drugs()->markDrugAsDeleted(&gone, true);
-    for (int record = 1; record <= 2; ++record)
+    for (int record = 1; record <= 2; ++record) {
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (%1)").arg(record), {}));
+        QVERIFY(TestSql::exec(
+            QStringLiteral("INSERT INTO WeightTable (weightid, animalid, sessionid, weight) VALUES (%1, %1, 1, 50)")
+                .arg(record),
+            {}));
         QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (weightid, animalid, sessionid, drugid, "
-                                             "dosage) VALUES (%1, %1, 1, %2, '5')")
+                                             "drugdosage) VALUES (%1, %1, 1, %2, 5)")
                                   .arg(record)
                                   .arg(drench.drugId()),
                               {}));
+    }
     unit.openWindow();
     MainWindow* window = unit.window.get();
     window->pushNewLayoutStrategy(new RenameTreatmentLayoutStrategy(window, nullptr, drench.drugId()));
@@ -603,11 +616,11 @@ void TestTreatmentScreens::renameWarningsAndFinish()
     QVERIFY(page);
     QCOMPARE(page->nameEditor()->text(), QStringLiteral("Drench"));
     CustomLineEdit* editor = page->nameEditor();
+    // The new name is set as is (the editor's case mode would change typed
+    // letters); the edit ends with Return.
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Return);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, name);
+    editor->setText(name);
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(editor->text(), name);
     QCOMPARE(page->warningLabel()->text(), warning);
@@ -649,8 +662,13 @@ void TestTreatmentScreens::removeAppliedTreatmentTexts()
     const Drug other = unit.addDrug(QStringLiteral("Vaccine"));
     QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, vid, eid) VALUES (7, ?, ?)"),
                           {vid.isEmpty() ? QVariant() : vid, eid.isEmpty() ? QVariant() : eid}));
+    for (int record = 70; record <= 71; ++record)
+        QVERIFY(TestSql::exec(
+            QStringLiteral("INSERT INTO WeightTable (weightid, animalid, sessionid, weight) VALUES (%1, 7, 1, 50)")
+                .arg(record),
+            {}));
     const QString insert = QStringLiteral(
-        "INSERT INTO TreatmentTable (weightid, animalid, sessionid, drugid, dosage) VALUES (%1, 7, 1, %2, '5')");
+        "INSERT INTO TreatmentTable (weightid, animalid, sessionid, drugid, drugdosage) VALUES (%1, 7, 1, %2, 5)");
     QVERIFY(TestSql::exec(insert.arg(70).arg(drench.drugId()), {}));
     QVERIFY(TestSql::exec(insert.arg(70).arg(other.drugId()), {}));
     QVERIFY(TestSql::exec(insert.arg(71).arg(drench.drugId()), {}));

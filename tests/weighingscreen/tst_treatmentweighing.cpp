@@ -18,6 +18,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/treatments/modifytreatmentsetupwidget.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
@@ -164,11 +165,11 @@ void TestTreatmentWeighing::calculatedDoseStoredWithTheRecord()
                                                         "ORDER BY weightid DESC LIMIT 1"),
                                          {animal})
                               .toDouble();
-    const QString dose = TestSql::value(QStringLiteral("SELECT dosage FROM TreatmentTable WHERE animalid = ? AND "
-                                                       "drugid = ?"),
-                                        {animal, drug.drugId()})
-                             .toString();
-    QCOMPARE(dose, TreatmentManager::dosageText(drugs->getDrug(drug.drugId()), weight));
+    const QVariant dose = TestSql::value(QStringLiteral("SELECT drugdosage FROM TreatmentTable WHERE animalid = ? "
+                                                        "AND drugid = ?"),
+                                         {animal, drug.drugId()});
+    QVERIFY(dose.isValid() && !dose.isNull());
+    QCOMPARE(dose.toDouble(), TreatmentManager::dosageText(drugs->getDrug(drug.drugId()), weight).toDouble());
     QVERIFY(dose.toDouble() > 0);
 
     QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
