@@ -116,7 +116,6 @@ void TestTreatmentWeighing::calculatedDoseStoredWithTheRecord()
     drug.setDosageIncrement(0.5);
     drug.setDomesticSlaughterWithholdingDays(14);
     QVERIFY(drugs->saveDrug(drug));
-    drugs->setDrugVisibity(drug, true);
     QVERIFY(!drugs->drugAutoCalculation(drug));
 
     // Home, Settings, Treatments, Modify; Calculate.
@@ -124,6 +123,11 @@ void TestTreatmentWeighing::calculatedDoseStoredWithTheRecord()
     QTest::keyClick(treatKeyTarget(window), Qt::Key_F7);
     QTest::keyClick(treatKeyTarget(window), Qt::Key_F7);
     QTRY_VERIFY(IsOnScreen<ModifyTreatmentsScreenLayoutStrategy>());
+    // Hide and Show again: the form takes the drug's fields.
+    QTest::keyClick(treatKeyTarget(window), Qt::Key_F5);
+    QVERIFY(!drugs->drugVisible(drug));
+    QTest::keyClick(treatKeyTarget(window), Qt::Key_F5);
+    QVERIFY(drugs->drugVisible(drug));
     QTest::keyClick(treatKeyTarget(window), Qt::Key_F6);
     QTRY_VERIFY(IsOnScreen<ModifyTreatmentSetupLayoutStrategy>());
     auto* calculate = window->findChild<CustomCheckBox*>(QStringLiteral("calcDosage"));
@@ -136,14 +140,19 @@ void TestTreatmentWeighing::calculatedDoseStoredWithTheRecord()
     QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
     DataEntryFormWidget* form = nullptr;
     QTRY_VERIFY((form = treatMainForm(window)) != nullptr);
-    // One block for the drug, holding its three editors.
+    // One block for the drug, on the main or the second form, holding its
+    // three editors.
     int blocks = 0;
-    for (AbstractDataEntryFormItem* item : form->formItems()) {
-        if (auto* block = qobject_cast<TreatmentFieldItem*>(item)) {
-            ++blocks;
-            QCOMPARE(block->drug().drugId(), drug.drugId());
-            QVERIFY(block->dosageEditor() && block->batchEditor() && block->expiryEditor());
-            QVERIFY(block->isAncestorOf(block->dosageEditor()));
+    for (DataEntryFormWidget* shown : window->findChildren<DataEntryFormWidget*>()) {
+        if (!shown->isVisible())
+            continue;
+        for (AbstractDataEntryFormItem* item : shown->formItems()) {
+            if (auto* block = qobject_cast<TreatmentFieldItem*>(item)) {
+                ++blocks;
+                QCOMPARE(block->drug().drugId(), drug.drugId());
+                QVERIFY(block->dosageEditor() && block->batchEditor() && block->expiryEditor());
+                QVERIFY(block->isAncestorOf(block->dosageEditor()));
+            }
         }
     }
     QCOMPARE(blocks, 1);
@@ -183,8 +192,15 @@ void TestTreatmentWeighing::calculatedDoseStoredWithTheRecord()
                                   Singleton<QuorvelApp>::instance().regionalSettingsModel()->customDateFormat()));
     QTRY_COMPARE(WithHoldingPeriodModel::m_instance->messageText(), until);
     QVERIFY(WithHoldingPeriodModel::m_instance->isFlashing());
+    // Weighed and off the platform: the animal ends and the warning goes.
+    QVERIFY(WeighingScreenFixture::settle(64.0));
+    QSignalSpy recordedAgain(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                 && !machine()->isRecordKeyLockout(),
+                             WeighingScreenFixture::kWeighingSettleMs);
+    QTest::keyClick(treatKeyTarget(window), Qt::Key_F1);
+    QTRY_COMPARE(recordedAgain.count(), 1);
     QSignalSpy endedAgain(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
-    QVERIFY(WeighingScreenFixture::settle(20.0));
     QVERIFY(WeighingScreenFixture::settle(0));
     QTRY_VERIFY(endedAgain.count() >= 1);
     QCOMPARE(WithHoldingPeriodModel::m_instance->messageText(), QString());
