@@ -209,6 +209,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
 
     m_incrementCaption->hide();
     m_increment->hide();
+    m_perUnit->hide();
     connect(m_units, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ModifyTreatmentSetupWidget::dosageIncrementVisible);
     connect(m_calculate, &QAbstractButton::toggled, this, &ModifyTreatmentSetupWidget::dosageIncrementVisible);
