@@ -127,11 +127,15 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     QWidget* box2 = createBox(body);
     auto* form2 = qobject_cast<QFormLayout*>(box2->layout());
     m_repeat = new CustomCheckBox(box2, false);
+    m_repeat->setFixedHeight(m_rowHeight);
+    m_repeat->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeat->setToolTip(QCoreApplication::translate("Popups", "Auto repeat"));
     QLabel* repeatCaption = createCaption(treatmentText("Repeat amount:", "Checkbox"), box2);
     repeatCaption->setBuddy(m_repeat);
     form2->addRow(repeatCaption, FieldWidgets::layoutWithAutoRepeatIcon(m_repeat));
     m_calculate = new CustomCheckBox(box2, false);
+    m_calculate->setFixedHeight(m_rowHeight);
+    m_calculate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_calculate->setToolTip(QCoreApplication::translate("Popups", "Calculate based on animals live weight"));
     QLabel* calculateCaption = createCaption(treatmentText("Calculate:", "Checkbox"), box2);
     calculateCaption->setBuddy(m_calculate);
