@@ -2,6 +2,7 @@
 
 #include "drugs/drugmanager.h"
 #include "logging/telemetrylogger.h"
+#include "mvp/treatments/treatmentcontextactions.h"
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 IDrugManager* listDrugManager()
 {
-    return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().drugManager() : nullptr;
+    return TreatmentScreens::drugManager();
 }
 
 } // namespace

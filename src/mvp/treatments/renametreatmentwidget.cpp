@@ -6,6 +6,7 @@
 #include "customwidgets/widgethelper.h"
 #include "drugs/idrugmanager.h"
 #include "drugs/treatmentmanager.h"
+#include "drugs/treatmenttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
@@ -134,8 +135,9 @@ QString RenameTreatmentWidget::_generateWarningMessage() const
     QStringList lines;
     if (m_name->text().isEmpty())
         lines << QCoreApplication::translate("Treatment", "The treatment must have a name.");
-    TreatmentManager* treatments
-        = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().treatmentManager() : nullptr;
+    TreatmentManager* treatments = Singleton<QuorvelApp>::exists() && Singleton<TreatmentTableModel>::exists()
+                                       ? Singleton<QuorvelApp>::instance().treatmentManager()
+                                       : nullptr;
     const int applied = treatments && m_drug.drugId() != -1 ? treatments->allTreatments(m_drug).size() : 0;
     if (applied > 0)
         lines << QCoreApplication::translate("Treatment",

@@ -6,6 +6,7 @@
 #include "contextaction/namedpresenterinvoke.h"
 #include "database/animaltablemodel.h"
 #include "database/sessiontablemodel.h"
+#include "drugs/drugattributetablemodel.h"
 #include "drugs/idrugmanager.h"
 #include "drugs/treatmentmanager.h"
 #include "layoutstrategy/modifytreatmentsetuplayoutstrategy.h"
@@ -23,7 +24,10 @@ namespace TreatmentScreens {
 
 IDrugManager* drugManager()
 {
-    return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().drugManager() : nullptr;
+    // The catalogue reads the drug table's model, which start-up makes.
+    if (!Singleton<QuorvelApp>::exists() || !Singleton<DrugAttributeTableModel>::exists())
+        return nullptr;
+    return Singleton<QuorvelApp>::instance().drugManager();
 }
 
 namespace {
