@@ -2,7 +2,9 @@
 
 #include "contextaction/contextactionutils.h"
 #include "layoutstrategy/renametreatmentlayoutstrategy.h"
+#include "logging/debuglogger.h"
 #include "misc/screentitles.h"
+#include "mvp/treatments/treatmentcontextactions.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -19,6 +21,15 @@ void ModifyTreatmentSetupLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abstr
 {
     Q_UNUSED(previous)
     IMainLayoutWindow* window = mainLayoutWindow();
+    // Also a return to this screen (after a log-on as another user) checks
+    // the right to change drugs.
+    if (!TreatmentScreens::mayChangeTreatments()) {
+        QLOG(Log::Warning | Log::Win) << "ModifyTreatmentSetupLayoutStrategy::runLayoutAlgorithm - the user may not"
+                                      << "change treatments";
+        if (MainWindow* main = contextActionMainWindow())
+            main->popSavedLayoutStrategy(1);
+        return;
+    }
     if (m_treatmentId == kNewTreatmentId) {
         // The wizard's pages set their own keys and title.
         if (window)

@@ -15,6 +15,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "drugs/treatmentmanager.h"
+#include "drugs/withholdingperiodmodel.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -767,6 +768,17 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         if (signaller)
             initialiseCheck(
                 QObject::connect(signaller, SIGNAL(endOfAnimal(qint64)), treatments, SLOT(eh_EOA())));
+    }
+
+    // Phase 5: the withholding-period warning follows the animal whose record
+    // the machine opens and ends.
+    WithHoldingPeriodModel::m_instance = new WithHoldingPeriodModel(parent);
+    if (signaller) {
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened,
+                                         WithHoldingPeriodModel::m_instance,
+                                         &WithHoldingPeriodModel::eh_animalRecordOpened));
+        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal,
+                                         WithHoldingPeriodModel::m_instance, &WithHoldingPeriodModel::eh_endOfAnimal));
     }
 
     // Phase 5: the current value of any column for the drafting rules, the

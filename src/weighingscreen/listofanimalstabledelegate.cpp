@@ -109,8 +109,11 @@ QSharedPointer<AbstractContextAction> ListOfAnimalsTableDelegate::createAddAnima
 
 QSharedPointer<AbstractContextAction> ListOfAnimalsTableDelegate::createRemoveTreatmentAction()
 {
-    return TableMenuActions::removeAppliedTreatment(
-        QCoreApplication::translate("Treatment", "Remove applied treatment"));
+    IAnimalListPresenterForIDRetrieval* ids = idRetrieval();
+    const QModelIndex index = currentIndex();
+    return TableMenuActions::removeAppliedTreatment(QCoreApplication::translate("Treatment", "Remove applied treatment"),
+                                                    ids ? ids->weightIdOfIndex(index) : -1,
+                                                    fieldNameOfColumn(index.column()));
 }
 
 QSharedPointer<AbstractContextAction> ListOfAnimalsTableDelegate::createMoveAnimalScreenAction()

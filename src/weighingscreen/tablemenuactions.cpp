@@ -14,11 +14,17 @@
 #include "contextaction/switchtoanimalsummaryscreencontextaction.h"
 #include "contextaction/updatecalculatedfieldcontextaction.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/confirmationscreencontextaction.h"
 #include "database/weighttablemodel.h"
+#include "drugs/idrugmanager.h"
+#include "drugs/treatmentmanager.h"
+#include "field/ifieldmanager.h"
+#include "mvp/treatments/treatmentcontextactions.h"
 #include "quorvelapp.h"
 
-// The commands not yet part of the program (the field setup of a column,
-// moving a record to another session and removing an applied treatment) answer null: their menus leave the entry out.
+// The commands not yet part of the program (the field setup of a column)
+// answer null: their menus leave the entry out.
 
 namespace TableMenuActions {
 
@@ -122,9 +128,43 @@ QSharedPointer<AbstractContextAction> reassignDam(qint64 animalId, qint64 sessio
     return QSharedPointer<ReassignDamConfirmationContextAction>::create(animalId, -1, sessionId, fields);
 }
 
-QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& /*title*/)
+QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& title, qint64 weightId,
+                                                             const QString& fieldName)
 {
-    return {};
+    if (weightId == -1 || !Singleton<QuorvelApp>::exists())
+        return {};
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    IFieldManager* fields = app.fieldManager();
+    IDrugManager* drugs = app.drugManager();
+    const FieldPtr field = fields ? fields->getField(fieldName, false) : FieldPtr();
+    if (!field || !drugs)
+        return {};
+    const Drug drug = drugs->getDrug(field);
+    if (drug.drugId() == -1)
+        return {};
+    // The treatment is looked up again when the command is used.
+    const auto current = [weightId, drug]() {
+        qint64 record = weightId;
+        TreatmentManager* treatments
+            = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().treatmentManager() : nullptr;
+        return treatments ? treatments->getTreatment(record, drug) : Treatment::null();
+    };
+    if (current() == Treatment::null())
+        return {};
+    auto remove = QSharedPointer<ConfirmationScreenContextAction>::create(title);
+    remove->setOptionCategory(AbstractContextAction::OtherOptionCategory);
+    remove->availabilityCondition = []() { return true; };
+    remove->triggerCondition = []() { return TreatmentScreens::mayDeleteData(); };
+    remove->okActionFactory = [current]() {
+        return QSharedPointer<AbstractContextAction>(new RemoveAppliedTreatmentContextAction(current()));
+    };
+    remove->textGeneratorFactory = [current]() -> AbstractConfirmationTextGenerator* {
+        return new RemoveAppliedTreatmentConfirmationTextGenerator(current());
+    };
+    // Offered to everyone, greyed for a user who may not delete data.
+    if (ActionObject* object = remove->action())
+        object->setEnabled(TreatmentScreens::mayDeleteData());
+    return remove;
 }
 
 QSharedPointer<AbstractContextAction> draftingSettings()

@@ -39,7 +39,10 @@ QSharedPointer<AbstractContextAction> changeActiveAnimalIdTag();
 QSharedPointer<AbstractContextAction> moveRecordToSession(const QString& title, qint64 weightId);
 QSharedPointer<AbstractContextAction> setAsDam(qint64 animalId);
 QSharedPointer<AbstractContextAction> reassignDam(qint64 animalId, qint64 sessionId);
-QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& title);
+// Removes, after a confirmation, the treatment that the drug of the field
+// gives the weight record; null when the record has none.
+QSharedPointer<AbstractContextAction> removeAppliedTreatment(const QString& title, qint64 weightId,
+                                                             const QString& fieldName);
 QSharedPointer<AbstractContextAction> draftingSettings();
 QSharedPointer<AbstractContextAction> newSession();
 QSharedPointer<AbstractContextAction> allAnimals();

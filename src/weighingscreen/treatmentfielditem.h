@@ -52,4 +52,5 @@ private:
     QVBoxLayout* m_frameLayout;
     QHBoxLayout* m_labelLine;
     QHBoxLayout* m_editorLine;
+    bool m_laidOut = false;
 };

@@ -43,6 +43,10 @@
 #include "mvp/spancal/spancalwidget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
+#include "mvp/treatments/modifytreatmentssetupwidget.h"
+#include "mvp/treatments/modifytreatmentsetupwidget.h"
+#include "mvp/treatments/newtreatmentwizardbasepage.h"
+#include "mvp/treatments/renametreatmentwidget.h"
 #include "mvp/usbsetup/usbsetupwidget.h"
 #include "mvp/users/usereditorbasepage.h"
 #include "mvp/users/userloginwidget.h"
@@ -388,6 +392,22 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::UsbConnectedPage:
         page = new UsbConnectedBasePageWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ModifyTreatmentsSetupPage:
+        page = new ModifyTreatmentsSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::ModifyTreatmentSetupPage:
+        page = new ModifyTreatmentSetupWidget(argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::NewTreatmentWizardPage:
+        page = new NewTreatmentWizardBasePage(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::RenameTreatmentPage:
+        page = new RenameTreatmentWidget(argument, window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::LcdTestingPage:
