@@ -15,6 +15,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "drugs/treatmentmanager.h"
+#include "features/weightfeatures.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -742,6 +743,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                               &DaysOnForageModel::reset);
         QV_ASSERT(ok);
     }
+
+    // Phase 5: the calculated weight features (gains, age ...).
+    WeightFeatures::initialise(parent, mapper, signaller);
 
     // Phase 5: the drafting model recomputes when the weight settles or
     // moves, the drafting setup changes, any other calculated feature gets a
