@@ -13,6 +13,7 @@
 #include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kWeightRow = 0;
 constexpr int kDateRow = 2;
 constexpr int kDecimalBase = 10;
+// Room beside the date text for the editor's frame and margins, in lines.
+constexpr int kDateEditorPadding = 1;
 
 } // namespace
 
@@ -63,8 +66,11 @@ PredictionFieldSetupWidget::PredictionFieldSetupWidget(const QVariant& fieldName
         const QDate tomorrow = FeatureClock::today().addDays(1);
         m_date->setMinimumDate(tomorrow);
         m_date->setDate(tomorrow);
-        WidgetHelper::initCtrlProperties(m_date, QSizePolicy::Fixed, fonts->defaultFieldFont());
-        m_date->setFont(fonts->predictionSetupFieldFont());
+        // Sized for the font it shows, so that the whole date fits.
+        WidgetHelper::initCtrlProperties(m_date, QSizePolicy::Fixed, fonts->predictionSetupFieldFont());
+        const QFontMetrics metrics(fonts->predictionSetupFieldFont());
+        m_date->setFixedWidth(metrics.horizontalAdvance(tomorrow.toString(m_date->displayFormat()))
+                              + kDateEditorPadding * metrics.height());
         m_date->setToolTip(QCoreApplication::translate("Popups", "Target Date edit", "Popups"));
         label->setBuddy(m_date);
         m_date->setBuddy(label);
