@@ -1,16 +1,20 @@
 #include "animals/animalsummarywidget.h"
 
+#include "features/ifeaturesmodel.h"
+#include "mvp/weightcurve/weightcurveplot.h"
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customformfieldlabel.h"
 #include "customwidgets/customwidgetfactory.h"
 #include "customwidgets/noteslineeditwidget.h"
 #include "customwidgets/widgethelper.h"
 #include "customwidgets/widgetutils.h"
+#include "features/ifeaturesmodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/weightcurve/weightcurveplot.h"
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
 #include "windowwidgets/bubble.h"
@@ -194,9 +198,17 @@ void AnimalSummaryWidget::resizeFieldLabels()
 
 void AnimalSummaryWidget::setPlot(qint64 animalId)
 {
-    // The weight curve belongs to the weight analytics; until the program
-    // has it the summary is laid out as on a unit without statistics graphs.
-    Q_UNUSED(animalId)
+    // Units without statistics graphs show the values only.
+    if (!m_weightCurve) {
+        if (!Singleton<QuorvelApp>::exists() || !Singleton<QuorvelApp>::instance().featureModel()->canGraphStatistics())
+            return;
+        m_weightCurve = new WeightCurvePlot(this);
+        m_hBox->addWidget(m_weightCurve, 1);
+        connect(m_weightCurve, &WeightCurvePlot::dateRangeChanged, this,
+                [this](int months) { m_weightCurve->presenter()->setDateRange(months); });
+    }
+    m_weightCurve->presenter()->setAnimalId(animalId);
+    m_weightCurve->presenter()->setDateRange(m_weightCurve->dateRangeInMonths());
 }
 
 void AnimalSummaryWidget::setInitialFocus()

@@ -12,6 +12,7 @@ class NotesLineEditWidget;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+class WeightCurvePlot;
 
 // The animal summary under the ID heading: a notes editor added to the
 // heading and five read-only rows of weight values.
@@ -49,6 +50,8 @@ public:
     NotesLineEditWidget* notesEditor() const { return m_animalNotes; }
     const std::vector<FieldWidgets>& fieldWidgets() const { return m_fieldWidgetsList; }
     QWidget* fieldListWidget() const { return m_fieldListWidget; }
+    // Null on a unit without statistics graphs, or before an animal is shown.
+    WeightCurvePlot* weightCurve() const { return m_weightCurve; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -68,4 +71,5 @@ private:
     int m_lastWidth = 0;
     AnimalSummaryPresenter* m_presenter = nullptr;
     Bubble* m_bubble = nullptr;
+    WeightCurvePlot* m_weightCurve = nullptr;
 };

@@ -87,7 +87,7 @@ bool DraftCondition::conditionSatisfied(IFieldValueModel* fieldValues, ILiveWeig
     if (m_field->name() == WeightTableModel::kDailyWeightGainColumnName && liveWeight && dailyGain) {
         if (!liveWeight->isStable())
             return false;
-        current = dailyGain->getValue();
+        current = dailyGain->isValueValid() ? dailyGain->getValue() : QString();
         if (current.isEmpty())
             return false;
     }

@@ -1,8 +1,10 @@
 #include "drafting/draftingmodel.h"
 
+#include "features/gainfeatures.h"
 #include "abstractfeature/ifieldvaluemodel.h"
 #include "database/weighttablemodel.h"
 #include "drafting/direction.h"
+#include "features/gainfeatures.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -196,10 +198,10 @@ QString DraftingModel::_calRuleDraftingDirection() const
     DraftingSetupModel* setup = draftingLiveSetup();
     if (!setup)
         return kUnknownDirectionString;
-    // No daily-gain feature exists; rules on it find no value.
-    const QString value = setup->draftingRules().draftDirection(IFieldValueModel::instance(),
-                                                                ILiveWeightModel::instance(), nullptr, SM::getAnimalID(),
-                                                                SM::getWeightID(), draftingCurrentSessionId());
+    // Rules on the daily gain take the live daily-gain feature.
+    const QString value = setup->draftingRules().draftDirection(
+        IFieldValueModel::instance(), ILiveWeightModel::instance(), DailyGainModel::m_instance, SM::getAnimalID(),
+        SM::getWeightID(), draftingCurrentSessionId());
     return value.isEmpty() ? kUnknownDirectionString : value;
 }
 
@@ -303,7 +305,8 @@ void DraftingModel::draftForTimeout()
     if (setup->draftingVisualisation() == IDraftingConfiguration::DRAFTING_RULES) {
         const qint64 session = CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
         value = setup->draftingRules().draftDirection(IFieldValueModel::instance(), ILiveWeightModel::instance(),
-                                                      nullptr, SM::getAnimalID(), SM::getWeightID(), session);
+                                                      DailyGainModel::m_instance, SM::getAnimalID(), SM::getWeightID(),
+                                                      session);
         if (value.isEmpty())
             value = kUnknownDirectionString;
     } else {

@@ -1,9 +1,11 @@
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 
 #include "contextaction/contextactionutils.h"
+#include "contextaction/resettargetweightcontextaction.h"
 #include "database/weighttablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
+#include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
 #include "quorvelapp.h"
@@ -30,12 +32,10 @@ void FieldSetupLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutS
                || m_columnName == WeightTableModel::kTargetWeightPercentageColumnName) {
         page = BasePage::FieldTargetWeightSetupPage;
         data = QVariant(QString());
-        // The Reset key needs the field settings model, which the unit
-        // does not have yet: its place stays empty.
-        QLOG(Log::Debug | Log::Win) << "FieldSetupLayoutStrategy::runLayoutAlgorithm - no field settings model,"
-                                    << "no Reset key";
-        keys = {placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction(),
-                placeholderAction()};
+        QSharedPointer<AbstractContextAction> reset = placeholderAction();
+        if (Singleton<QuorvelApp>::exists())
+            reset.reset(new ResetTargetWeightContextAction(Singleton<QuorvelApp>::instance().fieldSettingsModel()));
+        keys = {reset, placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction()};
     } else if (m_columnName == WeightTableModel::kDaysToWeightColumnName
                || m_columnName == WeightTableModel::kWeightOnDateColumnName) {
         page = BasePage::PredictionFieldSetupPage;

@@ -16,6 +16,7 @@
 #include "drugs/treatmenttablemodel.h"
 #include "drugs/treatmentmanager.h"
 #include "drugs/withholdingperiodmodel.h"
+#include "features/weightfeatures.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -743,6 +744,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                               &DaysOnForageModel::reset);
         QV_ASSERT(ok);
     }
+
+    // Phase 5: the calculated weight features (gains, age ...).
+    WeightFeatures::initialise(parent, mapper, signaller);
 
     // Phase 5: the drafting model recomputes when the weight settles or
     // moves, the drafting setup changes, any other calculated feature gets a

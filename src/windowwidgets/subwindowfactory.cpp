@@ -22,6 +22,9 @@
 #include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/farlo/uploaderpagefactory.h"
+#include "mvp/featuresetup/fieldcarcasssetupwidget.h"
+#include "mvp/featuresetup/fieldtargetweightsetupwidget.h"
+#include "mvp/featuresetup/predictionfieldsetupwidget.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardbasepagewidget.h"
 #include "mvp/fixtag/fixtagwidget.h"
@@ -33,6 +36,7 @@
 #include "mvp/recordingsetup/recordingsetupadvancedwidget.h"
 #include "mvp/recordingsetup/recordingsetupbasicwidget.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/savetousbstick/savetousbstickbasepagewidget.h"
 #include "mvp/service/advancedsetupwidget.h"
 #include "mvp/service/serviceloginwidget.h"
@@ -120,6 +124,25 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::IndividualFieldSetupPage:
         page = new IndividualFieldSetupWidget(type, argument, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FieldCarcassSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new FieldCarcassSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FieldTargetWeightSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new FieldTargetWeightSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::PredictionFieldSetupPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new PredictionFieldSetupWidget(argument, Singleton<QuorvelApp>::instance().regionalSettingsModel(),
+                                              window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::DummyPage:

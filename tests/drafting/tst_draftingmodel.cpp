@@ -3,6 +3,7 @@
 #include "drafting/draftcondition.h"
 #include "drafting/draftingmodel.h"
 #include "drafting/draftrule.h"
+#include "features/gainfeatures.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -75,6 +76,8 @@ private slots:
     void waitMessage_data();
     void waitMessage();
     void endOfAnimalUnlocks();
+    void dailyGainRuleTakesTheLiveFeature_data();
+    void dailyGainRuleTakesTheLiveFeature();
 
 private:
     // The weight on the platform, as the live weight and as the rules read it.
@@ -324,6 +327,34 @@ void TestDraftingModel::endOfAnimalUnlocks()
     setWeight(400);
     m_model->eh_weightStableChanged(400, true);
     QCOMPARE(m_model->getValue(), kDmHeavy);
+}
+
+// A rule on the daily gain drafts by the gain of the animal on the platform,
+// not by the value stored in its open record.
+void TestDraftingModel::dailyGainRuleTakesTheLiveFeature_data()
+{
+    QTest::addColumn<QString>("liveGain");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("live gain below") << "0.80" << kDmLight;
+    QTest::newRow("live gain above") << "1.50" << kDmHeavy;
+    QTest::newRow("no live gain") << AbstractFeature::kInvalidValue << kDmHeavy;
+}
+
+void TestDraftingModel::dailyGainRuleTakesTheLiveFeature()
+{
+    QFETCH(QString, liveGain);
+    QFETCH(QString, expected);
+    DraftingSetupModel* setup = m_fixture->app()->draftingSetupModel();
+    DraftCondition& condition = setup->draftingRules().rules().first().conditions().first();
+    condition.setField(kDailyGain);
+    condition.setOperatorText(QStringLiteral("(Less than)"));
+    condition.setValue(QStringLiteral("1"));
+    m_values.values.insert(kDailyGain, QStringLiteral("0.5"));
+    DailyGainModel* dailyGain = DailyGainModel::instance(m_parent.get());
+    dailyGain->eh_recentDailyGainChanged(liveGain);
+    m_model->eh_weightStableChanged(250, true);
+    QCOMPARE(m_model->getValue(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDraftingModel)

@@ -56,9 +56,9 @@ void TestEntryScreens::fieldSetup_data()
     const QVariant none = QVariant(QString());
     QTest::newRow("carcass weight") << "carcassweight" << int(BasePage::FieldCarcassSetupPage) << none << "";
     QTest::newRow("target weight") << "targetweight" << int(BasePage::FieldTargetWeightSetupPage) << none
-                                   << "||||";
+                                   << "Reset||||";
     QTest::newRow("target weight percentage")
-        << "targetweightpercentage" << int(BasePage::FieldTargetWeightSetupPage) << none << "||||";
+        << "targetweightpercentage" << int(BasePage::FieldTargetWeightSetupPage) << none << "Reset||||";
     QTest::newRow("weight on date") << "weightondate" << int(BasePage::PredictionFieldSetupPage)
                                     << QVariant(QStringLiteral("weightondate")) << "";
     QTest::newRow("days to weight") << "daystoweight" << int(BasePage::PredictionFieldSetupPage)

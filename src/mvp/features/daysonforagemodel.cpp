@@ -2,6 +2,7 @@
 
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
+#include "features/featureclock.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
@@ -85,7 +86,7 @@ void DaysOnForageModel::_calculate(qint64 animalId)
     // Without a start date the value stays what it was.
     if (isNumber) {
         const QDate start = QDateTime::fromSecsSinceEpoch(stored).date();
-        m_value = QString::number(_calcDOFInDays(start, QDate::currentDate()));
+        m_value = QString::number(_calcDOFInDays(start, FeatureClock::today()));
     }
     QLOG(Log::Debug | Log::Data) << "Animal DOF:" << m_value;
     emit valueChanged();

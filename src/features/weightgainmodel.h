@@ -1,0 +1,118 @@
+#pragma once
+
+#include "abstractfeature/abstractfeature.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+// The gains of the animal whose record is open, from its earlier weighings in
+// other sessions and the current live weight. Its own value is the weight
+// gain since the most recent earlier weighing; every other result leaves as a
+// signal for the feature of its column. The database is read only when an
+// animal record opens or ends, the current session changes or a stored weight
+// is edited; a live weight change only redoes the arithmetic.
+class WeightGainModel : public AbstractFeature
+{
+    Q_OBJECT
+
+public:
+    static constexpr double INVALID_DOUBLE_VALUE = -1.0;
+    static constexpr double INVALID_WEIGH_GAIN_DOUBLE_VALUE = -9999.99;
+    static constexpr int WEIGHT_GAIN_PRECISION = 2;
+    static const QString DATE_FORMAT_STR;
+
+    static WeightGainModel* m_instance;
+    // The one instance, made with the given parent on the first call.
+    static WeightGainModel* instance(QObject* parent = nullptr);
+
+    explicit WeightGainModel(QObject* parent);
+    ~WeightGainModel() override;
+
+    QString getFeatureName() const override;
+    bool isUserEditable() const override { return false; }
+    QString getValue() const override { return m_state.value; }
+    void setValue(const QString&) override;
+    QString getUnits() const override;
+    bool isCalculatedField() const override { return true; }
+    bool isEnabled() override;
+
+    // The gains of a stored record whose weight was edited in a table: the
+    // earlier weights are those before the record's session (by its start
+    // date), the days count to that session's start. The model's own state,
+    // and so the features of the animal being weighed, are left as they were.
+    // Columns map to their new text, or to a null value where the result is
+    // not available; a weight of 0 or less gives no gains.
+    QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight);
+
+    // Read-outs for the tests and the summaries.
+    QString recentDailyGain() const { return m_state.recentDailyGain; }
+    QString overallGain() const { return m_state.overallGain; }
+    QString overallDailyGain() const { return m_state.overallDailyGain; }
+    QString recentSquaredGain() const { return m_state.squaredGain; }
+    double previousWeight() const { return m_state.previousWeight; }
+    int gainDays() const { return m_state.gainDays; }
+    int totalDays() const { return m_state.totalDays; }
+    QDateTime currentSessionDate() const { return m_state.currentSessionDate; }
+
+    // A session start date as stored: a count of seconds, or "yyyy-MM-dd"
+    // text; invalid for anything else.
+    static QDateTime readSessionStartDate(const QVariant& stored);
+
+signals:
+    void weightGainDaysChanged(int days);
+    void recentDailyWeightGainChanged(QString gain);
+    void overallWeightGainChanged(QString gain);
+    void overallDailyWeightGainChanged(QString gain);
+    void previousWeightChanged(double weight);
+    void previousWeightGainChanged(double gain);
+    void previousDailyWeightGainChanged(double gain);
+    void totalDaysChanged(int days);
+    void recentSquaredWeightGainChanged(QString gain);
+
+public slots:
+    void eh_animalID(qint64 id);
+    void eh_endOfAnimal(qint64 id);
+    void eh_currentSessionIdChanged();
+    void eh_weightStableChanged(double weight, bool stable);
+    void eh_weightChanged(double weight, bool stable);
+    void eh_weightGainSetupChanged();
+
+private:
+    struct State
+    {
+        QString value = kInvalidValue;
+        QString recentDailyGain = kInvalidValue;
+        QString overallGain = kInvalidValue;
+        QString overallDailyGain = kInvalidValue;
+        QString squaredGain;
+        qint64 animalId = -1;
+        double previousWeight = INVALID_DOUBLE_VALUE;
+        double oldestPreviousWeight = INVALID_DOUBLE_VALUE;
+        QDateTime previousWeightDate;
+        QDateTime oldestPreviousWeightDate;
+        QDateTime currentSessionDate;
+        bool stable = false;
+        bool forced = false;
+        int gainDays = -1;
+        int totalDays = -1;
+        double previousWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
+        double previousDailyWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
+    };
+
+    void updatePrevWeightAndWeightGain();
+    // Earlier weights of the animal outside excludedSession; with a valid
+    // before, only those of sessions that started before it.
+    void updatePrevWeight(qint64 excludedSession, const QDateTime& before = QDateTime());
+    void updateWeightGain(double weight);
+    void _updateCurrentSessionDate(qint64 sessionId);
+    void setGainResultToDefault();
+    void resetPrevious();
+    void resetOldest();
+    QMap<QString, QVariant> results() const;
+
+    static qint64 currentSessionId();
+
+    State m_state;
+};
