@@ -35,6 +35,9 @@
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/service/servicewidget.h"
 #include "mvp/spancal/spancalwidget.h"
+#include "mvp/loadcellsetup/loadcellsetupwidget.h"
+#include "mvp/factorycalibration/factorycalibrationwidget.h"
+#include "mvp/weighingsetup/advancedweighingsetupwdiget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
 #include "mvp/usbsetup/usbsetupwidget.h"
@@ -180,6 +183,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new SpanCalWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::LoadCellSetupPage:
+        page = new LoadCellSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FactoryCalibrationPage:
+        page = new FactoryCalibrationWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::FactoryResetDialogPage:
         page = new FactoryResetDialogWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -191,6 +202,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::DamSummaryPage:
         page = new DamSummaryBasePage(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::AdvancedWeighingSetupPage:
+        page = new AdvancedWeighingSetupWdiget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::BluetoothSettingPage:
         if (!Singleton<QuorvelApp>::exists())
