@@ -1,5 +1,6 @@
 #include "layoutstrategy/advancedweighingsetuplayoutstrategy.h"
 
+#include "contextaction/contextactionutils.h"
 #include "misc/screentitles.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
@@ -13,6 +14,8 @@ void AdvancedWeighingSetupLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abst
     Q_UNUSED(previous)
     if (IMainLayoutWindow* window = mainLayoutWindow())
         window->placeBasePage(BasePage::AdvancedWeighingSetupPage, IMainLayoutWindow::LayoutArea, true, QVariant(QString()));
+    setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction(),
+                       placeholderAction()});
     setTopBarTitle(ScreenTitles::AdvancedWeighingSetupScreenTitle());
 }
 

@@ -10,6 +10,7 @@
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
 #include "weighscale/weighscaleprivate/wsp_calib.h"
+#include "weighscale/weighscaleprivate/wsp_calibunstored.h"
 #include "weighscale/weighscaleprivate/wsp_calibsettings.h"
 #include "weighscale/weighscaleprivate/wsp_callback.h"
 #include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
@@ -26,6 +27,7 @@
 #include "weighscale/weighscaleprivate/wsp_timer.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
+#include <QPair>
 #include <QTimer>
 
 #include <time.h>
@@ -63,6 +65,9 @@ constexpr short kEventNearZeroOrNegative = 27;
 constexpr short kEventNearZero = 30;
 // The factory calibration is complete and stored: the EEPROM takes it too.
 constexpr quint32 kFacadeCalibrationStoredState = 5;
+// The factory calibration counts in force before a span calibration
+// completes, to go back to when the EEPROM does not take the new ones.
+QPair<quint32, quint32> s_countsBeforeCalibration;
 } // namespace
 
 bool WeighScaleFacade::DampingSetupReport::operator==(const DampingSetupReport& other) const
@@ -231,24 +236,33 @@ void WeighScaleFacade::checkMilliVoltsPerVolt()
 void WeighScaleFacade::checkCalibrationStatus()
 {
     using namespace WeighScalePortPrivate;
-    const quint32 state = GetQuorvelCalibrateState();
+    quint32 state = GetQuorvelCalibrateState();
     if (state == m_lastCalibrationState)
         return;
     QLOG(Log::Debug | Log::Scale) << "WeighScaleFacade::checkCalibrationStatus() changed:" << state;
-    m_lastCalibrationState = state;
-    const quint32 zero = GetQuorvelCalibrationResult0mVpV();
-    const quint32 two = GetQuorvelCalibrationResult2mVpV();
-    emit calibrationStatusChanged(int(state), zero, two);
-    // The EEPROM takes a finished calibration before the command hears of
-    // it, so that a failed write is answered as a failure.
+    quint32 zero = GetQuorvelCalibrationResult0mVpV();
+    quint32 two = GetQuorvelCalibrationResult2mVpV();
+    // The EEPROM takes a finished calibration before anyone hears of it. One
+    // it does not take is undone and reported as failed, never as completed:
+    // the counts in force stay those the next start reads.
     bool saved = true;
     if (state == kFacadeCalibrationStoredState) {
         saved = Eeprom().saveFactoryCalibration(zero, two);
-        if (!saved)
+        if (!saved) {
             QLOG(Log::Error | Log::Scale) << "WeighScaleFacade::checkCalibrationStatus - factory calibration"
-                                          << zero << two << "not written to the EEPROM";
+                                          << zero << two << "not written to the EEPROM, the previous one kept";
+            CALIB_RevertUnstoredCalibration(s_countsBeforeCalibration.first, s_countsBeforeCalibration.second);
+            state = GetQuorvelCalibrateState();
+            zero = GetQuorvelCalibrationResult0mVpV();
+            two = GetQuorvelCalibrationResult2mVpV();
+        }
+    } else {
+        // Only a completed span calibration changes the counts in force.
+        s_countsBeforeCalibration = qMakePair(zero, two);
     }
-    sendScpResponseLoadCellCalibration(state, saved);
+    m_lastCalibrationState = state;
+    emit calibrationStatusChanged(int(state), zero, two);
+    sendScpResponseLoadCellCalibration(saved ? state : quint32(CalibrationTwoDone), saved);
 }
 
 void WeighScaleFacade::checkSpanCalMessageCode()

@@ -45,6 +45,9 @@
 #include "mvp/sessionstatistics/sessionstatisticswidget.h"
 #include "mvp/sessionsummary/sessionsummarybasepagewidget.h"
 #include "mvp/spancal/spancalwidget.h"
+#include "mvp/loadcellsetup/loadcellsetupwidget.h"
+#include "mvp/factorycalibration/factorycalibrationwidget.h"
+#include "mvp/weighingsetup/advancedweighingsetupwdiget.h"
 #include "mvp/terminal/terminalwidget.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
 #include "mvp/treatments/modifytreatmentssetupwidget.h"
@@ -225,6 +228,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new SpanCalWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::LoadCellSetupPage:
+        page = new LoadCellSetupWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::FactoryCalibrationPage:
+        page = new FactoryCalibrationWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
     case BasePage::FactoryResetDialogPage:
         page = new FactoryResetDialogWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();
@@ -236,6 +247,10 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
     case BasePage::DamSummaryPage:
         page = new DamSummaryBasePage(window);
         background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    case BasePage::AdvancedWeighingSetupPage:
+        page = new AdvancedWeighingSetupWdiget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::BluetoothSettingPage:
         if (!Singleton<QuorvelApp>::exists())

@@ -192,7 +192,7 @@ const QList<CatalogueRow>& catalogueRows()
         {"lcd testing", catalogueMake<LcdTestingScreenLayoutStrategy>(), 79, 18, QVariant(), "LCD Testing", "", false,
          {}},
         {"vuda4 advanced", catalogueMake<AdvancedWeighingSetupLayoutStrategy>(), 65, 18, none,
-         "Settings > Service Info > Advanced Settings > Vuda4 Advanced", kCatalogueNoKeys, false, {}},
+         "Settings > Service Info > Advanced Settings > Vuda4 Advanced", "||||", false, {}},
         {"users", catalogueMake<UsersSettingScreenLayoutStrategy>(), 66, 18, none, "Settings > User Management",
          kCatalogueNoKeys, false, {}},
         {"bluetooth", catalogueMake<BluetoothSettingScreenLayoutStrategy>(), 35, 18, QVariant(true),

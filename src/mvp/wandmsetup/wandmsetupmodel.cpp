@@ -4,6 +4,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
+#include "mvp/wandmsetup/wandmcalibrationwarning.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
@@ -31,6 +32,24 @@ enum WandMRecordValue : int {
 };
 
 } // namespace
+
+namespace WandMCalibrationWarning {
+namespace {
+bool s_marked = false;
+} // namespace
+
+void markNextAnswer()
+{
+    s_marked = true;
+}
+
+bool takeMark()
+{
+    const bool marked = s_marked;
+    s_marked = false;
+    return marked;
+}
+} // namespace WandMCalibrationWarning
 
 WandMSetupModel* WandMSetupModel::Initialise(QObject* parent)
 {
@@ -215,10 +234,13 @@ bool WandMSetupModel::incrementCalibrationCounter()
 
 void WandMSetupModel::eh_dialogFeedbackAccept()
 {
-    // The warning was shown from the span calibration screen (whose model
-    // then knows it is open) for a calibration, or else for a configuration.
+    // The warning was shown for a calibration from the span calibration
+    // screen (whose model then knows it is open) or a page that marked it,
+    // or else for a configuration.
     const SpanCalModel* spanCal = SpanCalModel::instance();
-    const bool calibration = spanCal && spanCal->isSpanCalActive() && !spanCal->isWaMConfigurationCounter();
+    const bool marked = WandMCalibrationWarning::takeMark();
+    const bool calibration
+        = marked || (spanCal && spanCal->isSpanCalActive() && !spanCal->isWaMConfigurationCounter());
     bool& counted = calibration ? m_calibrationCounted : m_configurationCounted;
     if (!counted) {
         const bool raised = calibration ? incrementCalibrationCounter() : incrementConfigurationCounter();
@@ -233,6 +255,7 @@ void WandMSetupModel::eh_dialogFeedbackAccept()
 
 void WandMSetupModel::eh_dialogFeedbackReject()
 {
+    WandMCalibrationWarning::takeMark();
     emit dialogFeedback(false);
 }
 

@@ -1,4 +1,5 @@
 #include "weighscale/weighscaleprivate/wsp_calib.h"
+#include "weighscale/weighscaleprivate/wsp_calibunstored.h"
 
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
@@ -140,6 +141,18 @@ void CALIB_CallBack(quint8 ok)
         }
     }
     ScpInitiatedCalibration = false;
+}
+
+void CALIB_RevertUnstoredCalibration(quint32 zero, quint32 span)
+{
+    CALIB_InitializeFromXml(zero, span);
+    if (CalibSettings* store = facadeCalibrationSettings()) {
+        store->setZero(qint32(CALIB.Cal0));
+        store->setSpan(qint32(CALIB.Cal02));
+        store->save();
+    }
+    CalibrateState = eCalibrateStateFailed;
+    CELLID_Recalculate();
 }
 
 quint8 GetQuorvelCalibrateState()
