@@ -171,8 +171,9 @@ SpanCalWidget* TestSpanCal::open()
     m_fixture->window->pushNewLayoutStrategy(new WeighingSetupLayoutStrategy(nullptr, nullptr));
     m_fixture->press(Qt::Key_F4);
     SpanCalWidget* page = spanCalPage(m_fixture->window.get());
-    if (page)
-        QTest::qWaitFor([page] { return page->resolutionBox()->hasFocus(); });
+    // The callers check the focus themselves; the wait only lets it arrive.
+    if (page && !QTest::qWaitFor([page] { return page->resolutionBox()->hasFocus(); }))
+        qWarning("TestSpanCal::open - the resolution box has no focus yet");
     return page;
 }
 
