@@ -19,6 +19,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QDomDocument>
@@ -27,15 +28,6 @@
 #include <QStandardItemModel>
 
 namespace {
-
-AdvancedWeighingSetupWdiget* vuda4Page(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<AdvancedWeighingSetupWdiget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
 
 Vuda4WeighingSetupModel* vuda4Model()
 {
@@ -111,7 +103,7 @@ AdvancedWeighingSetupWdiget* TestAdvancedWeighingSetup::openPage()
     offerKey(true);
     openAdvancedSettings();
     m_fixture->press(Qt::Key_F4);
-    AdvancedWeighingSetupWdiget* page = vuda4Page(m_fixture->window.get());
+    AdvancedWeighingSetupWdiget* page = ScreensService::shownPage<AdvancedWeighingSetupWdiget>(m_fixture->window.get());
     if (page)
         (void)QTest::qWaitFor([page] { return page->indexBox()->hasFocus(); });
     return page;
@@ -140,11 +132,11 @@ void TestAdvancedWeighingSetup::reachedByKeys()
     QSignalSpy changes(model, &Vuda4WeighingSetupModel::uncertFactorChanged);
     m_fixture->press(Qt::Key_F4);
     if (!offered) {
-        QVERIFY(!vuda4Page(window));
+        QVERIFY(!ScreensService::shownPage<AdvancedWeighingSetupWdiget>(window));
         return;
     }
-    QTRY_VERIFY(vuda4Page(window));
-    AdvancedWeighingSetupWdiget* page = vuda4Page(window);
+    QTRY_VERIFY(ScreensService::shownPage<AdvancedWeighingSetupWdiget>(window));
+    AdvancedWeighingSetupWdiget* page = ScreensService::shownPage<AdvancedWeighingSetupWdiget>(window);
     QCOMPARE(screensShownTitle(window),
              QStringLiteral("Settings > Service Info > Advanced Settings > Vuda4 Advanced"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("||||"));
@@ -182,7 +174,7 @@ void TestAdvancedWeighingSetup::reachedByKeys()
             QVERIFY(field->mapTo(page, QPoint(field->width(), 0)).x() <= page->width());
     }
     m_fixture->press(Qt::Key_Escape);
-    QTRY_VERIFY(!vuda4Page(window));
+    QTRY_VERIFY(!ScreensService::shownPage<AdvancedWeighingSetupWdiget>(window));
 }
 
 void TestAdvancedWeighingSetup::edits_data()

@@ -26,6 +26,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QLabel>
@@ -38,41 +39,7 @@ constexpr int kZeroReading = 7600;  // 121600 counts
 constexpr int kTwoReading = 40600;  // 528000 counts above the zero
 constexpr int kStepMs = 15000;
 
-FactoryCalibrationWidget* factoryPage(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<FactoryCalibrationWidget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
-
-WAndMDialogWidget* openDialog()
-{
-    return qobject_cast<WAndMDialogWidget*>(INamingService::instance()->resolve(QStringLiteral("WAndMDialogWidget")));
-}
-
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
-}
-
 // Any write of the EEPROM image fails while a directory stands in its place.
-void blockEeprom(bool blocked)
-{
-    const QString image = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    const QString aside = image + QStringLiteral(".aside");
-    if (blocked) {
-        QVERIFY(QFile::rename(image, aside));
-        QVERIFY(QDir().mkpath(image + QStringLiteral("/occupied")));
-    } else {
-        QVERIFY(QDir(image).removeRecursively());
-        QVERIFY(QFile::rename(aside, image));
-    }
-}
 
 QByteArray eepromCalibration()
 {
@@ -110,7 +77,7 @@ void TestFactoryCalibration::cleanup()
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(false);
     if (m_engineRunning) {
         m_fixture->window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
-        QTRY_VERIFY(!factoryPage(m_fixture->window.get()));
+        QTRY_VERIFY(!ScreensService::shownPage<FactoryCalibrationWidget>(m_fixture->window.get()));
         m_wandm->setWAndMMode(WandMSetupModel::WandMModeOff);
         // A new run of the trade counters for each test.
         m_wandm.reset();
@@ -127,7 +94,7 @@ FactoryCalibrationWidget* TestFactoryCalibration::openPage()
     using namespace WeighScalePortPrivate;
     if (!m_engineRunning) {
         m_fixture = std::make_unique<ScreensFixture>();
-        writeBlankEeprom();
+        ScreensService::writeBlankEeprom();
         WeighScaleFacade* facade = Singleton<QuorvelApp>::instance().weighScaleFacade();
         VCELL_Code = 2;
         VCELL_Attached = true;
@@ -140,7 +107,7 @@ FactoryCalibrationWidget* TestFactoryCalibration::openPage()
         m_wandm.reset(WandMSetupModel::Initialise(nullptr));
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
     m_fixture->window->pushNewLayoutStrategy(new FactoryCalibrationScreenLayoutStrategy(nullptr, nullptr));
-    return factoryPage(m_fixture->window.get());
+    return ScreensService::shownPage<FactoryCalibrationWidget>(m_fixture->window.get());
 }
 
 void TestFactoryCalibration::settle(int reading)
@@ -159,7 +126,7 @@ void TestFactoryCalibration::press(QWidget* button)
 
 void TestFactoryCalibration::answerDialog(bool ok)
 {
-    WAndMDialogWidget* dialog = openDialog();
+    WAndMDialogWidget* dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     auto* sub = qobject_cast<SubWindow*>(dialog->parentWidget());
     QVERIFY(sub);
@@ -182,7 +149,7 @@ void TestFactoryCalibration::reachedByKeys()
 {
     QFETCH(int, panel);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_wandm.reset(WandMSetupModel::Initialise(nullptr));
     ServiceLoginScreenLayoutStrategy::throttle().recordSuccess();
     // Settings, Service, the code and Login.
@@ -206,8 +173,8 @@ void TestFactoryCalibration::reachedByKeys()
     QVERIFY(entry >= 0);
     column->setCurrentSelectedContextAction(entry);
     m_fixture->press(Qt::Key_Return);
-    QTRY_VERIFY(factoryPage(window));
-    FactoryCalibrationWidget* page = factoryPage(window);
+    QTRY_VERIFY(ScreensService::shownPage<FactoryCalibrationWidget>(window));
+    FactoryCalibrationWidget* page = ScreensService::shownPage<FactoryCalibrationWidget>(window);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Factory Calibration"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("||||Options"));
     QTRY_VERIFY(page->zeroButton()->hasFocus());
@@ -227,7 +194,7 @@ void TestFactoryCalibration::reachedByKeys()
             QVERIFY(field->mapTo(page, QPoint(field->width(), 0)).x() <= page->width());
     }
     m_fixture->press(Qt::Key_Escape);
-    QTRY_VERIFY(!factoryPage(window));
+    QTRY_VERIFY(!ScreensService::shownPage<FactoryCalibrationWidget>(window));
 }
 
 void TestFactoryCalibration::statusTexts_data()
@@ -292,14 +259,14 @@ void TestFactoryCalibration::calibrations()
 
     settle(kTwoReading);
     if (!eepromWrites)
-        blockEeprom(true);
+        ScreensService::blockEeprom(true);
     press(page->spanButton());
     if (trade) {
-        QTRY_VERIFY(openDialog());
-        QCOMPARE(openDialog()->descriptionText(), WAndMDialogWidget::weighsAndMeasuresCaliWarningMsg());
+        QTRY_VERIFY(ScreensService::tradeDialog());
+        QCOMPARE(ScreensService::tradeDialog()->descriptionText(), WAndMDialogWidget::weighsAndMeasuresCaliWarningMsg());
         QCOMPARE(page->statusLabel()->text(), QStringLiteral("Completed Cal Zero"));
         answerDialog(accept);
-        QTRY_VERIFY(!openDialog());
+        QTRY_VERIFY(!ScreensService::tradeDialog());
     }
     const bool taken = accept && eepromWrites;
     if (taken || !eepromWrites)
@@ -307,7 +274,7 @@ void TestFactoryCalibration::calibrations()
     else
         QCOMPARE(page->statusLabel()->text(), result);
     if (!eepromWrites)
-        blockEeprom(false);
+        ScreensService::blockEeprom(false);
     QCOMPARE(page->zeroResultLabel()->text(), taken ? QStringLiteral("121600") : zeroBefore);
     QCOMPARE(page->spanResultLabel()->text(), taken ? QStringLiteral("528000") : spanBefore);
     QCOMPARE(eepromCalibration(), taken ? QByteArray("zero=121600\nspan=528000\n") : storedBefore);
@@ -316,7 +283,7 @@ void TestFactoryCalibration::calibrations()
 
     // Coming back shows the same.
     m_fixture->window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
-    QTRY_VERIFY(!factoryPage(m_fixture->window.get()));
+    QTRY_VERIFY(!ScreensService::shownPage<FactoryCalibrationWidget>(m_fixture->window.get()));
     page = openPage();
     QVERIFY(page);
     QCOMPARE(page->statusLabel()->text(), result);

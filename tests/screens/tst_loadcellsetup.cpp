@@ -28,6 +28,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QJsonDocument>
@@ -36,28 +37,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-LoadCellSetupWidget* loadCellPage(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<LoadCellSetupWidget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
-
-WAndMDialogWidget* openDialog()
-{
-    return qobject_cast<WAndMDialogWidget*>(INamingService::instance()->resolve(QStringLiteral("WAndMDialogWidget")));
-}
-
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
-}
 
 int countRecords(const QString& type, const QString& action, const QString& key = QString(),
                  const QVariant& value = QVariant())
@@ -159,7 +138,7 @@ void TestLoadCellSetup::openEngineWindow()
     if (m_engineRunning)
         return;
     m_fixture = std::make_unique<ScreensFixture>();
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_wandm.reset(WandMSetupModel::Initialise(nullptr));
     WeighScaleFacade* facade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     // As the start-up connects them.
@@ -206,7 +185,7 @@ LoadCellSetupWidget* TestLoadCellSetup::openPage()
     openEngineWindow();
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
     m_fixture->window->pushNewLayoutStrategy(new LoadCellSetupScreenLayoutStrategy(nullptr, nullptr));
-    LoadCellSetupWidget* page = loadCellPage(m_fixture->window.get());
+    LoadCellSetupWidget* page = ScreensService::shownPage<LoadCellSetupWidget>(m_fixture->window.get());
     m_page = page;
     if (page)
         (void)QTest::qWaitFor([page] { return page->capacityEdit()->hasFocus(); });
@@ -229,7 +208,7 @@ void TestLoadCellSetup::type(CustomLineEdit* edit, const QString& text)
 
 void TestLoadCellSetup::answerDialog(bool ok)
 {
-    WAndMDialogWidget* dialog = openDialog();
+    WAndMDialogWidget* dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     auto* sub = qobject_cast<SubWindow*>(dialog->parentWidget());
     QVERIFY(sub);
@@ -253,7 +232,7 @@ void TestLoadCellSetup::reachedByKeys()
 {
     QFETCH(int, panel);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_wandm.reset(WandMSetupModel::Initialise(nullptr));
     TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
     telemetry.setEnabled(true);
@@ -275,8 +254,8 @@ void TestLoadCellSetup::reachedByKeys()
     m_fixture->press(Qt::Key_F8);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Status"));
     m_fixture->press(Qt::Key_F7);
-    QTRY_VERIFY(loadCellPage(window));
-    LoadCellSetupWidget* page = loadCellPage(window);
+    QTRY_VERIFY(ScreensService::shownPage<LoadCellSetupWidget>(window));
+    LoadCellSetupWidget* page = ScreensService::shownPage<LoadCellSetupWidget>(window);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Load Cell"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status|Logging|Terminal|Load Cell*|Options"));
     QTRY_VERIFY(page->capacityEdit()->hasFocus());
@@ -463,7 +442,7 @@ void TestLoadCellSetup::tradeWarning()
     // warning asks once and its answer settles both.
     page->sensitivityEdit()->setText(QStringLiteral("2.5"));
     type(page->capacityEdit(), QStringLiteral("1200"));
-    QPointer<WAndMDialogWidget> dialog = openDialog();
+    QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->descriptionText(), WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg());
     QCOMPARE(m_spanCal->capacity(), 1000.0);
@@ -506,11 +485,11 @@ void TestLoadCellSetup::setToDefaults()
     QTRY_COMPARE(countRecords(QStringLiteral("service setup"), QStringLiteral("load cell settings reset to defaults")),
                  records + 1);
     if (trade) {
-        QTRY_VERIFY(openDialog());
+        QTRY_VERIFY(ScreensService::tradeDialog());
         // Nothing is cleared before the answer.
         QCOMPARE(m_loadCell->sensitivity(), 3.0);
         answerDialog(accept);
-        QTRY_VERIFY(!openDialog());
+        QTRY_VERIFY(!ScreensService::tradeDialog());
     }
     if (cleared)
         QTRY_VERIFY(m_loadCell->sensitivity() != 3.0);

@@ -50,6 +50,7 @@
 #include "platform/simulatedeeprom_sim.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <qwt_plot.h>
@@ -106,13 +107,6 @@ QPair<int, int> frameBufferCorners(const QSize& panel)
 
 // With QUORVEL_SHOT_DIR set, the window as shown, for a person to look at.
 // A blank board EEPROM, so that the service switches can keep their records.
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
-}
 
 // Writes one of the simulated board's state files.
 bool writeBoardFile(const char* boardPath, const QByteArray& contents)
@@ -193,7 +187,7 @@ void TestServicePages::statusPage()
     QFETCH(bool, fuelGauge);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
     QVERIFY(SimulatedBoard::prepare());
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     QVERIFY(writeBoardFile("/sim/external_power", "1\n"));
     QVERIFY(writeBoardFile("/sim/charger_state", "2\n"));
     QVERIFY(writeBoardFile("/sim/battery_ma", "-250\n"));
@@ -395,7 +389,7 @@ void TestServicePages::aboutPage()
 void TestServicePages::aboutPageInTradeMode()
 {
     m_fixture = std::make_unique<ScreensFixture>();
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     std::unique_ptr<WandMSetupModel> wandm(WandMSetupModel::Initialise(nullptr));
     wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
     QVERIFY(wandm->isWeightsAndMeasuresOn());
@@ -514,7 +508,7 @@ void TestServicePages::advancedSetupPage()
 {
     QFETCH(int, panel);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     {
         Eeprom eeprom;
         QVERIFY(eeprom.setSerialTerminalEnabled(true));

@@ -23,6 +23,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QLabel>
@@ -33,28 +34,6 @@ namespace {
 constexpr int kNoLoadReading = 7536;
 constexpr int kTestWeightReading = kNoLoadReading + 3125; // 1000 kg
 constexpr int kLoadReading = kNoLoadReading + 1875;       // 600 kg
-
-SpanCalWidget* spanCalPage(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<SpanCalWidget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
-
-WAndMDialogWidget* openDialog()
-{
-    return qobject_cast<WAndMDialogWidget*>(INamingService::instance()->resolve(QStringLiteral("WAndMDialogWidget")));
-}
-
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
-}
 
 } // namespace
 
@@ -92,7 +71,7 @@ void TestSpanCal::initTestCase()
 {
     using namespace WeighScalePortPrivate;
     m_fixture = std::make_unique<ScreensFixture>();
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_spanCal.reset(SpanCalModel::Initialise());
     WeighScaleFacade* facade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     SpanCalModel* model = m_spanCal.get();
@@ -132,13 +111,13 @@ void TestSpanCal::init()
 void TestSpanCal::cleanup()
 {
     m_fixture->window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
-    QTRY_VERIFY(!spanCalPage(m_fixture->window.get()));
+    QTRY_VERIFY(!ScreensService::shownPage<SpanCalWidget>(m_fixture->window.get()));
     m_wandm.reset();
 }
 
 void TestSpanCal::answerDialog(bool ok)
 {
-    WAndMDialogWidget* dialog = openDialog();
+    WAndMDialogWidget* dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     auto* sub = qobject_cast<SubWindow*>(dialog->parentWidget());
     QVERIFY(sub);
@@ -170,10 +149,9 @@ SpanCalWidget* TestSpanCal::open()
     // The weighing setup's Span Cal key.
     m_fixture->window->pushNewLayoutStrategy(new WeighingSetupLayoutStrategy(nullptr, nullptr));
     m_fixture->press(Qt::Key_F4);
-    SpanCalWidget* page = spanCalPage(m_fixture->window.get());
-    // The callers check the focus themselves; the wait only lets it arrive.
-    if (page && !QTest::qWaitFor([page] { return page->resolutionBox()->hasFocus(); }))
-        qWarning("TestSpanCal::open - the resolution box has no focus yet");
+    SpanCalWidget* page = ScreensService::shownPage<SpanCalWidget>(m_fixture->window.get());
+    if (page)
+        ScreensService::waitForFocus(page->resolutionBox());
     return page;
 }
 
@@ -283,9 +261,9 @@ void TestSpanCal::tradeWarning()
         focus(page->findChild<CustomButton*>(step));
         m_fixture->press(Qt::Key_Return);
         // The button clicks a moment after the key.
-        QTRY_VERIFY(openDialog() || m_spanCal->pendingAction() == int(SpanCalModel::ZeroCalibration));
+        QTRY_VERIFY(ScreensService::tradeDialog() || m_spanCal->pendingAction() == int(SpanCalModel::ZeroCalibration));
     }
-    QPointer<WAndMDialogWidget> dialog = openDialog();
+    QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
     QCOMPARE(!dialog.isNull(), asks);
     if (!asks) {
         QCOMPARE(m_wandm->calibrationCounter(), calibrations);
@@ -339,7 +317,7 @@ void TestSpanCal::calibratesOnTheSimulatedCell()
 
     // Back on the weighing side, 600 kg weighs 600 kg to within a division.
     m_fixture->press(Qt::Key_Escape);
-    QTRY_VERIFY(!spanCalPage(m_fixture->window.get()));
+    QTRY_VERIFY(!ScreensService::shownPage<SpanCalWidget>(m_fixture->window.get()));
     settle(kLoadReading);
     QTRY_VERIFY_WITH_TIMEOUT(facade->isStable() && qAbs(facade->weight() - 600.0) <= 1.0, 10000);
 }

@@ -25,6 +25,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QJsonDocument>
@@ -33,20 +34,6 @@
 #include <QStandardItemModel>
 
 namespace {
-
-WandMSetupWidget* wandmPage(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<WandMSetupWidget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
-
-WAndMDialogWidget* openDialog()
-{
-    return qobject_cast<WAndMDialogWidget*>(INamingService::instance()->resolve(QStringLiteral("WAndMDialogWidget")));
-}
 
 int countNavigate(const QString& action)
 {
@@ -62,27 +49,7 @@ int countNavigate(const QString& action)
     return count;
 }
 
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
-}
-
 // Any write of the EEPROM image fails while a directory stands in its place.
-void blockEeprom(bool blocked)
-{
-    const QString image = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    const QString aside = image + QStringLiteral(".aside");
-    if (blocked) {
-        QVERIFY(QFile::rename(image, aside));
-        QVERIFY(QDir().mkpath(image + QStringLiteral("/occupied")));
-    } else {
-        QVERIFY(QDir(image).removeRecursively());
-        QVERIFY(QFile::rename(aside, image));
-    }
-}
 
 } // namespace
 
@@ -121,7 +88,7 @@ void TestWandMSetup::cleanup()
 
 void TestWandMSetup::answerDialog(bool ok)
 {
-    WAndMDialogWidget* dialog = openDialog();
+    WAndMDialogWidget* dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     auto* sub = qobject_cast<SubWindow*>(dialog->parentWidget());
     QVERIFY(sub);
@@ -145,14 +112,14 @@ void TestWandMSetup::focus(QWidget* widget)
 WandMSetupWidget* TestWandMSetup::open(WandMSetupModel::WeightsAndMeasuresMode mode, LcdDisplay::ScreenType panel)
 {
     m_fixture = std::make_unique<ScreensFixture>(panel);
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_model.reset(WandMSetupModel::Initialise(nullptr));
     m_model->setWAndMMode(mode);
     m_fixture->window->pushNewLayoutStrategy(new WandMSetupLayoutStrategy(nullptr, nullptr));
-    WandMSetupWidget* page = wandmPage(m_fixture->window.get());
+    WandMSetupWidget* page = ScreensService::shownPage<WandMSetupWidget>(m_fixture->window.get());
     if (page) {
         page->modeBox()->setFocus(Qt::OtherFocusReason);
-        QTest::qWaitFor([page] { return page->modeBox()->hasFocus(); });
+        ScreensService::waitForFocus(page->modeBox());
     }
     return page;
 }
@@ -168,7 +135,7 @@ void TestWandMSetup::reachedFromServiceMenu()
 {
     QFETCH(int, panel);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_model.reset(WandMSetupModel::Initialise(nullptr));
     // Trade use is offered in English when the general setup allows it.
     const QLocale saved;
@@ -197,11 +164,11 @@ void TestWandMSetup::reachedFromServiceMenu()
     QVERIFY2(entry >= 0, qPrintable(texts.join('|')));
     column->setCurrentSelectedContextAction(entry);
     m_fixture->press(Qt::Key_Return);
-    QTRY_VERIFY(wandmPage(window));
+    QTRY_VERIFY(ScreensService::shownPage<WandMSetupWidget>(window));
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Weights and Measures Settings"));
     QCOMPARE(screensShownKeys(window), QString());
     QCOMPARE(countNavigate(QStringLiteral("weights and measures screen loaded")), before + 1);
-    WandMSetupWidget* page = wandmPage(window);
+    WandMSetupWidget* page = ScreensService::shownPage<WandMSetupWidget>(window);
     QCOMPARE(page->modeBox()->count(), 2);
     QCOMPARE(page->modeBox()->currentText(), QStringLiteral("Off"));
     QCOMPARE(page->zeroTrackBox()->currentText(), QStringLiteral("On"));
@@ -219,12 +186,12 @@ void TestWandMSetup::modeOffAppliesAtOnce()
     focus(page->powerUpZeroBox());
     m_fixture->press(Qt::Key_0);
     QVERIFY(!m_model->powerUpZero());
-    QVERIFY(!openDialog());
+    QVERIFY(!ScreensService::tradeDialog());
 
     // Choosing the trade mode also ticks power-up zero, through the model.
     focus(page->modeBox());
     m_fixture->press(Qt::Key_1);
-    QVERIFY(!openDialog());
+    QVERIFY(!ScreensService::tradeDialog());
     QCOMPARE(m_model->mode(), WandMSetupModel::WandMModeOIMLIII);
     QVERIFY(m_model->powerUpZero());
     QVERIFY(page->powerUpZeroBox()->isChecked());
@@ -249,7 +216,7 @@ void TestWandMSetup::tradeModeAsksOnce()
     QVERIFY(m_model->isConfigurationCounterActive());
     focus(page->zeroTrackBox());
     m_fixture->press(Qt::Key_0);
-    QPointer<WAndMDialogWidget> dialog = openDialog();
+    QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->descriptionText(), WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg());
     QVERIFY(dialog->descriptionText().startsWith(
@@ -271,7 +238,7 @@ void TestWandMSetup::tradeModeAsksOnce()
     // After an accepted question the run asks no more; after exit it asks again.
     focus(page->highResolutionBox());
     m_fixture->press(Qt::Key_1);
-    QCOMPARE(!openDialog(), accept);
+    QCOMPARE(!ScreensService::tradeDialog(), accept);
     if (!accept)
         return;
     QVERIFY(m_model->highResolutionMode());
@@ -289,9 +256,9 @@ void TestWandMSetup::failedWriteShowsError()
     WandMSetupWidget* page = open(WandMSetupModel::WandMModeOff);
     QVERIFY(page);
     focus(page->highResolutionBox());
-    blockEeprom(true);
+    ScreensService::blockEeprom(true);
     m_fixture->press(Qt::Key_1);
-    blockEeprom(false);
+    ScreensService::blockEeprom(false);
     QVERIFY(!m_model->highResolutionMode());
     // The page shows the model's value again, and the error.
     QVERIFY(!page->highResolutionBox()->isChecked());
@@ -302,12 +269,12 @@ void TestWandMSetup::failedWriteShowsError()
     m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
     focus(page->highResolutionBox());
     m_fixture->press(Qt::Key_1);
-    QPointer<WAndMDialogWidget> dialog = openDialog();
+    QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
-    blockEeprom(true);
+    ScreensService::blockEeprom(true);
     answerDialog(true);
     QTRY_VERIFY(dialog.isNull());
-    blockEeprom(false);
+    ScreensService::blockEeprom(false);
     QCOMPARE(m_model->configurationCounter(), 0);
     QVERIFY(!m_model->highResolutionMode());
     QVERIFY(!page->highResolutionBox()->isChecked());

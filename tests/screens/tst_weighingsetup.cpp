@@ -18,6 +18,7 @@
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"
+#include "screens_service.h"
 #include "screens_keys.h"
 
 #include <QFrame>
@@ -26,15 +27,6 @@
 #include <QStandardItemModel>
 
 namespace {
-
-WeighingSetupWidget* weighingPage(MainWindow* window)
-{
-    for (SubWindow* sub : window->subWindowList()) {
-        if (auto* page = qobject_cast<WeighingSetupWidget*>(sub->page()))
-            return page;
-    }
-    return nullptr;
-}
 
 // The telemetry records written so far, as objects.
 QList<QJsonObject> telemetryRecords()
@@ -58,14 +50,6 @@ int countRecords(const QString& type, const QString& action)
         count += record.value(QStringLiteral("type")).toString() == type
                  && record.value(QStringLiteral("action")).toString() == action;
     return count;
-}
-
-void writeBlankEeprom()
-{
-    const QString eeprom = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
-    QDir().mkpath(QFileInfo(eeprom).absolutePath());
-    SimulatedEeprom::writeImage(eeprom, SimulatedEeprom::blankImage(QStringLiteral("LW7300,100001")));
-    const Eeprom reread;
 }
 
 WeighingSetupModel* weighingModel()
@@ -111,9 +95,9 @@ WeighingSetupWidget* TestWeighingSetup::openByKeys()
     m_fixture->press(Qt::Key_F7);
     m_fixture->press(Qt::Key_F8);
     m_fixture->press(Qt::Key_F4);
-    WeighingSetupWidget* page = weighingPage(m_fixture->window.get());
+    WeighingSetupWidget* page = ScreensService::shownPage<WeighingSetupWidget>(m_fixture->window.get());
     if (page)
-        QTest::qWaitFor([page] { return page->dampSystemBox()->hasFocus(); });
+        ScreensService::waitForFocus(page->dampSystemBox());
     return page;
 }
 
@@ -166,15 +150,15 @@ void TestWeighingSetup::reachedByKeys()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Log in"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("||Cancel||Login+"));
     m_fixture->press(Qt::Key_F6);
-    QTRY_VERIFY(weighingPage(window));
-    page = weighingPage(window);
+    QTRY_VERIFY(ScreensService::shownPage<WeighingSetupWidget>(window));
+    page = ScreensService::shownPage<WeighingSetupWidget>(window);
 
     // Leaving writes the settings document once more.
     const QString settings = QDir::current().absoluteFilePath(QuorvelApp::kCurrentSettingsFile);
     QFile::remove(settings);
     page->dampSystemBox()->setFocus(Qt::OtherFocusReason);
     m_fixture->press(Qt::Key_Escape);
-    QTRY_VERIFY(!weighingPage(window));
+    QTRY_VERIFY(!ScreensService::shownPage<WeighingSetupWidget>(window));
     QTRY_VERIFY(QFile::exists(settings));
 }
 
@@ -196,7 +180,7 @@ void TestWeighingSetup::rowsByMode()
     QFETCH(int, dampingEntries);
     QFETCH(bool, protectedRowsShown);
     m_fixture = std::make_unique<ScreensFixture>();
-    writeBlankEeprom();
+    ScreensService::writeBlankEeprom();
     m_wandm.reset(WandMSetupModel::Initialise(nullptr));
     m_wandm->setWAndMMode(trade ? WandMSetupModel::WandMModeOIMLIII : WandMSetupModel::WandMModeOff);
     Singleton<QuorvelApp>::instance().generalSetupModel()->setApplicationMode(
