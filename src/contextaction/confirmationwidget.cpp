@@ -15,6 +15,8 @@ ConfirmationWidget::ConfirmationWidget(QWidget* parent)
 {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
+    m_mainLabel->setObjectName(QStringLiteral("mainMessage"));
+    m_auxLabel->setObjectName(QStringLiteral("auxMessage"));
     m_mainLabel->setWordWrap(true);
     m_auxLabel->setWordWrap(true);
     int spacing = 0;

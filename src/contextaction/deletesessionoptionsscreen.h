@@ -1,11 +1,7 @@
 #pragma once
 
-#include "contextaction/abstractuichangeablepresenter.h"
-#include "contextaction/iconfirmationview.h"
+#include "contextaction/confirmationwidget.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
-#include "windowwidgets/basepage.h"
-
-class QLabel;
 
 // The screen that asks whether a session goes alone or with its animals. It
 // keeps its texts and keys, so they are shown again when the confirmation
@@ -29,45 +25,14 @@ private:
     QList<QSharedPointer<AbstractContextAction>> m_keys;
 };
 
-class DeleteSessionOptionsPresenter;
-
-// The options page: the question and a note below it.
-class DeleteSessionOptionsWidget : public BasePage, public IConfirmationView
+// The options page: the question and a note below it, as a confirmation
+// shows them, on a page type of its own.
+class DeleteSessionOptionsWidget : public ConfirmationWidget
 {
     Q_OBJECT
 
 public:
-    explicit DeleteSessionOptionsWidget(QWidget* parent);
+    using ConfirmationWidget::ConfirmationWidget;
 
     PageType pageType() const override { return DeleteSessionOptionsPage; }
-    void setMainMsg(const QString& message) override;
-    void setAuxMsg(const QString& message) override;
-    // Nothing of this page goes into mementos.
-    QList<QWidget*> findAllObjectsToSave() const override { return {}; }
-
-    QString mainMsg() const;
-    QString auxMsg() const;
-
-private:
-    QLabel* m_mainLabel;
-    QLabel* m_auxLabel;
-    DeleteSessionOptionsPresenter* m_presenter;
-};
-
-// The options page's presenter: messages to the page, title and keys to the
-// main window.
-class DeleteSessionOptionsPresenter : public AbstractUiChangeablePresenter
-{
-    Q_OBJECT
-
-public:
-    DeleteSessionOptionsPresenter(IConfirmationView* view, QObject* parent);
-
-    void changeTitle(const QString& title) override;
-    void changeMsg(const QString& message) override;
-    void changeAuxMsg(const QString& message) override;
-    void changeSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions) override;
-
-private:
-    IConfirmationView* m_view;
 };
