@@ -2,7 +2,8 @@
 // home screen and the weighing screen's soft keys, the statistics rows with
 // decimals by the session's resolution, the session picked in the selector
 // becoming the one every session screen shows, the note written once and
-// only when changed, and a session made elsewhere joining the selector.
+// only when changed, a session made elsewhere joining the selector, and the
+// weight histogram beside the form following the session picked.
 // QUORVEL_TEST_TIMEZONES
 #include "animals/animaldetailsformwidget.h"
 #include "customwidgets/customtextedit.h"
@@ -10,11 +11,13 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/sessionsummarymodel.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "customwidgets/customhistogram.h"
 #include "layoutstrategy/sessionsummaryscreenlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/sessionsummary/sessionsummarybasepagewidget.h"
 #include "mvp/sessionsummary/sessionsummarypresenter.h"
 #include "mvp/sessionsummary/sessionsummarywidget.h"
+#include "mvp/weighthistogram/weighthistogramwidget.h"
 
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
@@ -22,6 +25,31 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <qwt_plot_histogram.h>
+
+namespace {
+// The height of the column holding the weight; -1 without such a column.
+double histogramCountAt(const SessionSummaryWidget* widget, double weight)
+{
+    const QwtPlotHistogram* columns = widget->weightHistogram()->chart()->histogram();
+    for (size_t i = 0; columns && i < columns->dataSize(); ++i) {
+        const QwtIntervalSample sample = columns->sample(int(i));
+        if (weight >= sample.interval.minValue() && weight < sample.interval.maxValue())
+            return sample.value;
+    }
+    return -1;
+}
+
+double histogramTotal(const SessionSummaryWidget* widget)
+{
+    const QwtPlotHistogram* columns = widget->weightHistogram()->chart()->histogram();
+    double total = 0;
+    for (size_t i = 0; columns && i < columns->dataSize(); ++i)
+        total += columns->sample(int(i)).value;
+    return total;
+}
+} // namespace
 
 class TestSessionSummary : public QObject
 {
@@ -39,6 +67,8 @@ private slots:
     void noteWrittenOnceWhenChanged_data();
     void noteWrittenOnceWhenChanged();
     void sessionMadeElsewhereJoinsTheSelector();
+    void histogramFollowsTheSession_data();
+    void histogramFollowsTheSession();
 
 private:
     SessionSummaryWidget* open();
@@ -197,6 +227,59 @@ void TestSessionSummary::sessionMadeElsewhereJoinsTheSelector()
     QCOMPARE(widget->sessionSelector()->currentData().toLongLong(), id);
     QVERIFY2(widget->sessionSelector()->currentText().startsWith(QStringLiteral("Rams (")),
              qPrintable(widget->sessionSelector()->currentText()));
+}
+
+void TestSessionSummary::histogramFollowsTheSession_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestSessionSummary::histogramFollowsTheSession()
+{
+    QFETCH(int, panel);
+    makeUnit(LcdDisplay::ScreenType(panel));
+    MainWindow* window = m_fixture->window();
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
+    m_fixture->press(Qt::Key_F6); // "View Sessions"
+    QTRY_VERIFY(m_fixture->page<SessionSummaryBasePageWidget>());
+    SessionSummaryWidget* widget = m_fixture->page<SessionSummaryBasePageWidget>()->widget();
+    QVERIFY(widget->weightHistogram());
+    QTRY_VERIFY(widget->weightHistogram()->isVisible());
+    // Beside the form, level with it, wide enough to read and on the page.
+    const QRect form = widget->statForm()->geometry();
+    const QRect chart = widget->weightHistogram()->geometry();
+    QVERIFY2(chart.left() > form.right(),
+             qPrintable(QStringLiteral("form ends %1, chart starts %2").arg(form.right()).arg(chart.left())));
+    QCOMPARE(chart.top(), form.top());
+    QVERIFY(chart.right() < widget->width());
+    QVERIFY(chart.bottom() < widget->height());
+    QVERIFY2(chart.width() >= widget->width() / 3, qPrintable(QString::number(chart.width())));
+    QVERIFY(form.width() >= widget->statForm()->minimumSizeHint().width());
+    // The current session's two weights.
+    QCOMPARE(histogramTotal(widget), 2.0);
+    QCOMPARE(histogramCountAt(widget, 401.0), 1.0);
+    QCOMPARE(histogramCountAt(widget, 410.0), 1.0);
+    saveShot(window, QStringLiteral("sessionsummary-histogram"));
+
+    // Picked with its digit in the selector: the other session's one weight.
+    SessionSelectorWidget* selector = widget->sessionSelector();
+    QTRY_VERIFY(selector->hasFocus());
+    const int other = selector->findData(QVariant(qint64(2)), Qt::UserRole);
+    QVERIFY(other >= 0 && other <= 9);
+    m_fixture->press(Qt::Key(Qt::Key_0 + other));
+    QCOMPARE(selector->currentData().toLongLong(), qint64(2));
+    QCOMPARE(histogramTotal(widget), 1.0);
+    QCOMPARE(histogramCountAt(widget, 300.0), 1.0);
+    QCOMPARE(histogramCountAt(widget, 401.0), -1.0);
+
+    // A weight recorded in the session on screen is counted at once.
+    const qint64 recorded = ModelsFixture::addRecord(-1, 2, 301.0);
+    Database::m_instance->m_weightTablePublisher->raiseRowInserted(recorded);
+    QCOMPARE(histogramTotal(widget), 2.0);
+    QVERIFY(histogramCountAt(widget, 301.0) >= 1.0);
+    saveShot(window, QStringLiteral("sessionsummary-histogram-other"));
 }
 
 QTEST_MAIN(TestSessionSummary)

@@ -22,6 +22,6 @@ public:
     virtual void setSessionNameInSessionSelections(qint64 sessionId, const QString& name) = 0;
     virtual void setSessionDateInSessionSelections(qint64 sessionId, const QString& date) = 0;
     virtual void setSessionNotes(const QString& notes) = 0;
-    // The histogram arrives with the analytics; until then nothing shows it.
+    // Views without a histogram ignore it.
     virtual void setWeightHistogramToShowSession(qint64 sessionId) = 0;
 };

@@ -9,8 +9,11 @@
 #include "customwidgets/fieldwidgets.h"
 #include "customwidgets/sessionselectorwidget.h"
 #include "customwidgets/widgethelper.h"
+#include "features/ifeaturesmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/sessionsummary/sessionsummarypresenter.h"
+#include "mvp/weighthistogram/weighthistogrampresenter.h"
+#include "mvp/weighthistogram/weighthistogramwidget.h"
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "style/fontfactory.h"
@@ -38,6 +41,12 @@ bool summaryMayEditNote()
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     return !security || !security->isSecurityEnabled()
         || security->currentUser().role().hasPermission(Role::EditData);
+}
+
+// Units without statistics graphs give the form the whole width.
+bool summaryShowsHistogram()
+{
+    return Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().featureModel()->canGraphStatistics();
 }
 } // namespace
 
@@ -91,8 +100,11 @@ SessionSummaryWidget::SessionSummaryWidget(QWidget* parent)
     m_statForm->setStyleSheet(style->greyBackgroundStyleSheet());
     m_statForm->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_statLayout->insertWidget(0, m_statForm);
-    // The weight histogram beside the form comes with the analytics; until
-    // then the form takes the width alone.
+    if (summaryShowsHistogram()) {
+        m_weightHistogram = new WeightHistogramWidget(this);
+        m_weightHistogram->setObjectName(QStringLiteral("sessionWeightHistogram"));
+        m_statLayout->addWidget(m_weightHistogram);
+    }
 
     m_presenter = new SessionSummaryPresenter(this, this);
     m_presenter->initialiseView();
@@ -260,7 +272,8 @@ void SessionSummaryWidget::setSessionNotes(const QString& notes)
 
 void SessionSummaryWidget::setWeightHistogramToShowSession(qint64 sessionId)
 {
-    Q_UNUSED(sessionId)
+    if (m_weightHistogram)
+        m_weightHistogram->presenter()->sessionToBeViewedChanged(sessionId);
 }
 
 void SessionSummaryWidget::eh_sessionSelectionChanged()

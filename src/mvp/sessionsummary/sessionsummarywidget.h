@@ -12,9 +12,11 @@ class QHBoxLayout;
 class QVBoxLayout;
 class SessionSelectorWidget;
 class SessionSummaryPresenter;
+class WeightHistogramWidget;
 
 // The session summary's content: the session selector and the note above a
-// grey form of the session's statistics and draft counts.
+// grey form of the session's statistics and draft counts, with the session's
+// weight histogram beside the form on units that draw statistics graphs.
 class SessionSummaryWidget : public ActionableWidget, public ISessionSummaryView
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     NotesEditorWidget* notesEditor() const { return m_notesEditor; }
     AnimalDetailsFormWidget* statForm() const { return m_statForm; }
     SessionSummaryPresenter* presenter() const { return m_presenter; }
+    // Null on units without statistics graphs.
+    WeightHistogramWidget* weightHistogram() const { return m_weightHistogram; }
     // The text of the row standing for the item; empty without one.
     QString itemValue(const QString& name) const;
     QStringList itemNames() const;
@@ -60,6 +64,7 @@ private:
     NotesEditorWidget* m_notesEditor = nullptr;
     QHBoxLayout* m_statLayout = nullptr;
     AnimalDetailsFormWidget* m_statForm = nullptr;
+    WeightHistogramWidget* m_weightHistogram = nullptr;
     int m_width = 0;
     QList<FormFieldItem*> m_formItems;
     int m_numOfSessionStatItems = 0;
