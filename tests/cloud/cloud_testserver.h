@@ -1,7 +1,8 @@
 #pragma once
 
-// An HTTPS server on loopback for the upload screen: the test certificate's
-// authority is made the process's trusted one, each request is answered by
+// An HTTPS server on loopback for the uploader and the upload screen: the
+// test certificate's authority can be made the process's trusted one, each
+// request is answered by
 // the handler (or stalled), and every request and every connection that the
 // client dropped are recorded.
 
@@ -38,8 +39,10 @@ public:
     static inline QString certificatePath;
     static inline QString keyPath;
 
-    // False when the test certificate cannot be read.
-    bool start()
+    // False when the test certificate cannot be read. A server that is not
+    // trusted process-wide leaves the default TLS configuration alone, so
+    // that a client must be told to trust it.
+    bool start(bool trustedProcessWide = true)
     {
         QFile certificate(certificatePath);
         QFile key(keyPath);
@@ -49,9 +52,11 @@ public:
         m_key = QSslKey(&key, QSsl::Rsa, QSsl::Pem);
         if (m_certificate.isNull() || m_key.isNull())
             return false;
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setCaCertificates({m_certificate});
-        QSslConfiguration::setDefaultConfiguration(configuration);
+        if (trustedProcessWide) {
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setCaCertificates({m_certificate});
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
         return listen(QHostAddress::LocalHost, 0);
     }
 

@@ -12,107 +12,18 @@
 #include "logging/telemetrylogger.h"
 #include "testboard.h"
 
+#include "cloud_testserver.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSslKey>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 const QString kUploaderAccount = QStringLiteral("Acc");
-
-struct UploaderTestRequest
-{
-    QByteArray method;
-    QByteArray path;
-    QMap<QByteArray, QByteArray> headers; // lower-case names
-    QByteArray body;
-};
-
-struct UploaderTestReply
-{
-    int status = 200;
-    QByteArray body;
-    bool stall = false;
-};
-
-struct UploaderTestBuffer : public QObject
-{
-    using QObject::QObject;
-    QByteArray bytes;
-};
-
-// Answers each request with what the handler gives; a stalled request is
-// never answered.
-class UploaderTestServer : public QTcpServer
-{
-public:
-    UploaderTestServer(const QSslCertificate& certificate, const QSslKey& key)
-        : m_certificate(certificate)
-        , m_key(key)
-    {
-    }
-
-    std::function<UploaderTestReply(const UploaderTestRequest&)> handler;
-    QList<UploaderTestRequest> requests;
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QSslSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        socket->setLocalCertificate(m_certificate);
-        socket->setPrivateKey(m_key);
-        // The bytes of the request so far; they go with the socket.
-        auto* holder = new UploaderTestBuffer(socket);
-        QByteArray* buffer = &holder->bytes;
-        connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] { readSome(socket, *buffer); });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
-    }
-
-private:
-    void readSome(QSslSocket* socket, QByteArray& buffer)
-    {
-        buffer += socket->readAll();
-        const int headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        const QList<QByteArray> first = lines.takeFirst().trimmed().split(' ');
-        UploaderTestRequest request;
-        request.method = first.value(0);
-        request.path = first.value(1);
-        for (const QByteArray& line : lines) {
-            const int colon = line.indexOf(':');
-            if (colon > 0)
-                request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-        }
-        const int length = request.headers.value("content-length").toInt();
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        request.body = buffer.mid(headerEnd + 4, length);
-        buffer.clear();
-        requests << request;
-        const UploaderTestReply reply = handler ? handler(request) : UploaderTestReply();
-        if (reply.stall)
-            return;
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: "
-                      + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
-        socket->disconnectFromHost();
-    }
-
-    QSslCertificate m_certificate;
-    QSslKey m_key;
-};
-}
+} // namespace
 
 class TestCsvUploader : public QObject
 {
@@ -123,8 +34,10 @@ private slots:
     {
         TestSupport::ensureLogger();
         QVERIFY2(QSslSocket::supportsSsl(), "Qt has no TLS backend");
-        QFile certificate(QFINDTESTDATA("../logging/data/telemetry-test.crt"));
-        QFile key(QFINDTESTDATA("../logging/data/telemetry-test.key"));
+        CloudTestServer::certificatePath = QFINDTESTDATA("../logging/data/telemetry-test.crt");
+        CloudTestServer::keyPath = QFINDTESTDATA("../logging/data/telemetry-test.key");
+        QFile certificate(CloudTestServer::certificatePath);
+        QFile key(CloudTestServer::keyPath);
         QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
         m_certificate = QSslCertificate(&certificate, QSsl::Pem);
         m_key = QSslKey(&key, QSsl::Rsa, QSsl::Pem);
@@ -136,8 +49,8 @@ private slots:
         // The log and the telemetry store of this test's own board.
         m_board = std::make_unique<TestBoard>();
         Singleton<DebugLogger>::instance().openLogFile();
-        m_server = std::make_unique<UploaderTestServer>(m_certificate, m_key);
-        QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+        m_server = std::make_unique<CloudTestServer>();
+        QVERIFY(m_server->start(false));
         m_store = std::make_unique<AccountSettingsManager>();
         m_store->createNewAccount(kUploaderAccount);
         m_store->setUserName(kUploaderAccount, QStringLiteral("ann smith"));
@@ -158,8 +71,8 @@ private slots:
         m_store->setFarmsURL(kUploaderAccount, address("/users/me/farms"));
         m_store->setUsersURL(kUploaderAccount, address("/users/me"));
         m_store->setURL(kUploaderAccount, address("/farms/%1/sessions/import"));
-        m_server->handler = [](const UploaderTestRequest& request) {
-            UploaderTestReply reply;
+        m_server->handler = [](const CloudTestRequest& request) {
+            CloudTestReply reply;
             if (request.path == "/timeZones")
                 reply.body = "{\"numberOfElements\":3}";
             else if (request.path == "/oauth2/token")
@@ -202,7 +115,7 @@ private slots:
         QVERIFY(uploader.upload(QString(), QString(), &payload));
         QVERIFY(done.wait(5000));
 
-        const QList<UploaderTestRequest>& seen = m_server->requests;
+        const QList<CloudTestRequest>& seen = m_server->requests;
         QCOMPARE(seen.size(), 5);
         QCOMPARE(seen[0].method + " " + seen[0].path, QByteArray("GET /timeZones"));
         QCOMPARE(seen[0].headers.value("accept"), QByteArray("application/json"));
@@ -241,7 +154,7 @@ private slots:
     {
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
         m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "Ok", false}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "Ok", false}; };
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
         trust(uploader);
         QByteArray body("a,b\n");
@@ -289,7 +202,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, text);
         m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
-        m_server->handler = [status, body](const UploaderTestRequest&) { return UploaderTestReply {status, body, false}; };
+        m_server->handler = [status, body](const CloudTestRequest&) { return CloudTestReply {status, body, false}; };
         auto* custom = new CustomUploadService;
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(custom));
         trust(uploader);
@@ -304,7 +217,7 @@ private slots:
     {
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
         m_store->setTestReachableURL(kUploaderAccount, address("/reach"));
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "", true}; };
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
         uploader.setUploadWatchdogMs(300);
         trust(uploader);
@@ -337,7 +250,7 @@ private slots:
         m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
         m_store->setFarmsURL(kUploaderAccount, address("/farms"));
         m_store->setUsersURL(kUploaderAccount, address("/users/me"));
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "", true}; };
         IUploadService* service = cloudService ? static_cast<IUploadService*>(new FarloService(QStringLiteral("LW71")))
                                                : new CustomUploadService;
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(service));
@@ -368,7 +281,7 @@ private slots:
         if (step == QLatin1String("validate"))
             QCOMPARE(ended->at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
         // The next step goes out as usual.
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "{\"content\":[]}", false}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "{\"content\":[]}", false}; };
         QSignalSpy farms(&uploader, &ICSVUploader::getFarmsFinished);
         QVERIFY(uploader.getFarms());
         QVERIFY(farms.wait(5000));
@@ -384,7 +297,7 @@ private slots:
         constexpr int kProgressEveryMs = 100;
         constexpr int kProgressForMs = 1500;
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "", true}; };
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
         uploader.setUploadWatchdogMs(kWatchdogMs);
         trust(uploader);
@@ -420,7 +333,7 @@ private slots:
     {
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
         m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
-        m_server->handler = [](const UploaderTestRequest&) { return UploaderTestReply {200, "", true}; };
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "", true}; };
         CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new CustomUploadService));
         trust(uploader);
         // Nothing outstanding: nothing happens.
@@ -474,7 +387,7 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     std::unique_ptr<TestBoard> m_board;
-    std::unique_ptr<UploaderTestServer> m_server;
+    std::unique_ptr<CloudTestServer> m_server;
     std::unique_ptr<AccountSettingsManager> m_store;
 };
 
