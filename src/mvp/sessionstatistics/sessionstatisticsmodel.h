@@ -38,6 +38,9 @@ public:
 
     void createView();
     bool select();
+    // How often the view was made: each time costs a pass over the
+    // session's records.
+    int viewsCreated() const { return m_viewsCreated; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -53,6 +56,7 @@ private:
     QBitArray m_shading;
     qint64 m_sessionId = -1;
     int m_precision = 1;
+    int m_viewsCreated = 0;
     QString m_name;
     QString m_dataField;
     QString m_groupBy1;
