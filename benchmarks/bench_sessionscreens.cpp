@@ -358,6 +358,10 @@ int main(int argc, char* argv[])
     QObject::connect(DeleteSessionAndAnimalsUtils::getInstance(kScreensDeletedSession),
                      &DeleteSessionAndAnimalsUtils::sessionAndAnimalsAboutToDelete,
                      [&]() { deletionStartMs = probe.sinceStartMs(); });
+    if (!deleteOne.action() || !ActuallyDeleteTableAllRowsContextAction(nullptr, QString()).action()) {
+        fprintf(stderr, "bench: the deletions are not allowed\n");
+        return 1;
+    }
     ms = probe.run([&]() { deleteOne.action()->activate(QAction::Trigger); }, []() { return true; });
     const qint64 animalsGone = animalsBefore - screensCount(QStringLiteral("SELECT COUNT(*) FROM AnimalTable"));
     screensReport("one session and its animals deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
