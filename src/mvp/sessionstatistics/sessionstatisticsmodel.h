@@ -26,6 +26,7 @@ public:
     static int workoutPrecision(int sessionId);
 
     void setSessionId(qint64 sessionId) { m_sessionId = sessionId; }
+    qint64 sessionId() const { return m_sessionId; }
     void setGroupByFieldName1(const QString& field) { m_groupBy1 = field; }
     void setGroupByFieldName2(const QString& field) { m_groupBy2 = field; }
     void setCulmativeStat(sessionstatisticsview::CulmativeStatistic statistic) { m_statistic = statistic; }

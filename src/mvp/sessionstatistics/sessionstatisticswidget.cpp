@@ -392,6 +392,12 @@ void SessionStatisticsWidget::eh_seletedDataFieldChanged()
 
 void SessionStatisticsWidget::eh_sessionSelectionChanged()
 {
+    // The selector fills itself again on every resize and then announces
+    // the same session once more: that is no new choice.
+    bool same = false;
+    const qint64 chosen = m_sessionSelector->currentData(Qt::UserRole).toLongLong(&same);
+    if (!m_opening && same && chosen == m_model->sessionId())
+        return;
     {
         const QSignalBlocker block(m_dataFieldSelector);
         m_dataFieldSelector->clear();
