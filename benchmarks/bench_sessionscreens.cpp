@@ -272,6 +272,7 @@ int main(int argc, char* argv[])
     SessionStatisticsSettingsModel* statSettings = quorvel->sessionStatisticsSettingsModel();
     const QString& report = SessionStatisticsSettingsModel::kDefaultReportName;
     std::vector<double> opened, opengaps, changed, changegaps;
+    int viewsOnOpen = 0;
     for (int i = 0; i < kStatisticsRuns; ++i) {
         statSettings->setGroupBy1(group1, report);
         statSettings->setGroupBy2(QString(), report);
@@ -288,6 +289,7 @@ int main(int argc, char* argv[])
             },
             []() { return true; }));
         opengaps.push_back(probe.longestGapMs());
+        viewsOnOpen = page->model()->viewsCreated();
         const int rowsBefore = page->model()->rowCount();
         CustomComboBox* selector = page->group2Selector();
         const int choice = selector->findData(group2);
@@ -307,6 +309,7 @@ int main(int argc, char* argv[])
     }
     screensReport("statistics page opened, first table painted", screensMedian(opened), screensMedian(opengaps),
                   screensRatioGoal(screensMedian(opened), aloneFirst, 1.2));
+    printf("%-46s %10d\n", "  views made while the page opened", viewsOnOpen);
     screensReport("statistics second grouping changed", screensMedian(changed), screensMedian(changegaps),
                   screensRatioGoal(screensMedian(changed), aloneChanged, 1.2));
 
