@@ -54,6 +54,8 @@ private slots:
     void runsAreSpannedAndCellsSnapToTheirFirstRow();
     void movesOfferedOnGroupCells_data();
     void movesOfferedOnGroupCells();
+    void viewMadeOncePerStep_data();
+    void viewMadeOncePerStep();
 
 private:
     SessionStatisticsWidget* open();
@@ -246,6 +248,38 @@ void TestSessionStatisticsScreen::movesOfferedOnGroupCells()
     for (const QSharedPointer<AbstractContextAction>& action : delegate->contextActions())
         texts << (action && action->action() ? action->action()->text() : QString());
     QCOMPARE(texts, entries);
+}
+
+void TestSessionStatisticsScreen::viewMadeOncePerStep_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("choice");
+    // 0: the screen only opened; 1, 2: a grouping; 3: average or total.
+    QTest::newRow("opened") << 0 << "";
+    QTest::newRow("first grouping") << 1 << "";
+    QTest::newRow("second grouping") << 2 << "";
+    QTest::newRow("total") << 3 << SessionStatisticsWidget::kCulmComboBox_Total;
+}
+
+void TestSessionStatisticsScreen::viewMadeOncePerStep()
+{
+    // Each making of the view is a pass over every record of the session:
+    // opening the screen or changing one choice makes it once.
+    QFETCH(int, selector);
+    QFETCH(QString, choice);
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    QCOMPARE(widget->model()->viewsCreated(), 1);
+    QCOMPARE(widget->model()->rowCount(), 4);
+    if (selector == 0)
+        return;
+    CustomComboBox* box = selector == 1   ? widget->group1Selector()
+                          : selector == 2 ? widget->group2Selector()
+                                          : widget->culmSelector();
+    const int index = box->findData(choice);
+    QVERIFY(index >= 0 && index != box->currentIndex());
+    box->setCurrentIndex(index);
+    QCOMPARE(widget->model()->viewsCreated(), 2);
 }
 
 QTEST_MAIN(TestSessionStatisticsScreen)

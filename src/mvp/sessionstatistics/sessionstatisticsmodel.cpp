@@ -96,6 +96,7 @@ void SessionStatisticsModel::createView()
     }
     sessionstatisticsview::createView(m_name, m_sessionId, dataColumn, drugName, m_groupBy1, m_groupBy2, m_statistic,
                                       m_additionalFields);
+    ++m_viewsCreated;
     select();
 }
 

@@ -26,6 +26,7 @@ public:
     static int workoutPrecision(int sessionId);
 
     void setSessionId(qint64 sessionId) { m_sessionId = sessionId; }
+    qint64 sessionId() const { return m_sessionId; }
     void setGroupByFieldName1(const QString& field) { m_groupBy1 = field; }
     void setGroupByFieldName2(const QString& field) { m_groupBy2 = field; }
     void setCulmativeStat(sessionstatisticsview::CulmativeStatistic statistic) { m_statistic = statistic; }
@@ -38,6 +39,9 @@ public:
 
     void createView();
     bool select();
+    // How often the view was made: each time costs a pass over the
+    // session's records.
+    int viewsCreated() const { return m_viewsCreated; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -53,6 +57,7 @@ private:
     QBitArray m_shading;
     qint64 m_sessionId = -1;
     int m_precision = 1;
+    int m_viewsCreated = 0;
     QString m_name;
     QString m_dataField;
     QString m_groupBy1;

@@ -208,6 +208,10 @@ SessionStatisticsWidget::SessionStatisticsWidget(QWidget* parent)
     eh_sessionSelectionChanged();
     eh_seletedDataFieldChanged();
     eh_culmStatColumnChanged();
+    // The choices above are settled; the view, a pass over every record of
+    // the session, is made once for all of them.
+    m_opening = false;
+    rebuildView();
     eh_resizeColumns();
     if (Singleton<TelemetryLogger>::exists())
         Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"),
@@ -310,6 +314,12 @@ void SessionStatisticsWidget::initialiseView()
         m_sessionSelector->setCurrentIndex(index);
 }
 
+void SessionStatisticsWidget::rebuildView()
+{
+    if (!m_opening)
+        m_model->createView();
+}
+
 void SessionStatisticsWidget::setupGroupByComboBox(CustomComboBox* comboBox, const QString& excluded)
 {
     QList<QSharedPointer<Field>> fields = m_groupByFields;
@@ -342,7 +352,7 @@ void SessionStatisticsWidget::eh_group1ColumnChanged()
             settings->setGroupBy2(shown2, kDefaultReport);
     }
     m_model->setGroupByFieldName2(shown2);
-    m_model->createView();
+    rebuildView();
 }
 
 void SessionStatisticsWidget::eh_group2ColumnChanged()
@@ -357,7 +367,7 @@ void SessionStatisticsWidget::eh_group2ColumnChanged()
         setupGroupByComboBox(m_group1Selector, group2);
         setComboBoxCurrentItem(m_group1Selector, group1);
     }
-    m_model->createView();
+    rebuildView();
 }
 
 void SessionStatisticsWidget::eh_culmStatColumnChanged()
@@ -368,7 +378,7 @@ void SessionStatisticsWidget::eh_culmStatColumnChanged()
     m_model->setCulmativeStat(statistic);
     if (SessionStatisticsSettingsModel* settings = statisticsSettings())
         settings->setCulmativeStatistic(statistic, kDefaultReport);
-    m_model->createView();
+    rebuildView();
 }
 
 void SessionStatisticsWidget::eh_seletedDataFieldChanged()
@@ -377,11 +387,17 @@ void SessionStatisticsWidget::eh_seletedDataFieldChanged()
     if (SessionStatisticsSettingsModel* settings = statisticsSettings())
         settings->setDataField(field, kDefaultReport);
     m_model->setDataField(field);
-    m_model->createView();
+    rebuildView();
 }
 
 void SessionStatisticsWidget::eh_sessionSelectionChanged()
 {
+    // The selector fills itself again on every resize and then announces
+    // the same session once more: that is no new choice.
+    bool same = false;
+    const qint64 chosen = m_sessionSelector->currentData(Qt::UserRole).toLongLong(&same);
+    if (!m_opening && same && chosen == m_model->sessionId())
+        return;
     {
         const QSignalBlocker block(m_dataFieldSelector);
         m_dataFieldSelector->clear();
@@ -409,7 +425,7 @@ void SessionStatisticsWidget::eh_sessionSelectionChanged()
         stored = QStringLiteral("weight");
     setComboBoxCurrentItem(m_dataFieldSelector, stored);
     m_model->setSessionId(id);
-    m_model->createView();
+    rebuildView();
     if (SessionTableModel::_instance)
         SessionTableModel::_instance->setLastViewedSession(id);
 }

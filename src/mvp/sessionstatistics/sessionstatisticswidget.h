@@ -73,6 +73,9 @@ private:
     void setupGroupByComboBox(CustomComboBox* comboBox, const QString& excluded);
     CustomComboBox* createSelector(const QString& name, const QString& toolTip, const QFont& font);
     void snapFrom(int row, int column);
+    // Makes the model's view for the current choices, except while the
+    // screen is being opened.
+    void rebuildView();
 
     SessionStatisticsModel* m_model = nullptr;
     SessionStatisticTableView* m_table = nullptr;
@@ -85,4 +88,5 @@ private:
     SessionSelectorWidget* m_sessionSelector = nullptr;
     QList<QSharedPointer<Field>> m_dataFields;
     QList<QSharedPointer<Field>> m_groupByFields;
+    bool m_opening = true;
 };

@@ -1,0 +1,391 @@
+// Times the session screens on the full-capacity database (1000 sessions,
+// 100000 animals, 1000000 records; session 1 holds a tenth of them, session
+// 2 is made to hold 10000): the statistics page opened on session 1 and a
+// change of its second grouping, each against the statistics view alone on
+// the same choices; the list of every session shown and searched; one
+// session deleted with its animals, then every session, each through the
+// command the confirmation's OK runs, with its wait dialog. Every operation
+// starts from the event loop; its wall-clock milliseconds and the longest
+// gap between event-loop turns while it runs are printed with the goal.
+//
+//   bench_sessionscreens [--records N] [--dir DIR]   (N default 1000000)
+//
+// DIR (default: the working directory) should be on the disk under test.
+
+#include "benchboard.h"
+#include "benchdatabasefill.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/actuallydeletetableallrowscontextaction.h"
+#include "contextaction/deletesessionandanimalsutils.h"
+#include "contextaction/deletesessionoptionscontextaction.h"
+#include "customwidgets/customcombobox.h"
+#include "customwidgets/customlineedit.h"
+#include "customwidgets/progressdialog.h"
+#include "logging/telemetrylogger.h"
+#include "mementos/basepagemementocaretaker.h"
+#include "mvp/sessionlist/sessionlistmodel.h"
+#include "mvp/sessionlist/sessionlistpresenter.h"
+#include "mvp/sessionlist/sessionlistwidget.h"
+#include "mvp/sessionstatistics/sessionstatisticsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticswidget.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
+#include "settings/settings.h"
+#include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
+#include "windowwidgets/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kScreensDeletedSession = 2;
+// The longest any awaited state may take before the run is called failed.
+constexpr qint64 kScreensBoundMs = 600000;
+
+qint64 screensCount(const QString& statement)
+{
+    QSqlQuery query;
+    return query.exec(statement) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// Breeds on the animals and draft directions on the large session's records,
+// so that both groupings have several values.
+bool screensFillGroupings(int largeSession)
+{
+    QSqlQuery query;
+    return query.exec(QStringLiteral("UPDATE AnimalTable SET breed = CASE animalid % 5 WHEN 0 THEN 'Angus' WHEN 1 "
+                                     "THEN 'Hereford' WHEN 2 THEN 'Charolais' WHEN 3 THEN 'Wagyu' ELSE 'Jersey' END"))
+        && query.exec(QStringLiteral("UPDATE WeightTable SET draftdirection = CASE weightid % 3 WHEN 0 THEN '0' WHEN "
+                                     "1 THEN '-1 (Top)' ELSE '-2 (Left)' END WHERE sessionid = %1")
+                          .arg(largeSession));
+}
+
+// Moves records of the other small sessions into the deleted one until it
+// holds the wanted number.
+bool screensGrowSession(int session, int wanted, int largeSession)
+{
+    const qint64 has = screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(session));
+    if (has < 0)
+        return false;
+    if (has >= wanted)
+        return true;
+    QSqlQuery query;
+    return query.exec(QStringLiteral("UPDATE WeightTable SET sessionid = %1 WHERE weightid IN (SELECT weightid FROM "
+                                     "WeightTable WHERE sessionid NOT IN (%1, %2) ORDER BY weightid LIMIT %3)")
+                          .arg(session)
+                          .arg(largeSession)
+                          .arg(wanted - has));
+}
+
+// Watches the event loop's turns with a timer that fires on every turn, and
+// the first paint of a wait dialog.
+class ScreensProbe : public QObject
+{
+public:
+    ScreensProbe()
+    {
+        m_heartbeat.setInterval(0);
+        QObject::connect(&m_heartbeat, &QTimer::timeout, [this]() { tick(); });
+        qApp->installEventFilter(this);
+    }
+
+    // Runs the operation from the event loop, then the loop until done;
+    // returns the milliseconds from the operation's start to done, -1 when
+    // done never came.
+    double run(const std::function<void()>& operation, const std::function<bool()>& done)
+    {
+        m_longestGapMs = 0;
+        m_dialogPaintMs = -1;
+        bool ran = false;
+        QTimer::singleShot(0, [&]() {
+            m_clock.start();
+            m_sinceTick.start();
+            m_running = true;
+            operation();
+            ran = true;
+        });
+        m_heartbeat.start();
+        double ms = -1;
+        QElapsedTimer bound;
+        bound.start();
+        while (bound.elapsed() < kScreensBoundMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (ran && done()) {
+                ms = m_clock.nsecsElapsed() / 1e6;
+                break;
+            }
+        }
+        // One more turn counts the gap that ended with the operation.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        m_running = false;
+        m_heartbeat.stop();
+        return ms;
+    }
+
+    double longestGapMs() const { return m_longestGapMs; }
+    // Milliseconds from the operation's start to the wait dialog's first
+    // paint, -1 when none was painted.
+    double dialogPaintMs() const { return m_dialogPaintMs; }
+    double sinceStartMs() const { return m_clock.nsecsElapsed() / 1e6; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_running && m_dialogPaintMs < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            for (QObject* object = watched; object; object = object->parent()) {
+                if (qobject_cast<ProgressDialog*>(object)) {
+                    m_dialogPaintMs = m_clock.nsecsElapsed() / 1e6;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    void tick()
+    {
+        if (!m_running)
+            return;
+        m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.nsecsElapsed() / 1e6);
+        m_sinceTick.restart();
+    }
+
+    QTimer m_heartbeat;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_sinceTick;
+    double m_longestGapMs = 0;
+    double m_dialogPaintMs = -1;
+    bool m_running = false;
+};
+
+double screensMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void screensReport(const char* what, double ms, double gapMs, const QString& goal)
+{
+    printf("%-46s %10.1f %10.1f  %s\n", what, ms, gapMs, qPrintable(goal));
+}
+
+QString screensRatioGoal(double ms, double reference, double ratio)
+{
+    return QStringLiteral("view alone %1 ms: %2x, goal <= %3x")
+        .arg(reference, 0, 'f', 1)
+        .arg(reference > 0 ? ms / reference : 0.0, 0, 'f', 2)
+        .arg(ratio, 0, 'f', 1);
+}
+
+QString screensLimitGoal(double ms, double limitMs)
+{
+    return QStringLiteral("goal < %1 ms: %2x").arg(limitMs, 0, 'f', 0).arg(ms / limitMs, 0, 'f', 2);
+}
+
+// The statistics views alone, as the screen's model makes them.
+double screensViewAlone(int session, const QString& group1, const QString& group2, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        SessionStatisticsModel model(QStringLiteral("BenchSessionStats"), nullptr);
+        model.setSessionId(session);
+        model.setGroupByFieldName1(group1);
+        model.setGroupByFieldName2(group2);
+        model.setDataField(QStringLiteral("weight"));
+        model.setCulmativeStat(sessionstatisticsview::Average);
+        QElapsedTimer timer;
+        timer.start();
+        model.createView();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return screensMedian(times);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QString directory = QDir::currentPath();
+    int records = benchdb::kFullRecords;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
+            directory = args.at(++i);
+        else if (args.at(i) == QLatin1String("--records") && i + 1 < args.size())
+            records = std::max(100, args.at(++i).toInt());
+    }
+    const benchdb::Sizes sizes = benchdb::Sizes::forRecords(records);
+    const int deletedRecords = std::max(10, records / 100);
+    QTemporaryDir work(directory + QStringLiteral("/bench-sessionscreens-XXXXXX"));
+    QObject parent;
+    if (!benchOpenBoard(work, &app, &parent) || !benchWritePanelCommandLine())
+        return 1;
+    if (!benchdb::fill(sizes) || !screensFillGroupings(sizes.largeSession)
+        || !screensGrowSession(kScreensDeletedSession, deletedRecords, sizes.largeSession))
+        return 1;
+    Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(sizes.largeSession));
+    BenchOpenSecurity security;
+    QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
+    RoleTableModel::Initialise(&parent, quorvel->fieldManager(), Database::m_instance->m_roleTablePublisher);
+    UserTableModel::Initialise(&parent, quorvel->fieldManager(), Database::m_instance->m_userTablePublisher);
+    FontFactory::Initialise(&parent);
+    StyleAttributeLibrary::Initialise(&parent);
+    if (!Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::construct(&parent);
+    new BasePageMementoCaretaker(&parent);
+    // The table menus and the dialogs find their window by name.
+    MainWindow window(nullptr, Qt::FramelessWindowHint);
+    window.show();
+    const QSize pageSize(StyleAttributeLibrary::current()->screenWidth() - 100,
+                         StyleAttributeLibrary::current()->screenHeight() - 60);
+    const qint64 largeRecords =
+        screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(sizes.largeSession));
+    const qint64 deletedSessionRecords = screensCount(
+        QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(kScreensDeletedSession));
+    printf("session %d: %lld records; session %d: %lld records\n\n%-46s %10s %10s  %s\n", sizes.largeSession,
+           largeRecords, kScreensDeletedSession, deletedSessionRecords, "operation", "wall ms", "gap ms", "goal");
+
+    ScreensProbe probe;
+    int failures = 0;
+
+    // --- the statistics page --------------------------------------------------
+    const QString group1 = QStringLiteral("breed");
+    const QString group2 = QStringLiteral("draftdirection");
+    constexpr int kStatisticsRuns = 3;
+    const double aloneFirst = screensViewAlone(sizes.largeSession, group1, QString(), kStatisticsRuns);
+    const double aloneChanged = screensViewAlone(sizes.largeSession, group1, group2, kStatisticsRuns);
+    SessionStatisticsSettingsModel* statSettings = quorvel->sessionStatisticsSettingsModel();
+    const QString& report = SessionStatisticsSettingsModel::kDefaultReportName;
+    std::vector<double> opened, opengaps, changed, changegaps;
+    int viewsOnOpen = 0;
+    for (int i = 0; i < kStatisticsRuns; ++i) {
+        statSettings->setGroupBy1(group1, report);
+        statSettings->setGroupBy2(QString(), report);
+        statSettings->setDataField(QStringLiteral("weight"), report);
+        statSettings->setCulmativeStatistic(sessionstatisticsview::Average, report);
+        SessionTableModel::_instance->setLastViewedSession(sizes.largeSession);
+        SessionStatisticsWidget* page = nullptr;
+        opened.push_back(probe.run(
+            [&]() {
+                page = new SessionStatisticsWidget(&window);
+                page->resize(pageSize);
+                page->show();
+                page->grab();
+            },
+            []() { return true; }));
+        opengaps.push_back(probe.longestGapMs());
+        viewsOnOpen = page->model()->viewsCreated();
+        const int rowsBefore = page->model()->rowCount();
+        CustomComboBox* selector = page->group2Selector();
+        const int choice = selector->findData(group2);
+        changed.push_back(probe.run(
+            [&]() {
+                selector->setCurrentIndex(choice);
+                page->grab();
+            },
+            []() { return true; }));
+        changegaps.push_back(probe.longestGapMs());
+        if (rowsBefore < 2 || choice < 0 || page->model()->rowCount() <= rowsBefore) {
+            fprintf(stderr, "bench: statistics page not filled (%d rows, then %d)\n", rowsBefore,
+                    page->model()->rowCount());
+            ++failures;
+        }
+        delete page;
+    }
+    screensReport("statistics page opened, first table painted", screensMedian(opened), screensMedian(opengaps),
+                  screensRatioGoal(screensMedian(opened), aloneFirst, 1.2));
+    printf("%-46s %10d\n", "  views made while the page opened", viewsOnOpen);
+    screensReport("statistics second grouping changed", screensMedian(changed), screensMedian(changegaps),
+                  screensRatioGoal(screensMedian(changed), aloneChanged, 1.2));
+
+    // --- the list of sessions ---------------------------------------------------
+    SessionListWidget* list = nullptr;
+    double ms = probe.run(
+        [&]() {
+            list = new SessionListWidget(&window);
+            list->resize(pageSize);
+            list->show();
+            list->grab();
+        },
+        []() { return true; });
+    screensReport("session list opened, first screen painted", ms, probe.longestGapMs(), screensLimitGoal(ms, 100));
+    auto* listModel = qobject_cast<SessionListModel*>(list->presenter()->sourceModel().data());
+    // One session's name: the search loads until it has found its match.
+    ms = probe.run(
+        [&]() {
+            list->searchBox()->setText(QStringLiteral("Session_%1").arg(sizes.sessions - 1, 3, 10, QLatin1Char('0')));
+            list->eh_searchEditingFinished();
+            list->grab();
+        },
+        []() { return true; });
+    screensReport("search for one session, result painted", ms, probe.longestGapMs(), screensLimitGoal(ms, 100));
+    if (!listModel || listModel->rowCount() < 1) {
+        fprintf(stderr, "bench: the search found nothing\n");
+        ++failures;
+    }
+    list->searchBox()->setText(QString());
+    list->eh_searchEditingFinished();
+    if (listModel)
+        listModel->ensureLoaded(std::numeric_limits<int>::max());
+
+    // --- deleting -------------------------------------------------------------
+    int row = -1;
+    for (int r = 0; listModel && r < listModel->rowCount(); ++r) {
+        qint64 id = -1;
+        if (listModel->hasSessionIdDefinedForEachRow(r, &id) && id == kScreensDeletedSession)
+            row = r;
+    }
+    if (row < 0) {
+        fprintf(stderr, "bench: session %d not in the list\n", kScreensDeletedSession);
+        return 1;
+    }
+    const qint64 animalsBefore = screensCount(QStringLiteral("SELECT COUNT(*) FROM AnimalTable"));
+    ActuallyDeleteSessionAndAnimalsContextAction deleteOne(list->presenter()->sourceModel(), row,
+                                                           QStringLiteral("Delete"));
+    double deletionStartMs = -1;
+    QObject::connect(DeleteSessionAndAnimalsUtils::getInstance(kScreensDeletedSession),
+                     &DeleteSessionAndAnimalsUtils::sessionAndAnimalsAboutToDelete,
+                     [&]() { deletionStartMs = probe.sinceStartMs(); });
+    if (!deleteOne.action() || !ActuallyDeleteTableAllRowsContextAction(nullptr, QString()).action()) {
+        fprintf(stderr, "bench: the deletions are not allowed\n");
+        return 1;
+    }
+    ms = probe.run([&]() { deleteOne.action()->activate(QAction::Trigger); }, []() { return true; });
+    const qint64 animalsGone = animalsBefore - screensCount(QStringLiteral("SELECT COUNT(*) FROM AnimalTable"));
+    screensReport("one session and its animals deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
+    printf("%-46s %10.1f %10s  deletion began at %.1f ms; %lld animals deleted\n", "  wait dialog first painted",
+           probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
+    if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(kScreensDeletedSession))
+            != 0
+        || animalsGone < 1 || probe.dialogPaintMs() < 0 || probe.dialogPaintMs() > deletionStartMs) {
+        fprintf(stderr, "bench: the session was not deleted after its dialog was painted\n");
+        ++failures;
+    }
+
+    ActuallyDeleteTableAllRowsContextAction deleteAll(list->presenter()->sourceModel(), QStringLiteral("Delete all"));
+    ms = probe.run([&]() { deleteAll.action()->activate(QAction::Trigger); }, []() { return true; });
+    screensReport("every session deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
+    printf("%-46s %10.1f\n", "  wait dialog first painted", probe.dialogPaintMs());
+    if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable")) != 0
+        || screensCount(QStringLiteral("SELECT COUNT(*) FROM SessionTable")) > 1 || probe.dialogPaintMs() < 0) {
+        fprintf(stderr, "bench: not every session was deleted after the dialog was painted\n");
+        ++failures;
+    }
+    delete list;
+    return failures == 0 ? 0 : 1;
+}
