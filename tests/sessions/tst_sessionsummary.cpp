@@ -231,9 +231,7 @@ void TestSessionSummary::sessionMadeElsewhereJoinsTheSelector()
 
 void TestSessionSummary::histogramFollowsTheSession_data()
 {
-    QTest::addColumn<int>("panel");
-    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
-    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+    reachedWithKeys_data();
 }
 
 void TestSessionSummary::histogramFollowsTheSession()
