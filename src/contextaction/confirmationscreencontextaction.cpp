@@ -7,6 +7,8 @@
 #include "contextaction/contextactionutils.h"
 #include "contextaction/triggeractionthenpopscreencontextaction.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 ConfirmationScreenContextAction::ConfirmationScreenContextAction(const QString& text)
@@ -66,4 +68,18 @@ void ConfirmationScreenContextAction::eh_actionTriggered()
     }
     showConfirmationScreen(generator->topBarTitle(), generator->mainMsg(), generator->auxMsg(),
                            generator->cancelKeyMainText(), cancel, generator->okKeyMainText(), ok);
+}
+
+void ConfirmationScreenContextAction::showConfirmationScreen(
+    const AbstractConfirmationTextGenerator* generator, const QString& commandText,
+    const std::function<QSharedPointer<AbstractContextAction>(const QString& okText)>& makeOk)
+{
+    if (!generator) {
+        showConfirmationScreen(commandText, commandText, QString(), QCoreApplication::translate("Common", "Cancel"),
+                               nullptr, commandText, makeOk(commandText));
+        return;
+    }
+    const QString okText = generator->okKeyMainText();
+    showConfirmationScreen(generator->topBarTitle(), generator->mainMsg(), generator->auxMsg(),
+                           generator->cancelKeyMainText(), nullptr, okText, makeOk(okText));
 }

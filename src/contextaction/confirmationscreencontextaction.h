@@ -34,6 +34,13 @@ public:
                                        const QString& cancelText, const QSharedPointer<AbstractContextAction>& cancel,
                                        const QString& okText, const QSharedPointer<AbstractContextAction>& ok);
 
+    // The same with the generator's texts; without a generator the command's
+    // own text is the title, the message and the OK key. makeOk gets the OK
+    // key's text.
+    static void showConfirmationScreen(
+        const AbstractConfirmationTextGenerator* generator, const QString& commandText,
+        const std::function<QSharedPointer<AbstractContextAction>(const QString& okText)>& makeOk);
+
 private slots:
     void eh_actionTriggered();
 

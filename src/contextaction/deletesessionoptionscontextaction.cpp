@@ -158,25 +158,14 @@ QSharedPointer<AbstractContextAction> DeleteTableRowWithConfirmationTwiceContext
 
 void DeleteTableRowWithConfirmationTwiceContextAction::eh_deleteTableRowActionTriggered()
 {
-    QString title;
-    QString mainMsg;
-    QString auxMsg;
-    QString cancelText = QCoreApplication::translate("Common", "Cancel");
-    QString okText;
-    if (m_generator) {
-        title = m_generator->topBarTitle();
-        mainMsg = m_generator->mainMsg();
-        auxMsg = m_generator->auxMsg();
-        cancelText = m_generator->cancelKeyMainText();
-        okText = m_generator->okKeyMainText();
-    } else if (ActionObject* own = action()) {
-        okText = title = mainMsg = own->text();
-    }
+    const ActionObject* own = action();
     // The confirmation wraps the key once more: OK leaves the confirmation
     // and the options screen, back to the list.
-    const QSharedPointer<AbstractContextAction> ok(
-        new TriggerActionThenPopScreenContextAction(deletingAction(okText), okText));
-    ConfirmationScreenContextAction::showConfirmationScreen(title, mainMsg, auxMsg, cancelText, nullptr, okText, ok);
+    ConfirmationScreenContextAction::showConfirmationScreen(
+        m_generator.data(), own ? own->text() : QString(), [this](const QString& okText) {
+            return QSharedPointer<AbstractContextAction>(
+                new TriggerActionThenPopScreenContextAction(deletingAction(okText), okText));
+        });
 }
 
 QSharedPointer<AbstractContextAction> DeleteTableRowAndAnimalDataWithConfirmationTwiceContextAction::deletingAction(

@@ -5,7 +5,6 @@
 #include "contextaction/actuallydeletetablerowcontextaction.h"
 #include "contextaction/confirmationscreencontextaction.h"
 
-#include <QCoreApplication>
 
 DeleteTableRowWithConfirmationContextAction::DeleteTableRowWithConfirmationContextAction(
     const QString& text, IViewWithTable* view, QSharedPointer<QAbstractItemModel> model)
@@ -27,20 +26,10 @@ void DeleteTableRowWithConfirmationContextAction::changeConfirmationTextGenerato
 
 void DeleteTableRowWithConfirmationContextAction::eh_deleteTableRowActionTriggered()
 {
-    QString title;
-    QString mainMsg;
-    QString auxMsg;
-    QString cancelText = QCoreApplication::translate("Common", "Cancel");
-    QString okText;
-    if (m_generator) {
-        title = m_generator->topBarTitle();
-        mainMsg = m_generator->mainMsg();
-        auxMsg = m_generator->auxMsg();
-        cancelText = m_generator->cancelKeyMainText();
-        okText = m_generator->okKeyMainText();
-    } else if (ActionObject* own = action()) {
-        okText = title = mainMsg = own->text();
-    }
-    const QSharedPointer<AbstractContextAction> ok(new ActuallyDeleteTableRowContextAction(m_model, currentRow(), okText));
-    ConfirmationScreenContextAction::showConfirmationScreen(title, mainMsg, auxMsg, cancelText, nullptr, okText, ok);
+    const ActionObject* own = action();
+    ConfirmationScreenContextAction::showConfirmationScreen(
+        m_generator.data(), own ? own->text() : QString(), [this](const QString& okText) {
+            return QSharedPointer<AbstractContextAction>(
+                new ActuallyDeleteTableRowContextAction(m_model, currentRow(), okText));
+        });
 }
