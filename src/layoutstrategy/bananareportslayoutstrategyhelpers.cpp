@@ -3,17 +3,22 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
+#include "database/weighttablemodel.h"
+#include "field/ifieldmanager.h"
 #include "layoutstrategy/bananalotsreportlayoutstrategy.h"
 #include "layoutstrategy/bananarejectionreportlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/sessionstatistics/isessionstatisticssettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticsview.h"
 #include "quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/user.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 constexpr int kBananaReportAdditionalFields = 3;
@@ -21,17 +26,39 @@ constexpr quint32 kBananaReportConfigPermission = 4;
 } // namespace
 
 bool BananaReportsLayoutStrategyHelpers::bananaReportConfigured(const ISessionStatisticsSettingsModel* settings,
-                                                                const QString& report)
+                                                                const QString& report, const IFieldManager* fields)
 {
     if (!settings)
         return false;
+    if (!fields && Singleton<QuorvelApp>::exists())
+        fields = Singleton<QuorvelApp>::instance().fieldManager();
+    if (!fields)
+        return false;
+    QStringList userDefined;
+    for (const FieldPtr& field : fields->getFields([](const FieldPtr& f) { return f->isUserDefined(); }))
+        userDefined << field->dbColumn();
+    const auto isUserField = [&userDefined](const QString& name) {
+        return !name.isEmpty() && userDefined.contains(name);
+    };
+    const QString& weight = WeightTableModel::kWeightColumnName;
     if (report == ISessionStatisticsSettingsModel::kRibbonReport
         || report == ISessionStatisticsSettingsModel::kLotsReport) {
         const QStringList extra = settings->additionalFields(report);
-        return !settings->groupBy1(report).isEmpty() && !settings->dataField(report).isEmpty()
-               && extra.size() == kBananaReportAdditionalFields && !extra.contains(QString());
+        return isUserField(settings->groupBy1(report)) && settings->dataField(report) == weight
+               && extra.size() == kBananaReportAdditionalFields
+               && std::all_of(extra.cbegin(), extra.cend(), isUserField);
     }
-    return !settings->groupBy1(report).isEmpty() && !settings->groupBy2(report).isEmpty();
+    const QString data = settings->dataField(report);
+    return settings->groupBy1(report) == sessionstatisticsview::kBananaCauseGrouping
+           && isUserField(settings->groupBy2(report)) && (data.isEmpty() || data == weight);
+}
+
+bool BananaReportsLayoutStrategyHelpers::bananaReportConfigurationAllowed()
+{
+    ISecurityManager* security =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
+    return !security || !security->isSecurityEnabled()
+           || security->currentUser().role().hasPermission(kBananaReportConfigPermission);
 }
 
 SoftKeyList BananaReportsLayoutStrategyHelpers::bananaReportSoftkeys(SOFTKEY_ID highlight,
@@ -53,12 +80,8 @@ SoftKeyList BananaReportsLayoutStrategyHelpers::bananaReportSoftkeys(SOFTKEY_ID 
                      placeholderAction(),
                      changeScreenAction(QCoreApplication::translate("HomeScreen", "Config", "Softkey"), QString(),
                                         new BananaReportConfigurationLayoutStrategy(nullptr, nullptr, settings))};
-    ISecurityManager* security =
-        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
-    if (security && security->isSecurityEnabled()) {
-        if (ActionObject* object = keys.at(4)->action())
-            object->setEnabled(security->currentUser().role().hasPermission(kBananaReportConfigPermission));
-    }
+    if (ActionObject* object = keys.at(4)->action())
+        object->setEnabled(bananaReportConfigurationAllowed());
     if (highlight != kNoSoftKeyHighlight) {
         if (highlight < 0 || keys.count() < highlight + 1)
             DebugLogger::assertFail("result.count( ) >= indexOfKeyToHighlight", __FILE__, __LINE__);

@@ -12,6 +12,8 @@
 #include "mvp/about/aboutwidget.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/animallist/animallistbasepagewidget.h"
+#include "mvp/bananareports/bananareportbasepage.h"
+#include "mvp/bananareports/bananareportconfigurationbasepage.h"
 #include "mvp/bluetoothsetting/bluetoothdiagnosticwidget.h"
 #include "mvp/bluetoothsetting/bluetoothsettingwidget.h"
 #include "mvp/bluetoothsetting/bluetoothsetupwidget.h"
@@ -364,6 +366,24 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
+    case BasePage::BananaReportConfigurationPage: {
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        page = new BananaReportConfigurationBasePage(app.fieldManager(), app.fieldAttributeTable(), app.featureModel(),
+                                                     app.sessionStatisticsSettingsModel(), &app, window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    }
+    case BasePage::BananaReportPage: {
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        page = new BananaReportBasePage(app.fieldManager(), app.fieldAttributeTable(), app.featureModel(),
+                                        app.sessionStatisticsSettingsModel(), argument, window);
+        background = style->subWindowWhiteBackgroundStyleSheet();
+        break;
+    }
     case BasePage::SmartPhoneWifiLinkPage:
         page = new SmartPhoneWifiLinkWidget(window);
         background = style->subWindowGrayBackgroundStyleSheet();

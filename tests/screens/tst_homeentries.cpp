@@ -3,6 +3,9 @@
 // with uploaders; the banana reports in banana mode; Settings and Wi-Fi greyed for a role without the
 // settings permission.
 
+#include "database/database.h"
+#include "database/weighttablemodel.h"
+#include "field/ifieldmanager.h"
 #include "layoutstrategy/animalsummaryscreenlayoutstrategy.h"
 #include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -116,9 +119,20 @@ void TestHomeEntries::bananaStatistics()
     app.generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
     SessionStatisticsSettingsModel* statistics = app.sessionStatisticsSettingsModel();
     const QString report = ISessionStatisticsSettingsModel::kRibbonReport;
-    statistics->setGroupBy1(QStringLiteral("lot"), report);
+    // The report's names are custom fields of the unit; their columns go in
+    // through the weight table's model.
+    std::unique_ptr<WeightTableModel> weights(
+        WeightTableModel::Initialise(nullptr, app.fieldManager(), app.fieldAttributeTable(),
+                                     Database::m_instance->m_weightTablePublisher, nullptr, app.featureModel()));
+    QStringList names;
+    for (const char* label : {"Lot", "Workers", "Caliber", "Length"}) {
+        const FieldPtr field = app.fieldManager()->addField(FieldLocation::WeightTable, QString::fromLatin1(label));
+        QVERIFY(field);
+        names << field->dbColumn();
+    }
+    statistics->setGroupBy1(names.at(0), report);
     statistics->setDataField(QStringLiteral("weight"), report);
-    statistics->setAdditionalFields(configured ? QStringList{"a", "b", "c"} : QStringList{"a", "", "c"}, report);
+    statistics->setAdditionalFields({names.at(1), configured ? names.at(2) : QString(), names.at(3)}, report);
     fixture.openWindow();
     MainWindow* window = fixture.window.get();
     const QSharedPointer<AbstractContextAction> second = window->softKeyMenuManager()->contextActionList().at(1);
@@ -126,6 +140,9 @@ void TestHomeEntries::bananaStatistics()
     QCOMPARE(second->extraDescription(), QStringLiteral("View DA9 Reports"));
     fixture.press(Qt::Key_F5);
     QCOMPARE(QString::fromLatin1(window->currentLayoutStrategy()->metaObject()->className()), screen);
+    fixture.window.reset();
+    weights.reset();
+    WeightTableModel::_instance = nullptr;
 }
 
 QTEST_MAIN(TestHomeEntries)
