@@ -10,6 +10,8 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "field/ifieldmanager.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/softkeywidget.h"
 #include "statemachine/chartnames.h"
@@ -69,6 +71,8 @@ private slots:
     void wifiGoesOffOnEntry();
     void softKeysFollowModesAndState_data();
     void softKeysFollowModesAndState();
+    void bananaStatisticsOpensReports_data();
+    void bananaStatisticsOpensReports();
     void damKeysSetAndUnsetTheDam();
     void informationToDisplayOpensFieldChoice();
 
@@ -253,6 +257,47 @@ void TestWeighingFromKeypad::softKeysFollowModesAndState()
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
     general->setApplicationMode(IGeneralSetupModel::APPLICATION_LIVESTOCK);
     setup->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
+}
+
+void TestWeighingFromKeypad::bananaStatisticsOpensReports_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("ribbon report configured") << true << "BananaRibbonReportLayoutStrategy";
+    QTest::newRow("not configured") << false << "BananaReportConfigurationLayoutStrategy";
+}
+
+// In banana mode the weighing screen's Statistics key opens the ribbon report
+// once it names its custom fields, the report configuration until then.
+void TestWeighingFromKeypad::bananaStatisticsOpensReports()
+{
+    QFETCH(bool, configured);
+    QFETCH(QString, screen);
+    MainWindow* window = m_fixture.window;
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    SessionStatisticsSettingsModel* statistics = app.sessionStatisticsSettingsModel();
+    const QString report = ISessionStatisticsSettingsModel::kRibbonReport;
+    QStringList names;
+    for (const char* label : {"Ribbon", "Workers", "Caliber", "Length"}) {
+        const FieldPtr field = app.fieldManager()->addField(FieldLocation::WeightTable, QString::fromLatin1(label));
+        QVERIFY(field);
+        names << field->dbColumn();
+    }
+    statistics->setGroupBy1(configured ? names.at(0) : QString(), report);
+    statistics->setDataField(QStringLiteral("weight"), report);
+    statistics->setAdditionalFields(names.mid(1), report);
+    app.generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F5);
+    QTRY_COMPARE(QString::fromLatin1(window->currentLayoutStrategy()->metaObject()->className()), screen);
+
+    app.generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_LIVESTOCK);
+    statistics->setGroupBy1(QString(), report);
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
 }
 
 // In offspring pairing F4 makes the open animal the dam, then unsets it;
