@@ -32,6 +32,7 @@ constexpr int kMinColumn = 5;
 constexpr int kMaxColumn = 6;
 // Room beside a header text.
 constexpr int kHeaderTextMargin = 6;
+constexpr int kRowPadding = 4;
 // The groups keep at least this part of the width when the values need more.
 constexpr int kGroupShareDivisor = 3;
 constexpr int kHeadingTop = 2;
@@ -77,6 +78,9 @@ BananaReportBasePage::BananaReportBasePage(IFieldManager* fields, IFieldAttribut
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Rows as tall as the table's font needs on either panel.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + kRowPadding);
     m_table->setToolTip(QCoreApplication::translate("Popups", "Session Statistics, Column:%1", "Popups"));
     m_table->setModel(m_model);
     auto* delegate = new SessionStatisticTableDelegate(this);
