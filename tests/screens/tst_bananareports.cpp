@@ -339,8 +339,11 @@ void TestBananaReports::configurationNeedsPermission()
             page = found;
     }
     QVERIFY(page);
-    for (CustomComboBox* box : page->comboBoxes())
+    // A unit without custom fields offers only the empty entry.
+    for (CustomComboBox* box : page->comboBoxes()) {
         QVERIFY(!box->isEnabled());
+        QCOMPARE(box->count(), 1);
+    }
     fixture.press(Qt::Key_1);
     QCOMPARE(app.sessionStatisticsSettingsModel()->groupBy1(kRibbon), QString());
 }
