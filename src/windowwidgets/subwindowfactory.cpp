@@ -21,7 +21,9 @@
 #include "mvp/createnewfield/createnewfieldwidget.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
+#include "mvp/draftingsetupsummary/editdraftingrulewidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/farlo/uploaderpagefactory.h"
 #include "mvp/featuresetup/fieldcarcasssetupwidget.h"
@@ -364,6 +366,14 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         if (!Singleton<QuorvelApp>::exists())
             return;
         page = new UserLoginWidget(Singleton<QuorvelApp>::instance().securityManager(), window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::EditDraftingRulePage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new EditDraftingRuleWidget(Singleton<QuorvelApp>::instance().fieldManager(),
+                                          Singleton<QuorvelApp>::instance().regionalSettingsModel(),
+                                          Singleton<QuorvelApp>::instance().draftingSetupModel(), argument, window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::BananaReportConfigurationPage: {

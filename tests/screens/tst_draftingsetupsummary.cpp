@@ -199,7 +199,9 @@ void TestDraftingSetupSummary::formOfEachSetup_data()
             << panel << noCriterion << int(DraftingConfiguration::DRAFTING_SIMPLE) << true << 2 << true << wizardKey
             << recalc << true;
         QTest::newRow(size + "rule list") << panel << kWeightRanges << int(DraftingConfiguration::DRAFTING_RULES)
-                                          << true << 3 << false << QString() << recalc << false;
+                                          << true << 3 << false
+                                          << QStringLiteral("New Rule|Modify|Move Rule|Delete|<Other draft settings")
+                                          << recalc << false;
     }
 }
 
@@ -230,7 +232,7 @@ void TestDraftingSetupSummary::formOfEachSetup()
     QCOMPARE(page->softKeysShown(), !wide);
     saveShot(unit.window.get(), QStringLiteral("draftingsummary-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
 
-    // The wizard key leaves for the wizard (not for the rule list).
+    // The wizard key leaves for the wizard.
     if (!keys.isEmpty()) {
         unit.press(Qt::Key_F8);
         QVERIFY(IsOnScreen<DraftingSetupWizardLayoutStrategy>());

@@ -116,7 +116,8 @@ void DraftingSetupSummaryPresenter::updateScreenTitleAndSoftKeyActions()
     const bool enabled = setup->isDraftingEnabled();
     const bool rulesForm = setup->draftingVisualisation() == DraftingConfiguration::DRAFTING_RULES;
     MainWindow* window = contextActionMainWindow();
-    if (window && !rulesForm) {
+    // With drafting off the rule list is not shown, nor are its keys.
+    if (window && (!rulesForm || !enabled)) {
         const QString text = enabled ? QStringLiteral("\u25C0 ") + softkeyTr("Change other draft settings")
                                      : softkeyTr("Enable and step through drafting configuration");
         window->setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction(),

@@ -13,7 +13,9 @@
 #include "mvp/draftingsetupsummary/draftingsetupsummaryhelpers.h"
 #include "mvp/draftingsetupsummary/draftingsetupsummarypresenter.h"
 #include "mvp/draftingsetupsummary/multicriteriadraftingsetupsummarywidget.h"
+#include "mvp/draftingsetupsummary/rulesdraftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/singlefielddraftingsetupsummarywidget.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
@@ -91,12 +93,16 @@ DraftingSetupSummaryWidget::DraftingSetupSummaryWidget(QWidget* parent)
     m_rulesTitle = new QLabel(labelTr("Change drafting rules:"), m_rulesPanel);
     m_rulesTitle->setFont(titleFont);
     m_stack = new QStackedWidget(m_rulesPanel);
-    // The rule list is edited on a page still to come; its place in the
-    // stack is kept.
     m_rangeSummary = new BasicDraftingSetupSummaryWidget(this);
     m_multiCriteriaSummary = new MultiCriteriaDraftingSetupSummaryWidget(this);
     m_singleFieldSummary = new SingleFieldDraftingSetupSummaryWidget(this);
-    m_rulesSummary = new QWidget(this);
+    // The rule list sets the main soft keys when it is built; the presenter
+    // below sets them again outside the rules form.
+    DraftingSetupModel* rulesSetup = pageSetup();
+    if (rulesSetup)
+        m_rulesList = new RulesDraftingSetupSummaryWidget(
+            rulesSetup->draftingRules(), Singleton<QuorvelApp>::instance().regionalSettingsModel(), this);
+    m_rulesSummary = m_rulesList ? static_cast<QWidget*>(m_rulesList) : new QWidget(this);
     for (QWidget* summary : {static_cast<QWidget*>(m_rangeSummary), static_cast<QWidget*>(m_multiCriteriaSummary),
                              static_cast<QWidget*>(m_singleFieldSummary), m_rulesSummary})
         m_stack->addWidget(summary);
@@ -138,7 +144,7 @@ void DraftingSetupSummaryWidget::setChildWidgetFocus()
 {
     QWidget* current = m_stack->currentWidget();
     if (m_rulesPanel->isVisible() && (current == m_multiCriteriaSummary || current == m_rangeSummary
-                                      || current == m_singleFieldSummary))
+                                      || current == m_singleFieldSummary || current == m_rulesList))
         current->setFocus(Qt::OtherFocusReason);
     else
         m_summaryMsg->setFocus(Qt::OtherFocusReason);
@@ -165,6 +171,8 @@ bool DraftingSetupSummaryWidget::processRecordKey()
 
 QList<QSharedPointer<AbstractContextAction>> DraftingSetupSummaryWidget::actionList() const
 {
+    if (m_rulesList && m_stack->currentWidget() == m_rulesList)
+        return m_rulesList->actionList();
     return {};
 }
 

@@ -8,6 +8,7 @@ class BasicDraftingSetupSummaryWidget;
 class DraftingSetupSummaryPresenter;
 class MultiCriteriaDraftingSetupSummaryWidget;
 class QLabel;
+class RulesDraftingSetupSummaryWidget;
 class RecalculateDraftContextAction;
 class SingleFieldDraftingSetupSummaryWidget;
 class QStackedWidget;
@@ -45,6 +46,7 @@ public:
     BasicDraftingSetupSummaryWidget* rangeSummary() const { return m_rangeSummary; }
     MultiCriteriaDraftingSetupSummaryWidget* multiCriteriaSummary() const { return m_multiCriteriaSummary; }
     SingleFieldDraftingSetupSummaryWidget* singleFieldSummary() const { return m_singleFieldSummary; }
+    RulesDraftingSetupSummaryWidget* rulesSummary() const { return m_rulesList; }
     QList<QSharedPointer<AbstractContextAction>> secondarySoftKeys() const { return m_secondarySoftKeys; }
     bool softKeysShown() const { return m_softKeysShown; }
 
@@ -64,6 +66,7 @@ private:
     MultiCriteriaDraftingSetupSummaryWidget* m_multiCriteriaSummary;
     SingleFieldDraftingSetupSummaryWidget* m_singleFieldSummary;
     QWidget* m_rulesSummary;
+    RulesDraftingSetupSummaryWidget* m_rulesList = nullptr;
     DraftingSetupSummaryPresenter* m_presenter;
     bool m_softKeysShown = false;
     QList<QSharedPointer<AbstractContextAction>> m_secondarySoftKeys;
