@@ -205,6 +205,8 @@ private slots:
     void timeoutEditor();
     void singleCriterionOperators_data();
     void singleCriterionOperators();
+    void labelsOnConfirming_data();
+    void labelsOnConfirming();
 };
 
 void TestDraftingSetupWizard::stepsKeysTitlesAndTexts_data()
@@ -651,6 +653,42 @@ void TestDraftingSetupWizard::singleCriterionOperators()
     QTRY_VERIFY(IsOnScreen<DraftingSetupSummaryLayoutStrategy>());
     QVERIFY(unit.setup()->isSingleFieldDrafting());
     QCOMPARE(unit.setup()->draftBy(), field);
+}
+
+void TestDraftingSetupWizard::labelsOnConfirming_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("firstWay");
+    QTest::addColumn<int>("visualisation");
+    QTest::newRow("multiple criteria drop the labels")
+        << "SortByMultipleAdvancedCriteriaCheckbox" << "-2 ()" << int(IDraftingConfiguration::DRAFTING_MULTI);
+    QTest::newRow("rules keep them") << "SortByMultipleRulesCriteriaCheckbox" << "-2 (Light)"
+                                     << int(IDraftingConfiguration::DRAFTING_RULES);
+}
+
+void TestDraftingSetupWizard::labelsOnConfirming()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, firstWay);
+    QFETCH(int, visualisation);
+    WizardUnit unit;
+    unit.useSetup(kWeightRanges, true);
+    unit.openWizard();
+    DraftingSetupWizardWidget* page = unit.page();
+    unit.nextTo(View::DraftByPage);
+    unit.tick(choice.toLatin1().constData());
+    unit.nextTo(View::WhenPage);
+    QCOMPARE(page->whenHeading()->text(), QStringLiteral("Draft by \"multiple criteria or rules\" when"));
+    unit.press(Qt::Key_F8);
+    DraftingSetupModelWithoutSaving* copy = page->presenter()->workingCopy();
+    QCOMPARE(copy->nThRangeDirectionAndLabel(0), firstWay);
+    QCOMPARE(int(copy->draftingVisualisation()), visualisation);
+    // The live setup keeps its label until Finish.
+    QCOMPARE(unit.setup()->nThRangeDirectionAndLabel(0), QStringLiteral("-2 (Light)"));
+    unit.press(Qt::Key_F8);
+    QTRY_VERIFY(IsOnScreen<DraftingSetupSummaryLayoutStrategy>());
+    QCOMPARE(int(unit.setup()->draftingVisualisation()), visualisation);
+    QCOMPARE(unit.setup()->nThRangeDirectionAndLabel(0), firstWay);
 }
 
 QTEST_MAIN(TestDraftingSetupWizard)
