@@ -24,6 +24,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/editdraftingrulewidget.h"
+#include "mvp/draftingsetupwizard/draftingsetupwizardwidget.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 #include "mvp/farlo/uploaderpagefactory.h"
 #include "mvp/featuresetup/fieldcarcasssetupwidget.h"
@@ -282,6 +283,12 @@ void SubWindowFactory::insertInstancePageType(SubWindow* window, BasePage::PageT
         break;
     case BasePage::DraftingSetupSummaryPage:
         page = new DraftingSetupSummaryWidget(window);
+        background = style->subWindowGrayBackgroundStyleSheet();
+        break;
+    case BasePage::DraftingSetupWizardPage:
+        if (!Singleton<QuorvelApp>::exists())
+            return;
+        page = new DraftingSetupWizardWidget(Singleton<QuorvelApp>::instance().regionalSettingsModel(), window);
         background = style->subWindowGrayBackgroundStyleSheet();
         break;
     case BasePage::RecordingSetupBasicPage:
