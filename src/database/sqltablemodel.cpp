@@ -350,7 +350,7 @@ QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
 //  - an animal's or a session's values are matched once per animal or
 //    session, and the records are taken by their key into the matching
 //    ones, instead of joining every record to its animal;
-//  - a date of the list's own rows is formatted once per distinct value,
+//  - a date shown with the short year is formatted once per distinct value,
 //    not once per row (a session's records share a few days).
 // The rows found are those of "shown text LIKE pattern" on the joined rows.
 SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
@@ -375,7 +375,11 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
             const QString table = column.section(QLatin1Char('.'), 0, 0);
             const bool date = field->type() == FieldType::Date;
             const bool apart = sqlTableSearchesThroughKey(m_tableName, table, animalsApart);
-            if (date && (apart || table == m_tableName)) {
+            // The short year takes three or four conversions of the date: each
+            // distinct date is converted once instead, for a second pass over
+            // the rows. A single conversion costs less than that pass.
+            const bool distinct = date && dateFormat == RegionalSettingsModel::kFactoryShortDateFormat;
+            if (distinct && (apart || table == m_tableName)) {
                 // LIMIT keeps SQLite from moving the condition into the
                 // distinct values, where it would format every row again.
                 const bool where = ownWhere && table == m_tableName;
@@ -394,10 +398,12 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
                 else
                     conditions << condition;
             } else if (apart) {
+                const SqlTableShownText text =
+                    date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
                 SqlPiece& piece = throughKey[table];
-                piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + column
+                piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + text.first
                     + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
-                piece.values << m_searchPattern;
+                piece.values << text.second << m_searchPattern;
             } else {
                 const SqlTableShownText text =
                     date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};

@@ -344,25 +344,31 @@ void TestWeightRecordingHistoryModel::searchMatchesEveryShownText()
     const qint64 otherSession = ModelsFixture::addRecord(a2, 2, 201);
     QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET datestamp = ? WHERE weightid IN (?, ?)"),
                           {recordDate, dated, otherSession}));
-    const QString format = m_fixture->regional()->customDateFormat();
-    const QString recordText = QDateTime::fromSecsSinceEpoch(recordDate).toString(format);
-    text.replace(QStringLiteral("@record-part"), recordText.mid(1, recordText.size() - 2));
-    text.replace(QStringLiteral("@record"), recordText);
-    text.replace(QStringLiteral("@animal"), QDateTime::fromSecsSinceEpoch(animalDate).toString(format));
-
     for (const bool manyAnimals : {false, true}) {
         if (manyAnimals)
             QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid) VALUES (100000, 'FAR')")));
-        auto history = model();
-        history->search(text);
-        history->ensureLoaded(std::numeric_limits<int>::max());
-        QStringList found;
-        const int weightColumn = column(*history, QStringLiteral("weight"));
-        for (int row = 0; row < history->numLoaded(); ++row)
-            found << QString::number(history->data(history->index(row, weightColumn)).toDouble());
-        m_tester.reset();
-        QVERIFY2(found == weights,
-                 qPrintable(QStringLiteral("many animals %1: %2").arg(manyAnimals).arg(found.join(QLatin1Char(' ')))));
+        // A date with the short year is matched once per distinct date.
+        for (const QString& format : {RegionalSettingsModel::kFactoryDateFormatWithSlashes,
+                                      RegionalSettingsModel::kFactoryShortDateFormat}) {
+            m_fixture->regional()->setDateFormat(format);
+            QCOMPARE(m_fixture->regional()->customDateFormat(), format);
+            const QString recordText = QDateTime::fromSecsSinceEpoch(recordDate).toString(format);
+            QString searched = text;
+            searched.replace(QStringLiteral("@record-part"), recordText.mid(1, recordText.size() - 2));
+            searched.replace(QStringLiteral("@record"), recordText);
+            searched.replace(QStringLiteral("@animal"), QDateTime::fromSecsSinceEpoch(animalDate).toString(format));
+            auto history = model();
+            history->search(searched);
+            history->ensureLoaded(std::numeric_limits<int>::max());
+            QStringList found;
+            const int weightColumn = column(*history, QStringLiteral("weight"));
+            for (int row = 0; row < history->numLoaded(); ++row)
+                found << QString::number(history->data(history->index(row, weightColumn)).toDouble());
+            m_tester.reset();
+            QVERIFY2(found == weights, qPrintable(QStringLiteral("many animals %1, %2: %3")
+                                                      .arg(manyAnimals)
+                                                      .arg(format, found.join(QLatin1Char(' ')))));
+        }
     }
 }
 
