@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 SessionTableModel* SessionTableModel::_instance = nullptr;
 
@@ -35,6 +37,73 @@ int animalCount()
 int weightCount()
 {
     return WeightTableModel::_instance ? WeightTableModel::_instance->getRowCount() : -1;
+}
+
+// The stamps' update follows every change of a record (a recalculation makes
+// one per record): prepared once for the table's one instance, made again
+// after a failure. Never destroyed at exit, when the driver may be gone.
+struct SessionStampStatement
+{
+    const SessionTableModel* owner = nullptr;
+    QSqlQuery* query = nullptr;
+};
+
+SessionStampStatement& sessionStampStatement()
+{
+    static SessionStampStatement statement;
+    return statement;
+}
+
+void sessionDropStampStatement()
+{
+    SessionStampStatement& statement = sessionStampStatement();
+    delete statement.query;
+    statement = SessionStampStatement();
+}
+
+// Writes the start (for a session's first record, still without a weight)
+// and end stamps; false, logged, on failure.
+bool sessionWriteStamps(const SessionTableModel* owner, qint64 sessionId, qint64 seconds, const QString& time)
+{
+    using S = SessionTableModel;
+    static const QString kStatement =
+        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %2 END, "
+                       "%5 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %5 END, %6 = ?, %7 = ? WHERE %8 = ?")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionWeightIdCountColumnName,
+                 S::kSessionNonNullWeightCountColumnName, S::kSessionStartTimeColumnName,
+                 S::kSessionEndDateColumnName, S::kSessionEndTimeColumnName, S::kSessionIdColumnName);
+    SessionStampStatement& statement = sessionStampStatement();
+    if (statement.owner != owner)
+        sessionDropStampStatement();
+    // A statement kept from a connection that has since closed fails once
+    // and is prepared again on the open one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!statement.query) {
+            statement.owner = owner;
+            statement.query = new QSqlQuery(QSqlDatabase::database());
+            if (!statement.query->prepare(kStatement)) {
+                QLOG(Log::Warning | Log::Sql) << "SessionTableModel::writeStamps - not prepared"
+                                              << statement.query->lastError().text();
+                sessionDropStampStatement();
+                return false;
+            }
+        }
+        QSqlQuery& query = *statement.query;
+        query.bindValue(0, seconds);
+        query.bindValue(1, time);
+        query.bindValue(2, seconds);
+        query.bindValue(3, time);
+        query.bindValue(4, sessionId);
+        const bool ok = query.exec();
+        // Kept prepared, but reset: no statement stays open between writes.
+        query.finish();
+        if (ok)
+            return true;
+        QLOG(Log::Warning | Log::Sql) << "SessionTableModel::writeStamps - not written for session" << sessionId
+                                      << query.lastError().text();
+        sessionDropStampStatement();
+    }
+    return false;
 }
 } // namespace
 
@@ -71,6 +140,8 @@ SessionTableModel::SessionTableModel(IFieldManager* fieldManager, IFeaturesModel
 
 SessionTableModel::~SessionTableModel()
 {
+    if (sessionStampStatement().owner == this)
+        sessionDropStampStatement();
     if (INamingService::isActive())
         INamingService::instance()->unbind(this);
     if (_instance == this)
@@ -264,22 +335,15 @@ bool SessionTableModel::isSessionStatColumn(const QString& column) const
 
 void SessionTableModel::updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId)
 {
-    const QList<QString> columns = QList<QString>{kSessionStartDateColumnName, kSessionStartTimeColumnName,
-                                                  kSessionEndDateColumnName, kSessionEndTimeColumnName}
+    static const QList<QString> kColumns = QList<QString>{kSessionStartDateColumnName, kSessionStartTimeColumnName,
+                                                          kSessionEndDateColumnName, kSessionEndTimeColumnName}
         + columnListAffectedByWeightTableTrigger();
-    publisher()->raiseRowAboutToUpdate(sessionId, columns);
+    publisher()->raiseRowAboutToUpdate(sessionId, kColumns);
     const QDateTime now = QDateTime::currentDateTime();
     const qint64 seconds = now.toSecsSinceEpoch();
     const QString time = now.toString(kSessionTimeFormat);
-    const QString statement =
-        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %2 END, "
-                       "%5 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %5 END, %6 = ?, %7 = ? WHERE %8 = ?")
-            .arg(Database::kSessionTableName, kSessionStartDateColumnName, kSessionWeightIdCountColumnName,
-                 kSessionNonNullWeightCountColumnName, kSessionStartTimeColumnName, kSessionEndDateColumnName,
-                 kSessionEndTimeColumnName, kSessionIdColumnName);
-    const QList<QVariant> values{seconds, time, seconds, time, sessionId};
-    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values)))
-        publisher()->raiseRowUpdated(sessionId, columns);
+    if (sessionWriteStamps(this, sessionId, seconds, time))
+        publisher()->raiseRowUpdated(sessionId, kColumns);
 }
 
 // --- Helpers ----------------------------------------------------------------

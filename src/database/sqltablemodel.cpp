@@ -84,6 +84,57 @@ QString sqlTableShortYearDateExpression(const QString& column)
         .arg(column);
 }
 
+
+// A date column's text as the user sees it: the expression and its values.
+using SqlTableShownText = QPair<QString, QList<QVariant>>;
+
+SqlTableShownText sqlTableShownDate(const QString& dateFormat, const QString& column)
+{
+    if (dateFormat == RegionalSettingsModel::kFactoryShortDateFormat)
+        return {sqlTableShortYearDateExpression(column), {}};
+    return {QStringLiteral("strftime(?, %1, 'unixepoch', 'localtime')").arg(column),
+            {SqlUtils::qtDateFormatToSqlLite(dateFormat)}};
+}
+
+// Whether a search of weight records matches every animal once and takes the
+// records by their animal: it pays when the records meet a good part of the
+// animals; a few records are better joined to their animals one by one.
+bool sqlTableSearchAnimalsApart(const QString& table, const QString& whereClause, const QVariant& whereValue)
+{
+    if (table != Database::kWeightTableName)
+        return false;
+    bool ok = false;
+    qint64 records = -1;
+    if (whereClause.isEmpty()) {
+        // About: the highest record id stands for their number.
+        records = SqlUtils::execSqlScalarIntegerQuery(
+            QStringLiteral("SELECT max(%1) FROM %2").arg(WeightTableModel::kWeightIdColumnName, Database::kWeightTableName),
+            &ok);
+    } else if (whereClause == QStringLiteral("%1.%2").arg(table, WeightTableModel::kSessionIdColumnName)) {
+        records = SqlUtils::execSqlScalarIntegerQuery(
+            SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                             .arg(SessionTableModel::kSessionWeightIdCountColumnName,
+                                                  Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
+                                         {whereValue}),
+            &ok);
+    }
+    if (!ok)
+        return false;
+    const qint64 highestAnimal = SqlUtils::execSqlScalarIntegerQuery(
+        QStringLiteral("SELECT max(%1) FROM %2").arg(AnimalTableModel::kAnimalIdColumnName, Database::kAnimalTableName),
+        &ok);
+    return ok && records * kAnimalPassRecordsPerAnimalDivisor >= highestAnimal;
+}
+
+// Whether a search of the list's table matches this joined table's values
+// through the key that joins them instead of row by row.
+bool sqlTableSearchesThroughKey(const QString& listTable, const QString& table, bool animalsApart)
+{
+    if (listTable != Database::kWeightTableName)
+        return false;
+    return table == Database::kSessionTableName || (table == Database::kAnimalTableName && animalsApart);
+}
+
 } // namespace
 
 SqlTableModel::SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,
@@ -286,11 +337,8 @@ QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
             continue;
         // Dates are searched as the user sees them.
         if (field->type() == FieldType::Date) {
-            if (dateFormat == RegionalSettingsModel::kFactoryShortDateFormat)
-                expressions << SqlPiece{sqlTableShortYearDateExpression(column), {}};
-            else
-                expressions << SqlPiece{QStringLiteral("strftime(?, %1, 'unixepoch', 'localtime')").arg(column),
-                                        {SqlUtils::qtDateFormatToSqlLite(dateFormat)}};
+            const SqlTableShownText text = sqlTableShownDate(dateFormat, column);
+            expressions << SqlPiece{text.first, text.second};
         } else {
             expressions << SqlPiece{column, {}};
         }
@@ -298,6 +346,13 @@ QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
     return expressions;
 }
 
+// A search over 100000 records is dominated by what each record costs. So:
+//  - an animal's or a session's values are matched once per animal or
+//    session, and the records are taken by their key into the matching
+//    ones, instead of joining every record to its animal;
+//  - a date shown with the short year is formatted once per distinct value,
+//    not once per row (a session's records share a few days).
+// The rows found are those of "shown text LIKE pattern" on the joined rows.
 SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
 {
     const QList<SqlPiece> expressions = _searchExpressions();
@@ -306,9 +361,67 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
         return result;
     QStringList conditions;
     if (!m_searchPattern.isEmpty()) {
-        for (const SqlPiece& expression : expressions) {
-            conditions << expression.text + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
-            result.values << expression.values << m_searchPattern;
+        const QString dateFormat = m_regionalSettingsModel ? m_regionalSettingsModel->customDateFormat()
+                                                           : RegionalSettingsModel::kISODateFormat;
+        const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
+        const bool ownWhere =
+            !m_whereClause.isEmpty() && m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
+        const bool animalsApart = sqlTableSearchAnimalsApart(m_tableName, m_whereClause, m_whereValue);
+        QMap<QString, SqlPiece> throughKey;
+        for (const FieldPtr& field : m_fields) {
+            const QString column = qualifiedColumn(field);
+            if (column.isEmpty() || column == key)
+                continue;
+            const QString table = column.section(QLatin1Char('.'), 0, 0);
+            const bool date = field->type() == FieldType::Date;
+            const bool apart = sqlTableSearchesThroughKey(m_tableName, table, animalsApart);
+            // The short year takes three or four conversions of the date: each
+            // distinct date is converted once instead, for a second pass over
+            // the rows. A single conversion costs less than that pass.
+            const bool distinct = date && dateFormat == RegionalSettingsModel::kFactoryShortDateFormat;
+            if (distinct && (apart || table == m_tableName)) {
+                // LIMIT keeps SQLite from moving the condition into the
+                // distinct values, where it would format every row again.
+                const bool where = ownWhere && table == m_tableName;
+                const SqlTableShownText text = sqlTableShownDate(dateFormat, QStringLiteral("v"));
+                SqlPiece& piece = apart ? throughKey[table] : result;
+                QString condition = QStringLiteral("%1 IN (SELECT v FROM (SELECT DISTINCT %1 AS v FROM %2%3 LIMIT -1) "
+                                                   "WHERE %4 LIKE ?%5)")
+                                        .arg(column, table,
+                                             where ? QStringLiteral(" WHERE %1 = ?").arg(m_whereClause) : QString(),
+                                             text.first, kSqlTableLikeEscape);
+                if (where)
+                    piece.values << (m_whereValue.isValid() ? m_whereValue : QVariant());
+                piece.values << text.second << m_searchPattern;
+                if (apart)
+                    piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + condition;
+                else
+                    conditions << condition;
+            } else if (apart) {
+                const SqlTableShownText text =
+                    date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
+                SqlPiece& piece = throughKey[table];
+                piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + text.first
+                    + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                piece.values << text.second << m_searchPattern;
+            } else {
+                const SqlTableShownText text =
+                    date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
+                conditions << text.first + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                result.values << text.second << m_searchPattern;
+            }
+        }
+        for (auto it = throughKey.cbegin(); it != throughKey.cend(); ++it) {
+            const bool animals = it.key() == Database::kAnimalTableName;
+            conditions << QStringLiteral("%1.%2 IN (SELECT %3.%4 FROM %3 WHERE %5)")
+                              .arg(m_tableName,
+                                   animals ? WeightTableModel::kAnimalIdColumnName
+                                           : WeightTableModel::kSessionIdColumnName,
+                                   it.key(),
+                                   animals ? AnimalTableModel::kAnimalIdColumnName
+                                           : SessionTableModel::kSessionIdColumnName,
+                                   it->text);
+            result.values << it->values;
         }
     } else {
         for (auto it = m_exactFilter.cbegin(); it != m_exactFilter.cend(); ++it) {
@@ -349,8 +462,13 @@ void SqlTableModel::_prepareSqlQuery()
 
     const bool filtering = !m_searchPattern.isEmpty() || !m_exactFilter.isEmpty();
     if (filtering) {
+        const bool animalsApart = !m_searchPattern.isEmpty()
+            && sqlTableSearchAnimalsApart(m_tableName, m_whereClause, m_whereValue);
         for (const FieldPtr& field : m_fields) {
             const QString table = qualifiedColumn(field).section(QLatin1Char('.'), 0, 0);
+            // A search takes these tables' values through their keys.
+            if (!m_searchPattern.isEmpty() && sqlTableSearchesThroughKey(m_tableName, table, animalsApart))
+                continue;
             if (!table.isEmpty() && !tables.contains(table))
                 tables << table;
         }

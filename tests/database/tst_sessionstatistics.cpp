@@ -85,6 +85,7 @@ private slots:
     void movedRecordsKeepBothSessionsRight_data();
     void movedRecordsKeepBothSessionsRight();
     void stampsFollowWeightRecords();
+    void stampsFollowAfterTheConnectionReopens();
     void deletionsRenewStamps();
     void classesStatisticsColumns_data();
     void classesStatisticsColumns();
@@ -269,6 +270,24 @@ void TestSessionStatistics::stampsFollowWeightRecords()
     QCOMPARE(stored(session, "sessionstarttime").toString(), QStringLiteral("a"));
     QVERIFY(stored(session, "sessionenddate").toLongLong() >= before);
     QVERIFY(created != QStringLiteral("1"));
+}
+
+// The stamps' statement is kept prepared between records; a reopened
+// connection still gets them.
+void TestSessionStatistics::stampsFollowAfterTheConnectionReopens()
+{
+    const qint64 session = m_sessions->addSessionRecord(QStringLiteral("S1"));
+    const qint64 record = addRecord(session, QString());
+    const QString sentinel = "UPDATE SessionTable SET sessionenddate = '1', sessionendtime = 'a'";
+    for (int weight : {100, 200}) {
+        QVERIFY(TestDb::exec(sentinel));
+        QVERIFY(m_weights->updateWeightRow(record, QStringLiteral("weight"), weight));
+        QVERIFY(stored(session, "sessionenddate").toLongLong() > 1);
+        QVERIFY(QTime::fromString(stored(session, "sessionendtime").toString(), "hh:mm:ss").isValid());
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        QVERIFY(db.open());
+    }
 }
 
 void TestSessionStatistics::deletionsRenewStamps()

@@ -56,6 +56,8 @@ private slots:
     void searchFindsRecordsOfItsSession_data();
     void searchFindsRecordsOfItsSession();
     void searchReadsRecordsByKey();
+    void searchMatchesEveryShownText_data();
+    void searchMatchesEveryShownText();
     void hasValues_data();
     void hasValues();
     void cloneStartsWithLoadedRows();
@@ -296,6 +298,78 @@ void TestWeightRecordingHistoryModel::searchReadsRecordsByKey()
         steps << plan.value(3).toString();
     QVERIFY2(steps.contains(QStringLiteral("SEARCH WeightTable USING INTEGER PRIMARY KEY (rowid=?)")),
              qPrintable(steps.join(QLatin1Char('\n'))));
+}
+
+void TestWeightRecordingHistoryModel::searchMatchesEveryShownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("weights");
+
+    // "@record" and "@animal" stand for the record's and the animal's dates
+    // as the list shows them.
+    QTest::newRow("an animal's breed") << "angus" << QStringList{"104", "101"};
+    QTest::newRow("an animal's id") << "xa2" << QStringList{"102"};
+    QTest::newRow("the session's note: every record") << "north" << QStringList{"104", "103", "102", "101"};
+    QTest::newRow("another session's note") << "south" << QStringList{};
+    QTest::newRow("a weight") << "103" << QStringList{"103"};
+    QTest::newRow("the record's date") << "@record" << QStringList{"101"};
+    QTest::newRow("part of the record's date") << "@record-part" << QStringList{"101"};
+    QTest::newRow("an animal's date") << "@animal" << QStringList{"104", "101"};
+    QTest::newRow("nothing shown") << "zz" << QStringList{};
+}
+
+// A search finds the records whose shown text holds it, whichever table the
+// text comes from, whether the animals are matched apart (a session meeting
+// most animals) or record by record (a far higher animal id: few records
+// against many animals).
+void TestWeightRecordingHistoryModel::searchMatchesEveryShownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, weights);
+    showColumns({"datestamp"});
+    const qint64 recordDate = 1700000000;
+    const qint64 animalDate = 1600000000;
+    const qint64 a1 = ModelsFixture::addAnimal(QStringLiteral("XA1"), QStringLiteral("Angus"));
+    const qint64 a2 = ModelsFixture::addAnimal(QStringLiteral("XA2"), QStringLiteral("Hereford"));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE AnimalTable SET dofstartdate = ? WHERE animalid = ?"),
+                          {animalDate, a1}));
+    QVERIFY(TestSql::exec(
+        QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) VALUES (2, 'S2')")));
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionnote = CASE sessionid WHEN 1 THEN 'north' "
+                                         "ELSE 'south' END")));
+    const qint64 dated = ModelsFixture::addRecord(a1, 1, 101);
+    ModelsFixture::addRecord(a2, 1, 102);
+    ModelsFixture::addRecord(-1, 1, 103);
+    ModelsFixture::addRecord(a1, 1, 104);
+    const qint64 otherSession = ModelsFixture::addRecord(a2, 2, 201);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET datestamp = ? WHERE weightid IN (?, ?)"),
+                          {recordDate, dated, otherSession}));
+    for (const bool manyAnimals : {false, true}) {
+        if (manyAnimals)
+            QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid) VALUES (100000, 'FAR')")));
+        // A date with the short year is matched once per distinct date.
+        for (const QString& format : {RegionalSettingsModel::kFactoryDateFormatWithSlashes,
+                                      RegionalSettingsModel::kFactoryShortDateFormat}) {
+            m_fixture->regional()->setDateFormat(format);
+            QCOMPARE(m_fixture->regional()->customDateFormat(), format);
+            const QString recordText = QDateTime::fromSecsSinceEpoch(recordDate).toString(format);
+            QString searched = text;
+            searched.replace(QStringLiteral("@record-part"), recordText.mid(1, recordText.size() - 2));
+            searched.replace(QStringLiteral("@record"), recordText);
+            searched.replace(QStringLiteral("@animal"), QDateTime::fromSecsSinceEpoch(animalDate).toString(format));
+            auto history = model();
+            history->search(searched);
+            history->ensureLoaded(std::numeric_limits<int>::max());
+            QStringList found;
+            const int weightColumn = column(*history, QStringLiteral("weight"));
+            for (int row = 0; row < history->numLoaded(); ++row)
+                found << QString::number(history->data(history->index(row, weightColumn)).toDouble());
+            m_tester.reset();
+            QVERIFY2(found == weights, qPrintable(QStringLiteral("many animals %1, %2: %3")
+                                                      .arg(manyAnimals)
+                                                      .arg(format, found.join(QLatin1Char(' ')))));
+        }
+    }
 }
 
 void TestWeightRecordingHistoryModel::hasValues_data()
