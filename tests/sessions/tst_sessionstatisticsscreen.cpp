@@ -129,6 +129,10 @@ void TestSessionStatisticsScreen::reachedWithKeys()
     QVERIFY(!statisticsEntries(widget->dataFieldSelector()).contains(QStringLiteral("groupcount")));
     QVERIFY(widget->table()->geometry().top() >= widget->sessionSelector()->height());
     QVERIFY(widget->table()->geometry().bottom() <= widget->height());
+    // Rows are tall enough for the table's font at either size.
+    QVERIFY2(widget->table()->rowHeight(0) >= QFontMetrics(widget->table()->font()).height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(widget->table()->rowHeight(0))
+                            .arg(QFontMetrics(widget->table()->font()).height())));
     saveShot(window, QStringLiteral("sessionstatistics"));
 }
 
