@@ -35,6 +35,10 @@ void CustomSelectableHeaderView::setModel(QAbstractItemModel* newModel)
 
 void CustomSelectableHeaderView::setSectionFocusable(int section, bool focusable)
 {
+    if (focusable)
+        m_unfocusableSections.remove(section);
+    else
+        m_unfocusableSections.insert(section);
     if (QWidget* widget = widgetForSection(section))
         widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
 }
@@ -76,6 +80,8 @@ void CustomSelectableHeaderView::resetHeader()
         button->setFont(FontFactory::current()->dataTableHeaderFont());
         button->setObjectName(selectableHeaderButtonName(i));
         button->setToolTip(QCoreApplication::translate("Popups", "Bring up the menu to sort the column"));
+        if (m_unfocusableSections.contains(i))
+            button->setFocusPolicy(Qt::NoFocus);
         button->show();
         setWidgetForSection(button, i, true, false);
         if (focused != -1 && i == focused)

@@ -2,6 +2,8 @@
 
 #include "customwidgets/customwidgetheaderview.h"
 
+#include <QSet>
+
 // A header with one heading button per model column, rebuilt whenever the
 // model's columns or headings change; the focused heading keeps the focus.
 class CustomSelectableHeaderView : public CustomWidgetHeaderView
@@ -12,6 +14,7 @@ public:
     explicit CustomSelectableHeaderView(QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
+    // Kept for the section: a heading button made again later takes it too.
     void setSectionFocusable(int section, bool focusable);
 
 public slots:
@@ -19,4 +22,6 @@ public slots:
 
 private:
     bool buttonsMatchModel() const;
+
+    QSet<int> m_unfocusableSections;
 };

@@ -8,6 +8,7 @@
 #include "database/datetextconverter.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "drugs/drugattributetablemodel.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 
 #include <algorithm>
 
@@ -252,6 +254,120 @@ bool runDbFixBatch()
     return restartNeeded;
 }
 
+
+// Foreign keys off for one scope and back on at its end, whatever the path.
+// The pragma does nothing inside a transaction: the scope must begin before
+// its transaction and end after it. When a transaction is already open the
+// keys stay as they are, and isOff() says so.
+class ForeignKeysOffScope
+{
+public:
+    ForeignKeysOffScope()
+    {
+        bool read = false;
+        const int before = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA foreign_keys"), &read);
+        if (!read || before != 1) {
+            m_off = read && before == 0;
+            return;
+        }
+        if (SqliteHandle::isInTransaction(QSqlDatabase::database()))
+            return;
+        SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        m_restore = true;
+        m_off = SqlUtils::execSqlScalarIntegerQuery(QStringLiteral("PRAGMA foreign_keys"), &read) == 0 && read;
+    }
+    ~ForeignKeysOffScope()
+    {
+        if (m_restore && !SqlUtils::execSqlCommand(QStringLiteral("PRAGMA foreign_keys = ON")))
+            QLOG(Log::Error | Log::Db) << "ForeignKeysOffScope::~ForeignKeysOffScope - foreign keys left off";
+    }
+    ForeignKeysOffScope(const ForeignKeysOffScope&) = delete;
+    ForeignKeysOffScope& operator=(const ForeignKeysOffScope&) = delete;
+
+    bool isOff() const { return m_off; }
+
+private:
+    bool m_restore = false;
+    bool m_off = false;
+};
+
+struct ForeignKeyReference
+{
+    QString table;
+    QString column;
+    QString onDelete;
+};
+
+// Every foreign key of another table that refers to one of the parents.
+QList<ForeignKeyReference> referencesTo(const QStringList& parents, bool* ok)
+{
+    const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(
+        QStringLiteral("SELECT m.name, f.\"table\", f.\"from\", f.on_delete FROM sqlite_master AS m, "
+                       "pragma_foreign_key_list(m.name) AS f WHERE m.type = 'table'"),
+        ok);
+    QList<ForeignKeyReference> references;
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() < 4)
+            continue;
+        const QString table = row.at(0).toString();
+        const bool parentRow = std::any_of(parents.cbegin(), parents.cend(), [&row](const QString& parent) {
+            return parent.compare(row.at(1).toString(), Qt::CaseInsensitive) == 0;
+        });
+        const bool selfRow = std::any_of(parents.cbegin(), parents.cend(), [&table](const QString& parent) {
+            return parent.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (parentRow && !selfRow)
+            references.append({table, row.at(2).toString(), row.at(3).toString().toUpper()});
+    }
+    return references;
+}
+
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// With the keys off nothing cascades: the rows that refer to a parent whose
+// every row goes are treated as their keys' actions say. A reference without
+// an action stays, for the check to refuse.
+bool applyDeleteActions(const QList<ForeignKeyReference>& references)
+{
+    bool ok = true;
+    for (const ForeignKeyReference& reference : references) {
+        const QString table = quotedName(reference.table);
+        const QString column = quotedName(reference.column);
+        if (reference.onDelete == QLatin1String("CASCADE")) {
+            ok = SqlUtils::execSqlCommand(QStringLiteral("DELETE FROM %1 WHERE %2 IS NOT NULL").arg(table, column))
+                && ok;
+        } else if (reference.onDelete == QLatin1String("SET NULL")) {
+            ok = SqlUtils::execSqlCommand(
+                     QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IS NOT NULL").arg(table, column))
+                && ok;
+        }
+    }
+    return ok;
+}
+
+// True when no row of the referring tables points at a row that is gone.
+bool referencesHold(const QList<ForeignKeyReference>& references)
+{
+    QStringList checked;
+    for (const ForeignKeyReference& reference : references) {
+        if (checked.contains(reference.table, Qt::CaseInsensitive))
+            continue;
+        checked << reference.table;
+        bool ok = false;
+        const QList<QList<QVariant> > violations = SqlUtils::execSql2DQuery(
+            QStringLiteral("PRAGMA foreign_key_check(%1)").arg(quotedName(reference.table)), &ok);
+        if (!ok || !violations.isEmpty()) {
+            QLOG(Log::Error | Log::Db) << "Database::recreateSessionAndWeightTables - rows of" << reference.table
+                                       << "still refer to deleted rows:" << violations.size();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool Database::cleanDirtySessions(kvSplashScreen* splash)
@@ -340,13 +456,22 @@ void Database::clearRestartMarker()
 
 bool Database::recreateSessionAndWeightTables()
 {
+    // With foreign keys on, dropping a table that others refer to deletes
+    // its rows one at a time with their checks, which takes seconds on a full
+    // database; with them off the tables go at once. The keys' actions are
+    // then applied by hand and what the deletion could break is checked once
+    // before the commit.
+    const ForeignKeysOffScope keysOff;
     SqlTransaction transaction;
     const QString lookup = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?");
     bool ok = false;
     const QString weightTable = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(lookup, kWeightTableName));
     const QString treatmentTable =
         SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(lookup, kTreatmentTableName), &ok);
-    ok = ok && !weightTable.isEmpty() && !treatmentTable.isEmpty()
+    bool referencesRead = false;
+    const QList<ForeignKeyReference> references =
+        referencesTo({kSessionTableName, kWeightTableName, kTreatmentTableName}, &referencesRead);
+    ok = ok && referencesRead && !weightTable.isEmpty() && !treatmentTable.isEmpty()
         && SqlUtils::execSqlCommand(QStringLiteral("DROP TABLE %1").arg(kWeightTableName))
         && SqlUtils::execSqlCommand(QStringLiteral("DROP TABLE %1").arg(kTreatmentTableName))
         && SqlUtils::execSqlCommand(weightTable) && SqlUtils::execSqlCommand(treatmentTable);
@@ -355,7 +480,9 @@ bool Database::recreateSessionAndWeightTables()
         createDbIndexOnWeightTable();
         createListIndexes();
         createDbTriggersOnWeightTable();
-        ok = SqlUtils::execSqlCommand(QStringLiteral("DELETE FROM %1").arg(kSessionTableName));
+        ok = applyDeleteActions(references)
+            && SqlUtils::execSqlCommand(QStringLiteral("DELETE FROM %1").arg(kSessionTableName))
+            && referencesHold(references);
     }
     if (!ok) {
         QLOG(Log::Error | Log::Db) << "Database::recreateSessionAndWeightTables - failed, nothing changed";

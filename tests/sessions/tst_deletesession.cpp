@@ -2,7 +2,8 @@
 // with its texts and keys, asked twice, Cancel back one screen at a time; the
 // session alone or with its animals (their records in other sessions kept
 // without animal); the animal the state machine holds ended first when it
-// goes; and a failing step that deletes nothing.
+// goes; a failing step that deletes nothing; and deleting every session in
+// one transaction whose references are checked before it commits.
 #include "contextaction/actionobject.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/deletesessionandanimalsutils.h"
@@ -48,6 +49,8 @@ private slots:
     void openAnimalEndsFirst_data();
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
+    void deleteAllChecksReferencesOnce_data();
+    void deleteAllChecksReferencesOnce();
 
 private:
     SessionListWidget* open();
@@ -298,6 +301,70 @@ void TestDeleteSession::failingStepDeletesNothing()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), 2);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NULL")), 1);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+}
+
+void TestDeleteSession::deleteAllChecksReferencesOnce_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("every session") << QStringList() << QString() << false << true;
+    QTest::newRow("inside an open transaction") << QStringList() << QString() << true << true;
+    QTest::newRow("a refusing step") << QStringList{QStringLiteral(
+        "CREATE TRIGGER refuseSessionDelete BEFORE DELETE ON SessionTable BEGIN SELECT RAISE(ABORT, 'refused'); END")}
+                                     << QString() << false << false;
+    QTest::newRow("a row still referring to a session")
+        << QStringList{QStringLiteral("CREATE TABLE KeptReference (sessionid INTEGER REFERENCES SessionTable(sessionid))"),
+                       QStringLiteral("INSERT INTO KeptReference (sessionid) VALUES (2)")}
+        << "KeptReference" << false << false;
+    QTest::newRow("a reference set to null")
+        << QStringList{QStringLiteral("CREATE TABLE NulledReference (sessionid INTEGER REFERENCES "
+                                      "SessionTable(sessionid) ON DELETE SET NULL)"),
+                       QStringLiteral("INSERT INTO NulledReference (sessionid) VALUES (2)")}
+        << "NulledReference" << false << true;
+}
+
+void TestDeleteSession::deleteAllChecksReferencesOnce()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, referrer);
+    QFETCH(bool, inTransaction);
+    QFETCH(bool, deleted);
+    for (const QString& statement : qAsConst(setup))
+        QVERIFY2(TestSql::exec(statement), qPrintable(statement));
+    // A layout of every session (no session) next to the sessions' own.
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO FieldLayoutTable (sessionid, columnname, layoutkey, isvisible, "
+                                         "fieldorder) VALUES (NULL, 'weight', 'everySession', 1, 0)")));
+    const QStringList counts = {QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE sessionid IS NOT NULL"),
+                                QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE sessionid IS NULL"),
+                                QStringLiteral("SELECT count(*) FROM WeightTable"),
+                                QStringLiteral("SELECT count(*) FROM TreatmentTable"),
+                                QStringLiteral("SELECT count(*) FROM SessionTable")};
+    QList<int> before;
+    for (const QString& count : counts)
+        before << deleteCount(count);
+    QVERIFY(before.at(0) > 0 && before.at(2) > 0 && before.at(3) > 0);
+
+    QSqlDatabase db = QSqlDatabase::database();
+    if (inTransaction)
+        QVERIFY(db.transaction());
+    QCOMPARE(Database::recreateSessionAndWeightTables(), deleted);
+    if (inTransaction)
+        QVERIFY(db.commit());
+
+    QList<int> after;
+    for (const QString& count : counts)
+        after << deleteCount(count);
+    const QList<int> emptied = {0, before.at(1), 0, 0, 0};
+    QCOMPARE(after, deleted ? emptied : before);
+    if (!referrer.isEmpty())
+        QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM %1 WHERE sessionid = 2").arg(referrer)),
+                 deleted ? 0 : 1);
+    // The keys are on again on every path, and nothing points at a row that
+    // is gone.
+    QCOMPARE(deleteCount(QStringLiteral("PRAGMA foreign_keys")), 1);
+    QVERIFY(TestSql::value(QStringLiteral("PRAGMA foreign_key_check")).isNull());
 }
 
 QTEST_MAIN(TestDeleteSession)

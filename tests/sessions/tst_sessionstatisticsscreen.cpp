@@ -3,7 +3,8 @@
 // other's field, every choice stored at once under "Default", average or
 // total remembered for the next visit, each run of one first-grouping value
 // shown as one spanned cell, the current cell kept on a run's first row, and
-// the moves of a group's animals offered on its grouping cells only.
+// the moves of a group's animals offered on its grouping cells only; Left
+// from average or total reaching both grouping selectors past the headings.
 #include "contextaction/actionobject.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/sessionselectorwidget.h"
@@ -56,6 +57,7 @@ private slots:
     void movesOfferedOnGroupCells();
     void viewMadeOncePerStep_data();
     void viewMadeOncePerStep();
+    void leftReachesTheGroupingSelectors();
 
 private:
     SessionStatisticsWidget* open();
@@ -127,6 +129,10 @@ void TestSessionStatisticsScreen::reachedWithKeys()
     QVERIFY(!statisticsEntries(widget->dataFieldSelector()).contains(QStringLiteral("groupcount")));
     QVERIFY(widget->table()->geometry().top() >= widget->sessionSelector()->height());
     QVERIFY(widget->table()->geometry().bottom() <= widget->height());
+    // Rows are tall enough for the table's font at either size.
+    QVERIFY2(widget->table()->rowHeight(0) >= QFontMetrics(widget->table()->font()).height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(widget->table()->rowHeight(0))
+                            .arg(QFontMetrics(widget->table()->font()).height())));
     saveShot(window, QStringLiteral("sessionstatistics"));
 }
 
@@ -280,6 +286,27 @@ void TestSessionStatisticsScreen::viewMadeOncePerStep()
     QVERIFY(index >= 0 && index != box->currentIndex());
     box->setCurrentIndex(index);
     QCOMPARE(widget->model()->viewsCreated(), 2);
+}
+
+void TestSessionStatisticsScreen::leftReachesTheGroupingSelectors()
+{
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    // A new grouping rebuilds the table and its headings.
+    widget->group2Selector()->setCurrentIndex(0);
+    QTRY_COMPARE(widget->model()->rowCount(), 3);
+    widget->culmSelector()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(widget->culmSelector()->hasFocus());
+    // Count and Percent offer no choice: Left passes them.
+    m_fixture->press(Qt::Key_Left);
+    QTRY_VERIFY2(widget->group2Selector()->hasFocus(),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+    m_fixture->press(Qt::Key_Left);
+    QTRY_VERIFY(widget->group1Selector()->hasFocus());
+    m_fixture->press(Qt::Key_Right);
+    m_fixture->press(Qt::Key_Right);
+    QTRY_VERIFY(widget->culmSelector()->hasFocus());
 }
 
 QTEST_MAIN(TestSessionStatisticsScreen)

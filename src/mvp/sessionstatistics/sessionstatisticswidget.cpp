@@ -29,6 +29,7 @@
 #include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,6 +43,8 @@ const QString& kDefaultReport = SessionStatisticsSettingsModel::kDefaultReportNa
 constexpr int kSelectorTextOffset = 5;
 constexpr int kSelectorArrowOffset = 10;
 constexpr int kFirstDataColumn = 2;
+// Space above and below a row's text, in pixels.
+constexpr int kRowPaddingPx = 4;
 
 SessionStatisticsSettingsModel* statisticsSettings()
 {
@@ -155,6 +158,10 @@ SessionStatisticsWidget::SessionStatisticsWidget(QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The hidden header sizes rows for its own, smaller font: the rows
+    // follow the table's font, which grows with the panel.
+    m_table->verticalHeader()->setMinimumSectionSize(1);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + kRowPaddingPx);
     m_table->setToolTip(QCoreApplication::translate("Popups", "Session Statistics, Column:%1"));
     m_table->setModel(m_model);
     auto* delegate = new SessionStatisticTableDelegate(m_table);
