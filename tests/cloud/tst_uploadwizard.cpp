@@ -31,6 +31,7 @@
 #include "security/usertablemodel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
 
 #include "../screens/screens_fixture.h"
@@ -44,6 +45,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -361,6 +363,27 @@ QList<QByteArray> uploadPaths(const CloudTestServer& server)
     return paths;
 }
 
+// The words of the shown soft keys that their key cuts off, "key: word".
+QStringList cutKeyWords(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
+        if (!key->isVisible())
+            continue;
+        for (QLabel* label : key->findChildren<QLabel*>()) {
+            if (label->text() != key->text())
+                continue;
+            const QFontMetrics metrics(label->font());
+            for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+                    cut << key->text() + QStringLiteral(": ") + word;
+            }
+        }
+    }
+    return cut;
+}
+
 // The last request the server got at this path.
 CloudTestRequest lastRequestTo(const CloudTestServer& server, const QByteArray& path)
 {
@@ -500,6 +523,9 @@ void TestUploadWizard::transitions()
     case 1:
         QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel||Next \u25B6+"));
         QCOMPARE(m_unit->title(), QStringLiteral("Send to Pellucar LivestockStep 1 of 6"));
+        // One paragraph that the label wraps to the panel.
+        QVERIFY(labelText(shown, "migrationNotice").startsWith(QLatin1String("Pellucar Livestock has migrated")));
+        QVERIFY(!labelText(shown, "migrationNotice").contains(QLatin1Char('\n')));
         // The notice's Next leads to the account page without a user name.
         m_unit->press(Qt::Key_F8);
         QCOMPARE(shownPage(shown), 2);
@@ -687,6 +713,7 @@ void TestUploadWizard::farms()
     }
     QCOMPARE(shownPage(page), 4);
     saveShot(m_unit->window.get(), QStringLiteral("upload-farms"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
     QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel|Sessions|Send+"));
     QCOMPARE(m_unit->title(), QStringLiteral("Send to Pellucar LivestockStep 4 of 6"));
     // "Sessions" goes back; Next comes again; "Send" sends to the chosen farm.
@@ -734,9 +761,11 @@ void TestUploadWizard::sessionsGoOldestFirst()
     QVERIFY(m_unit->keys().endsWith(QStringLiteral("Next \u25B6~")));
     QVERIFY(m_unit->pressKey(QStringLiteral("Select All")));
     saveShot(m_unit->window.get(), QStringLiteral("upload-ticked"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
     m_unit->press(Qt::Key_F8);
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
     saveShot(m_unit->window.get(), QStringLiteral("upload-summary"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
 
     // Oldest start day first, each with its payload fields.
     QList<QString> names;
