@@ -133,6 +133,7 @@ bool wizardBenchWriteCloudSettings(const CloudTestServer& server)
     object.insert(QLatin1String(CloudServiceSettings::kApiBaseKey), server.address(QString()));
     object.insert(QLatin1String(CloudServiceSettings::kTokenEndpointKey), server.address(QStringLiteral("/oauth2/token")));
     object.insert(QLatin1String(CloudServiceSettings::kLicEndpointKey), server.address(QStringLiteral("/lic")));
+    object.insert(QLatin1String(CloudServiceSettings::kTelemetryEndpointKey), server.address(QStringLiteral("/telemetry")));
     return cloud.write(QJsonDocument(object).toJson()) > 0;
 }
 

@@ -40,6 +40,17 @@ public:
         if (!token.isEmpty())
             m_accessToken = token;
     }
+    // The whole address at once; only an HTTPS one with a host is taken, as
+    // the credentials travel with every post. No path keeps the usual one.
+    void setUploadUrl(const QUrl& url)
+    {
+        if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+            || url.host().isEmpty())
+            return;
+        m_host = url.host();
+        m_port = url.port(kDefaultPort);
+        m_path = url.path().isEmpty() ? QString::fromLatin1(kUploadPath) : url.path();
+    }
     int requestTimeoutMs() const { return m_requestTimeoutMs; }
     void setRequestTimeoutMs(int ms)
     {
@@ -54,13 +65,14 @@ public:
         url.setHost(m_host);
         if (m_port != kDefaultPort)
             url.setPort(m_port);
-        url.setPath(QString::fromLatin1(kUploadPath));
+        url.setPath(m_path);
         return url;
     }
 
 private:
     QString m_host = QString::fromLatin1(kDefaultHost);
     int m_port = kDefaultPort;
+    QString m_path = QString::fromLatin1(kUploadPath);
     QString m_userName = QString::fromLatin1(kDefaultUserName);
     QString m_accessToken = QString::fromLatin1(kDefaultAccessToken);
     int m_requestTimeoutMs = kDefaultRequestTimeoutMs;

@@ -6,11 +6,16 @@
 #include "style/styleattributelibrary.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 constexpr int kSoftKeyIconSize = 48;
 constexpr int kSoftKeyLayoutSpacing = 5;
+// A long word shrinks the text to no less than this share of its usual size.
+constexpr qreal kSoftKeyMinimumTextScale = 0.6;
+constexpr qreal kSoftKeyTextStepPoints = 0.5;
 } // namespace
 
 SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS)
@@ -37,6 +42,8 @@ SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDes
             setLayoutDirection(onRHS ? Qt::LeftToRight : Qt::RightToLeft);
         layout->addWidget(iconLabel);
         layout->addSpacing(StyleAttributeLibrary::current()->softKeyMenuIconTextSpace());
+        m_besideText = kSoftKeyIconSize + kSoftKeyLayoutSpacing
+            + StyleAttributeLibrary::current()->softKeyMenuIconTextSpace();
     }
 
     m_textLabel = new QLabel(action->text(), this);
@@ -59,6 +66,55 @@ SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDes
     } else {
         layout->addWidget(m_textLabel);
     }
+}
+
+void SoftKeyWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    fitTextToWidth();
+}
+
+// The frame's width comes with the style, which may be applied after the
+// key was last resized.
+void SoftKeyWidget::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    fitTextToWidth();
+}
+
+void SoftKeyWidget::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        fitTextToWidth();
+}
+
+void SoftKeyWidget::fitTextToWidth()
+{
+    // The style is set before the text label is made.
+    if (!m_textLabel)
+        return;
+    const QFont usual = FontFactory::current()->softKeyMenuFont();
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int available = contentsRect().width() - margins.left() - margins.right() - m_besideText;
+    const QStringList words =
+        m_textLabel->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const auto widest = [&words](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& word : words)
+            width = qMax(width, metrics.horizontalAdvance(word));
+        return width;
+    };
+    QFont font = usual;
+    // Word wrap breaks only between words, so the widest word decides.
+    if (available > 0 && usual.pointSizeF() > 0) {
+        const qreal smallest = usual.pointSizeF() * kSoftKeyMinimumTextScale;
+        while (widest(font) > available && font.pointSizeF() - kSoftKeyTextStepPoints >= smallest)
+            font.setPointSizeF(font.pointSizeF() - kSoftKeyTextStepPoints);
+    }
+    if (m_textLabel->font() != font)
+        m_textLabel->setFont(font);
 }
 
 QString SoftKeyWidget::text() const
@@ -93,4 +149,5 @@ void SoftKeyWidget::eh_actionChanged()
         return;
     setKeyColor(m_action->colorHighlight(), m_action->isEnabled());
     m_textLabel->setText(m_action->text());
+    fitTextToWidth();
 }

@@ -19,10 +19,71 @@
 #include <QElapsedTimer>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 const QString kUploaderAccount = QStringLiteral("Acc");
+
+// A body built a piece at a time, each piece costing at least a millisecond
+// (as an export's database reads do), that notes how often the event loop
+// had turned by its first and its last read.
+class SlowTestPayload : public QIODevice
+{
+public:
+    static constexpr int kPieceBytes = 1024;
+
+    SlowTestPayload(int pieces, const int& turns)
+        : m_pieces(pieces)
+        , m_turns(turns)
+    {
+    }
+
+    QByteArray expectedBody() const
+    {
+        QByteArray body;
+        for (int piece = 0; piece < m_pieces; ++piece)
+            body += pieceBytes(piece);
+        return body;
+    }
+
+    bool isSequential() const override { return true; }
+    int piecesRead = 0;
+    int turnsAtFirstRead = -1;
+    int turnsAtLastRead = -1;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_pending.isEmpty()) {
+            if (piecesRead >= m_pieces)
+                return -1;
+            if (turnsAtFirstRead < 0)
+                turnsAtFirstRead = m_turns;
+            turnsAtLastRead = m_turns;
+            QElapsedTimer cost;
+            cost.start();
+            while (cost.elapsed() < 1) {
+            }
+            m_pending = pieceBytes(piecesRead++);
+        }
+        const int count = int(qMin<qint64>(maxSize, m_pending.size()));
+        memcpy(data, m_pending.constData(), size_t(count));
+        m_pending.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    static QByteArray pieceBytes(int piece)
+    {
+        return QByteArray::number(piece).rightJustified(8, '0') + QByteArray(kPieceBytes - 9, 'r') + '\n';
+    }
+
+    int m_pieces;
+    const int& m_turns;
+    QByteArray m_pending;
+};
 } // namespace
 
 class TestCsvUploader : public QObject
@@ -357,6 +418,81 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(invalid.size(), 1, 5000);
         QCOMPARE(invalid.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
         QCOMPARE(failed.size(), 1);
+    }
+
+    // A large body is read a slice per event-loop turn, not in one go, and
+    // arrives whole; "abort" while it is read ends the upload as one aborted
+    // in flight would end, before anything goes out.
+    void largeBodyReadInSlices_data()
+    {
+        QTest::addColumn<bool>("abortWhileRead");
+        QTest::newRow("sent") << false;
+        QTest::newRow("aborted while read") << true;
+    }
+
+    void largeBodyReadInSlices()
+    {
+        QFETCH(bool, abortWhileRead);
+        // At least 256 ms of reading: several slices.
+        constexpr int kPieces = 256;
+        constexpr int kTurnsAtLeast = 4;
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "Ok", false}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new LICUploadService));
+        trust(uploader);
+        int turns = 0;
+        QTimer turn;
+        connect(&turn, &QTimer::timeout, &uploader, [&turns] { ++turns; });
+        turn.start(0);
+        SlowTestPayload payload(kPieces, turns);
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(uploader.isUploading());
+        // A second upload is refused while the first is still being read.
+        QVERIFY(!uploader.upload(QString(), QString(), &payload));
+        QVERIFY(!uploader.validateAccount());
+        if (abortWhileRead) {
+            QTRY_VERIFY_WITH_TIMEOUT(payload.piecesRead > 0, 5000);
+            uploader.abort();
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Operation cancelled"));
+            QVERIFY(!uploader.isUploading());
+            const int readWhenAborted = payload.piecesRead;
+            QVERIFY(readWhenAborted < kPieces);
+            QTest::qWait(100);
+            QCOMPARE(payload.piecesRead, readWhenAborted);
+            QVERIFY(m_server->requests.isEmpty());
+            return;
+        }
+        QVERIFY(done.wait(20000));
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(payload.piecesRead, kPieces);
+        QVERIFY2(payload.turnsAtLastRead - payload.turnsAtFirstRead >= kTurnsAtLeast,
+                 qPrintable(QStringLiteral("%1 turns").arg(payload.turnsAtLastRead - payload.turnsAtFirstRead)));
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requests[0].body, payload.expectedBody());
+    }
+
+    // The network may come up twice (a second lease) while the reachability
+    // test is out: one request, and one answer that is the server's.
+    void reachabilityAskedTwice()
+    {
+        m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "{\"numberOfElements\":3}", false}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount,
+                             QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71"))));
+        trust(uploader);
+        QSignalSpy reached(&uploader, &ICSVUploader::hostReached);
+        QSignalSpy notReached(&uploader, &ICSVUploader::hostNotReachable);
+        QVERIFY(uploader.testReachable());
+        QVERIFY(uploader.testReachable());
+        QVERIFY(reached.wait(5000));
+        QTest::qWait(100);
+        QCOMPARE(reached.size(), 1);
+        QVERIFY(notReached.isEmpty());
+        QCOMPARE(m_server->requests.size(), 1);
     }
 
     void untrustedCertificate()

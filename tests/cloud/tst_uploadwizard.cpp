@@ -4,7 +4,8 @@
 // services, payloads and exporters against an HTTPS server on loopback: the
 // Wi-Fi bring-up and account transitions, the account page's rows and
 // persistence, ticking sessions, the run oldest first, the results and
-// their summaries, retry, "Cancel" on a stalled upload and leaving mid-upload.
+// their summaries, retry, "Cancel" on a stalled upload and leaving mid-upload,
+// the telemetry step, and the LIC target opened as the link menu would.
 
 #include "exporttestsessions.h"
 
@@ -12,6 +13,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customrowselectabletableview.h"
 #include "database/database.h"
+#include "contextaction/contextactionutils.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/uploadlayoutstrategy.h"
 #include "layoutstrategy/wifisetupscreenlayoutstrategy.h"
@@ -29,6 +31,7 @@
 #include "security/usertablemodel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
 
 #include "../screens/screens_fixture.h"
@@ -42,12 +45,16 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace {
 constexpr int kUploadWaitMs = 20000;
 const QString kCloud = QStringLiteral("Pellucar Livestock");
 const QString kCustom = QStringLiteral("Custom");
+const QString kLic = QStringLiteral("LIC");
 const QString kUser = QStringLiteral("ann@farm.example");
 // Typed on the keypad, so in lower case.
 const QString kPassword = QStringLiteral("secret-pass-77");
@@ -165,6 +172,8 @@ public:
         if (account == kCustom) {
             accounts()->setAccountValidateURL(account, server.address(QStringLiteral("/custom/auth")));
             accounts()->setURL(account, server.address(QStringLiteral("/custom/upload")));
+        } else if (account == kLic) {
+            accounts()->setURL(account, CloudServiceSettings::load().licEndpoint());
         } else {
             const CloudServiceSettings settings = CloudServiceSettings::load();
             accounts()->setAccountValidateURL(account, settings.tokenEndpoint());
@@ -244,6 +253,8 @@ private:
             object.insert(QLatin1String(CloudServiceSettings::kTokenEndpointKey),
                           server.address(QStringLiteral("/oauth2/token")));
             object.insert(QLatin1String(CloudServiceSettings::kLicEndpointKey), server.address(QStringLiteral("/lic")));
+            object.insert(QLatin1String(CloudServiceSettings::kTelemetryEndpointKey),
+                          server.address(QStringLiteral("/telemetry")));
             cloud.write(QJsonDocument(object).toJson());
         }
     }
@@ -345,10 +356,42 @@ QList<QByteArray> uploadPaths(const CloudTestServer& server)
 {
     QList<QByteArray> paths;
     for (const CloudTestRequest& request : server.requests) {
-        if (request.method == "POST" && request.path != "/oauth2/token" && request.path != "/custom/auth")
+        if (request.method == "POST" && request.path != "/oauth2/token" && request.path != "/custom/auth"
+            && request.path != "/telemetry")
             paths << request.path;
     }
     return paths;
+}
+
+// The words of the shown soft keys that their key cuts off, "key: word".
+QStringList cutKeyWords(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
+        if (!key->isVisible())
+            continue;
+        for (QLabel* label : key->findChildren<QLabel*>()) {
+            if (label->text() != key->text())
+                continue;
+            const QFontMetrics metrics(label->font());
+            for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+                    cut << key->text() + QStringLiteral(": ") + word;
+            }
+        }
+    }
+    return cut;
+}
+
+// The last request the server got at this path.
+CloudTestRequest lastRequestTo(const CloudTestServer& server, const QByteArray& path)
+{
+    for (int at = server.requests.size() - 1; at >= 0; --at) {
+        if (server.requests.at(at).path == path)
+            return server.requests.at(at);
+    }
+    return CloudTestRequest();
 }
 } // namespace
 
@@ -381,6 +424,9 @@ private slots:
     void cancelStalledUpload();
     void leavingMidUpload();
     void customBodiesAreCsv();
+    void telemetryGoesOutAtTheEnd_data();
+    void telemetryGoesOutAtTheEnd();
+    void licTarget();
 
 private:
     UploaderWidget* openCloud(LcdDisplay::ScreenType panel, const QStringList& farms = {QStringLiteral("North")});
@@ -412,21 +458,27 @@ void TestUploadWizard::transitions_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("page"); // -1: the Wi-Fi setup screen
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("panel");
+    const int small = int(LcdDisplay::Screen800by480);
+    const int large = int(LcdDisplay::Screen1024by600);
 
     const QString noInternet = QStringLiteral("Cannot connect to Pellucar Livestock as there is no Internet access "
                                               "on the Wi-Fi you have connected to. Try connecting to a different "
                                               "Wi-Fi network.");
     QTest::newRow("station already on, valid account") << true << true << true << true << kUser << true << 3
-                                                       << "Account validated";
+                                                       << "Account validated" << small;
     QTest::newRow("Wi-Fi switched on, valid account") << false << true << true << true << kUser << true << 3
-                                                      << "Account validated";
-    QTest::newRow("no configured network") << false << false << true << true << kUser << true << -1 << "";
+                                                      << "Account validated" << small;
+    QTest::newRow("no configured network") << false << false << true << true << kUser << true << -1 << "" << small;
     QTest::newRow("no network joined") << true << true << false << true << kUser << true << -1
                                        << "Unable to connect your configured networks, either move in range or "
-                                          "check your settings";
-    QTest::newRow("host unreachable") << true << true << true << false << kUser << true << 0 << noInternet;
-    QTest::newRow("no stored user name") << true << true << true << true << "" << true << 1 << "";
-    QTest::newRow("invalid account") << true << true << true << true << kUser << false << 2 << "Account invalid";
+                                          "check your settings" << small;
+    QTest::newRow("host unreachable") << true << true << true << false << kUser << true << 0 << noInternet << small;
+    QTest::newRow("no stored user name") << true << true << true << true << "" << true << 1 << "" << small;
+    QTest::newRow("host unreachable 1024x600") << true << true << true << false << kUser << true << 0 << noInternet
+                                               << large;
+    QTest::newRow("no stored user name 1024x600") << true << true << true << true << "" << true << 1 << "" << large;
+    QTest::newRow("invalid account") << true << true << true << true << kUser << false << 2 << "Account invalid" << small;
 }
 
 void TestUploadWizard::transitions()
@@ -439,8 +491,9 @@ void TestUploadWizard::transitions()
     QFETCH(bool, valid);
     QFETCH(int, page);
     QFETCH(QString, message);
+    QFETCH(int, panel);
 
-    m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
+    m_unit = std::make_unique<UploadUnit>(LcdDisplay::ScreenType(panel));
     QVERIFY(m_unit->isOpen());
     m_unit->server.handler = cloudService({QStringLiteral("North")}, reachable, valid);
     m_unit->storeAccount(kCloud, user);
@@ -470,6 +523,9 @@ void TestUploadWizard::transitions()
     case 1:
         QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel||Next \u25B6+"));
         QCOMPARE(m_unit->title(), QStringLiteral("Send to Pellucar LivestockStep 1 of 6"));
+        // One paragraph that the label wraps to the panel.
+        QVERIFY(labelText(shown, "migrationNotice").startsWith(QLatin1String("Pellucar Livestock has migrated")));
+        QVERIFY(!labelText(shown, "migrationNotice").contains(QLatin1Char('\n')));
         // The notice's Next leads to the account page without a user name.
         m_unit->press(Qt::Key_F8);
         QCOMPARE(shownPage(shown), 2);
@@ -657,6 +713,7 @@ void TestUploadWizard::farms()
     }
     QCOMPARE(shownPage(page), 4);
     saveShot(m_unit->window.get(), QStringLiteral("upload-farms"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
     QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel|Sessions|Send+"));
     QCOMPARE(m_unit->title(), QStringLiteral("Send to Pellucar LivestockStep 4 of 6"));
     // "Sessions" goes back; Next comes again; "Send" sends to the chosen farm.
@@ -704,9 +761,11 @@ void TestUploadWizard::sessionsGoOldestFirst()
     QVERIFY(m_unit->keys().endsWith(QStringLiteral("Next \u25B6~")));
     QVERIFY(m_unit->pressKey(QStringLiteral("Select All")));
     saveShot(m_unit->window.get(), QStringLiteral("upload-ticked"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
     m_unit->press(Qt::Key_F8);
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
     saveShot(m_unit->window.get(), QStringLiteral("upload-summary"));
+    QCOMPARE(cutKeyWords(m_unit->window.get()), QStringList());
 
     // Oldest start day first, each with its payload fields.
     QList<QString> names;
@@ -797,7 +856,7 @@ void TestUploadWizard::resultsAndRetry()
     QCOMPARE(labelText(page, "postSummaryPageStatus"), QStringLiteral("3 session(s) uploaded to \"North\"."));
     const QList<QByteArray> uploads = uploadPaths(m_unit->server);
     QCOMPARE(uploads.size(), 4);
-    QVERIFY(m_unit->server.requests.last().body.contains("Autumn"));
+    QVERIFY(lastRequestTo(m_unit->server, "/farms/17/sessions/import").body.contains("Autumn"));
 }
 
 void TestUploadWizard::cancelStalledUpload()
@@ -871,8 +930,8 @@ void TestUploadWizard::customBodiesAreCsv()
     m_unit->press(Qt::Key_F8);
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
     QCOMPARE(labelText(page, "postSummaryPageStatus"), QStringLiteral("1 session(s) uploaded."));
-    const CloudTestRequest upload = m_unit->server.requests.last();
-    QCOMPARE(upload.path, QByteArray("/custom/upload"));
+    const CloudTestRequest upload = lastRequestTo(m_unit->server, "/custom/upload");
+    QCOMPARE(upload.method, QByteArray("POST"));
     QVERIFY(upload.headers.value("authorization").startsWith("Basic "));
     // The body, form-encoded, reads whole as CSV: the session's lines, the
     // field rows and its two records, each with a field per column.
@@ -887,6 +946,115 @@ void TestUploadWizard::customBodiesAreCsv()
     const int eid = rows.at(4).indexOf(QStringLiteral("eid"));
     QVERIFY(eid >= 0);
     QCOMPARE(QStringList({rows.at(5).at(eid), rows.at(6).at(eid)}).count(QStringLiteral("982 00013")), 1);
+}
+
+void TestUploadWizard::telemetryGoesOutAtTheEnd_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("taken") << true;
+    // Page 6 stays while the post is out.
+    QTest::newRow("held by the server") << false;
+}
+
+void TestUploadWizard::telemetryGoesOutAtTheEnd()
+{
+    QFETCH(bool, answered);
+    UploaderWidget* page = openCloud(LcdDisplay::Screen800by480);
+    QVERIFY(page);
+    m_unit->server.handler = [answered, base = cloudService({QStringLiteral("North")})](const CloudTestRequest& request) {
+        CloudTestReply reply = base(request);
+        reply.stall = !answered && request.path == "/telemetry";
+        return reply;
+    };
+    const QString store = BoardPaths::path(QString::fromLatin1(TelemetryLogger::kTelemetryDirectory));
+    QVERIFY(QDir().mkpath(store));
+    const QString stored = store + QStringLiteral("/20260101_080000.log");
+    const QByteArray record = "{ \"action\" : \"stored before the run\" }\n";
+    {
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(record), qint64(record.size()));
+    }
+    m_unit->press(Qt::Key_Return);
+    m_unit->press(Qt::Key_F8);
+    if (answered) {
+        QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!lastRequestTo(m_unit->server, "/telemetry").path.isEmpty(), kUploadWaitMs);
+    }
+    // After the session, the store's files went to the deployment's address.
+    int sessionAt = -1;
+    int telemetryAt = -1;
+    for (int at = 0; at < m_unit->server.requests.size(); ++at) {
+        const QByteArray& path = m_unit->server.requests.at(at).path;
+        if (path.startsWith("/farms/") && path.endsWith("/sessions/import"))
+            sessionAt = at;
+        else if (path == "/telemetry" && telemetryAt < 0)
+            telemetryAt = at;
+    }
+    QVERIFY(sessionAt >= 0);
+    QVERIFY2(telemetryAt > sessionAt, qPrintable(QStringLiteral("%1, %2").arg(sessionAt).arg(telemetryAt)));
+    const CloudTestRequest& telemetry = m_unit->server.requests.at(telemetryAt);
+    QCOMPARE(telemetry.method, QByteArray("POST"));
+    QVERIFY(telemetry.headers.value("content-type").startsWith("multipart/form-data"));
+    QVERIFY(telemetry.headers.value("authorization").startsWith("Basic "));
+    QVERIFY2(telemetry.body.contains(record), telemetry.body.left(400).constData());
+    QVERIFY(telemetry.body.contains("filename=\"/mnt/nand/telemetry/20260101_080000.log\""));
+    if (answered) {
+        // Taken off the store once the service took it.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(stored), kUploadWaitMs);
+        return;
+    }
+    QCOMPARE(shownPage(page), 6);
+    QCOMPARE(m_unit->title(), QStringLiteral("Send to Pellucar LivestockStep 6 of 6"));
+    QCOMPARE(m_unit->keys(), QStringLiteral("||Cancel||"));
+    saveShot(m_unit->window.get(), QStringLiteral("upload-page6"));
+    QVERIFY(QFile::exists(stored));
+    // Leaving ends the post; the program runs on.
+    m_unit->press(Qt::Key_F9);
+    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QTRY_COMPARE_WITH_TIMEOUT(m_unit->server.stalledDropped, 1, kUploadWaitMs);
+}
+
+// Not offered by the link menu on this build: opened by its own key action,
+// as the menu would.
+void TestUploadWizard::licTarget()
+{
+    m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
+    QVERIFY(m_unit->isOpen());
+    m_unit->server.handler = [](const CloudTestRequest& request) {
+        CloudTestReply reply;
+        reply.body = request.path == "/lic" ? QByteArray("Ok") : QByteArray();
+        return reply;
+    };
+    m_unit->storeAccount(kLic);
+    m_unit->press(Qt::Key_F9);
+    m_unit->press(Qt::Key_F8);
+    QVERIFY(!m_unit->keys().contains(QStringLiteral("Send to LIC")));
+    QSharedPointer<AbstractContextAction> send = changeScreenAction(
+        QStringLiteral("Send to LIC"), new UploadLayoutStrategy(nullptr, nullptr, BasePage::LICUploadPage));
+    send->action()->trigger();
+    UploaderWidget* page = m_unit->page();
+    QVERIFY(page);
+    QCOMPARE(page->pageType(), BasePage::FarloUploadPage);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 3, kUploadWaitMs);
+    QVERIFY(m_unit->title().startsWith(QStringLiteral("Send to LIC")));
+    // Winter, the newest, is the first row.
+    m_unit->press(Qt::Key_Return);
+    m_unit->press(Qt::Key_F8);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
+    QCOMPARE(labelText(page, "postSummaryPageStatus"), QStringLiteral("1 session(s) uploaded."));
+    QCOMPARE(uploadPaths(m_unit->server), (QList<QByteArray>{"/lic"}));
+    const CloudTestRequest upload = lastRequestTo(m_unit->server, "/lic");
+    QCOMPARE(upload.headers.value("authorization"), "Basic " + (kUser + QLatin1Char(':') + kPassword).toUtf8().toBase64());
+    // No header lines: a record a line, identifier, day and weight.
+    // In the record table's order, which is not what this checks.
+    QList<QStringList> rows = csvRows(upload.body);
+    std::sort(rows.begin(), rows.end());
+    const QList<QStringList> expected = {
+        {QStringLiteral("982 00013"), QStringLiteral("20/06/2026"), QStringLiteral("301.5")},
+        {QStringLiteral("982 00023"), QStringLiteral("20/06/2026"), QStringLiteral("288.0")}};
+    QVERIFY2(rows == expected, upload.body.constData());
 }
 
 QTEST_MAIN(TestUploadWizard)

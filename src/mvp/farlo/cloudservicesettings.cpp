@@ -44,6 +44,7 @@ CloudServiceSettings CloudServiceSettings::load()
         {kClientIdKey, &CloudServiceSettings::setClientId},
         {kPassphraseKey, &CloudServiceSettings::setPassphrase},
         {kQrHelpBaseKey, &CloudServiceSettings::setQrHelpBase},
+        {kTelemetryEndpointKey, &CloudServiceSettings::setTelemetryEndpoint},
     };
     const QJsonObject values = document.object();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {

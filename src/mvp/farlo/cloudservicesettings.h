@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Deployment values of the cloud upload: the addresses of the cloud service and
-// of the LIC weights endpoint, the OAuth2 client identifier and the passphrase
+// Deployment values of the cloud upload: the addresses of the cloud service, of
+// the LIC weights endpoint and of the telemetry upload that ends a run, the OAuth2 client identifier and the passphrase
 // that every unit stored account secrets under before each had its own (still
 // needed to read them). Defaults are the built-in values; the file
 // "cloud_settings.json" in the working directory replaces any of them (an
@@ -20,6 +20,7 @@ public:
     static constexpr const char* kClientIdKey = "clientId";
     static constexpr const char* kPassphraseKey = "passphrase";
     static constexpr const char* kQrHelpBaseKey = "qrHelpBase";
+    static constexpr const char* kTelemetryEndpointKey = "telemetryEndpoint";
     // A longer file is not read.
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -32,6 +33,9 @@ public:
     static constexpr const char* kDefaultPassphrase = "Paddock4827";
     // The short-link host of the QR help codes; only an HTTPS address is taken.
     static constexpr const char* kDefaultQrHelpBase = "https://qr.help.example";
+    // The telemetry store's files go here with Basic credentials, so only an
+    // HTTPS address is taken.
+    static constexpr const char* kDefaultTelemetryEndpoint = "https://telemetry.quorvel.example/upload";
     // The older service generation, known only to migrate stored accounts.
     static constexpr const char* kLegacyWebHost = "www.farlo-legacy.example";
     static constexpr const char* kLegacyApiHost = "api.farlo-legacy.example";
@@ -55,6 +59,13 @@ public:
             keepIfSet(m_qrHelpBase, url);
     }
 
+    QString telemetryEndpoint() const { return m_telemetryEndpoint; }
+    void setTelemetryEndpoint(const QString& url)
+    {
+        if (url.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            keepIfSet(m_telemetryEndpoint, url);
+    }
+
     // The built-in values with those of the file in the working directory:
     // a JSON object whose text values name the setters above. A missing file
     // gives the built-in values; a broken one too (logged), as do keys it
@@ -76,4 +87,5 @@ private:
     QString m_clientId = QString::fromLatin1(kDefaultClientId);
     QString m_passphrase = QString::fromLatin1(kDefaultPassphrase);
     QString m_qrHelpBase = QString::fromLatin1(kDefaultQrHelpBase);
+    QString m_telemetryEndpoint = QString::fromLatin1(kDefaultTelemetryEndpoint);
 };

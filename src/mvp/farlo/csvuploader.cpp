@@ -8,6 +8,7 @@
 #include "quorvelapp.h"
 #include "singleton/singleton.h"
 
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QTimer>
@@ -72,6 +73,11 @@ bool CSVUploader::basicOverPlainHttp(const QString& url) const
         && QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
 }
 
+bool CSVUploader::isUploading() const
+{
+    return m_uploadReply || (m_payloadTimer && m_payloadTimer->isActive());
+}
+
 void CSVUploader::startRequest()
 {
     m_response.clear();
@@ -98,6 +104,12 @@ bool CSVUploader::testReachable()
         emit hostReached();
         return true;
     }
+    if (m_testWebsiteReachableReply) {
+        // A second start of the network (a second lease, say) while the test
+        // is out: its answer serves both.
+        QLOG(Log::System) << "CSVUploader::testReachable - already testing";
+        return true;
+    }
     startRequest();
     QNetworkRequest request = baseRequest(url);
     request.setRawHeader("Accept", "application/json");
@@ -115,7 +127,7 @@ bool CSVUploader::validateAccount()
         emit accountAuthenticated();
         return true;
     }
-    if (m_uploadReply) {
+    if (isUploading()) {
         QLOG(Log::Warning | Log::Db) << "CSVUploader::validateAccount - Outstanding upload";
         return false;
     }
@@ -180,7 +192,7 @@ bool CSVUploader::upload(const QString& farmName, const QString& session, QIODev
     Q_UNUSED(farmName)
     Q_UNUSED(session)
     const QString url = m_accountSettingsManager->URL(m_accountName);
-    if (m_uploadReply) {
+    if (isUploading()) {
         QLOG(Log::Warning | Log::Db) << "CSVUploader::upload - Outstanding upload";
         return false;
     }
@@ -204,17 +216,57 @@ bool CSVUploader::upload(const QString& farmName, const QString& session, QIODev
     request.setHeader(QNetworkRequest::ContentTypeHeader, m_uploadService->contentHeaderJSON().toLocal8Bit());
     request.setRawHeader("Accept-Language", uploaderLanguage().toLocal8Bit());
 
-    QByteArray body;
-    if (payload) {
-        payload->open(QIODevice::ReadOnly);
-        body = payload->readAll();
+    m_uploadRequest = request;
+    m_uploadBody.clear();
+    if (!payload) {
+        postUpload();
+        return true;
     }
+    payload->open(QIODevice::ReadOnly);
+    m_payload = payload;
+    if (!m_payloadTimer) {
+        // Zero-interval: a slice each time the event loop has had its turn.
+        m_payloadTimer = new QTimer(this);
+        connect(m_payloadTimer, &QTimer::timeout, this, &CSVUploader::eh_readPayloadSlice);
+    }
+    m_payloadTimer->start(0);
+    return true;
+}
 
-    m_uploadReply = m_networkAccessManager.post(request, body);
+void CSVUploader::eh_readPayloadSlice()
+{
+    if (!m_payload) {
+        // Its owner let it go without aborting first.
+        QLOG(Log::Warning | Log::System) << "CSVUploader::eh_readPayloadSlice - the payload went away";
+        abort();
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    bool ended = false;
+    do {
+        const int size = m_uploadBody.size();
+        m_uploadBody.resize(size + int(kPayloadPieceBytes));
+        const qint64 count = m_payload->read(m_uploadBody.data() + size, kPayloadPieceBytes);
+        m_uploadBody.resize(size + int(qMax<qint64>(count, 0)));
+        // As a whole read would: the body ends at the first read giving nothing.
+        ended = count <= 0;
+    } while (!ended && slice.elapsed() < kPayloadSliceMs);
+    if (!ended)
+        return;
+    m_payloadTimer->stop();
+    m_payload = nullptr;
+    postUpload();
+}
+
+void CSVUploader::postUpload()
+{
+    m_uploadReply = m_networkAccessManager.post(m_uploadRequest, m_uploadBody);
+    // The reply holds its own copy now.
+    m_uploadBody = QByteArray();
     connectReply(m_uploadReply, &CSVUploader::eh_uploadFinished, true);
     QLOG(Log::System) << "CSVUploader::upload - Starting network timer";
     startWatchdog();
-    return true;
 }
 
 void CSVUploader::startWatchdog()
@@ -237,6 +289,16 @@ void CSVUploader::stopWatchdogWhenIdle()
 
 void CSVUploader::abort()
 {
+    if (isUploading() && !m_uploadReply) {
+        // Not sent yet: ended as a request aborted in flight would be.
+        m_payloadTimer->stop();
+        m_payload = nullptr;
+        m_uploadBody = QByteArray();
+        QLOG(Log::System) << "CSVUploader::abort - upload cancelled while its body was read";
+        m_response = errorText(QNetworkReply::OperationCanceledError);
+        finishUpload(0);
+        return;
+    }
     if (m_uploadReply) {
         if (m_uploadReply->isOpen())
             m_uploadReply->abort();
@@ -419,6 +481,11 @@ void CSVUploader::eh_uploadFinished()
 {
     const int status = finishReply(m_uploadReply);
     QLOG(Log::System) << "CSVUploader::eh_uploadFinished - Network timer stopped";
+    finishUpload(status);
+}
+
+void CSVUploader::finishUpload(int status)
+{
     if (!m_uploadService)
         return;
     if (m_uploadService->uploadFinished(m_response, status)) {

@@ -3,21 +3,25 @@
 #include "mvp/farlo/icsvuploader.h"
 #include "mvp/farlo/iuploadservice.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSslConfiguration>
 #include <QSslError>
 
 class IAccountSettingsManager;
-class QNetworkRequest;
 class QTimer;
 
 // Carries out the reachability test, account validation, farm list, default
 // farm and session upload of one account through one service, over TLS with
 // peer verification; a request of any step that goes without progress for a
-// minute (nothing sent or received) is aborted as a time-out.
+// minute (nothing sent or received) is aborted as a time-out. A session's
+// body is read from its payload a slice per event-loop turn before it is
+// posted, so that keys and the weighing go on while a large one is built.
 class CSVUploader : public ICSVUploader
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ public:
     static constexpr int kStatusTemporaryRedirect = 307;
     static inline const QString kPlainBasicRefused =
         QStringLiteral("Basic authorisation needs an HTTPS address");
+    // The time one turn of reading the payload may take before the event
+    // loop gets its turn, and the piece read at a time within it.
+    static constexpr int kPayloadSliceMs = 20;
+    static constexpr qint64 kPayloadPieceBytes = 16 * 1024;
 
     CSVUploader(IAccountSettingsManager* store, const QString& accountName,
                 QSharedPointer<IUploadService> service, QObject* parent = nullptr);
@@ -51,6 +59,8 @@ public:
     }
     // The text a network error code stands for.
     static QString errorText(QNetworkReply::NetworkError code);
+    // Whether a session upload is being read or is in flight.
+    bool isUploading() const;
 
 private slots:
     void eh_error(QNetworkReply::NetworkError code);
@@ -63,6 +73,7 @@ private slots:
     void eh_readyRead();
     void eh_sslErrors(QList<QSslError> errors);
     void eh_timeoutError();
+    void eh_readPayloadSlice();
 
 private:
     QNetworkRequest baseRequest(const QString& url) const;
@@ -74,6 +85,10 @@ private:
     void connectReply(QNetworkReply* reply, void (CSVUploader::*finished)(), bool isUpload);
     int finishReply(QNetworkReply*& member);
     void startRequest();
+    // Posts the body read so far as the session upload.
+    void postUpload();
+    // Ends the session upload with the service's reading of the response.
+    void finishUpload(int status);
     // (Re)starts the time-out of the requests outstanding.
     void startWatchdog();
     void stopWatchdogWhenIdle();
@@ -92,4 +107,9 @@ private:
     bool m_timedOut = false;
     int m_watchdogMs = kUploadWatchdogMs;
     QSslConfiguration m_sslConfiguration;
+    // The session upload being read (not owned), its request and its body.
+    QPointer<QIODevice> m_payload;
+    QNetworkRequest m_uploadRequest;
+    QByteArray m_uploadBody;
+    QTimer* m_payloadTimer = nullptr;
 };

@@ -152,7 +152,9 @@ QWidget* UploaderWidget::createPageQXL2AccountWarning()
         pageTr("Pellucar Livestock has migrated to a new platform. As a result old\nPellucar Livestock (Farlo) "
                "accounts are deprecated. If you would like to\ncreate an account on the new platform and migrate "
                "your data, download the\nmobile app \"Pellucar Pro\" from the app store.",
-               "Label"),
+               "Label")
+            // The text's own line breaks suit no panel width; the label wraps it.
+            .replace(QLatin1Char('\n'), QLatin1Char(' ')),
         page);
     message->setObjectName(QStringLiteral("migrationNotice"));
     message->setFont(FontFactory::current()->defaultSetupScreenFieldFont());

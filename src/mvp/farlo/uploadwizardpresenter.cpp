@@ -10,6 +10,7 @@
 #include "layoutstrategy/wifisetupscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/accounts/iaccountsettingsmanager.h"
+#include "mvp/farlo/cloudservicesettings.h"
 #include "mvp/farlo/csvuploader.h"
 #include "mvp/farlo/icsvexporter.h"
 #include "mvp/farlo/iuploadservice.h"
@@ -24,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -31,6 +33,14 @@ namespace {
 QString wizardTr(const char* text, const char* disambiguation = nullptr)
 {
     return QCoreApplication::translate("WiFiLink", text, disambiguation);
+}
+
+// Where the telemetry step posts: the deployment's address.
+TelemetryUploaderSettings wizardTelemetrySettings()
+{
+    TelemetryUploaderSettings settings;
+    settings.setUploadUrl(QUrl(CloudServiceSettings::load().telemetryEndpoint()));
+    return settings;
 }
 
 // The local calendar date of stored Unix seconds, as the payload carries it.
@@ -66,6 +76,7 @@ UploadWizardPresenter::UploadWizardPresenter(const QString& accountName, QShared
     , m_currentSettings(currentSettings)
     , m_payload(std::move(payload))
     , m_exporter(exporter)
+    , m_telemetryUploader(wizardTelemetrySettings())
 {
     if (m_wifiManager)
         connect(m_wifiManager, &IWiFiManager::modeChanged, this, &UploadWizardPresenter::eh_wifiStarted);
