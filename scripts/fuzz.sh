@@ -83,6 +83,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
+# The targets that store what they read (settings, favourites, layouts, the
+# command set's database) spend most of their time in disk syncs of the
+# scratch board; a board in memory runs them several times faster.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 # One target's run and its line; the line also goes to its summary file.
 run_target() {
   local name="$1" timeout="${timeout_override:-$2}" seeds="$3"
