@@ -62,6 +62,8 @@ class TestFirstTimeWizard : public QObject
 
 private slots:
     void cleanup() { m_fixture.reset(); }
+    void firstScreen_data();
+    void firstScreen();
     void pagesByKeys_data();
     void pagesByKeys();
     void languageDefaults_data();
@@ -87,6 +89,35 @@ FirstTimeSetupWizardBasePageWidget* TestFirstTimeWizard::openWizard(LcdDisplay::
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new FirstTimeSetupWizardLayoutStrategy(nullptr, nullptr));
     return shownWizard(window);
+}
+
+void TestFirstTimeWizard::firstScreen_data()
+{
+    QTest::addColumn<bool>("setUp");
+    QTest::addColumn<bool>("securityOn");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("not set up") << false << false << int(BasePage::FirstTimeSetupWizardPage);
+    QTest::newRow("not set up, log-on on") << false << true << int(BasePage::FirstTimeSetupWizardPage);
+    QTest::newRow("set up") << true << false << int(BasePage::HomePage);
+    QTest::newRow("set up, log-on on") << true << true << int(BasePage::UserLoginPage);
+}
+
+void TestFirstTimeWizard::firstScreen()
+{
+    QFETCH(bool, setUp);
+    QFETCH(bool, securityOn);
+    QFETCH(int, page);
+
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::Screen800by480, false, securityOn);
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(setUp);
+    m_fixture->window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+    QList<int> shown;
+    for (SubWindow* sub : m_fixture->window->subWindowList())
+        shown << int(sub->page()->pageType());
+    QCOMPARE(shown, QList<int>{page});
+    if (!setUp)
+        QCOMPARE(screensShownTitle(m_fixture->window.get()), QStringLiteral("Setup your weigh scale"));
 }
 
 void TestFirstTimeWizard::pagesByKeys_data()
