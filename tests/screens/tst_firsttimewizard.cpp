@@ -68,6 +68,8 @@ private slots:
     void pagesByKeys();
     void languageDefaults_data();
     void languageDefaults();
+    void languageByKeys_data();
+    void languageByKeys();
     void countryDefaults_data();
     void countryDefaults();
     void applicationPage_data();
@@ -213,6 +215,38 @@ void TestFirstTimeWizard::languageDefaults()
     QCOMPARE(regional()->language(), QStringLiteral("en"));
     QCOMPARE(regional()->countryCode(), QStringLiteral("nz"));
     QVERIFY(!regional()->showTime24());
+}
+
+void TestFirstTimeWizard::languageByKeys_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("language"); // the language afterwards, checked and focused
+
+    QTest::newRow("Spanish") << 2 << QStringLiteral("es");
+    // No translation file: the language stays, and so does the keypad's place.
+    QTest::newRow("French, not installed") << 3 << QStringLiteral("en");
+}
+
+void TestFirstTimeWizard::languageByKeys()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, language);
+
+    FirstTimeSetupWizardBasePageWidget* page = openWizard();
+    QVERIFY(page);
+    for (int i = 0; i < downs; ++i)
+        m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Enter);
+    QCOMPARE(regional()->language(), language);
+    auto* box = page->findChild<CustomCheckBox*>(QStringLiteral("language_") + language);
+    QVERIFY(box && box->isChecked() && box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(int(page->shownPage()), 0);
+    saveShot(m_fixture->window.get(), QStringLiteral("wizard-rebuilt-") + language);
+    // The keypad goes on from there.
+    m_fixture->press(Qt::Key_Down);
+    QVERIFY(qobject_cast<CustomCheckBox*>(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget() != box);
 }
 
 void TestFirstTimeWizard::countryDefaults_data()
