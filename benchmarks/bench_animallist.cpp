@@ -24,6 +24,7 @@
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/animallist/animallistpresenter.h"
 #include "mvp/animallist/animallistwidget.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
@@ -129,6 +130,8 @@ int main(int argc, char* argv[])
         Singleton<TelemetryLogger>::construct(&parent);
     new BasePageMementoCaretaker(&parent);
     // The table menus find their window by name.
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     MainWindow window(nullptr, Qt::FramelessWindowHint);
     IFieldManager* fields = quorvel->fieldManager();
     FieldList layout = fields->layouts()->fieldLayout(FieldLayoutSetupModel::kAllAnimalHistory, -1);

@@ -13,6 +13,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/bluetoothsetting/bluetoothdevicestableview.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "bench_bluetoothscreen: Bluetooth did not come on\n");
         return 1;
     }
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     window->show();
     QApplication::setActiveWindow(window);

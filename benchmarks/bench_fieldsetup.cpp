@@ -18,6 +18,7 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupmodel.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetuppresenter.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "style/fontfactory.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[])
     printf("%d custom fields made in %.0f ms\n\n%-36s %10s\n", custom, made.nsecsElapsed() / 1e6, "operation",
            "wall ms");
 
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     MainWindow window(nullptr, Qt::FramelessWindowHint);
     window.show();
     QApplication::setActiveWindow(&window);

@@ -24,6 +24,7 @@
 #include "benchdatabasefill.h"
 #include "database/database.h"
 #include "namingsevice/inamingservice.h"
+#include "testboard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -177,7 +178,7 @@ private:
         const QDateTime time = QDateTime::fromString(line.left(kLogTimeLength), QLatin1String(kLogTimeFormat));
         if (line.contains(QLatin1String("first window shown")) && !firstWindow.isValid())
             firstWindow = time;
-        if (line.contains(QLatin1String("home screen shown")) && !homeScreen.isValid())
+        if (line.contains(QLatin1String("first screen shown")) && !homeScreen.isValid())
             homeScreen = time;
         const QRegularExpressionMatch match = phase.match(line);
         if (match.hasMatch())
@@ -238,6 +239,13 @@ bool runOnce(const Options& options, const char* title, int records)
         } else if (!options.keptDatabase.isEmpty() && !QFile::copy(database, options.keptDatabase)) {
             fprintf(stderr, "bench_idle: the database could not be kept as %s\n", qPrintable(options.keptDatabase));
         }
+    }
+
+    // A unit already set up: the program opens home, not the first-time
+    // setup wizard.
+    if (!TestSupport::writeFinishedWizardSettings(nand)) {
+        fprintf(stderr, "bench_idle: the settings document could not be written\n");
+        return false;
     }
 
     QProcess program;

@@ -23,6 +23,7 @@
 #include "customwidgets/progressdialog.h"
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
 #include "mvp/sessionlist/sessionlistwidget.h"
@@ -249,6 +250,8 @@ int main(int argc, char* argv[])
         Singleton<TelemetryLogger>::construct(&parent);
     new BasePageMementoCaretaker(&parent);
     // The table menus and the dialogs find their window by name.
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     MainWindow window(nullptr, Qt::FramelessWindowHint);
     window.show();
     const QSize pageSize(StyleAttributeLibrary::current()->screenWidth() - 100,

@@ -29,6 +29,7 @@
 #include "mvp/farlo/uploaderwidget.h"
 #include "mvp/farlo/uploadpayload.h"
 #include "mvp/farlo/uploadwizardpresenter.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -326,6 +327,8 @@ int main(int argc, char** argv)
     accounts->setFarmsURL(kWizardBenchAccount, settings.apiBase() + QStringLiteral("/users/me/farms"));
     accounts->setUsersURL(kWizardBenchAccount, settings.apiBase() + QStringLiteral("/users/me"));
 
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     window->show();
     QApplication::setActiveWindow(window);

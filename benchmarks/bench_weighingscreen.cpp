@@ -14,6 +14,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv)
     // with the screen, so its time counts.
     Singleton<QuorvelApp>::instance().fieldManager()->layouts()->setFieldVisible(fieldnames::kSessionAnimalDataTable,
                                                                                 true);
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     auto* window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     window->show();
     QApplication::setActiveWindow(window);

@@ -85,7 +85,8 @@ int runWired(QApplication& app, QSqlDatabase& db)
     }
 
     // The one window, frameless, over the splash screen; its first screen is
-    // the home screen.
+    // the first-time setup wizard on a unit not yet set up, else home (or the
+    // log-on screen while security is on).
     auto mainWindow = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
     // Every key counts as activity for the power savings.
     if (!QObject::connect(mainWindow.get(), &MainWindow::keyPressed, Singleton<QuorvelApp>::instance().powerSavings(),
@@ -113,10 +114,10 @@ int runWired(QApplication& app, QSqlDatabase& db)
     mainWindow->raise();
     mainWindow->activateWindow();
     app.setQuitOnLastWindowClosed(true);
-    // Logged once the event loop runs with the home screen up (the start-up
+    // Logged once the event loop runs with the first screen up (the start-up
     // benchmark reads it).
     QTimer::singleShot(0, mainWindow.get(),
-                       [] { QLOG(Log::System | Log::Sys) << "main - home screen shown, event loop running"; });
+                       [] { QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running"; });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
 
     // The Bluetooth state remembered while Wi-Fi was on is applied again, so

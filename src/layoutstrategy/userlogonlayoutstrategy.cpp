@@ -3,11 +3,13 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/basiccontextaction.h"
 #include "contextaction/contextactionutils.h"
+#include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/users/userloginwidget.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
@@ -60,6 +62,15 @@ void UserLogOnLayoutStrategy::loginAttempt()
 
 AbstractLayoutStrategy* UserLogOnLayoutStrategy::createFirstScreen(IMainLayoutWindow* window, QObject* parent)
 {
+    // A new or factory-reset unit is set up before anything else: the
+    // wizard's end restarts the program, which then comes back here.
+    const GeneralSetupModel* general =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().generalSetupModel() : nullptr;
+    if (general && !general->isFinishedFirstTimeSetupWizard()) {
+        QLOG(Log::System | Log::Sys) << "UserLogOnLayoutStrategy::createFirstScreen - setup not finished, starting "
+                                      "the first-time setup wizard";
+        return new FirstTimeSetupWizardLayoutStrategy(window, parent);
+    }
     ISecurityManager* security =
         Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().securityManager() : nullptr;
     if (!security || !security->isSecurityFeatureEnabled() || !security->isSecurityEnabled())

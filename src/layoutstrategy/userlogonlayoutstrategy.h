@@ -18,7 +18,8 @@ public:
 
     void loginAttempt();
 
-    // The first screen of a run: home while security is off; the log-on
+    // The first screen of a run: the first-time setup wizard until it has
+    // been finished once; then home while security is off; the log-on
     // screen while it is on; and when no master account has a password set
     // on this unit (nobody could log on), the editor of the first master
     // account, impersonated, with the keys that leave a screen off until a

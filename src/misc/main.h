@@ -24,10 +24,12 @@ public:
 
 #ifdef QUORVEL_BOARD_SIM
     static constexpr const char* kUsage =
-        "usage: QuorvelQtApp --board-root DIR [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug]";
+        "usage: QuorvelQtApp --board-root DIR [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug] "
+        "[--autowizard]";
 #else
     static constexpr const char* kUsage =
-        "usage: QuorvelQtApp [--board-root DIR] [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug]";
+        "usage: QuorvelQtApp [--board-root DIR] [-updatefavs | -runtest X | -runTestsInFile X] [-coredebug] "
+        "[--autowizard]";
 #endif
 
     static constexpr const char* kTestFilesDirectory = "test_files";

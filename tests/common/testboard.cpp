@@ -44,6 +44,34 @@ bool TestBoard::writeFile(const QString& boardPath, const QByteArray& contents) 
     return f.write(contents) == contents.size();
 }
 
+bool TestBoard::finishFirstTimeWizard() const
+{
+    return TestSupport::writeFinishedWizardSettings(workDir());
+}
+
+bool TestSupport::writeFinishedWizardSettings(const QString& workDir)
+{
+    // Only the general setup's element: the program restores what the
+    // document holds and keeps its defaults for everything else, as on a
+    // fresh board; its next save writes the whole document.
+    static const QByteArray kDocument = "<Korvath-Quorvel-Settings>\n"
+                                        " <Header>\n"
+                                        "  <Name>Current</Name>\n"
+                                        "  <Version>1</Version>\n"
+                                        " </Header>\n"
+                                        " <Settings>\n"
+                                        "  <GeneralSettings version=\"1\">\n"
+                                        "   <finishedFirstTimeSetupWizard>true</finishedFirstTimeSetupWizard>\n"
+                                        "  </GeneralSettings>\n"
+                                        " </Settings>\n"
+                                        "</Korvath-Quorvel-Settings>\n";
+    QDir().mkpath(workDir);
+    QFile file(workDir + QStringLiteral("/settings_current.kvfav"));
+    if (file.exists() || !file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(kDocument) == kDocument.size();
+}
+
 void TestSupport::ensureLogger()
 {
     if (!Singleton<DebugLogger>::exists())

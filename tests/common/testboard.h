@@ -20,6 +20,10 @@ public:
     QString workDir() const;
     // Writes a file under the board root, creating its directories.
     bool writeFile(const QString& boardPath, const QByteArray& contents) const;
+    // Marks the unit as set up, so that the program started on this board
+    // opens on its normal first screen (home, or log-on) instead of the
+    // first-time setup wizard. Call it before the first start.
+    bool finishFirstTimeWizard() const;
 
 private:
     QTemporaryDir m_root;
@@ -31,4 +35,9 @@ namespace TestSupport {
 void ensureLogger();
 // The debug log written so far; empty when it cannot be read.
 QString logText();
+// Writes into the working directory of a board that the program has not run
+// on yet the settings document that marks the first-time setup wizard
+// finished; every other setting keeps the program's own defaults. An
+// existing document is left alone (false): it already says what it says.
+bool writeFinishedWizardSettings(const QString& workDir);
 }

@@ -92,15 +92,17 @@ inline QString sessionProgramPath()
 }
 
 // Starts the program on the board as the launcher would: offscreen, in the
-// board's working directory, its standard error on the test's.
-inline void sessionProgramStart(QProcess& app, const TestBoard& board, const QString& program = sessionProgramPath())
+// board's working directory, its standard error on the test's; arguments
+// follow the board root.
+inline void sessionProgramStart(QProcess& app, const TestBoard& board, const QString& program = sessionProgramPath(),
+                                const QStringList& arguments = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     app.setProcessEnvironment(environment);
     app.setWorkingDirectory(board.workDir());
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(program, {QStringLiteral("--board-root"), board.root()});
+    app.start(program, QStringList{QStringLiteral("--board-root"), board.root()} + arguments);
 }
 
 class SessionProgram

@@ -27,6 +27,7 @@ void TestLanguageRestart::newLanguageRestarts()
 {
     TestBoard board;
     QVERIFY(board.isValid());
+    QVERIFY(board.finishFirstTimeWizard());
     // The languages offered are those of the translation files beside the
     // program; empty files are enough to offer them.
     QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/quorvel_en.qm"), QByteArray()));

@@ -46,6 +46,7 @@ private slots:
 void TestPortSetupOutput::labelAndTemplateReachTheLine()
 {
     TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
     QVERIFY(outputPrepareBoard(board));
     SessionProgram app(board);
     QVERIFY(app.start());

@@ -103,6 +103,7 @@ void TestPowerExits::exitCodes()
     const QString launcher = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR") + QStringLiteral("/scripts/launcher.sh");
     QVERIFY2(QFile::exists(launcher), qPrintable(launcher));
     TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
     const bool mains = way.startsWith(QLatin1String("charging"));
     QVERIFY(board.writeFile(QStringLiteral("/sim/external_power"), mains ? "1" : "0"));
     QVERIFY(powerExitsPowerKey(board, false));

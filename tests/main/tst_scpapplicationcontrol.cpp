@@ -51,6 +51,7 @@ void TestScpApplicationControl::endsTheProgram()
     QFETCH(QByteArray, command);
     QFETCH(int, exitCode);
     TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
     SessionProgram program(board);
     if (!program.exists())
         QSKIP("the program is not built");

@@ -16,6 +16,7 @@
 #include "database/abstracttablemodelwithrowsessionid.h"
 #include "mvp/fixtag/fixtagpresenter.h"
 #include "mvp/fixtag/fixtagwidget.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/eeprom.h"
 #include "security/isecuritymanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -144,6 +145,8 @@ void TestSessionChart::initTestCase()
                              kChartSettleMs);
     // As the program starts: the main window starts the machine.
     SM::ISessionScreen::setInstance(&g_chartWeighingScreen);
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     m_window->show();
     QApplication::setActiveWindow(m_window);

@@ -123,6 +123,7 @@ QList<QVariantList> TestSessionRecording::waitForWeights(const TestBoard& board,
 void TestSessionRecording::automaticRecordingNeedsNoKey()
 {
     TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
     QVERIFY(recordingPrepareBoard(board, QStringLiteral("weight_recording_auto_with_id")));
     SessionProgram app(board);
     QVERIFY(app.start());

@@ -138,6 +138,7 @@ void TestSessionReliability::killedAtRandomMomentsKeepsEverySentWeight()
 {
     TestBoard board;
     QVERIFY(SessionProgram(board).exists());
+    QVERIFY(board.finishFirstTimeWizard());
     QVERIFY(reliabilityPrepareBoard(board));
     QRandomGenerator random(kReliabilitySeed);
     const QRegularExpression sentLine(QStringLiteral("<(\\d+);([0-9.]+)>"));

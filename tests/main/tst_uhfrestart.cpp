@@ -16,6 +16,7 @@ private slots:
 void TestUhfRestart::uhfSwitchEndsWithTheRestartCode()
 {
     TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
     SessionProgram app(board);
     QVERIFY(app.exists());
     QVERIFY(app.start());

@@ -17,6 +17,7 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupmodel.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetuppresenter.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupwidget.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -79,6 +80,8 @@ public:
 
     void openWindow()
     {
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -9,6 +9,7 @@
 #include "hardware/lcddisplay.h"
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
 #include "quorvelapp.h"
@@ -82,6 +83,8 @@ public:
 
     void openWindow()
     {
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         window->show();
         QApplication::setActiveWindow(window.get());

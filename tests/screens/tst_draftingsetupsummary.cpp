@@ -21,6 +21,7 @@
 #include "mvp/draftingsetupsummary/multicriteriadraftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/singlefielddraftingsetupsummarywidget.h"
 #include "customwidgets/customcombobox.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "platform/boardpaths.h"
 #include "security/roletablemodel.h"
@@ -79,6 +80,8 @@ public:
         Singleton<TelemetryLogger>::instance().setEnabled(true);
         Singleton<TelemetryLogger>::instance().open();
         new BasePageMementoCaretaker(parent);
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         window->show();
         QApplication::setActiveWindow(window.get());

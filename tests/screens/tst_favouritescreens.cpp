@@ -17,6 +17,7 @@
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "security/roletablemodel.h"
@@ -75,6 +76,8 @@ public:
         if (!Singleton<TelemetryLogger>::exists())
             Singleton<TelemetryLogger>::construct(db->parent());
         new BasePageMementoCaretaker(db->parent());
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         window->show();
         QApplication::setActiveWindow(window.get());

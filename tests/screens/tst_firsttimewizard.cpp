@@ -62,10 +62,14 @@ class TestFirstTimeWizard : public QObject
 
 private slots:
     void cleanup() { m_fixture.reset(); }
+    void firstScreen_data();
+    void firstScreen();
     void pagesByKeys_data();
     void pagesByKeys();
     void languageDefaults_data();
     void languageDefaults();
+    void languageByKeys_data();
+    void languageByKeys();
     void countryDefaults_data();
     void countryDefaults();
     void applicationPage_data();
@@ -87,6 +91,35 @@ FirstTimeSetupWizardBasePageWidget* TestFirstTimeWizard::openWizard(LcdDisplay::
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new FirstTimeSetupWizardLayoutStrategy(nullptr, nullptr));
     return shownWizard(window);
+}
+
+void TestFirstTimeWizard::firstScreen_data()
+{
+    QTest::addColumn<bool>("setUp");
+    QTest::addColumn<bool>("securityOn");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("not set up") << false << false << int(BasePage::FirstTimeSetupWizardPage);
+    QTest::newRow("not set up, log-on on") << false << true << int(BasePage::FirstTimeSetupWizardPage);
+    QTest::newRow("set up") << true << false << int(BasePage::HomePage);
+    QTest::newRow("set up, log-on on") << true << true << int(BasePage::UserLoginPage);
+}
+
+void TestFirstTimeWizard::firstScreen()
+{
+    QFETCH(bool, setUp);
+    QFETCH(bool, securityOn);
+    QFETCH(int, page);
+
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::Screen800by480, false, securityOn);
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(setUp);
+    m_fixture->window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
+    QList<int> shown;
+    for (SubWindow* sub : m_fixture->window->subWindowList())
+        shown << int(sub->page()->pageType());
+    QCOMPARE(shown, QList<int>{page});
+    if (!setUp)
+        QCOMPARE(screensShownTitle(m_fixture->window.get()), QStringLiteral("Setup your weigh scale"));
 }
 
 void TestFirstTimeWizard::pagesByKeys_data()
@@ -182,6 +215,38 @@ void TestFirstTimeWizard::languageDefaults()
     QCOMPARE(regional()->language(), QStringLiteral("en"));
     QCOMPARE(regional()->countryCode(), QStringLiteral("nz"));
     QVERIFY(!regional()->showTime24());
+}
+
+void TestFirstTimeWizard::languageByKeys_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("language"); // the language afterwards, checked and focused
+
+    QTest::newRow("Spanish") << 2 << QStringLiteral("es");
+    // No translation file: the language stays, and so does the keypad's place.
+    QTest::newRow("French, not installed") << 3 << QStringLiteral("en");
+}
+
+void TestFirstTimeWizard::languageByKeys()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, language);
+
+    FirstTimeSetupWizardBasePageWidget* page = openWizard();
+    QVERIFY(page);
+    for (int i = 0; i < downs; ++i)
+        m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Enter);
+    QCOMPARE(regional()->language(), language);
+    auto* box = page->findChild<CustomCheckBox*>(QStringLiteral("language_") + language);
+    QVERIFY(box && box->isChecked() && box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(int(page->shownPage()), 0);
+    saveShot(m_fixture->window.get(), QStringLiteral("wizard-rebuilt-") + language);
+    // The keypad goes on from there.
+    m_fixture->press(Qt::Key_Down);
+    QVERIFY(qobject_cast<CustomCheckBox*>(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget() != box);
 }
 
 void TestFirstTimeWizard::countryDefaults_data()

@@ -17,6 +17,7 @@
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "mvp/createnewsession/createnewsessionbasepagewidget.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "style/fontfactory.h"
@@ -48,6 +49,8 @@ public:
         if (!Singleton<TelemetryLogger>::exists())
             Singleton<TelemetryLogger>::construct(db->parent());
         new BasePageMementoCaretaker(db->parent());
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
@@ -99,6 +100,8 @@ void TestRecordedEid::initTestCase()
                                  && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
                              kRecEidSettleMs);
     SM::ISessionScreen::setInstance(&g_recEidWeighingScreen);
+    // A unit already set up: the window opens on home, not the first-time wizard.
+    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
     m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
     m_window->show();
     QApplication::setActiveWindow(m_window);

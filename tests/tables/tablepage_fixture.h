@@ -9,6 +9,7 @@
 #include "hardware/lcddisplay.h"
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -44,6 +45,8 @@ public:
         if (!Singleton<TelemetryLogger>::exists())
             Singleton<TelemetryLogger>::construct(m_parent.get());
         new BasePageMementoCaretaker(m_parent.get());
+        // A unit already set up: the window opens on home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
         AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
         page = new QWidget(window.get());

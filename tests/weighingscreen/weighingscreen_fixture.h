@@ -9,6 +9,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/telemetrylogger.h"
 #include "misc/initialise.h"
+#include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
@@ -48,6 +49,8 @@ public:
             return false;
         }
         if (withWindow) {
+            // A unit already set up: the window opens on home, not the first-time wizard.
+            Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
             window = new MainWindow(nullptr, Qt::FramelessWindowHint);
             window->show();
             QApplication::setActiveWindow(window);
