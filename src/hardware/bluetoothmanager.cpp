@@ -13,8 +13,11 @@
 #include "serialport/iserialportmanager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QDBusConnection>
 #include <QRegularExpression>
+#include <memory>
 
 const QString BluetoothManager::kBluetoothStartupScriptName = QStringLiteral("/mnt/nand/bluetooth/bt.sh");
 const QString BluetoothManager::kSwitchOnBluetoothCmd = QStringLiteral("/mnt/nand/bluetooth/bt.sh on");
@@ -303,10 +306,45 @@ void BluetoothManager::eh_wifiTurnedOff()
                              .arg(QStringLiteral("eh_wifiTurnedOff"), btBit(m_requested), btBit(m_shadow));
 }
 
+namespace {
+// The check started ahead by startBrokenCheck(), and since when it runs.
+struct EarlyBrokenCheck
+{
+    std::unique_ptr<QProcess> process;
+    QElapsedTimer clock;
+};
+EarlyBrokenCheck s_earlyBrokenCheck;
+} // namespace
+
+void BluetoothManager::startBrokenCheck()
+{
+    if (s_earlyBrokenCheck.process)
+        return;
+    QLOG(Log::Debug | Log::Bt) << "BluetoothManager::startBrokenCheck";
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessEnvironment(BoardShell::environment());
+    s_earlyBrokenCheck.clock.start();
+    process->start(QString::fromLatin1(ShellScript::kShell),
+                   ShellScript::shellArguments(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}));
+    s_earlyBrokenCheck.process = std::move(process);
+}
+
 void BluetoothManager::checkIfBluetoothIsBroken()
 {
     QLOG(Log::Debug | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken";
-    ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
+    std::unique_ptr<QProcess> process = std::move(s_earlyBrokenCheck.process);
+    if (!process) {
+        ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
+        return;
+    }
+    // The same time-out, counted from the start of the early check.
+    const int leftMs = int(qMax<qint64>(0, kShellTimeoutMs - s_earlyBrokenCheck.clock.elapsed()));
+    if (process->state() != QProcess::NotRunning && !process->waitForFinished(leftMs)) {
+        QLOG(Log::Warning | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken - the check did not end in time";
+        process->kill();
+        process->waitForFinished(kShellTimeoutMs);
+    }
 }
 
 // ---- device lists ----
