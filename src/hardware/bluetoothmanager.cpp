@@ -14,10 +14,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QDBusConnection>
 #include <QRegularExpression>
-#include <memory>
 
 const QString BluetoothManager::kBluetoothStartupScriptName = QStringLiteral("/mnt/nand/bluetooth/bt.sh");
 const QString BluetoothManager::kSwitchOnBluetoothCmd = QStringLiteral("/mnt/nand/bluetooth/bt.sh on");
@@ -307,10 +305,11 @@ void BluetoothManager::eh_wifiTurnedOff()
 }
 
 namespace {
-// The check started ahead by startBrokenCheck(), and since when it runs.
+// The check started ahead by startBrokenCheck() (its shell's process id),
+// and since when it runs.
 struct EarlyBrokenCheck
 {
-    std::unique_ptr<QProcess> process;
+    qint64 pid = -1;
     QElapsedTimer clock;
 };
 EarlyBrokenCheck s_earlyBrokenCheck;
@@ -318,33 +317,27 @@ EarlyBrokenCheck s_earlyBrokenCheck;
 
 void BluetoothManager::startBrokenCheck()
 {
-    if (s_earlyBrokenCheck.process)
+    if (s_earlyBrokenCheck.pid > 0)
         return;
     QLOG(Log::Debug | Log::Bt) << "BluetoothManager::startBrokenCheck";
-    auto process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setProcessEnvironment(BoardShell::environment());
     s_earlyBrokenCheck.clock.start();
-    process->start(QString::fromLatin1(ShellScript::kShell),
-                   ShellScript::shellArguments(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}));
-    s_earlyBrokenCheck.process = std::move(process);
+    // Spawned, not forked: the program frees its memory meanwhile.
+    s_earlyBrokenCheck.pid = ShellScript::spawn(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)});
 }
 
 void BluetoothManager::checkIfBluetoothIsBroken()
 {
     QLOG(Log::Debug | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken";
-    std::unique_ptr<QProcess> process = std::move(s_earlyBrokenCheck.process);
-    if (!process) {
+    const qint64 pid = s_earlyBrokenCheck.pid;
+    s_earlyBrokenCheck.pid = -1;
+    if (pid <= 0) {
         ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
         return;
     }
     // The same time-out, counted from the start of the early check.
     const int leftMs = int(qMax<qint64>(0, kShellTimeoutMs - s_earlyBrokenCheck.clock.elapsed()));
-    if (process->state() != QProcess::NotRunning && !process->waitForFinished(leftMs)) {
+    if (!ShellScript::waitSpawned(pid, leftMs))
         QLOG(Log::Warning | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken - the check did not end in time";
-        process->kill();
-        process->waitForFinished(kShellTimeoutMs);
-    }
 }
 
 // ---- device lists ----
