@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,8 +106,16 @@ qint64 ShellScript::spawn(const QString& command, const QStringList& arguments)
     for (QByteArray& bytes : environmentBytes)
         envp.push_back(bytes.data());
     envp.push_back(nullptr);
+    // Its output is never read, and nothing it leaves running may hold the
+    // program's own output open.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, kShell, nullptr, nullptr, argv.data(), envp.data());
+    const int error = ::posix_spawn(&pid, kShell, &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         QLOG(Log::Error | Log::Sys) << "ShellScript::spawn - shell did not start, error" << error;
         return -1;

@@ -26,7 +26,7 @@ public:
     static QStringList shellArguments(const QString& command, const QStringList& arguments);
 
     // Starts such a command with posix_spawn, in the board's environment,
-    // without waiting. Unlike a fork, the spawn neither copies the program's
+    // its input and output on /dev/null, without waiting. Unlike a fork, the spawn neither copies the program's
     // page tables nor leaves its memory copy-on-write, so what the program
     // writes afterwards (freeing its memory at exit) costs no page faults.
     // Returns the shell's process id, or -1 when it did not start.
