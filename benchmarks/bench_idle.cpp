@@ -4,8 +4,9 @@
 // records by default), and reports for each: start to first window (the
 // splash screen), start to the serial port answering "{VW}" (and when its
 // device appeared) and the slowest answer until the home screen (requests
-// are sent one at a time from the device's appearance), start to the home
-// screen, each start-up phase as the
+// are sent one at a time from the device's appearance; also counted from
+// the program's opening of its port), start to the home screen (the board's
+// first-time setup is finished beforehand), each start-up phase as the
 // program's time profiler logged it, the program's CPU while idle on the home
 // screen (its own, by thread, and its children's apart, from /proc), its
 // resident memory, and SIGTERM to exit.
@@ -169,6 +170,8 @@ public:
 
     QDateTime firstWindow;
     QDateTime homeScreen;
+    // When the program opened the RS-232 port that the requests go to.
+    QDateTime portOpened;
     QStringList phases;
 
 private:
@@ -180,6 +183,9 @@ private:
             firstWindow = time;
         if (line.contains(QLatin1String("first screen shown")) && !homeScreen.isValid())
             homeScreen = time;
+        if (line.contains(QLatin1String("trying to open file")) && line.contains(QLatin1String("/dev/ttySP1"))
+            && !portOpened.isValid())
+            portOpened = time;
         const QRegularExpressionMatch match = phase.match(line);
         if (match.hasMatch())
             phases << QStringLiteral("%1 ms  %2").arg(match.captured(2), 7).arg(match.captured(1));
@@ -218,12 +224,24 @@ bool fillDatabase(const QString& nand, int records)
     return ok;
 }
 
+// A settings document in which the first-time setup is finished, so that the
+// program comes up on the home screen; the other settings keep their defaults.
+bool writeFinishedSetup(const QString& nand)
+{
+    QFile file(nand + QStringLiteral("/settings_current.kvfav"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write("<Korvath-Quorvel-Settings><Settings><GeneralSettings version=\"1\">"
+                      "<finishedFirstTimeSetupWizard>true</finishedFirstTimeSetupWizard>"
+                      "</GeneralSettings></Settings></Korvath-Quorvel-Settings>\n")
+               > 0;
+}
+
 bool runOnce(const Options& options, const char* title, int records)
 {
     printf("== %s\n", title);
     QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
     const QString nand = board.path() + QStringLiteral("/mnt/nand");
-    if (!board.isValid() || !QDir().mkpath(nand))
+    if (!board.isValid() || !QDir().mkpath(nand) || !writeFinishedSetup(nand))
         return false;
     if (records > 0) {
         const QString database = nand + QLatin1Char('/') + Database::kFileName;
@@ -279,6 +297,8 @@ bool runOnce(const Options& options, const char* title, int records)
     qint64 worstMs = -1;
     qint64 worstSentMs = -1;
     int replies = 0;
+    // Each answer: when its request was first sent, and when it came.
+    QList<QPair<qint64, qint64>> answers;
     QByteArray received;
     // A program that does not log its home screen (an older build) counts as
     // up a while after its serial port answered.
@@ -316,6 +336,7 @@ bool runOnce(const Options& options, const char* title, int records)
                     worstSentMs = pendingMs;
                 }
                 ++replies;
+                answers.append({pendingMs, now});
                 pendingMs = -1;
             }
         }
@@ -337,6 +358,16 @@ bool runOnce(const Options& options, const char* title, int records)
     printf("start to first serial answer: %.2f s\n", answerMs / 1000.0);
     printf("serial replies until the home screen: %d, slowest %lld ms (request sent at %.2f s)\n", replies, worstMs,
            worstSentMs / 1000.0);
+    // Requests sent before the program opened its port wait in the line
+    // until then: counted from the opening, the rest is what start-up held.
+    if (log.portOpened.isValid()) {
+        const qint64 openedMs = started.msecsTo(log.portOpened);
+        qint64 worstOpenMs = -1;
+        for (const auto& answer : qAsConst(answers))
+            worstOpenMs = qMax(worstOpenMs, answer.second - qMax(answer.first, openedMs));
+        printf("port opened by the program:   %.2f s; slowest reply counted from then %lld ms\n",
+               openedMs / 1000.0, worstOpenMs);
+    }
     printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))

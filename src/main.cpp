@@ -119,6 +119,9 @@ int runWired(QApplication& app, QSqlDatabase& db)
     QTimer::singleShot(0, mainWindow.get(),
                        [] { QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running"; });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
+    // The Bluetooth controller check of the last step runs while the rest
+    // shuts down.
+    BluetoothManager::startBrokenCheck();
 
     // The Bluetooth state remembered while Wi-Fi was on is applied again, so
     // that the settings keep the user's choice; then every settings client is

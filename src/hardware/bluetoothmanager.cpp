@@ -13,6 +13,7 @@
 #include "serialport/iserialportmanager.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDBusConnection>
 #include <QRegularExpression>
 
@@ -303,10 +304,40 @@ void BluetoothManager::eh_wifiTurnedOff()
                              .arg(QStringLiteral("eh_wifiTurnedOff"), btBit(m_requested), btBit(m_shadow));
 }
 
+namespace {
+// The check started ahead by startBrokenCheck() (its shell's process id),
+// and since when it runs.
+struct EarlyBrokenCheck
+{
+    qint64 pid = -1;
+    QElapsedTimer clock;
+};
+EarlyBrokenCheck s_earlyBrokenCheck;
+} // namespace
+
+void BluetoothManager::startBrokenCheck()
+{
+    if (s_earlyBrokenCheck.pid > 0)
+        return;
+    QLOG(Log::Debug | Log::Bt) << "BluetoothManager::startBrokenCheck";
+    s_earlyBrokenCheck.clock.start();
+    // Spawned, not forked: the program frees its memory meanwhile.
+    s_earlyBrokenCheck.pid = ShellScript::spawn(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)});
+}
+
 void BluetoothManager::checkIfBluetoothIsBroken()
 {
     QLOG(Log::Debug | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken";
-    ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
+    const qint64 pid = s_earlyBrokenCheck.pid;
+    s_earlyBrokenCheck.pid = -1;
+    if (pid <= 0) {
+        ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
+        return;
+    }
+    // The same time-out, counted from the start of the early check.
+    const int leftMs = int(qMax<qint64>(0, kShellTimeoutMs - s_earlyBrokenCheck.clock.elapsed()));
+    if (!ShellScript::waitSpawned(pid, leftMs))
+        QLOG(Log::Warning | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken - the check did not end in time";
 }
 
 // ---- device lists ----

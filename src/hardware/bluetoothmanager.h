@@ -82,6 +82,10 @@ public:
 
     static QString statusToString(Status status);
     static void checkIfBluetoothIsBroken();
+    // Starts the same check without waiting, so that it runs while the
+    // program shuts down; checkIfBluetoothIsBroken() then waits for what is
+    // left of its time-out instead of starting another.
+    static void startBrokenCheck();
     static QString buildSignalQualityCmd(const QString& macAddress);
 
     bool isBluetoothOn(QString* address, bool* failed) const;

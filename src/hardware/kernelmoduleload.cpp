@@ -68,11 +68,9 @@ void KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObj
 
 bool KernelModuleLoad::startDetachedShellScript(const QString& command)
 {
-    QProcess process;
-    process.setProcessEnvironment(BoardShell::environment());
-    process.setProgram(QString::fromLatin1(ShellScript::kShell));
-    process.setArguments({QStringLiteral("-c"), command});
-    const bool started = process.startDetached();
+    // Spawned, not forked: these run at exit, when the program then frees
+    // its memory, and a fork would make every page it writes fault once.
+    const bool started = ShellScript::spawnDetached(command);
     QLOG(Log::Debug | Log::Msd) << "KernelModuleLoad::startDetachedShellScript" << command << "started:" << started;
     return started;
 }

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
+#include "database/sqlitehandle.h"
 #include "database/sessiontablemodel.h"
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "database/weighttablemodel.h"
@@ -93,6 +94,9 @@
 #include "weighingscreen/weighingscreenwiring.h"
 #include "webapi/adswebserver.h"
 #include "windowwidgets/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -460,6 +464,9 @@ void initialiseCreateUsbGadgets(QuorvelApp& app, QObject* parent)
                                      &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
 }
 
+// Which start-up phase runs, for Initialise::currentPhase().
+QString s_currentPhase;
+
 // Times each start-up phase with the program's time profiler and logs it
 // (the start-up benchmark reads these lines); a phase ends where the next
 // begins, or at end(). A start-up that stops early logs the phases it ran.
@@ -471,6 +478,7 @@ public:
     {
         end();
         m_name = name;
+        s_currentPhase = name;
         TimeProfiler::getProfiler(kStartupPhaseKey + name)->startTiming();
     }
     void end()
@@ -484,6 +492,7 @@ public:
                                                       .arg(m_name)
                                                       .arg(profiler->culm() - before);
         m_name.clear();
+        s_currentPhase.clear();
     }
 
 private:
@@ -599,6 +608,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     Singleton<QuorvelApp>::instance().serialPortManager();
+    // Once the ports are open the rest of start-up runs in short steps, and
+    // between two of them the event loop answers what came in.
+    letEventLoopTurn();
 
     // Phase 2, Bluetooth: the Bluetooth manager (made with the serial port
     // manager) starts the board's Bluetooth script; Wi-Fi going off gives it
@@ -610,6 +622,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                          &BluetoothManager::eh_wifiTurnedOff));
         app.bleManager();
     }
+    letEventLoopTurn();
 
     phases.begin(QStringLiteral("3 session, logging, terminal, table models, live weight"));
     // Phase 3: the current session, which the field layouts follow.
@@ -640,6 +653,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         Singleton<DrugAttributeTableModel>::construct(parent);
         Singleton<TreatmentTableModel>::construct(parent);
     }
+    letEventLoopTurn();
 
     // Phase 3: the serial terminal records every port's traffic from here
     // on, whether or not its page is shown.
@@ -689,6 +703,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
                                      &GeneralSetupModel::backLightChangedForHardware, DisplayBackLight::m_instance,
                                      &DisplayBackLight::eh_backLightModeChanged));
+    letEventLoopTurn();
 
     phases.begin(QStringLiteral("4 calculated features"));
     // Phase 4, calculated features: the mapper exists before any feature
@@ -699,6 +714,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
     mapper->registerAbstractFeature(DraftingModel::instance(parent));
     mapper->registerAbstractFeature(GroupWeighingModel::instance(parent));
+    letEventLoopTurn();
 
     phases.begin(QStringLiteral("5 session state machine"));
     // Phase 5: the session state machine object, and its signaller; the main
@@ -803,6 +819,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // Phase 5: the data-entry forms' facade, before the main window, wired
     // once to the state machine and the models that feed the forms.
     WeighingScreenWiring::initialise(parent, signaller);
+    letEventLoopTurn();
 
     // Phase 5: IDs typed into the forms go into the ADC log; a played-back
     // VID reaches the state machine as if typed (the EID joins when the
@@ -838,6 +855,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // stored values to the engine.
     initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
     initialiseConnectCalibration(Singleton<QuorvelApp>::instance());
+    letEventLoopTurn();
 
     phases.begin(QStringLiteral("6 weighing engine, USB gadgets, settings, history, translations"));
     // Phase 6, weighing engine: initialised (and its ADC reader thread
@@ -845,6 +863,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // weighing settings reach an engine that exists.
     WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
+    letEventLoopTurn();
 
     // Phase 6: the USB link monitor and gadgets, before the settings document
     // whose USB mode chooses the gadget that runs.
@@ -866,6 +885,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
         }
     }
+    letEventLoopTurn();
 
     // Phase 6: the current session's stored drafting copy follows the live
     // drafting setup, starting with the restored one.
@@ -884,10 +904,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                          &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
         QV_ASSERT(ok);
     }
+    letEventLoopTurn();
 
     // Phase 6: the translation of the restored language, before the first
     // translated text is shown.
     installLanguageTranslations();
+    letEventLoopTurn();
 
     phases.begin(QStringLiteral("7 splash screen and start-up repair"));
     // Phase 7: the start-up repair, its progress on the splash screen. The
@@ -1001,6 +1023,23 @@ void Initialise::_processNewlyCreatedFields(IFieldLayoutSetupModel* layoutSetupM
     }
     layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
     layoutSetupModel->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, table, -1);
+}
+
+QString Initialise::currentPhase()
+{
+    return s_currentPhase;
+}
+
+bool Initialise::letEventLoopTurn()
+{
+    // What the loop runs would join the open transaction and share its
+    // rollback: start-up goes on without answering.
+    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+        QLOG(Log::Warning | Log::Sys) << "Initialise::letEventLoopTurn - a transaction is open, events wait";
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 void Initialise::addActiveObject(ActiveObject* object)

@@ -29,6 +29,13 @@ public:
     // program's font families available. Before the first widget.
     static void loadStyleSheetAndFonts();
 
+    // The start-up phase that runs ("3 session, ..."), empty outside them.
+    static QString currentPhase();
+    // Between two steps of start-up the event loop answers what came in
+    // (serial commands, keys), unless a database transaction is open; true
+    // when it turned.
+    static bool letEventLoopTurn();
+
     // Appends to the list (no check for null or duplicates); objects appended
     // after startActiveObjects() has run are started by whoever made them.
     static void addActiveObject(ActiveObject* object);

@@ -24,4 +24,17 @@ public:
     static QString output(const QString& command, const QStringList& arguments, int timeoutMs);
     // The argument list of "/bin/sh" for such a command.
     static QStringList shellArguments(const QString& command, const QStringList& arguments);
+
+    // Starts such a command with posix_spawn, in the board's environment,
+    // its input and output on /dev/null, without waiting. Unlike a fork, the spawn neither copies the program's
+    // page tables nor leaves its memory copy-on-write, so what the program
+    // writes afterwards (freeing its memory at exit) costs no page faults.
+    // Returns the shell's process id, or -1 when it did not start.
+    static qint64 spawn(const QString& command, const QStringList& arguments);
+    // Waits up to timeoutMs for a spawned shell to end; one still running
+    // then is killed and reaped. True when it ended in time.
+    static bool waitSpawned(qint64 pid, int timeoutMs);
+    // Runs the command in the background of a spawned shell that ends at
+    // once: the command outlives the program and leaves no child behind.
+    static bool spawnDetached(const QString& command);
 };

@@ -66,6 +66,8 @@ private slots:
     void settingsSave();
     void linkQualityText();
     void readerEndToEnd();
+    void brokenControllerMarker_data();
+    void brokenControllerMarker();
 
 private:
     // A new manager on the shared board, as at start-up.
@@ -430,6 +432,35 @@ void TestBluetoothManager::readerEndToEnd()
     QVERIFY(!QFileInfo::exists(pairing));
     QVERIFY(BluetoothTestBoard::commands().contains(QStringLiteral("bluetoothctl remove 00:07:80:3A:11:02")));
     QVERIFY(manager->autoConnect()->getBluetoothAutoConnectableDevices().isEmpty());
+}
+
+void TestBluetoothManager::brokenControllerMarker_data()
+{
+    QTest::addColumn<QByteArray>("kernelLog");
+    QTest::addColumn<bool>("startedAhead");
+    QTest::addColumn<bool>("marked");
+    const QByteArray timeout = "[ 12.5] Bluetooth: hci0: command 0x0c1a tx timeout\n"
+                               "[ 13.1] Bluetooth: hci0 command tx timeout\n";
+    QTest::newRow("timeout, started ahead") << timeout << true << true;
+    QTest::newRow("timeout, checked at the end only") << timeout << false << true;
+    QTest::newRow("quiet controller, started ahead") << QByteArray("[ 1.0] Bluetooth: Core ver 2.22\n") << true << false;
+}
+
+// The marker is there once the check returns, whether it was started ahead
+// (while the program shut down) or not.
+void TestBluetoothManager::brokenControllerMarker()
+{
+    QFETCH(QByteArray, kernelLog);
+    QFETCH(bool, startedAhead);
+    QFETCH(bool, marked);
+    const QString marker = BoardPaths::path(BluetoothManager::kBrokenMarkerFile);
+    QFile::remove(marker);
+    QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("dmesg"), kernelLog));
+    if (startedAhead)
+        BluetoothManager::startBrokenCheck();
+    BluetoothManager::checkIfBluetoothIsBroken();
+    QCOMPARE(QFile::exists(marker), marked);
+    QFile::remove(marker);
 }
 
 QTEST_GUILESS_MAIN(TestBluetoothManager)

@@ -3,7 +3,10 @@
 #include "misc/shellscript.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtTest>
+
+#include <csignal>
 
 class TestShellScript : public QObject
 {
@@ -13,6 +16,9 @@ private slots:
     void execute_data();
     void execute();
     void timeOutKillsTheCommand();
+    void spawned_data();
+    void spawned();
+    void detachedOutlivesItsShell();
 
 private:
     TestBoard m_board;
@@ -45,6 +51,48 @@ void TestShellScript::timeOutKillsTheCommand()
     QCOMPARE(ShellScript::execute(QStringLiteral("sleep 120"), 1000), -1);
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed >= 900 && elapsed < 60000, qPrintable(QString::number(elapsed)));
+}
+
+void TestShellScript::spawned_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("endedInTime");
+    QTest::addColumn<bool>("marked");
+    // The marker file is the shell's "$1".
+    QTest::newRow("ends in time, its argument reaches it") << "touch \"$1\"" << 30000 << true << true;
+    QTest::newRow("runs past its time: killed") << "sleep 120; touch \"$1\"" << 200 << false << false;
+}
+
+void TestShellScript::spawned()
+{
+    QFETCH(QString, command);
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, endedInTime);
+    QFETCH(bool, marked);
+    const QString marker = m_board.path(QStringLiteral("/tmp/spawned"));
+    QFile::remove(marker);
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 pid = ShellScript::spawn(command, {marker});
+    QVERIFY(pid > 0);
+    QCOMPARE(ShellScript::waitSpawned(pid, timeoutMs), endedInTime);
+    QVERIFY(timer.elapsed() < 60000);
+    QCOMPARE(QFile::exists(marker), marked);
+    // Reaped: no such child any more.
+    QCOMPARE(::kill(pid_t(pid), 0), -1);
+}
+
+void TestShellScript::detachedOutlivesItsShell()
+{
+    const QString marker = m_board.path(QStringLiteral("/tmp/detached"));
+    QFile::remove(marker);
+    QElapsedTimer timer;
+    timer.start();
+    // Returns while the command still runs, which then finishes on its own.
+    QVERIFY(ShellScript::spawnDetached(QStringLiteral("sleep 3; touch '%1'").arg(marker)));
+    QVERIFY(!QFile::exists(marker));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
 }
 
 QTEST_GUILESS_MAIN(TestShellScript)

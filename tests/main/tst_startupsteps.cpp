@@ -1,0 +1,101 @@
+#include "database/weightrecordinghistorymodel.h"
+#include "misc/initialise.h"
+#include "programobjects.h"
+#include "testboard.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QtTest>
+
+// The program's start-up, run in this process on a fresh simulated board:
+// once the serial ports exist it goes on in steps, and the event loop answers
+// what came in between two of them, never inside an open transaction.
+class TestStartupSteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void loopTurnsInPhase_data();
+    void loopTurnsInPhase();
+    void noTurnInsideATransaction_data();
+    void noTurnInsideATransaction();
+
+private:
+    TestBoard m_board;
+    QObject* m_parent = nullptr;
+    // The phases in which a queued event ran during start-up.
+    QSet<QString> m_phasesWithTurns;
+};
+
+void TestStartupSteps::initTestCase()
+{
+    QVERIFY(m_board.isValid());
+    // Always due: it runs at every turn of the loop.
+    QTimer due;
+    due.setInterval(0);
+    connect(&due, &QTimer::timeout, this, [this] {
+        const QString phase = Initialise::currentPhase();
+        if (!phase.isEmpty())
+            m_phasesWithTurns.insert(phase.left(1));
+    });
+    due.start();
+    QString reason;
+    m_parent = TestSupport::startProgramObjects(false, &reason);
+    due.stop();
+    QVERIFY2(m_parent, qPrintable(reason));
+    QVERIFY(Initialise::currentPhase().isEmpty());
+}
+
+void TestStartupSteps::cleanupTestCase()
+{
+    WeightRecordingHistoryModel::m_instance.reset();
+    delete m_parent;
+}
+
+void TestStartupSteps::loopTurnsInPhase_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<bool>("turns");
+    // Phase 1 makes the serial ports' prerequisites: nothing can come in.
+    QTest::newRow("1 application object, database") << QStringLiteral("1") << false;
+    QTest::newRow("2 board devices, serial ports") << QStringLiteral("2") << true;
+    QTest::newRow("3 table models") << QStringLiteral("3") << true;
+    QTest::newRow("4 calculated features") << QStringLiteral("4") << true;
+    QTest::newRow("5 session state machine") << QStringLiteral("5") << true;
+    QTest::newRow("6 weighing engine, settings") << QStringLiteral("6") << true;
+}
+
+void TestStartupSteps::loopTurnsInPhase()
+{
+    QFETCH(QString, phase);
+    QFETCH(bool, turns);
+    QCOMPARE(m_phasesWithTurns.contains(phase), turns);
+}
+
+void TestStartupSteps::noTurnInsideATransaction_data()
+{
+    QTest::addColumn<bool>("transaction");
+    QTest::newRow("no transaction: the loop turns") << false;
+    QTest::newRow("open transaction: events wait") << true;
+}
+
+void TestStartupSteps::noTurnInsideATransaction()
+{
+    QFETCH(bool, transaction);
+    QSqlDatabase db = QSqlDatabase::database();
+    bool ran = false;
+    QTimer::singleShot(0, this, [&ran] { ran = true; });
+    if (transaction)
+        QVERIFY(db.transaction());
+    QCOMPARE(Initialise::letEventLoopTurn(), !transaction);
+    QCOMPARE(ran, !transaction);
+    if (transaction)
+        QVERIFY(db.rollback());
+    QTRY_VERIFY(ran);
+}
+
+QTEST_MAIN(TestStartupSteps)
+#include "tst_startupsteps.moc"
