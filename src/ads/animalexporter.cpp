@@ -151,6 +151,103 @@ QString AnimalExporter::asXML()
     return serialise(document);
 }
 
+void AnimalExporter::startXML(int rowsPerStep)
+{
+    QV_ASSERT(rowsPerStep > 0);
+    m_rowsPerStep = rowsPerStep;
+    m_recordParts.clear();
+    m_recordWrappers.clear();
+    m_pendingRecords.clear();
+    m_pendingAnimals = PendingAnimals();
+    m_stepResult.clear();
+    m_stepDone = false;
+    m_stepDocument = newDocument();
+    m_stepBody = _createBodyElement(m_stepDocument);
+    m_stepBody.appendChild(_createHeaderElement(m_stepDocument));
+    m_referencedDrugs.clear();
+    m_stepSessions = writeOutADSSessions(m_stepDocument);
+}
+
+bool AnimalExporter::continueXML()
+{
+    if (m_stepDone)
+        return true;
+    int budget = m_rowsPerStep;
+    // The sessions' records first, in the order they were read: the animals
+    // and drugs they reference are known once all are formatted.
+    while (!m_pendingRecords.isEmpty()) {
+        PendingRecords& pending = m_pendingRecords.first();
+        QMap<QString, QVariant> row;
+        while (!pending.rows.isEmpty() && budget > 0) {
+            const QVector<QVariant> values = pending.rows.takeFirst();
+            for (int i = 0; i < pending.columns.size(); ++i)
+                row.insert(pending.columns.at(i), values.at(i));
+            if (writeRecordRow(m_stepDocument, pending.animals, row, pending.treatments))
+                ++pending.written;
+            --budget;
+        }
+        if (!pending.rows.isEmpty())
+            return false;
+        if (pending.written > 0)
+            pending.animals.setAttribute(kCount, QString::number(pending.written));
+        m_pendingRecords.removeFirst();
+        if (budget <= 0)
+            return false;
+    }
+    if (m_outputAnimalInformation && !m_pendingAnimals.started) {
+        m_pendingAnimals.started = true;
+        readAnimals(m_referencedAnimals, m_stepDocument);
+        return false;
+    }
+    if (!m_pendingAnimals.failed && !m_pendingAnimals.rows.isEmpty()) {
+        const QStringList& columns = m_pendingAnimals.columns;
+        QMap<QString, QVariant> row;
+        while (!m_pendingAnimals.rows.isEmpty() && budget > 0) {
+            const QVector<QVariant> values = m_pendingAnimals.rows.takeFirst();
+            for (int i = 0; i < columns.size(); ++i)
+                row.insert(columns.at(i), values.at(i));
+            QDomElement animal = m_stepDocument.createElement(kAnimal);
+            rowToXML(row, m_stepDocument, animal, kCustomLifeTimeData);
+            if (animal.hasChildNodes()) {
+                appendRecord(m_stepDocument, m_pendingAnimals.animals, animal, kAnimalExporterLifeDataDepth);
+                ++m_pendingAnimals.appended;
+            }
+            --budget;
+        }
+        if (!m_pendingAnimals.rows.isEmpty())
+            return false;
+    }
+
+    // As asXML() puts the pieces together.
+    if (m_drugsReferenced) {
+        const QDomElement drugs = insertDrugs(m_referencedDrugs, m_stepDocument);
+        if (!drugs.isNull())
+            m_stepBody.appendChild(drugs);
+    }
+    if (m_outputAnimalInformation && !m_pendingAnimals.failed && !m_pendingAnimals.animals.isNull()) {
+        m_pendingAnimals.animals.setAttribute(kCount, QString::number(m_pendingAnimals.rowCount));
+        if (m_countOnly || m_pendingAnimals.appended > 0)
+            m_stepBody.appendChild(m_pendingAnimals.animals);
+    }
+    if (m_outputSessionInformation && !m_stepSessions.isNull())
+        m_stepBody.appendChild(m_stepSessions);
+    m_stepDocument.appendChild(m_stepBody);
+    m_stepResult = serialise(m_stepDocument);
+    m_stepDocument = QDomDocument();
+    m_stepBody = QDomElement();
+    m_stepSessions = QDomElement();
+    m_pendingAnimals = PendingAnimals();
+    m_stepDone = true;
+    return true;
+}
+
+QString AnimalExporter::takeXML()
+{
+    QString result;
+    result.swap(m_stepResult);
+    return result;
+}
+
 QString AnimalExporter::serialise(const QDomDocument& document)
 {
     const QString text = finishDocument(document);
@@ -605,28 +702,50 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
     if (!runStatement(query, _buildSessionQuery(fields, session), "AnimalExporter::writeOutADSAnimalsInSession"))
         return false;
     const QStringList columns = fields.keys();
+    if (m_rowsPerStep > 0) {
+        // Formatted by continueXML(); the count is set once they are.
+        PendingRecords pending;
+        pending.animals = animals;
+        pending.columns = columns;
+        pending.treatments = treatments;
+        while (query.next()) {
+            QVector<QVariant> values(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                values[i] = query.value(i);
+            pending.rows.append(values);
+        }
+        m_pendingRecords.append(pending);
+        return false;
+    }
     QMap<QString, QVariant> row;
     while (query.next()) {
         for (int i = 0; i < columns.size(); ++i)
             row.insert(columns.at(i), query.value(i));
-        bool converted = false;
-        const QVariant animalValue = row.value(AnimalTableModel::kAnimalIdColumnName);
-        const qint64 animalId = animalValue.isNull() ? -1 : animalValue.toLongLong(&converted);
-        const QVariant weightValue = row.value(WeightTableModel::kWeightIdColumnName);
-        const qint64 weightId = weightValue.isValid() ? weightValue.toLongLong() : -1;
-        const QDomElement record = _animalToDomElement(document, row, treatments.values(weightId));
-        if (record.isNull() || !record.hasChildNodes())
-            continue;
-        if (m_animalId == -1) {
-            if (converted)
-                m_referencedAnimals.insert(animalId);
-        } else if (animalId != m_animalId) {
-            continue;
-        }
-        appendRecord(document, animals, record, kAnimalExporterRecordDepth);
-        ++written;
+        if (writeRecordRow(document, animals, row, treatments))
+            ++written;
     }
     return written > 0;
+}
+
+bool AnimalExporter::writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
+                                    const QMultiHash<qint64, Treatment>& treatments)
+{
+    bool converted = false;
+    const QVariant animalValue = row.value(AnimalTableModel::kAnimalIdColumnName);
+    const qint64 animalId = animalValue.isNull() ? -1 : animalValue.toLongLong(&converted);
+    const QVariant weightValue = row.value(WeightTableModel::kWeightIdColumnName);
+    const qint64 weightId = weightValue.isValid() ? weightValue.toLongLong() : -1;
+    const QDomElement record = _animalToDomElement(document, row, treatments.values(weightId));
+    if (record.isNull() || !record.hasChildNodes())
+        return false;
+    if (m_animalId == -1) {
+        if (converted)
+            m_referencedAnimals.insert(animalId);
+    } else if (animalId != m_animalId) {
+        return false;
+    }
+    appendRecord(document, animals, record, kAnimalExporterRecordDepth);
+    return true;
 }
 
 QDomElement AnimalExporter::_animalToDomElement(QDomDocument document, QMap<QString, QVariant> row,
@@ -793,6 +912,50 @@ QDomElement AnimalExporter::insertAnimals(const QSet<qint64>& ids, QDomDocument 
     if (m_countOnly || appended > 0)
         return animals;
     return QDomElement();
+}
+
+void AnimalExporter::readAnimals(const QSet<qint64>& ids, QDomDocument document)
+{
+    PendingAnimals& pending = m_pendingAnimals;
+    if (ids.isEmpty())
+        return;
+    QList<qint64> sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    pending.animals = document.createElement(kAnimals);
+
+    FieldInformationMap fields = _animalFieldInformation();
+    _setupDefaultMappings(false, true);
+    populateColumnMappings(fields, FieldLocation::AnimalTable);
+    initializeAnimalLifeDataOrder();
+    fields = selectableFields(fields, {Database::kAnimalTableName}, "AnimalExporter::readAnimals");
+    pending.columns = fields.keys();
+
+    for (int first = 0; first < sorted.size(); first += SqlUtils::kMaxBoundValues) {
+        const QList<qint64> chunk = sorted.mid(first, SqlUtils::kMaxBoundValues);
+        QSqlQuery query;
+        if (!runStatement(query, _buildSelectAnimalQuery(fields, chunk), "AnimalExporter::readAnimals")) {
+            pending.failed = true;
+            return;
+        }
+        if (m_countOnly) {
+            if (query.next())
+                pending.rowCount += query.value(0).toLongLong();
+            continue;
+        }
+        while (query.next()) {
+            ++pending.rowCount;
+            if (m_paginationSection == AnimalsSection && !m_paginationDisabled
+                && pending.rowCount > _maxRecordCount()) {
+                m_maxRecordCountExceeded = true;
+                pending.failed = true;
+                return;
+            }
+            QVector<QVariant> values(pending.columns.size());
+            for (int i = 0; i < pending.columns.size(); ++i)
+                values[i] = query.value(i);
+            pending.rows.append(values);
+        }
+    }
 }
 
 QDomElement AnimalExporter::insertDrugs(const QSet<qint64>& ids, QDomDocument document)

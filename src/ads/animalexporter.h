@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QTime>
+#include <QVariant>
+#include <QVector>
 
 class TreatmentExporter;
 
@@ -82,6 +84,17 @@ public:
 
     QString asXML() override;
 
+    // The same document built in steps, so that the caller's event loop can
+    // run between them: startXML() reads the sessions and their records
+    // (every statement is finished before it returns, so no read stays open
+    // between steps), each continueXML() formats at most rowsPerStep records
+    // or animals and returns true once the document is complete, and
+    // takeXML() gives it, byte for byte what asXML() gives.
+    void startXML(int rowsPerStep);
+    bool hasStarted() const { return m_rowsPerStep > 0; }
+    bool continueXML();
+    QString takeXML();
+
     // Set when the record cap was exceeded: the handler answers "Response too large".
     bool m_maxRecordCountExceeded = false;
 
@@ -147,6 +160,42 @@ protected:
     QSharedPointer<TreatmentExporter> m_treatmentExporter;
 
 private:
+    // The records of one session read and waiting to be formatted.
+    struct PendingRecords
+    {
+        QDomElement animals;
+        QStringList columns;
+        QList<QVector<QVariant>> rows;
+        QMultiHash<qint64, Treatment> treatments;
+        qint64 written = 0;
+    };
+    // The life data of the referenced animals read and waiting likewise.
+    struct PendingAnimals
+    {
+        QDomElement animals;
+        QStringList columns;
+        QList<QVector<QVariant>> rows;
+        qint64 rowCount = 0;
+        qint64 appended = 0;
+        bool started = false;
+        bool failed = false;
+    };
+    // Formats one record of a session into animals; false when it is left out.
+    bool writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
+                        const QMultiHash<qint64, Treatment>& treatments);
+    // Reads the animals' rows (the stepped build's first half of insertAnimals).
+    void readAnimals(const QSet<qint64>& ids, QDomDocument document);
+
+    // The stepped build's state; m_rowsPerStep 0: building in one piece.
+    int m_rowsPerStep = 0;
+    QDomDocument m_stepDocument;
+    QDomElement m_stepBody;
+    QDomElement m_stepSessions;
+    QList<PendingRecords> m_pendingRecords;
+    PendingAnimals m_pendingAnimals;
+    QString m_stepResult;
+    bool m_stepDone = false;
+
     // Records serialised aside, one text per placeholder.
     QList<QByteArray> m_recordParts;
     // Per depth, the outer and inner element of the wrapper that serialises

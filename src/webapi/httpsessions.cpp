@@ -106,8 +106,13 @@ struct SessionsModifier
 
 HttpSessions::HttpSessions(QObject* parent)
     : ADSHandler(parent)
+    , m_exportStep(this)
 {
+    m_exportStep.setInterval(0);
+    connect(&m_exportStep, &QTimer::timeout, this, &HttpSessions::continueExport);
 }
+
+HttpSessions::~HttpSessions() = default;
 
 HttpAccessRule HttpSessions::accessRule(const QByteArray& method, const QString& path) const
 {
@@ -168,23 +173,50 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
         return true;
     }
 
-    AnimalExporter exporter(-1);
-    exporter.setPaginationDisabled(disablePagination);
-    exporter.setSessionDateRange(fromDate, toDate);
-    exporter.setSessionIdRange(fromId, toId);
-    exporter.setRecords(fromRecords, toRecords);
-    exporter.setCountOnly(count);
-    exporter.setSessionId(sessionId);
-    exporter.setOutputAnimalInformation(sessionId != -1);
-    exporter.setPaginationSection(AnimalExporter::SessionsSection);
-    const QByteArray document = exporter.asXML().toUtf8();
-    if (exporter.m_maxRecordCountExceeded) {
-        // Never a part of the list: the client pages or disables the cap.
-        replyError(connection, kSessionsStatusServerError, kCodeInvalidValue, QStringLiteral("Response too large"));
-        return true;
-    }
-    connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), document);
+    auto exporter = std::make_unique<AnimalExporter>(-1);
+    exporter->setPaginationDisabled(disablePagination);
+    exporter->setSessionDateRange(fromDate, toDate);
+    exporter->setSessionIdRange(fromId, toId);
+    exporter->setRecords(fromRecords, toRecords);
+    exporter->setCountOnly(count);
+    exporter->setSessionId(sessionId);
+    exporter->setOutputAnimalInformation(sessionId != -1);
+    exporter->setPaginationSection(AnimalExporter::SessionsSection);
+    // Read when its turn comes, so that it sees what the reads before it saw.
+    m_exports.push_back(Export{connection, std::move(exporter)});
+    m_exportStep.start();
     return true;
+}
+
+void HttpSessions::continueExport()
+{
+    while (!m_exports.empty()) {
+        Export& current = m_exports.front();
+        if (!current.connection || !current.connection->isAwaitingResponse()) {
+            QLOG(Log::Debug | Log::Scp) << "HttpSessions::continueExport - the client has gone: read dropped";
+            m_exports.pop_front();
+            continue;
+        }
+        AnimalExporter& exporter = *current.exporter;
+        if (!exporter.hasStarted()) {
+            exporter.startXML(kExportRowsPerStep);
+            return; // the next step on the next turn
+        }
+        if (!exporter.continueXML())
+            return;
+        Export done = std::move(current);
+        m_exports.pop_front();
+        if (exporter.m_maxRecordCountExceeded) {
+            // Never a part of the list: the client pages or disables the cap.
+            replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,
+                       QStringLiteral("Response too large"));
+        } else {
+            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXML().toUtf8());
+        }
+        break;
+    }
+    if (m_exports.empty())
+        m_exportStep.stop();
 }
 
 bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)

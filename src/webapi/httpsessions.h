@@ -2,21 +2,35 @@
 
 #include "webapi/adshandler.h"
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
+#include <memory>
+
+class AnimalExporter;
 class AnimalModifier;
 
 // "/sessions": lists sessions or reads one with its weight records (GET),
 // creates sessions with their records (POST), replaces them (PUT) and deletes
 // them (DELETE). Reading goes through the session exporter, every change
 // through one animal modifier made for the request. Every reply carries the
-// CORS and the XML content-type lines.
+// CORS and the XML content-type lines. A read is built in steps of
+// kExportRowsPerStep records, one per turn of the event loop, so that keys,
+// serial commands and other clients are served while a large session is
+// formatted; reads are built one after another in arrival order, and one
+// whose client has gone is dropped.
 class HttpSessions : public ADSHandler
 {
     Q_OBJECT
 
 public:
+    // About 20 ms of formatting on the unit.
+    static constexpr int kExportRowsPerStep = 200;
+
     explicit HttpSessions(QObject* parent);
+    ~HttpSessions() override;
 
     QString requestPathStem() const override { return QStringLiteral("/sessions"); }
     bool handleGetRequest(Pillow::HttpConnection* connection) override;
@@ -31,6 +45,22 @@ public:
     // the code and message of the modifier's result.
     static void replyUpdateResult(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
                                   int sessionCount);
+
+    // For tests: reads begun and not yet answered or dropped.
+    int exportsInProgress() const { return int(m_exports.size()); }
+
+private:
+    struct Export
+    {
+        QPointer<Pillow::HttpConnection> connection;
+        std::unique_ptr<AnimalExporter> exporter;
+    };
+    // Builds the next step of the first read; answers it when it is complete.
+    void continueExport();
+
+    std::deque<Export> m_exports;
+    // Runs the next step while a read is in progress.
+    QTimer m_exportStep;
 };
 
 // "/merge/sessions": merges posted sessions into the stored ones (POST only);

@@ -8,6 +8,8 @@
 
 #include "../ads/ads_fixture.h"
 
+#include "ads/animalexporter.h"
+
 #include "security/roletablemodel.h"
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
@@ -101,6 +103,7 @@ private slots:
     void replies_data();
     void replies();
     void tooLargeUnlessPaginationDisabled();
+    void largeReadInStepsKeepsItsBytes();
     void deleteForms_data();
     void deleteForms();
     void access_data();
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<UserModel> m_users;
     std::unique_ptr<SesResSecurity> m_security;
     std::unique_ptr<ResServer> m_server;
+    HttpSessions* m_sessions = nullptr;
     // Animals AB12, CD34 and one with only a VID; session 1 "Other" with a
     // record of the VID-only animal, session 2 "Stored" with one record of
     // each. The animals' ids are weight ids of other records.
@@ -149,7 +153,7 @@ void TestSessionsResource::init()
     m_server = std::make_unique<ResServer>(m_security.get());
     m_server->access().setThrottleClock([] { return g_sesResNowMs; });
     g_sesResNowMs += kSesResDayMs;
-    new HttpSessions(m_server->chain());
+    m_sessions = new HttpSessions(m_server->chain());
     new HttpMergeSessions(m_server->chain());
     m_server->close();
     QVERIFY(m_server->isListening());
@@ -359,6 +363,51 @@ void TestSessionsResource::tooLargeUnlessPaginationDisabled()
     // One session fewer passes the cap.
     QVERIFY(AdsTest::Unit::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid = 3")));
     QCOMPARE(request("GET", "/sessions").status, 200);
+}
+
+// A session of many records, each of its own animal, answers with the bytes
+// of the document built in one piece (but for its creation time), and the event loop turns between the
+// steps that build it: a zero timer fires at least once per step of records
+// and once per step of animals.
+void TestSessionsResource::largeReadInStepsKeepsItsBytes()
+{
+    constexpr int kAnimals = 3 * HttpSessions::kExportRowsPerStep;
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO AnimalTable (eid) SELECT printf('E%05d', i) FROM n")
+            .arg(kAnimals)));
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
+                       "SELECT 2, a.animalid, w.datestamp, w.timestamp, 50 + a.animalid FROM AnimalTable a, "
+                       "(SELECT datestamp, timestamp FROM WeightTable WHERE sessionid = 2 LIMIT 1) w "
+                       "WHERE a.eid LIKE 'E%'")));
+
+    AnimalExporter whole(-1);
+    whole.setSessionId(2);
+    whole.setOutputAnimalInformation(true);
+    whole.setPaginationSection(AnimalExporter::SessionsSection);
+    const QByteArray expected = whole.asXML().toUtf8();
+    QCOMPARE(sesResProbe(expected, QStringLiteral("ads:animals@count")),
+             QString::number(kAnimals + 3));
+
+    int turnsWhileBuilding = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+        if (m_sessions->exportsInProgress() > 0)
+            ++turnsWhileBuilding;
+    });
+    turn.start();
+    const ResReply reply = request("GET", "/sessions/2");
+    turn.stop();
+    QCOMPARE(reply.status, 200);
+    // The header's creation time is the clock's; everything else is the same.
+    QCOMPARE(reply.body.size(), expected.size());
+    QVERIFY(!sesResAfterHeader(expected).isEmpty());
+    QCOMPARE(sesResAfterHeader(reply.body), sesResAfterHeader(expected));
+    QCOMPARE(m_sessions->exportsInProgress(), 0);
+    QVERIFY2(turnsWhileBuilding >= 2 * kAnimals / HttpSessions::kExportRowsPerStep,
+             qPrintable(QString::number(turnsWhileBuilding)));
 }
 
 void TestSessionsResource::deleteForms_data()
