@@ -11,6 +11,7 @@
 #include "database/animaltablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
+#include "features/weightgainmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "quorvelapp.h"
@@ -146,10 +147,33 @@ void ListOfAnimalsTableDelegate::setModelData(QWidget* editor, QAbstractItemMode
         writeAddedTag(fieldName, line->text());
         return;
     }
-    // A weight edit would refresh the record's weight gains here, before
-    // the weight itself is stored; the gain features are not part of the
-    // program yet, so the weight is stored alone.
     ListOfValuesTableViewDelegate::setModelData(editor, model, index);
+    if (line && ids && fieldName == WeightTableModel::kWeightColumnName)
+        refreshEditedRecordGains(ids->weightIdOfIndex(index));
+}
+
+void ListOfAnimalsTableDelegate::refreshEditedRecordGains(qint64 weightId) const
+{
+    WeightTableModel* weights = WeightTableModel::_instance;
+    WeightGainModel* gains = WeightGainModel::m_instance;
+    if (weightId < 0 || !weights || !gains)
+        return;
+    // The weight as stored: an entry the table refused leaves the old one.
+    bool isNumber = false;
+    const double weight = weights->getWeightData(weightId, WeightTableModel::kWeightColumnName).toDouble(&isNumber);
+    bool hasAnimal = false;
+    const qint64 animalId =
+        weights->getWeightData(weightId, WeightTableModel::kAnimalIdColumnName).toLongLong(&hasAnimal);
+    // A record without an animal has no earlier weights to gain from.
+    if (!hasAnimal || animalId <= 0)
+        return;
+    const qint64 sessionId = weights->sessionIdInWeightTable(weightId);
+    // The gains are worked out against the weights from before the record's
+    // own session; the animal being weighed keeps its own results.
+    const AVMap values = gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0);
+    if (!weights->updateWeightRow(weightId, values))
+        QLOG(Log::Warning | Log::Win) << "ListOfAnimalsTableDelegate::refreshEditedRecordGains - the gains of record"
+                                      << weightId << "were not stored";
 }
 
 void ListOfAnimalsTableDelegate::writeAddedTag(const QString& fieldName, const QString& text) const

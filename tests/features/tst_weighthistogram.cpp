@@ -3,8 +3,11 @@
 
 #include "../database/models_fixture.h"
 #include "database/databasetableeventpublisher.h"
+#include "database/sqlitehandle.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -144,9 +147,22 @@ void TestWeightHistogram::cacheFollowsWeightEvents()
     presenter.sessionToBeViewedChanged(1);
     QCOMPARE(view.counts.at(1), 1.0);
 
-    // Kept: a record written without an event is not seen.
+    // Kept: a record written without an event is not seen, and showing the
+    // session again runs no statement at all.
     const qint64 unseen = ModelsFixture::addRecord(-1, 1, 120);
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int statements = 0;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void*) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &statements);
     presenter.sessionToBeViewedChanged(1);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QCOMPARE(statements, 0);
     QCOMPARE(view.counts.at(1), 1.0);
 
     // An insert into the session on screen redraws it at once.

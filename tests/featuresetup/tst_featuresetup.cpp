@@ -10,6 +10,8 @@
 #include "customwidgets/customtableview.h"
 #include "features/featureclock.h"
 #include "field/field.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/resettargetweightcontextaction.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "mvp/featuresetup/fieldcarcasssetupwidget.h"
@@ -86,6 +88,8 @@ private slots:
     void predictionTargetWeight();
     void predictionTargetDate_data();
     void predictionTargetDate();
+    void resetCommand_data();
+    void resetCommand();
 
 private:
     static void panels();
@@ -189,6 +193,8 @@ void TestFeatureSetup::targetWeightTables()
     QCOMPARE(page->growthTable()->model()->rowCount(), 2);
     unit.press(Qt::Key_F4);
     QCOMPARE(settings->targetWeightAges(), (QVector<int>{3, 6, 9, 15, 22, 72}));
+    QCOMPARE(settings->targetWeightPercentages(), (QVector<double>{0.2, 0.3, 0.4, 0.6, 0.9, 1.0}));
+    QCOMPARE(featureSetupReread()->targetWeightAges(), (QVector<int>{3, 6, 9, 15, 22, 72}));
     QCOMPARE(page->growthTable()->model()->rowCount(), 6);
     QCOMPARE(settings->targetWeightBreedWeights().value("Angus").toString(), QStringLiteral("530.5"));
     unit.press(Qt::Key_Escape);
@@ -293,6 +299,41 @@ void TestFeatureSetup::predictionTargetDate()
     const std::unique_ptr<FieldSettingsModel> reread = featureSetupReread();
     QVERIFY(reread);
     QCOMPARE(reread->targetDate(), settings->targetDate());
+}
+
+void TestFeatureSetup::resetCommand_data()
+{
+    QTest::addColumn<QVector<int>>("ages");
+    QTest::addColumn<QVector<double>>("fractions");
+    QTest::newRow("empty") << QVector<int>{} << QVector<double>{};
+    QTest::newRow("shorter") << QVector<int>{4, 8} << QVector<double>{0.5, 1.0};
+    QTest::newRow("longer") << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8} << QVector<double>{.1, .2, .3, .4, .5, .6, .7, .8};
+    QTest::newRow("same ages, other fractions") << QVector<int>{3, 6, 9, 15, 22, 72}
+                                                << QVector<double>{0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+}
+
+// The command alone: whatever the table held, it holds the six default pairs
+// afterwards, and the page is told to show them.
+void TestFeatureSetup::resetCommand()
+{
+    QFETCH(QVector<int>, ages);
+    QFETCH(QVector<double>, fractions);
+    FieldSettingsModel settings(nullptr);
+    settings.setTargetWeightBreedAgePercentages(ages, fractions);
+    settings.setTargetWeightBreedWeights({{"Angus", "520"}});
+    ResetTargetWeightContextAction reset(&settings);
+    QCOMPARE(reset.optionCategory(), AbstractContextAction::OtherOptionCategory);
+    QCOMPARE(int(reset.permission()), 0);
+    QVERIFY(reset.isMomentary());
+    QVERIFY(reset.action());
+    QCOMPARE(reset.action()->text(), QStringLiteral("Reset"));
+
+    QSignalSpy resets(&settings, &IFieldSettingsModel::targetWeightPercentagesReset);
+    reset.action()->trigger();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(settings.targetWeightAges(), (QVector<int>{3, 6, 9, 15, 22, 72}));
+    QCOMPARE(settings.targetWeightPercentages(), (QVector<double>{0.2, 0.3, 0.4, 0.6, 0.9, 1.0}));
+    QCOMPARE(settings.targetWeightBreedWeights().value("Angus").toString(), QStringLiteral("520"));
 }
 
 QTEST_MAIN(TestFeatureSetup)

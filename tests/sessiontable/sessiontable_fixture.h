@@ -22,10 +22,12 @@
 class SessionTableFixture
 {
 public:
-    explicit SessionTableFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480)
+    // Catalogue rows beyond the usual ones may be given.
+    explicit SessionTableFixture(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480,
+                                 const QList<LayoutTestDb::Row>& rows = {})
     {
         ElectronicIDPortModel::Initialise(nullptr);
-        table = std::make_unique<TablePageFixture>(panel);
+        table = std::make_unique<TablePageFixture>(panel, rows);
         IFieldLayoutSetupModel* layouts = table->models->fieldManager()->layouts();
         FieldList layout = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, 1);
         for (const char* name : {"eid", "vid", "weight", "breed"})

@@ -48,9 +48,15 @@ void WeightHistogramPresenter::sessionToBeViewedChanged(qint64 sessionId)
 
 void WeightHistogramPresenter::populateAndShowSessionHistogram(qint64 sessionId)
 {
-    m_weightColumn = RecordingSetupEnumUtils::getWeightColumnName(sessionId);
-    if (!m_cache.contains(sessionId))
+    // A session shown again costs no query: its weight column is kept with
+    // its bins.
+    const auto cached = m_cache.constFind(sessionId);
+    if (cached != m_cache.cend()) {
+        m_weightColumn = cached->column;
+    } else {
+        m_weightColumn = RecordingSetupEnumUtils::getWeightColumnName(sessionId);
         populateSessionHistogramFromDB(sessionId);
+    }
     showHistogramDataInView(sessionId);
     m_sessionOnScreen = sessionId;
 }
@@ -102,6 +108,7 @@ void WeightHistogramPresenter::populateSessionHistogramFromDB(qint64 sessionId)
     width = std::max(width, floor);
 
     HistogramData data;
+    data.column = m_weightColumn;
     data.width = width;
     const double first = double(qint64(low / width + kEdgeNudge)) * width - width;
     double edge = first;

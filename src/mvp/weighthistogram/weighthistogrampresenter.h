@@ -24,6 +24,8 @@ public:
         QVector<double> counts;
         double width = 0;
         int top = 10;
+        // The session's weight column the bins were counted from.
+        QString column;
     };
 
     WeightHistogramPresenter(IWeightHistogramView* view, QObject* parent);

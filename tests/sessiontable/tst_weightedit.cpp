@@ -1,0 +1,209 @@
+// QUORVEL_TEST_TIMEZONES
+// A stored weight changed by keys in the weighing screen's session table: the
+// record's gains, previous weight and day counts are worked out again from
+// the new weight against the animal's weighings before the record's session,
+// and the animal being weighed keeps its own results.
+#include "contextaction/contextmenumanager.h"
+#include "customwidgets/custommulticolumncontextmenu.h"
+#include "customwidgets/customsinglecolumncontextmenu.h"
+#include "customwidgets/slidingtableview.h"
+#include "weighingscreen/datatablewidget.h"
+
+#include "../features/featurefixture.h"
+#include "sessiontable_fixture.h"
+
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace featuretest;
+
+namespace {
+
+// A screen of the session table over the whole layout area.
+class WeightEditScreen : public AbstractLayoutStrategy
+{
+    Q_OBJECT
+
+public:
+    using AbstractLayoutStrategy::AbstractLayoutStrategy;
+    void runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy>) override
+    {
+        mainLayoutWindow()->placeBasePage(BasePage::DataTablePage, IMainLayoutWindow::FullWidthLayoutArea, true,
+                                          QVariant());
+    }
+    AbstractLayoutStrategy* cloneStrategy() override { return new WeightEditScreen(mainLayoutWindow(), nullptr); }
+};
+
+QVariant weightEditStored(qint64 record, const QString& column)
+{
+    return TestSql::value(QStringLiteral("SELECT %1 FROM WeightTable WHERE weightid = ?").arg(column), {record});
+}
+
+} // namespace
+
+class TestWeightEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void editedWeightTakesNewGains_data();
+    void editedWeightTakesNewGains();
+
+private:
+    // Types the text into the weight cell of the record's row through the
+    // cell's "Change" command.
+    void editWeight(qint64 record, const QString& text);
+
+    std::unique_ptr<SessionTableFixture> m_fixture;
+    std::unique_ptr<AbstractFeatureMapper> m_mapper;
+    std::unique_ptr<QObject> m_features;
+    Scale m_scale;
+    DataTableWidget* m_page = nullptr;
+};
+
+void TestWeightEdit::init()
+{
+    m_fixture = std::make_unique<SessionTableFixture>(LcdDisplay::Screen800by480, FeatureFixture::featureRows());
+    QVERIFY(m_fixture->table->models->isOpen());
+    FeatureClock::setSource([] { return daysBefore(0, 15); });
+    ILiveWeightModel::setInstance(&m_scale);
+    // The current session (1) started this morning.
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionstartdate = ? WHERE sessionid = 1"),
+                  {daysBefore(0).toSecsSinceEpoch()});
+    m_mapper = std::make_unique<AbstractFeatureMapper>(nullptr);
+    m_features = std::make_unique<QObject>();
+    WeightFeatures::initialise(m_features.get(), m_mapper.get(), m_fixture->signaller());
+    QVERIFY(WeightGainModel::m_instance);
+}
+
+void TestWeightEdit::cleanup()
+{
+    m_page = nullptr;
+    m_features.reset();
+    m_mapper.reset();
+    ILiveWeightModel::setInstance(nullptr);
+    FeatureClock::setSource({});
+    m_fixture.reset();
+}
+
+void TestWeightEdit::editWeight(qint64 record, const QString& text)
+{
+    m_fixture->window()->pushNewLayoutStrategy(new WeightEditScreen(m_fixture->window(), nullptr));
+    m_page = m_fixture->page<DataTableWidget>();
+    QVERIFY(m_page);
+    m_page->setTableFocus();
+    QTRY_VERIFY(m_page->tableHasFocus());
+    SlidingTableView* table = m_page->tableView();
+    QAbstractItemModel* model = table->model();
+    int row = -1;
+    int weightColumn = -1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("weight"))
+            weightColumn = c;
+    }
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data().toLongLong() == record)
+            row = r;
+    }
+    QVERIFY(row >= 0 && weightColumn >= 0);
+    table->setCurrentIndex(model->index(row, weightColumn));
+    QTest::keyClick(table, Qt::Key_Return);
+    ContextMenuManager* manager = m_fixture->window()->contextMenuManager().data();
+    QVERIFY(manager->openMenu());
+    const CustomSingleColumnContextMenu* column = manager->openMenu()->columns().first();
+    int entry = -1;
+    for (int r = 0; r < column->model()->rowCount(); ++r) {
+        if (column->model()->item(r)->text().trimmed().startsWith(QLatin1String("Change")))
+            entry = r;
+    }
+    QVERIFY(entry >= 0);
+    for (int i = 0; i < entry; ++i)
+        m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(!manager->isContextMenuPresent());
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    for (int i = 0; i < 10; ++i)
+        m_fixture->press(Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    m_fixture->press(Qt::Key_Return);
+}
+
+void TestWeightEdit::editedWeightTakesNewGains_data()
+{
+    QTest::addColumn<bool>("tagged");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantMap>("expected");
+
+    // The animal was weighed 10 days before this session (200) and once
+    // since the session started, in a later session (not earlier).
+    QTest::newRow("heavier") << true << "230"
+                             << QVariantMap{{"weight", 230.0},        {"weightgain", 30.0}, {"dailyweightgain", 3.0},
+                                            {"previousweight", 200.0}, {"gaindays", 10.0},  {"totaldays", 10.0}};
+    QTest::newRow("lighter") << true << "190"
+                             << QVariantMap{{"weight", 190.0}, {"weightgain", -10.0}, {"dailyweightgain", -1.0},
+                                            {"previousweight", 200.0}};
+    // A cleared weight clears the stale gains.
+    QTest::newRow("cleared") << true << "0"
+                             << QVariantMap{{"weight", QVariant()}, {"weightgain", QVariant()},
+                                            {"dailyweightgain", QVariant()}, {"overallweightgain", QVariant()}};
+    QTest::newRow("no animal: the weight alone")
+        << false << "230" << QVariantMap{{"weight", 230.0}, {"weightgain", 99.0}, {"previousweight", QVariant()}};
+}
+
+void TestWeightEdit::editedWeightTakesNewGains()
+{
+    QFETCH(bool, tagged);
+    QFETCH(QString, typed);
+    QFETCH(QVariantMap, expected);
+
+    // Another animal is on the platform with its own earlier weighing.
+    const qint64 live = ModelsFixture::addAnimal(QStringLiteral("982000000000001"));
+    const qint64 earlier = [] {
+        TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname, sessionstartdate) VALUES ('old', ?)"),
+                      {daysBefore(10, 8).toSecsSinceEpoch()});
+        return TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    }();
+    const qint64 later = [] {
+        TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname, sessionstartdate) VALUES ('new', ?)"),
+                      {daysBefore(0, 12).toSecsSinceEpoch()});
+        return TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    }();
+    FeatureFixture::addWeighing(live, earlier, 230.0, QStringLiteral("09:00:00"));
+    m_fixture->signaller()->emitAnimalRecordOpened(live);
+    m_scale.text = QStringLiteral("250");
+    m_scale.stable = true;
+    WeightGainModel::m_instance->eh_weightStableChanged(250, true);
+    WeightGainModel::m_instance->eh_weightChanged(250, true);
+    QCOMPARE(WeightGainModel::m_instance->getValue(), QStringLiteral("20.00"));
+
+    const qint64 animal = tagged ? ModelsFixture::addAnimal(QStringLiteral("982000000000017")) : -1;
+    if (tagged) {
+        FeatureFixture::addWeighing(animal, earlier, 200.0, QStringLiteral("09:00:00"));
+        FeatureFixture::addWeighing(animal, later, 500.0, QStringLiteral("13:00:00"));
+    }
+    const qint64 record = ModelsFixture::addRecord(animal, 1, 412.5);
+    TestSql::exec(QStringLiteral("UPDATE WeightTable SET weightgain = 99 WHERE weightid = ?"), {record});
+    m_fixture->startHistory();
+
+    editWeight(record, typed);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QVariant stored = weightEditStored(record, it.key());
+        if (it.value().isNull())
+            QVERIFY2(stored.isNull(), qPrintable(it.key() + QStringLiteral(": ") + stored.toString()));
+        else
+            QVERIFY2(qFuzzyCompare(stored.toDouble(), it.value().toDouble()),
+                     qPrintable(it.key() + QStringLiteral(": ") + stored.toString()));
+    }
+    // The animal on the platform keeps its gains, and its next weight still
+    // counts from its own earlier weighing.
+    QCOMPARE(WeightGainModel::m_instance->getValue(), QStringLiteral("20.00"));
+    QCOMPARE(WeightGainModel::m_instance->previousWeight(), 230.0);
+    WeightGainModel::m_instance->eh_weightChanged(260, true);
+    QCOMPARE(WeightGainModel::m_instance->getValue(), QStringLiteral("30.00"));
+}
+
+QTEST_MAIN(TestWeightEdit)
+#include "tst_weightedit.moc"
