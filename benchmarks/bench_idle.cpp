@@ -224,24 +224,12 @@ bool fillDatabase(const QString& nand, int records)
     return ok;
 }
 
-// A settings document in which the first-time setup is finished, so that the
-// program comes up on the home screen; the other settings keep their defaults.
-bool writeFinishedSetup(const QString& nand)
-{
-    QFile file(nand + QStringLiteral("/settings_current.kvfav"));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write("<Korvath-Quorvel-Settings><Settings><GeneralSettings version=\"1\">"
-                      "<finishedFirstTimeSetupWizard>true</finishedFirstTimeSetupWizard>"
-                      "</GeneralSettings></Settings></Korvath-Quorvel-Settings>\n")
-               > 0;
-}
-
 bool runOnce(const Options& options, const char* title, int records)
 {
     printf("== %s\n", title);
     QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
     const QString nand = board.path() + QStringLiteral("/mnt/nand");
-    if (!board.isValid() || !QDir().mkpath(nand) || !writeFinishedSetup(nand))
+    if (!board.isValid() || !QDir().mkpath(nand))
         return false;
     if (records > 0) {
         const QString database = nand + QLatin1Char('/') + Database::kFileName;
