@@ -48,9 +48,10 @@ public:
             qWarning("weighing screen fixture: %s", qPrintable(reason));
             return false;
         }
+        // A unit already set up: a window, made here or by the test, opens on
+        // home, not the first-time wizard.
+        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
         if (withWindow) {
-            // A unit already set up: the window opens on home, not the first-time wizard.
-            Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
             window = new MainWindow(nullptr, Qt::FramelessWindowHint);
             window->show();
             QApplication::setActiveWindow(window);
