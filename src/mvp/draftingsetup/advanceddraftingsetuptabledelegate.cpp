@@ -9,6 +9,7 @@
 #include "drafting/direction.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
+#include "mvp/draftingsetup/draftingcelleditors.h"
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-const QString kDomesticSlaughterField = QStringLiteral("earliestdomesticslaughterdate");
-const QString kExportSlaughterField = QStringLiteral("earliestexportslaughterdate");
-const QString kLineEditStyle = QStringLiteral(
-    "QLineEdit {border-style: solid; background-color: white; color: black; }QLineEdit:focus {border-style: solid; "
-    "background-color: black; color: white;}");
 constexpr int kTextInset = 2;
 constexpr int kMarkerWidth = 8;
 constexpr int kMarkerHeight = 4;
@@ -46,15 +42,8 @@ FieldPtr criterionField(const AdvancedDraftingSetupTableModel* model, int column
     return Singleton<QuorvelApp>::instance().fieldManager()->getField(name, true);
 }
 
-bool isSlaughterDateField(const FieldPtr& field)
-{
-    return field && (field->name() == kDomesticSlaughterField || field->name() == kExportSlaughterField);
-}
-
-bool isDateField(const FieldPtr& field)
-{
-    return field && field->type() == FieldType::Date;
-}
+using DraftingCellEditors::isDateField;
+using DraftingCellEditors::isSlaughterDateField;
 
 AbstractTypeOperator::OperatorType columnOperator(const AdvancedDraftingSetupTableModel* model, int column)
 {
@@ -322,11 +311,7 @@ QWidget* AdvancedDraftingSetupTableDelegate::createEditor(QWidget* parent, const
                 &AdvancedDraftingSetupTableDelegate::commitDataAndCloseEditor);
         return dateEdit;
     }
-    auto* lineEdit = new CustomLineEdit(parent, field ? field->name() : QString());
-    lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setFont(font);
-    lineEdit->setReadOnly(false);
-    lineEdit->setStyleSheet(kLineEditStyle);
+    CustomLineEdit* lineEdit = DraftingCellEditors::makeLineEdit(parent, field ? field->name() : QString(), font);
     connect(lineEdit, &QLineEdit::editingFinished, this,
             &AdvancedDraftingSetupTableDelegate::commitDataAndCloseEditor);
     return lineEdit;

@@ -4,10 +4,10 @@
 #include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customlistview.h"
-#include "database/animaltablemodel.h"
 #include "drafting/abstracttypeoperator.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
+#include "mvp/draftingsetup/draftingcelleditors.h"
 #include "mvp/draftingsetupsummary/draftruletablemodel.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
@@ -23,9 +23,6 @@
 
 namespace {
 
-const QString kLineEditStyle = QStringLiteral(
-    "QLineEdit {border-style: solid; background-color: white; color: black; }QLineEdit:focus {border-style: solid; "
-    "background-color: black; color: white;}");
 constexpr int kBoxInsetX = 10;
 constexpr int kBoxInsetY = 2;
 constexpr int kComboTextOffset = 2;
@@ -36,17 +33,8 @@ QString conditionTr(const char* text)
     return QCoreApplication::translate("Settings_Drafting", text);
 }
 
-bool isSlaughterDateField(const FieldPtr& field)
-{
-    return field
-           && (field->name() == AnimalTableModel::kEarliestDomesticSlaughterDateColumnName
-               || field->name() == AnimalTableModel::kEarliestExportSlaughterDateColumnName);
-}
-
-bool isDateField(const FieldPtr& field)
-{
-    return field && field->type() == FieldType::Date;
-}
+using DraftingCellEditors::isDateField;
+using DraftingCellEditors::isSlaughterDateField;
 
 // The date a stored value holds: the slaughter dates keep a Unix time (the
 // local calendar day of that instant), other dates an ISO date or date-time.
@@ -304,11 +292,7 @@ QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptio
         return box;
     }
 
-    auto* lineEdit = new CustomLineEdit(parent, QString());
-    lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setFont(font);
-    lineEdit->setReadOnly(false);
-    lineEdit->setStyleSheet(kLineEditStyle);
+    CustomLineEdit* lineEdit = DraftingCellEditors::makeLineEdit(parent, QString(), font);
     connect(lineEdit, &QLineEdit::editingFinished, this, &DraftRuleTableDelegate::commitDataAndCloseEditor);
     return lineEdit;
 }
