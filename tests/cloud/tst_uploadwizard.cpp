@@ -5,7 +5,9 @@
 // Wi-Fi bring-up and account transitions, the account page's rows and
 // persistence, ticking sessions, the run oldest first, the results and
 // their summaries, retry, "Cancel" on a stalled upload and leaving mid-upload,
-// the telemetry step, and the LIC target opened as the link menu would.
+// the telemetry step, and the LIC target opened as the link menu would; the
+// Wi-Fi bring-up once more with the real Wi-Fi manager over the simulated
+// board's stand-in supplicant and DHCP.
 
 #include "exporttestsessions.h"
 
@@ -13,6 +15,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customrowselectabletableview.h"
 #include "database/database.h"
+#include "hardware/wifimanager.h"
 #include "contextaction/contextactionutils.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/uploadlayoutstrategy.h"
@@ -26,7 +29,9 @@
 #include "mvp/farlo/uploadwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "settings/settingscontainer.h"
+#include "platform/boardpaths.h"
 #include "platform/eeprom.h"
+#include "platform/simulatedwifi.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "style/fontfactory.h"
@@ -384,6 +389,14 @@ QStringList cutKeyWords(QWidget* window)
     return cut;
 }
 
+bool writeBoardFile(const QString& boardPath, const QByteArray& contents)
+{
+    const QString path = BoardPaths::path(boardPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 // The last request the server got at this path.
 CloudTestRequest lastRequestTo(const CloudTestServer& server, const QByteArray& path)
 {
@@ -409,10 +422,22 @@ private slots:
         CloudTestServer::keyPath = data + QStringLiteral("/telemetry-test.key");
         QVERIFY(QFile::exists(CloudTestServer::keyPath));
     }
-    void cleanup() { m_unit.reset(); }
+    void cleanup()
+    {
+        // The real manager goes off while the unit's telemetry logger is
+        // there, and goes after the page that holds it.
+        if (m_wifi)
+            m_wifi->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("cleanup"));
+        m_unit.reset();
+        if (m_wifi && Singleton<QuorvelApp>::exists())
+            Singleton<QuorvelApp>::instance().replaceWiFiManager(nullptr);
+        m_wifi.reset();
+    }
     void transitions_data();
     void transitions();
     void noNetworkComesBackToTheStart();
+    void realWiFi_data();
+    void realWiFi();
     void accountPageRows_data();
     void accountPageRows();
     void firstVisitAndClearedUserName();
@@ -432,6 +457,7 @@ private:
     UploaderWidget* openCloud(LcdDisplay::ScreenType panel, const QStringList& farms = {QStringLiteral("North")});
 
     std::unique_ptr<UploadUnit> m_unit;
+    std::unique_ptr<WiFiManager> m_wifi;
 };
 
 UploaderWidget* TestUploadWizard::openCloud(LcdDisplay::ScreenType panel, const QStringList& farms)
@@ -572,6 +598,67 @@ void TestUploadWizard::noNetworkComesBackToTheStart()
     QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<UploadLayoutStrategy>(), kUploadWaitMs);
     QVERIFY(m_unit->page());
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(m_unit->page()), 3, kUploadWaitMs);
+}
+
+void TestUploadWizard::realWiFi_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("configured network in reach") << true;
+    QTest::newRow("no configured network") << false;
+}
+
+// The real manager over the stand-in supplicant, whose networks in reach are
+// the sample ones ("Farm" joins with its key).
+void TestUploadWizard::realWiFi()
+{
+    QFETCH(bool, configured);
+    m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
+    QVERIFY(m_unit->isOpen());
+    QVERIFY(BoardPaths::isSimulatedRoot());
+    m_unit->server.handler = cloudService({QStringLiteral("North")});
+    m_unit->storeAccount(kCloud);
+    QDir(SimulatedWiFi::stateDirectory()).removeRecursively();
+    QFile::remove(BoardPaths::path(QStringLiteral("/etc/wpa_supplicant.conf")));
+    QVERIFY(SimulatedWiFi::install());
+    QVERIFY(writeBoardFile(QStringLiteral("/sim/wifi/event-delay-ms"), "20\n"));
+    if (configured)
+        QVERIFY(writeBoardFile(QStringLiteral("/etc/wpa_supplicant.conf"),
+                               "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n"
+                               "network={\n\tssid=\"Farm\"\n\tpsk=\"GreenPaddock42\"\n\tkey_mgmt=WPA-PSK\n}\n"));
+    // The board's waits, shortened as in the Wi-Fi manager's tests.
+    WiFiManager::Timing timing;
+    timing.radioScriptMs = 5000;
+    timing.connectTimeoutMs = 5000;
+    timing.leaseSignalDelayMs = 150;
+    timing.dhcpClientWaitMs = 100;
+    m_wifi = std::make_unique<WiFiManager>(timing);
+    QSignalSpy initialised(m_wifi.get(), &IWiFiManager::initialised);
+    QVERIFY(initialised.wait(5000));
+    Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
+    QSignalSpy leases(m_wifi.get(), &IWiFiManager::leaseReceived);
+
+    QVERIFY(m_unit->open(kCloud));
+    if (!configured) {
+        QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WiFiSetupScreenLayoutStrategy>(), kUploadWaitMs);
+        QVERIFY(!m_unit->page());
+        QCOMPARE(m_wifi->wiFiMode(), IWiFiManager::WIFI_STATION);
+        QVERIFY(leases.isEmpty());
+        // "Farm" configured as the setup screen would, then back.
+        IWiFiManager::AccessPoint farm = m_wifi->accessPoint(QStringLiteral("Farm"));
+        farm.ssid = QStringLiteral("Farm");
+        farm.keyManagement = QStringLiteral("WPA-PSK");
+        farm.key = QStringLiteral("GreenPaddock42");
+        m_wifi->configureAP(farm);
+        QTRY_VERIFY_WITH_TIMEOUT(m_wifi->stationModeConfigured(), kUploadWaitMs);
+        m_unit->press(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<UploadLayoutStrategy>(), kUploadWaitMs);
+    }
+    // The page is looked up each time: a setup screen would have taken it.
+    QTRY_COMPARE_WITH_TIMEOUT(shownPage(m_unit->page()), int(IUploaderWizard::SessionSelector), kUploadWaitMs);
+    QCOMPARE(labelText(m_unit->page(), "wifiMessage"), QStringLiteral("Account validated"));
+    QCOMPARE(m_wifi->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QCOMPARE(leases.size(), 1);
+    QCOMPARE(m_unit->accounts()->accessToken(kCloud), QString::fromLatin1(kAccessToken));
 }
 
 void TestUploadWizard::accountPageRows_data()
