@@ -29,6 +29,7 @@
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
 
+#include "drafting_unit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
@@ -51,89 +52,34 @@ const RuleTable kThreeRules{{"weight", "", "", "", "Arrow"},
                             {"", "", "", "", "S"}};
 
 // The unit on the chosen panel with drafting by rules, on its home screen.
-class RulesUnit
+class RulesUnit : public DraftingUnit
 {
 public:
     explicit RulesUnit(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480)
+        : DraftingUnit(panel, {{kRulesGrade, "WeightTable", "listofvaluetype", false}}, Telemetry::None)
     {
-        const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
-        QDir().mkpath(QFileInfo(cmdline).absolutePath());
-        QFile file(cmdline);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(panel == LcdDisplay::Screen800by480 ? "console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n"
-                                                           : "console=ttyS0 lcdmodel=WSVGA_1024X600\n");
-        file.close();
-        models = std::make_unique<ModelsFixture>(
-            QList<LayoutTestDb::Row>{{kRulesGrade, "WeightTable", "listofvaluetype", false}});
-        QuorvelApp* app = models->db().app();
-        QObject* parent = models->db().parent();
-        app->generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-        roles = RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
-        users = UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
-        FontFactory::Initialise(parent);
-        StyleAttributeLibrary::Initialise(parent);
-        new BasePageMementoCaretaker(parent);
         setup()->fromVectorVector(kThreeRules);
         setup()->setDraftingVisualisation(DraftingConfiguration::DRAFTING_RULES);
         setup()->setDraftingEnabled(true);
-        window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("RulesUnit - the window did not become active");
+        showWindow();
     }
 
-    ~RulesUnit()
-    {
-        window.reset();
-        models.reset();
-        delete users;
-        delete roles;
-    }
-
-    DraftingSetupModel* setup() const { return models->db().app()->draftingSetupModel(); }
     QList<DraftRule>& rules() const { return setup()->draftingRules().rules(); }
-
-    void press(Qt::Key key)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : window.get(), key);
-    }
-
-    void type(const QString& text)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClicks(focused ? focused : window.get(), text);
-    }
 
     // Home, Settings, Drafting.
     void openList()
     {
-        press(Qt::Key_F9);
-        press(Qt::Key_F7);
-        QVERIFY(IsOnScreen<SetupLayoutStrategy>());
-        press(Qt::Key_F6);
-        QVERIFY(IsOnScreen<DraftingSetupSummaryLayoutStrategy>());
+        QVERIFY(openDraftingSummary());
         QVERIFY(list());
-    }
-
-    template <class Page>
-    Page* page() const
-    {
-        for (SubWindow* sub : window->subWindowList()) {
-            if (auto* found = qobject_cast<Page*>(sub->page()))
-                return found;
-        }
-        return nullptr;
     }
 
     RulesDraftingSetupSummaryWidget* list() const
     {
-        auto* summary = page<DraftingSetupSummaryWidget>();
+        auto* summary = shownPage<DraftingSetupSummaryWidget>();
         return summary ? summary->rulesSummary() : nullptr;
     }
 
-    EditDraftingRuleWidget* editor() const { return page<EditDraftingRuleWidget>(); }
+    EditDraftingRuleWidget* editor() const { return shownPage<EditDraftingRuleWidget>(); }
     QString keys() const { return screensShownKeys(window.get()); }
 
     // The offscreen platform leaves no window active once a drop-down's list
@@ -158,11 +104,6 @@ public:
         box->setCurrentIndex(index);
         return true;
     }
-
-    std::unique_ptr<ModelsFixture> models;
-    RoleTableModel* roles = nullptr;
-    UserTableModel* users = nullptr;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -195,7 +136,7 @@ void TestDraftingRules::ruleListForm()
     QFETCH(int, panel);
     RulesUnit unit{LcdDisplay::ScreenType(panel)};
     unit.openList();
-    DraftingSetupSummaryWidget* summary = unit.page<DraftingSetupSummaryWidget>();
+    DraftingSetupSummaryWidget* summary = unit.shownPage<DraftingSetupSummaryWidget>();
     QCOMPARE(summary->pageStack()->currentWidget(), static_cast<QWidget*>(unit.list()));
     QVERIFY(unit.list()->isVisible());
     QCOMPARE(screensShownTitle(unit.window.get()), QStringLiteral("Settings > Drafting"));

@@ -5,6 +5,8 @@
 
 #include "../database/models_fixture.h"
 
+#include "customwidgets/customcombobox.h"
+#include "customwidgets/customlineedit.h"
 #include "layoutstrategy/draftingsetupsummarylayoutstrategy.h"
 #include "layoutstrategy/draftingsetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -14,13 +16,11 @@
 #include "mementos/basepagemementocaretaker.h"
 #include "mvp/draftingsetup/advanceddraftingsetuptableview.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "customwidgets/customlineedit.h"
 #include "mvp/draftingsetupsummary/basicdraftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/draftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/draftlimitseditor.h"
 #include "mvp/draftingsetupsummary/multicriteriadraftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/singlefielddraftingsetupsummarywidget.h"
-#include "customwidgets/customcombobox.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "platform/boardpaths.h"
@@ -32,6 +32,7 @@
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
 
+#include "drafting_unit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
@@ -55,49 +56,14 @@ const RuleTable kWeightRanges{{"weight", "", "", "", "Arrow"},
 // Sessions 1 (current) and 2 with a weight table, the roles and users behind
 // the keys, the chosen panel's fonts and styles, telemetry on, and the main
 // window on its home screen.
-class SummaryUnit
+class SummaryUnit : public DraftingUnit
 {
 public:
     explicit SummaryUnit(LcdDisplay::ScreenType panel)
+        : DraftingUnit(panel, {{kSummaryGrade, "WeightTable", "listofvaluetype", false}}, Telemetry::Recording)
     {
-        const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
-        QDir().mkpath(QFileInfo(cmdline).absolutePath());
-        QFile file(cmdline);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(panel == LcdDisplay::Screen800by480 ? "console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n"
-                                                           : "console=ttyS0 lcdmodel=WSVGA_1024X600\n");
-        file.close();
-        models = std::make_unique<ModelsFixture>(
-            QList<LayoutTestDb::Row>{{kSummaryGrade, "WeightTable", "listofvaluetype", false}});
-        QuorvelApp* app = models->db().app();
-        QObject* parent = models->db().parent();
-        roles = RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
-        users = UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
-        FontFactory::Initialise(parent);
-        StyleAttributeLibrary::Initialise(parent);
-        if (!Singleton<TelemetryLogger>::exists())
-            Singleton<TelemetryLogger>::construct(parent);
-        Singleton<TelemetryLogger>::instance().setEnabled(true);
-        Singleton<TelemetryLogger>::instance().open();
-        new BasePageMementoCaretaker(parent);
-        // A unit already set up: the window opens on home, not the first-time wizard.
-        Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-        window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("SummaryUnit - the window did not become active");
+        showWindow();
     }
-
-    ~SummaryUnit()
-    {
-        window.reset();
-        models.reset();
-        delete users;
-        delete roles;
-    }
-
-    DraftingSetupModel* setup() const { return models->db().app()->draftingSetupModel(); }
 
     void useSetup(const RuleTable& table, DraftingConfiguration::DraftVisualisation visualisation, bool enabled)
     {
@@ -106,31 +72,14 @@ public:
         setup()->setDraftingEnabled(enabled);
     }
 
-    void press(Qt::Key key)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : window.get(), key);
-    }
-
     // Home, Settings, Drafting.
     void openSummary()
     {
-        press(Qt::Key_F9);
-        press(Qt::Key_F7);
-        QVERIFY(IsOnScreen<SetupLayoutStrategy>());
-        press(Qt::Key_F6);
-        QVERIFY(IsOnScreen<DraftingSetupSummaryLayoutStrategy>());
+        QVERIFY(openDraftingSummary());
         QVERIFY(page());
     }
 
-    DraftingSetupSummaryWidget* page() const
-    {
-        for (SubWindow* sub : window->subWindowList()) {
-            if (auto* found = qobject_cast<DraftingSetupSummaryWidget*>(sub->page()))
-                return found;
-        }
-        return nullptr;
-    }
+    DraftingSetupSummaryWidget* page() const { return shownPage<DraftingSetupSummaryWidget>(); }
 
     // The telemetry written so far.
     static QString telemetry()
@@ -138,11 +87,6 @@ public:
         QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
-
-    std::unique_ptr<ModelsFixture> models;
-    RoleTableModel* roles = nullptr;
-    UserTableModel* users = nullptr;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "security/usertablemodel.h"
 #include "windowwidgets/subwindow.h"
 
+#include "drafting_unit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
@@ -47,48 +48,19 @@ const RuleTable kWeightRanges{{"weight", "", "", "", "Arrow"},
 
 // A private unit with its tables, the roles and users behind the keys, the
 // chosen panel's fonts and styles and the main window on its home screen.
-class WizardUnit
+class WizardUnit : public DraftingUnit
 {
 public:
     explicit WizardUnit(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480)
+        : DraftingUnit(panel,
+                       {{kWizardGrade, "WeightTable", "listofvaluetype", false},
+                        {kWizardScore, "WeightTable", "numerictype", false}},
+                       Telemetry::Made)
     {
-        const QString cmdline = BoardPaths::path(QString::fromLatin1(LcdDisplay::kCommandLinePath));
-        QDir().mkpath(QFileInfo(cmdline).absolutePath());
-        QFile file(cmdline);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(panel == LcdDisplay::Screen800by480 ? "console=ttyS0 lcdmodel=KYO_TCG070WVLPEANN\n"
-                                                           : "console=ttyS0 lcdmodel=WSVGA_1024X600\n");
-        file.close();
-        models = std::make_unique<ModelsFixture>(
-            QList<LayoutTestDb::Row>{{kWizardGrade, "WeightTable", "listofvaluetype", false},
-                                     {kWizardScore, "WeightTable", "numerictype", false}});
-        QuorvelApp* app = models->db().app();
-        QObject* parent = models->db().parent();
-        app->generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-        roles = RoleTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
-        users = UserTableModel::Initialise(nullptr, app->fieldManager(), Database::m_instance->m_userTablePublisher);
-        FontFactory::Initialise(parent);
-        StyleAttributeLibrary::Initialise(parent);
-        if (!Singleton<TelemetryLogger>::exists())
-            Singleton<TelemetryLogger>::construct(parent);
-        new BasePageMementoCaretaker(parent);
-        window = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("WizardUnit - the window did not become active");
-    }
-
-    ~WizardUnit()
-    {
-        window.reset();
-        models.reset();
-        delete users;
-        delete roles;
+        showWindow();
     }
 
     QuorvelApp* app() const { return models->db().app(); }
-    DraftingSetupModel* setup() const { return app()->draftingSetupModel(); }
     RecordingSetupModel* recording() const { return app()->recordingSetupModel(); }
 
     void useSetup(const RuleTable& table, bool enabled, bool arrows = true)
@@ -107,33 +79,16 @@ public:
         return entry && entry->visible();
     }
 
-    void press(Qt::Key key)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : window.get(), key);
-    }
-
     // Home, Settings, Drafting, then the summary's wizard key.
     void openWizard()
     {
-        press(Qt::Key_F9);
-        press(Qt::Key_F7);
-        QVERIFY(IsOnScreen<SetupLayoutStrategy>());
-        press(Qt::Key_F6);
-        QVERIFY(IsOnScreen<DraftingSetupSummaryLayoutStrategy>());
+        QVERIFY(openDraftingSummary());
         press(Qt::Key_F8);
         QVERIFY(IsOnScreen<DraftingSetupWizardLayoutStrategy>());
         QVERIFY(page());
     }
 
-    DraftingSetupWizardWidget* page() const
-    {
-        for (SubWindow* sub : window->subWindowList()) {
-            if (auto* found = qobject_cast<DraftingSetupWizardWidget*>(sub->page()))
-                return found;
-        }
-        return nullptr;
-    }
+    DraftingSetupWizardWidget* page() const { return shownPage<DraftingSetupWizardWidget>(); }
 
     template <class T> T* control(const char* name) const
     {
@@ -169,11 +124,6 @@ public:
             press(Qt::Key_F8);
         QCOMPARE(page()->currentPage(), target);
     }
-
-    std::unique_ptr<ModelsFixture> models;
-    RoleTableModel* roles = nullptr;
-    UserTableModel* users = nullptr;
-    std::unique_ptr<MainWindow> window;
 };
 
 QString stepTitle(int step)
