@@ -97,48 +97,76 @@ void RESTRequester::send(Method method, const QString& path, const QByteArray& b
                                               body.isEmpty() ? nullptr : &m_bodyBuffer);
         break;
     }
-    m_timedOut = false;
+    m_giveUpError = QNetworkReply::NoError;
     m_timer.start();
 
     if (m_nonBlocking)
         return;
-    // The reply ends the wait; everything else (the web server included) runs meanwhile.
+    // The reply (or its time-out) ends the wait; everything else (the web
+    // server included) runs meanwhile. The loop is left only by the end of
+    // the request or by the application's exit, which ends every loop and
+    // makes each one started after it return at once: the request is then
+    // given up, so that the wait never outlasts the program.
     QEventLoop loop;
-    const QMetaObject::Connection done
-        = connect(&m_manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    while (m_busy)
+    m_wait = &loop;
+    while (m_busy) {
         loop.exec();
-    disconnect(done);
+        if (m_busy)
+            _giveUp(QNetworkReply::OperationCanceledError, "the application is exiting");
+    }
+    m_wait = nullptr;
+}
+
+void RESTRequester::_giveUp(QNetworkReply::NetworkError error, const char* why)
+{
+    QLOG(Log::Warning | Log::Scp) << "RESTRequester - request given up:" << why;
+    m_giveUpError = error;
+    if (m_reply && !m_reply->isFinished())
+        m_reply->abort();
+    // A reply that no longer reports its end: the request ends here.
+    if (m_busy)
+        _conclude(nullptr, error, QByteArray());
 }
 
 void RESTRequester::eh_timeout()
 {
-    if (!m_reply || m_reply->isFinished())
+    if (!m_busy)
         return;
     QLOG(Log::Warning | Log::Scp) << "RESTRequester::eh_timeout - no reply within" << m_timer.interval() << "ms for"
-                                  << m_reply->url().path();
+                                  << (m_reply ? m_reply->url().path() : QString());
     // Aborting finishes the reply at once: finished() reports it as a time-out.
-    m_timedOut = true;
-    m_reply->abort();
+    _giveUp(QNetworkReply::TimeoutError, "no reply within the time-out");
 }
 
 void RESTRequester::finished(QNetworkReply* reply)
 {
-    if (reply == m_reply)
-        m_timer.stop();
-    // A reply given up at its time-out is reported as such, not as cancelled.
-    const QNetworkReply::NetworkError error =
-        reply == m_reply && m_timedOut ? QNetworkReply::TimeoutError : reply->error();
+    const bool current = reply == m_reply;
+    // A reply given up (time-out, exit) is reported as such, not as cancelled.
+    const QNetworkReply::NetworkError error
+        = current && m_giveUpError != QNetworkReply::NoError ? m_giveUpError : reply->error();
+    const QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    // The late end of a request given up before is not the current one's.
+    if (!current)
+        return;
+    _conclude(reply, error, raw);
+}
+
+void RESTRequester::_conclude(QNetworkReply* reply, QNetworkReply::NetworkError error, const QByteArray& raw)
+{
+    m_timer.stop();
+    m_reply = nullptr;
     QDomDocument document(QString{});
-    const QByteArray raw = reply->readAll();
     const int zero = raw.indexOf('\0');
     const QByteArray body = zero < 0 ? raw : raw.left(zero);
+    const QString path = reply ? reply->url().path() : QString();
     // Callbacks are taken out first: a callback may start the next request.
-    const ReplyCallback onReply = m_onReply;
-    const ErrorCallback onError = m_onError;
+    const ReplyCallback onReply = std::move(m_onReply);
+    const ErrorCallback onError = std::move(m_onError);
+    m_onReply = nullptr;
+    m_onError = nullptr;
     if (error != QNetworkReply::NoError) {
-        QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - network error" << int(error) << "for"
-                                    << reply->url().path();
+        QLOG(Log::Debug | Log::Scp) << "RESTRequester::finished - network error" << int(error) << "for" << path;
         if (onError)
             onError(error);
     } else {
@@ -153,6 +181,8 @@ void RESTRequester::finished(QNetworkReply* reply)
     }
     if (onReply)
         onReply(document);
-    reply->deleteLater();
+    // Busy until both callbacks ran: a request one of them makes is refused.
     m_busy = false;
+    if (m_wait)
+        m_wait->quit();
 }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
@@ -63,6 +64,11 @@ private:
     void send(Method method, const QString& path, const QByteArray& body, ReplyCallback onReply,
               ErrorCallback onError);
     void eh_timeout();
+    // Ends the outstanding request with the error: its reply is aborted.
+    void _giveUp(QNetworkReply::NetworkError error, const char* why);
+    // Runs the callbacks of the outstanding request and makes it idle; the
+    // reply is null when it could not be had.
+    void _conclude(QNetworkReply* reply, QNetworkReply::NetworkError error, const QByteArray& raw);
 
     QNetworkAccessManager m_manager;
     QBuffer m_bodyBuffer;
@@ -76,5 +82,8 @@ private:
     // The outstanding request and the time it has left.
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
-    bool m_timedOut = false;
+    // Why the outstanding request was given up (time-out, exit), if it was.
+    QNetworkReply::NetworkError m_giveUpError = QNetworkReply::NoError;
+    // The loop a blocking request waits in.
+    QEventLoop* m_wait = nullptr;
 };

@@ -5,12 +5,17 @@
 #include "platform/httpconnection.h"
 #include "platform/httphandler.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -89,6 +94,8 @@ private slots:
     void reentrantRequestIsRefused();
     void deleteCarriesItsBody();
     void silentServerTimesOut();
+    void exitEndsTheWait_data();
+    void exitEndsTheWait();
 };
 
 void TestRestRequester::createUrl()
@@ -242,6 +249,77 @@ void TestRestRequester::silentServerTimesOut()
 
     // The next request goes through to a server that answers.
     giveUp.stop();
+    ResServer server;
+    new ReqProbeHandler(server.chain());
+    server.close();
+    requester.setPort(server.port());
+    ReqProbeOutcome next;
+    requester.get(QStringLiteral("/xml"), reqProbeOnReply(&next), reqProbeOnError(&next));
+    QCOMPARE(next.calls, QStringList{QStringLiteral("reply")});
+}
+
+void TestRestRequester::exitEndsTheWait_data()
+{
+    QTest::addColumn<bool>("exitFirst");
+    QTest::newRow("exit while the request waits") << false;
+    QTest::newRow("request sent after the exit") << true;
+}
+
+// The application exits (as on a termination signal) while a request waits
+// for a server that never answers: the wait ends at once with a cancelled
+// request instead of spinning until the time-out or for ever.
+void TestRestRequester::exitEndsTheWait()
+{
+    QFETCH(bool, exitFirst);
+    constexpr int kTimeoutMs = 30000;
+    constexpr int kExitAfterMs = 100;
+    constexpr int kWatchdogMs = 10000;
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    RESTRequester requester(nullptr, false);
+    requester.setPort(silent.serverPort());
+    requester.setTimeoutMs(kTimeoutMs);
+
+    // A wait that spins with the event loop stopped cannot be ended from
+    // it: a watchdog thread fails the test instead of letting it hang.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool returned = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!ended.wait_for(lock, std::chrono::milliseconds(kWatchdogMs), [&] { return returned; }))
+            qFatal("the request still waits after the application's exit");
+    });
+
+    ReqProbeOutcome outcome;
+    QElapsedTimer clock;
+    const auto request = [&] {
+        clock.start();
+        requester.get(QStringLiteral("/events?fromEvent=0"), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            returned = true;
+        }
+        ended.notify_one();
+    };
+    QTimer::singleShot(0, &silent, [&] {
+        if (exitFirst) {
+            QCoreApplication::exit(0);
+            request();
+            return;
+        }
+        QTimer::singleShot(kExitAfterMs, &silent, [] { QCoreApplication::exit(0); });
+        request();
+    });
+    QCoreApplication::exec();
+    watchdog.join();
+
+    QCOMPARE(outcome.calls,
+             (QStringList{QString::number(int(QNetworkReply::OperationCanceledError)), QStringLiteral("reply")}));
+    QVERIFY(clock.elapsed() < kTimeoutMs);
+    QVERIFY(!requester.isBusy());
+
+    // With the loop running again the next request goes through.
     ResServer server;
     new ReqProbeHandler(server.chain());
     server.close();
