@@ -2,6 +2,8 @@
 
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
+#include "namingsevice/inamingservice.h"
+#include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"
 
 #include <QEventLoop>
@@ -40,6 +42,21 @@ QUrl RESTRequester::_createURL(const QString& path) const
     return QUrl(QStringLiteral("http://%1:%2/%3").arg(m_server).arg(m_port).arg(relative));
 }
 
+bool RESTRequester::ownServerTarget(QUrl* url) const
+{
+    if (m_server != QLatin1String("127.0.0.1") || !INamingService::isActive())
+        return true;
+    const auto* server = qobject_cast<const ADSWebServer*>(
+        INamingService::instance()->resolve(QStringLiteral("ADSWebServer")));
+    if (!server)
+        return true;
+    if (!server->isListening())
+        return false;
+    // The port the web API actually has (a test's server takes any free one).
+    url->setPort(server->serverPort());
+    return true;
+}
+
 void RESTRequester::get(const QString& path, ReplyCallback onReply, ErrorCallback onError)
 {
     send(Method::Get, path, QByteArray(), std::move(onReply), std::move(onError));
@@ -70,11 +87,20 @@ void RESTRequester::send(Method method, const QString& path, const QByteArray& b
             onError(QNetworkReply::ContentReSendError);
         return;
     }
+    QUrl url = _createURL(path);
+    if (!ownServerTarget(&url)) {
+        // The serial secret goes to this program's own web API only: with
+        // another program on its port, the web API never started.
+        QLOG(Log::Warning | Log::Scp) << "RESTRequester::send - the web API is not listening, refused" << path;
+        if (onError)
+            onError(QNetworkReply::ConnectionRefusedError);
+        return;
+    }
     m_busy = true;
     m_onReply = std::move(onReply);
     m_onError = std::move(onError);
 
-    QNetworkRequest request(_createURL(path));
+    QNetworkRequest request(url);
     request.setRawHeader(HttpAccessControl::kSerialSecretHeader, HttpAccessControl::serialSecret());
     switch (method) {
     case Method::Get:

@@ -1,4 +1,6 @@
+#include "namingsevice/inamingservice.h"
 #include "statefulscp/restrequester.h"
+#include "webapi/adswebserver.h"
 
 #include "../webapi/resources_fixture.h"
 
@@ -94,6 +96,7 @@ private slots:
     void reentrantRequestIsRefused();
     void deleteCarriesItsBody();
     void silentServerTimesOut();
+    void ownWebApiOnly();
     void exitEndsTheWait_data();
     void exitEndsTheWait();
 };
@@ -256,6 +259,37 @@ void TestRestRequester::silentServerTimesOut()
     ReqProbeOutcome next;
     requester.get(QStringLiteral("/xml"), reqProbeOnReply(&next), reqProbeOnError(&next));
     QCOMPARE(next.calls, QStringList{QStringLiteral("reply")});
+}
+
+// The serial secret goes to this program's own web API only: while another
+// program holds its port nothing is sent there, and while it listens on a port
+// of its own the requests follow it.
+void TestRestRequester::ownWebApiOnly()
+{
+    QObject parent;
+    createT<INamingService>(&parent);
+
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+    auto* refused = new ADSWebServer(&parent, QHostAddress::LocalHost, other.serverPort(), ADSWebServer::Services());
+    QVERIFY(!refused->isListening());
+    RESTRequester requester(nullptr, false);
+    requester.setPort(other.serverPort());
+    ReqProbeOutcome outcome;
+    requester.get(QStringLiteral("/sessions"), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
+    QCOMPARE(outcome.calls, QStringList{QString::number(int(QNetworkReply::ConnectionRefusedError))});
+    QVERIFY(!requester.isBusy());
+    QVERIFY(!other.waitForNewConnection(200));
+    delete refused;
+
+    auto* own = new ADSWebServer(&parent, QHostAddress::LocalHost, 0, ADSWebServer::Services());
+    QVERIFY(own->isListening());
+    requester.setPort(other.serverPort());
+    ReqProbeOutcome reached;
+    requester.get(QStringLiteral("/no-such-resource"), reqProbeOnReply(&reached), reqProbeOnError(&reached));
+    // The web API's own answer, not the other program's silence.
+    QCOMPARE(reached.calls.value(0), QString::number(int(QNetworkReply::ContentNotFoundError)));
+    QVERIFY(!other.hasPendingConnections());
 }
 
 void TestRestRequester::exitEndsTheWait_data()
