@@ -42,7 +42,7 @@ QUrl RESTRequester::_createURL(const QString& path) const
     return QUrl(QStringLiteral("http://%1:%2/%3").arg(m_server).arg(m_port).arg(relative));
 }
 
-bool RESTRequester::ownServerTarget(QUrl* url) const
+bool RESTRequester::ownServerTarget(const QUrl& url) const
 {
     if (m_server != QLatin1String("127.0.0.1") || !INamingService::isActive())
         return true;
@@ -50,11 +50,8 @@ bool RESTRequester::ownServerTarget(QUrl* url) const
         INamingService::instance()->resolve(QStringLiteral("ADSWebServer")));
     if (!server)
         return true;
-    if (!server->isListening())
-        return false;
-    // The port the web API actually has (a test's server takes any free one).
-    url->setPort(server->serverPort());
-    return true;
+    // Another port than the web API's own is another program's.
+    return server->isListening() && url.port() == int(server->serverPort());
 }
 
 void RESTRequester::get(const QString& path, ReplyCallback onReply, ErrorCallback onError)
@@ -87,8 +84,8 @@ void RESTRequester::send(Method method, const QString& path, const QByteArray& b
             onError(QNetworkReply::ContentReSendError);
         return;
     }
-    QUrl url = _createURL(path);
-    if (!ownServerTarget(&url)) {
+    const QUrl url = _createURL(path);
+    if (!ownServerTarget(url)) {
         // The serial secret goes to this program's own web API only: with
         // another program on its port, the web API never started.
         QLOG(Log::Warning | Log::Scp) << "RESTRequester::send - the web API is not listening, refused" << path;

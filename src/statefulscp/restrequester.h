@@ -49,9 +49,9 @@ public:
 
     // http://server:port/ followed by the path without one leading "/".
     QUrl _createURL(const QString& path) const;
-    // False while this program's own web API, the requests' target, is not
-    // listening; while it is, the URL takes the port it listens on.
-    bool ownServerTarget(QUrl* url) const;
+    // False when a request to the URL would not reach this program's own web
+    // API: it is not listening, or listens on another port.
+    bool ownServerTarget(const QUrl& url) const;
 
 public slots:
     void get(const QString& path, ReplyCallback onReply, ErrorCallback onError);

@@ -262,8 +262,8 @@ void TestRestRequester::silentServerTimesOut()
 }
 
 // The serial secret goes to this program's own web API only: while another
-// program holds its port nothing is sent there, and while it listens on a port
-// of its own the requests follow it.
+// program holds its port, or the requester points at another port than the
+// web API's, nothing is sent.
 void TestRestRequester::ownWebApiOnly()
 {
     QObject parent;
@@ -279,17 +279,20 @@ void TestRestRequester::ownWebApiOnly()
     requester.get(QStringLiteral("/sessions"), reqProbeOnReply(&outcome), reqProbeOnError(&outcome));
     QCOMPARE(outcome.calls, QStringList{QString::number(int(QNetworkReply::ConnectionRefusedError))});
     QVERIFY(!requester.isBusy());
-    QVERIFY(!other.waitForNewConnection(200));
     delete refused;
 
     auto* own = new ADSWebServer(&parent, QHostAddress::LocalHost, 0, ADSWebServer::Services());
     QVERIFY(own->isListening());
-    requester.setPort(other.serverPort());
+    ReqProbeOutcome elsewhere;
+    requester.get(QStringLiteral("/sessions"), reqProbeOnReply(&elsewhere), reqProbeOnError(&elsewhere));
+    QCOMPARE(elsewhere.calls, QStringList{QString::number(int(QNetworkReply::ConnectionRefusedError))});
+    QVERIFY(!other.waitForNewConnection(200));
+
+    requester.setPort(own->serverPort());
     ReqProbeOutcome reached;
     requester.get(QStringLiteral("/no-such-resource"), reqProbeOnReply(&reached), reqProbeOnError(&reached));
-    // The web API's own answer, not the other program's silence.
+    // The web API's own answer.
     QCOMPARE(reached.calls.value(0), QString::number(int(QNetworkReply::ContentNotFoundError)));
-    QVERIFY(!other.hasPendingConnections());
 }
 
 void TestRestRequester::exitEndsTheWait_data()
