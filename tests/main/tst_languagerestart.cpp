@@ -1,18 +1,22 @@
 // Starts the real program on a fresh board with two translations installed
 // and changes the language on the general setup with the keypad: the
-// program saves the new language and ends with the restart code.
+// program saves the new language and ends with the restart code. In the
+// first-time wizard the new language's translation is taken at once and the
+// program goes on.
 
 #include "session_program.h"
 #include "testboard.h"
 
 #include "quorvelapp.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtTest>
 
 namespace {
 // The program ends soon after the change: it saves its settings first.
 constexpr int kLanguageRestartExitMs = 60000;
+const char kLanguageWizardLoaded[] = "fisrt time setup wizard loaded";
 } // namespace
 
 class TestLanguageRestart : public QObject
@@ -21,6 +25,7 @@ class TestLanguageRestart : public QObject
 
 private slots:
     void newLanguageRestarts();
+    void wizardTakesTheLanguageAtOnce();
 };
 
 void TestLanguageRestart::newLanguageRestarts()
@@ -48,6 +53,34 @@ void TestLanguageRestart::newLanguageRestarts()
     QFile settings(board.path(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("<Language>de</Language>"));
+}
+
+void TestLanguageRestart::wizardTakesTheLanguageAtOnce()
+{
+    TestBoard board;
+    QVERIFY(board.isValid());
+    // A board not yet set up opens the first-time wizard. English, and
+    // Chinese with the translation the build made.
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/quorvel_en.qm"), QByteArray()));
+    QFile chinese(QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/quorvel_zh.qm"));
+    QVERIFY2(chinese.open(QIODevice::ReadOnly), qPrintable(chinese.fileName()));
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/quorvel_zh.qm"), chinese.readAll()));
+    SessionProgram program(board);
+    QVERIFY2(program.exists(), qPrintable(program.program()));
+    QVERIFY(program.start());
+    QVERIFY(QTest::qWaitFor([&] { return program.telemetryCount(kLanguageWizardLoaded) > 0; },
+                            kLanguageRestartExitMs));
+    QCOMPARE(program.countInRunLog("Loaded translation file for language"), 0);
+
+    // The last language row, Chinese, taken with Enter.
+    QVERIFY(program.pressKeys("Down Down Down Down Down Down Down Enter"));
+    QVERIFY(program.waitForLog(QStringLiteral("Loaded translation file for language \"?zh"), kLanguageRestartExitMs));
+    QFile settings(board.path(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("<Language>zh</Language>"));
+    // No restart: the wizard goes on in the new language.
+    QVERIFY(program.isRunning());
+    QCOMPARE(program.countInRunLog("ending the program with exit code"), 0);
 }
 
 QTEST_MAIN(TestLanguageRestart)
