@@ -110,6 +110,8 @@ private slots:
     void language();
     void clock_data();
     void clock();
+    void amPmByKeys_data();
+    void amPmByKeys();
 
 private:
     GeneralSetupWidget* open();
@@ -346,6 +348,52 @@ void TestGeneralSetup::clock()
 
     // Never the PC's clock.
     QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(pcBefore)) < 600);
+}
+
+void TestGeneralSetup::amPmByKeys_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+// The keypad reaches the AM/PM selector beside the time and picks PM from its
+// drop-down list: the simulated clock moves by twelve hours.
+void TestGeneralSetup::amPmByKeys()
+{
+    QFETCH(int, panel);
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    regional()->setTime24(false);
+    GeneralSetupWidget* page = open();
+    QVERIFY(page);
+    auto* ampm = child<AmPmSelector>(page, "generalSetupAmPm");
+    auto* time = child<CustomTimeEdit>(page, "generalSetupTime");
+    time->setTime(QTime(9, 30));
+    ampm->setCurrentIndex(0);
+    QCOMPARE(ampm->itemText(0), QStringLiteral("am"));
+
+    // From the date down to the time row: at 800x480 Down lands on the time
+    // and Right moves on to AM/PM; the wider panel's date-format box lies
+    // over AM/PM, so Down lands there at once.
+    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Down);
+    const QWidget* row = QApplication::focusWidget();
+    QVERIFY(row == time || row == ampm);
+    if (row == time)
+        m_fixture->press(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ampm));
+    saveShot(m_fixture->window.get(), QStringLiteral("general-ampm"));
+    m_fixture->press(Qt::Key_Return);
+    QAbstractItemView* list = ampm->view();
+    QTRY_VERIFY(list->isVisible());
+    saveShot(m_fixture->window.get(), QStringLiteral("general-ampm-open"));
+    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(ampm->currentIndex(), 1);
+    QCOMPARE(time->time(), QTime(21, 30));
+    const QTime evening = SystemClock::currentDateTime().time();
+    QVERIFY2(qAbs(evening.secsTo(QTime(21, 30))) < 60, qPrintable(evening.toString()));
 }
 
 QTEST_MAIN(TestGeneralSetup)

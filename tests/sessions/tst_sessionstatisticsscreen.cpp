@@ -3,9 +3,13 @@
 // other's field, every choice stored at once under "Default", average or
 // total remembered for the next visit, each run of one first-grouping value
 // shown as one spanned cell, the current cell kept on a run's first row, and
-// the moves of a group's animals offered on its grouping cells only; Left
-// from average or total reaching both grouping selectors past the headings.
+// the moves of a group's animals offered on its grouping cells only, and
+// opened with Return as the row's menu; Left from average or total reaching
+// both grouping selectors past the headings.
 #include "contextaction/actionobject.h"
+#include "contextaction/contextmenumanager.h"
+#include "customwidgets/custommulticolumncontextmenu.h"
+#include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/sessionselectorwidget.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -19,6 +23,7 @@
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
 
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -36,6 +41,19 @@ SessionStatisticsSettingsModel* statisticsSettingsOfApp()
 }
 
 const QString kDefault = SessionStatisticsSettingsModel::kDefaultReportName;
+
+// The entries of the open context menu's first column, as shown.
+QStringList openMenuTexts(ContextMenuManager* manager)
+{
+    QStringList texts;
+    CustomMultiColumnContextMenu* menu = manager->openMenu();
+    if (!menu || menu->columns().isEmpty())
+        return texts;
+    const CustomSingleColumnContextMenu* column = menu->columns().first();
+    for (int row = 0; row < column->model()->rowCount(); ++row)
+        texts << column->model()->item(row)->text().trimmed();
+    return texts;
+}
 } // namespace
 
 class TestSessionStatisticsScreen : public QObject
@@ -58,6 +76,8 @@ private slots:
     void viewMadeOncePerStep_data();
     void viewMadeOncePerStep();
     void leftReachesTheGroupingSelectors();
+    void returnOpensTheRowMenu_data();
+    void returnOpensTheRowMenu();
 
 private:
     SessionStatisticsWidget* open();
@@ -307,6 +327,51 @@ void TestSessionStatisticsScreen::leftReachesTheGroupingSelectors()
     m_fixture->press(Qt::Key_Right);
     m_fixture->press(Qt::Key_Right);
     QTRY_VERIFY(widget->culmSelector()->hasFocus());
+}
+
+void TestSessionStatisticsScreen::returnOpensTheRowMenu_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("rights"); // from the top left cell
+    QTest::addColumn<QStringList>("entries");
+    const QStringList moves{"Move animals to a new session...", "Move animals to an existing session..."};
+    QTest::newRow("grouping cell, 800x480") << int(LcdDisplay::Screen800by480) << 0 << moves;
+    QTest::newRow("grouping cell, 1024x600") << int(LcdDisplay::Screen1024by600) << 0 << moves;
+    QTest::newRow("data cell") << int(LcdDisplay::Screen800by480) << 3 << QStringList();
+}
+
+// Return on a grouping cell opens that group's moves over the row, without
+// headings; the focused cell is marked while the menu is open, and Escape
+// closes it. A data cell has no menu.
+void TestSessionStatisticsScreen::returnOpensTheRowMenu()
+{
+    QFETCH(int, panel);
+    QFETCH(int, rights);
+    QFETCH(QStringList, entries);
+    makeUnit(LcdDisplay::ScreenType(panel));
+    SessionStatisticsWidget* widget = open();
+    QVERIFY(widget);
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    SessionStatisticTableView* table = widget->table();
+    table->setCurrentIndex(widget->model()->index(0, 0));
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    for (int i = 0; i < rights; ++i)
+        m_fixture->press(Qt::Key_Right);
+    QCOMPARE(table->currentIndex().column(), rights);
+    ContextMenuManager* menus = m_fixture->window()->contextMenuManager().data();
+
+    m_fixture->press(Qt::Key_Return);
+    QCOMPARE(menus->isContextMenuPresent(), !entries.isEmpty());
+    if (entries.isEmpty())
+        return;
+    QCOMPARE(openMenuTexts(menus), entries);
+    QVERIFY(table->focusWidget());
+    QCOMPARE(table->focusWidget()->property("menuAttached").toBool(), true);
+    saveShot(m_fixture->window(), QStringLiteral("sessionstatistics-rowmenu"));
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_VERIFY(!menus->isContextMenuPresent());
+    QCOMPARE(table->focusWidget()->property("menuAttached").toBool(), false);
 }
 
 QTEST_MAIN(TestSessionStatisticsScreen)
