@@ -2,6 +2,8 @@
 // loop and the orderly shutdown whose exit code the launcher acts on.
 
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
+#include "database/weighttablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/hwclock.h"
@@ -23,6 +25,8 @@
 #include "powermanagement/powersavings.h"
 #include "hardware/bluetoothmanager.h"
 #include "quorvelapp.h"
+#include "security/roletablemodel.h"
+#include "security/usertablemodel.h"
 #include "settings/factorysettings.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -51,11 +55,34 @@ struct RunResult
 };
 
 // The shared weight-recording history uses models the parent owns: it goes
-// first.
+// first. The role, user, session and weight tables have no Qt parent (the
+// rest of the program reaches them through their instances until the parent
+// is gone); they go last, so that nothing is left registered in the naming
+// service when it closes.
 void releaseWired(std::unique_ptr<QObject>& parent)
 {
     WeightRecordingHistoryModel::m_instance.reset();
     parent.reset();
+    delete WeightTableModel::_instance;
+    delete SessionTableModel::_instance;
+    delete UserTableModel::_instance;
+    delete RoleTableModel::_instance;
+}
+
+// The main window's own three connections: every key counts as activity for
+// the power savings, the idle time-out acts as a short press of the power
+// key, and a new language reaches the window (which restarts the program
+// outside the first-time wizard).
+void connectMainWindow(MainWindow* mainWindow)
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    bool ok = QObject::connect(mainWindow, &MainWindow::keyPressed, app.powerSavings(), &PowerSavings::eh_resetTimeout);
+    QV_ASSERT(ok);
+    ok = QObject::connect(app.powerSavings(), &PowerSavings::idle, mainWindow, &MainWindow::eh_powerButtonPressed);
+    QV_ASSERT(ok);
+    ok = QObject::connect(app.regionalSettingsModel(), &RegionalSettingsModel::langaugeChanged, mainWindow,
+                          &MainWindow::eh_languageChanged);
+    QV_ASSERT(ok);
 }
 
 // Start-up from the parent object on (steps 16 to 23) and shutdown steps 1 to
@@ -88,19 +115,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     // the first-time setup wizard on a unit not yet set up, else home (or the
     // log-on screen while security is on).
     auto mainWindow = std::make_unique<MainWindow>(nullptr, Qt::FramelessWindowHint);
-    // Every key counts as activity for the power savings.
-    if (!QObject::connect(mainWindow.get(), &MainWindow::keyPressed, Singleton<QuorvelApp>::instance().powerSavings(),
-                          &PowerSavings::eh_resetTimeout))
-        QLOG(Log::Error | Log::Sys) << "main - the main window's keys do not reach the power savings";
-    // The idle time-out acts as a short press of the power key.
-    if (!QObject::connect(Singleton<QuorvelApp>::instance().powerSavings(), &PowerSavings::idle, mainWindow.get(),
-                          &MainWindow::eh_powerButtonPressed))
-        QLOG(Log::Error | Log::Sys) << "main - the idle time-out does not reach the main window";
-
-    // A new language restarts the program (the first-time wizard excepted).
-    if (!QObject::connect(Singleton<QuorvelApp>::instance().regionalSettingsModel(),
-                          &RegionalSettingsModel::langaugeChanged, mainWindow.get(), &MainWindow::eh_languageChanged))
-        QLOG(Log::Error | Log::Sys) << "main - language changes do not reach the main window";
+    connectMainWindow(mainWindow.get());
 
     Initialise::startActiveObjects();
 
@@ -130,8 +145,6 @@ int runWired(QApplication& app, QSqlDatabase& db)
         bluetooth->eh_wifiTurnedOff();
     Singleton<QuorvelApp>::instance().saveCurrentSettings();
 
-    mainWindow.reset();
-
     // A low battery turns any exit into a complete power-down; a gauge
     // without a reading (0 mV) changes nothing.
     const auto* batteryMonitor =
@@ -140,6 +153,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
     QLOG(Log::Debug | Log::Hw) << "Battery Level: " << batteryMillivolts;
     const int finalExitCode = Main::applyBatteryRule(exitCode, batteryMillivolts);
 
+    mainWindow.reset();
     releaseWired(parent);
     db.close();
     return finalExitCode;

@@ -1,0 +1,117 @@
+// The real program on a fresh board: an orderly shutdown leaves nothing
+// registered in the naming service and ends with 0, and a settings document
+// that cannot be read is replaced by a new one made from the defaults, with
+// the two lines that say so.
+
+#include "session_program.h"
+#include "testboard.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+constexpr int kStartupExitsWaitMs = 90000;
+const QString kStartupExitsDocument = QStringLiteral("/mnt/nand/settings_current.kvfav");
+const QByteArray kStartupExitsRunning = "first screen shown, event loop running";
+const QByteArray kStartupExitsFailedLine = "Factory defaults failed to load settings_current.kvfav file";
+const QByteArray kStartupExitsSavedLine = "Factory defaults saved to new settings_current.kvfav file";
+
+QByteArray startupExitsRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the program, waits until its event loop runs, ends it as the
+// launcher does (SIGTERM) and returns its log; empty when it did not end by
+// itself with 0.
+QByteArray startupExitsRun(const TestBoard& board)
+{
+    const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
+    QProcess app;
+    sessionProgramStart(app, board);
+    if (!app.waitForStarted(5000))
+        return QByteArray();
+    const bool running = QTest::qWaitFor(
+        [&] { return startupExitsRead(logPath).contains(kStartupExitsRunning) || app.state() != QProcess::Running; },
+        kStartupExitsWaitMs);
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    const bool finished = app.waitForFinished(kStartupExitsWaitMs);
+    if (!finished) {
+        app.kill();
+        app.waitForFinished(5000);
+        sessionProgramEndStrayForks(board);
+    }
+    if (!running || !finished || app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0)
+        return QByteArray();
+    return startupExitsRead(logPath);
+}
+} // namespace
+
+class TestStartupExits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shutdownLeavesNothingRegistered();
+    void unreadableDocumentIsReplaced_data();
+    void unreadableDocumentIsReplaced();
+};
+
+void TestStartupExits::initTestCase()
+{
+    QVERIFY2(QFile::exists(sessionProgramPath()), qPrintable(sessionProgramPath()));
+}
+
+void TestStartupExits::shutdownLeavesNothingRegistered()
+{
+    TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
+    const QByteArray log = startupExitsRun(board);
+    QVERIFY2(!log.isEmpty(), "the program did not run and end with 0");
+    QVERIFY2(!log.contains("Attempted to close naming service"), log.constData());
+    // The shutdown went as far as its last steps: the database's size is
+    // logged once more after the connection is gone, the marker is removed.
+    QVERIFY(log.indexOf("Db size:", log.indexOf(kStartupExitsRunning)) > 0);
+    QVERIFY(!QFile::exists(board.path(QStringLiteral("/mnt/nand/terminated.marker"))));
+}
+
+void TestStartupExits::unreadableDocumentIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("cut off") << QByteArray("<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Cut off");
+    QTest::newRow("not text") << QByteArray("\x00\xff\xfe\x01settings", 12);
+    QTest::newRow("another document") << QByteArray("<html><body>settings</body></html>");
+    QTest::newRow("with a document type")
+        << QByteArray("<!DOCTYPE Korvath-Quorvel-Settings [<!ENTITY a \"aaaa\">]>\n"
+                      "<Korvath-Quorvel-Settings><Header/><Settings/></Korvath-Quorvel-Settings>");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestStartupExits::unreadableDocumentIsReplaced()
+{
+    QFETCH(QByteArray, content);
+    TestBoard board;
+    QVERIFY(board.writeFile(kStartupExitsDocument, content));
+    const QByteArray log = startupExitsRun(board);
+    QVERIFY2(!log.isEmpty(), "the program did not run and end with 0");
+    const int failed = log.indexOf("[SYSTEM] " + kStartupExitsFailedLine);
+    const int saved = log.indexOf("[SYSTEM] " + kStartupExitsSavedLine);
+    QVERIFY2(failed >= 0 && saved > failed, log.constData());
+    QCOMPARE(log.count(kStartupExitsSavedLine), 1);
+    // The new document holds every client's defaults.
+    QDomDocument document;
+    QVERIFY(document.setContent(startupExitsRead(board.path(kStartupExitsDocument))));
+    QCOMPARE(document.documentElement().tagName(), QStringLiteral("Korvath-Quorvel-Settings"));
+    const QDomElement settings = document.documentElement().firstChildElement(QStringLiteral("Settings"));
+    for (const char* client : {"GeneralSettings", "RegionalSettings", "RecordingSetupModel", "SerialPortSettings"})
+        QVERIFY2(!settings.firstChildElement(QLatin1String(client)).isNull(), client);
+}
+
+QTEST_GUILESS_MAIN(TestStartupExits)
+#include "tst_startupexits.moc"
