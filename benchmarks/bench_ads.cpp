@@ -4,6 +4,9 @@
 // drugs.
 //  - the sessions document of that session, configured as the sessions
 //    resource does (median of five runs);
+//  - the same document built in steps as the web API builds it (one step per
+//    turn of its event loop): the longest step, by CPU time and wall time,
+//    and which step it was;
 //  - the life data of all animals with paging off and no history, with the
 //    growth of the peak resident memory during the export.
 //
@@ -19,6 +22,7 @@
 #include "drugs/drugmanager.h"
 #include "drugs/treatmenttablemodel.h"
 #include "quorvelapp.h"
+#include "webapi/httpsessions.h"
 
 #include "benchboard.h"
 
@@ -30,6 +34,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -159,6 +164,14 @@ bool benchAdsFill(const BenchAdsSizes& sizes, const QList<qint64>& drugs)
     return ok;
 }
 
+// CPU time of the calling thread.
+qint64 benchAdsThreadCpuNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -226,6 +239,47 @@ int main(int argc, char* argv[])
     printf("sessions document, one %d-record session with animals and drugs: median %.1f ms, max %.1f ms "
            "(%d characters)\n",
            kBenchAdsSessionRecords, times[times.size() / 2] / 1e6, times.back() / 1e6, documentSize);
+
+    // The stepped build: every step timed, the last one with the text made
+    // into the reply's bytes as the web API does.
+    qint64 longestCpu = 0;
+    qint64 longestWall = 0;
+    QString longestStep;
+    int steps = 0;
+    for (int run = 0; run < kBenchAdsRuns; ++run) {
+        AnimalExporter exporter(-1);
+        exporter.setSessionId(kBenchAdsSession);
+        exporter.setPaginationSection(AnimalExporter::SessionsSection);
+        exporter.setOutputAnimalInformation(true);
+        int step = 0;
+        bool done = false;
+        QByteArray bytes;
+        while (!done) {
+            QElapsedTimer wall;
+            wall.start();
+            const qint64 cpu = benchAdsThreadCpuNs();
+            if (!exporter.hasStarted()) {
+                exporter.startXML(HttpSessions::kExportRowsPerStep);
+            } else if (exporter.continueXML()) {
+                bytes = exporter.takeXML();
+                done = true;
+            }
+            const qint64 usedCpu = benchAdsThreadCpuNs() - cpu;
+            const qint64 usedWall = wall.nsecsElapsed();
+            if (usedCpu > longestCpu) {
+                longestCpu = usedCpu;
+                longestWall = usedWall;
+                longestStep = step == 0 ? QStringLiteral("start") : done ? QStringLiteral("last (%1)").arg(step)
+                                                                          : QStringLiteral("step %1").arg(step);
+            }
+            ++step;
+        }
+        steps = step;
+        if (bytes.count("<ads:treatment ") < kBenchAdsSessionRecords)
+            ++failures;
+    }
+    printf("the same built in steps (%d rows a step): %d steps, longest %.1f ms CPU (%.1f ms wall), the %s\n",
+           HttpSessions::kExportRowsPerStep, steps, longestCpu / 1e6, longestWall / 1e6, qPrintable(longestStep));
 
     benchAdsResetPeak();
     const qint64 before = benchAdsStatusKb("VmRSS:");

@@ -22,10 +22,8 @@
 // without filling it again.
 // Exits with 1 when the program did not start, answer or end.
 
-#include "benchdatabasefill.h"
-#include "database/database.h"
+#include "benchprogram.h"
 #include "namingsevice/inamingservice.h"
-#include "testboard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,17 +45,13 @@
 
 namespace {
 
-#ifndef QUORVEL_BENCH_PROGRAM
-#define QUORVEL_BENCH_PROGRAM "QuorvelQtApp"
-#endif
+using namespace benchprogram;
 
 constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 20;
 constexpr int kResendMs = 500;
 constexpr int kUnmarkedHomeMs = 10000;
-const char kLogTimeFormat[] = "yyyy-MM-dd HH:mm:ss.zzz";
-constexpr int kLogTimeLength = 23;
 
 struct Options
 {
@@ -69,210 +63,21 @@ struct Options
     QString keptDatabase;
 };
 
-// CPU ticks of a process or thread from its stat file: own user+system and
-// its waited-for children's.
-struct CpuTicks
-{
-    qint64 own = 0;
-    qint64 children = 0;
-    bool valid = false;
-};
-
-CpuTicks readTicks(const QString& statPath)
-{
-    QFile file(statPath);
-    CpuTicks ticks;
-    if (!file.open(QIODevice::ReadOnly))
-        return ticks;
-    const QByteArray text = file.readAll();
-    const int close = text.lastIndexOf(')');
-    if (close < 0)
-        return ticks;
-    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-    // After the name: state is field 0, utime 11, stime 12, cutime 13, cstime 14.
-    if (fields.size() < 15)
-        return ticks;
-    ticks.own = fields.at(11).toLongLong() + fields.at(12).toLongLong();
-    ticks.children = fields.at(13).toLongLong() + fields.at(14).toLongLong();
-    ticks.valid = true;
-    return ticks;
-}
-
-QString threadName(const QString& taskPath)
-{
-    QFile file(taskPath + QStringLiteral("/comm"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
-}
-
-QMap<QString, qint64> threadTicks(qint64 pid)
-{
-    QMap<QString, qint64> ticks;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& id : ids) {
-        const CpuTicks t = readTicks(tasks + QLatin1Char('/') + id + QStringLiteral("/stat"));
-        if (t.valid)
-            ticks.insert(id + QLatin1Char(' ') + threadName(tasks + QLatin1Char('/') + id), t.own);
-    }
-    return ticks;
-}
-
-QString residentMemory(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    // A file of /proc has no size: read to its end, not up to its size.
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return QString::fromLatin1(line.mid(6)).simplified();
-    }
-    return QStringLiteral("?");
-}
-
-// The far end of the simulated RS-232 port, raw.
-int openFarEnd(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    termios settings{};
-    if (::tcgetattr(fd, &settings) == 0) {
-        ::cfmakeraw(&settings);
-        ::tcsetattr(fd, TCSANOW, &settings);
-    }
-    return fd;
-}
-
-// The program's log as it grows: the times of the lines that mark start-up.
-class LogWatch
-{
-public:
-    explicit LogWatch(const QString& path)
-        : m_path(path)
-    {
-    }
-
-    void read()
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_offset))
-            return;
-        m_pending += file.readAll();
-        m_offset = file.pos();
-        int newline = 0;
-        while ((newline = m_pending.indexOf('\n')) >= 0) {
-            take(QString::fromUtf8(m_pending.left(newline)));
-            m_pending.remove(0, newline + 1);
-        }
-    }
-
-    QDateTime firstWindow;
-    QDateTime homeScreen;
-    // When the program opened the RS-232 port that the requests go to.
-    QDateTime portOpened;
-    QStringList phases;
-
-private:
-    void take(const QString& line)
-    {
-        static const QRegularExpression phase(QStringLiteral("start-up phase \"([^\"]*)\" took (\\d+) ms"));
-        const QDateTime time = QDateTime::fromString(line.left(kLogTimeLength), QLatin1String(kLogTimeFormat));
-        if (line.contains(QLatin1String("first window shown")) && !firstWindow.isValid())
-            firstWindow = time;
-        if (line.contains(QLatin1String("first screen shown")) && !homeScreen.isValid())
-            homeScreen = time;
-        if (line.contains(QLatin1String("trying to open file")) && line.contains(QLatin1String("/dev/ttySP1"))
-            && !portOpened.isValid())
-            portOpened = time;
-        const QRegularExpressionMatch match = phase.match(line);
-        if (match.hasMatch())
-            phases << QStringLiteral("%1 ms  %2").arg(match.captured(2), 7).arg(match.captured(1));
-    }
-
-    QString m_path;
-    qint64 m_offset = 0;
-    QByteArray m_pending;
-};
-
-// Seconds from the start to a logged time; "not logged" without one.
-QByteArray secondsSince(const QDateTime& start, const QDateTime& time)
-{
-    return time.isValid() ? QByteArray::number(start.msecsTo(time) / 1000.0, 'f', 2) + " s" : QByteArray("not logged");
-}
-
-// Fills the board's database before the program first opens it.
-bool fillDatabase(const QString& nand, int records)
-{
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(nand);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(Database::kFileName);
-        if (db.open()) {
-            QObject parent;
-            bool usable = false;
-            Database::Initialise(&parent, &usable);
-            ok = usable && benchdb::fill(benchdb::Sizes::forRecords(records));
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    QDir::setCurrent(previous);
-    return ok;
-}
-
 bool runOnce(const Options& options, const char* title, int records)
 {
     printf("== %s\n", title);
     QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
-    const QString nand = board.path() + QStringLiteral("/mnt/nand");
-    if (!board.isValid() || !QDir().mkpath(nand))
+    if (!prepareBoard(board, records, options.keptDatabase, "bench_idle"))
         return false;
-    if (records > 0) {
-        const QString database = nand + QLatin1Char('/') + Database::kFileName;
-        if (!options.keptDatabase.isEmpty() && QFile::exists(options.keptDatabase)) {
-            if (!QFile::copy(options.keptDatabase, database)) {
-                fprintf(stderr, "bench_idle: %s could not be copied\n", qPrintable(options.keptDatabase));
-                return false;
-            }
-            printf("database copied from %s\n", qPrintable(options.keptDatabase));
-        } else if (!fillDatabase(nand, records)) {
-            fprintf(stderr, "bench_idle: the database could not be filled\n");
-            return false;
-        } else if (!options.keptDatabase.isEmpty() && !QFile::copy(database, options.keptDatabase)) {
-            fprintf(stderr, "bench_idle: the database could not be kept as %s\n", qPrintable(options.keptDatabase));
-        }
-    }
-
-    // A unit already set up: the program opens home, not the first-time
-    // setup wizard.
-    if (!TestSupport::writeFinishedWizardSettings(nand)) {
-        fprintf(stderr, "bench_idle: the settings document could not be written\n");
-        return false;
-    }
-
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(nand);
-    program.setStandardOutputFile(board.path() + QStringLiteral("/stdout.txt"));
-    program.setStandardErrorFile(board.path() + QStringLiteral("/stderr.txt"));
     const QDateTime started = QDateTime::currentDateTime();
     QElapsedTimer clock;
     clock.start();
-    program.start(options.program, {QStringLiteral("--board-root"), board.path()});
-    if (!program.waitForStarted(kStartBoundMs)) {
-        fprintf(stderr, "bench_idle: %s did not start: %s\n", qPrintable(options.program),
-                qPrintable(program.errorString()));
+    if (!startProgram(program, options.program, board, kStartBoundMs, "bench_idle"))
         return false;
-    }
     const qint64 pid = program.processId();
 
-    LogWatch log(board.path() + QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
+    LogWatch log(logPath(board));
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
     int fd = -1;
     qint64 portMs = -1;

@@ -160,6 +160,8 @@ void AnimalExporter::startXML(int rowsPerStep)
     m_pendingRecords.clear();
     m_pendingAnimals = PendingAnimals();
     m_stepResult.clear();
+    m_stepSkeleton = QString();
+    m_stepAssembled = false;
     m_stepDone = false;
     m_stepDocument = newDocument();
     m_stepBody = _createBodyElement(m_stepDocument);
@@ -172,6 +174,13 @@ bool AnimalExporter::continueXML()
 {
     if (m_stepDone)
         return true;
+    if (m_stepAssembled) {
+        // The records go into their places in a step of their own.
+        m_stepResult = spliceUtf8(m_stepSkeleton);
+        m_stepSkeleton = QString();
+        m_stepDone = true;
+        return true;
+    }
     int budget = m_rowsPerStep;
     // The sessions' records first, in the order they were read: the animals
     // and drugs they reference are known once all are formatted.
@@ -199,6 +208,10 @@ bool AnimalExporter::continueXML()
         readAnimals(m_referencedAnimals, m_stepDocument);
         return false;
     }
+    // The animals are read a statement's worth of ids per step and each
+    // read is formatted before the next.
+    if (m_pendingAnimals.rows.isEmpty() && readAnimalsChunk())
+        return false;
     if (!m_pendingAnimals.failed && !m_pendingAnimals.rows.isEmpty()) {
         const QStringList& columns = m_pendingAnimals.columns;
         QMap<QString, QVariant> row;
@@ -214,7 +227,8 @@ bool AnimalExporter::continueXML()
             }
             --budget;
         }
-        if (!m_pendingAnimals.rows.isEmpty())
+        if (!m_pendingAnimals.rows.isEmpty()
+            || (!m_pendingAnimals.failed && m_pendingAnimals.nextId < m_pendingAnimals.ids.size()))
             return false;
     }
 
@@ -232,38 +246,28 @@ bool AnimalExporter::continueXML()
     if (m_outputSessionInformation && !m_stepSessions.isNull())
         m_stepBody.appendChild(m_stepSessions);
     m_stepDocument.appendChild(m_stepBody);
-    m_stepResult = serialise(m_stepDocument);
+    m_stepSkeleton = finishDocument(m_stepDocument);
     m_stepDocument = QDomDocument();
     m_stepBody = QDomElement();
     m_stepSessions = QDomElement();
     m_pendingAnimals = PendingAnimals();
-    m_stepDone = true;
-    return true;
+    m_stepAssembled = true;
+    return false;
 }
 
-QString AnimalExporter::takeXML()
+QByteArray AnimalExporter::takeXML()
 {
-    QString result;
+    QByteArray result;
     result.swap(m_stepResult);
     return result;
 }
 
-QString AnimalExporter::serialise(const QDomDocument& document)
+QList<AnimalExporter::Splice> AnimalExporter::splices(const QString& text, qsizetype* partsSize) const
 {
-    const QString text = finishDocument(document);
-    if (m_recordParts.isEmpty())
-        return text;
-
     // Each placeholder is a comment on a line of its own; its line gives way
     // to the records serialised at the same depth.
-    struct Splice
-    {
-        int begin;
-        int end;
-        int part;
-    };
     QList<Splice> splices;
-    qsizetype total = text.size();
+    qsizetype total = 0;
     for (int part = 0; part < m_recordParts.size(); ++part) {
         const QString marker = QStringLiteral("<!--") + kAnimalExporterPartMarker + QString::number(part)
             + QStringLiteral("-->");
@@ -280,17 +284,47 @@ QString AnimalExporter::serialise(const QDomDocument& document)
         total += m_recordParts.at(part).size();
     }
     std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
+    if (partsSize)
+        *partsSize = total;
+    return splices;
+}
 
+QString AnimalExporter::serialise(const QDomDocument& document)
+{
+    const QString text = finishDocument(document);
+    if (m_recordParts.isEmpty())
+        return text;
+    qsizetype total = 0;
+    const QList<Splice> places = splices(text, &total);
     QString result;
-    result.reserve(total);
+    result.reserve(text.size() + total);
     int from = 0;
-    for (const Splice& splice : qAsConst(splices)) {
+    for (const Splice& splice : places) {
         result.append(text.midRef(from, splice.begin - from));
         result.append(QString::fromUtf8(m_recordParts.at(splice.part)));
         m_recordParts[splice.part].clear();
         from = splice.end;
     }
     result.append(text.midRef(from));
+    m_recordParts.clear();
+    return result;
+}
+
+QByteArray AnimalExporter::spliceUtf8(const QString& text)
+{
+    qsizetype total = 0;
+    const QList<Splice> places = splices(text, &total);
+    QByteArray result;
+    // The document's own text is nearly all ASCII.
+    result.reserve(text.size() + total);
+    int from = 0;
+    for (const Splice& splice : places) {
+        result.append(text.midRef(from, splice.begin - from).toUtf8());
+        result.append(m_recordParts.at(splice.part));
+        m_recordParts[splice.part].clear();
+        from = splice.end;
+    }
+    result.append(text.midRef(from).toUtf8());
     m_recordParts.clear();
     return result;
 }
@@ -919,43 +953,48 @@ void AnimalExporter::readAnimals(const QSet<qint64>& ids, QDomDocument document)
     PendingAnimals& pending = m_pendingAnimals;
     if (ids.isEmpty())
         return;
-    QList<qint64> sorted(ids.cbegin(), ids.cend());
-    std::sort(sorted.begin(), sorted.end());
+    pending.ids = QList<qint64>(ids.cbegin(), ids.cend());
+    std::sort(pending.ids.begin(), pending.ids.end());
     pending.animals = document.createElement(kAnimals);
 
     FieldInformationMap fields = _animalFieldInformation();
     _setupDefaultMappings(false, true);
     populateColumnMappings(fields, FieldLocation::AnimalTable);
     initializeAnimalLifeDataOrder();
-    fields = selectableFields(fields, {Database::kAnimalTableName}, "AnimalExporter::readAnimals");
-    pending.columns = fields.keys();
+    pending.fields = selectableFields(fields, {Database::kAnimalTableName}, "AnimalExporter::readAnimals");
+    pending.columns = pending.fields.keys();
+}
 
-    for (int first = 0; first < sorted.size(); first += SqlUtils::kMaxBoundValues) {
-        const QList<qint64> chunk = sorted.mid(first, SqlUtils::kMaxBoundValues);
-        QSqlQuery query;
-        if (!runStatement(query, _buildSelectAnimalQuery(fields, chunk), "AnimalExporter::readAnimals")) {
-            pending.failed = true;
-            return;
-        }
-        if (m_countOnly) {
-            if (query.next())
-                pending.rowCount += query.value(0).toLongLong();
-            continue;
-        }
-        while (query.next()) {
-            ++pending.rowCount;
-            if (m_paginationSection == AnimalsSection && !m_paginationDisabled
-                && pending.rowCount > _maxRecordCount()) {
-                m_maxRecordCountExceeded = true;
-                pending.failed = true;
-                return;
-            }
-            QVector<QVariant> values(pending.columns.size());
-            for (int i = 0; i < pending.columns.size(); ++i)
-                values[i] = query.value(i);
-            pending.rows.append(values);
-        }
+bool AnimalExporter::readAnimalsChunk()
+{
+    PendingAnimals& pending = m_pendingAnimals;
+    if (pending.failed || pending.nextId >= pending.ids.size())
+        return false;
+    const QList<qint64> chunk = pending.ids.mid(pending.nextId, SqlUtils::kMaxBoundValues);
+    pending.nextId += chunk.size();
+    QSqlQuery query;
+    if (!runStatement(query, _buildSelectAnimalQuery(pending.fields, chunk), "AnimalExporter::readAnimals")) {
+        pending.failed = true;
+        return true;
     }
+    if (m_countOnly) {
+        if (query.next())
+            pending.rowCount += query.value(0).toLongLong();
+        return true;
+    }
+    while (query.next()) {
+        ++pending.rowCount;
+        if (m_paginationSection == AnimalsSection && !m_paginationDisabled && pending.rowCount > _maxRecordCount()) {
+            m_maxRecordCountExceeded = true;
+            pending.failed = true;
+            return true;
+        }
+        QVector<QVariant> values(pending.columns.size());
+        for (int i = 0; i < pending.columns.size(); ++i)
+            values[i] = query.value(i);
+        pending.rows.append(values);
+    }
+    return true;
 }
 
 QDomElement AnimalExporter::insertDrugs(const QSet<qint64>& ids, QDomDocument document)

@@ -88,12 +88,14 @@ public:
     // run between them: startXML() reads the sessions and their records
     // (every statement is finished before it returns, so no read stays open
     // between steps), each continueXML() formats at most rowsPerStep records
-    // or animals and returns true once the document is complete, and
-    // takeXML() gives it, byte for byte what asXML() gives.
+    // or animals (or reads the animals of one statement, or puts the
+    // finished document's records into their places) and returns true once
+    // the document is complete, and takeXML() gives it in UTF-8, byte for
+    // byte what asXML() gives.
     void startXML(int rowsPerStep);
     bool hasStarted() const { return m_rowsPerStep > 0; }
     bool continueXML();
-    QString takeXML();
+    QByteArray takeXML();
 
     // Set when the record cap was exceeded: the handler answers "Response too large".
     bool m_maxRecordCountExceeded = false;
@@ -173,6 +175,10 @@ private:
     struct PendingAnimals
     {
         QDomElement animals;
+        // The ids in order, and the first of them not read yet.
+        QList<qint64> ids;
+        int nextId = 0;
+        FieldInformationMap fields;
         QStringList columns;
         QList<QVector<QVariant>> rows;
         qint64 rowCount = 0;
@@ -183,8 +189,22 @@ private:
     // Formats one record of a session into animals; false when it is left out.
     bool writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
                         const QMultiHash<qint64, Treatment>& treatments);
-    // Reads the animals' rows (the stepped build's first half of insertAnimals).
+    // Prepares the stepped build's read of the animals (the first half of
+    // insertAnimals); readAnimalsChunk() then reads the rows of one
+    // statement's worth of ids, false when none were left to read.
     void readAnimals(const QSet<qint64>& ids, QDomDocument document);
+    bool readAnimalsChunk();
+    // Where the records serialised aside go in a document's text: the
+    // placeholder's line, in text order; partsSize their length in all.
+    struct Splice
+    {
+        int begin;
+        int end;
+        int part;
+    };
+    QList<Splice> splices(const QString& text, qsizetype* partsSize) const;
+    // The text with the records in their places, in UTF-8.
+    QByteArray spliceUtf8(const QString& text);
 
     // The stepped build's state; m_rowsPerStep 0: building in one piece.
     int m_rowsPerStep = 0;
@@ -193,7 +213,10 @@ private:
     QDomElement m_stepSessions;
     QList<PendingRecords> m_pendingRecords;
     PendingAnimals m_pendingAnimals;
-    QString m_stepResult;
+    // The finished document's text before its records go in, once assembled.
+    QString m_stepSkeleton;
+    bool m_stepAssembled = false;
+    QByteArray m_stepResult;
     bool m_stepDone = false;
 
     // Records serialised aside, one text per placeholder.

@@ -1,12 +1,14 @@
 #include "fieldlayout/fieldlayouttable.h"
 
 #include "fieldlayout/fieldlist.h"
+#include "fieldlayout/tablecolumns.h"
 
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
+#include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
@@ -68,6 +70,49 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
     const int stored = fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber);
     if (!isNumber || stored != width)
         fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width));
+}
+
+// The widest value of every General field of the entries whose width the
+// catalogue has not recorded yet, read in one pass over each table instead
+// of one pass per field (a record table holds up to a million rows), and
+// recorded as each field's own query would have found it (0 for no value).
+void recordMissingMaxDataWidths(const FieldList& entries)
+{
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    QMap<QString, QStringList> columnsByTable;
+    for (const QSharedPointer<LayoutField>& entry : entries) {
+        const FieldPtr field = entry->field();
+        if (!field || field->type() != FieldType::General || field->location() == FieldLocation::Unknown
+            || field->location() == FieldLocation::TreatmentTable || field->dbColumn().isEmpty())
+            continue;
+        const QString column = field->dbColumn();
+        // -1 is the catalogue's "not known yet".
+        bool isNumber = false;
+        const int stored =
+            fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber, 10);
+        const bool recorded = isNumber && stored != -1;
+        const QString table = fieldutils::databaseTableNameFromFieldLocation(field->location());
+        // Names reach the statement text: only columns the table has.
+        if (recorded || !tablecolumns::isColumnOf(table, column) || columnsByTable.value(table).contains(column))
+            continue;
+        columnsByTable[table] << column;
+    }
+    for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it) {
+        // A single field's own query is the same one pass.
+        if (it.value().size() < 2)
+            continue;
+        QStringList widths;
+        for (const QString& column : it.value())
+            widths << QStringLiteral("max((case when %1 is not NULL then length(%1) else 0 end))").arg(column);
+        bool ok = false;
+        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+            QStringLiteral("SELECT %1 FROM %2").arg(widths.join(QLatin1Char(',')), it.key()), &ok);
+        if (!ok || row.size() != it.value().size())
+            continue;
+        for (int i = 0; i < row.size(); ++i)
+            fat->setAttribute(it.value().at(i), IFieldAttributeTable::kActualMaxDataWidthColumnName,
+                              QString::number(row.at(i).toInt()));
+    }
 }
 
 // What the failure log of an insert shows of the sessions.
@@ -132,6 +177,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
                                        kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName);
     int order = 0;
     const FieldList shown = list.onlyVisible();
+    recordMissingMaxDataWidths(shown);
     for (const QSharedPointer<LayoutField>& entry : shown) {
         const QString column = entryColumnName(*entry);
         const bool inserted = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(

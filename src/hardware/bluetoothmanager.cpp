@@ -107,6 +107,8 @@ BluetoothManager::~BluetoothManager()
     // The scripts' ends no longer reach a manager that is going away.
     m_startupProcess->disconnect(this);
     m_switchProcess->disconnect(this);
+    if (m_toolProcess)
+        m_toolProcess->disconnect(this);
 }
 
 // ---- status ----
@@ -146,21 +148,50 @@ QString BluetoothManager::localMACAddress() const
     return m_localAddress;
 }
 
-bool BluetoothManager::isBluetoothOn(QString* address, bool* failed) const
+void BluetoothManager::runTool(const QString& program, const QStringList& arguments, int timeoutMs,
+                               std::function<void(const QString&)> done)
 {
-    QProcess process;
-    process.setProcessEnvironment(BoardShell::environment());
-    process.start(BoardShell::program(QStringLiteral("hciconfig")), {QStringLiteral("hci0")});
-    process.waitForFinished(m_statusCheckTimeoutMs);
-    const QString text = QString::fromLatin1(process.readAllStandardOutput());
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(m_shellTimeoutMs);
+    if (m_toolProcess) {
+        // Not expected: the status machine runs one tool at a time.
+        QLOG(Log::Warning | Log::Bt) << "BluetoothManager::runTool - still running, dropped:"
+                                     << m_toolProcess->program() << m_toolProcess->arguments();
+        m_toolProcess->disconnect(this);
+        m_toolProcess->kill();
+        connect(m_toolProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), m_toolProcess,
+                &QObject::deleteLater);
+        m_toolProcess = nullptr;
     }
+    auto* process = new QProcess(this);
+    m_toolProcess = process;
+    process->setProcessEnvironment(BoardShell::environment());
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, process, [process] { process->kill(); });
+    auto finish = [this, process, done] {
+        if (m_toolProcess != process)
+            return;
+        m_toolProcess = nullptr;
+        const QString text = QString::fromLatin1(process->readAllStandardOutput());
+        process->disconnect(this);
+        process->deleteLater();
+        done(text);
+    };
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, finish);
+    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
+        // A crash or a kill ends with finished() as well.
+        if (error == QProcess::FailedToStart)
+            finish();
+    });
+    process->start(program, arguments, QIODevice::ReadOnly);
+    deadline->start(timeoutMs);
+}
+
+bool BluetoothManager::parseStatus(const QString& text, QString* address, bool* failed)
+{
     const bool up = text.contains(QLatin1String("UP RUNNING"));
     const bool down = text.contains(QLatin1String("DOWN"));
-    if (failed && !up && !down)
-        *failed = true;
+    if (failed)
+        *failed = !up && !down;
     if (address) {
         static const QRegularExpression kLocalAddress(
             QStringLiteral("(BD\\s+Address:\\s+)(([0-9A-Fa-f]{2}:){5}([0-9A-Fa-f]{2}))"));
@@ -168,6 +199,16 @@ bool BluetoothManager::isBluetoothOn(QString* address, bool* failed) const
         *address = match.hasMatch() ? match.captured(2) : QString();
     }
     return up;
+}
+
+void BluetoothManager::checkStatus(std::function<void(bool up, bool failed)> then)
+{
+    runTool(BoardShell::program(QStringLiteral("hciconfig")), {QStringLiteral("hci0")}, m_statusCheckTimeoutMs,
+            [this, then](const QString& text) {
+                bool failed = false;
+                const bool up = parseStatus(text, &m_localAddress, &failed);
+                then(up, failed);
+            });
 }
 
 void BluetoothManager::changeStatus(Status status)
@@ -180,30 +221,37 @@ void BluetoothManager::changeStatus(Status status)
     emit statusChanged();
 }
 
-void BluetoothManager::_setClassOfDevice()
+void BluetoothManager::setClassOfDevice(std::function<void()> then)
 {
-    ActiveObject::executeShellScript(ksetClassOfDeviceCmd, m_shellTimeoutMs);
+    QLOG(Log::Debug | Log::Bt) << "BluetoothManager::setClassOfDevice -" << ksetClassOfDeviceCmd;
+    // What the command prints does not matter; it is waited for so that the
+    // class is set before the controller counts as on.
+    runTool(QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(ksetClassOfDeviceCmd, {}),
+            m_shellTimeoutMs, [then](const QString&) { then(); });
 }
 
+// The status check and the class of device run without holding the event
+// loop: at start-up this ends while serial commands are already answered.
 void BluetoothManager::eh_startupProcessFinished()
 {
-    bool failed = false;
-    const bool up = isBluetoothOn(&m_localAddress, &failed);
-    if (failed) {
-        changeStatus(BT_START_UP_ERROR);
-        return;
-    }
-    if (up != m_requested) {
-        runSwitchOnOffCommand(m_requested);
-        return;
-    }
-    if (up) {
-        _setClassOfDevice();
-        changeStatus(BT_ON);
-        _changeBluetoothState();
-    } else {
-        changeStatus(BT_OFF);
-    }
+    checkStatus([this](bool up, bool failed) {
+        if (failed) {
+            changeStatus(BT_START_UP_ERROR);
+            return;
+        }
+        if (up != m_requested) {
+            runSwitchOnOffCommand(m_requested);
+            return;
+        }
+        if (!up) {
+            changeStatus(BT_OFF);
+            return;
+        }
+        setClassOfDevice([this] {
+            changeStatus(BT_ON);
+            _changeBluetoothState();
+        });
+    });
 }
 
 void BluetoothManager::eh_startupProcessError(QProcess::ProcessError error)
@@ -225,15 +273,16 @@ void BluetoothManager::runSwitchOnOffCommand(bool on)
 
 void BluetoothManager::eh_switchOnOffProcessFinished()
 {
-    bool failed = false;
-    const bool up = isBluetoothOn(&m_localAddress, &failed);
-    if (failed) {
-        changeStatus(m_status == BT_WAITING_ON ? BT_WAITING_ON_ERROR : BT_WAITING_OFF_ERROR);
-        return;
-    }
-    if (up)
-        _setClassOfDevice();
-    onEntryOnOffState(up);
+    checkStatus([this](bool up, bool failed) {
+        if (failed) {
+            changeStatus(m_status == BT_WAITING_ON ? BT_WAITING_ON_ERROR : BT_WAITING_OFF_ERROR);
+            return;
+        }
+        if (up)
+            setClassOfDevice([this] { onEntryOnOffState(true); });
+        else
+            onEntryOnOffState(false);
+    });
 }
 
 void BluetoothManager::eh_switchOnOffProcessError(QProcess::ProcessError error)

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <functional>
+
 class BluetoothAutoConnect;
 class BluetoothDiscoveryAgent;
 class ISerialPortManager;
@@ -88,7 +90,9 @@ public:
     static void startBrokenCheck();
     static QString buildSignalQualityCmd(const QString& macAddress);
 
-    bool isBluetoothOn(QString* address, bool* failed) const;
+    // Reads the controller's status report: whether it is up, its address,
+    // and (failed) whether the report says neither up nor down.
+    static bool parseStatus(const QString& text, QString* address, bool* failed);
     QStringList _getAvaibleRfCommPort(BluetoothPort::Direction direction);
     QStringList getActiveMACAddress();
 
@@ -127,7 +131,13 @@ private:
     void onEntryOnOffState(bool on);
     void _populateDeviceFromMacAddress(IBluetoothManager::Device& device);
     void _forceAutoConnectDevicesVisible();
-    void _setClassOfDevice();
+    // Runs one board tool without holding the event loop; done gets what it
+    // printed on standard output (nothing when it did not start). A tool
+    // still running after timeoutMs is killed.
+    void runTool(const QString& program, const QStringList& arguments, int timeoutMs,
+                 std::function<void(const QString&)> done);
+    void checkStatus(std::function<void(bool up, bool failed)> then);
+    void setClassOfDevice(std::function<void()> then);
     QMap<QString, QVariant> _devicesToAvmap(const QList<IBluetoothManager::Device>& devices) const;
     QList<IBluetoothManager::Device> _avmapToDevices(const QMap<QString, QVariant>& map) const;
     void _logState(const char* operation, bool on) const;
@@ -139,6 +149,8 @@ private:
     Status m_status = BT_STARTING_UP;
     QProcess* m_switchProcess = nullptr;
     QProcess* m_startupProcess = nullptr;
+    // The status check or class-of-device command running, if any.
+    QProcess* m_toolProcess = nullptr;
     QString m_localAddress;
     QTimer* m_signalQualityTimer = nullptr;
     QString m_indicatorPin = QLatin1String(kDefaultIndicatorPin);

@@ -195,6 +195,7 @@ void HttpSessions::continueExport()
         if (!current.connection || !current.connection->isAwaitingResponse()) {
             QLOG(Log::Debug | Log::Scp) << "HttpSessions::continueExport - the client has gone: read dropped";
             m_exports.pop_front();
+            ++m_exportsDropped;
             continue;
         }
         AnimalExporter& exporter = *current.exporter;
@@ -211,7 +212,7 @@ void HttpSessions::continueExport()
             replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,
                        QStringLiteral("Response too large"));
         } else {
-            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXML().toUtf8());
+            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXML());
         }
         break;
     }

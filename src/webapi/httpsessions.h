@@ -48,8 +48,11 @@ public:
 
     // For tests: reads begun and not yet answered or dropped.
     int exportsInProgress() const { return int(m_exports.size()); }
+    // For tests: reads dropped because their client had gone.
+    int exportsDropped() const { return m_exportsDropped; }
 
 private:
+    int m_exportsDropped = 0;
     struct Export
     {
         QPointer<Pillow::HttpConnection> connection;

@@ -20,6 +20,26 @@ QStringList sessionExportTexts(const QList<AdsTest::Node>& nodes, const QString&
         texts << node.child(child).text;
     return texts;
 }
+// Notes the step at which each statement over the animals is built.
+class SteppedAnimalExporter : public AnimalExporter
+{
+public:
+    Statement _buildSelectAnimalQuery(FieldInformationMap fields, QList<qint64> ids) override
+    {
+        animalReads.append({step, int(ids.size())});
+        return AnimalExporter::_buildSelectAnimalQuery(fields, ids);
+    }
+    int step = 0;
+    // (step, number of ids) per statement.
+    QList<QPair<int, int>> animalReads;
+};
+
+// What follows the header (whose creation time is the clock's).
+QByteArray sessionExportAfterHeader(const QByteArray& document)
+{
+    const int at = document.indexOf("</ads:header>");
+    return at < 0 ? QByteArray() : document.mid(at);
+}
 } // namespace
 
 class TestAnimalExporter : public QObject
@@ -41,6 +61,7 @@ private slots:
     void selectsOneAnimal();
     void reportsFailedStatements_data();
     void reportsFailedStatements();
+    void stepsReadTheAnimalsOneStatementEach();
 
 private:
     AdsTest::UnitHolder m_unit;
@@ -447,6 +468,49 @@ void TestAnimalExporter::reportsFailedStatements()
         QCOMPARE(recordNode.child("ads:weight").text, QStringLiteral("100"));
         QVERIFY(TestSupport::logText().contains("left out the field \"animalnotes\""));
     }
+}
+
+// A session whose records refer to more animals than one statement can
+// name: built in steps, each step reads at most one statement's animals, and
+// the document is byte for byte the one built in one piece.
+void TestAnimalExporter::stepsReadTheAnimalsOneStatementEach()
+{
+    constexpr int kAnimals = 1100;
+    const qint64 session = m_unit->addSession(kSessionExportAwkward, QDate(2021, 4, 5), "07:00:00");
+    QVERIFY(session > 0);
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO AnimalTable (eid, vid) SELECT printf('E%05d', i), '%2' || i FROM n")
+            .arg(kAnimals)
+            .arg(kSessionExportAwkward)));
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
+                       "SELECT %1, animalid, 1617606000, '07:05:00', 50 + animalid FROM AnimalTable")
+            .arg(session)));
+
+    AnimalExporter whole(-1);
+    whole.setSessionId(session);
+    whole.setOutputAnimalInformation(true);
+    whole.setPaginationSection(AnimalExporter::SessionsSection);
+    const QByteArray expected = whole.asXML().toUtf8();
+    QVERIFY(expected.contains(QString::fromUtf8("Mère 牛").toUtf8()));
+
+    SteppedAnimalExporter stepped;
+    stepped.setSessionId(session);
+    stepped.setOutputAnimalInformation(true);
+    stepped.setPaginationSection(AnimalExporter::SessionsSection);
+    stepped.startXML(200);
+    while (!stepped.continueXML())
+        ++stepped.step;
+    const QByteArray built = stepped.takeXML();
+    QVERIFY(!sessionExportAfterHeader(expected).isEmpty());
+    QCOMPARE(sessionExportAfterHeader(built), sessionExportAfterHeader(expected));
+    QCOMPARE(built.count("<ads:animal>"), expected.count("<ads:animal>"));
+
+    QCOMPARE(stepped.animalReads.size(), 2);
+    QCOMPARE(stepped.animalReads.at(0).second + stepped.animalReads.at(1).second, kAnimals);
+    QVERIFY2(stepped.animalReads.at(0).first < stepped.animalReads.at(1).first,
+             qPrintable(QStringLiteral("both in step %1").arg(stepped.animalReads.at(0).first)));
 }
 
 QTEST_GUILESS_MAIN(TestAnimalExporter)

@@ -4,11 +4,14 @@
 #include "hardware/bluetoothautoconnect.h"
 #include "hardware/bluetoothdevicefactory.h"
 #include "hardware/bluetoothdiscoveryagent.h"
+#include "platform/boardshell.h"
 #include "serialport/bluetoothport.h"
 
 #include <QDir>
 #include <QDomDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -54,6 +57,8 @@ private slots:
     void cleanupTestCase();
 
     void startUpToOnSetsTheClass();
+    void toolsRunWhileTheLoopTurns_data();
+    void toolsRunWhileTheLoopTurns();
     void transitions_data();
     void transitions();
     void offRequestWhileSwitchingOn();
@@ -115,6 +120,62 @@ void TestBluetoothManager::startUpToOnSetsTheClass()
     QVERIFY(manager);
     QCOMPARE(manager->currentStatus(), IBluetoothManager::BT_STARTING_UP);
     QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_ON);
+    QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
+    QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
+}
+
+void TestBluetoothManager::toolsRunWhileTheLoopTurns_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::newRow("status check") << "status";
+    QTest::newRow("class of device") << "class";
+}
+
+// The controller's status check and its class of device run while the event
+// loop goes on: a held tool leaves the manager starting up, timers firing,
+// and the class is set before the controller counts as on.
+void TestBluetoothManager::toolsRunWhileTheLoopTurns()
+{
+    QFETCH(QString, held);
+    const QString tool = BoardShell::toolDirectory() + QStringLiteral("/hciconfig");
+    const QString real = tool + QStringLiteral(".real");
+    QFile::remove(real);
+    QVERIFY(QFile::rename(tool, real));
+    const QString waiting = BluetoothTestBoard::state(QStringLiteral("waiting"));
+    const QString release = BluetoothTestBoard::state(QStringLiteral("release"));
+    QFile::remove(waiting);
+    QFile::remove(release);
+    {
+        QFile gate(tool);
+        QVERIFY(gate.open(QIODevice::WriteOnly));
+        gate.write(QStringLiteral("#!/bin/sh\n"
+                                  "kind=status; [ \"$2\" = class ] && kind=class\n"
+                                  "if [ \"$kind\" = %1 ]; then\n"
+                                  "  touch '%2'; i=0\n"
+                                  "  while [ ! -f '%3' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                  "fi\n"
+                                  "exec '%4' \"$@\"\n")
+                       .arg(held, waiting, release, real)
+                       .toUtf8());
+        gate.close();
+        QVERIFY(gate.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    auto restore = qScopeGuard([&] {
+        QFile::remove(tool);
+        QFile::rename(real, tool);
+        QFile::remove(waiting);
+        QFile::remove(release);
+    });
+    BluetoothManager* manager = makeManager();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(waiting), kManagerToolWaitMs);
+    // The tool is held: the loop still runs a timer, the status stays.
+    bool fired = false;
+    QTimer::singleShot(0, manager, [&fired] { fired = true; });
+    QTRY_VERIFY(fired);
+    QCOMPARE(manager->currentStatus(), IBluetoothManager::BT_STARTING_UP);
+    QVERIFY(!BluetoothTestBoard::commands().contains(QStringLiteral("hciconfig hci0 class 0x120114")));
+    QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->currentStatus(), IBluetoothManager::BT_ON, kManagerToolWaitMs);
     QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
     QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
 }

@@ -38,6 +38,7 @@ private slots:
     void emptyListRemovesLayout();
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
+    void recordsEachGeneralFieldsWidestValue();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -124,6 +125,30 @@ void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
     QCOMPARE(joined(Table::Reader::fieldList(-1, QStringLiteral("K"))), QStringLiteral("vid,animalnotes"));
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
              QStringLiteral("12"));
+}
+
+// Writing a layout records the widest value of each of its general fields
+// whose width is not known yet (-1), as that field's own look at its column
+// finds it: the record and animal tables' fields together, an empty column
+// as 0, and a width already known kept.
+void TestFieldLayoutTable::recordsEachGeneralFieldsWidestValue()
+{
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, vid, eid) VALUES "
+                                              "(1, 'V12345', 'E1'), (2, 'V1', NULL)")));
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes, parentalstatus) "
+                                              "VALUES (1, 1, 'four', NULL), (2, 1, 'notes of 12', NULL)")));
+    IFieldAttributeTable* fat = m_db->fat();
+    const QString width = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    for (const char* name : {"vid", "animalnotes", "parentalstatus"})
+        fat->setAttribute(QLatin1String(name), width, QStringLiteral("-1"));
+    fat->setAttribute(QStringLiteral("eid"), width, QStringLiteral("40"));
+
+    QVERIFY(Table::Writer::setFieldList(
+        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("vid,eid,weight,animalnotes,parentalstatus"))));
+    QCOMPARE(fat->getAttribute(QStringLiteral("vid"), width), QStringLiteral("6"));
+    QCOMPARE(fat->getAttribute(QStringLiteral("eid"), width), QStringLiteral("40"));
+    QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), width), QStringLiteral("11"));
+    QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), width), QStringLiteral("0"));
 }
 
 void TestFieldLayoutTable::removeAndCascade()

@@ -15,6 +15,9 @@
 #include "security/usertablemodel.h"
 #include "webapi/httpsessions.h"
 
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
 namespace {
 
 const QString kSesResSupervisorPassword = QStringLiteral("supervisor-secret");
@@ -104,6 +107,7 @@ private slots:
     void replies();
     void tooLargeUnlessPaginationDisabled();
     void largeReadInStepsKeepsItsBytes();
+    void clientGoneDropsItsRead();
     void deleteForms_data();
     void deleteForms();
     void access_data();
@@ -408,6 +412,39 @@ void TestSessionsResource::largeReadInStepsKeepsItsBytes()
     QCOMPARE(m_sessions->exportsInProgress(), 0);
     QVERIFY2(turnsWhileBuilding >= 2 * kAnimals / HttpSessions::kExportRowsPerStep,
              qPrintable(QString::number(turnsWhileBuilding)));
+}
+
+// A client that closes its connection while its session is being read
+// ends the read: nothing more is built for it, and the next read is answered.
+void TestSessionsResource::clientGoneDropsItsRead()
+{
+    constexpr int kAnimals = 10 * HttpSessions::kExportRowsPerStep;
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO AnimalTable (eid) SELECT printf('E%05d', i) FROM n")
+            .arg(kAnimals)));
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
+                       "SELECT 2, animalid, 1709366400, '09:50:00', 50 FROM AnimalTable WHERE eid LIKE 'E%'")));
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    socket.write("GET /sessions/2 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    // One pass of the loop at a time: the read is queued and has taken at
+    // most a step or two when the client goes.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_sessions->exportsInProgress() == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_sessions->exportsInProgress(), 1);
+    socket.abort();
+    QTRY_COMPARE(m_sessions->exportsInProgress(), 0);
+    QCOMPARE(m_sessions->exportsDropped(), 1);
+
+    const ResReply reply = request("GET", "/sessions/1");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(m_sessions->exportsDropped(), 1);
 }
 
 void TestSessionsResource::deleteForms_data()

@@ -1,0 +1,195 @@
+// Starts the built program (QuorvelQtApp) on a scratch simulated board,
+// offscreen, once on a fresh board and once on the full-capacity database
+// (the database benchmark's filler: 1000 sessions, 100000 animals, 1000000
+// records by default), and reports for each run: start to first window, each
+// start-up phase as the program's time profiler logged it, the time from the
+// last phase to the home screen (the main window and the active objects),
+// start to the home screen with the program's CPU until then, its resident
+// memory at the home screen, and SIGTERM to exit with the CPU the exit took
+// (the program's and its children's) and the longest pauses between the
+// exit's log lines. Goals: start-up under 3 s on the full database, no phase
+// over 1 s, exit under 1 s.
+//
+//   bench_startup [--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS]
+//                 [--program PATH] [--keep-database FILE]
+//
+// DIR (default: the working directory) holds the scratch boards; RECORDS
+// scales the database (0: the fresh board only); N runs of each board
+// (default 1); SETTLE seconds on the home screen before SIGTERM (default 2).
+// With --keep-database the filled database is copied to FILE, or copied from
+// FILE when it exists. Exits with 1 when the program did not start or end.
+
+#include "benchprogram.h"
+#include "namingsevice/inamingservice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace benchprogram;
+
+constexpr int kStartBoundMs = 180000;
+constexpr int kStopBoundMs = 60000;
+constexpr int kLookMs = 10;
+constexpr double kStartGoalS = 3.0;
+constexpr double kPhaseGoalMs = 1000.0;
+constexpr double kExitGoalS = 1.0;
+constexpr int kExitPauses = 4;
+
+struct Options
+{
+    QString directory = QDir::currentPath();
+    QString program = QStringLiteral(QUORVEL_BENCH_PROGRAM);
+    int records = benchdb::kFullRecords;
+    int runs = 1;
+    double settleSeconds = 2;
+    QString keptDatabase;
+};
+
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+bool runOnce(const Options& options, int records)
+{
+    QTemporaryDir board(options.directory + QStringLiteral("/bench-startup-XXXXXX"));
+    if (!prepareBoard(board, records, options.keptDatabase, "bench_startup"))
+        return false;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    QProcess program;
+    const QDateTime started = QDateTime::currentDateTime();
+    if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
+        return false;
+    const qint64 pid = program.processId();
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    LogWatch log(logPath(board));
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs && program.state() == QProcess::Running) {
+        log.read();
+        if (!log.homeScreen.isValid())
+            program.waitForFinished(kLookMs);
+    }
+    const CpuTicks startTicks = readTicks(stat);
+    const QString memory = residentMemory(pid);
+    if (program.state() != QProcess::Running || !log.homeScreen.isValid()) {
+        fprintf(stderr, "bench_startup: the program %s (see %s)\n",
+                program.state() != QProcess::Running ? "ended during start-up" : "did not come up in time",
+                qPrintable(board.path()));
+        board.setAutoRemove(false);
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+
+    const double startS = started.msecsTo(log.homeScreen) / 1000.0;
+    printf("start to first window:  %s\n", secondsSince(started, log.firstWindow).constData());
+    printf("start-up phases (goal %.0f ms each):\n", kPhaseGoalMs);
+    for (int i = 0; i < log.phases.size(); ++i)
+        printf("  %s  (%.2f x goal)%s\n", qPrintable(log.phases.at(i)), log.phaseMs.at(i) / kPhaseGoalMs,
+               log.phaseMs.at(i) > kPhaseGoalMs ? "  OVER" : "");
+    if (!log.phaseEnds.isEmpty())
+        printf("last phase to home screen (main window, active objects): %lld ms\n",
+               log.phaseEnds.last().msecsTo(log.homeScreen));
+    printf("start to home screen:   %.2f s (%.2f x goal of %.0f s); program CPU %.2f s, its children %.2f s\n", startS,
+           startS / kStartGoalS, kStartGoalS, double(startTicks.own) / ticksPerSecond,
+           double(startTicks.children) / ticksPerSecond);
+    printf("resident memory at the home screen: %s\n", qPrintable(memory));
+
+    program.waitForFinished(int(options.settleSeconds * 1000));
+    const CpuTicks beforeStop = readTicks(stat);
+    const double childrenBefore = childrenCpuSeconds();
+    log.read();
+    const int linesBefore = log.lines.size();
+    const QDateTime stopAt = QDateTime::currentDateTime();
+    QElapsedTimer stop;
+    stop.start();
+    ::kill(pid_t(pid), SIGTERM);
+    if (!program.waitForFinished(kStopBoundMs)) {
+        fprintf(stderr, "bench_startup: the program did not end after SIGTERM\n");
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    const double stopS = stop.elapsed() / 1000.0;
+    // What the program and its children used in all, less what they had used
+    // before the signal.
+    const double exitCpu =
+        childrenCpuSeconds() - childrenBefore - double(beforeStop.own + beforeStop.children) / ticksPerSecond;
+    printf("SIGTERM to exit:        %.2f s (%.2f x goal of %.0f s), exit code %d; CPU of the exit %.2f s\n", stopS,
+           stopS / kExitGoalS, kExitGoalS, program.exitCode(), exitCpu);
+    log.read();
+    // The longest pauses of the exit's log, with the line before each.
+    QList<QPair<qint64, QString>> pauses;
+    QDateTime previous = stopAt;
+    QString previousLine = QStringLiteral("(SIGTERM sent)");
+    for (int i = linesBefore; i < log.lines.size(); ++i) {
+        pauses.append({previous.msecsTo(log.lines.at(i).first), previousLine.left(120)});
+        previous = log.lines.at(i).first;
+        previousLine = log.lines.at(i).second;
+    }
+    std::sort(pauses.begin(), pauses.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(kExitPauses, int(pauses.size())); ++i)
+        printf("  exit pause %lld ms after: %s\n", pauses.at(i).first, qPrintable(pauses.at(i).second.trimmed()));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    const QStringList args = app.arguments();
+    const auto number = [&args](int i, double minimum, double* value) {
+        bool ok = false;
+        *value = args.at(i).toDouble(&ok);
+        return ok && *value >= minimum;
+    };
+    for (int i = 1; i < args.size(); ++i) {
+        double value = 0;
+        const bool hasValue = i + 1 < args.size();
+        if (args.at(i) == QLatin1String("--dir") && hasValue) {
+            options.directory = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--program") && hasValue) {
+            options.program = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--keep-database") && hasValue) {
+            options.keptDatabase = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--size") && hasValue && number(++i, 0, &value)) {
+            options.records = int(value);
+        } else if (args.at(i) == QLatin1String("--runs") && hasValue && number(++i, 1, &value)) {
+            options.runs = int(value);
+        } else if (args.at(i) == QLatin1String("--settle") && hasValue && number(++i, 0, &value)) {
+            options.settleSeconds = value;
+        } else {
+            fprintf(stderr, "usage: bench_startup [--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS] "
+                            "[--program PATH] [--keep-database FILE]\n");
+            return 2;
+        }
+    }
+    if (options.records > 0 && options.records < 100) {
+        fprintf(stderr, "bench_startup: --size needs 0 or a number of records of 100 or more\n");
+        return 2;
+    }
+    createT<INamingService>(&app);
+    bool ok = true;
+    for (int run = 1; run <= options.runs; ++run) {
+        printf("== fresh board, run %d\n", run);
+        ok = runOnce(options, 0) && ok;
+        if (options.records > 0) {
+            printf("== database of %d records, run %d\n", options.records, run);
+            ok = runOnce(options, options.records) && ok;
+        }
+        fflush(stdout);
+    }
+    return ok ? 0 : 1;
+}
