@@ -62,11 +62,15 @@ signals:
     void featuresUpdated(AVMap values);
     void featureAvailabilityChanged(AVMap values);
 
-private slots:
+public slots:
+    // Connected at start-up to the live weight, the data-entry forms and the
+    // end of each animal.
     void eh_calculateDosage(double weight, bool stable);
-    void eh_drugUpdated();
     void eh_dataEntry(const QString& column, const QString& value);
     void eh_EOA();
+
+private slots:
+    void eh_drugUpdated();
 
 private:
     Treatment _getTreatment(qint64 treatmentId);

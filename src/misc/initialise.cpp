@@ -17,7 +17,13 @@
 #include "drugs/treatmenttablemodel.h"
 #include "drugs/treatmentmanager.h"
 #include "drugs/withholdingperiodmodel.h"
-#include "features/weightfeatures.h"
+#include "features/animalagemodel.h"
+#include "features/carcassweightmodel.h"
+#include "features/gainfeatures.h"
+#include "features/predictionfeatures.h"
+#include "features/targetweightfeatures.h"
+#include "features/weightgainmodel.h"
+#include "fieldsetup/fieldsettingsmodel.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -102,135 +108,413 @@ QList<ActiveObject*> Initialise::m_activeObjects;
 
 namespace {
 
-// A start-up connection that fails is a programming error.
+using SM::StateMachineSignaller;
+
+// A start-up connection that fails, or an object missing at the step that
+// needs it, is a programming error.
 void initialiseCheck(const QMetaObject::Connection& connection)
 {
     const bool ok = bool(connection);
     QV_ASSERT(ok);
 }
 
-// The deletions that make the serial data-transfer commands start again.
-void initialiseConnectStatefulScpResetter(StatefulSCPResetter* resetter)
+// Phase 4: every calculated feature, made and registered in this order, each
+// connected at once to what it follows. The order of registration is the
+// order in which their values are looked up; the order of the connections is
+// the order in which a shared signal reaches them.
+void initialiseCalculatedFeatures(QObject* parent, AbstractFeatureMapper* mapper)
 {
-    Database* database = Database::m_instance;
-    QV_ASSERT(database);
-    IFieldAttributeTable* fieldAttributes = Singleton<QuorvelApp>::instance().fieldAttributeTable();
-    for (DatabaseTableEventPublisher* publisher :
-         {database->m_sessionTablePublisher, database->m_animalTablePublisher,
-          fieldAttributes ? fieldAttributes->publisher() : nullptr, database->m_fieldLayoutTablePublisher,
-          database->m_treatmentTablePublisher, database->m_drugAttributeTablePublisher}) {
-        if (!publisher) {
-            QLOG(Log::Error | Log::Scp) << "Initialise::initialise - a table publisher is missing";
-            continue;
-        }
-        initialiseCheck(QObject::connect(publisher, &DatabaseTableEventPublisher::rowDeleted, resetter,
-                                         &StatefulSCPResetter::eh_resetStatefulSCPHandler));
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    FieldSettingsModel* fieldSettings = app.fieldSettingsModel();
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    LiveWeightModel* liveWeight = LiveWeightModel::_instance;
+    DatabaseTableEventPublisher* animalRows = Database::m_instance->m_animalTablePublisher;
+    QV_ASSERT(liveWeight && animalRows);
+
+    CarcassWeightModel* carcass = CarcassWeightModel::instance(parent);
+    mapper->registerAbstractFeature(carcass);
+    initialiseCheck(QObject::connect(fieldSettings, &IFieldSettingsModel::carcassWeightPercentChanged, carcass,
+                                     &CarcassWeightModel::eh_carcassWeightPercentageChanged));
+    initialiseCheck(QObject::connect(liveWeight, &LiveWeightModel::stableChanged, carcass,
+                                     &CarcassWeightModel::eh_calculateCarcassWeight));
+    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, carcass,
+                                     &CarcassWeightModel::eh_loadbarConnectStatusChanged));
+
+    // The three target weight features recalculate on the breed settings, the
+    // live weight and an edit of the open animal's row.
+    for (TargetFeature* target : std::initializer_list<TargetFeature*> {
+             TargetWeightFeature::instance(parent), TargetWeightDifferenceFeature::instance(parent),
+             TargetWeightPercentageFeature::instance(parent)}) {
+        mapper->registerAbstractFeature(target);
+        initialiseCheck(QObject::connect(fieldSettings, &IFieldSettingsModel::targetWeightBreedWeightsChanged, target,
+                                         &TargetFeature::eh_recalculate));
+        initialiseCheck(QObject::connect(fieldSettings, &IFieldSettingsModel::targetWeightPercentagesChanged, target,
+                                         &TargetFeature::eh_recalculate));
+        initialiseCheck(
+            QObject::connect(liveWeight, &LiveWeightModel::stableChanged, target, &TargetFeature::eh_recalculate));
+        initialiseCheck(
+            QObject::connect(liveWeight, &LiveWeightModel::weightChanged, target, &TargetFeature::eh_recalculate));
+        initialiseCheck(QObject::connect(animalRows, &DatabaseTableEventPublisher::rowUpdated, target,
+                                         &TargetFeature::eh_animalRecordUpdated));
+    }
+
+    WeightGainModel* gains = WeightGainModel::instance(parent);
+    mapper->registerAbstractFeature(gains);
+    DailyGainModel* daily = DailyGainModel::instance(parent);
+    mapper->registerAbstractFeature(daily);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::recentDailyWeightGainChanged, daily,
+                                     &DailyGainModel::eh_recentDailyGainChanged));
+    OverallGainModel* overall = OverallGainModel::instance(parent);
+    mapper->registerAbstractFeature(overall);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::overallWeightGainChanged, overall,
+                                     &OverallGainModel::eh_overallGainChanged));
+    OverallDailyGainModel* overallDaily = OverallDailyGainModel::instance(parent);
+    mapper->registerAbstractFeature(overallDaily);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::overallDailyWeightGainChanged, overallDaily,
+                                     &OverallDailyGainModel::eh_overallDailyGainChanged));
+    mapper->registerAbstractFeature(WeighingTimeCost::instance(parent));
+    mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
+    // The gains follow the session and the live weight.
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
+                                     gains, &WeightGainModel::eh_currentSessionIdChanged));
+    initialiseCheck(QObject::connect(liveWeight, &LiveWeightModel::stableChanged, gains,
+                                     &WeightGainModel::eh_weightStableChanged));
+    initialiseCheck(
+        QObject::connect(liveWeight, &LiveWeightModel::weightChanged, gains, &WeightGainModel::eh_weightChanged));
+
+    // The drafting model recomputes when the weight settles or moves and
+    // when the drafting setup changes.
+    DraftingModel* drafting = DraftingModel::instance(parent);
+    mapper->registerAbstractFeature(drafting);
+    initialiseCheck(QObject::connect(liveWeight, &LiveWeightModel::stableChanged, drafting,
+                                     &DraftingModel::eh_weightStableChanged));
+    initialiseCheck(
+        QObject::connect(liveWeight, &LiveWeightModel::weightChanged, drafting, &DraftingModel::eh_weightChanged));
+    initialiseCheck(QObject::connect(app.draftingSetupModel(), &DraftingSetupModel::draftingCriteriaChanged, drafting,
+                                     &DraftingModel::eh_draftingCriteriaChanged));
+
+    GainDays* gainDays = GainDays::instance(parent);
+    mapper->registerAbstractFeature(gainDays);
+    initialiseCheck(
+        QObject::connect(gains, &WeightGainModel::weightGainDaysChanged, gainDays, &GainDays::eh_weightGainDaysChanged));
+
+    // A group's average follows the group count.
+    GroupWeighingModel* group = GroupWeighingModel::instance(parent);
+    mapper->registerAbstractFeature(group);
+    initialiseCheck(QObject::connect(group, &GroupWeighingModel::groupCountChanged, liveWeight,
+                                     &LiveWeightModel::eh_groupCountChanged));
+
+    PrevWeightModel* previous = PrevWeightModel::instance(parent);
+    mapper->registerAbstractFeature(previous);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::previousWeightChanged, previous,
+                                     &PrevWeightModel::eh_PrevWeightChanged));
+    PrevWeightGainModel* previousGain = PrevWeightGainModel::instance(parent);
+    mapper->registerAbstractFeature(previousGain);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::previousWeightGainChanged, previousGain,
+                                     &PrevWeightGainModel::eh_PrevWeightGainChanged));
+    PrevDailyWeightGainModel* previousDaily = PrevDailyWeightGainModel::instance(parent);
+    mapper->registerAbstractFeature(previousDaily);
+    initialiseCheck(QObject::connect(gains, &WeightGainModel::previousDailyWeightGainChanged, previousDaily,
+                                     &PrevDailyWeightGainModel::eh_PrevDailyWeightGainChanged));
+    TotalDaysModel* totalDays = TotalDaysModel::instance(parent);
+    mapper->registerAbstractFeature(totalDays);
+    initialiseCheck(
+        QObject::connect(gains, &WeightGainModel::totalDaysChanged, totalDays, &TotalDaysModel::eh_totalDaysChanged));
+
+    // The predictions from the settled weight and the overall daily gain.
+    for (PredictionFeature* prediction : std::initializer_list<PredictionFeature*> {
+             DaysToTargetWeightModel::instance(parent), WeightOnDateModel::instance(parent)}) {
+        mapper->registerAbstractFeature(prediction);
+        initialiseCheck(QObject::connect(liveWeight, &LiveWeightModel::stableChanged, prediction,
+                                         &PredictionFeature::eh_weightChanged));
+        initialiseCheck(QObject::connect(gains, &WeightGainModel::overallDailyWeightGainChanged, prediction,
+                                         &PredictionFeature::eh_overallDailyWeightGainChanged));
     }
 }
 
-// Every Vuda4 parameter, by set index, to the engine's parameter sets.
-void initialiseConnectVuda4(Vuda4WeighingSetupModel* vuda4, WeighScaleFacade* facade)
-{
-    using V = Vuda4WeighingSetupModel;
-    using F = WeighScaleFacade;
-    initialiseCheck(QObject::connect(vuda4, &V::cutoffWaveLengthUpdated, facade,
-                                     &F::eh_cutoffWaveLengthUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::uncertFactorUpdated, facade,
-                                     &F::eh_uncertaintyFactorUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertLengthUpdated, facade,
-                                     &F::eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertFactorUpdated, facade,
-                                     &F::eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::maxSkippedPeakCounterUpdated, facade,
-                                     &F::eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::halfWaveFactorUpdated, facade,
-                                     &F::eh_halfWaveFactorUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::peakSkipThresholdUpdated, facade,
-                                     &F::eh_peakSkipThresholdUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::isSlidingFilterUpdated, facade,
-                                     &F::eh_isSlidingFilterUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::slidingWindowLengthUpdated, facade,
-                                     &F::eh_slidingWindowLengthUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::prefilterBetaUpdated, facade,
-                                     &F::eh_prefilterBetaUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::prefilterLengthUpdated, facade,
-                                     &F::eh_prefilterLengthUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::gapSizeMultiplierUpdated, facade,
-                                     &F::eh_gapSizeMultiplierUpdatedByIndexFromQuorvel));
-    initialiseCheck(QObject::connect(vuda4, &V::moveStartTimeBackwardsFlagUpdated, facade,
-                                     &F::eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel));
-}
-
-// The weighing setup and the recording setup drive the engine through the
-// facade; the engine's cell and damping reports come back to the setup.
-void initialiseConnectWeighing(QuorvelApp& app)
+// Phase 4: the engine's cell and damping reports to the weighing setup.
+void initialiseConnectCellReports(QuorvelApp& app)
 {
     WeighScaleFacade* facade = app.weighScaleFacade();
     WeighingSetupModel* setup = app.weighingSetupModel();
-    // Weight units.
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weightUnitsUpdated, facade,
-                                     &WeighScaleFacade::eh_weightUnitsUpdatedFromQuorvel));
-    // Load-cell and damping reports to the weighing setup.
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellResolutionChanged, setup,
                                      &WeighingSetupModel::eh_loadcellResolutionChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::connectedCellCodeChanged, setup,
                                      &WeighingSetupModel::eh_connectedCellCodeChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::dampingSetupChanged, setup,
                                      &WeighingSetupModel::eh_dampingSetupChanged));
-    // The weighing setup's settings to the engine.
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::autoZeroTrackUpdated, facade,
-                                     &WeighScaleFacade::eh_autoZeroTrackUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::powerUpZeroUpdated, facade,
-                                     &WeighScaleFacade::eh_powerUpZeroUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::resolutionUpdated, facade,
-                                     &WeighScaleFacade::eh_resolutionUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::dampSystemUpdated, facade,
-                                     &WeighScaleFacade::eh_dampSystemUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::weighTimeUpdated, facade,
-                                     &WeighScaleFacade::eh_weighTimeUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::toleranceUpdated, facade,
-                                     &WeighScaleFacade::eh_toleranceUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::loadBarTypeUpdated, facade,
-                                     &WeighScaleFacade::eh_loadBarTypeChangedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::reverseWeighingUpdated, facade,
-                                     &WeighScaleFacade::eh_reverseWeighingChangedFromQuorvel));
-    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::setTareUpdated, facade,
-                                     &WeighScaleFacade::eh_setTareChangedFromQuorvel));
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadBarTypeSetupShowOrHideChanged, setup,
-                                     &WeighingSetupModel::eh_loadBarTypeSetupShowHideChanged));
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, setup,
-                                     &WeighingSetupModel::eh_loadbarConnectStatusChanged));
-    initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
-                                     facade, &WeighScaleFacade::eh_weightRecordingTypeUpdated));
-    // The engine's movement, near-zero and load-bar reports to the live weight.
-    LiveWeightModel* liveWeight = LiveWeightModel::_instance;
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::animalMovementDetected, liveWeight,
-                                     &LiveWeightModel::eh_animalMovementDetected));
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightWentToNearZero, liveWeight,
-                                     &LiveWeightModel::eh_returnToNearZero));
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::loadcellConnectedStatusChanged, liveWeight,
-                                     &LiveWeightModel::eh_loadbarConnectStatusChanged));
-    initialiseConnectVuda4(app.vuda4WeighingSetupModel(), facade);
 }
 
-// Trade mode, the span calibration and the load-cell setup with the facade;
-// the two calibration models are made here, before the engine.
-void initialiseConnectCalibration(QuorvelApp& app)
+// Phase 5: the state machine opens, fills and ends each animal's records for
+// the calculated features, in the order in which they must hear of it.
+void initialiseConnectFeaturesToStateMachine(QObject* parent, StateMachineSignaller* signaller)
 {
-    WeighScaleFacade* facade = app.weighScaleFacade();
-    WandMSetupModel* wandm = WandMSetupModel::instance();
-    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::modeChanged, facade,
-                                     &WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::powerUpZeroChanged, facade,
-                                     &WeighScaleFacade::eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::zeroTrackChanged, facade,
-                                     &WeighScaleFacade::eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::highResolutionModeChanged, facade,
-                                     &WeighScaleFacade::eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel));
-    initialiseCheck(QObject::connect(facade, &WeighScaleFacade::weightsAndMeasuresWarningOccured, wandm,
-                                     &WandMSetupModel::eh_warningMessage));
+    DraftingModel* drafting = DraftingModel::instance();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, drafting,
+                                     &DraftingModel::eh_animalRecordOpened));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, drafting, &DraftingModel::eh_endOfAnimal));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::unknownAnimal, drafting,
+                                     &DraftingModel::eh_unknownAnimal));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightRecordOpened, drafting,
+                                     &DraftingModel::eh_weightRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::dataEnteredForAnimalTable, drafting,
+                                     &DraftingModel::eh_dataEnteredForAnimalTable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::dataEnteredForWeightTable, drafting,
+                                     &DraftingModel::eh_dataEnteredForWeightTable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::noIDTimerStarted, drafting,
+                                     &DraftingModel::eh_noIDTimerStarted));
 
-    SpanCalModel* spanCal = SpanCalModel::Initialise();
+    CarcassWeightModel* carcass = CarcassWeightModel::instance();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, carcass,
+                                     &CarcassWeightModel::eh_animalRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::unknownAnimal, carcass,
+                                     &CarcassWeightModel::eh_unknownAnimal));
+
+    WeightGainModel* gains = WeightGainModel::instance();
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, gains, &WeightGainModel::eh_animalID));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, gains, &WeightGainModel::eh_endOfAnimal));
+
+    for (TargetFeature* target : std::initializer_list<TargetFeature*> {TargetWeightFeature::instance(),
+                                                                         TargetWeightDifferenceFeature::instance(),
+                                                                         TargetWeightPercentageFeature::instance()}) {
+        initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, target,
+                                         &TargetFeature::eh_animalRecordOpened));
+        initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, target, &TargetFeature::reset));
+        initialiseCheck(
+            QObject::connect(signaller, &StateMachineSignaller::unknownAnimal, target, &TargetFeature::reset));
+    }
+
+    AnimalAgeModel* age = AnimalAgeModel::instance();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, age,
+                                     &AnimalAgeModel::eh_animalRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::dataEnteredForAnimalTable, age,
+                                     &AnimalAgeModel::eh_animalRecordUpdated));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, age, &AnimalAgeModel::reset));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::unknownAnimal, age, &AnimalAgeModel::reset));
+
+    DaysOnForageModel* daysOnForage = DaysOnForageModel::instance();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, daysOnForage,
+                                     &DaysOnForageModel::eh_animalRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::dataEnteredForAnimalTable, daysOnForage,
+                                     &DaysOnForageModel::eh_animalRecordUpdated));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, daysOnForage, &DaysOnForageModel::reset));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::unknownAnimal, daysOnForage, &DaysOnForageModel::reset));
+
+    // The withholding-period warning follows the animal whose record the
+    // machine opens and ends.
+    if (!WithHoldingPeriodModel::m_instance)
+        WithHoldingPeriodModel::m_instance = new WithHoldingPeriodModel(parent);
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened,
+                                     WithHoldingPeriodModel::m_instance, &WithHoldingPeriodModel::eh_animalRecordOpened));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, WithHoldingPeriodModel::m_instance,
+                                     &WithHoldingPeriodModel::eh_endOfAnimal));
+}
+
+// Phase 5: the record annunciator follows the recording status, the current
+// session keeps the weighing resolution, and recorded weights go out on the
+// serial ports.
+void initialiseConnectRecording(QuorvelApp& app, StateMachineSignaller* signaller)
+{
+    RecordAnnunciatorModel* annunciator = RecordAnnunciatorModel::instance();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightRecordingStatus, annunciator,
+                                     &RecordAnnunciatorModel::eh_weightRecordingStatusChangedFromStateMachine));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::overwrittenRecord, annunciator,
+                                     &RecordAnnunciatorModel::eh_overwrittenRecord));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, annunciator, &RecordAnnunciatorModel::eh_EOA));
+    initialiseCheck(QObject::connect(app.weighingSetupModel(), &WeighingSetupModel::resolutionChanged,
+                                     CurrentSessionModel::_instance, &CurrentSessionModel::eh_sessionResolutionChanged));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::sessionResolutionRequestToUpdate,
+                                     CurrentSessionModel::_instance, &CurrentSessionModel::eh_sessionResolutionChanged));
+    SerialPortManager* ports = app.serialPortManager();
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::printAnimalLabel, ports,
+                                     &SerialPortManager::eh_printAnimalLabel));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::weightRecorded, ports, &SerialPortManager::eh_weightRecorded));
+}
+
+// Phase 5: the weighing, Vuda4, recording and trade-mode setups drive the
+// engine through the facade; the engine's movement, near-zero and load-bar
+// reports go to the live weight and the weighing setup. Made before the
+// settings document is restored, so that restoring it reaches the engine.
+void initialiseConnectWeighingSetup(QuorvelApp& app)
+{
+    using F = WeighScaleFacade;
+    using W = WeighingSetupModel;
+    WeighScaleFacade* facade = app.weighScaleFacade();
+    WeighingSetupModel* setup = app.weighingSetupModel();
+    initialiseCheck(QObject::connect(setup, &W::autoZeroTrackUpdated, facade, &F::eh_autoZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::powerUpZeroUpdated, facade, &F::eh_powerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::resolutionUpdated, facade, &F::eh_resolutionUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::dampSystemUpdated, facade, &F::eh_dampSystemUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::weighTimeUpdated, facade, &F::eh_weighTimeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::toleranceUpdated, facade, &F::eh_toleranceUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::loadBarTypeUpdated, facade, &F::eh_loadBarTypeChangedFromQuorvel));
+    initialiseCheck(
+        QObject::connect(setup, &W::reverseWeighingUpdated, facade, &F::eh_reverseWeighingChangedFromQuorvel));
+    initialiseCheck(QObject::connect(setup, &W::setTareUpdated, facade, &F::eh_setTareChangedFromQuorvel));
+
+    // Every Vuda4 parameter, by set index, to the engine's parameter sets.
+    using V = Vuda4WeighingSetupModel;
+    Vuda4WeighingSetupModel* vuda4 = app.vuda4WeighingSetupModel();
+    initialiseCheck(QObject::connect(vuda4, &V::cutoffWaveLengthUpdated, facade,
+                                     &F::eh_cutoffWaveLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(
+        QObject::connect(vuda4, &V::uncertFactorUpdated, facade, &F::eh_uncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertLengthUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::directlyMeasuredUncertFactorUpdated, facade,
+                                     &F::eh_directlyMeasuredUncertaintyFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::maxSkippedPeakCounterUpdated, facade,
+                                     &F::eh_maxSkippedPeakCounterUpdatedByIndexFromQuorvel));
+    initialiseCheck(
+        QObject::connect(vuda4, &V::halfWaveFactorUpdated, facade, &F::eh_halfWaveFactorUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::peakSkipThresholdUpdated, facade,
+                                     &F::eh_peakSkipThresholdUpdatedByIndexFromQuorvel));
+    initialiseCheck(
+        QObject::connect(vuda4, &V::isSlidingFilterUpdated, facade, &F::eh_isSlidingFilterUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::slidingWindowLengthUpdated, facade,
+                                     &F::eh_slidingWindowLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(
+        QObject::connect(vuda4, &V::prefilterBetaUpdated, facade, &F::eh_prefilterBetaUpdatedByIndexFromQuorvel));
+    initialiseCheck(
+        QObject::connect(vuda4, &V::prefilterLengthUpdated, facade, &F::eh_prefilterLengthUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::gapSizeMultiplierUpdated, facade,
+                                     &F::eh_gapSizeMultiplierUpdatedByIndexFromQuorvel));
+    initialiseCheck(QObject::connect(vuda4, &V::moveStartTimeBackwardsFlagUpdated, facade,
+                                     &F::eh_moveStartTimeBackwardsFlagUpdatedByIndexFromQuorvel));
+
+    LiveWeightModel* liveWeight = LiveWeightModel::_instance;
+    initialiseCheck(
+        QObject::connect(facade, &F::animalMovementDetected, liveWeight, &LiveWeightModel::eh_animalMovementDetected));
+    initialiseCheck(
+        QObject::connect(facade, &F::liveWeightWentToNearZero, liveWeight, &LiveWeightModel::eh_returnToNearZero));
+    initialiseCheck(QObject::connect(facade, &F::loadcellConnectedStatusChanged, liveWeight,
+                                     &LiveWeightModel::eh_loadbarConnectStatusChanged));
+    initialiseCheck(
+        QObject::connect(facade, &F::loadBarTypeSetupShowOrHideChanged, setup, &W::eh_loadBarTypeSetupShowHideChanged));
+    initialiseCheck(
+        QObject::connect(facade, &F::loadcellConnectedStatusChanged, setup, &W::eh_loadbarConnectStatusChanged));
+    initialiseCheck(QObject::connect(app.recordingSetupModel(), &RecordingSetupModel::weightRecordingTypeUpdated,
+                                     facade, &F::eh_weightRecordingTypeUpdated));
+
+    WandMSetupModel* wandm = WandMSetupModel::instance();
+    initialiseCheck(
+        QObject::connect(wandm, &WandMSetupModel::modeChanged, facade, &F::eh_weightsAndMeasuresModeUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::powerUpZeroChanged, facade,
+                                     &F::eh_weightsAndMeasuresPowerUpZeroUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::zeroTrackChanged, facade,
+                                     &F::eh_weightsAndMeasuresZeroTrackUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(wandm, &WandMSetupModel::highResolutionModeChanged, facade,
+                                     &F::eh_weightsAndMeasuresHiResolutionModeUpdatedFromQuorvel));
+    initialiseCheck(
+        QObject::connect(facade, &F::weightsAndMeasuresWarningOccured, wandm, &WandMSetupModel::eh_warningMessage));
+}
+
+// Phase 5: the data-entry forms' facade with the state machine, the
+// treatments, the sessions, the ADC log and the group weighing.
+void initialiseConnectDataEntry(QuorvelApp& app, StateMachineSignaller* signaller, DataEntryPresenterFacade* forms)
+{
+    using Facade = DataEntryPresenterFacade;
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::featuresUpdated, forms,
+                                     &Facade::eh_featuresUpdated));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::preEOADueToIDEntryStarted, forms,
+                                     &Facade::preEOADueToIDEntryStarted));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalIDStateChanged, forms,
+                                     &Facade::animalIDStateChanged));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, forms, &Facade::endOfAnimal));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::clearForm, forms, &Facade::clearForm));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::reassignDamConfirmation, forms,
+                                     &Facade::reassignDamConfirmationReceived));
+    initialiseCheck(QObject::connect(forms, &Facade::zero, signaller, &StateMachineSignaller::eh_ZERO));
+    initialiseCheck(
+        QObject::connect(forms, &Facade::userEditStarted, signaller, &StateMachineSignaller::eh_IDEntryStarted));
+    initialiseCheck(QObject::connect(forms, &Facade::userData, signaller, &StateMachineSignaller::eh_DataEntry));
+
+    // Treatments: the state machine keeps the doses the manager computes from
+    // the settled weight, so that they are saved with the weight record; the
+    // end of the animal ends its pending treatments and overridden doses.
+    TreatmentManager* treatments = app.treatmentManager();
+    initialiseCheck(QObject::connect(treatments, &TreatmentManager::featuresUpdated, signaller,
+                                     &StateMachineSignaller::eh_treatmentDosageUpdated));
+    initialiseCheck(
+        QObject::connect(treatments, &TreatmentManager::featuresUpdated, forms, &Facade::eh_featuresUpdated));
+    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::stableChanged, treatments,
+                                     &TreatmentManager::eh_calculateDosage));
+    initialiseCheck(QObject::connect(treatments, &TreatmentManager::featureAvailabilityChanged, forms,
+                                     &Facade::eh_featureAvailabilityChanged));
+    initialiseCheck(QObject::connect(forms, &Facade::userData, treatments, &TreatmentManager::eh_dataEntry));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, treatments, &TreatmentManager::eh_EOA));
+
+    initialiseCheck(QObject::connect(Database::m_instance->m_sessionTablePublisher,
+                                     &DatabaseTableEventPublisher::rowUpdated, forms, &Facade::sessionRowUpdated));
+    CurrentSessionModel* session = CurrentSessionModel::_instance;
+    initialiseCheck(QObject::connect(session, &CurrentSessionModel::currentSessionIdChanged, forms,
+                                     &Facade::currentSessionIdChanged));
+    initialiseCheck(QObject::connect(session, &CurrentSessionModel::currentSessionIdChanged, signaller,
+                                     &StateMachineSignaller::eh_sessionIdChanged));
+    initialiseCheck(QObject::connect(session, &CurrentSessionModel::currentSessionIdChanged, signaller,
+                                     &StateMachineSignaller::eh_systemSettingChanged));
+
+    // IDs typed into the forms go into the ADC log; a played-back VID reaches
+    // the state machine as if typed.
+    LoggingModel* logging = LoggingModel::instance();
+    initialiseCheck(QObject::connect(forms, &Facade::userData, logging, &LoggingModel::eh_IdReceived));
+    initialiseCheck(QObject::connect(logging, &LoggingModel::unlogVid, signaller, &StateMachineSignaller::eh_DataEntry));
+    initialiseCheck(QObject::connect(logging, &LoggingModel::unlogVidEntryStarted, signaller,
+                                     &StateMachineSignaller::eh_IDEntryStarted));
+    // A second time on purpose: the state machine counts on two events for
+    // each start of an edit.
+    initialiseCheck(
+        QObject::connect(forms, &Facade::userEditStarted, signaller, &StateMachineSignaller::eh_IDEntryStarted));
+
+    initialiseCheck(QObject::connect(forms, &Facade::RR, signaller, &StateMachineSignaller::eh_RR));
+    initialiseCheck(QObject::connect(forms, &Facade::RH, signaller, &StateMachineSignaller::eh_RH));
+    initialiseCheck(QObject::connect(forms, &Facade::RD, signaller, &StateMachineSignaller::eh_RD));
+    initialiseCheck(QObject::connect(forms, &Facade::RIO, signaller, &StateMachineSignaller::eh_RIO));
+    initialiseCheck(QObject::connect(forms, &Facade::RIOx, signaller, &StateMachineSignaller::eh_RIOx));
+    initialiseCheck(QObject::connect(forms, &Facade::disconnectLoadbar, app.weighScaleFacade(),
+                                     &WeighScaleFacade::eh_disconnectLoadbar));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::featuresUpdated, GroupWeighingModel::instance(),
+                                     &GroupWeighingModel::eh_featuresUpdated));
+    initialiseCheck(
+        QObject::connect(forms, &Facade::userData, GroupWeighingModel::instance(), &GroupWeighingModel::eh_DataEntry));
+}
+
+// Phase 5: the automatic drafter's requests to the state machine and its
+// answers back; the end of the no-ID wait for the drafting; the near-zero
+// stability of the weighing facade.
+void initialiseConnectAutoDrafting(QuorvelApp& app, StateMachineSignaller* signaller)
+{
+    AutoDrafting* drafter = AutoDrafting::m_instance;
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRR, signaller, &StateMachineSignaller::eh_RR));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH, signaller, &StateMachineSignaller::eh_RH));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH1, signaller, &StateMachineSignaller::eh_RH1));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRD, signaller, &StateMachineSignaller::eh_RD));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI, signaller, &StateMachineSignaller::eh_RIO));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI0x, signaller, &StateMachineSignaller::eh_RIOx));
+    initialiseCheck(QObject::connect(drafter, &AutoDrafting::draftingSetupCommandReceived, signaller,
+                                     &StateMachineSignaller::eh_draftingSetupCommandReceived));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::noID, DraftingModel::instance(), &DraftingModel::eh_noID));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RHResponse, drafter,
+                                     &AutoDrafting::eh_RHscpResponseAvailable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RDResponse, drafter,
+                                     &AutoDrafting::eh_RDscpResponseAvailable));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RIOResponse, drafter,
+                                     &AutoDrafting::eh_RIscpResponseAvaiable));
+    initialiseCheck(QObject::connect(app.weighScaleFacade(), &WeighScaleFacade::nearZeroStableChanged, signaller,
+                                     &StateMachineSignaller::eh_nearZeroStableChanged));
+}
+
+// Phase 5: the span calibration with the facade.
+void initialiseConnectSpanCalibration(WeighScaleFacade* facade, SpanCalModel* spanCal)
+{
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalCapacityCountsChangedFromUI, facade,
                                      &WeighScaleFacade::eh_spanCalCapacityChanged));
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalResolutionChangedFromUI, facade,
@@ -247,8 +531,11 @@ void initialiseConnectCalibration(QuorvelApp& app)
                                      &SpanCalModel::eh_loadcellMeasurementChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::spanCalMessageCodeChanged, spanCal,
                                      &SpanCalModel::eh_messageChanged));
+}
 
-    LoadCellSetupModel* loadCell = LoadCellSetupModel::Initialise();
+// Phase 5: the load-cell setup with the facade and the live weight.
+void initialiseConnectLoadCellSetup(WeighScaleFacade* facade, LoadCellSetupModel* loadCell)
+{
     initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::loadCellSetupScreenActiveStatusChangedFromUI,
                                      facade, &WeighScaleFacade::eh_spanCalScreenAtive));
     initialiseCheck(QObject::connect(loadCell, &LoadCellSetupModel::platformAllowanceChangeFromUI, facade,
@@ -265,6 +552,34 @@ void initialiseConnectCalibration(QuorvelApp& app)
                                      &LoadCellSetupModel::eh_weightChanged));
     initialiseCheck(QObject::connect(facade, &WeighScaleFacade::liveWeightMessageChanged, loadCell,
                                      &LoadCellSetupModel::eh_liveWeightMessageChanged));
+}
+
+// Phase 6: the serial gadget hands the USB serial port to the port manager;
+// the link monitor's raw state goes to the Ethernet and serial gadgets; each
+// gadget's link state to the general setup, whose back-light time-out the
+// power savings follow (before the settings document is restored, so that the
+// restored time-out applies).
+void initialiseConnectUsbGadgets(QuorvelApp& app, UsbGadgetStatusMonitor* monitor, MassStorageGadget* massStorage,
+                                 EthernetGadget* ethernet, SerialGadget* serial)
+{
+    SerialPortManager* ports = app.serialPortManager();
+    GeneralSetupModel* setup = app.generalSetupModel();
+    initialiseCheck(QObject::connect(serial, &SerialGadget::disconnectACMPort, ports,
+                                     &SerialPortManager::eh_disconnectACMPort));
+    initialiseCheck(
+        QObject::connect(serial, &SerialGadget::connectACMPort, ports, &SerialPortManager::eh_connectACMPort));
+    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, ethernet,
+                                     &EthernetGadget::eh_rawConnectionStatusChanged));
+    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, serial,
+                                     &SerialGadget::eh_rawConnectionStatusChanged));
+    initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    initialiseCheck(QObject::connect(ethernet, &EthernetGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    initialiseCheck(QObject::connect(serial, &SerialGadget::connectionStatusChanged, setup,
+                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    initialiseCheck(QObject::connect(setup, &GeneralSetupModel::backLightTimeoutChanged, app.powerSavings(),
+                                     &PowerSavings::eh_backLightTimeoutChanged));
 }
 
 // The stored weighing settings go to the engine once more, with the facade's
@@ -302,166 +617,56 @@ void initialisePushWeighingSettings(QuorvelApp& app)
     setup->blockSignals(setupBlocked);
 }
 
-// The state machine's connections with the objects that exist so far: its
-// records to the serial outputs, the group count to the group weighing
-// feature, the current session, the near-zero stability of the weighing
-// facade and the values scanned from serial readers.
-void initialiseConnectRecordAnnunciator(SM::StateMachineSignaller* signaller)
-{
-    RecordAnnunciatorModel* annunciator = RecordAnnunciatorModel::instance();
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordingStatus, annunciator,
-                                     &RecordAnnunciatorModel::eh_weightRecordingStatusChangedFromStateMachine));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::overwrittenRecord, annunciator,
-                                     &RecordAnnunciatorModel::eh_overwrittenRecord));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, annunciator,
-                                     &RecordAnnunciatorModel::eh_EOA));
-}
-
-void initialiseConnectStateMachineOutputs(QuorvelApp& app, SM::StateMachineSignaller* signaller)
-{
-    SerialPortManager* ports = app.serialPortManager();
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::printAnimalLabel, ports,
-                                     &SerialPortManager::eh_printAnimalLabel));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded, ports,
-                                     &SerialPortManager::eh_weightRecorded));
-    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
-                                     signaller, &SM::StateMachineSignaller::eh_sessionIdChanged));
-    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
-                                     signaller, &SM::StateMachineSignaller::eh_systemSettingChanged));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::featuresUpdated,
-                                     GroupWeighingModel::instance(), &GroupWeighingModel::eh_featuresUpdated));
-    initialiseCheck(QObject::connect(app.weighScaleFacade(), &WeighScaleFacade::nearZeroStableChanged, signaller,
-                                     &SM::StateMachineSignaller::eh_nearZeroStableChanged));
-    initialiseCheck(QObject::connect(ports, &SerialPortManager::dataScanned, signaller,
-                                     &SM::StateMachineSignaller::eh_ScannedDataEntry));
-}
-
-// The power savings blank, dim and wake the backlight and pause the light
-// sensor; weighing activity restarts their time-outs. The USB watchers join
-// once they exist.
-void initialiseConnectDrafting(QuorvelApp& app, AbstractFeatureMapper* mapper, SM::StateMachineSignaller* signaller)
-{
-    DraftingModel* drafting = DraftingModel::instance();
-    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::stableChanged, drafting,
-                                     &DraftingModel::eh_weightStableChanged));
-    initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, drafting,
-                                     &DraftingModel::eh_weightChanged));
-    initialiseCheck(QObject::connect(app.draftingSetupModel(), &DraftingSetupModel::draftingCriteriaChanged, drafting,
-                                     &DraftingModel::eh_draftingCriteriaChanged));
-    const QMap<QString, AbstractFeature*> features = mapper->features();
-    for (AbstractFeature* feature : features) {
-        if (feature != drafting)
-            QObject::connect(feature, &AbstractFeature::valueChanged, drafting,
-                             &DraftingModel::eh_abstractFeatureValueChanged);
-    }
-    if (!signaller)
-        return;
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, drafting,
-                                     &DraftingModel::eh_animalRecordOpened));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, drafting,
-                                     &DraftingModel::eh_endOfAnimal));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::unknownAnimal, drafting,
-                                     &DraftingModel::eh_unknownAnimal));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordOpened, drafting,
-                                     &DraftingModel::eh_weightRecordOpened));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForAnimalTable, drafting,
-                                     &DraftingModel::eh_dataEnteredForAnimalTable));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForWeightTable, drafting,
-                                     &DraftingModel::eh_dataEnteredForWeightTable));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::noIDTimerStarted, drafting,
-                                     &DraftingModel::eh_noIDTimerStarted));
-    initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::noID, drafting, &DraftingModel::eh_noID));
-}
-
-void initialiseConnectAutoDrafting(SM::StateMachineSignaller* signaller)
-{
-    using SM::StateMachineSignaller;
-    AutoDrafting* drafter = AutoDrafting::m_instance;
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRR, signaller, &StateMachineSignaller::eh_RR));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH, signaller, &StateMachineSignaller::eh_RH));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRH1, signaller, &StateMachineSignaller::eh_RH1));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRD, signaller, &StateMachineSignaller::eh_RD));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI, signaller, &StateMachineSignaller::eh_RIO));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::scpRI0x, signaller, &StateMachineSignaller::eh_RIOx));
-    initialiseCheck(QObject::connect(drafter, &AutoDrafting::draftingSetupCommandReceived, signaller,
-                                     &StateMachineSignaller::eh_draftingSetupCommandReceived));
-    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RHResponse, drafter,
-                                     &AutoDrafting::eh_RHscpResponseAvailable));
-    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RDResponse, drafter,
-                                     &AutoDrafting::eh_RDscpResponseAvailable));
-    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::RIOResponse, drafter,
-                                     &AutoDrafting::eh_RIscpResponseAvaiable));
-}
-
-void initialiseConnectPowerSavings(QuorvelApp& app, SM::StateMachineSignaller* signaller)
+// Phase 8: the power savings blank, dim and wake the backlight and pause the
+// light sensor and the USB watchers; weighing activity restarts their
+// time-outs.
+void initialisePowerSavings(QuorvelApp& app, StateMachineSignaller* signaller, LightSensor* lightSensor,
+                            MassStorageGadget* massStorage, UsbHostPortManager* stickWatcher)
 {
     PowerSavings* powerSavings = app.powerSavings();
     DisplayBackLight* backLight = DisplayBackLight::m_instance;
-    auto* lightSensor = asserting_cast<LightSensor*>(INamingService::instance()->resolve(QStringLiteral("LightSensor")));
-    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screenblank, backLight,
-                                     &DisplayBackLight::eh_forceBackLightOff));
+    initialiseCheck(
+        QObject::connect(powerSavings, &PowerSavings::screenblank, backLight, &DisplayBackLight::eh_forceBackLightOff));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, lightSensor, &LightSensor::stop));
-    auto* massStorage =
-        asserting_cast<MassStorageGadget*>(INamingService::instance()->resolve(QStringLiteral("MassStorageGadget")));
-    auto* stickWatcher =
-        asserting_cast<UsbHostPortManager*>(INamingService::instance()->resolve(QStringLiteral("UsbHostPortManager")));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, massStorage, &MassStorageGadget::pause));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::screensave, stickWatcher, &UsbHostPortManager::pause));
-    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::dimBacklight, backLight,
-                                     &DisplayBackLight::eh_forceBackLightOff));
-    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, backLight,
-                                     &DisplayBackLight::eh_forceBackLightOn));
+    initialiseCheck(
+        QObject::connect(powerSavings, &PowerSavings::dimBacklight, backLight, &DisplayBackLight::eh_forceBackLightOff));
+    initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, backLight, &DisplayBackLight::eh_forceBackLightOn));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, lightSensor, &LightSensor::start));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, massStorage, &MassStorageGadget::resume));
     initialiseCheck(QObject::connect(powerSavings, &PowerSavings::awake, stickWatcher, &UsbHostPortManager::resume));
     initialiseCheck(QObject::connect(app.generalSetupModel(), &GeneralSetupModel::autoPowerOffChanged, powerSavings,
                                      &PowerSavings::reconfigure));
-    if (signaller) {
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, powerSavings,
-                                         &PowerSavings::eh_resetTimeout));
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalIDStateChanged, powerSavings,
-                                         &PowerSavings::eh_resetTimeout));
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecordOpened, powerSavings,
-                                         &PowerSavings::eh_resetTimeout));
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::weightRecorded, powerSavings,
-                                         &PowerSavings::eh_resetTimeout));
-    }
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, powerSavings, &PowerSavings::eh_resetTimeout));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalIDStateChanged, powerSavings,
+                                     &PowerSavings::eh_resetTimeout));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightRecordOpened, powerSavings,
+                                     &PowerSavings::eh_resetTimeout));
+    initialiseCheck(
+        QObject::connect(signaller, &StateMachineSignaller::weightRecorded, powerSavings, &PowerSavings::eh_resetTimeout));
     initialiseCheck(QObject::connect(LiveWeightModel::_instance, &LiveWeightModel::weightChanged, powerSavings,
                                      &PowerSavings::eh_resetTimeout));
-    if (signaller) {
-        initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, signaller,
-                                         &SM::StateMachineSignaller::eh_systemSettingChanged));
-    }
+    initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, signaller,
+                                     &StateMachineSignaller::eh_systemSettingChanged));
 }
 
-// The USB link monitor and the three device-mode gadgets; the general setup
-// starts the one of the active USB mode.
-void initialiseCreateUsbGadgets(QuorvelApp& app, QObject* parent)
+// Phase 8: the deletions that make the serial data-transfer commands start
+// again from a clean state.
+void initialiseConnectStatefulScpResetter(StatefulSCPResetter* resetter)
 {
-    auto* monitor = new UsbGadgetStatusMonitor(parent);
-    auto* massStorage = new MassStorageGadget(parent);
-    auto* ethernet = new EthernetGadget(parent);
-    auto* serial = new SerialGadget(parent);
-    Initialise::addActiveObject(monitor);
-    Initialise::addActiveObject(massStorage);
-    Initialise::addActiveObject(ethernet);
-    Initialise::addActiveObject(serial);
-    SerialPortManager* ports = app.serialPortManager();
-    GeneralSetupModel* setup = app.generalSetupModel();
-    initialiseCheck(QObject::connect(serial, &SerialGadget::disconnectACMPort, ports,
-                                     &SerialPortManager::eh_disconnectACMPort));
-    initialiseCheck(QObject::connect(serial, &SerialGadget::connectACMPort, ports,
-                                     &SerialPortManager::eh_connectACMPort));
-    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, ethernet,
-                                     &EthernetGadget::eh_rawConnectionStatusChanged));
-    initialiseCheck(QObject::connect(monitor, &UsbGadgetStatusMonitor::connectionStatusChanged, serial,
-                                     &SerialGadget::eh_rawConnectionStatusChanged));
-    initialiseCheck(QObject::connect(massStorage, &MassStorageGadget::connectionStatusChanged, setup,
-                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
-    initialiseCheck(QObject::connect(ethernet, &EthernetGadget::connectionStatusChanged, setup,
-                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
-    initialiseCheck(QObject::connect(serial, &SerialGadget::connectionStatusChanged, setup,
-                                     &GeneralSetupModel::eh_usbMassStorageConnectStatusChanged));
+    Database* database = Database::m_instance;
+    IFieldAttributeTable* fieldAttributes = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    QV_ASSERT(database && fieldAttributes);
+    for (DatabaseTableEventPublisher* publisher :
+         {database->m_sessionTablePublisher, database->m_animalTablePublisher, fieldAttributes->publisher(),
+          database->m_fieldLayoutTablePublisher, database->m_treatmentTablePublisher,
+          database->m_drugAttributeTablePublisher}) {
+        QV_ASSERT(publisher);
+        initialiseCheck(QObject::connect(publisher, &DatabaseTableEventPublisher::rowDeleted, resetter,
+                                         &StatefulSCPResetter::eh_resetStatefulSCPHandler));
+    }
 }
 
 // Which start-up phase runs, for Initialise::currentPhase().
@@ -505,8 +710,7 @@ private:
 bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 {
     StartupPhases phases;
-    // Each subsystem adds its creation and connection steps in its phase, in
-    // this order:
+    // The phases, in this order:
     //   1. application object, key pad, style, database
     //   2. board devices and radios
     //   3. session, logging, terminal, table models, live weight
@@ -516,404 +720,293 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     //   7. splash screen and the database's start-up repair, whose refusal
     //      returns false
     //   8. after a successful repair (web API server unless favouriteUpdate)
+    // Where several objects follow one signal, the order of the connections
+    // below is the order in which they hear of it. From the moment the serial
+    // ports are open, the event loop turns between two steps
+    // (letEventLoopTurn), so that commands that arrive during start-up are
+    // answered.
+    QuorvelApp* app = nullptr;
 
     phases.begin(QStringLiteral("1 application object, key pad, style, database"));
-    // Phase 1: the application object first of all.
     Singleton<QuorvelApp>::construct(parent);
+    app = &Singleton<QuorvelApp>::instance();
 
-    // Phase 1: the key pad, started at once so that keys work while the rest
-    // is built; it is started again with the other active objects.
+    // The key pad, started at once so that keys work while the rest is
+    // built; it is started again with the other active objects.
     KeyPad* keyPad = new KeyPad(parent);
     addActiveObject(keyPad);
     keyPad->start();
 
-    // Phase 1: the fonts, then the sizes and colours, of the fitted panel,
-    // before any widget exists.
+    // The fonts, then the sizes and colours, of the fitted panel, before any
+    // widget exists.
     FontFactory::Initialise(parent);
     StyleAttributeLibrary::Initialise(parent);
-    // Phase 1: the owner of the live session statistics, before the database
-    // whose record events its models follow.
+    // The owner of the live session statistics, before the database whose
+    // record events its models follow.
     Singleton<AbstractSessionStatModelLocator>::construct(parent);
 
-    // Phase 1: the factory settings documents delivered with the program are
-    // put where the factory settings look for them, before anything loads one.
+    // The factory settings documents delivered with the program are put where
+    // the factory settings look for them, before anything loads one.
     if (!factorysettings::installFactoryFiles())
         QLOG(Log::Error | Log::Favs) << "Initialise::everything - factory settings files not all installed";
 
-    // Phase 1: the database object; installing or upgrading the schema comes
-    // before anything else reads the file. The fields the upgrades created get
-    // their factory settings after the start-up repair (phase 8). A file
-    // without a usable schema stops start-up here (Database::startupFailure).
+    // The database object; installing or upgrading the schema comes before
+    // anything else reads the file. The fields the upgrades created get their
+    // factory settings after the start-up repair. A file without a usable
+    // schema stops start-up here (Database::startupFailure says why).
     bool databaseUsable = false;
     const QStringList createdFields = Database::Initialise(parent, &databaseUsable);
     if (!databaseUsable)
         return false;
 
-    // Phase 1: the keyboard-type USB reader, before the serial port manager
-    // that adopts it as one more input port.
+    // The keyboard-type USB reader, before the serial port manager that
+    // adopts it as one more input port.
     addActiveObject(new HidInput(parent));
-
-    // Phase 1: the EID relay, before any port can find an EID.
     ElectronicIDPortModel::Initialise(parent);
-
-    // Phase 1: the per-session record layouts are rebuilt from the fields.
+    // The per-session record layouts are rebuilt from the fields.
     Database::setDefaultToAnyEmptySessionShowHideSetting();
-
-    // Phase 1: the application style sheet and the font families.
     loadStyleSheetAndFonts();
 
     phases.begin(QStringLiteral("2 board devices and radios"));
-    // Phase 2: the battery's fuel gauge, then its charger, whose external
-    // power counts as activity for the power savings.
+    // The battery's fuel gauge, then its charger, whose external power counts
+    // as activity for the power savings.
     addActiveObject(new BatteryMonitor(parent));
-    {
-        Battery* battery = new Battery(parent);
-        initialiseCheck(QObject::connect(battery, &Battery::externalPowerChanged,
-                                         Singleton<QuorvelApp>::instance().powerSavings(),
-                                         &PowerSavings::eh_resetTimeout));
-        addActiveObject(battery);
-    }
+    auto* battery = new Battery(parent);
+    initialiseCheck(
+        QObject::connect(battery, &Battery::externalPowerChanged, app->powerSavings(), &PowerSavings::eh_resetTimeout));
+    addActiveObject(battery);
 
-    // Phase 2, board devices: the stable-weight lamp, the beeper (a child of
-    // the key pad, whose buzzer it plays), the backlight and the buzzer's
-    // volume; then the light sensor, whose smoothed light the backlight
-    // follows, and the temperature sensor, both started with the other
-    // active objects.
+    // The stable-weight lamp, the beeper (a child of the key pad, whose
+    // buzzer it plays), the backlight and the buzzer's volume; then the light
+    // sensor, whose smoothed light the backlight follows, and the temperature
+    // sensor.
     StableLed::Initialise(parent);
     Beep::Initialise(keyPad);
     DisplayBackLight::Initialise(parent);
     VolumeController::Initialise(parent);
-    {
-        auto* lightSensor = new LightSensor(parent);
-        addActiveObject(lightSensor);
-        initialiseCheck(QObject::connect(lightSensor, &LightSensor::lightLevelChanged, DisplayBackLight::m_instance,
-                                         &DisplayBackLight::eh_lightLevelChanged));
-        addActiveObject(new TemperatureSensor(parent));
-        // The charger's current guard follows the board's thermistor; the
-        // battery log shows the backlight and the light the sensor measured.
-        Battery::setBoardTemperatureSource(&Thermistor::internalTemperature);
-        BatteryMonitor::setLogSources([] { return DisplayBackLight::m_instance->getActualBackLightLevel(); },
-                                      [lightSensor] { return double(lightSensor->rawLux()); });
-    }
+    auto* lightSensor = new LightSensor(parent);
+    addActiveObject(lightSensor);
+    initialiseCheck(QObject::connect(lightSensor, &LightSensor::lightLevelChanged, DisplayBackLight::m_instance,
+                                     &DisplayBackLight::eh_lightLevelChanged));
+    addActiveObject(new TemperatureSensor(parent));
+    // The charger's current guard follows the board's thermistor; the battery
+    // log shows the backlight and the light the sensor measured.
+    Battery::setBoardTemperatureSource(&Thermistor::internalTemperature);
+    BatteryMonitor::setLogSources([] { return DisplayBackLight::m_instance->getActualBackLightLevel(); },
+                                  [lightSensor] { return double(lightSensor->rawLux()); });
 
-    // Phase 2, radios: the Wi-Fi manager runs the board's Wi-Fi script once
-    // and stays off until a screen asks for a mode.
-    Singleton<QuorvelApp>::instance().wifiManager();
-
-    // Phase 2: the serial device files and the Bluetooth serial side (bridged
-    // lines and stand-in tools on the simulated board) exist before any port
-    // opens them. The port manager makes the wired and Bluetooth ports with
-    // their scanner chains; its Bluetooth ports join the active objects. The
-    // USB serial gadget port opens when the gadget reports a PC.
+    // The Wi-Fi manager runs the board's Wi-Fi script once and stays off
+    // until a screen asks for a mode.
+    app->wifiManager();
+    // The serial device files and the Bluetooth serial side (bridged lines
+    // and stand-in tools on the simulated board) exist before any port opens
+    // them. The port manager makes the wired and Bluetooth ports with their
+    // scanner chains; its Bluetooth ports join the active objects. The USB
+    // serial gadget port opens when the gadget reports a PC.
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
-    Singleton<QuorvelApp>::instance().serialPortManager();
-    // Once the ports are open the rest of start-up runs in short steps, and
-    // between two of them the event loop answers what came in.
+    app->serialPortManager();
     letEventLoopTurn();
-
-    // Phase 2, Bluetooth: the Bluetooth manager (made with the serial port
-    // manager) starts the board's Bluetooth script; Wi-Fi going off gives it
-    // back its remembered state (group B3). The BLE peripheral follows its
-    // status from here until exit.
-    {
-        QuorvelApp& app = Singleton<QuorvelApp>::instance();
-        initialiseCheck(QObject::connect(app.wifiManager(), &IWiFiManager::wifiTurnedOff, app.bluetoothManager(),
-                                         &BluetoothManager::eh_wifiTurnedOff));
-        app.bleManager();
-    }
+    // The Bluetooth manager (made with the serial port manager) starts the
+    // board's Bluetooth script; Wi-Fi going off gives it back its remembered
+    // state. The BLE peripheral follows its status from here until exit.
+    initialiseCheck(QObject::connect(app->wifiManager(), &IWiFiManager::wifiTurnedOff, app->bluetoothManager(),
+                                     &BluetoothManager::eh_wifiTurnedOff));
+    app->bleManager();
     letEventLoopTurn();
 
     phases.begin(QStringLiteral("3 session, logging, terminal, table models, live weight"));
-    // Phase 3: the current session, which the field layouts follow.
+    // The one store of page mementos.
+    auto* caretaker = new BasePageMementoCaretaker(parent);
+
+    // The current session, which the field layouts follow; the field manager
+    // (with the field catalogue), then the drug catalogue over its per-drug
+    // fields.
     CurrentSessionModel::Initialise(parent);
+    app->fieldManager();
+    app->drugManager();
 
-    // Phase 3, table models: the field manager (and with it the field
-    // catalogue and its ID-column index keeper) comes first; every table
-    // model is given it.
-    Singleton<QuorvelApp>::instance().fieldManager();
-    // The drug catalogue, over the field manager's per-drug fields; it is
-    // the first settings client from here on.
-    Singleton<QuorvelApp>::instance().drugManager();
-
-    // Phase 3, record tables: roles and users first, then animals, sessions,
-    // weight records and the drug catalogue. The capacity limits come from
-    // the capability model; the weight table stamps new records with the
-    // security manager's current user.
-    {
-        QuorvelApp& app = Singleton<QuorvelApp>::instance();
-        RoleTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_roleTablePublisher);
-        UserTableModel::Initialise(parent, app.fieldManager(), Database::m_instance->m_userTablePublisher);
-        AnimalTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
-                                     Database::m_instance->m_animalTablePublisher, app.featureModel());
-        SessionTableModel::Initialise(app.fieldManager(), app.featureModel(), parent);
-        WeightTableModel::Initialise(parent, app.fieldManager(), app.fieldAttributeTable(),
-                                     Database::m_instance->m_weightTablePublisher, app.securityManager(),
-                                     app.featureModel());
-        Singleton<DrugAttributeTableModel>::construct(parent);
-        Singleton<TreatmentTableModel>::construct(parent);
-    }
-    letEventLoopTurn();
-
-    // Phase 3: the serial terminal records every port's traffic from here
-    // on, whether or not its page is shown.
-    {
-        auto* terminal = new TerminalModel(parent);
-        SerialPortManager* ports = Singleton<QuorvelApp>::instance().serialPortManager();
-        initialiseCheck(QObject::connect(ports, &SerialPortManager::rawDataRx, terminal,
-                                         &TerminalModel::eh_SerialPortRxString));
-        initialiseCheck(QObject::connect(ports, &SerialPortManager::rawDataTx, terminal,
-                                         &TerminalModel::eh_SerialPortTxString));
-    }
-
-    // Phase 3: the ADC log, in the weighing engine's sample path from here
-    // on; it writes the IDs that arrive while it logs.
+    // The ADC log, in the weighing engine's sample path from here on; it
+    // writes the IDs that arrive while it logs.
     LoggingModel::Initialise(parent);
     initialiseCheck(QObject::connect(ElectronicIDPortModel::instance(), &ElectronicIDPortModel::eidReceived,
                                      LoggingModel::instance(), &LoggingModel::eh_EidReceived));
 
-    // Phase 3: the live weight model, then the filter that connects itself
-    // between the weighing facade and the model.
-    LiveWeightModel::Initialise(parent);
-    new LiveWeightFilter(parent, Singleton<QuorvelApp>::instance().weighScaleFacade(), LiveWeightModel::_instance);
-
-    // Phase 3: the weight units: the regional settings' (made by the first
-    // user of the fonts at the latest) for the weighing setup, the weighing
-    // setup's for the live weight.
-    {
-        QuorvelApp& app = Singleton<QuorvelApp>::instance();
-        initialiseCheck(QObject::connect(app.weighingSetupModel(), &WeighingSetupModel::weightUnitsUpdated,
-                                         LiveWeightModel::_instance, &LiveWeightModel::eh_liveWeightUnitsChanged));
-        initialiseCheck(QObject::connect(app.regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
-                                         app.weighingSetupModel(), &WeighingSetupModel::eh_liveWeightUnitsChanged));
+    // The serial terminal records every port's traffic from here on, whether
+    // or not its page is shown.
+    new TerminalModel(parent);
+    if (auto* terminal = asserting_cast<TerminalModel*>(INamingService::instance()->resolve(QStringLiteral("TerminalModel")))) {
+        SerialPortManager* ports = app->serialPortManager();
+        initialiseCheck(
+            QObject::connect(ports, &SerialPortManager::rawDataRx, terminal, &TerminalModel::eh_SerialPortRxString));
+        initialiseCheck(
+            QObject::connect(ports, &SerialPortManager::rawDataTx, terminal, &TerminalModel::eh_SerialPortTxString));
     }
 
-    // Phase 3: the general settings; their back-light mode is for the
-    // back-light driver.
-    Singleton<QuorvelApp>::instance().generalSetupModel();
+    // Record tables: roles and users first, then animals, sessions, weight
+    // records and the drug catalogue. The capacity limits come from the
+    // capability model; the weight table stamps new records with the
+    // security manager's current user.
+    RoleTableModel::Initialise(parent, app->fieldManager(), Database::m_instance->m_roleTablePublisher);
+    UserTableModel::Initialise(parent, app->fieldManager(), Database::m_instance->m_userTablePublisher);
+    AnimalTableModel::Initialise(parent, app->fieldManager(), app->fieldAttributeTable(),
+                                 Database::m_instance->m_animalTablePublisher, app->featureModel());
+    SessionTableModel::Initialise(app->fieldManager(), app->featureModel(), parent);
+    WeightTableModel::Initialise(parent, app->fieldManager(), app->fieldAttributeTable(),
+                                 Database::m_instance->m_weightTablePublisher, app->securityManager(),
+                                 app->featureModel());
+    Singleton<DrugAttributeTableModel>::construct(parent);
+    Singleton<TreatmentTableModel>::construct(parent);
+    // A log-off forgets what the user left on the screens. The security
+    // manager reads the users, so it is asked for only once their table
+    // model exists.
+    initialiseCheck(QObject::connect(app->securityManager(), &ISecurityManager::loggedOff, caretaker,
+                                     &BasePageMementoCaretaker::clearAllMementoes));
+    letEventLoopTurn();
 
-    // Phase 3: the automatic drafter's serial commands join the one command
-    // table, so every port carries them.
+    // The live weight model, then the filter that connects itself between the
+    // weighing facade and the model.
+    LiveWeightModel::Initialise(parent);
+    new LiveWeightFilter(parent, app->weighScaleFacade(), LiveWeightModel::_instance);
+
+    // The weight units: the weighing setup's for the live weight and the
+    // engine, the regional settings' for the weighing setup.
+    initialiseCheck(QObject::connect(app->weighingSetupModel(), &WeighingSetupModel::weightUnitsUpdated,
+                                     LiveWeightModel::_instance, &LiveWeightModel::eh_liveWeightUnitsChanged));
+    initialiseCheck(QObject::connect(app->weighingSetupModel(), &WeighingSetupModel::weightUnitsUpdated,
+                                     app->weighScaleFacade(), &WeighScaleFacade::eh_weightUnitsUpdatedFromQuorvel));
+    initialiseCheck(QObject::connect(app->regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
+                                     app->weighingSetupModel(), &WeighingSetupModel::eh_liveWeightUnitsChanged));
+
+    // The automatic drafter's serial commands join the one command table, so
+    // every port carries them; the weights-and-measures setup comes from its
+    // EEPROM record; the general setup's backlight mode drives the backlight.
     AutoDrafting::Initialise(parent);
-
-    // Phase 3: the weights-and-measures setup, from its EEPROM record.
     WandMSetupModel::Initialise(parent);
-
-    // Phase 3: the general setup's backlight mode drives the backlight.
-    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
-                                     &GeneralSetupModel::backLightChangedForHardware, DisplayBackLight::m_instance,
-                                     &DisplayBackLight::eh_backLightModeChanged));
+    initialiseCheck(QObject::connect(app->generalSetupModel(), &GeneralSetupModel::backLightChangedForHardware,
+                                     DisplayBackLight::m_instance, &DisplayBackLight::eh_backLightModeChanged));
     letEventLoopTurn();
 
     phases.begin(QStringLiteral("4 calculated features"));
-    // Phase 4, calculated features: the mapper exists before any feature
-    // registers with it.
+    // The mapper exists before any feature registers with it.
     AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance(parent);
+    initialiseCalculatedFeatures(parent, mapper);
+    initialiseConnectCellReports(*app);
+    mapper->registerAbstractFeature(AnimalAgeModel::instance(parent));
     mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
-    mapper->registerAbstractFeature(WeighingTimeCost::instance(parent));
-    mapper->registerAbstractFeature(MultipleVuda4Outputs::instance(parent));
-    mapper->registerAbstractFeature(DraftingModel::instance(parent));
-    mapper->registerAbstractFeature(GroupWeighingModel::instance(parent));
+    // The drafting model recomputes when any calculated feature gets a new
+    // value (it ignores its own). Not checked: a feature without the signal
+    // simply does not count.
+    {
+        const QMap<QString, AbstractFeature*> features = mapper->features();
+        DraftingModel* drafting = DraftingModel::instance();
+        for (AbstractFeature* feature : features)
+            QObject::connect(feature, &AbstractFeature::valueChanged, drafting,
+                             &DraftingModel::eh_abstractFeatureValueChanged);
+    }
     letEventLoopTurn();
 
     phases.begin(QStringLiteral("5 session state machine"));
-    // Phase 5: the session state machine object, and its signaller; the main
-    // window's start() runs the main chart.
+    // The session state machine and its signaller; the main window's start()
+    // runs the main chart.
     SM::SessionStateMachine::setChartBuilder([](QStateMachine* stateMachine) -> QState* {
         return new SM::MainState(stateMachine);
     });
     SM::ISessionStateMachine::Initialise(parent);
-    SM::ISessionStateMachine* machine
+    auto* machine
         = asserting_cast<SM::ISessionStateMachine*>(INamingService::instance()->resolve(SM::ISessionStateMachine::Name()));
-    SM::StateMachineSignaller* signaller = machine ? machine->getSignaller() : nullptr;
-    if (!signaller)
-        QLOG(Log::Warning | Log::State) << "Initialise::everything - no session state machine yet";
+    QV_ASSERT(machine);
+    StateMachineSignaller* signaller = machine->getSignaller();
+    QV_ASSERT(signaller);
 
-    // Phase 5: one feature per historic field with a base field.
-    const QList<FieldPtr> fields = Singleton<QuorvelApp>::instance().fieldManager()->getFields();
+    // One feature per historic field with a base field, in the order of the
+    // field list: it follows the animal the machine opens and ends.
+    const QList<FieldPtr> fields = app->fieldManager()->getFields();
     for (const FieldPtr& field : fields) {
         const auto* historic = dynamic_cast<const HistoricField*>(field.data());
         if (!historic || !historic->baseField())
             continue;
         HistoricFeatureModel* feature = HistoricFeatureModel::createInstance(field, parent);
         mapper->registerAbstractFeature(feature);
-        if (signaller) {
-            bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, feature,
-                                       &HistoricFeatureModel::eh_animalRecordOpened);
-            QV_ASSERT(ok);
-            ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, feature,
-                                  &HistoricFeatureModel::eh_endOfAnimal);
-            QV_ASSERT(ok);
-        }
+        initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::animalRecordOpened, feature,
+                                         &HistoricFeatureModel::eh_animalRecordOpened));
+        initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::endOfAnimal, feature,
+                                         &HistoricFeatureModel::eh_endOfAnimal));
+        QObject::connect(feature, &AbstractFeature::valueChanged, DraftingModel::instance(),
+                         &DraftingModel::eh_abstractFeatureValueChanged);
     }
+    initialiseConnectFeaturesToStateMachine(parent, signaller);
 
-    // Phase 5: the state machine to the calculated features.
-    if (signaller) {
-        DaysOnForageModel* daysOnForage = DaysOnForageModel::instance();
-        bool ok = QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened, daysOnForage,
-                                   &DaysOnForageModel::eh_animalRecordOpened);
-        QV_ASSERT(ok);
-        ok = QObject::connect(signaller, &SM::StateMachineSignaller::dataEnteredForAnimalTable, daysOnForage,
-                              &DaysOnForageModel::eh_animalRecordUpdated);
-        QV_ASSERT(ok);
-        ok = QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, daysOnForage,
-                              &DaysOnForageModel::reset);
-        QV_ASSERT(ok);
-    }
-
-    // Phase 5: the calculated weight features (gains, age ...).
-    WeightFeatures::initialise(parent, mapper, signaller);
-
-    // Phase 5: the drafting model recomputes when the weight settles or
-    // moves, the drafting setup changes, any other calculated feature gets a
-    // new value, or the machine opens, fills or closes an animal's records.
-    initialiseConnectDrafting(Singleton<QuorvelApp>::instance(), mapper, signaller);
-
-    // Phase 5: the automatic drafter's requests to the state machine, and its
-    // answers back to the drafter.
-    if (signaller)
-        initialiseConnectAutoDrafting(signaller);
-
-    // Phase 5: treatments. Doses follow the live weight's stability; the
-    // state machine buffers what the manager sends, so that a computed dose
-    // is saved with the weight record, and the animal's leaving ends its
-    // pending treatments and overridden doses.
-    {
-        TreatmentManager* treatments = Singleton<QuorvelApp>::instance().treatmentManager();
-        if (signaller)
-            initialiseCheck(QObject::connect(treatments, &TreatmentManager::featuresUpdated, signaller,
-                                             &SM::StateMachineSignaller::eh_treatmentDosageUpdated));
-        initialiseCheck(QObject::connect(LiveWeightModel::_instance, SIGNAL(stableChanged(double,bool)), treatments,
-                                         SLOT(eh_calculateDosage(double,bool))));
-        if (signaller)
-            initialiseCheck(
-                QObject::connect(signaller, SIGNAL(endOfAnimal(qint64)), treatments, SLOT(eh_EOA())));
-    }
-
-    // Phase 5: the withholding-period warning follows the animal whose record
-    // the machine opens and ends.
-    WithHoldingPeriodModel::m_instance = new WithHoldingPeriodModel(parent);
-    if (signaller) {
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::animalRecordOpened,
-                                         WithHoldingPeriodModel::m_instance,
-                                         &WithHoldingPeriodModel::eh_animalRecordOpened));
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal,
-                                         WithHoldingPeriodModel::m_instance, &WithHoldingPeriodModel::eh_endOfAnimal));
-    }
-
-    // Phase 5: the current value of any column for the drafting rules, the
-    // live weight's from the live weight model.
+    // The current value of any column for the drafting rules, the live
+    // weight's from the live weight model; the record annunciator beeps for
+    // each recording.
     FieldValueModel::Initialise(parent, LiveWeightModel::_instance);
-
-    // Phase 5: the current session keeps the weighing resolution.
-    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().weighingSetupModel(),
-                                     &WeighingSetupModel::resolutionChanged, CurrentSessionModel::_instance,
-                                     &CurrentSessionModel::eh_sessionResolutionChanged));
-
-    // Phase 5: the record annunciator follows the state machine's recording
-    // status; it beeps for each recording.
     RecordAnnunciatorModel::Initialise(parent);
-    if (signaller)
-        initialiseConnectRecordAnnunciator(signaller);
-
-    // Phase 5: the data-entry forms' facade, before the main window, wired
-    // once to the state machine and the models that feed the forms.
-    WeighingScreenWiring::initialise(parent, signaller);
+    initialiseConnectRecording(*app, signaller);
+    initialiseConnectWeighingSetup(*app);
     letEventLoopTurn();
 
-    // Phase 5: IDs typed into the forms go into the ADC log; a played-back
-    // VID reaches the state machine as if typed (the EID joins when the
-    // machine starts).
-    initialiseCheck(QObject::connect(DataEntryPresenterFacade::instance(), &DataEntryPresenterFacade::userData,
-                                     LoggingModel::instance(), &LoggingModel::eh_IdReceived));
-    if (signaller) {
-        initialiseCheck(QObject::connect(LoggingModel::instance(), &LoggingModel::unlogVid, signaller,
-                                         &SM::StateMachineSignaller::eh_DataEntry));
-        initialiseCheck(QObject::connect(LoggingModel::instance(), &LoggingModel::unlogVidEntryStarted, signaller,
-                                         &SM::StateMachineSignaller::eh_IDEntryStarted));
-    }
+    // The data-entry forms' facade, before the main window, with the weighing
+    // screen's answers to the state machine's questions.
+    WeighingScreenWiring::initialise(parent);
+    auto* forms = asserting_cast<DataEntryPresenterFacade*>(
+        INamingService::instance()->resolve(DataEntryPresenterFacade::Name()));
+    QV_ASSERT(forms);
+    initialiseConnectDataEntry(*app, signaller, forms);
+    initialiseConnectAutoDrafting(*app, signaller);
 
-    // Phase 5: the state machine's records to the serial outputs.
-    if (signaller)
-        initialiseConnectStateMachineOutputs(Singleton<QuorvelApp>::instance(), signaller);
-
-    // Phase 5: a group's average follows the group count; the state machine
-    // asks for the session's resolution again after a weight is updated.
-    initialiseCheck(QObject::connect(GroupWeighingModel::instance(), &GroupWeighingModel::groupCountChanged,
-                                     LiveWeightModel::_instance, &LiveWeightModel::eh_groupCountChanged));
-    if (signaller)
-        initialiseCheck(QObject::connect(signaller, &SM::StateMachineSignaller::sessionResolutionRequestToUpdate,
-                                         CurrentSessionModel::_instance,
-                                         &CurrentSessionModel::eh_sessionResolutionChanged));
-
-    // Phase 5: the recording setup; its weight type is for the weighing
-    // facade.
-    Singleton<QuorvelApp>::instance().recordingSetupModel();
-
-    // Phase 3 to 5, weighing: the setup and the facade are connected before
-    // the settings document is restored, so that restoring it pushes the
-    // stored values to the engine.
-    initialiseConnectWeighing(Singleton<QuorvelApp>::instance());
-    initialiseConnectCalibration(Singleton<QuorvelApp>::instance());
+    // The two calibration models (no parent: they live until exit) with the
+    // facade, then the values scanned from serial readers to the machine.
+    initialiseConnectSpanCalibration(app->weighScaleFacade(), SpanCalModel::Initialise());
+    initialiseConnectLoadCellSetup(app->weighScaleFacade(), LoadCellSetupModel::Initialise());
+    initialiseCheck(QObject::connect(app->serialPortManager(), &SerialPortManager::dataScanned, signaller,
+                                     &StateMachineSignaller::eh_ScannedDataEntry));
     letEventLoopTurn();
 
     phases.begin(QStringLiteral("6 weighing engine, USB gadgets, settings, history, translations"));
-    // Phase 6, weighing engine: initialised (and its ADC reader thread
-    // started) before the settings document is restored, so that the stored
-    // weighing settings reach an engine that exists.
-    WeighScaleFacade* weighScaleFacade = Singleton<QuorvelApp>::instance().weighScaleFacade();
+    // The weighing engine is initialised (and its ADC reader thread started)
+    // before the settings document is restored, so that the stored weighing
+    // settings reach an engine that exists.
+    WeighScaleFacade* weighScaleFacade = app->weighScaleFacade();
     weighScaleFacade->initWeighScaleEngine();
     letEventLoopTurn();
 
-    // Phase 6: the USB link monitor and gadgets, before the settings document
-    // whose USB mode chooses the gadget that runs.
-    initialiseCreateUsbGadgets(Singleton<QuorvelApp>::instance(), parent);
+    // The USB link monitor and gadgets, before the settings document whose
+    // USB mode chooses the gadget that runs.
+    auto* usbMonitor = new UsbGadgetStatusMonitor(parent);
+    auto* massStorage = new MassStorageGadget(parent);
+    auto* ethernet = new EthernetGadget(parent);
+    auto* serialGadget = new SerialGadget(parent);
+    addActiveObject(usbMonitor);
+    addActiveObject(massStorage);
+    addActiveObject(ethernet);
+    addActiveObject(serialGadget);
+    initialiseConnectUsbGadgets(*app, usbMonitor, massStorage, ethernet, serialGadget);
 
-    // Phase 6: the back-light time-out reaches the power savings before the
-    // settings document is restored, so that the restored time-out applies.
-    initialiseCheck(QObject::connect(Singleton<QuorvelApp>::instance().generalSetupModel(),
-                                     &GeneralSetupModel::backLightTimeoutChanged,
-                                     Singleton<QuorvelApp>::instance().powerSavings(),
-                                     &PowerSavings::eh_backLightTimeoutChanged));
-
-    // Phase 6, settings document: the clients take their stored settings; a
-    // missing or unreadable document is replaced by one written from what
-    // the clients now hold.
-    if (!Singleton<QuorvelApp>::instance().restoreCurrentSettings()) {
+    // The clients take their stored settings; a missing or unreadable
+    // document is replaced by one written from what the clients now hold.
+    if (!app->restoreCurrentSettings()) {
         QLOG(Log::System | Log::Favs) << "Factory defaults failed to load settings_current.kvfav file";
-        if (Singleton<QuorvelApp>::instance().saveCurrentSettings()) {
+        if (app->saveCurrentSettings())
             QLOG(Log::System | Log::Favs) << "Factory defaults saved to new settings_current.kvfav file";
-        }
     }
     letEventLoopTurn();
 
-    // Phase 6: the current session's stored drafting copy follows the live
-    // drafting setup, starting with the restored one.
-    if (CurrentSessionModel::_instance && CurrentSessionModel::_instance->currentSessionId() != -1)
-        Session::newCurrent(CurrentSessionModel::_instance->currentSessionId(), parent);
-
-    // Phase 6: the shared weight-recording history follows the current
-    // session.
-    {
-        QuorvelApp& app = Singleton<QuorvelApp>::instance();
-        WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(),
-                                                app.securityManager());
-        const bool ok = QObject::connect(CurrentSessionModel::_instance,
-                                         &CurrentSessionModel::currentSessionIdChanged,
-                                         WeightRecordingHistoryModel::m_instance.data(),
-                                         &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
-        QV_ASSERT(ok);
-    }
+    // The shared weight-recording history follows the current session.
+    WeightRecordingHistoryModel::Initialise(app->fieldManager(), app->regionalSettingsModel(), app->securityManager());
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
+                                     WeightRecordingHistoryModel::m_instance.data(),
+                                     &WeightRecordingHistoryModel::eh_currentSessionIdChanged));
     letEventLoopTurn();
 
-    // Phase 6: the translation of the restored language, before the first
-    // translated text is shown.
+    // The translation of the restored language, before the first translated
+    // text is shown.
     installLanguageTranslations();
     letEventLoopTurn();
 
     phases.begin(QStringLiteral("7 splash screen and start-up repair"));
-    // Phase 7: the start-up repair, its progress on the splash screen. The
-    // splash screen has no parent and stays until the main window covers it.
+    // The start-up repair, its progress on the splash screen. The splash
+    // screen has no parent and stays until the main window covers it.
     {
         auto* splash = new kvSplashScreen();
         splash->setVisible(true);
@@ -923,27 +1016,31 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     }
 
     phases.begin(QStringLiteral("8 after the repair"));
-    // Phase 8: the data fields that the schema upgrades added get their
-    // factory definitions.
+    // The data fields that the schema upgrades added get their factory
+    // definitions.
     if (!createdFields.isEmpty()) {
         factorysettings::applyFactoryDataFieldSettingsWithSpecifiedFields(createdFields);
-        Singleton<QuorvelApp>::instance().saveCurrentSettings();
+        app->saveCurrentSettings();
     }
 
-    // Phase 8: the engine clock runs once the settings are in place.
+    // The engine clock runs once the settings are in place.
     weighScaleFacade->startWeighScaleEngine();
 
-    // Phase 8: fields flagged as new join the record layouts, hidden.
-    checkXMLForExternallyCreatedFields(Singleton<QuorvelApp>::instance().fieldManager()->layouts());
+    // Fields flagged as new join the record layouts, hidden.
+    checkXMLForExternallyCreatedFields(app->fieldManager()->layouts());
 
-    // Phase 8: the weighing settings are pushed to the running engine once more.
-    initialisePushWeighingSettings(Singleton<QuorvelApp>::instance());
+    // The current session's stored drafting copy follows the live drafting
+    // setup, starting with the restored one.
+    if (CurrentSessionModel::_instance->currentSessionId() != -1)
+        Session::newCurrent(CurrentSessionModel::_instance->currentSessionId(), parent);
 
-    // Phase 8: the backlight takes the restored backlight mode.
+    // The weighing settings are pushed to the running engine once more; the
+    // backlight takes the restored backlight mode.
+    initialisePushWeighingSettings(*app);
     DisplayBackLight::m_instance->eh_backLightModeChanged();
 
-    // Phase 8: the memory-stick watcher; a stick plugged in opens the
-    // save-to-USB screen.
+    // The memory-stick watcher (not an active object); a stick plugged in
+    // opens the save-to-USB screen.
     auto* stickWatcher = new UsbHostPortManager(parent);
     stickWatcher->setSaveScreenOpener([] {
         auto* window = qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")));
@@ -951,30 +1048,15 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
             window->pushNewLayoutStrategy(new SaveToUsbStickScreenLayoutStrategy(window, nullptr));
     });
 
-    // Phase 8: the web API server, except in favourite-update mode; a port
-    // that cannot be had leaves the program running without it.
+    // The web API server, except when the program only refreshes the
+    // favourites; a port that cannot be had leaves the program running
+    // without it.
     if (!favouriteUpdate)
         new ADSWebServer(parent);
 
-    // Phase 8: the power savings follow the automatic power-off setting and
-    // the end of each animal, then start timing.
-    initialiseConnectPowerSavings(Singleton<QuorvelApp>::instance(), signaller);
-
-    // Phase 8: the serial data-transfer commands start again from a clean
-    // state whenever a row of a table they read is deleted.
+    initialisePowerSavings(*app, signaller, lightSensor, massStorage, stickWatcher);
     initialiseConnectStatefulScpResetter(new StatefulSCPResetter(parent));
-
-    Singleton<QuorvelApp>::instance().powerSavings()->reconfigure();
-
-    // Phase 8: the one store of page mementos, before the main window shows
-    // its first screen; a log-off forgets what the user left on the screens.
-    {
-        auto* caretaker = new BasePageMementoCaretaker(parent);
-        const bool ok = QObject::connect(Singleton<QuorvelApp>::instance().securityManager(),
-                                         &ISecurityManager::loggedOff, caretaker,
-                                         &BasePageMementoCaretaker::clearAllMementoes);
-        QV_ASSERT(ok);
-    }
+    app->powerSavings()->reconfigure();
 
     phases.end();
     return true;
@@ -1050,6 +1132,11 @@ void Initialise::addActiveObject(ActiveObject* object)
 void Initialise::startActiveObjects()
 {
     const QList<ActiveObject*> objects = m_activeObjects;
+    QStringList names;
+    for (const ActiveObject* object : objects)
+        names.append(QString::fromLatin1(object->metaObject()->className()));
+    QLOG(Log::System | Log::Sys).noquote()
+        << QStringLiteral("Initialise::startActiveObjects - starting %1").arg(names.join(QStringLiteral(", ")));
     for (ActiveObject* object : objects)
         object->start();
 }
