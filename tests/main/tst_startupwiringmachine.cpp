@@ -147,10 +147,20 @@ QList<HistoricFeatureModel*> historicFeatures()
 }
 
 // The drafting model recomputed (the drafting is off on a fresh board, so
-// any recomputation gives the unknown direction).
-Check draftingRecomputed()
+// any recomputation gives the unknown direction). The other features also
+// make it recompute when their values change; unless featuresHeard, they
+// stay quiet for the row, so that only the row's own connection can.
+Check draftingRecomputed(bool featuresHeard = false)
 {
     DraftingModel* drafting = DraftingModel::instance();
+    if (!featuresHeard) {
+        for (AbstractFeature* feature : AbstractFeatureMapper::instance()->features()) {
+            if (feature == drafting || feature->signalsBlocked())
+                continue;
+            feature->blockSignals(true);
+            undoLater([feature] { feature->blockSignals(false); });
+        }
+    }
     drafting->setOverride(false, QString());
     drafting->setValue(QStringLiteral("3"));
     return [drafting] { return drafting->getValue() == DraftingModel::kUnknownDirectionString; };
@@ -313,7 +323,7 @@ void historicRows(std::vector<WiringRow>& rows)
                             for (HistoricFeatureModel* feature : historicFeatures())
                                 feature->setValue(AbstractFeature::kInvalidValue);
                         });
-                        return draftingRecomputed();
+                        return draftingRecomputed(true);
                     },
                     [] {
                         const QList<HistoricFeatureModel*> features = historicFeatures();
@@ -1088,7 +1098,7 @@ void endOfAnimalOrderRow(std::vector<WiringRow>& rows)
                  for (HistoricFeatureModel* feature : historicFeatures())
                      feature->setValue(AbstractFeature::kInvalidValue);
              });
-             (void)draftingRecomputed();
+             (void)draftingRecomputed(true);
              const std::pair<AbstractFeature*, QString> features[] = {
                  {DraftingModel::instance(), QStringLiteral("drafting")},
                  {WeightGainModel::instance(), QStringLiteral("weight gain")},
