@@ -30,6 +30,8 @@ public:
 
     bool isUserEditable() const override { return false; }
     QString getValue() const override { return m_value; }
+    // The animal whose record is open; -1 for none.
+    qint64 animalId() const { return m_animalId; }
     void setValue(const QString&) override {}
     bool isCalculatedField() const override { return true; }
     bool isEnabled() override;

@@ -47,6 +47,8 @@ public:
     QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight);
 
     // Read-outs for the tests and the summaries.
+    // The animal whose record is open; -1 for none.
+    qint64 animalId() const { return m_state.animalId; }
     QString recentDailyGain() const { return m_state.recentDailyGain; }
     QString overallGain() const { return m_state.overallGain; }
     QString overallDailyGain() const { return m_state.overallDailyGain; }

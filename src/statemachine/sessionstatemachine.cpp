@@ -231,6 +231,7 @@ void SessionStateMachine::enqueueEvent(QEvent* event, QStateMachine::EventPriori
 {
     QLOG(Log::Debug | Log::State) << "SessionStateMachine::enqueueEvent=" << eventEnumToString(event)
                                   << getCurrentState();
+    ++m_offeredEvents[int(event->type())];
     // Without a running chart nobody would ever take the event.
     if (!m_machine || !m_chartStarted) {
         delete event;

@@ -3,6 +3,7 @@
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStateMachine>
 
@@ -103,6 +104,9 @@ public:
     int groupCount() const { return m_groupCount; }
 
     void enqueueEvent(QEvent* event, QStateMachine::EventPriority priority);
+    // How many events of that type were offered to the machine so far,
+    // whether or not a running chart took them.
+    int offeredEventCount(int type) const { return m_offeredEvents.value(type); }
     QString AVMapAsString(const AVMap& map) const;
     void refreshRepeatData();
     void refreshAutoIncData();
@@ -118,6 +122,7 @@ private:
 
     TimingProfiledStateMachine* m_machine = nullptr;
     bool m_chartStarted = false;
+    QHash<int, int> m_offeredEvents;
     bool m_loading = false;
     StateMachineSignaller m_signaller;
     AVMap m_data;

@@ -112,6 +112,8 @@ public:
     WeighScalePortPrivate::CalibSettings* calibrationSettings() const { return m_calibration.get(); }
     // True while the engine is initialised or stored settings are handed to it.
     bool isEngineInitialising() const { return m_engineInitialising; }
+    // True while a calibration screen (span or load cell) is shown.
+    bool isSpanCalScreenActive() const { return m_spanCalScreenActive; }
 
     // The settings element "WeighScale".
     QString rootNode() const override { return kRootNode; }

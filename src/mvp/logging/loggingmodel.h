@@ -47,6 +47,9 @@ public:
     int output(int adc);
 
     LoggingMode status() const { return m_mode; }
+    // The IDs entered since the last log line that wrote them.
+    QString pendingEid() const { return m_pendingEid; }
+    QString pendingVid() const { return m_pendingVid; }
     void setStatus(LoggingMode mode);
     void play();
     bool deleteLogFile();

@@ -322,6 +322,7 @@ void WeighingSetupModel::eh_dampingSetupChanged(quint8 dampSystem3, quint8 filte
 void WeighingSetupModel::eh_loadBarTypeSetupShowHideChanged(bool isShow)
 {
     QLOG(Log::Debug | Log::Scale) << "eh_loadBarTypeSetupShowHideChanged(): todo:" << (isShow ? "true" : "false");
+    m_loadBarTypeSetupShown = isShow;
 }
 
 void WeighingSetupModel::eh_liveWeightUnitsChanged(int index)

@@ -131,6 +131,8 @@ public:
     int resolutionSteps() const { return m_steps; }
     // Only the fixed-time and averaging systems let the user set the weigh time.
     bool isAllowModifyWeighingTimeSetting() const;
+    // Whether the engine last asked for the load-bar type setting to be shown.
+    bool isLoadBarTypeSetupShown() const { return m_loadBarTypeSetupShown; }
 
     // Each refuses a value outside its enumeration (logged), stores a changed
     // value with its Changed signal, and always emits its Updated signal.
@@ -222,4 +224,5 @@ private:
     ExtendedAttributes<float> m_setTare{0.0f};
     ICurrentSettings* m_currentSettings = nullptr;
     bool m_loading = false;
+    bool m_loadBarTypeSetupShown = false;
 };
