@@ -13,6 +13,8 @@
 #include <QTcpServer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // The end of every change of screen in the program's log.
@@ -28,6 +30,8 @@ constexpr double kWalkLightKg = 300.0;
 constexpr double kWalkHeavyKg = 400.0;
 // The treatment's dose rate, ml per kg of live weight.
 constexpr double kWalkDoseRate = 2.5;
+// The first animal weighs this much more when it comes back to be treated.
+constexpr double kWalkReweighKg = 11;
 
 struct WalkAnimal
 {
@@ -89,6 +93,13 @@ private:
     bool stepOff();
     // An EID from the reader on the first line, once the program has read it.
     bool readTag(const QByteArray& eid);
+    // Waits until the weighing screen takes animals: its ID box has the
+    // focus, no pop-up over it holds the focus for later (the engine's lines
+    // go on meanwhile).
+    bool weighingReady();
+    // Waits until the empty platform has settled near zero: an animal is
+    // taken only from there.
+    bool settledEmpty();
     bool waitForRecords(int count);
     QList<QVariantList> weights() const;
     // The session the program weighs into, as its database keeps it.
@@ -302,13 +313,40 @@ bool TestFarmersDay::readTag(const QByteArray& eid)
            && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kWalkWaitMs);
 }
 
+bool TestFarmersDay::weighingReady()
+{
+    return QTest::qWaitFor(
+        [this] {
+            const QByteArray text = m_app->runLog();
+            const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
+            const QByteArray line = after.left(after.indexOf('\n'));
+            return line.contains("to \"CustomLineEditWithFormatter:vid\"") && !after.contains("kept for later")
+                   && after.count('\n') > 10;
+        },
+        kWalkWaitMs);
+}
+
+bool TestFarmersDay::settledEmpty()
+{
+    const QByteArray state = "nearZeroStableChangedPrivateCallback() stable: ";
+    return QTest::qWaitFor(
+        [&] {
+            const QByteArray text = m_app->runLog();
+            const int at = text.lastIndexOf(state);
+            return at >= 0 && text.mid(at + state.size(), 4) == "true";
+        },
+        kWalkWaitMs);
+}
+
 void TestFarmersDay::step2_tenAnimals()
 {
     QVERIFY(running());
     QVERIFY(m_session > 0);
     QVERIFY(m_app->load(0));
+    QVERIFY(weighingReady());
     for (int i = 0; i < kWalkAnimals.size(); ++i) {
         const WalkAnimal& animal = kWalkAnimals.at(i);
+        QVERIFY(settledEmpty());
         // The drafter asks for the direction of the next animal ready.
         m_drafter->readFor(0);
         QVERIFY(m_drafter->write("{RH}"));
@@ -327,11 +365,13 @@ void TestFarmersDay::step2_tenAnimals()
             QVERIFY(readTag(animal.id));
             QVERIFY(m_app->load(animal.kg));
         }
-        QVERIFY2(waitForRecords(i + 1), qPrintable(QString::number(i)));
+        // The direction once the animal stands still; the drafter's "done"
+        // lets the program record it.
         const QByteArray direction = m_drafter->readAtLeast(3, kWalkWaitMs);
         QVERIFY2(direction.startsWith('[') && direction.endsWith(']'), direction.constData());
         m_directions << direction;
         QCOMPARE(m_drafter->exchange("{RD}", 1), QByteArray("^"));
+        QVERIFY2(waitForRecords(i + 1), qPrintable(QString::number(i)));
         QVERIFY(stepOff());
     }
     const QList<QVariantList> rows = weights();
@@ -382,15 +422,17 @@ void TestFarmersDay::step3_treatmentFromLiveWeight()
     }
     // Back to weighing: the first animal again, treated on its new weight.
     QVERIFY(toScreen("F11", "weigh screen loaded"));
+    QVERIFY(weighingReady());
     const WalkAnimal& animal = kWalkAnimals.first();
-    const double kg = animal.kg + 11;
+    const double kg = animal.kg + kWalkReweighKg;
+    QVERIFY(settledEmpty());
     m_drafter->readFor(0);
     QVERIFY(m_drafter->write("{RH}"));
     QVERIFY(readTag(animal.id));
     QVERIFY(m_app->load(kg));
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(weights().value(0).value(0).toDouble() - kg) <= kWalkToleranceKg, kWalkWaitMs);
-    QVERIFY(!m_drafter->readAtLeast(3, kWalkWaitMs).isEmpty());
+    QCOMPARE(m_drafter->readAtLeast(3, kWalkWaitMs), m_directions.first());
     QCOMPARE(m_drafter->exchange("{RD}", 1), QByteArray("^"));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(weights().value(0).value(0).toDouble() - kg) <= kWalkToleranceKg, kWalkWaitMs);
     SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
     QVariantList treatment;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -412,11 +454,34 @@ void TestFarmersDay::step3_treatmentFromLiveWeight()
 void TestFarmersDay::step4_statisticsAgreeWithDatabase()
 {
     QVERIFY(running());
+    QVERIFY(m_session > 0);
+    // Home, View Sessions, Statistics: the session's weights grouped by draft.
     QVERIFY(toScreen("F9", "home screen loaded"));
     QVERIFY(toScreen("F6"));
     QVERIFY(toScreen("F5"));
+    // What the screen sums up, from the database: the count, the average
+    // weight and the animals of each draft, as weighed today (the first
+    // animal at its second weight).
     const QList<QVariantList> rows = weights();
     QCOMPARE(rows.size(), kWalkAnimals.size());
+    double total = 0;
+    double expectedTotal = 0;
+    QHash<QString, int> perDraft;
+    QHash<int, int> perWay;
+    for (int i = 0; i < rows.size(); ++i) {
+        total += rows.at(i).at(0).toDouble();
+        const double kg = kWalkAnimals.at(i).kg + (i == 0 ? kWalkReweighKg : 0);
+        expectedTotal += kg;
+        ++perDraft[rows.at(i).at(3).toString()];
+        ++perWay[walkWay(kg)];
+    }
+    QVERIFY2(qAbs(total / rows.size() - expectedTotal / rows.size()) <= kWalkToleranceKg,
+             qPrintable(QString::number(total / rows.size())));
+    QList<int> drafted = perDraft.values();
+    QList<int> ways = perWay.values();
+    std::sort(drafted.begin(), drafted.end());
+    std::sort(ways.begin(), ways.end());
+    QCOMPARE(drafted, ways);
 }
 
 void TestFarmersDay::step5_exportOverWebApi()
@@ -440,6 +505,9 @@ void TestFarmersDay::step6_downloadByPcProgram()
 {
     QVERIFY(running());
     QVERIFY(m_session > 0);
+    // The program's way: acknowledgements and error replies on.
+    QCOMPARE(pc("ZA1"), QByteArray("^"));
+    QCOMPARE(pc("ZE1"), QByteArray("^"));
     QCOMPARE(pc("FGDD"), QByteArray("^"));
     QCOMPARE(pc("FF"), '[' + QByteArray::number(m_session - 1) + ']');
     QCOMPARE(pc("FF" + QByteArray::number(m_session - 1)), QByteArray("^"));
@@ -449,12 +517,22 @@ void TestFarmersDay::step6_downloadByPcProgram()
     for (QByteArray line = pc("FN"); line != "[]" && records.size() <= kWalkAnimals.size(); line = pc("FN"))
         records << line;
     QCOMPARE(records.size(), kWalkAnimals.size());
-    const QList<QVariantList> rows = weights();
-    for (int i = 0; i < records.size(); ++i) {
-        const QVariantList& row = rows.at(i);
-        const QByteArray id = row.at(1).isNull() ? row.at(2).toByteArray() : row.at(1).toByteArray();
-        QVERIFY2(records.at(i).contains(id), records.at(i).constData());
+    // Each line: the rolling record digit, then the visual ID, the EID and
+    // the weight; the same records as the database's, in the program's order.
+    QStringList sent;
+    for (const QByteArray& record : records) {
+        QVERIFY2(record.startsWith('[') && record.endsWith(']'), record.constData());
+        const QList<QByteArray> fields = record.mid(1, record.size() - 2).split(',');
+        QCOMPARE(fields.size(), 4);
+        sent << QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(fields.at(1)), QString::fromLatin1(fields.at(2)))
+                    .arg(qRound(fields.at(3).toDouble()));
     }
+    QStringList stored;
+    for (const QVariantList& row : weights())
+        stored << QStringLiteral("%1|%2|%3").arg(row.at(2).toString(), row.at(1).toString()).arg(qRound(row.at(0).toDouble()));
+    sent.sort();
+    stored.sort();
+    QCOMPARE(sent, stored);
 }
 
 void TestFarmersDay::step7_standbyAndRestart()
@@ -476,6 +554,7 @@ void TestFarmersDay::step7_standbyAndRestart()
     QVERIFY(QTest::qWaitFor([this] { return m_app->telemetryCount("home screen loaded") > 1; }, kWalkWaitMs));
     QCOMPARE(weights(), before);
     QVERIFY(toScreen("F11", "weigh screen loaded"));
+    QVERIFY(weighingReady());
     QCOMPARE(currentSessionId(), m_session);
     QCOMPARE(m_app->stop(), 0);
 }
