@@ -11,6 +11,7 @@
 #include "../webapi/webapi_client.h"
 
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -353,8 +354,10 @@ void TestFarmersDay::step2_tenAnimals()
         if (animal.typed) {
             const int logBefore = m_app->runLog().size();
             QVERIFY(m_app->load(animal.kg));
-            QVERIFY(QTest::qWaitFor([&] { return m_app->runLog().mid(logBefore).contains("stable: true"); },
-                                    kWalkWaitMs));
+            // Stable on the animal's weight, before its ID is typed.
+            const QByteArray stable =
+                "weightChangedPrivateCallback " + QByteArray::number(animal.kg) + "  stable=  true";
+            QVERIFY(QTest::qWaitFor([&] { return m_app->runLog().mid(logBefore).contains(stable); }, kWalkWaitMs));
             // The visual ID box has the focus on the weighing screen.
             QByteArray keys;
             for (const char c : animal.id)
@@ -492,12 +495,30 @@ void TestFarmersDay::step5_exportOverWebApi()
     const WebApiReply reply = client.request("GET", "/sessions/" + QByteArray::number(m_session));
     QCOMPARE(reply.status, 200);
     QXmlStreamReader xml(reply.body);
-    QStringList eids;
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const WalkAnimal& animal : kWalkAnimals)
-        QVERIFY2(reply.body.contains(animal.id), animal.id.constData());
+    // Valid against the animal data schema the program carries.
+    QFile schema(QStringLiteral(":/ads/schema.xsd"));
+    QTemporaryDir dir;
+    QVERIFY(schema.open(QIODevice::ReadOnly) && dir.isValid());
+    QFile schemaCopy(dir.filePath(QStringLiteral("schema.xsd")));
+    QFile document(dir.filePath(QStringLiteral("session.xml")));
+    QVERIFY(schemaCopy.open(QIODevice::WriteOnly) && schemaCopy.write(schema.readAll()) > 0);
+    QVERIFY(document.open(QIODevice::WriteOnly) && document.write(reply.body) == reply.body.size());
+    schemaCopy.close();
+    document.close();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"),
+               {QStringLiteral("--noout"), QStringLiteral("--schema"), schemaCopy.fileName(), document.fileName()});
+    QVERIFY2(lint.waitForFinished(kWalkWaitMs), "xmllint did not run (package libxml2-utils)");
+    QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0, lint.readAllStandardError().constData());
+    // Every animal with its weight and draft, and the treatment.
+    for (const QVariantList& row : weights()) {
+        const QByteArray id = row.at(1).isNull() ? row.at(2).toByteArray() : row.at(1).toByteArray();
+        QVERIFY2(reply.body.contains(id), id.constData());
+        QVERIFY2(reply.body.contains(QByteArray::number(qRound(row.at(0).toDouble()))), id.constData());
+    }
     QVERIFY(reply.body.contains("Pour"));
 }
 
