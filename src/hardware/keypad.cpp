@@ -10,11 +10,13 @@
 #include "platform/inputkeystate.h"
 #include "platform/inputkeywatcher.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
@@ -391,6 +393,14 @@ void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers mod
                .arg(uint(modifiers), 0, 16)
                .arg(autoRepeat ? QStringLiteral("auto-repeat") : QStringLiteral("not-repeat"));
     QWindow* window = QGuiApplication::focusWindow();
+    // A window just hidden (a drop-down list that closed) can stay the
+    // focus window until another is activated, and a key posted to it is
+    // lost: the key goes to the window of the widget with the focus.
+    if (window && !window->isVisible()) {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* top = focused ? focused->window() : QApplication::activeWindow();
+        window = top ? top->windowHandle() : nullptr;
+    }
     if (window == nullptr) {
         QLOG(Log::Debug | Log::Hw) << "KeyPad::qwsSendKeyEvent - no focus window, key dropped";
         return;

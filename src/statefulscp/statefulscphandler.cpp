@@ -17,6 +17,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
 #include "singleton/singleton.h"
+#include "webapi/webapiport.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -131,7 +132,7 @@ StatefulSCPHandler::StatefulSCPHandler()
 {
     m_requester = new RESTRequester(this, false);
     m_requester->setServer(QStringLiteral("127.0.0.1"));
-    m_requester->setPort(RESTRequester::kDefaultPort);
+    m_requester->setPort(WebApiPort::serving());
     Favourites* favourites
         = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().favouritesModel() : nullptr;
     if (favourites)

@@ -29,6 +29,7 @@
 #include "webapi/httptreatments.h"
 #include "webapi/httpusers.h"
 #include "webapi/httpweighscaleevents.h"
+#include "webapi/webapiport.h"
 
 namespace {
 constexpr int kMsPerSecond = 1000;
@@ -46,7 +47,7 @@ ADSWebServer::Services webServerApplicationServices()
 } // namespace
 
 ADSWebServer::ADSWebServer(QObject* parent)
-    : ADSWebServer(parent, QHostAddress::AnyIPv4, kDefaultPort, webServerApplicationServices())
+    : ADSWebServer(parent, QHostAddress::AnyIPv4, WebApiPort::serving(), webServerApplicationServices())
 {
 }
 
