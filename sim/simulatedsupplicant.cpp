@@ -123,8 +123,13 @@ void onStopSignal(int)
 class Supplicant : public QObject
 {
 public:
-    Supplicant(const QString& ctrlPath, const QString& configPath, const QString& reachPath, int delayMs)
-        : m_ctrlPath(ctrlPath), m_configPath(configPath), m_reachPath(reachPath), m_delayMs(delayMs)
+    Supplicant(const QString& ctrlPath, const QString& configPath, const QString& reachPath, int delayMs,
+               int listDelayMs)
+        : m_ctrlPath(ctrlPath)
+        , m_configPath(configPath)
+        , m_reachPath(reachPath)
+        , m_delayMs(delayMs)
+        , m_listDelayMs(listDelayMs)
     {
     }
 
@@ -183,9 +188,19 @@ private:
             return;
         buffer.truncate(int(got));
         const QByteArray peer(reinterpret_cast<const char*>(&from), int(fromLength));
-        const QByteArray reply = handle(buffer, peer);
-        ::sendto(m_fd, reply.constData(), size_t(reply.size()), 0, reinterpret_cast<const sockaddr*>(&from),
-                 fromLength);
+        // A busy unit's supplicant can take seconds to list its networks;
+        // the list is the one it holds when it answers.
+        if (m_listDelayMs > 0 && buffer.startsWith("LIST_NETWORKS")) {
+            QTimer::singleShot(m_listDelayMs, this, [this, peer] { reply(peer, listNetworks()); });
+            return;
+        }
+        reply(peer, handle(buffer, peer));
+    }
+
+    void reply(const QByteArray& peer, const QByteArray& text)
+    {
+        ::sendto(m_fd, text.constData(), size_t(text.size()), 0, reinterpret_cast<const sockaddr*>(peer.constData()),
+                 socklen_t(peer.size()));
     }
 
     void sendEvent(const QByteArray& text)
@@ -530,6 +545,7 @@ private:
     QString m_configPath;
     QString m_reachPath;
     int m_delayMs;
+    int m_listDelayMs;
     int m_fd = -1;
     ino_t m_socketInode = 0;
     QList<QByteArray> m_monitors;
@@ -546,6 +562,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QString ctrl, config, reach, pidFile;
     int delayMs = kDefaultEventDelayMs;
+    int listDelayMs = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& option = args.at(i);
@@ -560,9 +577,12 @@ int main(int argc, char** argv)
             pidFile = value;
         else if (option == QLatin1String("--event-delay-ms"))
             delayMs = value.toInt();
+        else if (option == QLatin1String("--list-delay-ms"))
+            listDelayMs = value.toInt();
     }
     if (ctrl.isEmpty() || config.isEmpty() || reach.isEmpty()) {
-        fprintf(stderr, "usage: %s --ctrl SOCKET --config FILE --networks FILE [--pid-file FILE] [--event-delay-ms N]\n",
+        fprintf(stderr, "usage: %s --ctrl SOCKET --config FILE --networks FILE [--pid-file FILE] [--event-delay-ms N]"
+                "\n       [--list-delay-ms N]\n",
                 argv[0]);
         return 2;
     }
@@ -571,7 +591,7 @@ int main(int argc, char** argv)
     // The umask the unit's start scripts give the real supplicant, whatever
     // the umask of whoever started this one.
     ::umask(kUnitUmask);
-    Supplicant supplicant(ctrl, config, reach, delayMs);
+    Supplicant supplicant(ctrl, config, reach, delayMs, listDelayMs);
     if (!supplicant.start()) {
         fprintf(stderr, "simulated supplicant: cannot bind %s\n", qPrintable(ctrl));
         return 1;

@@ -52,6 +52,10 @@ public:
     virtual QList<Client> clients() const = 0;
     virtual Client client(const QString& ipAddress) const = 0;
     virtual bool stationModeConfigured() = 0;
+    // False from station mode coming on until the supplicant has answered
+    // (or failed to answer) its list of configured networks: until then
+    // stationModeConfigured() can say no for a unit that has networks.
+    virtual bool configuredNetworksListed() const { return true; }
     virtual void resetListOfAccessPoints() = 0;
     virtual QList<AccessPoint> configuredAccessPoints() = 0;
     virtual void scanForAccessPoints() = 0;
@@ -82,6 +86,9 @@ signals:
     void accessPointDiscovered(IWiFiManager::AccessPoint ap);
     void scanningFinished();
     void diagnosticText(QString text);
+    // The supplicant's list of configured networks was asked for and the
+    // asking is over, answered or not.
+    void networksListed();
 };
 
 Q_DECLARE_METATYPE(IWiFiManager::AccessPoint)

@@ -179,6 +179,7 @@ bool WiFiManager::_stepOff()
     // The networks' disabling goes out without waiting for the supplicant.
     m_supplicant.disconnect();
     m_configured.clear();
+    m_networksListed = false;
     m_pendingAdds.clear();
     ++m_connectAttempt;
     m_supplicantReturnTimer.stop();
@@ -195,6 +196,7 @@ bool WiFiManager::_stepAccessPoint()
     _startupGate();
     m_supplicant.disconnect();
     m_configured.clear();
+    m_networksListed = false;
     m_pendingAdds.clear();
     ++m_connectAttempt;
     m_supplicantReturnTimer.stop();
@@ -214,6 +216,7 @@ bool WiFiManager::_stepStation()
     if (!_runWiFiCommand(QStringLiteral("station")) || !m_supplicant.connect())
         return false;
     m_mode = WIFI_STATION;
+    m_networksListed = false;
     emit modeChanged();
     _refreshConfiguredNetworks();
     return true;
@@ -411,8 +414,11 @@ QList<IWiFiManager::AccessPoint> WiFiManager::configuredAccessPoints()
 void WiFiManager::_refreshConfiguredNetworks()
 {
     m_supplicant.networks([this](bool answered, const WPASupplicant::Networks& networks) {
-        if (!answered)
+        if (!answered) {
+            m_networksListed = true;
+            emit networksListed();
             return;
+        }
         QList<AccessPoint> listed;
         for (const auto& network : networks) {
             AccessPoint ap = accessPoint(network.second);
@@ -422,6 +428,7 @@ void WiFiManager::_refreshConfiguredNetworks()
             listed.append(ap);
         }
         m_configured = listed;
+        m_networksListed = true;
         for (const AccessPoint& ap : listed) {
             const int id = ap.id;
             m_supplicant.hasNetworkPSK(id, [this, id](bool psk) {
@@ -434,6 +441,7 @@ void WiFiManager::_refreshConfiguredNetworks()
                 _updateConfigured(id, [wep](AccessPoint& entry) { entry.wep = wep; });
             });
         }
+        emit networksListed();
     });
 }
 

@@ -61,6 +61,7 @@ public:
     void loadMacAddressMap() const;
 
     bool stationModeConfigured() override;
+    bool configuredNetworksListed() const override { return m_networksListed; }
     void resetListOfAccessPoints() override;
     QList<AccessPoint> configuredAccessPoints() override;
     void scanForAccessPoints() override;
@@ -137,6 +138,8 @@ private:
     // The supplicant's networks in its order, as last listed and as changed
     // since; valid while the supplicant is connected.
     QList<AccessPoint> m_configured;
+    // m_configured holds what the supplicant listed since station mode came on.
+    bool m_networksListed = false;
     // Callers waiting for the network an ADD_NETWORK under way makes, by name.
     struct PendingAdd
     {

@@ -66,6 +66,7 @@ case "$1" in
       printf 'ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n' > "$conf")
     delay=""
     [ -f "$state/event-delay-ms" ] && delay="--event-delay-ms $(cat "$state/event-delay-ms")"
+    [ -f "$state/list-delay-ms" ] && delay="$delay --list-delay-ms $(cat "$state/list-delay-ms")"
     wpa_supplicant --ctrl "$socket" --config "$conf" --networks "$state/networks" \
       --pid-file "$supplicant_pid" $delay >>"$state/supplicant.log" 2>&1 &
     for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30; do

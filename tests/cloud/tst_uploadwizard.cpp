@@ -603,8 +603,11 @@ void TestUploadWizard::noNetworkComesBackToTheStart()
 void TestUploadWizard::realWiFi_data()
 {
     QTest::addColumn<bool>("configured");
-    QTest::newRow("configured network in reach") << true;
-    QTest::newRow("no configured network") << false;
+    QTest::addColumn<int>("listDelayMs");
+    QTest::newRow("configured network in reach") << true << 0;
+    QTest::newRow("no configured network") << false << 0;
+    // Station mode is on long before the supplicant lists its networks.
+    QTest::newRow("networks listed late") << true << 2500;
 }
 
 // The real manager over the stand-in supplicant, whose networks in reach are
@@ -612,6 +615,7 @@ void TestUploadWizard::realWiFi_data()
 void TestUploadWizard::realWiFi()
 {
     QFETCH(bool, configured);
+    QFETCH(int, listDelayMs);
     m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
     QVERIFY(m_unit->isOpen());
     QVERIFY(BoardPaths::isSimulatedRoot());
@@ -621,6 +625,8 @@ void TestUploadWizard::realWiFi()
     QFile::remove(BoardPaths::path(QStringLiteral("/etc/wpa_supplicant.conf")));
     QVERIFY(SimulatedWiFi::install());
     QVERIFY(writeBoardFile(QStringLiteral("/sim/wifi/event-delay-ms"), "20\n"));
+    if (listDelayMs > 0)
+        QVERIFY(writeBoardFile(QStringLiteral("/sim/wifi/list-delay-ms"), QByteArray::number(listDelayMs) + '\n'));
     if (configured)
         QVERIFY(writeBoardFile(QStringLiteral("/etc/wpa_supplicant.conf"),
                                "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n"
@@ -637,6 +643,7 @@ void TestUploadWizard::realWiFi()
     Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
     QSignalSpy leases(m_wifi.get(), &IWiFiManager::leaseReceived);
 
+    QSignalSpy listed(m_wifi.get(), &IWiFiManager::networksListed);
     QVERIFY(m_unit->open(kCloud));
     if (!configured) {
         QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WiFiSetupScreenLayoutStrategy>(), kUploadWaitMs);
@@ -657,6 +664,7 @@ void TestUploadWizard::realWiFi()
     QTRY_COMPARE_WITH_TIMEOUT(shownPage(m_unit->page()), int(IUploaderWizard::SessionSelector), kUploadWaitMs);
     QCOMPARE(labelText(m_unit->page(), "wifiMessage"), QStringLiteral("Account validated"));
     QCOMPARE(m_wifi->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QVERIFY(!listed.isEmpty());
     QCOMPARE(leases.size(), 1);
     QCOMPARE(m_unit->accounts()->accessToken(kCloud), QString::fromLatin1(kAccessToken));
 }

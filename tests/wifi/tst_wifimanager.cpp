@@ -121,6 +121,8 @@ private slots:
 
     // A supplicant that does not answer.
     void silentSupplicantHoldsNothing();
+    void networksListedAfterStationMode_data();
+    void networksListedAfterStationMode();
 
 private:
     bool makeManager(const QByteArray& script, const WiFiManager::Timing& timing = wifiTestTiming());
@@ -822,6 +824,35 @@ void TestWiFiManager::silentSupplicantHoldsNothing()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("no reply")), qPrintable(shown.first()));
     QVERIFY(m_seen.contains(QStringLiteral("wifiTurnedOff")));
+}
+
+void TestWiFiManager::networksListedAfterStationMode_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("answered") << false;
+    QTest::newRow("no answer") << true;
+}
+
+// Until the supplicant has listed its networks, "not configured" means
+// "not known yet"; the signal says when that is over, answered or not.
+void TestWiFiManager::networksListedAfterStationMode()
+{
+    QFETCH(bool, silent);
+    WiFiManager::Timing timing = wifiTestTiming();
+    timing.supplicantReplyMs = 600;
+    QVERIFY(makeManager(wifiTestScript(), timing));
+    m_peer->setReply("LIST_NETWORKS", "network id / ssid / bssid / flags\n0\tFarm\tany\t\n");
+    m_peer->setSilent(silent);
+    QSignalSpy listed(m_manager.get(), &IWiFiManager::networksListed);
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("listed"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QVERIFY(!m_manager->configuredNetworksListed());
+    QVERIFY(listed.wait(5000));
+    QVERIFY(m_manager->configuredNetworksListed());
+    QCOMPARE(m_manager->stationModeConfigured(), !silent);
+    m_peer->setSilent(false);
+    m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("listed"));
+    QVERIFY(!m_manager->configuredNetworksListed());
 }
 
 QTEST_GUILESS_MAIN(TestWiFiManager)

@@ -78,8 +78,17 @@ UploadWizardPresenter::UploadWizardPresenter(const QString& accountName, QShared
     , m_exporter(exporter)
     , m_telemetryUploader(wizardTelemetrySettings())
 {
-    if (m_wifiManager)
+    m_networkListWait.setSingleShot(true);
+    m_networkListWait.setInterval(kNetworkListWaitMs);
+    connect(&m_networkListWait, &QTimer::timeout, this, [this] {
+        QLOG(Log::Warning | Log::Win) << "UploadWizardPresenter::eh_displayed - no list of configured networks"
+                                      << "after" << kNetworkListWaitMs << "ms";
+        joinOrSetUpNetwork();
+    });
+    if (m_wifiManager) {
         connect(m_wifiManager, &IWiFiManager::modeChanged, this, &UploadWizardPresenter::eh_wifiStarted);
+        connect(m_wifiManager, &IWiFiManager::networksListed, this, &UploadWizardPresenter::eh_networksListed);
+    }
     m_uploader = QSharedPointer<ICSVUploader>(new CSVUploader(m_accounts, m_accountName, m_service, this),
                                               &QObject::deleteLater);
     connectUploader();
@@ -148,6 +157,7 @@ void UploadWizardPresenter::stop()
     if (m_stopped)
         return;
     m_stopped = true;
+    m_networkListWait.stop();
     // Nothing of the run may reach a page that is going away.
     if (m_uploader) {
         disconnect(m_uploader.data(), nullptr, this, nullptr);
@@ -220,6 +230,32 @@ void UploadWizardPresenter::eh_wifiStarted()
 }
 
 void UploadWizardPresenter::eh_displayed()
+{
+    if (m_stopped || !m_wifiManager)
+        return;
+    // Station mode is on before the supplicant has listed its networks,
+    // which can take seconds on the unit: until then "no network" may be
+    // wrong, so the page waits for the list (or its bound).
+    if (!m_wifiManager->configuredNetworksListed()) {
+        if (!m_networkListWait.isActive()) {
+            QLOG(Log::Info | Log::Win) << "UploadWizardPresenter::eh_displayed - waiting for the configured networks";
+            m_networkListWait.start();
+        }
+        return;
+    }
+    m_networkListWait.stop();
+    joinOrSetUpNetwork();
+}
+
+void UploadWizardPresenter::eh_networksListed()
+{
+    if (m_stopped || !m_networkListWait.isActive())
+        return;
+    m_networkListWait.stop();
+    joinOrSetUpNetwork();
+}
+
+void UploadWizardPresenter::joinOrSetUpNetwork()
 {
     if (m_stopped || !m_wifiManager)
         return;

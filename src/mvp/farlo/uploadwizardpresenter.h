@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QTimer>
 
 class AbstractContextAction;
 class IAccountSettingsManager;
@@ -44,6 +45,9 @@ public:
     static constexpr int kDisplayDelayMs = 150;
     static constexpr int kNoNetworkDelayMs = 100;
     static constexpr int kNotJoinedDelayMs = 1000;
+    // Longest wait for the Wi-Fi manager to learn its configured networks:
+    // beyond the supplicant's own 10 s limit for an answer.
+    static constexpr int kNetworkListWaitMs = 12000;
     static constexpr int kSelectAllMinimumMs = 2000;
     static constexpr int kPageCount = 6;
     static inline const QString kCloudAccountName = QStringLiteral("Pellucar Livestock");
@@ -108,6 +112,7 @@ signals:
 private slots:
     void eh_wifiStarted();
     void eh_displayed();
+    void eh_networksListed();
     void eh_navigateToWiFiSetupScreen();
     void eh_connectingToAP(IWiFiManager::AccessPoint ap);
     void eh_connectedToAP(IWiFiManager::AccessPoint ap);
@@ -135,6 +140,7 @@ private:
     void eh_uploadOfSessionStarted();
     void displaySummary();
     void startValidation();
+    void joinOrSetUpNetwork();
     void updateTitleAndSoftKeyContextAction(IUploaderWizard::Page page);
     QList<QSharedPointer<AbstractContextAction>> softKeys(IUploaderWizard::Page page);
     QSharedPointer<AbstractContextAction> momentaryKey(const QString& text, void (UploadWizardPresenter::*slot)(),
@@ -163,5 +169,6 @@ private:
     QList<Session> m_uploadedList;
     QList<Session> m_partlyUploadedList;
     TelemetryUploader m_telemetryUploader;
+    QTimer m_networkListWait;
     bool m_stopped = false;
 };
