@@ -2,9 +2,6 @@
 // loop and the orderly shutdown whose exit code the launcher acts on.
 
 #include "database/database.h"
-#include "database/sessiontablemodel.h"
-#include "database/weighttablemodel.h"
-#include "database/weightrecordinghistorymodel.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/hwclock.h"
 #include "hardware/keypad.h"
@@ -25,8 +22,6 @@
 #include "powermanagement/powersavings.h"
 #include "hardware/bluetoothmanager.h"
 #include "quorvelapp.h"
-#include "security/roletablemodel.h"
-#include "security/usertablemodel.h"
 #include "settings/factorysettings.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -54,19 +49,9 @@ struct RunResult
     bool favouriteUpdateExit = false;
 };
 
-// The shared weight-recording history uses models the parent owns: it goes
-// first. The role, user, session and weight tables have no Qt parent (the
-// rest of the program reaches them through their instances until the parent
-// is gone); they go last, so that nothing is left registered in the naming
-// service when it closes.
 void releaseWired(std::unique_ptr<QObject>& parent)
 {
-    WeightRecordingHistoryModel::m_instance.reset();
-    parent.reset();
-    delete WeightTableModel::_instance;
-    delete SessionTableModel::_instance;
-    delete UserTableModel::_instance;
-    delete RoleTableModel::_instance;
+    Initialise::releaseEverything(parent.release());
 }
 
 // The main window's own three connections: every key counts as activity for

@@ -1062,6 +1062,16 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     return true;
 }
 
+void Initialise::releaseEverything(QObject* parent)
+{
+    WeightRecordingHistoryModel::m_instance.reset();
+    delete parent;
+    delete WeightTableModel::_instance;
+    delete SessionTableModel::_instance;
+    delete UserTableModel::_instance;
+    delete RoleTableModel::_instance;
+}
+
 void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)
 {
     QV_ASSERT(layoutSetupModel);

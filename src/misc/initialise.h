@@ -19,6 +19,12 @@ public:
     // must stop: the database has no usable schema (Database::startupFailure()
     // says why) or the database's start-up repair refused.
     static bool everything(QObject* parent, bool favouriteUpdate);
+    // Destroys what everything() made: the shared weight-recording history
+    // first (it uses models the parent owns), then the parent, then the role,
+    // user, session and weight tables, which have no Qt parent because the
+    // rest of the program reaches them through their instances until the
+    // parent is gone. Nothing is left registered in the naming service.
+    static void releaseEverything(QObject* parent);
 
     // Installs the translation file of the regional language and country
     // ("quorvel_<code>.qm" in the working directory, or its bananas variant),

@@ -8,10 +8,10 @@
 #include "contextaction/cleanupanimalswithconfirmationcontextaction.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/contextmenumanager.h"
-#include "customwidgets/custommulticolumncontextmenu.h"
-#include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/custommulticolumncontextmenu.h"
+#include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customtooltip.h"
 #include "customwidgets/slidingtableview.h"
 #include "customwidgets/slidingtableviewcontainer.h"
@@ -24,6 +24,7 @@
 #include "mvp/animallist/animallistpresenter.h"
 #include "mvp/animallist/animallisttabledelegate.h"
 #include "mvp/animallist/animallistwidget.h"
+#include "openmenutexts.h"
 #include "windowwidgets/bubble.h"
 #include "windowwidgets/infopopup.h"
 
@@ -271,16 +272,7 @@ void TestAnimalList::idColumnsAreNotEditedInPlace()
     AnimalListModel* model = widget->presenter()->listModel();
     QTRY_COMPARE(model->rowCount(), 4);
     ContextMenuManager* menus = m_fixture->window()->contextMenuManager().data();
-    const auto menuTexts = [menus]() {
-        QStringList texts;
-        CustomMultiColumnContextMenu* menu = menus->openMenu();
-        if (!menu || menu->columns().isEmpty())
-            return texts;
-        const CustomSingleColumnContextMenu* column = menu->columns().first();
-        for (int row = 0; row < column->model()->rowCount(); ++row)
-            texts << column->model()->item(row)->text().trimmed();
-        return texts;
-    };
+    const auto menuTexts = [menus]() { return TestSupport::openMenuTexts(menus); };
     // Return on a filled ID cell: the tag changes only through the wizard.
     widget->setTableCurrentIndex(0, model->indexOfField(QStringLiteral("eid")));
     widget->setTableFocus();

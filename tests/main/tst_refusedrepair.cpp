@@ -6,15 +6,10 @@
 
 #include "database/database.h"
 #include "database/databaseschema.h"
-#include "database/sessiontablemodel.h"
-#include "database/weighttablemodel.h"
-#include "database/weightrecordinghistorymodel.h"
 #include "misc/initialise.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "quorvelapp.h"
-#include "security/roletablemodel.h"
-#include "security/usertablemodel.h"
 #include "session_program.h"
 #include "testboard.h"
 #include "testsql.h"
@@ -101,12 +96,7 @@ void TestRefusedRepair::engineNeverStarts()
 
     // As the program entry releases them.
     QSqlDatabase::database().close();
-    WeightRecordingHistoryModel::m_instance.reset();
-    parent.reset();
-    delete WeightTableModel::_instance;
-    delete SessionTableModel::_instance;
-    delete UserTableModel::_instance;
-    delete RoleTableModel::_instance;
+    Initialise::releaseEverything(parent.release());
 }
 
 QTEST_MAIN(TestRefusedRepair)

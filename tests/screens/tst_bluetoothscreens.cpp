@@ -21,6 +21,7 @@
 #include "mvp/bluetoothsetting/bluetoothsettingwidget.h"
 #include "mvp/bluetoothsetting/bluetoothsetupwidget.h"
 #include "mvp/portsetup/portsetupwidget.h"
+#include "openmenutexts.h"
 #include "platform/bluetoothtools.h"
 #include "settings/settingscontainer.h"
 #include "windowwidgets/subwindow.h"
@@ -53,18 +54,6 @@ Page* shownPage(MainWindow* window)
             return page;
     }
     return nullptr;
-}
-
-QStringList menuTexts(ContextMenuManager* manager)
-{
-    QStringList texts;
-    CustomMultiColumnContextMenu* menu = manager->openMenu();
-    if (!menu || menu->columns().isEmpty())
-        return texts;
-    const CustomSingleColumnContextMenu* column = menu->columns().first();
-    for (int row = 0; row < column->model()->rowCount(); ++row)
-        texts << column->model()->item(row)->text().trimmed();
-    return texts;
 }
 
 // The rows as shown: "device/status" each.
@@ -393,7 +382,7 @@ void TestBluetoothScreens::deviceMenus()
     QVERIFY(focusRow(kReader));
     m_fixture->press(Qt::Key_Return);
     QVERIFY(menus()->isContextMenuPresent());
-    QCOMPARE(menuTexts(menus()), menu);
+    QCOMPARE(TestSupport::openMenuTexts(menus()), menu);
 }
 
 void TestBluetoothScreens::menuCommands_data()
@@ -508,8 +497,8 @@ void TestBluetoothScreens::diagnostics()
     QVERIFY(focusRow(kReader));
     m_bluetooth->calls.clear();
     m_fixture->press(Qt::Key_Return);
-    QCOMPARE(menuTexts(menus()).size(), 3);
-    QCOMPARE(menuTexts(menus()).last(), QStringLiteral("Diagnostics..."));
+    QCOMPARE(TestSupport::openMenuTexts(menus()).size(), 3);
+    QCOMPARE(TestSupport::openMenuTexts(menus()).last(), QStringLiteral("Diagnostics..."));
     m_fixture->press(Qt::Key_Down);
     m_fixture->press(Qt::Key_Down);
     m_fixture->press(Qt::Key_Return);
@@ -572,7 +561,7 @@ void TestBluetoothScreens::setupScreen()
     m_bluetooth->devices = {ScreensBluetoothDouble::device(QStringLiteral("Tag Reader"), kReader, true)};
     QVERIFY(focusRow(kReader));
     m_fixture->press(Qt::Key_Return);
-    QCOMPARE(menuTexts(menus()).at(1), QStringLiteral("Configuration..."));
+    QCOMPARE(TestSupport::openMenuTexts(menus()).at(1), QStringLiteral("Configuration..."));
     m_fixture->press(Qt::Key_Down);
     m_fixture->press(Qt::Key_Return);
     QVERIFY(IsOnScreen<BluetoothSetupScreenLayoutStrategy>());

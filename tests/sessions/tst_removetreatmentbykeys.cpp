@@ -17,10 +17,11 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "openmenutexts.h"
+#include "testsql.h"
 #include "weighingscreen/datatablefullscreenbasepagewidget.h"
 #include "weighingscreen/datatablefullscreenwidget.h"
 #include "windowwidgets/subwindow.h"
-#include "testsql.h"
 
 #include "../screens/screens_keys.h"
 
@@ -36,18 +37,6 @@ Page* removeShownPage(MainWindow* window)
             return found;
     }
     return nullptr;
-}
-
-QStringList removeMenuTexts(ContextMenuManager* manager)
-{
-    QStringList texts;
-    CustomMultiColumnContextMenu* menu = manager->openMenu();
-    if (!menu || menu->columns().isEmpty())
-        return texts;
-    const CustomSingleColumnContextMenu* column = menu->columns().first();
-    for (int row = 0; row < column->model()->rowCount(); ++row)
-        texts << column->model()->item(row)->text().trimmed();
-    return texts;
 }
 
 } // namespace
@@ -151,7 +140,7 @@ void TestRemoveTreatmentByKeys::removesThatDrugOnThatRecordOnly()
     ContextMenuManager* menus = window->contextMenuManager().data();
     QTest::keyClick(table, Qt::Key_Return);
     QTRY_VERIFY(menus->isContextMenuPresent());
-    const QStringList entries = removeMenuTexts(menus);
+    const QStringList entries = TestSupport::openMenuTexts(menus);
     const int entry = entries.indexOf(QStringLiteral("Remove applied treatment"));
     QVERIFY2(entry >= 0, qPrintable(entries.join(QLatin1Char('|'))));
     for (int i = 0; i < entry; ++i)

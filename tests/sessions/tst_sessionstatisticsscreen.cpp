@@ -8,16 +8,17 @@
 // both grouping selectors past the headings.
 #include "contextaction/actionobject.h"
 #include "contextaction/contextmenumanager.h"
+#include "customwidgets/customcombobox.h"
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
-#include "customwidgets/customcombobox.h"
 #include "customwidgets/sessionselectorwidget.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/sessionstatisticscreenlayoutstrategy.h"
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
-#include "mvp/sessionstatistics/sessionstatistictableview.h"
 #include "mvp/sessionstatistics/sessionstatisticswidget.h"
+#include "mvp/sessionstatistics/sessionstatistictableview.h"
+#include "openmenutexts.h"
 
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
@@ -42,18 +43,6 @@ SessionStatisticsSettingsModel* statisticsSettingsOfApp()
 
 const QString kDefault = SessionStatisticsSettingsModel::kDefaultReportName;
 
-// The entries of the open context menu's first column, as shown.
-QStringList openMenuTexts(ContextMenuManager* manager)
-{
-    QStringList texts;
-    CustomMultiColumnContextMenu* menu = manager->openMenu();
-    if (!menu || menu->columns().isEmpty())
-        return texts;
-    const CustomSingleColumnContextMenu* column = menu->columns().first();
-    for (int row = 0; row < column->model()->rowCount(); ++row)
-        texts << column->model()->item(row)->text().trimmed();
-    return texts;
-}
 } // namespace
 
 class TestSessionStatisticsScreen : public QObject
@@ -365,7 +354,7 @@ void TestSessionStatisticsScreen::returnOpensTheRowMenu()
     QCOMPARE(menus->isContextMenuPresent(), !entries.isEmpty());
     if (entries.isEmpty())
         return;
-    QCOMPARE(openMenuTexts(menus), entries);
+    QCOMPARE(TestSupport::openMenuTexts(menus), entries);
     QVERIFY(table->focusWidget());
     QCOMPARE(table->focusWidget()->property("menuAttached").toBool(), true);
     saveShot(m_fixture->window(), QStringLiteral("sessionstatistics-rowmenu"));

@@ -15,6 +15,7 @@
 #include "customwidgets/widgethelper.h"
 #include "database/tablemodeldecoratorwithminrows.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "openmenutexts.h"
 #include "statemachine/customevents.h"
 #include "teststatemachine.h"
 #include "weighingscreen/datatabledelegate.h"
@@ -96,18 +97,6 @@ public:
     }
     AbstractLayoutStrategy* cloneStrategy() override { return new DataTableOtherScreen(mainLayoutWindow()); }
 };
-
-QStringList dataTableMenuTexts(ContextMenuManager* manager)
-{
-    QStringList texts;
-    CustomMultiColumnContextMenu* menu = manager->openMenu();
-    if (!menu || menu->columns().isEmpty())
-        return texts;
-    const CustomSingleColumnContextMenu* column = menu->columns().first();
-    for (int row = 0; row < column->model()->rowCount(); ++row)
-        texts << column->model()->item(row)->text().trimmed();
-    return texts;
-}
 
 } // namespace
 
@@ -235,7 +224,7 @@ void TestDataTable::cellMenuFollowsKeyAndCell()
     QCOMPARE(recordKey(1), m_taggedRecord);
     table->setCurrentIndex(table->model()->index(tableRow, column(field)));
     QTest::keyClick(table, Qt::Key(key));
-    QCOMPARE(dataTableMenuTexts(manager()), menu);
+    QCOMPARE(TestSupport::openMenuTexts(manager()), menu);
     QCOMPARE(manager()->isContextMenuPresent(), !menu.isEmpty());
     if (!menu.isEmpty()) {
         // The highlighted cell turns blue while its menu is open.
@@ -250,7 +239,7 @@ void TestDataTable::realCommandsOnAFilledEid()
     SlidingTableView* table = m_page->tableView();
     table->setCurrentIndex(table->model()->index(1, column("eid")));
     QTest::keyClick(table, Qt::Key_Return);
-    const QStringList texts = dataTableMenuTexts(manager());
+    const QStringList texts = TestSupport::openMenuTexts(manager());
     // The commands still missing from the program are left out; those there
     // keep their order, and the menu has no common entries.
     QCOMPARE(texts, QStringList({"View information for this animal...", "Move this animal to another session...",
@@ -274,7 +263,7 @@ void TestDataTable::columnMenuFromAHeading()
     QVERIFY(!manager()->isContextMenuPresent());
     heading->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(heading, Qt::Key_Return);
-    const QStringList texts = dataTableMenuTexts(manager());
+    const QStringList texts = TestSupport::openMenuTexts(manager());
     // The column's own commands, then the moves it allows, as one list.
     QVERIFY2(texts.size() >= 2, qPrintable(texts.join(", ")));
     QVERIFY2(texts.first().startsWith("Sort by"), qPrintable(texts.join(", ")));
@@ -315,7 +304,7 @@ void TestDataTable::setAsDamFromARow()
     QCOMPARE(recordKey(1), m_taggedRecord);
     table->setCurrentIndex(table->model()->index(1, column("eid")));
     QTest::keyClick(table, Qt::Key_Return);
-    const QStringList texts = dataTableMenuTexts(manager());
+    const QStringList texts = TestSupport::openMenuTexts(manager());
     QVERIFY2(!texts.isEmpty() && texts.first() == QStringLiteral("Set As Dam"), qPrintable(texts.join('|')));
     auto* machine = static_cast<TestStateMachine*>(SM::ISessionStateMachine::instance());
     machine->posted.clear();
