@@ -5,7 +5,11 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 
+#include "platform/boardshell.h"
+#include "misc/shellscript.h"
+
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 EthernetGadget::EthernetGadget(QObject* parent)
@@ -18,6 +22,13 @@ EthernetGadget::EthernetGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 EthernetGadget::~EthernetGadget()
 {
+    // A check or script still running is cut off: the link it was bringing
+    // up is taken down below anyway, and the exit does not wait for it.
+    if (m_shell) {
+        m_shell->disconnect(this);
+        m_shell->kill();
+        m_shell->waitForFinished(kShellTimeoutMs);
+    }
     // At exit the link goes down without the program waiting for it: the
     // same commands in the same order, in one shell that outlives it.
     if (m_started)
@@ -47,6 +58,8 @@ void EthernetGadget::stop()
 {
     m_started = false;
     ++m_load;
+    // A script part-way would start its server after the kill below.
+    finishShellScript();
     killDHCPServer();
     executeShellScript(QStringLiteral("ifconfig usb0 down"), kShellTimeoutMs);
     unloadKernelModule(QString::fromLatin1(kModuleName));
@@ -61,7 +74,8 @@ void EthernetGadget::eh_rawConnectionStatusChanged(bool connected)
 
 void EthernetGadget::startDHCPServer()
 {
-    if (isRunning())
+    // One start in flight at a time: the one running brings the server up.
+    if (m_shell || !m_started)
         return;
     QFile script(QString::fromLatin1(kScriptResource));
     if (!script.open(QIODevice::ReadOnly)) {
@@ -77,7 +91,75 @@ void EthernetGadget::startDHCPServer()
     QString root = BoardPaths::isSimulatedRoot() ? BoardPaths::root() : QString();
     root.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     const QString text = QStringLiteral("R='%1'\n").arg(root) + QString::fromLatin1(bytes);
-    executeShellScript(text, kScriptTimeoutMs);
+    // The check and then the script, each while the event loop runs on.
+    runShellScript(QString::fromLatin1(kRunningCheck), kShellTimeoutMs, [this, text](const QString& output) {
+        QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer running:" << output;
+        if (output.startsWith(QLatin1Char('1')))
+            return;
+        runShellScript(text, kScriptTimeoutMs, [](const QString& result) {
+            QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer script output:" << result;
+        });
+    });
+}
+
+void EthernetGadget::runShellScript(const QString& command, int timeoutMs, std::function<void(const QString&)> done)
+{
+    QLOG(Log::Debug | Log::Msd) << "EthernetGadget::runShellScript" << command << timeoutMs << "ms";
+    auto* process = new QProcess(this);
+    m_shell = process;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessEnvironment(BoardShell::environment());
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, process, [process, timeoutMs] {
+        QLOG(Log::Error | Log::Msd) << "EthernetGadget::runShellScript - command did not finish in" << timeoutMs << "ms";
+        process->kill();
+    });
+    const auto finish = [this, process, done] {
+        if (m_shell != process)
+            return;
+        m_shell = nullptr;
+        QByteArray bytes = process->readAll();
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0)
+            bytes.truncate(zero);
+        const QString output = process->exitStatus() == QProcess::NormalExit && process->error() != QProcess::FailedToStart
+                                   ? QString::fromLatin1(bytes)
+                                   : process->errorString();
+        process->disconnect(this);
+        process->deleteLater();
+        // Not after a stop: its commands have run.
+        if (m_started)
+            done(output);
+    };
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, finish);
+    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
+        // A crash or a kill ends with finished() as well.
+        if (error == QProcess::FailedToStart)
+            finish();
+    });
+    process->start(QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(command, QStringList()),
+                   QIODevice::ReadOnly);
+    deadline->start(timeoutMs);
+}
+
+void EthernetGadget::finishShellScript()
+{
+    if (!m_shell)
+        return;
+    // Only when a stop comes within the few seconds of a start: the rest of
+    // the start (the server up, its pid written) before the kill.
+    if (!m_shell->waitForFinished(kScriptTimeoutMs)) {
+        m_shell->kill();
+        m_shell->waitForFinished(kShellTimeoutMs);
+    }
+    // finished() has run the step's end, which sees the stop and goes no
+    // further; a process that never started leaves it to this.
+    if (m_shell) {
+        m_shell->disconnect(this);
+        m_shell->deleteLater();
+        m_shell = nullptr;
+    }
 }
 
 void EthernetGadget::killDHCPServer()
@@ -88,7 +170,7 @@ void EthernetGadget::killDHCPServer()
 
 bool EthernetGadget::isRunning() const
 {
-    const QString output = executeShellScript(QStringLiteral("ps | grep [u]dhcpd_usb.conf | wc -l"), kShellTimeoutMs);
+    const QString output = executeShellScript(QString::fromLatin1(kRunningCheck), kShellTimeoutMs);
     QLOG(Log::Debug | Log::Msd) << "bool EthernetGadget::isRunning() const" << output;
     return output.startsWith(QLatin1Char('1'));
 }

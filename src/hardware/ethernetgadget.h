@@ -3,6 +3,12 @@
 #include "hardware/activeobject.h"
 #include "hardware/usbcontext.h"
 
+#include <QPointer>
+
+#include <functional>
+
+class QProcess;
+
 // In USB mode "Ethernet", offers the unit to a PC as a network adapter: loads
 // the gadget module, gives "usb0" the unit's address and runs a DHCP server
 // that hands the PC an address on the same small network (the compiled-in
@@ -21,6 +27,8 @@ public:
     static constexpr const char* kScriptResource = ":/runtime_scripts/ethernet_gadget.sh";
     static constexpr const char* kConfigurationFile = "/etc/udhcpd_usb.conf";
     static constexpr const char* kPidFile = "/var/run/udhcpd_usb.pid";
+    // Prints "1" while the server of this link runs.
+    static constexpr const char* kRunningCheck = "ps | grep [u]dhcpd_usb.conf | wc -l";
 
     explicit EthernetGadget(QObject* parent);
     ~EthernetGadget() override;
@@ -42,7 +50,18 @@ protected slots:
     void killDHCPServer();
 
 private:
+    // Runs the command line through the board's shell without blocking the
+    // event loop; done gets its output (standard error merged) once it ends,
+    // or is killed at timeoutMs; not when a stop or the gadget's end comes
+    // first.
+    void runShellScript(const QString& command, int timeoutMs, std::function<void(const QString&)> done);
+    // Waits for the shell step in flight, if any, so that a stop's commands
+    // follow everything the start did.
+    void finishShellScript();
+
     UsbContext m_context;
+    // The server's check or its script while one runs.
+    QPointer<QProcess> m_shell;
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;

@@ -1,8 +1,10 @@
 #include "usbtestboard.h"
 
 #include "misc/shellscript.h"
+#include "platform/boardshell.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 // The USB Ethernet gadget on the simulated board: its script, its DHCP
@@ -17,6 +19,7 @@ private slots:
 
     void startsOneServerWithItsConfiguration();
     void stopKillsTheServerAndDropsTheLink();
+    void scriptRunsWhileTheLoopTurns();
     void otherModesStartNothingAndRelayNothing_data();
     void otherModesStartNothingAndRelayNothing();
 
@@ -87,6 +90,45 @@ void TestEthernetGadget::stopKillsTheServerAndDropsTheLink()
     QVERIFY(!QFile::exists(BoardPaths::path(QString::fromLatin1(EthernetGadget::kPidFile))));
     QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))), QByteArray("usb0 down\n"));
     QVERIFY(!m_board->loadedModules().contains(QStringLiteral("g_ether")));
+}
+
+// The server's check and its script run while the event loop goes on: with
+// the script held at its first command, timers still fire, and the server
+// starts once it is let go.
+void TestEthernetGadget::scriptRunsWhileTheLoopTurns()
+{
+    const QString tool = BoardShell::toolDirectory() + QStringLiteral("/ifconfig");
+    const QString real = tool + QStringLiteral(".real");
+    QVERIFY(QFile::rename(tool, real));
+    const QString waiting = UsbTestBoard::state(QStringLiteral("waiting"));
+    const QString release = UsbTestBoard::state(QStringLiteral("release"));
+    {
+        QFile gate(tool);
+        QVERIFY(gate.open(QIODevice::WriteOnly));
+        gate.write(QStringLiteral("#!/bin/sh\n"
+                                  "if [ \"$2\" = add ]; then\n"
+                                  "  touch '%1'; i=0\n"
+                                  "  while [ ! -f '%2' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                  "fi\n"
+                                  "exec '%3' \"$@\"\n")
+                       .arg(waiting, release, real)
+                       .toUtf8());
+        gate.close();
+        QVERIFY(gate.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    // A gate left holding would outlive the test.
+    auto letGo = qScopeGuard([&release] { QFile(release).open(QIODevice::WriteOnly); });
+    m_board->ethernet->start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(waiting), 10000);
+    bool fired = false;
+    QTimer::singleShot(0, m_board->ethernet.get(), [&fired] { fired = true; });
+    QTRY_VERIFY(fired);
+    QCOMPARE(serverProcesses(), 0);
+    QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 10000);
+    QCOMPARE(serverProcesses(), 1);
+    QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))),
+             QByteArray("usb0 add 192.168.7.1 netmask 255.255.255.0 up\n"));
 }
 
 void TestEthernetGadget::otherModesStartNothingAndRelayNothing_data()
