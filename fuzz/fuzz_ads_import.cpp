@@ -5,6 +5,7 @@
 
 #include "ads_fixture.h"
 #include "ads_fuzzone.h"
+#include "fuzzfixture.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     g_fuzzAdsApp = new QCoreApplication(*argc, *argv);
-    g_fuzzAdsUnit = new AdsTest::Unit();
+    {
+        const FuzzFixture::KeepSegvHandler keep;
+        g_fuzzAdsUnit = new AdsTest::Unit();
+    }
     if (!g_fuzzAdsUnit->isOpen())
         qFatal("fuzz_ads_import: the scratch database did not open");
     g_fuzzAdsUnit->addAnimal({{"eid", "E1"}, {"vid", "T1"}});

@@ -4,27 +4,19 @@
 // scratch board.
 
 #include "favourite_fuzzone.h"
-#include "testboard.h"
-
-#include <QCoreApplication>
+#include "fuzzfixture.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
-QCoreApplication* g_fuzzFavouritesApp = nullptr;
-TestBoard* g_fuzzFavouritesBoard = nullptr;
 QString g_fuzzFavouritesFile;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_fuzzFavouritesApp = new QCoreApplication(*argc, *argv);
-    g_fuzzFavouritesBoard = new TestBoard();
-    if (!g_fuzzFavouritesBoard->isValid())
-        qFatal("fuzz_favourites: no scratch board");
-    g_fuzzFavouritesFile = g_fuzzFavouritesBoard->path(QStringLiteral("/mnt/nand/fuzz.kvfav"));
+    FuzzFixture::application(argc, argv);
+    g_fuzzFavouritesFile = FuzzFixture::board()->path(QStringLiteral("/mnt/nand/fuzz.kvfav"));
     return 0;
 }
 

@@ -6,6 +6,14 @@
 // commands ask) on a loopback port. The first byte's top bit chooses a
 // Bluetooth engine instead of a wired one; bytes no frame takes go on, as
 // a port hands them to its input chain, to an EID scanner.
+//
+// Each input starts with the command switches (acknowledge, exception
+// messages, carriage return) as the program starts them, so that one input's
+// frames do not change how the next one's are answered; a frame left open is
+// ended by the next input's first frame start. The command set's own state
+// (field list, session cursor) stays between inputs: resetting it makes the
+// next command fetch the field catalogue through the web API again, the
+// costliest step of the whole set.
 
 #include "fuzzchunks.h"
 #include "fuzzfixture.h"
@@ -56,6 +64,9 @@ FuzzScpPort* g_fuzzScpBluetoothPort = nullptr;
 ScpModel* g_fuzzScpWired = nullptr;
 ScpModel* g_fuzzScpBluetooth = nullptr;
 ElectronicIDScanner* g_fuzzScpForward = nullptr;
+bool g_fuzzScpAcknowledge = false;
+bool g_fuzzScpExceptionMessages = false;
+bool g_fuzzScpCarriageReturn = false;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -80,6 +91,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_fuzzScpBluetooth = new ScpModel(g_fuzzScpProgram, ScpModel::TransportBluetooth);
     g_fuzzScpBluetooth->setSerialPort(g_fuzzScpBluetoothPort);
     g_fuzzScpForward = new ElectronicIDScanner(g_fuzzScpProgram);
+    g_fuzzScpAcknowledge = ScpModel::acknowledgeEnabled;
+    g_fuzzScpExceptionMessages = ScpModel::exceptionMessagesEnabled;
+    g_fuzzScpCarriageReturn = ScpModel::carriageReturnEnabled;
     return 0;
 }
 
@@ -87,6 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
+    ScpModel::acknowledgeEnabled = g_fuzzScpAcknowledge;
+    ScpModel::exceptionMessagesEnabled = g_fuzzScpExceptionMessages;
+    ScpModel::carriageReturnEnabled = g_fuzzScpCarriageReturn;
     ScpModel* engine = (data[0] & 0x80) ? g_fuzzScpBluetooth : g_fuzzScpWired;
     if (!ScpModel::scpModelLock.tryLock())
         qFatal("fuzz_scp_frames: the command lock is held");

@@ -14,12 +14,32 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <signal.h>
+
 namespace FuzzFixture {
+
+// The program's logger installs its own handler of SIGSEGV (a stack trace to
+// the log, then exit), which would take a crash from the sanitizer: no report,
+// no saved input, and a stack overflow kills the process outright (the handler
+// has no stack of its own). The sanitizer's handler is put back once the
+// fixture is made.
+class KeepSegvHandler
+{
+public:
+    KeepSegvHandler() { sigaction(SIGSEGV, nullptr, &m_action); }
+    ~KeepSegvHandler() { sigaction(SIGSEGV, &m_action, nullptr); }
+    KeepSegvHandler(const KeepSegvHandler&) = delete;
+    KeepSegvHandler& operator=(const KeepSegvHandler&) = delete;
+
+private:
+    struct sigaction m_action;
+};
 
 inline TestBoard* board()
 {
     static TestBoard* s_board = nullptr;
     if (!s_board) {
+        const KeepSegvHandler keep;
         s_board = new TestBoard();
         if (!s_board->isValid())
             qFatal("fuzz fixture: no scratch board");
@@ -45,6 +65,7 @@ inline QObject* program(int* argc, char*** argv, const char* target)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
     board();
+    const KeepSegvHandler keep;
     QString reason;
     QObject* program = TestSupport::startProgramObjects(false, &reason);
     if (!program)

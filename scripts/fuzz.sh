@@ -79,7 +79,11 @@ echo "fuzz.sh: building ${names[*]}"
 "${pin[@]}" cmake --build "$build_dir" --target "${names[@]}" -- -j"$build_jobs" > "$build_dir/fuzz-build.log" 2>&1 \
   || { tail -50 "$build_dir/fuzz-build.log" >&2; exit 1; }
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
+# A quarter of the sanitizer's usual quarantine of freed memory: the targets
+# that run the program's start-up objects free a lot per input, and emptying
+# a full quarantine of 256 MB at once can take over a second on a busy machine,
+# which a run reports as a hang of whatever input was running.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=64}"
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen

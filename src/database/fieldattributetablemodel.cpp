@@ -217,9 +217,18 @@ bool FieldAttributeTableModel::setAttribute(const QString& fieldName, const QStr
 
 bool FieldAttributeTableModel::setAttributes(const QString& fieldName, AVMap attributes)
 {
-    AVMap merged = getAttributes(fieldName);
-    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+    const AVMap current = getAttributes(fieldName);
+    AVMap merged = current;
+    bool changes = current.isEmpty();
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
+        changes = changes || !attributeEquals(current.value(it.key()), it.value());
         merged.insert(it.key(), it.value());
+    }
+    // A settings document sets every attribute of every field it defines,
+    // each with a statement of its own; most of them hold that value
+    // already, and a write that changes nothing is left out.
+    if (!changes)
+        return true;
     return _setAttributes(fieldName, merged);
 }
 

@@ -61,6 +61,7 @@ private slots:
     void updateOfKnownFieldRaisesBothEventsWithWholeRow();
     void attributeOfUnknownFieldInsertsNameAndColumn();
     void failedUpdateAnswersFalseWithoutUpdatedEvent();
+    void unchangedAttributesAreNotWritten();
     void identifiersAreCheckedAndQuoted();
     void addFieldMakesOpenNotNewField();
     void positionsFollowNameOrder();
@@ -173,6 +174,24 @@ void TestFieldAttributeTable::failedUpdateAnswersFalseWithoutUpdatedEvent()
     QVERIFY(!m_fat->setAttribute("atf0003", F::kLabelNameColumnName, "x"));
     QCOMPARE(m_fat->getRowid("atf0002"), -1);
     QCOMPARE(log.events.size(), 1);
+}
+
+void TestFieldAttributeTable::unchangedAttributesAreNotWritten()
+{
+    m_fat->getAllFields();
+    // Every statement on the row fails from here on: a write that is left
+    // out answers true, one that is tried answers false.
+    QVERIFY(FieldTestDb::exec("CREATE TRIGGER refuse BEFORE UPDATE ON FieldAttributeTable "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EventLog log(m_fat.get());
+    QVERIFY(m_fat->setAttribute("vid", F::kLabelNameColumnName, "VID"));
+    // A flag given as a bool equals its stored text.
+    QVERIFY(m_fat->setAttributes("vid", {{F::kIsIDColumnName, true}, {F::kLabelNameColumnName, "VID"}}));
+    QCOMPARE(log.events, QStringList());
+
+    QVERIFY(!m_fat->setAttributes("vid", {{F::kIsIDColumnName, false}, {F::kLabelNameColumnName, "VID"}}));
+    QVERIFY(!m_fat->setAttribute("vid", F::kDescriptionColumnName, "Visual tag"));
+    QCOMPARE(log.events, (QStringList{"about vid VID", "about vid VID"}));
 }
 
 void TestFieldAttributeTable::identifiersAreCheckedAndQuoted()
