@@ -2,11 +2,13 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
+#include "database/animaltablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "drafting/draftingmodel.h"
 #include "features/carcassweightmodel.h"
 #include "features/gainfeatures.h"
 #include "features/predictionfeatures.h"
+#include "features/targetweightfeatures.h"
 #include "features/weightgainmodel.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "hardware/battery.h"
@@ -29,6 +31,7 @@
 #include "mvp/terminal/terminalmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/simulatedadcloadcell_sim.h"
 #include "powermanagement/powersavings.h"
 #include "programobjects.h"
 #include "quorvelapp.h"
@@ -40,11 +43,14 @@
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
+#include "weighscale/weighscaleprivate/wsp_cellid.h"
+#include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -52,6 +58,12 @@ namespace {
 
 // A charger plugged in is seen at the battery's next poll.
 constexpr int kWiringBatteryPollBoundMs = 5000;
+// The virtual cell settles on its zero and then on a load.
+constexpr int kWiringLoadSettleMs = 20000;
+// The virtual cell: 2000 kg at 2 mV/V.
+constexpr int kWiringCellCode = 2;
+// The animal on the platform for the target weight features.
+constexpr double kWiringLoadKg = 300.0;
 
 // Stands in for a USB gadget where the general setup switches the USB mode
 // without starting or stopping the real ones.
@@ -114,6 +126,7 @@ private:
     void addGadgetRows();
     void addPowerSavingRows();
     void addPublisherRows();
+    void addTargetRows();
 
     TestBoard m_board;
     QObject* m_parent = nullptr;
@@ -142,6 +155,21 @@ void TestStartupWiring::initTestCase()
     Battery* battery = m_parent->findChild<Battery*>();
     QVERIFY(battery);
     battery->start();
+    // The session chart runs, as the main window starts it.
+    machine->start();
+    // A stable animal on the virtual load cell, for the features that take
+    // the live weight.
+    WeighScaleFacade* facade = Singleton<QuorvelApp>::instance().weighScaleFacade();
+    facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
+    facade->setVirtualLoadCell(kWiringCellCode, true);
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
+                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade->weight() == 0.0,
+                             kWiringLoadSettleMs);
+    const double counts = SimulatedAdcLoadCell::kZeroCounts
+        + kWiringLoadKg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0;
+    facade->setVirtualAdcValue(int(std::lround(counts)), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight(),
+                             kWiringLoadSettleMs);
 
     addBoardRows();
     addSettingRows();
@@ -149,6 +177,7 @@ void TestStartupWiring::initTestCase()
     addGadgetRows();
     addPowerSavingRows();
     addPublisherRows();
+    addTargetRows();
 }
 
 void TestStartupWiring::cleanupTestCase()
@@ -729,11 +758,8 @@ void TestStartupWiring::addPowerSavingRows()
 
     addRow(
         QStringLiteral("H1 mass storage status change ends the animal"),
-        [signaller] {
-            SM::ISessionStateMachine::instance()->start();
-            return emitted(signaller, &SM::StateMachineSignaller::endOfAnimal);
-        },
-        [massStorage] { emit massStorage->connectionStatusChanged(true); });
+        [signaller] { return emitted(signaller, &SM::StateMachineSignaller::endOfAnimal); },
+        [massStorage] { emit massStorage->connectionStatusChanged(true); }, {}, true);
 }
 
 // ---- deleted rows restart the serial data-transfer commands
@@ -763,6 +789,69 @@ void TestStartupWiring::addPublisherRows()
                 };
             },
             [publisher] { emit publisher->rowDeleted(1); });
+    }
+}
+
+// ---- the target weight features follow the settings, the live weight and
+// the open animal's row
+
+void TestStartupWiring::addTargetRows()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    FieldSettingsModel* fieldSettings = app.fieldSettingsModel();
+    LiveWeightModel* liveWeight = LiveWeightModel::_instance;
+    DatabaseTableEventPublisher* animals = Database::m_instance->m_animalTablePublisher;
+    // A two-year-old animal of the default breed.
+    const qint64 animal = AnimalTableModel::m_instance->addAnimalRecord();
+    QVERIFY(animal >= 0);
+    const qint64 born = QDateTime::currentDateTimeUtc().addYears(-2).toSecsSinceEpoch();
+    QVERIFY(AnimalTableModel::m_instance->updateAnimalRow(animal, AnimalTableModel::kDOBColumnName,
+                                                         QString::number(born)));
+    const auto matureWeight = [fieldSettings](double weight) {
+        QMap<QString, QVariant> weights = fieldSettings->targetWeightBreedWeights();
+        weights.insert(TargetFeature::kDefaultBreed, weight);
+        const QSignalBlocker quiet(fieldSettings);
+        fieldSettings->setTargetWeightBreedWeights(weights);
+    };
+    matureWeight(500.0);
+
+    const QList<QPair<QString, TargetFeature*>> features {
+        {QStringLiteral("target weight"), TargetWeightFeature::instance()},
+        {QStringLiteral("target weight difference"), TargetWeightDifferenceFeature::instance()},
+        {QStringLiteral("target weight percentage"), TargetWeightPercentageFeature::instance()},
+    };
+    const QList<QPair<QString, std::function<void()>>> stimuli {
+        {QStringLiteral("breed weights"), [fieldSettings] { emit fieldSettings->targetWeightBreedWeightsChanged(); }},
+        {QStringLiteral("age percentages"), [fieldSettings] { emit fieldSettings->targetWeightPercentagesChanged(); }},
+        {QStringLiteral("stable live weight"),
+         [liveWeight] { emit liveWeight->stableChanged(kWiringLoadKg, true); }},
+        {QStringLiteral("live weight"), [liveWeight] { emit liveWeight->weightChanged(kWiringLoadKg, true); }},
+        {QStringLiteral("animal row update"),
+         [animals, animal] { emit animals->rowUpdated(animal, {AnimalTableModel::kBreedColumnName}); }},
+    };
+    for (const auto& feature : features) {
+        TargetFeature* target = feature.second;
+        for (const auto& stimulus : stimuli) {
+            // The value for the open animal, then the mature weight changed
+            // unannounced: only a recalculation shows the new one.
+            auto before = std::make_shared<QString>();
+            addRow(
+                QStringLiteral("D1 %1 change recalculates the %2").arg(stimulus.first, feature.first),
+                [target, animal, matureWeight, before] {
+                    matureWeight(500.0);
+                    target->eh_animalRecordOpened(animal);
+                    *before = target->getValue();
+                    matureWeight(800.0);
+                    return [target, before] {
+                        return target->isValueValid() && !before->isEmpty() && target->getValue() != *before;
+                    };
+                },
+                stimulus.second,
+                [target, matureWeight] {
+                    matureWeight(500.0);
+                    target->reset();
+                });
+        }
     }
 }
 
