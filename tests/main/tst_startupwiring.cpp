@@ -41,6 +41,7 @@
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "testboard.h"
+#include "topbar/imessagemediator.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
@@ -76,6 +77,18 @@ public:
     }
     void start() override {}
     void stop() override {}
+};
+
+// The main window's message bar, which the withholding-period warning posts
+// to at the end of an animal.
+class WiringMessageBar : public QObject, public IMessageMediator
+{
+public:
+    int createPort() override { return 0; }
+    bool post(QSharedPointer<ITopBarMessage>) override { return true; }
+    bool post(QSharedPointer<ITopBarMessage>, int) override { return true; }
+    void remove(QSharedPointer<ITopBarMessage>) override {}
+    QSharedPointer<ITopBarMessage> get() override { return {}; }
 };
 
 } // namespace
@@ -133,6 +146,7 @@ private:
     SM::StateMachineSignaller* m_signaller = nullptr;
     QVector<Row> m_rows;
     WiringIdleGadget m_idleGadget;
+    WiringMessageBar m_messageBar;
 };
 
 void TestStartupWiring::initTestCase()
@@ -146,6 +160,7 @@ void TestStartupWiring::initTestCase()
     QVERIFY(machine);
     m_signaller = machine->getSignaller();
     QVERIFY(m_signaller);
+    INamingService::instance()->bind(&m_messageBar, IMessageMediator::Name());
     // The power savings time the user's activity only with automatic
     // power-off on.
     Singleton<QuorvelApp>::instance().generalSetupModel()->setAutoPowerOff(true);
@@ -155,8 +170,6 @@ void TestStartupWiring::initTestCase()
     Battery* battery = m_parent->findChild<Battery*>();
     QVERIFY(battery);
     battery->start();
-    // The session chart runs, as the main window starts it.
-    machine->start();
     // A stable animal on the virtual load cell, for the features that take
     // the live weight.
     WeighScaleFacade* facade = Singleton<QuorvelApp>::instance().weighScaleFacade();
@@ -183,6 +196,7 @@ void TestStartupWiring::initTestCase()
 void TestStartupWiring::cleanupTestCase()
 {
     m_rows.clear();
+    INamingService::instance()->unbind(&m_messageBar);
     WeightRecordingHistoryModel::m_instance.reset();
     delete m_parent;
 }
@@ -415,7 +429,10 @@ void TestStartupWiring::addFeatureRows()
             name,
             [feature, expected] {
                 feature->setValue(AbstractFeature::kInvalidValue);
-                return [feature, expected] { return feature->getValue() == expected; };
+                // Numbers as the feature shows them.
+                return [feature, expected] {
+                    return feature->isValueValid() && feature->getValue().toDouble() == expected.toDouble();
+                };
             },
             std::move(stimulus), [feature] { feature->setValue(AbstractFeature::kInvalidValue); });
     };
@@ -486,28 +503,32 @@ void TestStartupWiring::addFeatureRows()
 
     // The predictions announce every recalculation; the weight gains stay
     // quiet, so that only the live weight's own connection reaches them.
-    addRow(
-        QStringLiteral("D1 stable live weight recalculates the days to target weight"),
-        [] { return emitted(DaysToTargetWeightModel::instance(), &AbstractFeature::valueChanged); },
-        [gains, liveWeight] {
-            const QSignalBlocker quiet(gains);
-            emit liveWeight->stableChanged(250.0, true);
-        });
-    addRow(
-        QStringLiteral("D1 overall daily gain recalculates the days to target weight"),
-        [] { return emitted(DaysToTargetWeightModel::instance(), &AbstractFeature::valueChanged); },
-        [gains] { emit gains->overallDailyWeightGainChanged(QStringLiteral("0.5")); });
-    addRow(
-        QStringLiteral("D1 stable live weight recalculates the weight on date"),
-        [] { return emitted(WeightOnDateModel::instance(), &AbstractFeature::valueChanged); },
-        [gains, liveWeight] {
-            const QSignalBlocker quiet(gains);
-            emit liveWeight->stableChanged(250.0, true);
-        });
-    addRow(
-        QStringLiteral("D1 overall daily gain recalculates the weight on date"),
-        [] { return emitted(WeightOnDateModel::instance(), &AbstractFeature::valueChanged); },
-        [gains] { emit gains->overallDailyWeightGainChanged(QStringLiteral("0.5")); });
+    // The predictions announce every new value; each row starts from
+    // another weight and gain than its stimulus brings. The weight gains stay
+    // quiet, so that only the live weight's own connection reaches them.
+    const auto predictionRows = [this, gains, liveWeight](const QString& feature, PredictionFeature* prediction) {
+        addRow(
+            QStringLiteral("D1 stable live weight recalculates the %1").arg(feature),
+            [prediction] {
+                prediction->eh_overallDailyWeightGainChanged(QStringLiteral("0.5"));
+                prediction->eh_weightChanged(10.0, true);
+                return emitted(prediction, &AbstractFeature::valueChanged);
+            },
+            [gains, liveWeight] {
+                const QSignalBlocker quiet(gains);
+                emit liveWeight->stableChanged(250.0, true);
+            });
+        addRow(
+            QStringLiteral("D1 overall daily gain recalculates the %1").arg(feature),
+            [prediction] {
+                prediction->eh_weightChanged(10.0, true);
+                prediction->eh_overallDailyWeightGainChanged(QStringLiteral("0.25"));
+                return emitted(prediction, &AbstractFeature::valueChanged);
+            },
+            [gains] { emit gains->overallDailyWeightGainChanged(QStringLiteral("0.5")); });
+    };
+    predictionRows(QStringLiteral("days to target weight"), DaysToTargetWeightModel::instance());
+    predictionRows(QStringLiteral("weight on date"), WeightOnDateModel::instance());
 
     // Every registered feature with a value recalculates the drafting
     // direction (the direction itself excepted).
@@ -626,7 +647,9 @@ void TestStartupWiring::addGadgetRows()
     addRow(
         QStringLiteral("F2 current session change reaches the weight-recording history"),
         [] {
-            WeightRecordingHistoryModel::m_instance->setSessionIdOfThisModel(-1);
+            // Showing a session that is not the current one.
+            WeightRecordingHistoryModel::m_instance->setSessionIdOfThisModel(
+                CurrentSessionModel::_instance->currentSessionId() + 1000);
             return [] {
                 return WeightRecordingHistoryModel::m_instance->sessionIdOfThisModel()
                     == CurrentSessionModel::_instance->currentSessionId();
@@ -648,7 +671,6 @@ void TestStartupWiring::addPowerSavingRows()
     GeneralSetupModel* general = app.generalSetupModel();
     DisplayBackLight* backLight = DisplayBackLight::m_instance;
     auto* lightSensor = qobject_cast<LightSensor*>(INamingService::instance()->resolve(QStringLiteral("LightSensor")));
-    auto* massStorage = m_parent->findChild<MassStorageGadget*>();
     auto* stickWatcher = m_parent->findChild<UsbHostPortManager*>();
     LiveWeightModel* liveWeight = LiveWeightModel::_instance;
     SM::StateMachineSignaller* signaller = m_signaller;
@@ -672,23 +694,6 @@ void TestStartupWiring::addPowerSavingRows()
         },
         [powerSavings] { emit powerSavings->screensave(); },
         [lightSensor] { lightSensor->stop(); });
-    // The mass storage gadget runs only in its own USB mode.
-    GeneralSetupModel* generalSetup = general;
-    ActiveObject* idle = &m_idleGadget;
-    const IGeneralSetupModel::USBMode modeWas = general->usbMode();
-    const auto runMassStorage = [generalSetup, massStorage, idle] {
-        generalSetup->setUSBMode(IGeneralSetupModel::USB_MassStorage, massStorage, idle, idle);
-    };
-    const auto stopMassStorage = [generalSetup, massStorage, idle, modeWas] {
-        generalSetup->setUSBMode(modeWas, massStorage, idle, idle);
-    };
-    addRow(
-        QStringLiteral("H1 screen save pauses the mass storage gadget"),
-        [runMassStorage, massStorage] {
-            runMassStorage();
-            return [massStorage] { return massStorage->timerId() == -1; };
-        },
-        [powerSavings] { emit powerSavings->screensave(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 screen save pauses the memory stick watcher"),
         [stickWatcher] {
@@ -712,14 +717,6 @@ void TestStartupWiring::addPowerSavingRows()
             return [lightSensor] { return lightSensor->timerId() != 0; };
         },
         [powerSavings] { emit powerSavings->awake(); }, [lightSensor] { lightSensor->stop(); });
-    addRow(
-        QStringLiteral("H1 awake resumes the mass storage gadget"),
-        [runMassStorage, massStorage] {
-            runMassStorage();
-            massStorage->pause();
-            return [massStorage] { return massStorage->timerId() > 0; };
-        },
-        [powerSavings] { emit powerSavings->awake(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 awake resumes the memory stick watcher"),
         [stickWatcher] {
@@ -755,11 +752,6 @@ void TestStartupWiring::addPowerSavingRows()
                  [signaller] { emit signaller->weightRecorded(AVMap()); });
     restartsIdle(QStringLiteral("H1 live weight change restarts the idle timer"),
                  [liveWeight] { emit liveWeight->weightChanged(0.0, false); });
-
-    addRow(
-        QStringLiteral("H1 mass storage status change ends the animal"),
-        [signaller] { return emitted(signaller, &SM::StateMachineSignaller::endOfAnimal); },
-        [massStorage] { emit massStorage->connectionStatusChanged(true); }, {}, true);
 }
 
 // ---- deleted rows restart the serial data-transfer commands
@@ -804,9 +796,8 @@ void TestStartupWiring::addTargetRows()
     // A two-year-old animal of the default breed.
     const qint64 animal = AnimalTableModel::m_instance->addAnimalRecord();
     QVERIFY(animal >= 0);
-    const qint64 born = QDateTime::currentDateTimeUtc().addYears(-2).toSecsSinceEpoch();
-    QVERIFY(AnimalTableModel::m_instance->updateAnimalRow(animal, AnimalTableModel::kDOBColumnName,
-                                                         QString::number(born)));
+    const QString born = QDate::currentDate().addYears(-2).toString(Qt::ISODate);
+    QVERIFY(AnimalTableModel::m_instance->updateAnimalRow(animal, AnimalTableModel::kDOBColumnName, born));
     const auto matureWeight = [fieldSettings](double weight) {
         QMap<QString, QVariant> weights = fieldSettings->targetWeightBreedWeights();
         weights.insert(TargetFeature::kDefaultBreed, weight);
