@@ -57,6 +57,7 @@ public:
     int gainDays() const { return m_state.gainDays; }
     int totalDays() const { return m_state.totalDays; }
     QDateTime currentSessionDate() const { return m_state.currentSessionDate; }
+    bool isWeightStable() const { return m_state.stable; }
 
     // A session start date as stored: a count of seconds, or "yyyy-MM-dd"
     // text; invalid for anything else.

@@ -59,6 +59,8 @@ public:
     int targetLevel() const { return m_targetLevel; }
     int currentLevel() const { return m_currentLevel; }
     bool isForced() const { return m_forced; }
+    // The smoothed light last reported by the light sensor, -1 before any.
+    int latestLux() const { return m_latestLux; }
     LcdDisplay::ScreenType panel() const { return m_panel; }
 
     static DisplayBackLight* m_instance;

@@ -35,6 +35,8 @@ public:
     QString getLightLevel() const;
     // The last illuminance before smoothing; -1 before the first reading.
     int rawLux() const { return m_rawLux; }
+    // The reading timer, 0 while stopped.
+    int timerId() const { return m_timerId; }
 
     // One SMBus byte transfer each: the byte read or the result of the
     // write, negative on failure (printed and logged); -1 while closed.
