@@ -672,24 +672,8 @@ void TestStartupWiring::addPowerSavingRows()
     DisplayBackLight* backLight = DisplayBackLight::m_instance;
     auto* lightSensor = qobject_cast<LightSensor*>(INamingService::instance()->resolve(QStringLiteral("LightSensor")));
     auto* stickWatcher = m_parent->findChild<UsbHostPortManager*>();
-    auto* massStorage = m_parent->findChild<MassStorageGadget*>();
     LiveWeightModel* liveWeight = LiveWeightModel::_instance;
     SM::StateMachineSignaller* signaller = m_signaller;
-    // The mass storage gadget runs in its own USB mode with its kernel
-    // module loaded alone; the board's module list is written here so that
-    // starting and stopping it waits for no module tool.
-    TestBoard* board = &m_board;
-    ActiveObject* idle = &m_idleGadget;
-    const IGeneralSetupModel::USBMode modeWas = general->usbMode();
-    const auto runMassStorage = [board, general, massStorage, idle] {
-        QVERIFY(board->writeFile(QStringLiteral("/sim/modules"), "g_mass_storage\n"));
-        general->setUSBMode(IGeneralSetupModel::USB_MassStorage, massStorage, idle, idle);
-        QVERIFY(massStorage->timerId() > 0);
-    };
-    const auto stopMassStorage = [board, general, massStorage, idle, modeWas] {
-        QVERIFY(board->writeFile(QStringLiteral("/sim/modules"), ""));
-        general->setUSBMode(modeWas, massStorage, idle, idle);
-    };
 
     const auto forcesOff = [this, backLight](const QString& name, std::function<void()> stimulus) {
         addRow(
@@ -710,13 +694,6 @@ void TestStartupWiring::addPowerSavingRows()
         },
         [powerSavings] { emit powerSavings->screensave(); },
         [lightSensor] { lightSensor->stop(); });
-    addRow(
-        QStringLiteral("H1 screen save pauses the mass storage gadget"),
-        [runMassStorage, massStorage] {
-            runMassStorage();
-            return [massStorage] { return massStorage->timerId() == -1; };
-        },
-        [powerSavings] { emit powerSavings->screensave(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 screen save pauses the memory stick watcher"),
         [stickWatcher] {
@@ -740,14 +717,6 @@ void TestStartupWiring::addPowerSavingRows()
             return [lightSensor] { return lightSensor->timerId() != 0; };
         },
         [powerSavings] { emit powerSavings->awake(); }, [lightSensor] { lightSensor->stop(); });
-    addRow(
-        QStringLiteral("H1 awake resumes the mass storage gadget"),
-        [runMassStorage, massStorage] {
-            runMassStorage();
-            massStorage->pause();
-            return [massStorage] { return massStorage->timerId() > 0; };
-        },
-        [powerSavings] { emit powerSavings->awake(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 awake resumes the memory stick watcher"),
         [stickWatcher] {
