@@ -36,8 +36,6 @@ public:
 
     static void Initialise(QObject* parent);
     static LoggingModel* instance() { return m_instance; }
-    // The EID that the next log line will carry.
-    QString pendingEid() const { return m_pendingEid; }
     // Null while no model exists: the engine then passes samples as they are.
     static LoggingModel* m_instance;
     // Where playback reads next, in bytes from the start of the log.
