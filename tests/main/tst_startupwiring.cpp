@@ -828,7 +828,12 @@ void TestStartupWiring::addTargetRows()
             auto before = std::make_shared<QString>();
             addRow(
                 QStringLiteral("D1 %1 change recalculates the %2").arg(stimulus.first, feature.first),
-                [target, animal, matureWeight, before] {
+                [target, animal, matureWeight, before, liveWeight] {
+                    // Earlier rows can leave the engine settling again, which
+                    // shows at the next turn of the event loop; the difference
+                    // and the percentage need the animal's stable weight.
+                    QTest::qWaitFor([liveWeight] { return liveWeight->isStable() && liveWeight->isValidWeight(); },
+                                    kWiringLoadSettleMs);
                     matureWeight(500.0);
                     target->eh_animalRecordOpened(animal);
                     *before = target->getValue();
