@@ -38,7 +38,9 @@
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
 #include "statefulscp/statefulscphandler.h"
+#include "statemachine/customevents.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/sessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "testboard.h"
 #include "topbar/imessagemediator.h"
@@ -752,6 +754,17 @@ void TestStartupWiring::addPowerSavingRows()
                  [signaller] { emit signaller->weightRecorded(AVMap()); });
     restartsIdle(QStringLiteral("H1 live weight change restarts the idle timer"),
                  [liveWeight] { emit liveWeight->weightChanged(0.0, false); });
+
+    // The signaller's slot only offers the machine an event: counted there.
+    auto* machine = dynamic_cast<SM::SessionStateMachine*>(SM::ISessionStateMachine::instance());
+    auto* massStorage = m_parent->findChild<MassStorageGadget*>();
+    addRow(
+        QStringLiteral("H1 mass storage status change reaches the state machine as a system setting change"),
+        [machine] {
+            const int before = machine->offeredEventCount(SM::SystemSettingChanged);
+            return [machine, before] { return machine->offeredEventCount(SM::SystemSettingChanged) > before; };
+        },
+        [massStorage] { emit massStorage->connectionStatusChanged(false); });
 }
 
 // ---- deleted rows restart the serial data-transfer commands
