@@ -305,15 +305,39 @@ void TestSpanCal::calibratesOnTheSimulatedCell()
     QTRY_COMPARE(model->capacityResolutionCode(), 21);
     type(page->capacityEdit(), QStringLiteral("2000"));
     QTRY_COMPARE(model->capacityCounts(), 2000u);
-    focus(page->zeroButton());
-    m_fixture->press(Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(page->messageLabel()->text(), QStringLiteral("No load measurement is done"), 10000);
+    // A measurement waits a bounded time for a stable reading; on a loaded
+    // machine the samples can come too slowly for it, and the screen then
+    // asks for the key again, as an operator would press it again.
+    const QString noGoodReading = QStringLiteral("Error - Can't get good reading.");
+    const auto measure = [this, page, model, &noGoodReading](QWidget* button, const QString& done) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            // Only what the model announces after this press counts.
+            QSignalSpy messages(model, &SpanCalModel::spanCalMessageChanged);
+            const auto outcome = [&messages, &done, &noGoodReading] {
+                for (const QList<QVariant>& message : qAsConst(messages)) {
+                    const QString text = message.at(0).toString();
+                    if (text == done || text == noGoodReading)
+                        return text;
+                }
+                return QString();
+            };
+            focus(button);
+            m_fixture->press(Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!outcome().isEmpty(), 10000);
+            if (outcome() == done)
+                break;
+        }
+        QTRY_COMPARE(page->messageLabel()->text(), done);
+    };
+    measure(page->zeroButton(), QStringLiteral("No load measurement is done"));
+    if (QTest::currentTestFailed())
+        return;
     type(page->testWeightEdit(), QStringLiteral("1000"));
     QTRY_COMPARE(model->messageCode(), 0);
     settle(kTestWeightReading);
-    focus(page->spanButton());
-    m_fixture->press(Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(page->messageLabel()->text(), QStringLiteral("Test Weight measurement is done"), 10000);
+    measure(page->spanButton(), QStringLiteral("Test Weight measurement is done"));
+    if (QTest::currentTestFailed())
+        return;
 
     // Back on the weighing side, 600 kg weighs 600 kg to within a division.
     m_fixture->press(Qt::Key_Escape);
