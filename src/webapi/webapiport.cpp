@@ -15,7 +15,7 @@ quint16 WebApiPort::serving()
     bool number = false;
     const uint port = file.read(16).trimmed().toUInt(&number);
     if (!number || port == 0 || port > 65535) {
-        QLOG(Log::Warning | Log::System) << "WebApiPort::serving - no port in" << file.fileName()
+        QLOG(Log::Warning | Log::Scp) << "WebApiPort::serving - no port in" << file.fileName()
                                           << "- the unit's is used";
         return kUnitPort;
     }
