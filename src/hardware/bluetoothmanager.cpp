@@ -161,29 +161,13 @@ void BluetoothManager::runTool(const QString& program, const QStringList& argume
                 &QObject::deleteLater);
         m_toolProcess = nullptr;
     }
-    auto* process = new QProcess(this);
-    m_toolProcess = process;
-    process->setProcessEnvironment(BoardShell::environment());
-    auto* deadline = new QTimer(process);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, process, [process] { process->kill(); });
-    auto finish = [this, process, done] {
-        if (m_toolProcess != process)
-            return;
-        m_toolProcess = nullptr;
-        const QString text = QString::fromLatin1(process->readAllStandardOutput());
-        process->disconnect(this);
-        process->deleteLater();
-        done(text);
-    };
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, finish);
-    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
-        // A crash or a kill ends with finished() as well.
-        if (error == QProcess::FailedToStart)
-            finish();
-    });
-    process->start(program, arguments, QIODevice::ReadOnly);
-    deadline->start(timeoutMs);
+    m_toolProcess = ShellScript::startChild(this, program, arguments, timeoutMs, QProcess::SeparateChannels,
+                                            [this, done](QProcess* process) {
+                                                if (m_toolProcess != process)
+                                                    return;
+                                                m_toolProcess = nullptr;
+                                                done(QString::fromLatin1(process->readAllStandardOutput()));
+                                            });
 }
 
 bool BluetoothManager::parseStatus(const QString& text, QString* address, bool* failed)

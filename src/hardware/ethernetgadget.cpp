@@ -105,42 +105,24 @@ void EthernetGadget::startDHCPServer()
 void EthernetGadget::runShellScript(const QString& command, int timeoutMs, std::function<void(const QString&)> done)
 {
     QLOG(Log::Debug | Log::Msd) << "EthernetGadget::runShellScript" << command << timeoutMs << "ms";
-    auto* process = new QProcess(this);
-    m_shell = process;
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setProcessEnvironment(BoardShell::environment());
-    auto* deadline = new QTimer(process);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, process, [process, timeoutMs] {
-        QLOG(Log::Error | Log::Msd) << "EthernetGadget::runShellScript - command did not finish in" << timeoutMs << "ms";
-        process->kill();
-    });
-    const auto finish = [this, process, done] {
-        if (m_shell != process)
-            return;
-        m_shell = nullptr;
-        QByteArray bytes = process->readAll();
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0)
-            bytes.truncate(zero);
-        const QString output = process->exitStatus() == QProcess::NormalExit && process->error() != QProcess::FailedToStart
-                                   ? QString::fromLatin1(bytes)
-                                   : process->errorString();
-        process->disconnect(this);
-        process->deleteLater();
-        // Not after a stop: its commands have run.
-        if (m_started)
-            done(output);
-    };
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, finish);
-    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
-        // A crash or a kill ends with finished() as well.
-        if (error == QProcess::FailedToStart)
-            finish();
-    });
-    process->start(QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(command, QStringList()),
-                   QIODevice::ReadOnly);
-    deadline->start(timeoutMs);
+    m_shell = ShellScript::startChild(
+        this, QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(command, QStringList()), timeoutMs,
+        QProcess::MergedChannels, [this, done](QProcess* process) {
+            if (m_shell != process)
+                return;
+            m_shell = nullptr;
+            QByteArray bytes = process->readAll();
+            const int zero = bytes.indexOf('\0');
+            if (zero >= 0)
+                bytes.truncate(zero);
+            const QString output
+                = process->exitStatus() == QProcess::NormalExit && process->error() != QProcess::FailedToStart
+                ? QString::fromLatin1(bytes)
+                : process->errorString();
+            // Not after a stop: its commands have run.
+            if (m_started)
+                done(output);
+        });
 }
 
 void EthernetGadget::finishShellScript()

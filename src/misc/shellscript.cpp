@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <cerrno>
+#include <memory>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -149,4 +151,40 @@ bool ShellScript::spawnDetached(const QString& command)
     // command is then the init process's child.
     const qint64 pid = spawn(QStringLiteral("(%1) >/dev/null 2>&1 &").arg(command), {});
     return waitSpawned(pid, kKillWaitMs);
+}
+
+QProcess* ShellScript::startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
+                                  QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended)
+{
+    auto* process = new QProcess(owner);
+    process->setProcessChannelMode(channels);
+    process->setProcessEnvironment(BoardShell::environment());
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, process, [process, timeoutMs] {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::startChild -" << process->program() << "did not finish in"
+                                    << timeoutMs << "ms";
+        process->kill();
+    });
+    auto end = std::make_shared<std::function<void(QProcess*)>>(std::move(ended));
+    const auto finish = [owner, process, end] {
+        if (!*end)
+            return;
+        const std::function<void(QProcess*)> call = std::move(*end);
+        *end = nullptr;
+        process->disconnect(owner);
+        process->deleteLater();
+        call(process);
+    };
+    // The owner is the context: once it is going away, or has disconnected
+    // the child from itself, the end reaches nothing.
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), owner, finish);
+    QObject::connect(process, &QProcess::errorOccurred, owner, [finish](QProcess::ProcessError error) {
+        // A crash or a kill ends with finished() as well.
+        if (error == QProcess::FailedToStart)
+            finish();
+    });
+    process->start(program, arguments, QIODevice::ReadOnly);
+    deadline->start(timeoutMs);
+    return process;
 }

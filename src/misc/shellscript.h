@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QProcess>
+
+#include <functional>
+
+class QObject;
 class QString;
 class QStringList;
 
@@ -37,4 +42,12 @@ public:
     // Runs the command in the background of a spawned shell that ends at
     // once: the command outlives the program and leaves no child behind.
     static bool spawnDetached(const QString& command);
+
+    // Starts program as a child of owner, in the board's environment, while
+    // the event loop runs on; it is killed after timeoutMs. ended gets the
+    // child once, when it exits, is killed or fails to start (unless the
+    // owner has disconnected the child from itself), and the child is
+    // deleted later. Returns the child.
+    static QProcess* startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
+                                QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended);
 };
