@@ -845,8 +845,10 @@ void TestStartupWiring::addTargetRows()
                     // Earlier rows can leave the engine settling again, which
                     // shows at the next turn of the event loop; the difference
                     // and the percentage need the animal's stable weight.
-                    QTest::qWaitFor([liveWeight] { return liveWeight->isStable() && liveWeight->isValidWeight(); },
-                                    kWiringLoadSettleMs);
+                    if (!QTest::qWaitFor(
+                            [liveWeight] { return liveWeight->isStable() && liveWeight->isValidWeight(); },
+                            kWiringLoadSettleMs))
+                        QWARN("the live weight did not settle again");
                     matureWeight(500.0);
                     target->eh_animalRecordOpened(animal);
                     *before = target->getValue();
