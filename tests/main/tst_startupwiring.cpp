@@ -4,12 +4,17 @@
 #include "database/ifieldattributetable.h"
 #include "database/animaltablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
+#include "database/weighttablemodel.h"
 #include "drafting/draftingmodel.h"
 #include "features/carcassweightmodel.h"
 #include "features/gainfeatures.h"
 #include "features/predictionfeatures.h"
 #include "features/targetweightfeatures.h"
 #include "features/weightgainmodel.h"
+#include "field/ifieldmanager.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlist.h"
+#include "fieldlayout/layoutfield.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "hardware/battery.h"
 #include "hardware/bluetoothmanager.h"
@@ -24,6 +29,7 @@
 #include "misc/weightunits.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/features/groupweighingmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/logging/loggingmodel.h"
@@ -31,6 +37,7 @@
 #include "mvp/terminal/terminalmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/boardshell.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "powermanagement/powersavings.h"
 #include "programobjects.h"
@@ -49,6 +56,8 @@
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,6 +76,30 @@ constexpr int kWiringLoadSettleMs = 20000;
 constexpr int kWiringCellCode = 2;
 // The animal on the platform for the target weight features.
 constexpr double kWiringLoadKg = 300.0;
+
+// Waits until no module tool of the board (its stand-in "modprobe" and
+// "rmmod", which the gadgets start detached) is running.
+void waitForModuleTools()
+{
+    const QString tools = BoardShell::toolDirectory();
+    const auto running = [tools] {
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& pid : entries) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (!cmdline.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+            for (const QByteArray& argument : arguments) {
+                const QString path = QString::fromLocal8Bit(argument);
+                if (path == tools + QStringLiteral("/modprobe") || path == tools + QStringLiteral("/rmmod"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor([running] { return !running(); }, kWiringLoadSettleMs))
+        QWARN("a module tool of the board is still running");
+}
 
 // Stands in for a USB gadget where the general setup switches the USB mode
 // without starting or stopping the real ones.
@@ -424,6 +457,31 @@ void TestStartupWiring::addFeatureRows()
             emit facade->loadcellConnectedStatusChanged(false);
         });
 
+    // A group of animals on the platform: a new count shows the live
+    // weight's average per head, which only group weighing with a count
+    // entered and a valid weight gives.
+    GroupWeighingModel* group = GroupWeighingModel::instance();
+    IFieldLayoutSetupModel* layouts = app.fieldManager()->layouts();
+    auto formWas = std::make_shared<FieldList>();
+    addRow(
+        QStringLiteral("D1 group count change shows the live weight per head"),
+        [group, layouts, formWas, liveWeight] {
+            if (!QTest::qWaitFor([liveWeight] { return liveWeight->isStable() && liveWeight->isValidWeight(); },
+                                 kWiringLoadSettleMs))
+                QWARN("the live weight did not settle again");
+            *formWas = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+            FieldList form = *formWas;
+            form.field(WeightTableModel::kGroupCountColumnName, true)->setVisible(true);
+            layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+            group->eh_DataEntry(WeightTableModel::kGroupCountColumnName, QStringLiteral("3"));
+            return emitted(liveWeight, &LiveWeightModel::groupWeightChangedForDisplay);
+        },
+        [group] { emit group->groupCountChanged(); },
+        [group, layouts, formWas] {
+            group->eh_DataEntry(WeightTableModel::kGroupCountColumnName, QStringLiteral("1"));
+            layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, *formWas, -1);
+        });
+
     // The gain results that the weight gain model hands to a feature each.
     const auto gainRow = [this](const QString& name, GainFeature* feature, std::function<void()> stimulus,
                                 const QString& expected) {
@@ -676,6 +734,33 @@ void TestStartupWiring::addPowerSavingRows()
     auto* stickWatcher = m_parent->findChild<UsbHostPortManager*>();
     LiveWeightModel* liveWeight = LiveWeightModel::_instance;
     SM::StateMachineSignaller* signaller = m_signaller;
+    auto* massStorage = m_parent->findChild<MassStorageGadget*>();
+
+    // The mass storage gadget runs in its own USB mode with its kernel module
+    // listed alone on the board, so that its start waits for no module tool.
+    // Earlier rows switch the real gadgets, whose module tools run detached
+    // and rewrite the list: the list is written, and put back, only once
+    // none of them runs.
+    const TestBoard* board = &m_board;
+    ActiveObject* idle = &m_idleGadget;
+    const IGeneralSetupModel::USBMode modeWas = general->usbMode();
+    const QString modules = QStringLiteral("/sim/modules");
+    const QString module = QString::fromLatin1(MassStorageGadget::kModuleName);
+    auto modulesWas = std::make_shared<QByteArray>();
+    const auto runMassStorage = [board, general, massStorage, idle, modules, module, modulesWas] {
+        waitForModuleTools();
+        QFile list(board->path(modules));
+        *modulesWas = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+        board->writeFile(modules, module.toLatin1() + '\n');
+        general->setUSBMode(IGeneralSetupModel::USB_MassStorage, massStorage, idle, idle);
+        if (massStorage->timerId() <= 0)
+            QWARN("the mass storage gadget did not start");
+    };
+    const auto stopMassStorage = [board, general, massStorage, idle, modeWas, modules, modulesWas] {
+        general->setUSBMode(modeWas, massStorage, idle, idle);
+        waitForModuleTools();
+        board->writeFile(modules, *modulesWas);
+    };
 
     const auto forcesOff = [this, backLight](const QString& name, std::function<void()> stimulus) {
         addRow(
@@ -696,6 +781,13 @@ void TestStartupWiring::addPowerSavingRows()
         },
         [powerSavings] { emit powerSavings->screensave(); },
         [lightSensor] { lightSensor->stop(); });
+    addRow(
+        QStringLiteral("H1 screen save pauses the mass storage gadget"),
+        [runMassStorage, massStorage] {
+            runMassStorage();
+            return [massStorage] { return massStorage->timerId() == -1; };
+        },
+        [powerSavings] { emit powerSavings->screensave(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 screen save pauses the memory stick watcher"),
         [stickWatcher] {
@@ -719,6 +811,14 @@ void TestStartupWiring::addPowerSavingRows()
             return [lightSensor] { return lightSensor->timerId() != 0; };
         },
         [powerSavings] { emit powerSavings->awake(); }, [lightSensor] { lightSensor->stop(); });
+    addRow(
+        QStringLiteral("H1 awake resumes the mass storage gadget"),
+        [runMassStorage, massStorage] {
+            runMassStorage();
+            massStorage->pause();
+            return [massStorage] { return massStorage->timerId() > 0; };
+        },
+        [powerSavings] { emit powerSavings->awake(); }, stopMassStorage);
     addRow(
         QStringLiteral("H1 awake resumes the memory stick watcher"),
         [stickWatcher] {
@@ -757,7 +857,6 @@ void TestStartupWiring::addPowerSavingRows()
 
     // The signaller's slot only offers the machine an event: counted there.
     auto* machine = dynamic_cast<SM::SessionStateMachine*>(SM::ISessionStateMachine::instance());
-    auto* massStorage = m_parent->findChild<MassStorageGadget*>();
     addRow(
         QStringLiteral("H1 mass storage status change reaches the state machine as a system setting change"),
         [machine] {
