@@ -188,7 +188,7 @@ bool TestSessionChart::inInitialStates() const
 bool TestSessionChart::settle(double kg)
 {
     facade()->setVirtualAdcValue(chartCounts(kg), 0);
-    return QTest::qWaitFor(
+    const bool settled = QTest::qWaitFor(
         [this, kg] {
             // An empty platform is not reported as a stable weight.
             if (kg == 0)
@@ -196,6 +196,11 @@ bool TestSessionChart::settle(double kg)
             return facade()->isStable() && qAbs(facade()->weight() - kg) < 1.0;
         },
         kChartSettleMs);
+    if (!settled)
+        qWarning("the platform did not settle on %g kg: the engine shows %g kg, %s, message %d; chart in %s", kg,
+                 facade()->weight(), facade()->isStable() ? "stable" : "unstable",
+                 LiveWeightModel::_instance->liveWeightMessage(), qPrintable(activeText()));
+    return settled;
 }
 
 qint64 TestSessionChart::addAnimal(const QString& eid)
