@@ -29,6 +29,21 @@ private:
         return ShellScript::output(QStringLiteral("ps | grep -c '[u]dhcpd_usb.conf'"), 2000).trimmed().toInt();
     }
 
+    // Until the server runs alone: its pid written, and the script that
+    // starts it ended (the script's text names the server's configuration
+    // too, so the process list counts it while it runs), as the gadget's
+    // own check then finds it. The first time all of that holds counts:
+    // QTRY would ask once more and could meet the next script's run.
+    bool serverStarts() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return QFile::exists(BoardPaths::path(QString::fromLatin1(EthernetGadget::kPidFile)))
+                    && serverProcesses() == 1 && m_board->ethernet->isRunning();
+            },
+            15000);
+    }
+
     std::unique_ptr<UsbTestBoard> m_board;
 };
 
@@ -49,7 +64,7 @@ void TestEthernetGadget::startsOneServerWithItsConfiguration()
     // Ethernet is the mode of a fresh general setup.
     m_board->ethernet->start();
     QTRY_VERIFY(m_board->loadedModules().contains(QStringLiteral("g_ether")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 5000);
+    QVERIFY(serverStarts());
     const QString root = BoardPaths::root();
     const QStringList expected = {
         QStringLiteral("start      192.168.7.10"),
@@ -83,9 +98,9 @@ void TestEthernetGadget::startsOneServerWithItsConfiguration()
 void TestEthernetGadget::stopKillsTheServerAndDropsTheLink()
 {
     m_board->ethernet->start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 5000);
+    QVERIFY(serverStarts());
     m_board->ethernet->stop();
-    QTRY_COMPARE(serverProcesses(), 0);
+    QVERIFY(QTest::qWaitFor([] { return serverProcesses() == 0; }, 5000));
     QVERIFY(!m_board->ethernet->isRunning());
     QVERIFY(!QFile::exists(BoardPaths::path(QString::fromLatin1(EthernetGadget::kPidFile))));
     QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))), QByteArray("usb0 down\n"));
@@ -125,8 +140,7 @@ void TestEthernetGadget::scriptRunsWhileTheLoopTurns()
     QTRY_VERIFY(fired);
     QCOMPARE(serverProcesses(), 0);
     QVERIFY(QFile(release).open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->ethernet->isRunning(), 10000);
-    QCOMPARE(serverProcesses(), 1);
+    QVERIFY(serverStarts());
     QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))),
              QByteArray("usb0 add 192.168.7.1 netmask 255.255.255.0 up\n"));
 }

@@ -128,6 +128,8 @@ private:
     bool makeManager(const QByteArray& script, const WiFiManager::Timing& timing = wifiTestTiming());
     bool makeSimulatedManager(const WiFiManager::Timing& timing = wifiTestTiming());
     QStringList scriptCalls() const;
+    // The running supplicant's pid, from its pid file; 0 when there is none.
+    qint64 supplicantPid() const;
     bool signalSupplicant(int signal) const;
     // Station mode over the scripted supplicant, once the manager has read
     // its networks; the commands so far are forgotten.
@@ -168,11 +170,29 @@ void TestWiFiManager::init()
 
 void TestWiFiManager::cleanup()
 {
+    const qint64 supplicant = supplicantPid();
     if (m_manager && m_manager->wiFiMode() != IWiFiManager::WIFI_OFF)
         m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("cleanup"));
     m_manager.reset();
     m_peer.reset();
     delete &Singleton<TelemetryLogger>::instance();
+    // A supplicant still on its way out would remove the next test's pid
+    // file and control socket as it ends: it is gone before the next starts.
+    if (supplicant > 0) {
+        const auto running = [supplicant] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(supplicant));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            // "pid (name) state ...": a zombie has ended.
+            const QByteArray text = stat.readAll();
+            const int state = text.lastIndexOf(')') + 2;
+            return state > 1 && state < text.size() && text.at(state) != 'Z';
+        };
+        if (!QTest::qWaitFor([running] { return !running(); }, 10000)) {
+            ::kill(static_cast<pid_t>(supplicant), SIGKILL);
+            QTRY_VERIFY_WITH_TIMEOUT(!running(), 5000);
+        }
+    }
 }
 
 QString TestWiFiManager::newLog() const
@@ -222,12 +242,17 @@ bool TestWiFiManager::startStation()
 }
 
 // Signals the simulated board's supplicant by the pid it wrote.
-bool TestWiFiManager::signalSupplicant(int signal) const
+qint64 TestWiFiManager::supplicantPid() const
 {
     QFile file(m_board->path(QStringLiteral("/var/run/wpa_supplicant.pid")));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 pid = file.readAll().trimmed().toLongLong();
+        return 0;
+    return file.readAll().trimmed().toLongLong();
+}
+
+bool TestWiFiManager::signalSupplicant(int signal) const
+{
+    const qint64 pid = supplicantPid();
     return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 
@@ -751,7 +776,9 @@ void TestWiFiManager::simulatedSupplicantStartedAgain()
     // Configured and saved: the supplicant lists its key.
     QTRY_COMPARE(m_manager->configuredAccessPoints().value(0).key, QStringLiteral("*"));
 
-    QVERIFY(signalSupplicant(signal));
+    // The supplicant writes its pid once it runs, which on a busy machine
+    // can come after the mode change has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(signalSupplicant(signal), 5000);
     if (signal == SIGTERM)
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->stationModeConfigured(), 5000);
     // Started again as the radio script starts it.
@@ -785,7 +812,7 @@ void TestWiFiManager::simulatedSupplicantStaysAway()
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("staysAway"));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
     m_seen.clear();
-    QVERIFY(signalSupplicant(SIGTERM));
+    QTRY_VERIFY_WITH_TIMEOUT(signalSupplicant(SIGTERM), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF, 5000);
     QVERIFY(m_seen.contains(QStringLiteral("wifiTurnedOff")));
     const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
