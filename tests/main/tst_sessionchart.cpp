@@ -49,6 +49,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 constexpr int kChartSettleMs = 20000;
@@ -83,6 +84,15 @@ public:
 };
 
 ChartWeighingScreen g_chartWeighingScreen;
+
+// Waits until the condition holds and takes the first time it does. A
+// passing state (a moving weight, a state the chart leaves once the weight
+// settles) can be gone when QTRY asks once more after it held, and QTRY then
+// waits for it to come back and fails.
+bool reached(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ChartSetup)
@@ -123,6 +133,10 @@ private:
     WeighScaleFacade* facade() const { return Singleton<QuorvelApp>::instance().weighScaleFacade(); }
     bool inInitialStates() const;
     QString activeText() const { return machine()->getCurrentState(); }
+    bool reachedState(const QString& name) const
+    {
+        return reached([this, &name] { return machine()->isInState(name); });
+    }
     // Puts kg on the platform and waits for it to be stable.
     bool settle(double kg);
     qint64 addAnimal(const QString& eid);
@@ -248,7 +262,7 @@ void TestSessionChart::endOfAnimalResetsEveryRegion()
     case ChartRecordPending:
         QVERIFY(settle(10));
         facade()->setVirtualAdcValue(chartCounts(50), kChartRampSteps);
-        QTRY_VERIFY(!facade()->isStable());
+        QVERIFY(reached([this] { return !facade()->isStable(); }));
         signaller()->eh_REC(false);
         break;
     case ChartAwrStable:
@@ -265,12 +279,12 @@ void TestSessionChart::endOfAnimalResetsEveryRegion()
         Singleton<QuorvelApp>::instance().draftingSetupModel()->setDraftingEnabled(true);
         QVERIFY(settle(30));
         signaller()->eh_RH();
-        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+        QVERIFY2(reachedState(SM::ChartNames::kRHReceived), qPrintable(activeText()));
         DraftingModel::instance()->setOverride(true, QStringLiteral("1"));
         QVERIFY(settle(35));
         break;
     }
-    QTRY_VERIFY2(machine()->isInState(state), qPrintable(activeText()));
+    QVERIFY2(reachedState(state), qPrintable(activeText()));
 
     machine()->enqueueEventNormalPri(new QEvent(QEvent::Type(SM::EOA)));
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
@@ -321,9 +335,9 @@ void TestSessionChart::recordKeyAlongTheRoad()
     signaller()->eh_EIDReceived(QStringLiteral("982000000007002"));
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
     facade()->setVirtualAdcValue(chartCounts(58), kChartRampSteps);
-    QTRY_VERIFY(!facade()->isStable());
+    QVERIFY(reached([this] { return !facade()->isStable(); }));
     QTest::keyClick(m_window, Qt::Key_F1);
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordPending));
+    QVERIFY2(reachedState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
     QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
     const qint64 second = machine()->getWeightID();
     QVERIFY(second != first);
@@ -369,9 +383,9 @@ void TestSessionChart::pendingRecordEndsWithTheAnimal()
     signaller()->eh_EIDReceived(first);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
     facade()->setVirtualAdcValue(chartCounts(420), kChartRampSteps);
-    QTRY_VERIFY(facade()->weight() > 0 && !facade()->isStable());
+    QVERIFY(reached([this] { return facade()->weight() > 0 && !facade()->isStable(); }));
     QTest::keyClick(m_window, Qt::Key_F1);
-    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
+    QVERIFY2(reachedState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
 
     if (then == QLatin1String("leaves")) {
         facade()->setVirtualAdcValue(chartCounts(0), 0);
@@ -497,9 +511,9 @@ void TestSessionChart::automaticDrafterRecordsOnRd()
     QTRY_VERIFY(machine()->isInState(known ? SM::ChartNames::kAnimalRecordOpen : SM::ChartNames::kUnknownID));
     QVERIFY(settle(20));
     facade()->setVirtualAdcValue(chartCounts(36), kChartRampSteps);
-    QTRY_VERIFY(!facade()->isStable());
+    QVERIFY(reached([this] { return !facade()->isStable(); }));
     QCOMPARE(drafter.exchange("{RH}", 0), QByteArray());
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRHReceived));
+    QVERIFY2(reachedState(SM::ChartNames::kRHReceived), qPrintable(activeText()));
     const QByteArray early = drafter.readFor(100);
     QVERIFY2(early.isEmpty() || facade()->isStable(), early.constData());
     const QByteArray reply = early + drafter.readAtLeast(3 - early.size(), kChartSettleMs);
