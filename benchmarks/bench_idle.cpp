@@ -9,7 +9,10 @@
 // first-time setup is finished beforehand), each start-up phase as the
 // program's time profiler logged it, the program's CPU while idle on the home
 // screen (its own, by thread, and its children's apart, from /proc), its
-// resident memory, and SIGTERM to exit.
+// resident memory, and SIGTERM to exit. The program's port drops what came
+// before it opened (its opening flushes the line, as the unit's UART starts
+// empty): a request sent before then is sent again once the opening is
+// logged, and counted from the opening from that sending on.
 //
 //   bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS]
 //              [--program PATH] [--keep-database FILE]
@@ -89,9 +92,18 @@ bool runOnce(const Options& options, const char* title, int records)
     qint64 sentMs = -1;
     qint64 worstMs = -1;
     qint64 worstSentMs = -1;
+    // When the pending request was sent where the opened port could take it.
+    qint64 takenMs = -1;
     int replies = 0;
-    // Each answer: when its request was first sent, and when it came.
-    QList<QPair<qint64, qint64>> answers;
+    // Each answer: when its request was first sent, when the port could take
+    // it, and when the answer came.
+    struct Answer
+    {
+        qint64 firstSentMs;
+        qint64 takenMs;
+        qint64 answeredMs;
+    };
+    QList<Answer> answers;
     QByteArray received;
     // A program that does not log its home screen (an older build) counts as
     // up a while after its serial port answered.
@@ -105,14 +117,22 @@ bool runOnce(const Options& options, const char* title, int records)
                 portMs = clock.elapsed();
         }
         if (fd >= 0) {
-            // A request the program's port did not take (sent before it was
-            // open) is sent again; the answer still counts from the first.
-            if (pendingMs < 0 || clock.elapsed() - sentMs >= kResendMs) {
+            // A request sent before the program opened its port was dropped
+            // by the opening: it is sent again one look after the logged
+            // opening (the log line comes just before the opening itself).
+            // Any request not answered in time is sent again too. The answer
+            // still counts from the first sending.
+            const qint64 openedMs = log.portOpened.isValid() ? started.msecsTo(log.portOpened) : -1;
+            const bool droppedAtOpening = pendingMs >= 0 && openedMs >= 0 && sentMs <= openedMs
+                && clock.elapsed() >= openedMs + kLookMs;
+            if (pendingMs < 0 || droppedAtOpening || clock.elapsed() - sentMs >= kResendMs) {
                 const ssize_t written = ::write(fd, "{VW}", 4);
                 (void)written;
                 sentMs = clock.elapsed();
                 if (pendingMs < 0)
                     pendingMs = sentMs;
+                if (takenMs < 0 || droppedAtOpening)
+                    takenMs = sentMs;
             }
             char buffer[64];
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -129,8 +149,9 @@ bool runOnce(const Options& options, const char* title, int records)
                     worstSentMs = pendingMs;
                 }
                 ++replies;
-                answers.append({pendingMs, now});
+                answers.append({pendingMs, takenMs, now});
                 pendingMs = -1;
+                takenMs = -1;
             }
         }
         program.waitForFinished(kLookMs);
@@ -151,13 +172,13 @@ bool runOnce(const Options& options, const char* title, int records)
     printf("start to first serial answer: %.2f s\n", answerMs / 1000.0);
     printf("serial replies until the home screen: %d, slowest %lld ms (request sent at %.2f s)\n", replies, worstMs,
            worstSentMs / 1000.0);
-    // Requests sent before the program opened its port wait in the line
-    // until then: counted from the opening, the rest is what start-up held.
+    // Counted from the opening, or from the sending that the opened port
+    // could take when that came later: what start-up held a reply back.
     if (log.portOpened.isValid()) {
         const qint64 openedMs = started.msecsTo(log.portOpened);
         qint64 worstOpenMs = -1;
-        for (const auto& answer : qAsConst(answers))
-            worstOpenMs = qMax(worstOpenMs, answer.second - qMax(answer.first, openedMs));
+        for (const Answer& answer : qAsConst(answers))
+            worstOpenMs = qMax(worstOpenMs, answer.answeredMs - qMax(answer.takenMs, openedMs));
         printf("port opened by the program:   %.2f s; slowest reply counted from then %lld ms\n",
                openedMs / 1000.0, worstOpenMs);
     }

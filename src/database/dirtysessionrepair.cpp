@@ -30,6 +30,7 @@
 #include <QSqlDatabase>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -40,6 +41,16 @@ const char kDbFixProgressPath[] = "/mnt/nand/db_fix";
 const char kCleanDirtySessionsName[] = "static bool Database::cleanDirtySessions(kvSplashScreen*)";
 // Sessions visited by the duplicate repair per start.
 constexpr int kDbFixBatch = 10;
+
+// At start-up (with the splash screen up) the event loop answers what came in
+// (serial commands, keys) between two steps of the repair and between two
+// slices of a long one, never inside an open transaction: what it runs would
+// join the transaction and share its rollback.
+void letEventLoopTurn(kvSplashScreen* splash)
+{
+    if (splash && !SqliteHandle::isInTransaction(QSqlDatabase::database()))
+        QCoreApplication::processEvents();
+}
 
 // A drug's dosage, batch and expiry fields are shown together. A layout that
 // holds only some of them (an older version's, before the expiry field
@@ -110,7 +121,7 @@ void rebuildDirtySessions(kvSplashScreen* splash)
     for (int i = 0; i < ids.size(); ++i) {
         if (splash) {
             splash->showStatusMessage(kvSplashScreen::tr("Updating session %1 of %2").arg(i + 1).arg(ids.size()));
-            QCoreApplication::processEvents();
+            letEventLoopTurn(splash);
         }
         rebuildSessionLayouts(ids.at(i).toLongLong(), fat);
     }
@@ -138,8 +149,11 @@ void convertAllTextDates(kvSplashScreen* splash)
     bool ok = false;
     const QList<QPair<QString, QString> > columns = DateTextConverter::dateColumns(kCleanDirtySessionsName, &ok);
     for (const QPair<QString, QString>& column : columns) {
+        // Each bound in a statement of its own: a minimum and a maximum asked
+        // for together read every row.
+        const QString table = SqlUtils::quotedIdentifier(column.first);
         const QList<QVariant> range = SqlUtils::execSqlSingleRowQuery(
-            QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM %1").arg(SqlUtils::quotedIdentifier(column.first)), &ok);
+            QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(table), &ok);
         if (range.size() != 2 || range.at(0).isNull())
             continue;
         const qint64 last = range.at(1).toLongLong();
@@ -157,8 +171,7 @@ void convertAllTextDates(kvSplashScreen* splash)
                                                << column.first << column.second;
                 break;
             }
-            if (splash)
-                QCoreApplication::processEvents();
+            letEventLoopTurn(splash);
         }
     }
 }
@@ -175,8 +188,13 @@ void clearDirtyFlags()
         QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << ":Unable to clean dirty sessions";
 }
 
-void storeMissingGlobalLayouts()
+// The widest values that storing a layout first reads (every record, the
+// first time) are read in slices, with the loop turning between them.
+void storeMissingGlobalLayouts(kvSplashScreen* splash)
 {
+    std::unique_ptr<FieldLayoutTable::SlicedWidthScan> slices;
+    if (splash)
+        slices = std::make_unique<FieldLayoutTable::SlicedWidthScan>([splash] { letEventLoopTurn(splash); });
     IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
     for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
                                FieldLayoutSetupModel::kAnimalHistory, FieldLayoutSetupModel::kTreatmentWizard}) {
@@ -373,9 +391,13 @@ bool referencesHold(const QList<ForeignKeyReference>& references)
 bool Database::cleanDirtySessions(kvSplashScreen* splash)
 {
     rebuildDirtySessions(splash);
+    letEventLoopTurn(splash);
     convertAllTextDates(splash);
+    letEventLoopTurn(splash);
     clearDirtyFlags();
-    storeMissingGlobalLayouts();
+    letEventLoopTurn(splash);
+    storeMissingGlobalLayouts(splash);
+    letEventLoopTurn(splash);
 
     if (checkRestartMarker()) {
         QLOG(Log::System | Log::Db) << "Restart marker detected, skipping DB fixes";

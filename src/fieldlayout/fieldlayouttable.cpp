@@ -72,12 +72,70 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
         fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width));
 }
 
+// What a FieldLayoutTable::SlicedWidthScan set up while it exists.
+struct WidthScanSlices
+{
+    std::function<void()> betweenSlices;
+    qint64 sliceRows = 0;
+    // Set while betweenSlices runs: a write it makes reads in one statement.
+    bool turning = false;
+};
+WidthScanSlices* s_widthScanSlices = nullptr;
+
+bool widthScanSliced()
+{
+    return s_widthScanSlices && !s_widthScanSlices->turning;
+}
+
+// The widest values of the columns over the table's rows, slice by slice of
+// rowids, betweenSlices running between two slices; the last rowid is read
+// again after each, so that rows added meanwhile are read too. False when a
+// statement failed.
+bool readWidthsInSlices(const QString& table, const QString& widthsText, int columns, QList<int>* widths)
+{
+    const QString lastRowId = QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table);
+    bool ok = false;
+    // Two statements: a minimum and a maximum asked for together read every row.
+    const QVariant first = SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT MIN(rowid) FROM %1").arg(table), &ok)
+                               .value(0);
+    if (!ok)
+        return false;
+    QVariant last = SqlUtils::execSqlSingleRowQuery(lastRowId, &ok).value(0);
+    if (!ok)
+        return false;
+    *widths = QList<int>();
+    for (int i = 0; i < columns; ++i)
+        widths->append(0);
+    if (first.isNull() || last.isNull())
+        return true;
+    const QString slice = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?").arg(widthsText, table);
+    for (qint64 from = first.toLongLong();;) {
+        const qint64 to = from + s_widthScanSlices->sliceRows - 1;
+        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(slice, from, to), &ok);
+        if (!ok || row.size() != columns)
+            return false;
+        for (int i = 0; i < columns; ++i)
+            (*widths)[i] = qMax(widths->at(i), row.at(i).toInt());
+        from = to + 1;
+        if (from > last.toLongLong())
+            return true;
+        s_widthScanSlices->turning = true;
+        s_widthScanSlices->betweenSlices();
+        s_widthScanSlices->turning = false;
+        last = SqlUtils::execSqlSingleRowQuery(lastRowId, &ok).value(0);
+        if (!ok)
+            return false;
+    }
+}
+
 // The widest value of every General field of the entries whose width the
 // catalogue has not recorded yet, read in one pass over each table instead
 // of one pass per field (a record table holds up to a million rows), and
 // recorded as each field's own query would have found it (0 for no value).
+// Under a SlicedWidthScan each table is read in slices, a single field's too.
 void recordMissingMaxDataWidths(const FieldList& entries)
 {
+    const bool sliced = widthScanSliced();
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
     for (const QSharedPointer<LayoutField>& entry : entries) {
@@ -99,19 +157,35 @@ void recordMissingMaxDataWidths(const FieldList& entries)
     }
     for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it) {
         // A single field's own query is the same one pass.
-        if (it.value().size() < 2)
+        if (it.value().size() < 2 && !sliced)
             continue;
         QStringList widths;
         for (const QString& column : it.value())
             widths << QStringLiteral("max((case when %1 is not NULL then length(%1) else 0 end))").arg(column);
-        bool ok = false;
-        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
-            QStringLiteral("SELECT %1 FROM %2").arg(widths.join(QLatin1Char(',')), it.key()), &ok);
-        if (!ok || row.size() != it.value().size())
-            continue;
-        for (int i = 0; i < row.size(); ++i)
-            fat->setAttribute(it.value().at(i), IFieldAttributeTable::kActualMaxDataWidthColumnName,
-                              QString::number(row.at(i).toInt()));
+        const QString widthsText = widths.join(QLatin1Char(','));
+        QList<int> found;
+        if (sliced) {
+            if (!readWidthsInSlices(it.key(), widthsText, it.value().size(), &found))
+                continue;
+        } else {
+            bool ok = false;
+            const QList<QVariant> row =
+                SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT %1 FROM %2").arg(widthsText, it.key()), &ok);
+            if (!ok || row.size() != it.value().size())
+                continue;
+            for (const QVariant& value : row)
+                found.append(value.toInt());
+        }
+        for (int i = 0; i < found.size(); ++i) {
+            const QString& column = it.value().at(i);
+            // A wider value written between two slices was recorded by its write.
+            bool isNumber = false;
+            const int stored =
+                fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber, 10);
+            if (sliced && isNumber && stored > found.at(i))
+                continue;
+            fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(found.at(i)));
+        }
     }
 }
 
@@ -162,6 +236,11 @@ FieldList FieldLayoutTable::Reader::fieldList(qint64 sessionId, const QString& k
 
 bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key, const FieldList& list)
 {
+    // The widths are read before the transaction begins: a sliced read lets
+    // the event loop turn between its slices.
+    const FieldList shown = list.onlyVisible();
+    recordMissingMaxDataWidths(shown);
+
     SqlTransaction transaction;
     bool allDone = true;
 
@@ -176,8 +255,6 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
                                   .arg(Database::kFieldLayoutTableName, kSessionIdColumnName, kLayoutKeyColumnName,
                                        kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName);
     int order = 0;
-    const FieldList shown = list.onlyVisible();
-    recordMissingMaxDataWidths(shown);
     for (const QSharedPointer<LayoutField>& entry : shown) {
         const QString column = entryColumnName(*entry);
         const bool inserted = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
@@ -224,4 +301,16 @@ bool FieldLayoutTable::Writer::removeFieldList(qint64 sessionId, const QString& 
         QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::removeFieldList - error" << statement << sessionId
                                     << key;
     return transaction.commit() && removed;
+}
+
+FieldLayoutTable::SlicedWidthScan::SlicedWidthScan(std::function<void()> betweenSlices, qint64 sliceRows)
+{
+    QV_ASSERT(!s_widthScanSlices && betweenSlices && sliceRows > 0);
+    s_widthScanSlices = new WidthScanSlices{std::move(betweenSlices), sliceRows, false};
+}
+
+FieldLayoutTable::SlicedWidthScan::~SlicedWidthScan()
+{
+    delete s_widthScanSlices;
+    s_widthScanSlices = nullptr;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class FieldList;
 class LayoutField;
 
@@ -40,6 +42,24 @@ public:
         // Updates the visibility of one stored entry.
         static bool setLayoutField(qint64 sessionId, const FieldList& list, const QSharedPointer<LayoutField>& field);
         static bool removeFieldList(qint64 sessionId, const QString& key);
+    };
+
+    // While one exists, a write that must first find the widest values of
+    // general fields (a record table holds up to a million rows) reads them
+    // in slices of rows before its transaction begins, and runs betweenSlices
+    // after each slice but the last; rows added meanwhile are read too, and a
+    // width recorded meanwhile is kept when it is wider. Without one, each
+    // table is read in one statement. Not nested: a write that betweenSlices
+    // runs reads in one statement.
+    class SlicedWidthScan
+    {
+    public:
+        static constexpr qint64 kDefaultSliceRows = 10000;
+
+        explicit SlicedWidthScan(std::function<void()> betweenSlices, qint64 sliceRows = kDefaultSliceRows);
+        ~SlicedWidthScan();
+        SlicedWidthScan(const SlicedWidthScan&) = delete;
+        SlicedWidthScan& operator=(const SlicedWidthScan&) = delete;
     };
 
     FieldLayoutTable() = delete;

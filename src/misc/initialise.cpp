@@ -1011,6 +1011,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
         auto* splash = new kvSplashScreen();
         splash->setVisible(true);
         QLOG(Log::System | Log::Sys) << "Initialise::everything - first window shown (splash screen)";
+        letEventLoopTurn();
         if (!Database::cleanDirtySessions(splash))
             return false;
     }
@@ -1021,6 +1022,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     if (!createdFields.isEmpty()) {
         factorysettings::applyFactoryDataFieldSettingsWithSpecifiedFields(createdFields);
         app->saveCurrentSettings();
+        letEventLoopTurn();
     }
 
     // The engine clock runs once the settings are in place.
@@ -1038,6 +1040,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // backlight takes the restored backlight mode.
     initialisePushWeighingSettings(*app);
     DisplayBackLight::m_instance->eh_backLightModeChanged();
+    letEventLoopTurn();
 
     // The memory-stick watcher (not an active object); a stick plugged in
     // opens the save-to-USB screen.

@@ -2,18 +2,21 @@
 // the duplicate treatment rows removed ten sessions per start.
 // QUORVEL_TEST_TIMEZONES
 
+#include "database/ifieldattributetable.h"
 #include "database/recorddate.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "hardware/lcddisplay.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 
 #include "startup_fixture.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -78,6 +81,7 @@ private slots:
     void textDatesFoundInEverySlice_data();
     void textDatesFoundInEverySlice();
     void loopTurnsWhileDatesAreLookedFor();
+    void loopTurnsWhileWidthsAreRead();
     void globalLayoutsStored();
     void restartMarkerSkipsFixes();
     void dbFixCountsDownTenPerStart();
@@ -318,6 +322,47 @@ void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
     QVERIFY(Database::cleanDirtySessions(&splash));
     repairing = false;
     QVERIFY(handledDuringRepair);
+}
+
+// Storing a global layout first reads the widest value of its general
+// fields over every record when it is not known: with the splash screen up,
+// in slices with the loop turning between them, as for the dates.
+void TestDirtySessionRepair::loopTurnsWhileWidthsAreRead()
+{
+    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
+                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
+    QObject fontParent;
+    FontFactory::Initialise(&fontParent);
+    kvSplashScreen splash;
+    QVERIFY(storeAnimalsWithTextDateAt(25000, 0));
+    int turns = 0;
+    QTimer due;
+    due.setInterval(0);
+    connect(&due, &QTimer::timeout, this, [&turns] { ++turns; });
+    const auto repairTurns = [&] {
+        turns = 0;
+        due.start();
+        const bool repaired = Database::cleanDirtySessions(&splash);
+        due.stop();
+        return repaired ? turns : -1;
+    };
+    // A start with every width known, then the next start without the
+    // global layouts, which knows no width (they are not read at start).
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    const QStringList names = StartupFixture::column(
+        QStringLiteral("SELECT %1 FROM %2").arg(IFieldAttributeTable::kFieldNameColumnName, Database::kFieldAttributeTableName));
+    for (const QString& name : names)
+        fat->setAttribute(name, IFieldAttributeTable::kActualMaxDataWidthColumnName, QStringLiteral("5"));
+    const int widthsKnown = repairTurns();
+    QVERIFY(widthsKnown > 0);
+    m_fixture->stop();
+    QVERIFY(StartupFixture::exec(QStringLiteral("DELETE FROM FieldLayoutTable WHERE sessionid IS NULL")));
+    m_fixture->start();
+    const int widthsRead = repairTurns();
+    QVERIFY2(widthsRead > widthsKnown, qPrintable(QStringLiteral("%1 turns, %2 with the widths known")
+                                                      .arg(widthsRead)
+                                                      .arg(widthsKnown)));
+    QVERIFY(!FieldLayoutTable::Reader::fieldList(-1, FieldLayoutSetupModel::kAllAnimalHistory).isEmpty());
 }
 
 void TestDirtySessionRepair::globalLayoutsStored()

@@ -3,8 +3,11 @@
 
 #include "fieldlayout/fieldlayouttable.h"
 
+#include "database/sqlitehandle.h"
+
 #include "layouttestdb.h"
 
+#include <QSqlDatabase>
 #include <QtTest>
 
 namespace {
@@ -39,6 +42,8 @@ private slots:
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
+    void widthsReadInSlices_data();
+    void widthsReadInSlices();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -149,6 +154,65 @@ void TestFieldLayoutTable::recordsEachGeneralFieldsWidestValue()
     QCOMPARE(fat->getAttribute(QStringLiteral("eid"), width), QStringLiteral("40"));
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), width), QStringLiteral("11"));
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), width), QStringLiteral("0"));
+}
+
+// Under a sliced scan the widths are read slice by slice of rows, outside any
+// transaction, with the loop's stand-in running between two slices; what it
+// does to the records or the catalogue meanwhile is not lost.
+void TestFieldLayoutTable::widthsReadInSlices_data()
+{
+    QTest::addColumn<int>("widestRow");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<QString>("width");
+
+    QTest::newRow("widest in the first slice") << 1 << "" << 2 << "11";
+    QTest::newRow("widest in the last slice") << 7 << "" << 2 << "11";
+    // Rows 8 to 10, the widest last: a slice more.
+    QTest::newRow("rows added between slices") << 0 << "add" << 3 << "17";
+    QTest::newRow("wider width recorded between slices") << 0 << "record" << 2 << "30";
+}
+
+void TestFieldLayoutTable::widthsReadInSlices()
+{
+    QFETCH(int, widestRow);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, turns);
+    QFETCH(QString, width);
+
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
+    for (int row = 1; row <= 7; ++row) {
+        QVERIFY(LayoutTestDb::exec(
+            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) VALUES (1, 1, '%1')")
+                .arg(row == widestRow ? QStringLiteral("notes of 11") : QStringLiteral("n"))));
+    }
+    IFieldAttributeTable* fat = m_db->fat();
+    const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    for (const char* name : {"animalnotes", "parentalstatus"})
+        fat->setAttribute(QLatin1String(name), attribute, QStringLiteral("-1"));
+
+    int turned = 0;
+    bool inTransaction = false;
+    {
+        const auto between = [&] {
+            inTransaction = inTransaction || SqliteHandle::isInTransaction(QSqlDatabase::database());
+            if (turned++ != 0)
+                return;
+            if (meanwhile == QLatin1String("add")) {
+                LayoutTestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) "
+                                                  "VALUES (1, 1, 'n'), (1, 1, 'n'), (1, 1, 'notes of 17 chars')"));
+            } else if (meanwhile == QLatin1String("record")) {
+                fat->setAttribute(QStringLiteral("animalnotes"), attribute, QStringLiteral("30"));
+            }
+        };
+        const Table::SlicedWidthScan slices(between, 3);
+        QVERIFY(Table::Writer::setFieldList(
+            1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
+    }
+    QCOMPARE(turned, turns);
+    QVERIFY(!inTransaction);
+    QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), width);
+    QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), attribute), QStringLiteral("0"));
 }
 
 void TestFieldLayoutTable::removeAndCascade()

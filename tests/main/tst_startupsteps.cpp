@@ -66,6 +66,8 @@ void TestStartupSteps::loopTurnsInPhase_data()
     QTest::newRow("4 calculated features") << QStringLiteral("4") << true;
     QTest::newRow("5 session state machine") << QStringLiteral("5") << true;
     QTest::newRow("6 weighing engine, settings") << QStringLiteral("6") << true;
+    QTest::newRow("7 splash screen, start-up repair") << QStringLiteral("7") << true;
+    QTest::newRow("8 after the repair") << QStringLiteral("8") << true;
 }
 
 void TestStartupSteps::loopTurnsInPhase()
