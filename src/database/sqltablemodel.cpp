@@ -907,8 +907,15 @@ QString SqlTableModel::valueSql() const
                 continue;
             }
             QString value = QStringLiteral("%1.%2").arg(table, column);
-            if (field->type() == FieldType::Date)
-                value = QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(value);
+            if (field->type() == FieldType::Date) {
+                const QString date = QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(value);
+                // A treatment without an expiry date holds a mark that would
+                // read as a day in 2106: it shows as no date.
+                value = column == TreatmentTableModel::kDrugExpiryColumnName
+                    ? QStringLiteral("CASE WHEN %1 = %2 THEN NULL ELSE %3 END")
+                          .arg(value, QString::number(TreatmentTableModel::kNoExpiryDate), date)
+                    : date;
+            }
             expressions << QStringLiteral("CASE WHEN %1.%2 = %3 THEN %4 ELSE NULL END")
                                .arg(table, TreatmentTableModel::kDrugIdColumnName, QString::number(drugId), value);
         } else {

@@ -71,6 +71,8 @@ private slots:
     void routesCellsToTheirTables();
     void editsTreatmentCells_data();
     void editsTreatmentCells();
+    void showsTreatmentExpiry_data();
+    void showsTreatmentExpiry();
     void massUpdateCoversTheSession();
     void massUpdateRefusesWhatItMayNotWrite_data();
     void massUpdateRefusesWhatItMayNotWrite();
@@ -630,6 +632,51 @@ void TestWeightRecordingHistoryModel::editsTreatmentCells()
     QCOMPARE(history->data(0, doseColumn).toString(), treatment == "none" ? QString() : treatment.section(' ', 0, 0));
     qint64 recordId = record;
     QCOMPARE(treatments->allTreatments(recordId).size(), treatment == "none" ? 0 : 1);
+}
+
+void TestWeightRecordingHistoryModel::showsTreatmentExpiry_data()
+{
+    QTest::addColumn<QDate>("expiry");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("expiry date") << QDate(2024, 5, 31) << "2024-05-31";
+    QTest::newRow("no expiry date") << QDate() << "";
+}
+
+// The expiry cell of a treatment as the data tables and the session exports
+// read it.
+void TestWeightRecordingHistoryModel::showsTreatmentExpiry()
+{
+    QFETCH(QDate, expiry);
+    QFETCH(QString, shown);
+    QObject* unit = m_fixture->db().parent();
+    Singleton<DrugAttributeTableModel>::construct(unit);
+    Singleton<TreatmentTableModel>::construct(nullptr);
+    DrugManager* drugs = m_fixture->db().app()->_drugManager();
+    Drug drug = drugs->newDrug();
+    drug.setDrugName(QStringLiteral("Drench"));
+    QVERIFY(drugs->saveDrug(drug));
+    const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
+    showColumns({prefix + QStringLiteral("drugdosage"), prefix + QStringLiteral("drugexpiry")});
+
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    const qint64 record = ModelsFixture::addRecord(animal, 1, 250);
+    TreatmentManager* treatments = m_fixture->db().app()->treatmentManager();
+    Treatment dose = treatments->applyTreatment(drug, animal, record, 1);
+    dose.setDosage(QStringLiteral("3"));
+    dose.setExpiry(expiry);
+    QVERIFY(treatments->updateAppliedTreatment(dose, true));
+    // Without a date the row keeps the mark that exports and older rows hold.
+    if (!expiry.isValid())
+        QCOMPARE(storedValue(QStringLiteral("SELECT drugexpiry FROM TreatmentTable")).toLongLong(),
+                 qint64(TreatmentTableModel::kNoExpiryDate));
+
+    auto history = model();
+    const int expiryColumn = column(*history, prefix + QStringLiteral("drugexpiry"));
+    QVERIFY(expiryColumn >= 0);
+    QCOMPARE(history->data(0, column(*history, prefix + QStringLiteral("drugdosage"))).toString(),
+             QStringLiteral("3"));
+    QCOMPARE(history->data(0, expiryColumn).toString(), shown);
 }
 
 void TestWeightRecordingHistoryModel::massUpdateCoversTheSession()
