@@ -387,6 +387,10 @@ SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRa
         const bool ownWhere =
             !m_whereClause.isEmpty() && m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
         const bool animalsApart = sqlTableSearchAnimalsApart(m_tableName, m_whereClause, m_whereValue);
+        // A text without wildcards or escape characters has nothing escaped:
+        // its pattern means the same without the escape clause, which costs
+        // each of the many LIKEs of a search a little.
+        const QString escape = m_searchPattern.contains(QLatin1Char('\\')) ? kSqlTableLikeEscape : QString();
         QMap<QString, SqlPiece> throughKey;
         for (const FieldPtr& field : m_fields) {
             const QString column = qualifiedColumn(field);
@@ -418,7 +422,7 @@ SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRa
                 }
                 QString condition = QStringLiteral("%1 IN (SELECT v FROM (SELECT DISTINCT %1 AS v FROM %2%3 LIMIT -1) "
                                                    "WHERE %4 LIKE ?%5)")
-                                        .arg(column, table, filter, text.first, kSqlTableLikeEscape);
+                                        .arg(column, table, filter, text.first, escape);
                 piece.values << text.second << m_searchPattern;
                 if (apart)
                     piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + condition;
@@ -429,12 +433,12 @@ SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRa
                     date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
                 SqlPiece& piece = throughKey[table];
                 piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + text.first
-                    + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                    + QStringLiteral(" LIKE ?") + escape;
                 piece.values << text.second << m_searchPattern;
             } else {
                 const SqlTableShownText text =
                     date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
-                conditions << text.first + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                conditions << text.first + QStringLiteral(" LIKE ?") + escape;
                 result.values << text.second << m_searchPattern;
             }
         }
