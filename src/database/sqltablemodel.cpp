@@ -34,6 +34,18 @@ namespace {
 // as much as looking up an eighth of them one by one.
 constexpr qint64 kAnimalPassRecordsPerAnimalDivisor = 8;
 
+// A search or filter of the list's own rows reads them as a range of keys,
+// skipping the other rows in it, when the range holds at most this many rows
+// per row of the list. A row passed over in key order costs about a twelfth
+// of a key put in a list and looked up again; the rows of a range are also
+// read twice when dates are matched per distinct value.
+constexpr qint64 kKeyRangeRowsPerListRow = 8;
+// After the table's name: SQLite reads a range of keys as it stands, instead
+// of taking the rows through the index of a column that the condition names
+// as well. The condition keeps its meaning (unlike "+column", which drops the
+// column's affinity).
+const QString kSqlTableByKeyOnly = QStringLiteral(" NOT INDEXED");
+
 // Wildcards of LIKE taken literally: each "%", "_" and the escape character
 // itself is preceded by the escape character.
 const QString kSqlTableLikeEscape = QStringLiteral(" ESCAPE '\\'");
@@ -351,9 +363,17 @@ QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
 //    session, and the records are taken by their key into the matching
 //    ones, instead of joining every record to its animal;
 //  - a date shown with the short year is formatted once per distinct value,
-//    not once per row (a session's records share a few days).
+//    not once per row (a session's records share a few days); so is every
+//    date of the list's own rows when they are read as a range of keys,
+//    where the pass for the distinct values costs less than formatting
+//    each row's date.
 // The rows found are those of "shown text LIKE pattern" on the joined rows.
 SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
+{
+    return searchConditionsSql(SqlPiece());
+}
+
+SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRange) const
 {
     const QList<SqlPiece> expressions = _searchExpressions();
     SqlPiece result;
@@ -367,6 +387,10 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
         const bool ownWhere =
             !m_whereClause.isEmpty() && m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
         const bool animalsApart = sqlTableSearchAnimalsApart(m_tableName, m_whereClause, m_whereValue);
+        // A text without wildcards or escape characters has nothing escaped:
+        // its pattern means the same without the escape clause, which costs
+        // each of the many LIKEs of a search a little.
+        const QString escape = m_searchPattern.contains(QLatin1Char('\\')) ? kSqlTableLikeEscape : QString();
         QMap<QString, SqlPiece> throughKey;
         for (const FieldPtr& field : m_fields) {
             const QString column = qualifiedColumn(field);
@@ -377,21 +401,28 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
             const bool apart = sqlTableSearchesThroughKey(m_tableName, table, animalsApart);
             // The short year takes three or four conversions of the date: each
             // distinct date is converted once instead, for a second pass over
-            // the rows. A single conversion costs less than that pass.
-            const bool distinct = date && dateFormat == RegionalSettingsModel::kFactoryShortDateFormat;
+            // the rows. A single conversion costs less than that pass, unless
+            // the pass goes through a range of keys.
+            const bool ownRange = table == m_tableName && !keyRange.text.isEmpty();
+            const bool distinct =
+                date && (dateFormat == RegionalSettingsModel::kFactoryShortDateFormat || ownRange);
             if (distinct && (apart || table == m_tableName)) {
                 // LIMIT keeps SQLite from moving the condition into the
                 // distinct values, where it would format every row again.
                 const bool where = ownWhere && table == m_tableName;
                 const SqlTableShownText text = sqlTableShownDate(dateFormat, QStringLiteral("v"));
                 SqlPiece& piece = apart ? throughKey[table] : result;
+                QString filter;
+                if (ownRange) {
+                    filter = kSqlTableByKeyOnly + QStringLiteral(" WHERE ") + keyRange.text;
+                    piece.values << keyRange.values;
+                } else if (where) {
+                    filter = QStringLiteral(" WHERE %1 = ?").arg(m_whereClause);
+                    piece.values << (m_whereValue.isValid() ? m_whereValue : QVariant());
+                }
                 QString condition = QStringLiteral("%1 IN (SELECT v FROM (SELECT DISTINCT %1 AS v FROM %2%3 LIMIT -1) "
                                                    "WHERE %4 LIKE ?%5)")
-                                        .arg(column, table,
-                                             where ? QStringLiteral(" WHERE %1 = ?").arg(m_whereClause) : QString(),
-                                             text.first, kSqlTableLikeEscape);
-                if (where)
-                    piece.values << (m_whereValue.isValid() ? m_whereValue : QVariant());
+                                        .arg(column, table, filter, text.first, escape);
                 piece.values << text.second << m_searchPattern;
                 if (apart)
                     piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + condition;
@@ -402,12 +433,12 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
                     date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
                 SqlPiece& piece = throughKey[table];
                 piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + text.first
-                    + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                    + QStringLiteral(" LIKE ?") + escape;
                 piece.values << text.second << m_searchPattern;
             } else {
                 const SqlTableShownText text =
                     date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
-                conditions << text.first + QStringLiteral(" LIKE ?") + kSqlTableLikeEscape;
+                conditions << text.first + QStringLiteral(" LIKE ?") + escape;
                 result.values << text.second << m_searchPattern;
             }
         }
@@ -440,6 +471,43 @@ SqlTableModel::SqlPiece SqlTableModel::_genSearchConditionsSql() const
         return SqlPiece();
     result.text = QStringLiteral(" ( ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" )");
     return result;
+}
+
+SqlTableModel::SqlPiece SqlTableModel::ownRowsByKeyRange() const
+{
+    if (m_whereClause.section(QLatin1Char('.'), 0, 0) != m_tableName || m_whereValue.toString().isEmpty())
+        return SqlPiece();
+    // The lowest and highest keys are picked out here as the keys go by:
+    // min() and max() of SQL would call a function for each of them.
+    const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
+    sqlite3_stmt* statement = prepareRowOrderStatement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(key, m_tableName, m_whereClause), {m_whereValue});
+    if (!statement)
+        return SqlPiece();
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    qint64 rows = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const qint64 value = sqlite3_column_int64(statement, 0);
+        first = std::min(first, value);
+        last = std::max(last, value);
+        ++rows;
+    }
+    if (result != SQLITE_DONE) {
+        // The keys are then taken one by one, as without a range.
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - keys of the list's rows not read:"
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+        sqlite3_finalize(statement);
+        return SqlPiece();
+    }
+    sqlite3_finalize(statement);
+    if (rows == 0 || last - first >= rows * kKeyRangeRowsPerListRow)
+        return SqlPiece();
+    // The range is read for this statement only: a row added later may lie
+    // outside it.
+    return SqlPiece{QStringLiteral("%1 BETWEEN ? AND ? AND %2 = ?").arg(key, m_whereClause),
+                    {first, last, m_whereValue}};
 }
 
 void SqlTableModel::_prepareSqlQuery()
@@ -476,22 +544,32 @@ void SqlTableModel::_prepareSqlQuery()
 
     QStringList conditions;
     m_sqlValues.clear();
+    SqlPiece keyRange;
     if (!m_whereClause.isEmpty()) {
-        // A search or filter reads values of every row: with the keys taken
-        // first, SQLite meets the rows in key order, page after page, instead
-        // of in the order of an index on the condition's column, all over the
-        // table. The rows are the same either way.
+        // A search or filter reads values of every row: in key order SQLite
+        // meets the rows page after page, instead of in the order of an
+        // index on the condition's column, all over the table. A range of
+        // keys that holds mostly the list's rows is read as it stands;
+        // otherwise the keys are taken first and looked up one by one. The
+        // rows are the same in each case.
         const bool ownColumn = m_whereClause.section(QLatin1Char('.'), 0, 0) == m_tableName;
         if (filtering && ownColumn)
-            conditions << QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
-                              .arg(key, m_primaryKeyColumn, m_tableName, m_whereClause);
-        else
-            conditions << QStringLiteral("%1 = ?").arg(m_whereClause);
-        // Without a value the condition matches nothing.
-        m_sqlValues << (m_whereValue.isValid() ? m_whereValue : QVariant());
+            keyRange = ownRowsByKeyRange();
+        if (!keyRange.text.isEmpty()) {
+            conditions << keyRange.text;
+            m_sqlValues << keyRange.values;
+        } else {
+            if (filtering && ownColumn)
+                conditions << QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+                                  .arg(key, m_primaryKeyColumn, m_tableName, m_whereClause);
+            else
+                conditions << QStringLiteral("%1 = ?").arg(m_whereClause);
+            // Without a value the condition matches nothing.
+            m_sqlValues << (m_whereValue.isValid() ? m_whereValue : QVariant());
+        }
     }
     if (filtering) {
-        const SqlPiece search = _genSearchConditionsSql();
+        const SqlPiece search = searchConditionsSql(keyRange);
         if (!search.text.isEmpty()) {
             conditions << search.text;
             m_sqlValues << search.values;
@@ -501,8 +579,9 @@ void SqlTableModel::_prepareSqlQuery()
     // A record that the treatment join repeats is listed once; the other
     // joins give one row per record.
     const bool repeats = tables.contains(Database::kTreatmentTableName);
-    const QString from = QStringLiteral(" FROM %1%2%3")
-                             .arg(m_tableName, joiningConditionsForSqlSortQuery(tables),
+    const QString from = QStringLiteral(" FROM %1%2%3%4")
+                             .arg(m_tableName, keyRange.text.isEmpty() ? QString() : kSqlTableByKeyOnly,
+                                  joiningConditionsForSqlSortQuery(tables),
                                   conditions.isEmpty()
                                       ? QString()
                                       : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")));

@@ -229,6 +229,14 @@ private:
     sqlite3_stmt* prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const;
     bool _loadBatchOfPrimaryKeys();
     QList<SqlPiece> _searchExpressions() const;
+    // The search or filter conditions; keyRange, when it has text, is the
+    // condition that reads the list's own rows as a range of keys.
+    SqlPiece searchConditionsSql(const SqlPiece& keyRange) const;
+    // The list's own rows (those of its condition on a column of its table)
+    // as a range of keys with the condition kept on each row in it, for a
+    // statement run at once that reads the table without its indexes; empty
+    // text when the range would hold too many other rows or there are none.
+    SqlPiece ownRowsByKeyRange() const;
     bool isJoinableTable(const QString& table) const;
     QString valueSql() const;
     // Reads the rows of the row's window that are not cached into the cache;

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -55,7 +56,10 @@ private slots:
     void keepsOrderForSessionColumn();
     void searchFindsRecordsOfItsSession_data();
     void searchFindsRecordsOfItsSession();
+    void searchReadsRecordsByKey_data();
     void searchReadsRecordsByKey();
+    void searchFindsTheSameWhereverRecordsLie_data();
+    void searchFindsTheSameWhereverRecordsLie();
     void searchMatchesEveryShownText_data();
     void searchMatchesEveryShownText();
     void hasValues_data();
@@ -81,6 +85,9 @@ private slots:
 
 private:
     std::unique_ptr<WeightRecordingHistoryModel> model(qint64 sessionId = 1);
+    // Session 1 with the records standing together (but for one of session 3),
+    // session 2 with the same records each followed by records of session 3.
+    void addSessionsTogetherAndSpread(const std::function<void(qint64 weightId)>& completeRecord);
     int column(const WeightRecordingHistoryModel& model, const QString& name) const;
     void showColumns(const QStringList& names, qint64 sessionId = 1);
 
@@ -281,13 +288,56 @@ void TestWeightRecordingHistoryModel::searchFindsRecordsOfItsSession()
     QCOMPARE(found, weights);
 }
 
-// A search reads every record of the session: it takes them by key, in the
-// table's own order, not by the session index's entries all over the table.
+void TestWeightRecordingHistoryModel::addSessionsTogetherAndSpread(
+    const std::function<void(qint64 weightId)>& completeRecord)
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) "
+                                         "VALUES (2, 'S2'), (3, 'S3')")));
+    const qint64 a1 = ModelsFixture::addAnimal(QStringLiteral("XA1"), QStringLiteral("Angus"));
+    const qint64 a2 = ModelsFixture::addAnimal(QStringLiteral("XA2"), QStringLiteral("Hereford"));
+    const QList<QPair<qint64, int>> records{{a1, 101}, {a2, 102}, {-1, 103}, {a1, 104}};
+    for (int i = 0; i < records.size(); ++i) {
+        completeRecord(ModelsFixture::addRecord(records.at(i).first, 1, records.at(i).second));
+        // A record of another session within the range of session 1's keys.
+        if (i == 1)
+            completeRecord(ModelsFixture::addRecord(a2, 3, 105));
+    }
+    // Far more rows of another session between two records of session 2 than
+    // a range of keys may pass over.
+    constexpr int kOtherRecordsBetween = 40;
+    for (int i = 0; i < records.size(); ++i) {
+        completeRecord(ModelsFixture::addRecord(records.at(i).first, 2, records.at(i).second));
+        ModelsFixture::addRecords(kOtherRecordsBetween, 3);
+    }
+}
+
+void TestWeightRecordingHistoryModel::searchReadsRecordsByKey_data()
+{
+    QTest::addColumn<qint64>("session");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("steps");
+
+    // The records' dates are matched per distinct date in a second pass over
+    // the range.
+    QTest::newRow("records together: one range of keys")
+        << qint64(1) << "SEARCH WeightTable USING INTEGER PRIMARY KEY (rowid>? AND rowid<?)" << 2;
+    QTest::newRow("records among others: each key looked up")
+        << qint64(2) << "SEARCH WeightTable USING INTEGER PRIMARY KEY (rowid=?)" << 1;
+}
+
+// A search reads every record of the session in the table's own order, not
+// by the session index's entries all over the table: a range of keys when
+// the session's records stand together, otherwise the keys taken first.
 void TestWeightRecordingHistoryModel::searchReadsRecordsByKey()
 {
-    ModelsFixture::addRecords(3, 1);
-    HistoryWithRowOrder history(1, m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
-    QCOMPARE(history.search(QStringLiteral("10")), 3);
+    QFETCH(qint64, session);
+    QFETCH(QString, step);
+    QFETCH(int, steps);
+    showColumns({"eid", "weight", "datestamp"}, session);
+    m_fixture->regional()->setDateFormat(RegionalSettingsModel::kFactoryDateFormatWithSlashes);
+    addSessionsTogetherAndSpread([](qint64) {});
+    HistoryWithRowOrder history(session, m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security);
+    QCOMPARE(history.search(QStringLiteral("10")), 4);
     // The plan does not depend on the values: each placeholder takes NULL.
     const QString statement = history.rowOrderStatement();
     QSqlQuery plan;
@@ -295,11 +345,85 @@ void TestWeightRecordingHistoryModel::searchReadsRecordsByKey()
     for (int i = 0; i < statement.count(QLatin1Char('?')); ++i)
         plan.addBindValue(QVariant());
     QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
-    QStringList steps;
+    QStringList planSteps;
     while (plan.next())
-        steps << plan.value(3).toString();
-    QVERIFY2(steps.contains(QStringLiteral("SEARCH WeightTable USING INTEGER PRIMARY KEY (rowid=?)")),
-             qPrintable(steps.join(QLatin1Char('\n'))));
+        planSteps << plan.value(3).toString();
+    QVERIFY2(planSteps.count(step) == steps, qPrintable(planSteps.join(QLatin1Char('\n'))));
+}
+
+void TestWeightRecordingHistoryModel::searchFindsTheSameWhereverRecordsLie_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sortField");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("weights");
+
+    const int ascending = Qt::AscendingOrder;
+    const int descending = Qt::DescendingOrder;
+    const QStringList all{"104", "103", "102", "101"};
+    // "@date" stands for the date of records 102 and 103 as the list shows it.
+    QTest::newRow("a weight") << "103" << QString() << descending << QStringList{"103"};
+    QTest::newRow("an animal's id") << "xa2" << QString() << descending << QStringList{"102"};
+    QTest::newRow("an animal's breed, by the animals' ids")
+        << "angus" << "eid" << ascending << QStringList{"101", "104"};
+    QTest::newRow("a record's date") << "@date" << QString() << descending << QStringList{"103", "102"};
+    QTest::newRow("a time") << "09:3" << QString() << descending << QStringList{"102"};
+    QTest::newRow("a note") << "OFF" << QString() << descending << QStringList{"101"};
+    QTest::newRow("percent sign taken literally") << "0%" << QString() << descending << QStringList{"101"};
+    QTest::newRow("underscore taken literally") << "a_b" << QString() << descending << QStringList{"102"};
+    QTest::newRow("backslash taken literally") << "\\" << QString() << descending << QStringList{"104"};
+    QTest::newRow("nothing") << "zz" << QString() << descending << QStringList{};
+    QTest::newRow("every record") << ":" << QString() << descending << all;
+    QTest::newRow("every record, by weight") << ":" << "weight" << ascending
+                                             << QStringList{"101", "102", "103", "104"};
+}
+
+// Whether the session's records are read as a range of keys (standing
+// together) or looked up by key (among other sessions' records), a search
+// finds the same records, in the same order, whichever column holds the text.
+void TestWeightRecordingHistoryModel::searchFindsTheSameWhereverRecordsLie()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sortField);
+    QFETCH(int, order);
+    QFETCH(QStringList, weights);
+    const qint64 firstDate = 1700000000;
+    const qint64 secondDate = 1600000000;
+    const QHash<int, QStringList> details{{101, {"08:15:00", "50% off"}},
+                                          {102, {"09:30:00", "a_b"}},
+                                          {103, {"10:45:00", "axb"}},
+                                          {104, {"11:05:00", "c\\d"}},
+                                          {105, {"09:35:00", "off"}}};
+    addSessionsTogetherAndSpread([&](qint64 weightId) {
+        const int weight = int(storedValue(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
+                                           {weightId})
+                                   .toDouble());
+        const QStringList values = details.value(weight);
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET datestamp = ?, timestamp = ?, animalnotes = ? "
+                                             "WHERE weightid = ?"),
+                              {weight == 102 || weight == 103 ? secondDate : firstDate, values.value(0),
+                               values.value(1), weightId}));
+    });
+    m_fixture->regional()->setDateFormat(RegionalSettingsModel::kFactoryDateFormatWithSlashes);
+    text.replace(QStringLiteral("@date"), QDateTime::fromSecsSinceEpoch(secondDate)
+                                              .toString(RegionalSettingsModel::kFactoryDateFormatWithSlashes));
+    for (const qint64 session : {1, 2}) {
+        showColumns({"eid", "weight", "breed", "datestamp", "timestamp", "animalnotes"}, session);
+        HistoryWithRowOrder history(session, m_fixture->fieldManager(), m_fixture->regional(),
+                                    &m_fixture->security);
+        if (!sortField.isEmpty())
+            history.sort(column(history, sortField), Qt::SortOrder(order));
+        history.search(text);
+        history.ensureLoaded(std::numeric_limits<int>::max());
+        // Each session is read the way it stands for here.
+        const bool range = history.rowOrderStatement().contains(QStringLiteral(" NOT INDEXED "));
+        QVERIFY2(range == (session == 1), qPrintable(history.rowOrderStatement()));
+        QStringList found;
+        const int weightColumn = column(history, QStringLiteral("weight"));
+        for (int row = 0; row < history.numLoaded(); ++row)
+            found << QString::number(history.data(history.index(row, weightColumn)).toDouble());
+        QVERIFY2(found == weights, qPrintable(QStringLiteral("session %1: %2").arg(session).arg(found.join(QLatin1Char(' ')))));
+    }
 }
 
 void TestWeightRecordingHistoryModel::searchMatchesEveryShownText_data()
