@@ -94,6 +94,16 @@ private slots:
 
 private:
     QString boardFile(const char* path) const { return m_fixture->board().path(QString::fromLatin1(path)); }
+    // The panel and the fonts that the splash screen is made with at
+    // start-up; the fonts live as long as fontParent.
+    bool prepareSplashScreen(QObject* fontParent) const
+    {
+        if (!m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
+                                          QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")))
+            return false;
+        FontFactory::Initialise(fontParent);
+        return true;
+    }
 
     std::unique_ptr<StartupFixture> m_fixture;
 };
@@ -258,10 +268,8 @@ void TestDirtySessionRepair::drugFieldsStayTogether()
 void TestDirtySessionRepair::splashShowsProgress()
 {
     // The splash screen of the 800x480 panel takes its font from the factory.
-    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
-                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
     QObject fontParent;
-    FontFactory::Initialise(&fontParent);
+    QVERIFY(prepareSplashScreen(&fontParent));
     kvSplashScreen splash;
     QVERIFY(Database::cleanDirtySessions(&splash));
     QCOMPARE(splash.message(), QString());
@@ -309,10 +317,8 @@ void TestDirtySessionRepair::textDatesFoundInEverySlice()
 // slices: serial commands and keys are answered while the records are read.
 void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
 {
-    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
-                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
     QObject fontParent;
-    FontFactory::Initialise(&fontParent);
+    QVERIFY(prepareSplashScreen(&fontParent));
     kvSplashScreen splash;
     QVERIFY(storeAnimalsWithTextDateAt(25000, 0));
     bool repairing = false;
@@ -329,10 +335,8 @@ void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
 // in slices with the loop turning between them, as for the dates.
 void TestDirtySessionRepair::loopTurnsWhileWidthsAreRead()
 {
-    QVERIFY(m_fixture->board().writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath),
-                                         QByteArray("lcdmodel=KYO_TCG070WVLPEANN\n")));
     QObject fontParent;
-    FontFactory::Initialise(&fontParent);
+    QVERIFY(prepareSplashScreen(&fontParent));
     kvSplashScreen splash;
     QVERIFY(storeAnimalsWithTextDateAt(25000, 0));
     int turns = 0;

@@ -90,6 +90,8 @@ private:
     void addSessionsTogetherAndSpread(const std::function<void(qint64 weightId)>& completeRecord);
     int column(const WeightRecordingHistoryModel& model, const QString& name) const;
     void showColumns(const QStringList& names, qint64 sessionId = 1);
+    // Makes the treatment tables and saves the drug "Drench".
+    bool addDrench(Drug* drug);
 
     std::unique_ptr<ModelsFixture> m_fixture;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
@@ -120,6 +122,16 @@ void TestWeightRecordingHistoryModel::showColumns(const QStringList& names, qint
         layout.field(name, true)->setVisible(true);
 
     layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, layout, sessionId);
+}
+
+bool TestWeightRecordingHistoryModel::addDrench(Drug* drug)
+{
+    Singleton<DrugAttributeTableModel>::construct(m_fixture->db().parent());
+    Singleton<TreatmentTableModel>::construct(nullptr);
+    DrugManager* drugs = m_fixture->db().app()->_drugManager();
+    *drug = drugs->newDrug();
+    drug->setDrugName(QStringLiteral("Drench"));
+    return drugs->saveDrug(*drug);
 }
 
 std::unique_ptr<WeightRecordingHistoryModel> TestWeightRecordingHistoryModel::model(qint64 sessionId)
@@ -715,13 +727,8 @@ void TestWeightRecordingHistoryModel::editsTreatmentCells()
     QFETCH(bool, given);
     QFETCH(bool, result);
     QFETCH(QString, treatment);
-    QObject* unit = m_fixture->db().parent();
-    Singleton<DrugAttributeTableModel>::construct(unit);
-    Singleton<TreatmentTableModel>::construct(nullptr);
-    DrugManager* drugs = m_fixture->db().app()->_drugManager();
-    Drug drug = drugs->newDrug();
-    drug.setDrugName(QStringLiteral("Drench"));
-    QVERIFY(drugs->saveDrug(drug));
+    Drug drug;
+    QVERIFY(addDrench(&drug));
     const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
     const QString cellField = prefix + item;
     showColumns({prefix + QStringLiteral("drugdosage"), cellField}, 2);
@@ -773,13 +780,8 @@ void TestWeightRecordingHistoryModel::showsTreatmentExpiry()
 {
     QFETCH(QDate, expiry);
     QFETCH(QString, shown);
-    QObject* unit = m_fixture->db().parent();
-    Singleton<DrugAttributeTableModel>::construct(unit);
-    Singleton<TreatmentTableModel>::construct(nullptr);
-    DrugManager* drugs = m_fixture->db().app()->_drugManager();
-    Drug drug = drugs->newDrug();
-    drug.setDrugName(QStringLiteral("Drench"));
-    QVERIFY(drugs->saveDrug(drug));
+    Drug drug;
+    QVERIFY(addDrench(&drug));
     const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
     showColumns({prefix + QStringLiteral("drugdosage"), prefix + QStringLiteral("drugexpiry")});
 
