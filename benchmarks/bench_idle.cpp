@@ -56,14 +56,10 @@ constexpr int kLookMs = 20;
 constexpr int kResendMs = 500;
 constexpr int kUnmarkedHomeMs = 10000;
 
-struct Options
+struct Options : ProgramOptions
 {
-    QString directory = QDir::currentPath();
-    QString program = QStringLiteral(QUORVEL_BENCH_PROGRAM);
-    int records = benchdb::kFullRecords;
     double idleSeconds = 60;
     double settleSeconds = 10;
-    QString keptDatabase;
 };
 
 bool runOnce(const Options& options, const char* title, int records)
@@ -231,37 +227,14 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     Options options;
-    const QStringList args = app.arguments();
-    const auto number = [&args](int i, double minimum, double* value) {
-        bool ok = false;
-        *value = args.at(i).toDouble(&ok);
-        return ok && *value >= minimum;
+    const QList<NumberOption> numbers {
+        {"--idle", 0.1, [&options](double value) { options.idleSeconds = value; }},
+        {"--settle", 0, [&options](double value) { options.settleSeconds = value; }},
     };
-    for (int i = 1; i < args.size(); ++i) {
-        double value = 0;
-        const bool hasValue = i + 1 < args.size();
-        if (args.at(i) == QLatin1String("--dir") && hasValue) {
-            options.directory = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--program") && hasValue) {
-            options.program = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--keep-database") && hasValue) {
-            options.keptDatabase = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--size") && hasValue && number(++i, 0, &value)) {
-            options.records = int(value);
-        } else if (args.at(i) == QLatin1String("--idle") && hasValue && number(++i, 0.1, &value)) {
-            options.idleSeconds = value;
-        } else if (args.at(i) == QLatin1String("--settle") && hasValue && number(++i, 0, &value)) {
-            options.settleSeconds = value;
-        } else {
-            fprintf(stderr, "usage: bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] "
-                            "[--program PATH] [--keep-database FILE]\n");
-            return 2;
-        }
-    }
-    if (options.records > 0 && options.records < 100) {
-        fprintf(stderr, "bench_idle: --size needs 0 or a number of records of 100 or more\n");
+    if (!readOptions(app.arguments(), &options, numbers, "bench_idle",
+                     "[--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] [--program PATH] "
+                     "[--keep-database FILE]"))
         return 2;
-    }
     createT<INamingService>(&app);
     bool ok = runOnce(options, "fresh board", 0);
     if (options.records > 0) {

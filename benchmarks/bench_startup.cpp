@@ -42,14 +42,10 @@ constexpr double kPhaseGoalMs = 1000.0;
 constexpr double kExitGoalS = 1.0;
 constexpr int kExitPauses = 4;
 
-struct Options
+struct Options : ProgramOptions
 {
-    QString directory = QDir::currentPath();
-    QString program = QStringLiteral(QUORVEL_BENCH_PROGRAM);
-    int records = benchdb::kFullRecords;
     int runs = 1;
     double settleSeconds = 2;
-    QString keptDatabase;
 };
 
 double childrenCpuSeconds()
@@ -149,37 +145,14 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     Options options;
-    const QStringList args = app.arguments();
-    const auto number = [&args](int i, double minimum, double* value) {
-        bool ok = false;
-        *value = args.at(i).toDouble(&ok);
-        return ok && *value >= minimum;
+    const QList<NumberOption> numbers {
+        {"--runs", 1, [&options](double value) { options.runs = int(value); }},
+        {"--settle", 0, [&options](double value) { options.settleSeconds = value; }},
     };
-    for (int i = 1; i < args.size(); ++i) {
-        double value = 0;
-        const bool hasValue = i + 1 < args.size();
-        if (args.at(i) == QLatin1String("--dir") && hasValue) {
-            options.directory = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--program") && hasValue) {
-            options.program = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--keep-database") && hasValue) {
-            options.keptDatabase = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--size") && hasValue && number(++i, 0, &value)) {
-            options.records = int(value);
-        } else if (args.at(i) == QLatin1String("--runs") && hasValue && number(++i, 1, &value)) {
-            options.runs = int(value);
-        } else if (args.at(i) == QLatin1String("--settle") && hasValue && number(++i, 0, &value)) {
-            options.settleSeconds = value;
-        } else {
-            fprintf(stderr, "usage: bench_startup [--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS] "
-                            "[--program PATH] [--keep-database FILE]\n");
-            return 2;
-        }
-    }
-    if (options.records > 0 && options.records < 100) {
-        fprintf(stderr, "bench_startup: --size needs 0 or a number of records of 100 or more\n");
+    if (!readOptions(app.arguments(), &options, numbers, "bench_startup",
+                     "[--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS] [--program PATH] "
+                     "[--keep-database FILE]"))
         return 2;
-    }
     createT<INamingService>(&app);
     bool ok = true;
     for (int run = 1; run <= options.runs; ++run) {

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -254,6 +255,74 @@ inline bool startProgram(QProcess& program, const QString& path, const QTemporar
 }
 
 // The program's log on the board.
+// What every benchmark of the started program is told on its command line.
+struct ProgramOptions
+{
+    QString directory = QDir::currentPath();
+    QString program = QStringLiteral(QUORVEL_BENCH_PROGRAM);
+    int records = benchdb::kFullRecords;
+    QString keptDatabase;
+};
+
+// A number option of one benchmark: its name, its least value and where it
+// goes.
+struct NumberOption
+{
+    const char* name;
+    double minimum;
+    std::function<void(double)> set;
+};
+
+// Reads "--dir DIR", "--program PATH", "--keep-database FILE" and "--size
+// RECORDS" into options and the caller's own number options through numbers.
+// On anything else, or a database of 1 to 99 records, prints usage (or the
+// size's complaint) with the caller's name and returns false.
+inline bool readOptions(const QStringList& args, ProgramOptions* options, const QList<NumberOption>& numbers,
+                        const char* caller, const char* usage)
+{
+    const auto number = [&args](int i, double minimum, double* value) {
+        bool ok = false;
+        *value = args.at(i).toDouble(&ok);
+        return ok && *value >= minimum;
+    };
+    for (int i = 1; i < args.size(); ++i) {
+        double value = 0;
+        const bool hasValue = i + 1 < args.size();
+        const QString& name = args.at(i);
+        bool known = hasValue;
+        if (!known) {
+            // Every option takes a value.
+        } else if (name == QLatin1String("--dir")) {
+            options->directory = args.at(++i);
+        } else if (name == QLatin1String("--program")) {
+            options->program = args.at(++i);
+        } else if (name == QLatin1String("--keep-database")) {
+            options->keptDatabase = args.at(++i);
+        } else if (name == QLatin1String("--size")) {
+            known = number(++i, 0, &value);
+            options->records = int(value);
+        } else {
+            known = false;
+            for (const NumberOption& option : numbers) {
+                if (name != QLatin1String(option.name))
+                    continue;
+                known = number(++i, option.minimum, &value);
+                option.set(value);
+                break;
+            }
+        }
+        if (!known) {
+            fprintf(stderr, "usage: %s %s\n", caller, usage);
+            return false;
+        }
+    }
+    if (options->records > 0 && options->records < 100) {
+        fprintf(stderr, "%s: --size needs 0 or a number of records of 100 or more\n", caller);
+        return false;
+    }
+    return true;
+}
+
 inline QString logPath(const QTemporaryDir& board)
 {
     return board.path() + QStringLiteral("/tmp/logfiles/QuorvelQtApp.log");
