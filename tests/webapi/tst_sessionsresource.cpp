@@ -87,6 +87,21 @@ QString sesResProbe(const QByteArray& xml, const QString& probe)
     return nodes.isEmpty() ? QStringLiteral("<none>") : nodes.at(0).toElement().attribute(probe.mid(at + 1));
 }
 
+// Adds count animals ("E00001" on), each weighed once in session 2 on the
+// day and time of its first record.
+bool sesResAddRecordedAnimals(int count)
+{
+    return AdsTest::Unit::exec(
+               QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO AnimalTable (eid) SELECT printf('E%05d', i) FROM n")
+                   .arg(count))
+        && AdsTest::Unit::exec(
+               QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
+                              "SELECT 2, a.animalid, w.datestamp, w.timestamp, 50 + a.animalid FROM AnimalTable a, "
+                              "(SELECT datestamp, timestamp FROM WeightTable WHERE sessionid = 2 LIMIT 1) w "
+                              "WHERE a.eid LIKE 'E%'"));
+}
+
 // The document after its header: what a second read must repeat.
 QByteArray sesResAfterHeader(const QByteArray& xml)
 {
@@ -376,15 +391,7 @@ void TestSessionsResource::tooLargeUnlessPaginationDisabled()
 void TestSessionsResource::largeReadInStepsKeepsItsBytes()
 {
     constexpr int kAnimals = 3 * HttpSessions::kExportRowsPerStep;
-    QVERIFY(AdsTest::Unit::exec(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO AnimalTable (eid) SELECT printf('E%05d', i) FROM n")
-            .arg(kAnimals)));
-    QVERIFY(AdsTest::Unit::exec(
-        QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
-                       "SELECT 2, a.animalid, w.datestamp, w.timestamp, 50 + a.animalid FROM AnimalTable a, "
-                       "(SELECT datestamp, timestamp FROM WeightTable WHERE sessionid = 2 LIMIT 1) w "
-                       "WHERE a.eid LIKE 'E%'")));
+    QVERIFY(sesResAddRecordedAnimals(kAnimals));
 
     AnimalExporter whole(-1);
     whole.setSessionId(2);
@@ -419,13 +426,7 @@ void TestSessionsResource::largeReadInStepsKeepsItsBytes()
 void TestSessionsResource::clientGoneDropsItsRead()
 {
     constexpr int kAnimals = 10 * HttpSessions::kExportRowsPerStep;
-    QVERIFY(AdsTest::Unit::exec(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO AnimalTable (eid) SELECT printf('E%05d', i) FROM n")
-            .arg(kAnimals)));
-    QVERIFY(AdsTest::Unit::exec(
-        QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight) "
-                       "SELECT 2, animalid, 1709366400, '09:50:00', 50 FROM AnimalTable WHERE eid LIKE 'E%'")));
+    QVERIFY(sesResAddRecordedAnimals(kAnimals));
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_server->port());
