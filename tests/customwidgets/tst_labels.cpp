@@ -22,13 +22,13 @@
 
 namespace {
 
-QImage rendered(QWidget& widget)
+QImage renderedLabel(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The bounding box of the dark pixels.
-QRect inkOf(const QImage& image)
+QRect labelInk(const QImage& image)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
@@ -101,7 +101,7 @@ void TestLabels::formLabelFitsItsWidth()
     label.setFont(labelFont());
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label.resize(QFontMetrics(labelFont()).horizontalAdvance(fitting) + extra, 30);
-    QCOMPARE(rendered(label), expectedLabel(label, drawn, Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(renderedLabel(label), expectedLabel(label, drawn, Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 void TestLabels::formLabelSizes()
@@ -125,22 +125,22 @@ void TestLabels::elidedLabelReportsOnce()
     label.setText(QStringLiteral("Start a new session"));
     label.resize(metrics.horizontalAdvance(QStringLiteral("Start a new")) + 4, metrics.lineSpacing() * 3);
     QSignalSpy changes(&label, &ElidedLabel::elisionChanged);
-    QVERIFY(!inkOf(rendered(label)).isEmpty());
+    QVERIFY(!labelInk(renderedLabel(label)).isEmpty());
     QVERIFY(!label.isElided());
     QCOMPARE(changes.count(), 0);
 
     label.resize(label.width(), metrics.lineSpacing() + 2);
-    rendered(label);
+    renderedLabel(label);
     QVERIFY(label.isElided());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
-    rendered(label);
+    renderedLabel(label);
     QCOMPARE(changes.count(), 1);
     // The one line ends in an ellipsis.
-    QCOMPARE(inkOf(rendered(label)).height() < metrics.lineSpacing() + 2, true);
+    QCOMPARE(labelInk(renderedLabel(label)).height() < metrics.lineSpacing() + 2, true);
 
     label.resize(label.width(), metrics.lineSpacing() * 3);
-    rendered(label);
+    renderedLabel(label);
     QVERIFY(!label.isElided());
     QCOMPARE(changes.count(), 2);
     QCOMPARE(label.property("isElided").toBool(), false);
@@ -151,9 +151,9 @@ void TestLabels::elidedLabelRightAligned()
     ElidedLabel label(QStringLiteral("Save"), nullptr);
     label.setFont(labelFont());
     label.resize(200, 40);
-    const QRect left = inkOf(rendered(label));
+    const QRect left = labelInk(renderedLabel(label));
     label.setAlignment(Qt::AlignRight);
-    const QRect right = inkOf(rendered(label));
+    const QRect right = labelInk(renderedLabel(label));
     QVERIFY(left.left() < 5);
     QVERIFY(right.right() >= 195);
     QCOMPARE(right.width(), left.width());
@@ -168,20 +168,20 @@ void TestLabels::digitLabelFillsItsBox()
     label.setStyleSheet(QStringLiteral("background: white; color: black;"));
     label.resize(40, 80);
     label.setText(QStringLiteral("8"));
-    const QRect ink = inkOf(rendered(label));
+    const QRect ink = labelInk(renderedLabel(label));
     // The digit's ink reaches every edge (within the scaling's rounding).
     QVERIFY2(ink.left() <= 2 && ink.top() <= 3 && ink.right() >= 37 && ink.bottom() >= 77,
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
 
     // A decimal point is scaled uniformly and sits on the bottom edge.
     label.setText(QStringLiteral("."));
-    const QRect point = inkOf(rendered(label));
+    const QRect point = labelInk(renderedLabel(label));
     QVERIFY(point.bottom() >= 77);
     QVERIFY(qAbs(point.width() - point.height()) <= 3);
     QVERIFY(point.left() <= 2 && point.right() >= 37);
 
     label.setText(QString());
-    QVERIFY(inkOf(rendered(label)).isEmpty());
+    QVERIFY(labelInk(renderedLabel(label)).isEmpty());
 }
 
 void TestLabels::digitFootInsideTheLabel_data()
@@ -214,7 +214,7 @@ void TestLabels::digitFootInsideTheLabel()
     label.setStyleSheet(QStringLiteral("background: white; color: black;"));
     label.resize(box);
     label.setText(digit);
-    const QImage image = rendered(label);
+    const QImage image = renderedLabel(label);
 
     // The ink of each row: where it starts and ends.
     int top = -1;
@@ -258,9 +258,9 @@ void TestLabels::numberLabelKeepsItsRightEdge()
     label.setStyleSheet(QStringLiteral("background: white; color: black;"));
     label.resize(150, 40);
     label.setText(QStringLiteral("123.4"));
-    const QRect longer = inkOf(rendered(label));
+    const QRect longer = labelInk(renderedLabel(label));
     label.setText(QStringLiteral("7"));
-    const QRect shorter = inkOf(rendered(label));
+    const QRect shorter = labelInk(renderedLabel(label));
     // The text's advance ends at the right edge: the ink, less the last
     // glyph's right bearing.
     QVERIFY2(longer.right() >= 144 && shorter.right() >= 144,
@@ -275,12 +275,12 @@ void TestLabels::numberLabelKeepsItsRightEdge()
     const QFontMetrics metrics(spaced);
     const int extra =
         int(metrics.horizontalAdvance(QStringLiteral("7")) + 0.5 * metrics.horizontalAdvance(QLatin1Char('9')));
-    QVERIFY(qAbs(inkOf(rendered(label)).left() - (150 - extra)) <= 3);
+    QVERIFY(qAbs(labelInk(renderedLabel(label)).left() - (150 - extra)) <= 3);
     label.setFont(labelFont());
 
     // Outside digit mode the text starts at the left.
     label.setDigitMode(false);
-    QVERIFY(inkOf(rendered(label)).left() <= 3);
+    QVERIFY(labelInk(renderedLabel(label)).left() <= 3);
 }
 
 void TestLabels::focusableLabelHandsFocusOn()

@@ -10,7 +10,7 @@
 namespace {
 using Drugs = DrugAttributeTableModel;
 
-QVariant stored(qint64 id, const QString& column)
+QVariant storedDrug(qint64 id, const QString& column)
 {
     return TestDb::value(QStringLiteral("SELECT %1 FROM DrugAttributeTable WHERE drugid = %2").arg(column).arg(id));
 }
@@ -75,13 +75,13 @@ void TestDrugAttributeTable::addsEmptyDrugs()
     QVERIFY(second > first);
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(inserted.at(1).at(0).toLongLong(), second);
-    QCOMPARE(stored(first, Drugs::kIsProrataColumnName).toString(), QStringLiteral("false"));
-    QCOMPARE(stored(first, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("false"));
+    QCOMPARE(storedDrug(first, Drugs::kIsProrataColumnName).toString(), QStringLiteral("false"));
+    QCOMPARE(storedDrug(first, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("false"));
     for (const QString& column : {Drugs::kNameColumnName, Drugs::kTypeColumnName, Drugs::kDosageColumnName,
                                   Drugs::kUnitsColumnName, Drugs::kDomesticSlaughterWithholdingDaysColumnName,
                                   Drugs::kExportSlaughterWithholdingDaysColumnName, Drugs::kDescriptionColumnName,
                                   Drugs::kDosageIncrementColumnName})
-        QVERIFY2(stored(first, column).isNull(), qPrintable(column));
+        QVERIFY2(storedDrug(first, column).isNull(), qPrintable(column));
 }
 
 void TestDrugAttributeTable::updatesColumns_data()
@@ -111,9 +111,9 @@ void TestDrugAttributeTable::updatesColumns()
         QCOMPARE(updated.count(), 3);
     }
     QCOMPARE(columnsOf(aboutToUpdate), columnsOf(updated));
-    QCOMPARE(stored(id, Drugs::kNameColumnName).toString(), QStringLiteral("Drench"));
-    QCOMPARE(stored(id, Drugs::kDosageColumnName).toDouble(), 2.5);
-    QVERIFY2(stored(id, Drugs::kDescriptionColumnName).isNull(), "an empty text is stored as NULL");
+    QCOMPARE(storedDrug(id, Drugs::kNameColumnName).toString(), QStringLiteral("Drench"));
+    QCOMPARE(storedDrug(id, Drugs::kDosageColumnName).toDouble(), 2.5);
+    QVERIFY2(storedDrug(id, Drugs::kDescriptionColumnName).isNull(), "an empty text is stored as NULL");
 }
 
 void TestDrugAttributeTable::softDeletesAndRestores()
@@ -122,9 +122,9 @@ void TestDrugAttributeTable::softDeletesAndRestores()
     QSignalSpy aboutToUpdate(publisher(), &DatabaseTableEventPublisher::rowAboutToUpdate);
     QSignalSpy updated(publisher(), &DatabaseTableEventPublisher::rowUpdated);
     QVERIFY(m_drugs->markDrugAsDeleted(id, true));
-    QCOMPARE(stored(id, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("true"));
+    QCOMPARE(storedDrug(id, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("true"));
     QVERIFY(m_drugs->markDrugAsDeleted(id, false));
-    QCOMPARE(stored(id, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("false"));
+    QCOMPARE(storedDrug(id, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("false"));
     const QString entry = QStringLiteral("%1:isdeleted").arg(id);
     QCOMPARE(columnsOf(aboutToUpdate), QStringList({entry, entry}));
     QCOMPARE(columnsOf(updated), QStringList({entry, entry}));

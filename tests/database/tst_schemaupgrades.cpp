@@ -64,7 +64,7 @@ QStringList tableColumns(const QString& table)
 }
 
 // The stored version as the next start reads it.
-QString storedVersion()
+QString upgradedVersion()
 {
     return TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'")).toString();
 }
@@ -206,7 +206,7 @@ void TestSchemaUpgrades::initTestCase()
     TestDb fresh;
     QVERIFY(fresh.isOpen());
     QVERIFY(!DatabaseSchema::installOrUpgrade().isEmpty());
-    QCOMPARE(storedVersion(), QStringLiteral("51"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("51"));
     // A new database holds the same built-in roles and users as an upgraded one.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(roleid) FROM RoleTable")).toString(),
              QStringLiteral("0,50,100"));
@@ -459,7 +459,7 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QFETCH(int, shape);
     const bool freshInstall = stored == 50;
     QVERIFY(OldSchemaDb::createVersion(stored, shape));
-    QCOMPARE(storedVersion(), QString::number(stored));
+    QCOMPARE(upgradedVersion(), QString::number(stored));
     writeRecords(shape);
     const Snapshot before = snapshot();
     // Whatever the connection enforces, the rebuilt tables keep the rows that
@@ -467,14 +467,14 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QVERIFY(exec(QStringLiteral("PRAGMA foreign_keys = ON")));
 
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(stored));
-    QCOMPARE(storedVersion(), QStringLiteral("51"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("51"));
     QCOMPARE(TestDb::value(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
     checkRecords(shape, freshInstall, before);
 
     // The next start runs no step.
     QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
-    QCOMPARE(storedVersion(), QStringLiteral("51"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("51"));
 }
 
 void TestSchemaUpgrades::failingStepRollsBackAlone()
@@ -488,7 +488,7 @@ void TestSchemaUpgrades::failingStepRollsBackAlone()
                                                            "'SessionTable'")).join(QString());
 
     QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
-    QCOMPARE(storedVersion(), QStringLiteral("11"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("11"));
     QCOMPARE(DatabaseSchema::CurrentSchemaVersion(), 11);
     QVERIFY(tableColumns(QStringLiteral("WeightTable")).contains(QStringLiteral("totaldays")));
     QCOMPARE(rowsText(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'SessionTable'")).join(QString()),
@@ -505,7 +505,7 @@ void TestSchemaUpgrades::failingStepRollsBackAlone()
     // With the obstacle gone the next start goes on from there.
     QVERIFY(exec(QStringLiteral("DROP TABLE DrugAttributeTable")));
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(11));
-    QCOMPARE(storedVersion(), QStringLiteral("51"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("51"));
     QCOMPARE(layoutOf(2, QStringLiteral("DataEntryFormFieldLayout")),
              QStringLiteral("vid:1:0,eid:1:1,weight:1:2,atf0012:1:3,draftdirection:0:4"));
 }
@@ -517,7 +517,7 @@ void TestSchemaUpgrades::version28MovesLayoutsIntoRows()
                                 "sessiondatatablefieldlayout) VALUES (7, 'weight,-animalnotes', ''), "
                                 "(8, ',eid,,-,', NULL)")));
     QCOMPARE(runStep(28), QStringList());
-    QCOMPARE(storedVersion(), QStringLiteral("28"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("28"));
     QCOMPARE(layoutOf(7, QStringLiteral("DataEntryFormFieldLayout")), QStringLiteral("weight:1:0,animalnotes:0:1"));
     QCOMPARE(layoutOf(7, QStringLiteral("DataTableFieldLayout")), QString());
     QCOMPARE(layoutOf(8, QStringLiteral("DataEntryFormFieldLayout")), QStringLiteral("eid:1:0"));
@@ -563,7 +563,7 @@ void TestSchemaUpgrades::versions30And31CleanLayouts()
 
     runStep(30);
     runStep(31);
-    QCOMPARE(storedVersion(), QStringLiteral("31"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("31"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable WHERE sessionid = 1")).toInt(), 0);
     QCOMPARE(layoutOf(2, QStringLiteral("DataTableFieldLayout")),
              QStringLiteral("datestamp:1:0,timestamp:1:1,weight:1:2,animalnotes:1:3,draftdirection:1:4"));
@@ -607,7 +607,7 @@ void TestSchemaUpgrades::version33ConvertsDateTexts()
                                 "('x\" = 1; --', 'AnimalTable', 'datetype')")));
 
     QCOMPARE(runStep(33), QStringList());
-    QCOMPARE(storedVersion(), QStringLiteral("33"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("33"));
     QCOMPARE(rowsText(QStringLiteral("SELECT ifnull(dob, 'NULL') FROM AnimalTable ORDER BY animalid")), expected);
     QCOMPARE(rowsText(QStringLiteral("SELECT sessionstartdate || ':' || sessiondirty FROM SessionTable")),
              QStringList{midnight(2016, 9, 25) + QStringLiteral(":true")});
@@ -627,7 +627,7 @@ void TestSchemaUpgrades::version35AddsDamFields()
                                 "'AnimalTableModel_customColumnCounter'")));
 
     QCOMPARE(runStep(35), QStringList());
-    QCOMPARE(storedVersion(), QStringLiteral("35"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("35"));
     const QStringList columns = tableColumns(QStringLiteral("AnimalTable"));
     QCOMPARE(columns.mid(columns.size() - 3), (QStringList{"damvid", "dameid", "atf0013"}));
     QCOMPARE(rowsText(QStringLiteral("SELECT fieldname || '|' || labelname || '|' || fieldtype || '|' || isID || '|' "
@@ -688,7 +688,7 @@ void TestSchemaUpgrades::version37RemovesBrokenRelationalFields()
     QVERIFY(exec(QStringLiteral("UPDATE FieldAttributeTable SET labelname = 'x' WHERE fieldname = 'damvid'")));
 
     QCOMPARE(runStep(37), (QStringList{"damvid", "dameid"}));
-    QCOMPARE(storedVersion(), QStringLiteral("37"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("37"));
     QCOMPARE(label(QStringLiteral("damvid")), QStringLiteral("Dam VID"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'damvid_baseField'")).toString(),
              QStringLiteral("vid"));
@@ -770,7 +770,7 @@ void TestSchemaUpgrades::version44AddsExpiryFields()
                                 "fieldorder) VALUES (4, 'DataTableFieldLayout', 'ttf0012_drugbatch', 0, 7)")));
 
     QCOMPARE(runStep(44), QStringList{"drugexpiry"});
-    QCOMPARE(storedVersion(), QStringLiteral("44"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("44"));
     QVERIFY(tableColumns(QStringLiteral("TreatmentTable")).contains(QStringLiteral("drugexpiry")));
     // The twins are not new fields: the step gives them their places.
     QCOMPARE(rowsText(QStringLiteral(
@@ -793,7 +793,7 @@ void TestSchemaUpgrades::version44WithoutDrugs()
     const int attributes = TestDb::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt();
     QCOMPARE(runStep(44), QStringList{"drugexpiry"});
     QCOMPARE(runStep(45), QStringList{"dosageincrement"});
-    QCOMPARE(storedVersion(), QStringLiteral("45"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("45"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable")).toInt(), attributes + 1);
     QCOMPARE(label(QStringLiteral("dosageincrement")), QStringLiteral("dosageincrement"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable")).toInt(), 0);
@@ -818,7 +818,7 @@ void TestSchemaUpgrades::versions46And47RelabelDuplicates()
                                 "('C', 'Weight 2'), ('D', 'It''s'), ('E', 'It''s'), ('F', NULL), ('G', NULL)")));
     runStep(46);
     runStep(47);
-    QCOMPARE(storedVersion(), QStringLiteral("47"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("47"));
     QCOMPARE(label(QStringLiteral("atf0003")), QStringLiteral("Fleece Weight_old_atf0003"));
     QCOMPARE(label(QStringLiteral("fleeceweight")), QStringLiteral("Fleece Weight"));
     QCOMPARE(rowsText(QStringLiteral("SELECT labelname FROM FieldAttributeTable WHERE fieldname IN ('A', 'B', 'C', "

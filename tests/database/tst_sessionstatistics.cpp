@@ -28,7 +28,7 @@ QList<FieldRow> fields()
     };
 }
 
-QVariant stored(qint64 id, const QString& column)
+QVariant storedStatistic(qint64 id, const QString& column)
 {
     return TestDb::value(QStringLiteral("SELECT %1 FROM SessionTable WHERE sessionid = %2").arg(column).arg(id));
 }
@@ -39,7 +39,7 @@ QList<double> statistics(qint64 sessionId)
     QList<double> values;
     for (const char* column : {"sessionaverage", "sessioncount", "sessionmax", "sessionmin",
                                "sessionnonnullweightcount", "sessiontotal", "sessionweightidcount"})
-        values << stored(sessionId, QLatin1String(column)).toDouble();
+        values << storedStatistic(sessionId, QLatin1String(column)).toDouble();
     return values;
 }
 
@@ -96,7 +96,7 @@ private slots:
 
 private:
     qint64 addRecord(qint64 sessionId, const QString& record);
-    QString environment(qint64 sessionId) const { return stored(sessionId, "sessionenv").toString(); }
+    QString environment(qint64 sessionId) const { return storedStatistic(sessionId, "sessionenv").toString(); }
 
     std::unique_ptr<TablesFixture> m_fixture;
     std::unique_ptr<QObject> m_appParent;
@@ -247,16 +247,16 @@ void TestSessionStatistics::movedRecordsKeepBothSessionsRight()
 void TestSessionStatistics::stampsFollowWeightRecords()
 {
     const qint64 session = m_sessions->addSessionRecord(QStringLiteral("S1"));
-    const QString created = stored(session, "sessionstartdate").toString();
-    QVERIFY(stored(session, "sessionstarttime").isNull());
+    const QString created = storedStatistic(session, "sessionstartdate").toString();
+    QVERIFY(storedStatistic(session, "sessionstarttime").isNull());
     QSignalSpy updated(m_fixture->sessionPublisher(), &DatabaseTableEventPublisher::rowUpdated);
 
     // The first record opened without a weight starts the session.
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const qint64 first = addRecord(session, QString());
-    QVERIFY(stored(session, "sessionstartdate").toLongLong() >= before);
-    QVERIFY(QTime::fromString(stored(session, "sessionstarttime").toString(), "hh:mm:ss").isValid());
-    QVERIFY(stored(session, "sessionenddate").toLongLong() >= before);
+    QVERIFY(storedStatistic(session, "sessionstartdate").toLongLong() >= before);
+    QVERIFY(QTime::fromString(storedStatistic(session, "sessionstarttime").toString(), "hh:mm:ss").isValid());
+    QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() >= before);
     QVERIFY(!updated.isEmpty());
     const QStringList columns = updated.last().at(1).value<QList<QString>>();
     QCOMPARE(columns, QStringList({"sessionstartdate", "sessionstarttime", "sessionenddate", "sessionendtime"})
@@ -266,9 +266,9 @@ void TestSessionStatistics::stampsFollowWeightRecords()
     QVERIFY(TestDb::exec("UPDATE SessionTable SET sessionstartdate = '1', sessionstarttime = 'a', "
                          "sessionenddate = '1', sessionendtime = 'a'"));
     QVERIFY(m_weights->updateWeightRow(first, QStringLiteral("weight"), 100));
-    QCOMPARE(stored(session, "sessionstartdate").toString(), QStringLiteral("1"));
-    QCOMPARE(stored(session, "sessionstarttime").toString(), QStringLiteral("a"));
-    QVERIFY(stored(session, "sessionenddate").toLongLong() >= before);
+    QCOMPARE(storedStatistic(session, "sessionstartdate").toString(), QStringLiteral("1"));
+    QCOMPARE(storedStatistic(session, "sessionstarttime").toString(), QStringLiteral("a"));
+    QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() >= before);
     QVERIFY(created != QStringLiteral("1"));
 }
 
@@ -282,8 +282,8 @@ void TestSessionStatistics::stampsFollowAfterTheConnectionReopens()
     for (int weight : {100, 200}) {
         QVERIFY(TestDb::exec(sentinel));
         QVERIFY(m_weights->updateWeightRow(record, QStringLiteral("weight"), weight));
-        QVERIFY(stored(session, "sessionenddate").toLongLong() > 1);
-        QVERIFY(QTime::fromString(stored(session, "sessionendtime").toString(), "hh:mm:ss").isValid());
+        QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() > 1);
+        QVERIFY(QTime::fromString(storedStatistic(session, "sessionendtime").toString(), "hh:mm:ss").isValid());
         QSqlDatabase db = QSqlDatabase::database();
         db.close();
         QVERIFY(db.open());
@@ -300,15 +300,15 @@ void TestSessionStatistics::deletionsRenewStamps()
     // One weightless record remains: the session starts again from it.
     QVERIFY(TestDb::exec(sentinel));
     QVERIFY(m_weights->deleteWeightRecordUsingWeightId(weighed));
-    QVERIFY(stored(session, "sessionstartdate").toLongLong() > 1);
-    QVERIFY(stored(session, "sessionenddate").toLongLong() > 1);
+    QVERIFY(storedStatistic(session, "sessionstartdate").toLongLong() > 1);
+    QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() > 1);
 
     // Deleting the whole session's records renews and announces nothing.
     QVERIFY(TestDb::exec(sentinel));
     QSignalSpy updated(m_fixture->sessionPublisher(), &DatabaseTableEventPublisher::rowUpdated);
     QVERIFY(m_weights->deleteWeightRecordForSession(session));
     QCOMPARE(updated.count(), 0);
-    QCOMPARE(stored(session, "sessionenddate").toString(), QStringLiteral("1"));
+    QCOMPARE(storedStatistic(session, "sessionenddate").toString(), QStringLiteral("1"));
     QCOMPARE(statistics(session), (QList<double>{0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -371,11 +371,11 @@ void TestSessionStatistics::snapshotFollowsTheSession()
 
     m_sessions->updateSessonEnvironment(session);
     QCOMPARE(environmentParts(environment(session)), (QStringList{"Settings", drafting, kVersion}));
-    QDomDocument stored;
-    QVERIFY(stored.setContent(environment(session)));
+    QDomDocument storedStatistic;
+    QVERIFY(storedStatistic.setContent(environment(session)));
     QDomDocument live;
     QVERIFY(live.setContent(app.draftingSetupModel()->toXML()));
-    QCOMPARE(compact(stored.documentElement().firstChildElement(drafting)), compact(live.documentElement()));
+    QCOMPARE(compact(storedStatistic.documentElement().firstChildElement(drafting)), compact(live.documentElement()));
 
     QVERIFY(addRecord(session, QString()) >= 0);
     QCOMPARE(environmentParts(environment(session)), (QStringList{"Settings", drafting, kLive, kVersion}));

@@ -24,7 +24,7 @@ QList<FieldRow> sessionFields()
     };
 }
 
-QVariant stored(qint64 id, const QString& column)
+QVariant storedSession(qint64 id, const QString& column)
 {
     return TestDb::value(QStringLiteral("SELECT %1 FROM SessionTable WHERE sessionid = %2").arg(column).arg(id));
 }
@@ -120,12 +120,12 @@ void TestSessionTable::addsSession()
     QVERIFY(id >= 0);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(0).toLongLong(), id);
-    QCOMPARE(stored(id, QStringLiteral("sessiondirty")).toString(), QStringLiteral("false"));
-    const qint64 start = stored(id, QStringLiteral("sessionstartdate")).toLongLong();
+    QCOMPARE(storedSession(id, QStringLiteral("sessiondirty")).toString(), QStringLiteral("false"));
+    const qint64 start = storedSession(id, QStringLiteral("sessionstartdate")).toLongLong();
     QVERIFY(start >= before && start <= QDateTime::currentSecsSinceEpoch());
     for (const char* column : {"sessionstarttime", "sessionenddate", "sessionendtime", "sessionnote"})
-        QVERIFY2(stored(id, QLatin1String(column)).isNull(), column);
-    QCOMPARE(stored(id, QStringLiteral("sessioncount")).toInt(), 0);
+        QVERIFY2(storedSession(id, QLatin1String(column)).isNull(), column);
+    QCOMPARE(storedSession(id, QStringLiteral("sessioncount")).toInt(), 0);
     QCOMPARE(m_table->getRowCount(), 1);
 }
 
@@ -196,10 +196,10 @@ void TestSessionTable::writesDates()
     const qint64 midnight = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
 
     QVERIFY(m_table->updateSessionRow(id, QStringLiteral("sessionstartdate"), QStringLiteral("2024-03-05")));
-    QCOMPARE(stored(id, QStringLiteral("sessionstartdate")).toLongLong(), midnight);
+    QCOMPARE(storedSession(id, QStringLiteral("sessionstartdate")).toLongLong(), midnight);
     QVERIFY(m_table->updateSessionRow(id, AVMap{{QStringLiteral("sessionenddate"), QStringLiteral("2024-03-05")},
                                                 {QStringLiteral("sessionnote"), QStringLiteral("rain")}}));
-    QCOMPARE(stored(id, QStringLiteral("sessionenddate")).toLongLong(), midnight);
+    QCOMPARE(storedSession(id, QStringLiteral("sessionenddate")).toLongLong(), midnight);
     QCOMPARE(updated.count(), 2);
     QCOMPARE(updated.at(1).at(1).value<QList<QString>>(), QStringList({"sessionenddate", "sessionnote"}));
     QCOMPARE(m_table->getColValues(QStringLiteral("sessionstartdate"), Qt::AscendingOrder),
@@ -211,8 +211,8 @@ void TestSessionTable::writesDates()
     // A text that is no date refuses the whole write: nothing stored, nothing announced.
     QVERIFY(!m_table->updateSessionRow(id, AVMap{{QStringLiteral("sessionenddate"), QStringLiteral("05/03/2024")},
                                                  {QStringLiteral("sessionnote"), QStringLiteral("snow")}}));
-    QCOMPARE(stored(id, QStringLiteral("sessionenddate")).toLongLong(), midnight);
-    QCOMPARE(stored(id, QStringLiteral("sessionnote")).toString(), QStringLiteral("rain"));
+    QCOMPARE(storedSession(id, QStringLiteral("sessionenddate")).toLongLong(), midnight);
+    QCOMPARE(storedSession(id, QStringLiteral("sessionnote")).toString(), QStringLiteral("rain"));
     QCOMPARE(updated.count(), 2);
 }
 
@@ -229,8 +229,8 @@ void TestSessionTable::renamesSession()
 
     QVERIFY(m_table->updateSessionRow(id, QStringLiteral("sessionname"), QStringLiteral("x?y")));
     QCOMPARE(m_table->getSessionName(id), QStringLiteral("x_y"));
-    QVERIFY(stored(id, QStringLiteral("sessionenddate")).toLongLong() >= before);
-    QVERIFY(QTime::fromString(stored(id, QStringLiteral("sessionendtime")).toString(), QStringLiteral("hh:mm:ss")).isValid());
+    QVERIFY(storedSession(id, QStringLiteral("sessionenddate")).toLongLong() >= before);
+    QVERIFY(QTime::fromString(storedSession(id, QStringLiteral("sessionendtime")).toString(), QStringLiteral("hh:mm:ss")).isValid());
     QCOMPARE(events, QStringList({"about:sessionname", "about:sessionstartdate", "updated:sessionstartdate",
                                   "updated:sessionname"}));
 }

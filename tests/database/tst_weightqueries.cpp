@@ -13,21 +13,21 @@
 namespace {
 using F = IFieldAttributeTable;
 
-const QString kWeight = Database::kWeightTableName;
+const QString kWeights = Database::kWeightTableName;
 
-QList<FieldRow> fields()
+QList<FieldRow> queryFields()
 {
     return {
-        {QStringLiteral("weight"), kWeight, F::kNumericFieldType},
-        {QStringLiteral("datestamp"), kWeight, F::kDateFieldType},
-        {QStringLiteral("timestamp"), kWeight, F::kTimeFieldType},
+        {QStringLiteral("weight"), kWeights, F::kNumericFieldType},
+        {QStringLiteral("datestamp"), kWeights, F::kDateFieldType},
+        {QStringLiteral("timestamp"), kWeights, F::kTimeFieldType},
         {QStringLiteral("eid"), Database::kAnimalTableName, F::kGeneralFieldType, true},
         {QStringLiteral("breed"), Database::kAnimalTableName},
         {QStringLiteral("sessionname"), Database::kSessionTableName},
     };
 }
 
-qint64 midnight(int year, int month, int day)
+qint64 dayStart(int year, int month, int day)
 {
     return recorddate::localMidnight(QDate(year, month, day));
 }
@@ -91,7 +91,7 @@ private:
 
 void TestWeightQueries::init()
 {
-    m_fixture = std::make_unique<TablesFixture>(fields());
+    m_fixture = std::make_unique<TablesFixture>(queryFields());
     QVERIFY(m_fixture->isOpen());
     AnimalTableModel::Initialise(nullptr, m_fixture->fieldManager(), m_fixture->fat(), m_fixture->animalPublisher(),
                                  &m_fixture->features);
@@ -202,9 +202,9 @@ void TestWeightQueries::countsValues()
 
 void TestWeightQueries::datesComeBackAsLocalDates()
 {
-    insertRecord(1, 10, 100, midnight(2024, 3, 1));
-    insertRecord(2, 10, 110, midnight(2024, 12, 31));
-    insertRecord(2, 10, QVariant(), midnight(2024, 12, 31));
+    insertRecord(1, 10, 100, dayStart(2024, 3, 1));
+    insertRecord(2, 10, 110, dayStart(2024, 12, 31));
+    insertRecord(2, 10, QVariant(), dayStart(2024, 12, 31));
     const QString datestamp = QStringLiteral("datestamp");
     QCOMPARE(m_table->colValuesForThisAnimal(10, datestamp, true),
              (QVariantList{"2024-03-01", "2024-12-31", "2024-12-31"}));
@@ -226,9 +226,9 @@ void TestWeightQueries::latestRecordOfAnimalInSession()
 
 void TestWeightQueries::joinsSessionAndAnimalColumns()
 {
-    insertRecord(1, 10, 100, midnight(2024, 3, 1));
-    insertRecord(2, 10, 120, midnight(2024, 4, 1));
-    insertRecord(2, 11, 130, midnight(2024, 4, 1));
+    insertRecord(1, 10, 100, dayStart(2024, 3, 1));
+    insertRecord(2, 10, 120, dayStart(2024, 4, 1));
+    insertRecord(2, 11, 130, dayStart(2024, 4, 1));
     const QStringList columns{"bogus", "weight", "sessionname", "datestamp", "breed", "nothing"};
     QCOMPARE(texts(m_table->multiColValuesForThisAnimal(10, columns, true, QDate())),
              (QStringList{"100|Spring|2024-03-01|Angus", "120|Autumn|2024-04-01|Angus"}));
@@ -239,10 +239,10 @@ void TestWeightQueries::joinsSessionAndAnimalColumns()
 
 void TestWeightQueries::latestAndFirstWeighings()
 {
-    insertRecord(1, 10, 100, midnight(2024, 3, 1), QStringLiteral("09:00:00"));
-    insertRecord(1, 10, 105, midnight(2024, 3, 1), QStringLiteral("10:00:00"));
-    insertRecord(2, 10, QVariant(), midnight(2024, 5, 1));
-    insertRecord(2, 10, 120, midnight(2024, 4, 1));
+    insertRecord(1, 10, 100, dayStart(2024, 3, 1), QStringLiteral("09:00:00"));
+    insertRecord(1, 10, 105, dayStart(2024, 3, 1), QStringLiteral("10:00:00"));
+    insertRecord(2, 10, QVariant(), dayStart(2024, 5, 1));
+    insertRecord(2, 10, 120, dayStart(2024, 4, 1));
     const QList<QString> columns{"weight", "@previousweight", "datestamp"};
     QCOMPARE(texts(m_table->getWeightData(10, columns, 2)), (QStringList{"120|2024-04-01", "105|2024-03-01"}));
     QCOMPARE(m_table->getWeightData(10, columns, 0).size(), 3);

@@ -12,17 +12,17 @@
 namespace {
 using F = IFieldAttributeTable;
 
-const QString kWeight = Database::kWeightTableName;
+const QString kWeightTable = Database::kWeightTableName;
 
-QList<FieldRow> weightFields()
+QList<FieldRow> tableFields()
 {
     return {
-        {QStringLiteral("weight"), kWeight, F::kNumericFieldType},
-        {QStringLiteral("carcassweight"), kWeight, F::kNumericFieldType},
-        {QStringLiteral("datestamp"), kWeight, F::kDateFieldType},
+        {QStringLiteral("weight"), kWeightTable, F::kNumericFieldType},
+        {QStringLiteral("carcassweight"), kWeightTable, F::kNumericFieldType},
+        {QStringLiteral("datestamp"), kWeightTable, F::kDateFieldType},
         // "timestamp" keeps the row the start-up checks make.
-        {QStringLiteral("wtf0001"), kWeight, F::kDateFieldType},
-        {QStringLiteral("wtf0002"), kWeight, F::kGeneralFieldType, false, false, true},
+        {QStringLiteral("wtf0001"), kWeightTable, F::kDateFieldType},
+        {QStringLiteral("wtf0002"), kWeightTable, F::kGeneralFieldType, false, false, true},
     };
 }
 
@@ -39,7 +39,7 @@ public:
     }
 };
 
-QVariant stored(qint64 id, const QString& column)
+QVariant storedWeight(qint64 id, const QString& column)
 {
     return TestDb::value(QStringLiteral("SELECT %1 FROM WeightTable WHERE weightid = %2").arg(column).arg(id));
 }
@@ -100,7 +100,7 @@ private:
 
 void TestWeightTable::init()
 {
-    m_fixture = std::make_unique<TablesFixture>(weightFields());
+    m_fixture = std::make_unique<TablesFixture>(tableFields());
     QVERIFY(m_fixture->isOpen());
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1), (2)")));
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (10), (11)")));
@@ -134,17 +134,17 @@ void TestWeightTable::opensRecordWithoutWeight()
     QVERIFY(id >= 0);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(0).toLongLong(), id);
-    QVERIFY(stored(id, QStringLiteral("animalid")).isNull());
-    QCOMPARE(stored(id, QStringLiteral("sessionid")).toLongLong(), qint64(2));
-    QVERIFY(stored(id, QStringLiteral("weight")).isNull());
-    QCOMPARE(stored(id, QStringLiteral("userstamp")).toString(), QStringLiteral("Packer1"));
+    QVERIFY(storedWeight(id, QStringLiteral("animalid")).isNull());
+    QCOMPARE(storedWeight(id, QStringLiteral("sessionid")).toLongLong(), qint64(2));
+    QVERIFY(storedWeight(id, QStringLiteral("weight")).isNull());
+    QCOMPARE(storedWeight(id, QStringLiteral("userstamp")).toString(), QStringLiteral("Packer1"));
     // The date is the local midnight of the day, as every record date.
     const qint64 midnight = QDateTime(before.date(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    const qint64 datestamp = stored(id, QStringLiteral("datestamp")).toLongLong();
+    const qint64 datestamp = storedWeight(id, QStringLiteral("datestamp")).toLongLong();
     QVERIFY2(datestamp == midnight
                  || datestamp == QDateTime(before.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch(),
              qPrintable(QString::number(datestamp)));
-    const QTime time = QTime::fromString(stored(id, QStringLiteral("timestamp")).toString(), QStringLiteral("HH:mm:ss"));
+    const QTime time = QTime::fromString(storedWeight(id, QStringLiteral("timestamp")).toString(), QStringLiteral("HH:mm:ss"));
     QVERIFY(time.isValid());
     QCOMPARE(m_table->sessionIdInWeightTable(id), qint64(2));
     QCOMPARE(m_table->animalIdInWeightTable(id), qint64(-1));
@@ -205,7 +205,7 @@ void TestWeightTable::convertsWrittenValues()
     QVERIFY(m_table->updateWeightRow(one, column, value));
     QVERIFY(m_table->updateWeightRow(several, AVMap{{column, value}}));
     for (qint64 id : {one, several}) {
-        const QVariant written = stored(id, column);
+        const QVariant written = storedWeight(id, column);
         if (!expected.isValid())
             QVERIFY2(written.toString().isEmpty(), qPrintable(written.toString()));
         else
@@ -249,7 +249,7 @@ void TestWeightTable::writesRecordTimeOnFreshCatalogue()
     QCOMPARE(m_fixture->fat()->getAttribute(QStringLiteral("timestamp"), F::kFieldTypeColumnName), F::kTimeFieldType);
     const qint64 id = addRecord(10, 1);
     QVERIFY(m_table->updateWeightRow(id, QStringLiteral("timestamp"), QStringLiteral("12:34:56")));
-    QCOMPARE(stored(id, QStringLiteral("timestamp")).toString(), QStringLiteral("12:34:56"));
+    QCOMPARE(storedWeight(id, QStringLiteral("timestamp")).toString(), QStringLiteral("12:34:56"));
 }
 
 void TestWeightTable::announcesOneColumnUpdate_data()
@@ -271,9 +271,9 @@ void TestWeightTable::announcesOneColumnUpdate()
     QStringList seen;
     QObject context;
     connect(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowAboutToUpdate, &context,
-            [&]() { seen << QStringLiteral("about:") + stored(id, weight).toString(); });
+            [&]() { seen << QStringLiteral("about:") + storedWeight(id, weight).toString(); });
     connect(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowUpdated, &context,
-            [&]() { seen << QStringLiteral("updated:") + stored(id, weight).toString(); });
+            [&]() { seen << QStringLiteral("updated:") + storedWeight(id, weight).toString(); });
 
     QVERIFY(asMap ? m_table->updateWeightRow(id, AVMap{{weight, 300.5}})
                   : m_table->updateWeightRow(id, weight, 300.5));
@@ -295,11 +295,11 @@ void TestWeightTable::stampsRecordedValue()
     const QString entry = QStringLiteral("%1:datestamp,timestamp,weight").arg(id);
     QCOMPARE(announcements(aboutToUpdate, "about"), QStringList({"about:" + entry}));
     QCOMPARE(announcements(updated, "updated"), QStringList({"updated:" + entry}));
-    QCOMPARE(stored(id, QStringLiteral("weight")).toDouble(), 301.5);
-    const qint64 datestamp = stored(id, QStringLiteral("datestamp")).toLongLong();
+    QCOMPARE(storedWeight(id, QStringLiteral("weight")).toDouble(), 301.5);
+    const qint64 datestamp = storedWeight(id, QStringLiteral("datestamp")).toLongLong();
     QVERIFY(datestamp == QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()
             || datestamp == QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
-    QVERIFY(QTime::fromString(stored(id, QStringLiteral("timestamp")).toString(), QStringLiteral("HH:mm:ss")).isValid());
+    QVERIFY(QTime::fromString(storedWeight(id, QStringLiteral("timestamp")).toString(), QStringLiteral("HH:mm:ss")).isValid());
 }
 
 void TestWeightTable::marksModified()
@@ -325,7 +325,7 @@ void TestWeightTable::deletesOneRecordWithItsTreatments()
     QSignalSpy deleted(m_fixture->weightPublisher(), &DatabaseTableEventPublisher::rowDeleted);
 
     QVERIFY(m_table->deleteWeightRecordUsingWeightId(id));
-    QCOMPARE(count(kWeight), 1);
+    QCOMPARE(count(kWeightTable), 1);
     QCOMPARE(count(Database::kTreatmentTableName), 1);
     QCOMPARE(aboutToDelete.count(), 1);
     QCOMPARE(deleted.count(), 1);
@@ -374,7 +374,7 @@ void TestWeightTable::deletesEmptySessionWithoutTransaction()
     QVERIFY(m_table->deleteWeightRecordForSession(2));
     QCOMPARE(aboutToDelete.count(), 0);
     QCOMPARE(m_table->m_sessionIdBeingDeleted, qint64(-1));
-    QCOMPARE(count(kWeight), 1);
+    QCOMPARE(count(kWeightTable), 1);
 }
 
 void TestWeightTable::failedLookUpIsNoSuccess_data()
@@ -392,7 +392,7 @@ void TestWeightTable::failedLookUpIsNoSuccess()
     QVERIFY(TestDb::exec(QStringLiteral("ALTER TABLE WeightTable RENAME TO MovedAway")));
     QVERIFY(!(perSession ? m_table->deleteWeightRecordForSession(1) : m_table->deleteWeightRecordForAnimal(10)));
     QVERIFY(TestDb::exec(QStringLiteral("ALTER TABLE MovedAway RENAME TO WeightTable")));
-    QCOMPARE(count(kWeight), 1);
+    QCOMPARE(count(kWeightTable), 1);
 }
 
 void TestWeightTable::readsRecords()

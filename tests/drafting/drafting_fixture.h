@@ -41,6 +41,13 @@ inline const QString kTimeTaken = QStringLiteral("wtf5_time");
 inline const QString kBreed = QStringLiteral("atf1_breed");
 inline const QString kDamBreed = QStringLiteral("atf2_dambreed");
 
+// The condition operators as the rule tables show them.
+inline const QString kLess = QStringLiteral("(Less than)");
+inline const QString kGreater = QStringLiteral("(Greater than)");
+inline const QString kEquals = QStringLiteral("(Equals to)");
+inline const QString kNotEquals = QStringLiteral("(Not equals to)");
+inline const QString kContains = QStringLiteral("(Contains)");
+
 class Fixture
 {
 public:

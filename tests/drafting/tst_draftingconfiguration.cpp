@@ -14,7 +14,6 @@ using Config = DraftingConfiguration;
 
 namespace {
 
-const QString kLess = QStringLiteral("(Less than)");
 
 QDomElement parseElement(QDomDocument& document, const QString& text)
 {

@@ -19,7 +19,6 @@ using namespace draftingtest;
 using RuleTable = DraftingSetupModel::RuleTable;
 
 namespace {
-const QString kLess = QStringLiteral("(Less than)");
 }
 
 // The live drafting setup in the operator's terms: ways, draft-by criterion,

@@ -25,11 +25,6 @@ using RuleTable = DraftingRules::RuleTable;
 
 namespace {
 
-const QString kLess = QStringLiteral("(Less than)");
-const QString kGreater = QStringLiteral("(Greater than)");
-const QString kEquals = QStringLiteral("(Equals to)");
-const QString kNotEquals = QStringLiteral("(Not equals to)");
-const QString kContains = QStringLiteral("(Contains)");
 constexpr long long kAnimal = 7;
 constexpr long long kWeightRecord = 70;
 constexpr long long kSession = 3;

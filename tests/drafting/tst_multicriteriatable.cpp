@@ -22,9 +22,6 @@ using RuleTable = QVector<QVector<QString>>;
 
 namespace {
 
-const QString kLess = QStringLiteral("(Less than)");
-const QString kGreater = QStringLiteral("(Greater than)");
-const QString kEquals = QStringLiteral("(Equals to)");
 
 // Three criteria by hand: numeric, list of values and text.
 QList<AdvancedDraftingSetupCriteriaTypeInfo> handCriteria()

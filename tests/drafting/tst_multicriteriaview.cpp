@@ -22,8 +22,6 @@ using namespace draftingtest;
 
 namespace {
 
-const QString kLess = QStringLiteral("(Less than)");
-const QString kEquals = QStringLiteral("(Equals to)");
 
 // Weight (numeric), grade (list A, B, C) and a date; each way starts empty.
 QList<AdvancedDraftingSetupCriteriaTypeInfo> viewCriteria()

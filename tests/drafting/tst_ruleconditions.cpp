@@ -32,10 +32,6 @@ using namespace draftingtest;
 
 namespace {
 
-const QString kLess = QStringLiteral("(Less than)");
-const QString kGreater = QStringLiteral("(Greater than)");
-const QString kEquals = QStringLiteral("(Equals to)");
-const QString kContains = QStringLiteral("(Contains)");
 const QString kSlaughter = QStringLiteral("earliestdomesticslaughterdate");
 const QString kMark = QString(QChar(0xE442));
 const QString kUnset = QString(QChar(0xE240));
@@ -106,7 +102,7 @@ struct ConditionsUnderTest
     DraftRuleTableDelegate* delegate;
 };
 
-QStringList comboData(const QComboBox* box)
+QStringList comboItems(const QComboBox* box)
 {
     QStringList data;
     for (int i = 0; i < box->count(); ++i)
@@ -320,7 +316,7 @@ void TestRuleConditions::enterOpensTheCellsEditor()
     QWidget* opened = table.editor(editor);
     QVERIFY2(opened, qPrintable(editor));
     if (auto* box = qobject_cast<QComboBox*>(opened)) {
-        QCOMPARE(comboData(box), entries);
+        QCOMPARE(comboItems(box), entries);
         QCOMPARE(box->currentData().toString(), current);
         // Its list opens at once.
         QTRY_VERIFY(box->view()->isVisible());

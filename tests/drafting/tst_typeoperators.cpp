@@ -27,7 +27,7 @@ std::unique_ptr<AbstractTypeOperator> makeOperator(const QString& kind)
 }
 
 // The Unix time of local midnight starting the day, as records store dates.
-QString midnight(const QDate& date)
+QString midnightText(const QDate& date)
 {
     return QString::number(QDateTime(date, QTime(0, 0)).toSecsSinceEpoch());
 }
@@ -109,12 +109,12 @@ void TestTypeOperators::evaluates_data()
     QTest::newRow("date: same day not greater") << "date" << int(Op::GreaterThan) << "2024-03-05" << "2024-03-05"
                                                 << false;
     QTest::newRow("date: later is greater") << "date" << int(Op::GreaterThan) << "2024-03-06" << "2024-03-05" << true;
-    QTest::newRow("date: stored midnight equals ISO day") << "date" << int(Op::EqualsTo) << midnight(day)
+    QTest::newRow("date: stored midnight equals ISO day") << "date" << int(Op::EqualsTo) << midnightText(day)
                                                           << "2024-03-05" << true;
     QTest::newRow("date: last second of the day") << "date" << int(Op::EqualsTo)
-                                                  << QString::number(midnight(day).toLongLong() + 86399)
+                                                  << QString::number(midnightText(day).toLongLong() + 86399)
                                                   << "2024-03-05" << true;
-    QTest::newRow("date: different days") << "date" << int(Op::NotEqualsTo) << midnight(day) << "2024-03-06" << true;
+    QTest::newRow("date: different days") << "date" << int(Op::NotEqualsTo) << midnightText(day) << "2024-03-06" << true;
     QTest::newRow("date: today keyword as criterion") << "date" << int(Op::EqualsTo) << today() << todayKeyword
                                                       << true;
     QTest::newRow("date: today keyword as value") << "date" << int(Op::GreaterThan) << todayKeyword << "2000-01-01"
@@ -162,7 +162,7 @@ void TestTypeOperators::acceptsArguments_data()
     QTest::newRow("numeric empty") << "numeric" << "" << false;
     QTest::newRow("date ISO") << "date" << "2024-02-29" << true;
     QTest::newRow("date invalid ISO") << "date" << "2023-02-29" << false;
-    QTest::newRow("date stored seconds") << "date" << midnight(QDate(2024, 2, 29)) << true;
+    QTest::newRow("date stored seconds") << "date" << midnightText(QDate(2024, 2, 29)) << true;
     QTest::newRow("date negative seconds") << "date" << "-5" << false;
     QTest::newRow("date today keyword") << "date" << Op::kTodayDateString() << true;
     QTest::newRow("list text") << "list" << "Steer" << true;
@@ -235,7 +235,7 @@ void TestTypeOperators::readsDates_data()
     QTest::addColumn<QDate>("date");
 
     QTest::newRow("ISO") << "2024-03-05" << true << QDate(2024, 3, 5);
-    QTest::newRow("local midnight") << midnight(QDate(2024, 7, 1)) << true << QDate(2024, 7, 1);
+    QTest::newRow("local midnight") << midnightText(QDate(2024, 7, 1)) << true << QDate(2024, 7, 1);
     QTest::newRow("noon") << QString::number(QDateTime(QDate(2024, 7, 1), QTime(12, 0)).toSecsSinceEpoch()) << true
                           << QDate(2024, 7, 1);
     QTest::newRow("today") << Op::kTodayDateString() << true << QDate::currentDate();

@@ -13,7 +13,7 @@
 namespace {
 using Model = FieldLayoutSetupModel;
 
-QString joined(const FieldList& list)
+QString joinedSetup(const FieldList& list)
 {
     return LayoutTestDb::names(list).join(QLatin1Char(','));
 }
@@ -101,7 +101,7 @@ void TestFieldLayoutSetupModel::defaults()
         QVERIFY(m_db->fat()->setAttribute(QStringLiteral("vid"), IFieldAttributeTable::kIsIDColumnName,
                                           IFieldAttributeTable::kFalseStr));
     const FieldList layout = m_db->layouts()->fieldLayout(key, -1);
-    QCOMPARE(joined(layout), expected);
+    QCOMPARE(joinedSetup(layout), expected);
     QCOMPARE(layout.sessionId(), m_db->layouts()->isLayoutGlobal(key) ? qint64(-1) : qint64(1));
 }
 
@@ -119,12 +119,12 @@ void TestFieldLayoutSetupModel::sessionLayoutsAreStoredAndReadBack()
 
     // Forgotten from memory, read back from the table.
     model->clearFieldLayout(Model::kDataEntryFormFieldLayout);
-    QCOMPARE(joined(model->fieldLayout(Model::kDataEntryFormFieldLayout, 1)), QStringLiteral("eid,dailyweightgain,vid,dob"));
+    QCOMPARE(joinedSetup(model->fieldLayout(Model::kDataEntryFormFieldLayout, 1)), QStringLiteral("eid,dailyweightgain,vid,dob"));
 
     // Another session gets its default written at once and keeps its own.
-    QCOMPARE(joined(model->fieldLayout(Model::kDataEntryFormFieldLayout, 2)), QStringLiteral("vid,eid,dailyweightgain"));
+    QCOMPARE(joinedSetup(model->fieldLayout(Model::kDataEntryFormFieldLayout, 2)), QStringLiteral("vid,eid,dailyweightgain"));
     QCOMPARE(storedRows(2, Model::kDataEntryFormFieldLayout), 3);
-    QCOMPARE(joined(FieldLayoutTable::Reader::fieldList(1, Model::kDataEntryFormFieldLayout)),
+    QCOMPARE(joinedSetup(FieldLayoutTable::Reader::fieldList(1, Model::kDataEntryFormFieldLayout)),
              QStringLiteral("eid,dailyweightgain,vid,dob"));
 }
 
@@ -159,7 +159,7 @@ void TestFieldLayoutSetupModel::changeAnnouncements()
     FieldList stripped(Model::kDataTableFieldLayout, -1);
     stripped.field(QStringLiteral("vid"), true);
     model->setFieldLayout(Model::kDataTableFieldLayout, stripped, -1);
-    QCOMPARE(joined(model->fieldLayout(Model::kDataTableFieldLayout, -1)),
+    QCOMPARE(joinedSetup(model->fieldLayout(Model::kDataTableFieldLayout, -1)),
              QStringLiteral("vid,weight,animalnotes,datestamp,timestamp"));
 
     model->clearFieldLayout(Model::kDataTableFieldLayout);
@@ -213,7 +213,7 @@ void TestFieldLayoutSetupModel::visibilityChanges()
     QVERIFY(model->fieldLayout(Model::kAllAnimalHistory, -1).field(QStringLiteral("dob"), false)->visible());
     QVERIFY(model->fieldLayout(Model::kDataTableFieldLayout, -1).field(QStringLiteral("dob"), false)->visible());
     // The data table keeps the date and time last.
-    QCOMPARE(joined(model->fieldLayout(Model::kDataTableFieldLayout, -1)).section(QLatin1Char(','), -2),
+    QCOMPARE(joinedSetup(model->fieldLayout(Model::kDataTableFieldLayout, -1)).section(QLatin1Char(','), -2),
              QStringLiteral("datestamp,timestamp"));
 
     // Hiding takes it off the form; the data table keeps it while the

@@ -22,7 +22,7 @@ FieldList makeList(LayoutTestDb& db, const QString& key, qint64 sessionId, const
     return list;
 }
 
-QString joined(const FieldList& list)
+QString joinedTable(const FieldList& list)
 {
     return LayoutTestDb::names(list).join(QLatin1Char(','));
 }
@@ -89,7 +89,7 @@ void TestFieldLayoutTable::storesShownEntriesInOrder()
                  3);
     }
     const FieldList read = Table::Reader::fieldList(sessionId, key);
-    QCOMPARE(joined(read), QStringLiteral("vid,weight,animalnotes"));
+    QCOMPARE(joinedTable(read), QStringLiteral("vid,weight,animalnotes"));
     QCOMPARE(read.key(), key);
     QCOMPARE(read.sessionId(), sessionId);
     // Keys are listed once per stored entry; none for the layouts of all sessions.
@@ -119,7 +119,7 @@ void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
     const Entry hidden = sessionList.at(0);
     hidden->setVisible(false);
     QVERIFY(Table::Writer::setLayoutField(1, sessionList, hidden));
-    QCOMPARE(joined(Table::Reader::fieldList(1, QStringLiteral("K"))), QStringLiteral("-vid,animalnotes"));
+    QCOMPARE(joinedTable(Table::Reader::fieldList(1, QStringLiteral("K"))), QStringLiteral("-vid,animalnotes"));
 
     // The layouts of all sessions are not matched, but the widest value of a
     // general field is still recorded.
@@ -127,7 +127,7 @@ void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
     notes->adjustWidth(QStringLiteral("twelve chars"));
     notes->setVisible(false);
     QVERIFY(Table::Writer::setLayoutField(-1, globalList, notes));
-    QCOMPARE(joined(Table::Reader::fieldList(-1, QStringLiteral("K"))), QStringLiteral("vid,animalnotes"));
+    QCOMPARE(joinedTable(Table::Reader::fieldList(-1, QStringLiteral("K"))), QStringLiteral("vid,animalnotes"));
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
              QStringLiteral("12"));
 }

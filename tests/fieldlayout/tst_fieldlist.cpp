@@ -21,7 +21,7 @@ FieldList makeList(LayoutTestDb& db, const QString& entries)
     return list;
 }
 
-QString joined(const FieldList& list)
+QString joinedList(const FieldList& list)
 {
     return LayoutTestDb::names(list).join(QLatin1Char(','));
 }
@@ -81,7 +81,7 @@ void TestFieldList::insertion()
 
     FieldList list = makeList(*m_db, layout);
     fieldlistprivate::insertIntoFieldList(inserted, list);
-    QCOMPARE(joined(list), expected);
+    QCOMPARE(joinedList(list), expected);
 
     // field(name, true) finds an existing entry and does not add it twice.
     const QString name = inserted.startsWith(QLatin1Char('-')) ? inserted.mid(1) : inserted;
@@ -94,8 +94,8 @@ void TestFieldList::insertion()
 void TestFieldList::sortKeepsOrderWithinVisibility()
 {
     FieldList list = makeList(*m_db, QStringLiteral("-vid,eid,-weight,dob"));
-    QCOMPARE(joined(list.sort()), QStringLiteral("eid,dob,-vid,-weight"));
-    QCOMPARE(joined(list.onlyVisible()), QStringLiteral("eid,dob"));
+    QCOMPARE(joinedList(list.sort()), QStringLiteral("eid,dob,-vid,-weight"));
+    QCOMPARE(joinedList(list.onlyVisible()), QStringLiteral("eid,dob"));
     QCOMPARE(list.onlyVisible().key(), QStringLiteral("Test"));
 }
 
@@ -139,7 +139,7 @@ void TestFieldList::moves()
         list.sortIndividualField(name);
     else if (operation == QLatin1String("swap"))
         list.swap(entry, list.field(QStringLiteral("weight"), false));
-    QCOMPARE(joined(list), expected);
+    QCOMPARE(joinedList(list), expected);
 }
 
 void TestFieldList::removalAndEquality()
@@ -153,16 +153,16 @@ void TestFieldList::removalAndEquality()
 
     // Every entry of the same field object goes.
     list.remove(Entry::create(m_db->manager()->getField(QStringLiteral("vid"), false), m_db->fat(), m_db->manager()));
-    QCOMPARE(joined(list), QStringLiteral("eid,-weight"));
+    QCOMPARE(joinedList(list), QStringLiteral("eid,-weight"));
     QVERIFY(list != copy);
     QCOMPARE(copy.size(), 4);
 
     // Session columns leave a data table; deleted fields leave any layout.
     FieldList withSession = makeList(*m_db, QStringLiteral("vid,sessionname,sessioncount,weight"));
-    QCOMPARE(joined(withSession.removeSessionRelatedFields()), QStringLiteral("vid,weight"));
+    QCOMPARE(joinedList(withSession.removeSessionRelatedFields()), QStringLiteral("vid,weight"));
     QVERIFY(m_db->fat()->setAttribute(QStringLiteral("weight"), IFieldAttributeTable::kIsDeletedFlagColumnName,
                                       IFieldAttributeTable::kTrueStr));
-    QCOMPARE(joined(withSession.removeDeletedFields()), QStringLiteral("vid"));
+    QCOMPARE(joinedList(withSession.removeDeletedFields()), QStringLiteral("vid"));
 }
 
 void TestFieldList::debugLogText()
@@ -184,7 +184,7 @@ void TestFieldList::loadSkipsUnknownAndRepeatedFields()
                                                "</FieldOrder>")));
     FieldList list(QStringLiteral("Test"), -1);
     QVERIFY(list.load(nullptr, document.documentElement(), true));
-    QCOMPARE(joined(list), QStringLiteral("vid"));
+    QCOMPARE(joinedList(list), QStringLiteral("vid"));
 
     QDomDocument saved;
     QDomElement root = saved.createElement(QStringLiteral("root"));

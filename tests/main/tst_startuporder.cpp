@@ -35,7 +35,7 @@
 namespace {
 
 // How long the program is given to start or end: generous, for a busy machine.
-constexpr int kAppWaitMs = 90000;
+constexpr int kStartupWaitMs = 90000;
 
 const QStringList kPhases {
     QStringLiteral("1 application object, key pad, style, database"),
@@ -77,7 +77,7 @@ public:
     QSharedPointer<ITopBarMessage> get() override { return {}; }
 };
 
-QByteArray readFile(const QString& path)
+QByteArray readStartupFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -166,14 +166,14 @@ void TestStartupOrder::oneStartLogsEachPhaseOnce()
     const QString logPath = root.filePath(QStringLiteral("tmp/logfiles/QuorvelQtApp.log"));
     if (!favouriteUpdate) {
         // Running: the active objects have been started under the main window.
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(logPath)).contains(kActiveObjectsLine), kAppWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readStartupFile(logPath)).contains(kActiveObjectsLine), kStartupWaitMs);
         ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     }
-    QVERIFY(app.waitForFinished(kAppWaitMs));
+    QVERIFY(app.waitForFinished(kStartupWaitMs));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
 
-    const QString log = QString::fromUtf8(readFile(logPath));
+    const QString log = QString::fromUtf8(readStartupFile(logPath));
     QStringList phases;
     const QRegularExpression phaseLine(QStringLiteral("start-up phase \"([^\"]+)\" took"));
     for (auto it = phaseLine.globalMatch(log); it.hasNext();)

@@ -40,7 +40,7 @@ const QString kWizardGrade = QStringLiteral("wtf1_grade");
 const QString kWizardScore = QStringLiteral("wtf1_score");
 
 // Three ways by weight with a label on the first.
-const RuleTable kWeightRanges{{"weight", "", "", "", "Arrow"},
+const RuleTable kWizardWeightRanges{{"weight", "", "", "", "Arrow"},
                               {"(Less than)", "", "", "", ""},
                               {"300", "", "", "", "-2 (Light)"},
                               {"400", "", "", "", "-3 ()"},
@@ -170,7 +170,7 @@ void TestDraftingSetupWizard::stepsKeysTitlesAndTexts()
 {
     QFETCH(int, panel);
     WizardUnit unit{LcdDisplay::ScreenType(panel)};
-    unit.useSetup(kWeightRanges, false);
+    unit.useSetup(kWizardWeightRanges, false);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
     const QString weightLabel = unit.app()->fieldManager()->getField(QStringLiteral("weight"), true)->longLabel();
@@ -224,7 +224,7 @@ void TestDraftingSetupWizard::stepsKeysTitlesAndTexts()
 void TestDraftingSetupWizard::escapeStepsBack()
 {
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
     unit.nextTo(View::ConfirmPage);
@@ -264,7 +264,7 @@ void TestDraftingSetupWizard::waysDigits()
     QFETCH(int, key);
     QFETCH(int, ways);
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
     unit.nextTo(View::WaysPage);
@@ -319,7 +319,7 @@ void TestDraftingSetupWizard::finishForEachTiming()
     QFETCH(bool, timeoutEnabled);
     WizardUnit unit;
     // Drafting was on, by the record key, with the direction fields shown.
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.setup()->setDraftingMode(IDraftingConfiguration::DRAFTING_MANUAL);
     unit.recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
     unit.recording()->setNoEidTimeoutEnabled(false);
@@ -381,7 +381,7 @@ void TestDraftingSetupWizard::cancelLeavesEverythingUntouched()
 {
     QFETCH(bool, byEscape);
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, false);
+    unit.useSetup(kWizardWeightRanges, false);
     unit.recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
     unit.app()->fieldManager()->layouts()->setFieldVisible(QStringLiteral("draftdirection"), false);
     const QString setupBefore = unit.setup()->toXML();
@@ -424,9 +424,9 @@ void TestDraftingSetupWizard::openingState_data()
     QTest::addColumn<int>("ways");
 
     const RuleTable oneWay{{"weight", "", "", "", "Arrow"}, {"", "", "", "", ""}, {"", "", "", "", "-1 ()"}};
-    QTest::newRow("off: ticked whatever the form shows") << false << false << kWeightRanges << true << 3;
-    QTest::newRow("on, arrow field shown") << true << true << kWeightRanges << true << 3;
-    QTest::newRow("on, arrow field hidden") << true << false << kWeightRanges << false << 3;
+    QTest::newRow("off: ticked whatever the form shows") << false << false << kWizardWeightRanges << true << 3;
+    QTest::newRow("on, arrow field shown") << true << true << kWizardWeightRanges << true << 3;
+    QTest::newRow("on, arrow field hidden") << true << false << kWizardWeightRanges << false << 3;
     QTest::newRow("one way opens as three") << true << true << oneWay << true << 3;
 }
 
@@ -453,7 +453,7 @@ void TestDraftingSetupWizard::openingState()
 void TestDraftingSetupWizard::whenOptionsFollowTheChoices()
 {
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.setup()->setDraftingMode(IDraftingConfiguration::DRAFTING_AUTO_NO_ID);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
@@ -545,7 +545,7 @@ void TestDraftingSetupWizard::timeoutEditor()
     QFETCH(QString, shown);
     QFETCH(double, seconds);
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.setup()->setDraftingMode(IDraftingConfiguration::DRAFTING_AUTO_WITH_ID_TIMEOUT);
     unit.recording()->setNoEidTimeoutValue(3.0);
     unit.openWizard();
@@ -579,7 +579,7 @@ void TestDraftingSetupWizard::singleCriterionOperators()
     QFETCH(QString, field);
     QFETCH(QStringList, operators);
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
     unit.nextTo(View::DraftByPage);
@@ -622,7 +622,7 @@ void TestDraftingSetupWizard::labelsOnConfirming()
     QFETCH(QString, firstWay);
     QFETCH(int, visualisation);
     WizardUnit unit;
-    unit.useSetup(kWeightRanges, true);
+    unit.useSetup(kWizardWeightRanges, true);
     unit.openWizard();
     DraftingSetupWizardWidget* page = unit.page();
     unit.nextTo(View::DraftByPage);

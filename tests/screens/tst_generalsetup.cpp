@@ -61,7 +61,7 @@ GeneralSetupModel* general()
     return Singleton<QuorvelApp>::instance().generalSetupModel();
 }
 
-RegionalSettingsModel* regional()
+RegionalSettingsModel* regionalModel()
 {
     return Singleton<QuorvelApp>::instance().regionalSettingsModel();
 }
@@ -259,7 +259,7 @@ void TestGeneralSetup::weightUnits()
         wandm.reset(WandMSetupModel::Initialise(nullptr));
         wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
     }
-    regional()->setWeightUnits(units::weight::Kilograms);
+    regionalModel()->setWeightUnits(units::weight::Kilograms);
     GeneralSetupWidget* page = open();
     QVERIFY(page);
     auto* metric = child<CustomCheckBox>(page, "generalSetupMetric");
@@ -270,17 +270,17 @@ void TestGeneralSetup::weightUnits()
         const QList<QLabel*> labels = page->findChildren<QLabel*>();
         QVERIFY(std::none_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == QLatin1String("lb"); }));
         metric->click();
-        QCOMPARE(regional()->weightUnits(), units::weight::Kilograms);
+        QCOMPARE(regionalModel()->weightUnits(), units::weight::Kilograms);
         return;
     }
     openTelemetry();
     const int before = telemetryCount(QStringLiteral("weight units changed"));
     imperial->click();
-    QCOMPARE(regional()->weightUnits(), units::weight::Pounds);
+    QCOMPARE(regionalModel()->weightUnits(), units::weight::Pounds);
     QVERIFY(!metric->isChecked());
     QCOMPARE(telemetryCount(QStringLiteral("weight units changed")), before + 1);
     metric->click();
-    QCOMPARE(regional()->weightUnits(), units::weight::Kilograms);
+    QCOMPARE(regionalModel()->weightUnits(), units::weight::Kilograms);
     QVERIFY(!imperial->isChecked());
     QCOMPARE(telemetryCount(QStringLiteral("weight units changed")), before + 2);
 }
@@ -292,20 +292,20 @@ void TestGeneralSetup::language()
         QFile qm(QStringLiteral("quorvel_%1.qm").arg(QLatin1String(code)));
         QVERIFY(qm.open(QIODevice::WriteOnly));
     }
-    regional()->setLanguage(QStringLiteral("en"));
+    regionalModel()->setLanguage(QStringLiteral("en"));
     GeneralSetupWidget* page = open();
     QVERIFY(page);
     auto* languages = child<CustomComboBox>(page, "generalSetupLanguage");
     QCOMPARE(languages->currentData().toString(), QStringLiteral("en"));
-    QSignalSpy changed(regional(), &RegionalSettingsModel::langaugeChanged);
+    QSignalSpy changed(regionalModel(), &RegionalSettingsModel::langaugeChanged);
     openTelemetry();
     const int before = telemetryCount(QStringLiteral("language changed"));
     languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
-    QCOMPARE(regional()->language(), QStringLiteral("de"));
+    QCOMPARE(regionalModel()->language(), QStringLiteral("de"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toString(), QStringLiteral("de"));
     QCOMPARE(telemetryCount(QStringLiteral("language changed")), before + 1);
-    regional()->setLanguage(QStringLiteral("en"));
+    regionalModel()->setLanguage(QStringLiteral("en"));
 }
 
 void TestGeneralSetup::clock_data()
@@ -320,7 +320,7 @@ void TestGeneralSetup::clock()
     QFETCH(QByteArray, zone);
     const ZoneScope scope(zone);
     m_fixture = std::make_unique<ScreensFixture>();
-    regional()->setTime24(false);
+    regionalModel()->setTime24(false);
     const QDateTime pcBefore = QDateTime::currentDateTime();
     GeneralSetupWidget* page = open();
     QVERIFY(page);
@@ -363,7 +363,7 @@ void TestGeneralSetup::amPmByKeys()
 {
     QFETCH(int, panel);
     m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
-    regional()->setTime24(false);
+    regionalModel()->setTime24(false);
     GeneralSetupWidget* page = open();
     QVERIFY(page);
     auto* ampm = child<AmPmSelector>(page, "generalSetupAmPm");

@@ -21,7 +21,7 @@
 namespace {
 
 template<typename Page>
-Page* shownPage(MainWindow* window)
+Page* shownSetupPage(MainWindow* window)
 {
     for (SubWindow* sub : window->subWindowList()) {
         if (auto* page = qobject_cast<Page*>(sub->page()))
@@ -43,13 +43,13 @@ RecordingSetupModel* recordingModel()
 }
 
 // How many records of the telemetry file hold the text.
-int telemetryCount(const QString& text)
+int telemetryRows(const QString& text)
 {
     QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
     return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
 }
 
-void openTelemetry()
+void openTelemetryPage()
 {
     TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
     telemetry.setEnabled(true);
@@ -108,7 +108,7 @@ void TestRecordingSetup::reachedByKeys()
     m_fixture->press(Qt::Key_F5);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Recording > Basic"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Basic*|Advanced|||"));
-    auto* basic = shownPage<RecordingSetupBasicWidget>(window);
+    auto* basic = shownSetupPage<RecordingSetupBasicWidget>(window);
     QVERIFY(basic);
     QVERIFY(basic->findChild<CustomCheckBox*>(QStringLiteral("m_manualWeightRecordingCheckBox"))->isVisible());
     saveShot(window, QStringLiteral("recording-basic"));
@@ -116,15 +116,15 @@ void TestRecordingSetup::reachedByKeys()
     m_fixture->press(Qt::Key_F5);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Recording > Advanced"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Basic|Advanced*|||"));
-    auto* advanced = shownPage<RecordingSetupAdvancedWidget>(window);
+    auto* advanced = shownSetupPage<RecordingSetupAdvancedWidget>(window);
     QVERIFY(advanced);
     QVERIFY(box(advanced, QStringLiteral("allowDuplicates"))->isVisible());
     saveShot(window, QStringLiteral("recording-advanced"));
 
     m_fixture->press(Qt::Key_F4);
-    QVERIFY(shownPage<RecordingSetupBasicWidget>(window));
+    QVERIFY(shownSetupPage<RecordingSetupBasicWidget>(window));
     m_fixture->press(Qt::Key_Escape);
-    QVERIFY(!shownPage<RecordingSetupBasicWidget>(window));
+    QVERIFY(!shownSetupPage<RecordingSetupBasicWidget>(window));
 }
 
 void TestRecordingSetup::recordModes_data()
@@ -167,10 +167,10 @@ void TestRecordingSetup::recordModes()
     recordingModel()->setWeightRecording(IRecordingSetupModel::WeightRecordingManual);
     recordingModel()->setNoEidTimeoutEnabled(false);
     window->pushNewLayoutStrategy(new RecordingBasicSetupLayoutStrategy(nullptr, nullptr));
-    auto* page = shownPage<RecordingSetupBasicWidget>(window);
+    auto* page = shownSetupPage<RecordingSetupBasicWidget>(window);
     QVERIFY(page);
-    openTelemetry();
-    const int before = telemetryCount(QStringLiteral("weight recording changed"));
+    openTelemetryPage();
+    const int before = telemetryRows(QStringLiteral("weight recording changed"));
     for (const QString& name : clicks) {
         CustomCheckBox* clicked = box(page, name);
         QVERIFY(clicked);
@@ -185,7 +185,7 @@ void TestRecordingSetup::recordModes()
     QCOMPARE(editor->isKeypadEnabled(), timeoutEditable);
     QCOMPARE(recordingModel()->isNoEidTimeoutEnabledForAWR(),
              timeoutFlag || mode == int(IRecordingSetupModel::WeightRecordingAutoWithIdTimeout));
-    QVERIFY(telemetryCount(QStringLiteral("weight recording changed")) > before);
+    QVERIFY(telemetryRows(QStringLiteral("weight recording changed")) > before);
 }
 
 void TestRecordingSetup::noIdTimeout_data()
@@ -213,7 +213,7 @@ void TestRecordingSetup::noIdTimeout()
     recordingModel()->setNoEidTimeoutValue(3.0);
     recordingModel()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithIdTimeout);
     window->pushNewLayoutStrategy(new RecordingBasicSetupLayoutStrategy(nullptr, nullptr));
-    auto* page = shownPage<RecordingSetupBasicWidget>(window);
+    auto* page = shownSetupPage<RecordingSetupBasicWidget>(window);
     QVERIFY(page);
     auto* editor = page->findChild<CustomLineEdit*>(QStringLiteral("m_noEIDTimeoutLineEdit"));
     QVERIFY(editor);
@@ -233,7 +233,7 @@ void TestRecordingSetup::draftingNote()
     for (const bool on : {true, false}) {
         drafting->setDraftingEnabled(on);
         window->pushNewLayoutStrategy(new RecordingBasicSetupLayoutStrategy(nullptr, nullptr));
-        auto* page = shownPage<RecordingSetupBasicWidget>(window);
+        auto* page = shownSetupPage<RecordingSetupBasicWidget>(window);
         QVERIFY(page);
         auto* note = page->findChild<QLabel*>(QStringLiteral("draftingOnNote"));
         QVERIFY(note);
@@ -278,16 +278,16 @@ void TestRecordingSetup::advancedSwitches()
     model->setIdEntryCreatesFileRecord(false);
     model->setUseExistingRecords(true);
     model->setRepeatValueOverwrites(false);
-    openTelemetry();
+    openTelemetryPage();
 
     // All boxes unchecked: opening writes only the navigation record.
-    const int navigated = telemetryCount(QStringLiteral("recording advanced setup screen loaded"));
-    const int changed = telemetryCount(action);
+    const int navigated = telemetryRows(QStringLiteral("recording advanced setup screen loaded"));
+    const int changed = telemetryRows(action);
     window->pushNewLayoutStrategy(new RecordingAdvancedSetupLayoutStrategy(nullptr, nullptr));
-    auto* page = shownPage<RecordingSetupAdvancedWidget>(window);
+    auto* page = shownSetupPage<RecordingSetupAdvancedWidget>(window);
     QVERIFY(page);
-    QCOMPARE(telemetryCount(QStringLiteral("recording advanced setup screen loaded")), navigated + 1);
-    QCOMPARE(telemetryCount(action), changed);
+    QCOMPARE(telemetryRows(QStringLiteral("recording advanced setup screen loaded")), navigated + 1);
+    QCOMPARE(telemetryRows(action), changed);
     CustomCheckBox* shown = box(page, name);
     QVERIFY(!shown->isChecked());
     QCOMPARE(modelValue(), uncheckedValue);
@@ -295,15 +295,15 @@ void TestRecordingSetup::advancedSwitches()
     // Checking reaches the model at once, and unchecking too.
     shown->click();
     QCOMPARE(modelValue(), !uncheckedValue);
-    QCOMPARE(telemetryCount(action), changed + 1);
+    QCOMPARE(telemetryRows(action), changed + 1);
     shown->click();
     QCOMPARE(modelValue(), uncheckedValue);
-    QCOMPARE(telemetryCount(action), changed + 2);
+    QCOMPARE(telemetryRows(action), changed + 2);
 
     // Checked when opened: its handler runs once, before the navigation record.
     shown->click();
     window->pushNewLayoutStrategy(new RecordingAdvancedSetupLayoutStrategy(nullptr, nullptr));
-    QCOMPARE(telemetryCount(action), changed + 4);
+    QCOMPARE(telemetryRows(action), changed + 4);
     QCOMPARE(modelValue(), !uncheckedValue);
 }
 
@@ -315,7 +315,7 @@ void TestRecordingSetup::advancedOffspringPairing()
         recordingModel()->setWeightRecording(pairing ? IRecordingSetupModel::WeightRecordingOffspringPairing
                                                      : IRecordingSetupModel::WeightRecordingManual);
         window->pushNewLayoutStrategy(new RecordingAdvancedSetupLayoutStrategy(nullptr, nullptr));
-        auto* page = shownPage<RecordingSetupAdvancedWidget>(window);
+        auto* page = shownSetupPage<RecordingSetupAdvancedWidget>(window);
         QVERIFY(page);
         QCOMPARE(box(page, QStringLiteral("recordIdImmediately"))->isEnabled(), !pairing);
         QCOMPARE(QApplication::focusWidget()->objectName(),

@@ -64,7 +64,7 @@
 namespace {
 
 template<typename Page>
-Page* shownPage(MainWindow* window)
+Page* shownServicePage(MainWindow* window)
 {
     for (SubWindow* sub : window->subWindowList()) {
         if (auto* page = qobject_cast<Page*>(sub->page()))
@@ -129,7 +129,7 @@ QString degrees(double celsius)
     return QString::number(celsius, 'f', 1) + QChar(0x2103);
 }
 
-void addPanels()
+void addServicePanels()
 {
     QTest::addColumn<int>("panel");
     QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
@@ -148,18 +148,18 @@ private slots:
     void statusPage();
     void securityFeatureSwitch_data();
     void securityFeatureSwitch();
-    void aboutPage_data() { addPanels(); }
+    void aboutPage_data() { addServicePanels(); }
     void aboutPage();
     void aboutPageInTradeMode();
-    void terminalPage_data() { addPanels(); }
+    void terminalPage_data() { addServicePanels(); }
     void terminalPage();
-    void loggingPage_data() { addPanels(); }
+    void loggingPage_data() { addServicePanels(); }
     void loggingPage();
-    void advancedSetupPage_data() { addPanels(); }
+    void advancedSetupPage_data() { addServicePanels(); }
     void advancedSetupPage();
-    void lcdTestPage_data() { addPanels(); }
+    void lcdTestPage_data() { addServicePanels(); }
     void lcdTestPage();
-    void ambientLightPage_data() { addPanels(); }
+    void ambientLightPage_data() { addServicePanels(); }
     void ambientLightPage();
 
 private:
@@ -211,7 +211,7 @@ void TestServicePages::statusPage()
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Status"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status*|Logging|Terminal|Load Cell|Options"));
-    QPointer<ServiceWidget> page = shownPage<ServiceWidget>(window);
+    QPointer<ServiceWidget> page = shownServicePage<ServiceWidget>(window);
     QVERIFY(page);
     QCOMPARE(page->captions(),
              (QStringList{QStringLiteral("Charge:"), QStringLiteral("Battery Voltage:"),
@@ -296,13 +296,13 @@ void TestServicePages::statusPage()
     QTRY_VERIFY(QApplication::focusWidget());
     m_fixture->press(Qt::Key_Escape);
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
-    page = shownPage<ServiceWidget>(window);
+    page = shownServicePage<ServiceWidget>(window);
     QVERIFY(page);
     QCOMPARE(page->multipleSpanCalBox()->isChecked(), !before);
     QCOMPARE(page->valueFor(QStringLiteral("Raw ADC:")), none);
     QTRY_VERIFY(QApplication::focusWidget());
     m_fixture->press(Qt::Key_Escape);
-    QTRY_VERIFY(!shownPage<ServiceWidget>(window));
+    QTRY_VERIFY(!shownServicePage<ServiceWidget>(window));
     QCOMPARE(window->layoutStrategyDepth(QStringLiteral("ServiceLoginScreenLayoutStrategy")), -1);
 }
 
@@ -333,7 +333,7 @@ void TestServicePages::securityFeatureSwitch()
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new ServiceScreenLayoutStrategy(nullptr, nullptr));
-    ServiceWidget* page = shownPage<ServiceWidget>(window);
+    ServiceWidget* page = shownServicePage<ServiceWidget>(window);
     QVERIFY(page);
     QVERIFY(!page->securityFeatureBox()->isChecked());
     page->securityFeatureBox()->setFocus(Qt::OtherFocusReason);
@@ -364,7 +364,7 @@ void TestServicePages::aboutPage()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > General > About"));
     QCOMPARE(screensShownKeys(window), QString());
 
-    AboutWidget* page = shownPage<AboutWidget>(window);
+    AboutWidget* page = shownServicePage<AboutWidget>(window);
     QVERIFY(page);
     saveShot(window, QStringLiteral("about"));
     QCOMPARE(page->captions(), (QStringList{QStringLiteral("Software Version:"), QStringLiteral("Build Date:"),
@@ -383,7 +383,7 @@ void TestServicePages::aboutPage()
 
     // Escape goes back to where the About key was pressed.
     m_fixture->press(Qt::Key_Escape);
-    QVERIFY(!shownPage<AboutWidget>(window));
+    QVERIFY(!shownServicePage<AboutWidget>(window));
 }
 
 void TestServicePages::aboutPageInTradeMode()
@@ -395,7 +395,7 @@ void TestServicePages::aboutPageInTradeMode()
     QVERIFY(wandm->isWeightsAndMeasuresOn());
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new AboutScreenLayoutStrategy(nullptr, nullptr));
-    AboutWidget* page = shownPage<AboutWidget>(window);
+    AboutWidget* page = shownServicePage<AboutWidget>(window);
     QVERIFY(page);
     QCOMPARE(page->captions().mid(6), (QStringList{QStringLiteral("Calibrations:"), QStringLiteral("Configurations:")}));
     QCOMPARE(page->valueFor(QStringLiteral("Calibrations:")), QString::number(wandm->calibrationCounter()));
@@ -415,7 +415,7 @@ void TestServicePages::terminalPage()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Terminal"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status|Logging|Terminal*|Load Cell|Options"));
 
-    TerminalWidget* page = shownPage<TerminalWidget>(window);
+    TerminalWidget* page = shownServicePage<TerminalWidget>(window);
     QVERIFY(page);
     QVERIFY(page->textView()->toPlainText().endsWith(QStringLiteral("/dev/ttySP1<: {VW}<0D><0A>")));
     // New traffic shows at once, newest line in view.
@@ -458,7 +458,7 @@ void TestServicePages::loggingPage()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Logging"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status|Logging*|Terminal|Load Cell|Options"));
 
-    LoggingWidget* page = shownPage<LoggingWidget>(window);
+    LoggingWidget* page = shownServicePage<LoggingWidget>(window);
     QVERIFY(page);
     QCOMPARE(page->statusLabel()->text(), QStringLiteral("Stopped"));
     QCOMPARE(page->sizeLabel()->text(), QStringLiteral("0 bytes"));
@@ -518,7 +518,7 @@ void TestServicePages::advancedSetupPage()
     window->pushNewLayoutStrategy(new AdvancedSetupScreenLayoutStrategy(nullptr, nullptr));
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Service Info > Advanced Settings"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("|LCD Backlight|LCD Test||"));
-    AdvancedSetupWidget* page = shownPage<AdvancedSetupWidget>(window);
+    AdvancedSetupWidget* page = shownServicePage<AdvancedSetupWidget>(window);
     QVERIFY(page);
     saveShot(window, QStringLiteral("advanced"));
     verifyLabelsFit(page);
@@ -564,7 +564,7 @@ void TestServicePages::lcdTestPage()
     QVERIFY(IsOnScreen<LcdTestingScreenLayoutStrategy>());
     QCOMPARE(screensShownTitle(window), QStringLiteral("LCD Testing"));
     QCOMPARE(screensShownKeys(window), QString());
-    LcdTestingWidget* page = shownPage<LcdTestingWidget>(window);
+    LcdTestingWidget* page = shownServicePage<LcdTestingWidget>(window);
     QVERIFY(page);
     verifyLabelsFit(page);
     saveShot(window, QStringLiteral("lcdtest"));
@@ -590,7 +590,7 @@ void TestServicePages::lcdTestPage()
         QPointer<LcdTestingWidget> cycling = page;
         m_fixture->press(Qt::Key_Return);
         QTRY_VERIFY(!cycling);
-        page = shownPage<LcdTestingWidget>(window);
+        page = shownServicePage<LcdTestingWidget>(window);
         QVERIFY(page);
     }
 
@@ -621,7 +621,7 @@ void TestServicePages::lcdTestPage()
     m_fixture->press(Qt::Key_Return);
     QTRY_VERIFY(!old);
     QVERIFY(IsOnScreen<LcdTestingScreenLayoutStrategy>());
-    page = shownPage<LcdTestingWidget>(window);
+    page = shownServicePage<LcdTestingWidget>(window);
     QVERIFY(page);
     QVERIFY(!page->patternShowing());
     QCOMPARE(page->intervalEdit()->text(), QStringLiteral("1000"));
@@ -638,7 +638,7 @@ void TestServicePages::ambientLightPage()
     QVERIFY(IsOnScreen<AmbientLightScreenLayoutStrategy>());
     QCOMPARE(screensShownTitle(window), QStringLiteral("LCD Backlight"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("||||Options"));
-    AmbientLightWidget* page = shownPage<AmbientLightWidget>(window);
+    AmbientLightWidget* page = shownServicePage<AmbientLightWidget>(window);
     QVERIFY(page);
     // No light sensor on this board: "---" and an empty plot.
     QCOMPARE(page->lightLabel()->text(), QStringLiteral("---"));

@@ -22,7 +22,7 @@
 namespace {
 
 template <class Page>
-Page* shownPage(MainWindow* window)
+Page* shownLogonPage(MainWindow* window)
 {
     for (SubWindow* sub : window->subWindowList()) {
         if (auto* page = qobject_cast<Page*>(sub->page()))
@@ -87,7 +87,7 @@ void TestUserLogOn::logOnFirst()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Log in"));
     QCOMPARE(screensShownKeys(window), kLogOnKeys);
     QCOMPARE(window->softKeyMenuWidget()->width(), StyleAttributeLibrary::current()->softKeyMenuWideWidth());
-    auto* page = shownPage<UserLoginWidget>(window);
+    auto* page = shownLogonPage<UserLoginWidget>(window);
     QVERIFY(page);
     QStringList names;
     for (int i = 0; i < page->usersComboBox()->count(); ++i)
@@ -137,7 +137,7 @@ void TestUserLogOn::waitAfterWrongPasswords()
     m_nowMs = 0;
     security->logonThrottle().setClock([this] { return m_nowMs; });
 
-    auto* page = shownPage<UserLoginWidget>(window);
+    auto* page = shownLogonPage<UserLoginWidget>(window);
     QVERIFY(page);
     typeInto(fixture, page->passwordLineEdit(), QStringLiteral("bad"));
     for (int attempt = 0; attempt < LogonThrottle::kFreeFailures; ++attempt)
@@ -195,7 +195,7 @@ void TestUserLogOn::masterPasswordStep()
         QVERIFY2(IsOnScreen<UserLayoutStrategy>(), qPrintable(QString::number(key, 16)));
     }
 
-    auto* page = shownPage<UserEditorBasePage>(window);
+    auto* page = shownLogonPage<UserEditorBasePage>(window);
     QVERIFY(page);
     QCOMPARE(page->pageType(), BasePage::ModifyUserPage);
     QCOMPARE(page->userWidget()->passwordLineEdit()->echoMode(), QLineEdit::Password);

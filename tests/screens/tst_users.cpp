@@ -26,7 +26,7 @@
 namespace {
 
 template <class Page>
-Page* shownPage(MainWindow* window)
+Page* shownUsersPage(MainWindow* window)
 {
     for (SubWindow* sub : window->subWindowList()) {
         if (auto* page = qobject_cast<Page*>(sub->page()))
@@ -43,7 +43,7 @@ QStringList tableRows(const QAbstractItemModel* model)
     return rows;
 }
 
-void typeInto(ScreensFixture& fixture, QWidget* editor, const QString& text)
+void typeIntoField(ScreensFixture& fixture, QWidget* editor, const QString& text)
 {
     editor->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(editor->hasFocus());
@@ -93,7 +93,7 @@ void TestUsers::usersTable()
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > User Management"));
 
-    auto* page = shownPage<UsersBasePageWidget>(window);
+    auto* page = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(page);
     CustomRowSelectableTableView* table = page->view()->table();
     QCOMPARE(tableRows(table->model()), (QStringList {"Master/Master", "Supervisor/Supervisor", "Packer1/User",
@@ -116,7 +116,7 @@ void TestUsers::usersTable()
     QCOMPARE(screensShownTitle(window), QStringLiteral("Delete \"Packer3\""));
     fixture->press(Qt::Key_F8);
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
-    page = shownPage<UsersBasePageWidget>(window);
+    page = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(page);
     QCOMPARE(page->view()->table()->model()->rowCount(), 4);
     QVERIFY(!fixture->security()->model->getUser(QStringLiteral("Packer3")).isValid());
@@ -128,7 +128,7 @@ void TestUsers::securitySwitch()
     MainWindow* window = fixture->window.get();
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     window->pushNewLayoutStrategy(new UsersSettingScreenLayoutStrategy(nullptr, nullptr));
-    auto* page = shownPage<UsersBasePageWidget>(window);
+    auto* page = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(page);
     CustomCheckBox* box = page->view()->securityCheckBox();
     QVERIFY(box->isEnabled());
@@ -164,7 +164,7 @@ void TestUsers::newAccount()
     fixture->press(Qt::Key_F4);
     QVERIFY(IsOnScreen<UserLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Finish~"));
-    auto* page = shownPage<UserEditorBasePage>(window);
+    auto* page = shownUsersPage<UserEditorBasePage>(window);
     QVERIFY(page);
     QCOMPARE(page->pageType(), BasePage::NewUserPage);
     UserWidget* form = page->userWidget();
@@ -175,18 +175,18 @@ void TestUsers::newAccount()
     // A name another account has is refused while it is typed, and Finish
     // stays off while it is, password and role set or not.
     form->passwordLineEdit()->clear();
-    typeInto(*fixture, form->passwordLineEdit(), QStringLiteral("12345678901234567890123456789012"));
+    typeIntoField(*fixture, form->passwordLineEdit(), QStringLiteral("12345678901234567890123456789012"));
     form->roleComboBox()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(form->roleComboBox()->hasFocus());
     fixture->press(Qt::Key_2);
     QCOMPARE(form->roleComboBox()->currentText(), QStringLiteral("User"));
-    typeInto(*fixture, form->nameLineEdit(), QStringLiteral("packer1"));
+    typeIntoField(*fixture, form->nameLineEdit(), QStringLiteral("packer1"));
     QVERIFY(form->nameTaken());
     QCOMPARE(form->getUser().userName(), QStringLiteral("packer"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Finish~"));
 
     form->nameLineEdit()->clear();
-    typeInto(*fixture, form->nameLineEdit(), QStringLiteral("anna"));
+    typeIntoField(*fixture, form->nameLineEdit(), QStringLiteral("anna"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("|||Cancel|Finish"));
     fixture->press(Qt::Key_F8);
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
@@ -196,13 +196,13 @@ void TestUsers::newAccount()
     // A typed password is hashed whatever it looks like.
     QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(anna.userId())));
     QVERIFY(fixture->security()->model->verifyPassword(QStringLiteral("12345678901234567890123456789012"), anna));
-    auto* users = shownPage<UsersBasePageWidget>(window);
+    auto* users = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(users);
     QCOMPARE(users->view()->table()->model()->rowCount(), 6);
 
     // Cancel saves nothing.
     fixture->press(Qt::Key_F4);
-    typeInto(*fixture, shownPage<UserEditorBasePage>(window)->userWidget()->nameLineEdit(), QStringLiteral("ben"));
+    typeIntoField(*fixture, shownUsersPage<UserEditorBasePage>(window)->userWidget()->nameLineEdit(), QStringLiteral("ben"));
     fixture->press(Qt::Key_F7);
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
     QVERIFY(!fixture->security()->model->getUser(QStringLiteral("ben")).isValid());
@@ -222,7 +222,7 @@ void TestUsers::editorByRank()
     QVERIFY(security->logon(QStringLiteral("Supervisor"), QStringLiteral("sup3r")));
     MainWindow* window = fixture.window.get();
     window->pushNewLayoutStrategy(new UsersSettingScreenLayoutStrategy(nullptr, nullptr));
-    auto* users = shownPage<UsersBasePageWidget>(window);
+    auto* users = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(users);
     // The master's row is seen but cannot be picked; New needs a right the
     // supervisor lacks.

@@ -43,7 +43,7 @@ QList<QJsonObject> telemetryRecords()
     return records;
 }
 
-int countRecords(const QString& type, const QString& action)
+int countWeighingRecords(const QString& type, const QString& action)
 {
     int count = 0;
     for (const QJsonObject& record : telemetryRecords())
@@ -115,16 +115,16 @@ void TestWeighingSetup::reachedByKeys()
     TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
     telemetry.setEnabled(true);
     telemetry.open();
-    const int opened = countRecords(QStringLiteral("navigate"), QStringLiteral("weighing setup screen loaded"));
-    const int changes = countRecords(QStringLiteral("weighing setup"), QStringLiteral("damp system changed"));
+    const int opened = countWeighingRecords(QStringLiteral("navigate"), QStringLiteral("weighing setup screen loaded"));
+    const int changes = countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("damp system changed"));
     MainWindow* window = m_fixture->window.get();
     WeighingSetupWidget* page = openByKeys();
     QVERIFY(page);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > Weighing"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("Span Cal||||Options"));
-    QCOMPARE(countRecords(QStringLiteral("navigate"), QStringLiteral("weighing setup screen loaded")), opened + 1);
+    QCOMPARE(countWeighingRecords(QStringLiteral("navigate"), QStringLiteral("weighing setup screen loaded")), opened + 1);
     // Opening changes nothing.
-    QCOMPARE(countRecords(QStringLiteral("weighing setup"), QStringLiteral("damp system changed")), changes);
+    QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("damp system changed")), changes);
     saveShot(window, QStringLiteral("weighingsetup"));
     // Every row fits the page.
     for (QWidget* editor : {static_cast<QWidget*>(page->dampSystemBox()), static_cast<QWidget*>(page->loadBarBox()),
@@ -244,13 +244,13 @@ void TestWeighingSetup::changeReachesModel()
     QVERIFY(widget);
     widget->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(widget->hasFocus());
-    const int before = countRecords(QStringLiteral("weighing setup"), action);
+    const int before = countWeighingRecords(QStringLiteral("weighing setup"), action);
     m_fixture->press(Qt::Key(key));
 
     const QList<int> values{int(model->dampSystem()), int(model->loadBarType()), int(model->autoZeroTrack()),
                             int(model->powerUpZero()), int(model->reverseWeighing())};
     QCOMPARE(values.at(field), expected);
-    QCOMPARE(countRecords(QStringLiteral("weighing setup"), action), before + 1);
+    QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), action), before + 1);
     QJsonObject last;
     for (const QJsonObject& record : telemetryRecords()) {
         if (record.value(QStringLiteral("action")).toString() == action)
@@ -274,7 +274,7 @@ void TestWeighingSetup::resolutionRefillIsQuiet()
     model->setResolution(WeighingSetupModel::RESOLUTION_FINE_STEPS_1);
     WeighingSetupWidget* page = openByKeys();
     QVERIFY(page);
-    const int changes = countRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed"));
+    const int changes = countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed"));
     CustomComboBox* box = page->resolutionBox();
     QCOMPARE(box->count(), model->getResolutionStrList().size());
     QCOMPARE(box->currentData().toInt(), 1);
@@ -283,7 +283,7 @@ void TestWeighingSetup::resolutionRefillIsQuiet()
     model->eh_loadcellResolutionChanged(19, 4, 0, 0);
     QCOMPARE(box->count(), 4);
     QCOMPARE(box->currentText(), model->getResolutionStrList().at(int(model->resolution())));
-    QCOMPARE(countRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes);
+    QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes);
 
     // After refills the user's choice still arrives.
     model->eh_loadcellResolutionChanged(19, 2, 0, 0);
@@ -291,7 +291,7 @@ void TestWeighingSetup::resolutionRefillIsQuiet()
     QTRY_VERIFY(box->hasFocus());
     m_fixture->press(Qt::Key_0);
     QCOMPARE(int(model->resolution()), 0);
-    QCOMPARE(countRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes + 1);
+    QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes + 1);
     QVERIFY(!box->signalsBlocked());
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 using Config = ISerialPortManager::PortConfiguration;
-const QString kPort1 = SerialPortManager::kSerial1Name;
-const QString kPort2 = SerialPortManager::kSerial2Name;
+const QString kFirstPort = SerialPortManager::kSerial1Name;
+const QString kSecondPort = SerialPortManager::kSerial2Name;
 
-Config config(const QString& field, const QString& device, const QString& barcode = QString(),
+Config portConfig(const QString& field, const QString& device, const QString& barcode = QString(),
               const QString& text = QString(), const QString& format = QString())
 {
     return Config{field, device, barcode, text, format};
@@ -103,7 +103,7 @@ void TestSerialPortSettings::firstSaveWritesDefaultDeviceTypes()
          e = e.nextSiblingElement("AppliedConfiguration"))
         applied.append(e.attribute("port") + "=" + e.attribute("portConfiguration"));
     QCOMPARE(applied.size(), m_manager->serialPortNames(ISerialPortManager::SERIAL_ANY).size());
-    QVERIFY(applied.contains(kPort1 + "=" + kPort1));
+    QVERIFY(applied.contains(kFirstPort + "=" + kFirstPort));
 }
 
 void TestSerialPortSettings::roundTrip()
@@ -122,31 +122,31 @@ void TestSerialPortSettings::roundTrip()
     QCOMPARE(m_manager->getEidFormatRegularExpression(), pattern);
     m_manager->setTslUhfEnabled(true);
     m_manager->setByPassAutoRouting(true);
-    m_manager->setPortConfiguration(kPort1, config("vid", "breloScan6", "eid", "vid", "${eid},${weight}\r\n"));
-    m_manager->setPortConfiguration("spare", config("atf0002", "TslUhf", "", "", "<&\"'>"));
-    m_manager->setPortConfiguration("ghost", config("nosuchfield", "breloScan6"));
-    m_manager->configurePort(kPort2, "spare");
+    m_manager->setPortConfiguration(kFirstPort, portConfig("vid", "breloScan6", "eid", "vid", "${eid},${weight}\r\n"));
+    m_manager->setPortConfiguration("spare", portConfig("atf0002", "TslUhf", "", "", "<&\"'>"));
+    m_manager->setPortConfiguration("ghost", portConfig("nosuchfield", "breloScan6"));
+    m_manager->configurePort(kSecondPort, "spare");
 
     const QDomElement element = saved(m_manager);
     SerialPortManager* fresh = m_fixture->makeManager();
     QVERIFY(fresh->load(nullptr, element, false));
 
-    QCOMPARE(fresh->getPortConfiguration(kPort1), m_manager->getPortConfiguration(kPort1));
+    QCOMPARE(fresh->getPortConfiguration(kFirstPort), m_manager->getPortConfiguration(kFirstPort));
     QCOMPARE(fresh->getPortConfiguration("spare"), m_manager->getPortConfiguration("spare"));
     // The field is gone: the fresh manager's own idea of that configuration stays.
-    QCOMPARE(fresh->getPortConfiguration("ghost"), config("eid", "genericDevice"));
-    QCOMPARE(fresh->getAppliedPortConfigurationName(kPort2), QStringLiteral("spare"));
-    QCOMPARE(fresh->getAppliedPortConfigurationName(kPort1), kPort1);
+    QCOMPARE(fresh->getPortConfiguration("ghost"), portConfig("eid", "genericDevice"));
+    QCOMPARE(fresh->getAppliedPortConfigurationName(kSecondPort), QStringLiteral("spare"));
+    QCOMPARE(fresh->getAppliedPortConfigurationName(kFirstPort), kFirstPort);
     QCOMPARE(fresh->getDeviceMap(), m_manager->getDeviceMap());
     QCOMPARE(fresh->getEidFormatRegularExpression(), m_manager->getEidFormatRegularExpression());
     QVERIFY(fresh->byPassAutoRouting());
-    QCOMPARE(fresh->scannerContainer()->getSerialPortNextStageScannerAttribute(kPort2)->dbColumnName(),
+    QCOMPARE(fresh->scannerContainer()->getSerialPortNextStageScannerAttribute(kSecondPort)->dbColumnName(),
              QStringLiteral("atf0002"));
 }
 
 void TestSerialPortSettings::restoreSavesOnceAfterwards()
 {
-    m_manager->setPortConfiguration(kPort1, config("vid", "genericDevice", "", "", "W\r\n"));
+    m_manager->setPortConfiguration(kFirstPort, portConfig("vid", "genericDevice", "", "", "W\r\n"));
     const QDomElement element = saved(m_manager);
     SerialPortManager* fresh = m_fixture->makeManager();
     m_fixture->saves = 0;
@@ -166,16 +166,16 @@ void TestSerialPortSettings::olderDocuments_data()
 
     QTest::newRow("v0 port number 1 is port 2")
         << R"(<SerialPortSettings version="0"><PortToFieldMapping port="1" field="vid" device="breloScan6"/></SerialPortSettings>)"
-        << kPort2 << QStringList{"vid", "breloScan6", "", "", ""} << false;
+        << kSecondPort << QStringList{"vid", "breloScan6", "", "", ""} << false;
     QTest::newRow("v0 device defaults to generic")
         << R"(<SerialPortSettings><PortToFieldMapping port="0" field="VID"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"vid", "genericDevice", "", "", ""} << false;
+        << kFirstPort << QStringList{"vid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v0 port number 7 is the empty name")
         << R"(<SerialPortSettings version="0"><PortToFieldMapping port="7" field="vid"/></SerialPortSettings>)"
         << QString() << QStringList{"vid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v0 template needs a port number")
         << R"(<SerialPortSettings version="0"><OnWeightRecorded port="abc" format="X"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"eid", "genericDevice", "", "", ""} << false;
+        << kFirstPort << QStringList{"eid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v1 label printing by port number")
         << R"(<SerialPortSettings version="1"><BarcodePrintOutput port="2" barcodeField="eid" textField="vid"/>)"
            R"(<OnWeightRecorded port="2" format="T"/></SerialPortSettings>)"
@@ -183,23 +183,23 @@ void TestSerialPortSettings::olderDocuments_data()
         << false;
     QTest::newRow("v1 unmatched label field leaves printing off")
         << R"(<SerialPortSettings version="1"><BarcodePrintOutput port="0" barcodeField="eid" textField="nope"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"eid", "genericDevice", "", "", ""} << false;
+        << kFirstPort << QStringList{"eid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v2 ports by name, bypass")
         << R"(<SerialPortSettings version="2" byPassAutoRouting="true"><PortToFieldMapping port="/dev/ttySP1" field="atf0002" device="breloScan6"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"atf0002", "breloScan6", "", "", ""} << true;
+        << kFirstPort << QStringList{"atf0002", "breloScan6", "", "", ""} << true;
     QTest::newRow("v3 True is not true")
-        << R"(<SerialPortSettings version="3" byPassAutoRouting="True"/>)" << kPort1
+        << R"(<SerialPortSettings version="3" byPassAutoRouting="True"/>)" << kFirstPort
         << QStringList{"eid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v3 template before mapping is lost")
         << R"(<SerialPortSettings version="3"><OnWeightRecorded port="/dev/ttySP1" format="X"/>)"
            R"(<PortToFieldMapping port="/dev/ttySP1" field="vid" device="genericDevice"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"vid", "genericDevice", "", "", ""} << false;
+        << kFirstPort << QStringList{"vid", "genericDevice", "", "", ""} << false;
     QTest::newRow("v3 unknown field keeps input")
         << R"(<SerialPortSettings version="3"><PortToFieldMapping port="/dev/ttySP1" field="gone" device="breloScan6"/></SerialPortSettings>)"
-        << kPort1 << QStringList{"eid", "genericDevice", "", "", ""} << false;
+        << kFirstPort << QStringList{"eid", "genericDevice", "", "", ""} << false;
     QTest::newRow("text that is not a version reads as 0")
         << R"(<SerialPortSettings version="x"><PortToFieldMapping port="1" field="vid"/></SerialPortSettings>)"
-        << kPort2 << QStringList{"vid", "genericDevice", "", "", ""} << false;
+        << kSecondPort << QStringList{"vid", "genericDevice", "", "", ""} << false;
 }
 
 void TestSerialPortSettings::olderDocuments()
@@ -245,23 +245,23 @@ void TestSerialPortSettings::unknownVersionIsRefused_data()
 void TestSerialPortSettings::unknownVersionIsRefused()
 {
     QFETCH(QString, version);
-    m_manager->setPortConfiguration(kPort1, config("vid", "genericDevice"));
+    m_manager->setPortConfiguration(kFirstPort, portConfig("vid", "genericDevice"));
     const QString xml = QStringLiteral("<SerialPortSettings version=\"%1\" byPassAutoRouting=\"true\">"
                                        "<PortToFieldMapping port=\"/dev/ttySP1\" field=\"eid\"/></SerialPortSettings>")
                             .arg(version);
     QVERIFY(!m_manager->load(nullptr, parsed(xml), false));
-    QCOMPARE(m_manager->getPortConfiguration(kPort1).inputField, QStringLiteral("vid"));
+    QCOMPARE(m_manager->getPortConfiguration(kFirstPort).inputField, QStringLiteral("vid"));
     QVERIFY(!m_manager->byPassAutoRouting());
 }
 
 void TestSerialPortSettings::favouriteNamesUserFieldsByLabel()
 {
-    m_manager->setPortConfiguration(kPort2, config("atf0002", "genericDevice", "eid", "vid"));
+    m_manager->setPortConfiguration(kSecondPort, portConfig("atf0002", "genericDevice", "eid", "vid"));
     const QDomElement element = saved(m_manager, true);
     bool found = false;
     for (QDomElement e = element.firstChildElement("PortToFieldMapping"); !e.isNull();
          e = e.nextSiblingElement("PortToFieldMapping")) {
-        if (e.attribute("port") == kPort2) {
+        if (e.attribute("port") == kSecondPort) {
             QCOMPARE(e.attribute("field"), QStringLiteral("Paddock"));
             found = true;
         }
@@ -271,7 +271,7 @@ void TestSerialPortSettings::favouriteNamesUserFieldsByLabel()
 
     SerialPortManager* fresh = m_fixture->makeManager();
     QVERIFY(fresh->load(nullptr, element, true));
-    QCOMPARE(fresh->getPortConfiguration(kPort2), config("atf0002", "genericDevice", "eid", "vid"));
+    QCOMPARE(fresh->getPortConfiguration(kSecondPort), portConfig("atf0002", "genericDevice", "eid", "vid"));
 }
 
 QTEST_GUILESS_MAIN(TestSerialPortSettings)

@@ -65,7 +65,7 @@ bool deleteRun(const QList<QSharedPointer<AbstractContextAction>>& actions, cons
     return false;
 }
 
-qint64 deleteCount(const QString& statement, const QList<QVariant>& values = {})
+qint64 weighingDeleteCount(const QString& statement, const QList<QVariant>& values = {})
 {
     return TestSql::value(statement, values).toLongLong();
 }
@@ -224,18 +224,18 @@ void TestDeleteSessionWeighing::nextRecordGoesIntoTheNewSession()
     QVERIFY(machine()->getAnimalID() > 0);
 
     deleteFromList(old, how);
-    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {old}), 0);
+    QCOMPARE(weighingDeleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {old}), 0);
     QCOMPARE(machine()->getAnimalID(), qint64(-1));
     const qint64 current = CurrentSessionModel::_instance->currentSessionId();
     QVERIFY(current != old);
-    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {current}), 1);
+    QCOMPARE(weighingDeleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = ?"), {current}), 1);
 
     QVERIFY(WeighingScreenFixture::settle(0));
     const QString next = QStringLiteral("B-") + how;
     QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {next}));
     QCOMPARE(recordWithF1(next, 71.0), current);
     // Nothing was ever recorded into the deleted session.
-    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = ?"), {old}), 0);
+    QCOMPARE(weighingDeleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = ?"), {old}), 0);
     QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
     QVERIFY(WeighingScreenFixture::settle(0));
     QTRY_VERIFY(ended.count() >= 1);

@@ -32,10 +32,10 @@ bool simulatedCell(Vuda4CellScale* scale)
     return true;
 }
 
-QList<qint32> noiseReports;
-void recordNoise(qint32 noise)
+QList<qint32> vudaNoiseReports;
+void recordVudaNoise(qint32 noise)
 {
-    noiseReports << noise;
+    vudaNoiseReports << noise;
 }
 
 double divisionsOff(quint32 outputCounts, double kg)
@@ -381,17 +381,17 @@ void TestVuda4::noiseMeasuredOverEachHundredReadings()
     DampDecorator* decorator = DampFactory::GetDamp();
     const short current = decorator->currentSys();
     decorator->changeCurrentSys(DampDecorator::kVuda4Index);
-    noiseReports.clear();
-    callbacks.adcNoiseMeasurement = recordNoise;
+    vudaNoiseReports.clear();
+    callbacks.adcNoiseMeasurement = recordVudaNoise;
     const quint16 level = Vuda4Harness::readingForKg(0.0);
     // Two readings apart by 2 in turn: 100 x 1 about the mean in every hundred.
     for (int i = 0; i < 300; ++i)
         engine.feedOne(quint16(level + (i % 2) * 2));
-    QVERIFY(noiseReports.contains(100));
+    QVERIFY(vudaNoiseReports.contains(100));
     QCOMPARE(V4::DAMP_VarianceNoiseMeasure, 100u);
     for (int i = 0; i < 300; ++i)
         engine.feedOne(level);
-    QCOMPARE(noiseReports.last(), 0);
+    QCOMPARE(vudaNoiseReports.last(), 0);
     QCOMPARE(V4::DAMP_VarianceNoiseMeasure, 0u);
     decorator->changeCurrentSys(current);
 }
