@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double kDaysPerMonth = 365.0 / 12.0;
-constexpr double kPercent = 100.0;
+constexpr double kTargetPercent = 100.0;
 
 } // namespace
 
@@ -238,5 +238,5 @@ QString TargetWeightPercentageFeature::calculate() const
     if (weight <= 0)
         return kInvalidValue;
     const double target = CalculateTargetWeight(m_animalId);
-    return target > 0 ? QString::number(weight / target * kPercent, 'f', 0) : kInvalidValue;
+    return target > 0 ? QString::number(weight / target * kTargetPercent, 'f', 0) : kInvalidValue;
 }

@@ -31,12 +31,12 @@
 
 namespace {
 
-const QString kRecalcDraftColumn = QStringLiteral("recalcdraftdirection");
+const QString kSummaryRecalcDraftColumn = QStringLiteral("recalcdraftdirection");
 const QString kDefaultStatisticsReport = QStringLiteral("Default");
 constexpr int kSoftKeyCount = 5;
 constexpr int kWideSoftKey = 4;
 
-QString labelTr(const char* text)
+QString summaryLabelTr(const char* text)
 {
     return QCoreApplication::translate("Settings_Drafting", text, "Label");
 }
@@ -78,7 +78,7 @@ DraftingSetupSummaryWidget::DraftingSetupSummaryWidget(QWidget* parent)
 
     QVBoxLayout* summaryLayout = nullptr;
     m_summaryPanel = makePanel(content, &summaryLayout);
-    auto* summaryHeading = new QLabel(labelTr("Drafting Summary:"), m_summaryPanel);
+    auto* summaryHeading = new QLabel(summaryLabelTr("Drafting Summary:"), m_summaryPanel);
     summaryHeading->setFont(titleFont);
     m_summaryMsg = new QLabel(m_summaryPanel);
     m_summaryMsg->setObjectName(QStringLiteral("m_summaryMsg"));
@@ -90,7 +90,7 @@ DraftingSetupSummaryWidget::DraftingSetupSummaryWidget(QWidget* parent)
 
     QVBoxLayout* rulesLayout = nullptr;
     m_rulesPanel = makePanel(content, &rulesLayout);
-    m_rulesTitle = new QLabel(labelTr("Change drafting rules:"), m_rulesPanel);
+    m_rulesTitle = new QLabel(summaryLabelTr("Change drafting rules:"), m_rulesPanel);
     m_rulesTitle->setFont(titleFont);
     m_stack = new QStackedWidget(m_rulesPanel);
     m_rangeSummary = new BasicDraftingSetupSummaryWidget(this);
@@ -159,7 +159,7 @@ bool DraftingSetupSummaryWidget::processRecordKey()
                                                       QStringLiteral("recalculate draft triggered"));
     if (Singleton<QuorvelApp>::exists()) {
         if (SessionStatisticsSettingsModel* statistics = Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel())
-            statistics->setGroupBy1(kRecalcDraftColumn, kDefaultStatisticsReport);
+            statistics->setGroupBy1(kSummaryRecalcDraftColumn, kDefaultStatisticsReport);
     }
     // The recalculation command is offered only while drafting is on; the
     // record key runs it whatever the setup, then opens the statistics.

@@ -11,7 +11,7 @@
 #include "windowwidgets/mainwindow.h"
 
 namespace {
-constexpr int kSoftKeyCount = 5;
+constexpr int kEditRuleSoftKeyCount = 5;
 } // namespace
 
 EditDraftingRulePresenter::EditDraftingRulePresenter(IEditDraftingRuleView* view,
@@ -71,7 +71,7 @@ void EditDraftingRulePresenter::updateSoftkeys()
                                placeholderAction()},
                               true);
     if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current()) {
-        for (int key = 0; key < kSoftKeyCount; ++key)
+        for (int key = 0; key < kEditRuleSoftKeyCount; ++key)
             window->setSoftKeyWidth(key, style->softKeyMenuNormalWidth(), true);
     }
 }

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kSoftKeyCount = 5;
-constexpr int kWideSoftKey = 4;
+constexpr int kRulesSoftKeyCount = 5;
+constexpr int kRulesWideSoftKey = 4;
 
-QString softkeyTr(const char* text)
+QString rulesSoftkeyTr(const char* text)
 {
     return QCoreApplication::translate("Settings_Drafting", text, "softkey");
 }
@@ -64,17 +64,17 @@ void RulesDraftingSetupSummaryPresenter::updateSoftkeys()
         return;
     window->setSoftKeyActions(
         {m_newRule, m_modify, m_moveMenu, m_delete,
-         changeScreenAction(QStringLiteral("<") + softkeyTr("Other draft settings"), softkeyTr("Step by step options"),
+         changeScreenAction(QStringLiteral("<") + rulesSoftkeyTr("Other draft settings"), rulesSoftkeyTr("Step by step options"),
                             new DraftingSetupWizardLayoutStrategy(nullptr, nullptr))},
         true);
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     if (!style)
         return;
-    for (int key = 0; key < kWideSoftKey; ++key)
+    for (int key = 0; key < kRulesWideSoftKey; ++key)
         window->setSoftKeyWidth(key, style->softKeyMenuNormalWidth(), true);
-    const int wide = (style->screenWidth() / kSoftKeyCount) * 2 + 10;
-    window->setSoftKeyWidth(kWideSoftKey, wide, true);
-    window->setSoftKeyWidth(kWideSoftKey, wide, false);
+    const int wide = (style->screenWidth() / kRulesSoftKeyCount) * 2 + 10;
+    window->setSoftKeyWidth(kRulesWideSoftKey, wide, true);
+    window->setSoftKeyWidth(kRulesWideSoftKey, wide, false);
 }
 
 QList<QSharedPointer<AbstractContextAction>> RulesDraftingSetupSummaryPresenter::actionList() const

@@ -29,7 +29,7 @@
 
 namespace {
 
-QString draftingTr(const char* text, const char* comment = "Label")
+QString wizardWidgetTr(const char* text, const char* comment = "Label")
 {
     return QCoreApplication::translate("Settings_Drafting", text, comment);
 }
@@ -45,7 +45,7 @@ QFont wizardFont(QFont (AbstractFontFactory::*getter)() const)
     return fonts ? (fonts->*getter)() : QFont();
 }
 
-QuorvelApp* wizardApp()
+QuorvelApp* wizardWidgetApp()
 {
     return Singleton<QuorvelApp>::exists() ? &Singleton<QuorvelApp>::instance() : nullptr;
 }
@@ -75,8 +75,8 @@ DraftingSetupWizardWidget::DraftingSetupWizardWidget(IRegionalSettingsModel* reg
     m_titleFont = wizardFont(&AbstractFontFactory::defaultSetupScreenTitleFont);
     m_fieldFont = wizardFont(&AbstractFontFactory::defaultSetupScreenFieldFont);
     m_labelFont = wizardFont(&AbstractFontFactory::defaultSetupScreenLabelFont);
-    m_onText = draftingTr("On");
-    m_offText = draftingTr("Off");
+    m_onText = wizardWidgetTr("On");
+    m_offText = wizardWidgetTr("Off");
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -98,7 +98,7 @@ DraftingSetupWizardWidget::DraftingSetupWizardWidget(IRegionalSettingsModel* reg
     setWidgetResizable(true);
     setWidget(body);
 
-    QuorvelApp* app = wizardApp();
+    QuorvelApp* app = wizardWidgetApp();
     m_presenter = new DraftingSetupWizardPresenter(this, app ? app->fieldManager() : nullptr,
                                                    app ? app->draftingSetupModel() : nullptr, this);
     m_presenter->initialiseView();
@@ -183,7 +183,7 @@ QWidget* DraftingSetupWizardWidget::createPage0()
 {
     auto* page = new QWidget(m_stack);
     QVBoxLayout* layout = bareVBox(page);
-    auto* notice = new QLabel(draftingTr("There are six steps to set up. Press Next to progress"), page);
+    auto* notice = new QLabel(wizardWidgetTr("There are six steps to set up. Press Next to progress"), page);
     notice->setObjectName(QStringLiteral("WarningLabel"));
     notice->setFont(wizardFont(&AbstractFontFactory::defaultDescriptionFont));
     notice->setStyleSheet(QStringLiteral("color: black; background: #F6F6C6"));
@@ -193,7 +193,7 @@ QWidget* DraftingSetupWizardWidget::createPage0()
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
     auto* row = new QHBoxLayout;
-    QLabel* label = createLabel(draftingTr("Drafting:"), m_fieldFont, panel);
+    QLabel* label = createLabel(wizardWidgetTr("Drafting:"), m_fieldFont, panel);
     label->setObjectName(QStringLiteral("DraftingEnabledLabel"));
     m_enabledComboBox = createComboBox(panel);
     m_enabledComboBox->setObjectName(QStringLiteral("DraftingEnabledCombobox"));
@@ -226,7 +226,7 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(draftingTr("Sort animals by:"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr("Sort animals by:"), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("SortAnimalsByLabel"));
     panelLayout->addWidget(heading);
     auto* form = new QFormLayout;
@@ -235,14 +235,14 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     m_draftByGroup->setObjectName(QStringLiteral("SortButtonGroup"));
     m_draftByGroup->setExclusive(true);
 
-    m_byWeightCheckBox = createCheckBoxAndAddToFormLayout(form, draftingTr("Weight"), m_draftByGroup);
+    m_byWeightCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr("Weight"), m_draftByGroup);
     m_byWeightCheckBox->setObjectName(QStringLiteral("SortByWeight"));
     m_byWeightCheckBox->setToolTip(popupTr("Drafting Wizard: By Weight"));
 
     auto* gainPanel = new QWidget(panel);
     auto* gainRow = new QHBoxLayout(gainPanel);
     gainRow->setContentsMargins(0, 0, 0, 0);
-    m_dailyGainLabel = createLabel(draftingTr("Average daily gain (ADG)"), m_fieldFont, gainPanel);
+    m_dailyGainLabel = createLabel(wizardWidgetTr("Average daily gain (ADG)"), m_fieldFont, gainPanel);
     m_dailyGainLabel->setObjectName(QStringLiteral("SortByDailyWeightLabel"));
     gainRow->addWidget(m_dailyGainLabel);
     gainRow->addStretch();
@@ -254,7 +254,7 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     auto* singlePanel = new QWidget(panel);
     auto* singleRow = new QHBoxLayout(singlePanel);
     singleRow->setContentsMargins(0, 0, 0, 0);
-    m_singleCriterionLabel = createLabel(draftingTr("Other single criterion"), m_fieldFont, singlePanel);
+    m_singleCriterionLabel = createLabel(wizardWidgetTr("Other single criterion"), m_fieldFont, singlePanel);
     m_singleCriterionLabel->setObjectName(QStringLiteral("SortBySingleCriterionLabel"));
     m_singleFieldComboBox = createComboBox(singlePanel);
     m_singleFieldComboBox->setObjectName(QStringLiteral("SortBySingleCriterionCombobox"));
@@ -269,12 +269,12 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     connect(m_singleFieldComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DraftingSetupWizardWidget::eh_page1SingleCriterionFieldNameChanged);
 
-    m_multipleCriteriaLabel = createLabel(draftingTr("Multiple advanced criteria"), m_fieldFont, panel);
+    m_multipleCriteriaLabel = createLabel(wizardWidgetTr("Multiple advanced criteria"), m_fieldFont, panel);
     m_byMultipleCriteriaCheckBox = createCheckBoxAndAddToFormLayout(form, m_multipleCriteriaLabel, m_draftByGroup);
     m_byMultipleCriteriaCheckBox->setObjectName(QStringLiteral("SortByMultipleAdvancedCriteriaCheckbox"));
     m_byMultipleCriteriaCheckBox->setToolTip(popupTr("Drafting Wizard: Multiple advanced criterion"));
 
-    m_rulesLabel = createLabel(draftingTr("Rules based drafting"), m_fieldFont, panel);
+    m_rulesLabel = createLabel(wizardWidgetTr("Rules based drafting"), m_fieldFont, panel);
     m_byRulesCheckBox = createCheckBoxAndAddToFormLayout(form, m_rulesLabel, m_draftByGroup);
     m_byRulesCheckBox->setObjectName(QStringLiteral("SortByMultipleRulesCriteriaCheckbox"));
     applyMinHeightToEachRowOfFormLayout(form);
@@ -290,20 +290,20 @@ QWidget* DraftingSetupWizardWidget::createPage2()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* row = new QHBoxLayout(panel);
-    QLabel* split = createLabel(draftingTr("Split animals", "label"), m_titleFont, panel);
+    QLabel* split = createLabel(wizardWidgetTr("Split animals", "label"), m_titleFont, panel);
     split->setObjectName(QStringLiteral("SplitAnimalsLabel"));
     m_waysComboBox = new DraftingDirectionComboBox();
     m_waysComboBox->setParent(panel);
     m_waysComboBox->setObjectName(QStringLiteral("SplitAnimalsNWaysCombobox"));
     m_waysComboBox->setFont(m_titleFont);
     m_waysComboBox->setToolTip(popupTr("Drafting Wizard: Split animals n ways"));
-    QuorvelApp* app = wizardApp();
+    QuorvelApp* app = wizardWidgetApp();
     const int maxWays = app && app->featureModel() ? app->featureModel()->getMaxDraftingWays() : 10;
     for (int ways = 2; ways <= maxWays; ++ways)
         m_waysComboBox->addItem(QString::number(ways));
     setComboBoxItemFontAndResizeToContents(m_waysComboBox);
     split->setBuddy(m_waysComboBox);
-    QLabel* waysLabel = createLabel(draftingTr("ways"), m_titleFont, panel);
+    QLabel* waysLabel = createLabel(wizardWidgetTr("ways"), m_titleFont, panel);
     waysLabel->setObjectName(QStringLiteral("WaysLabel"));
     row->addWidget(split);
     row->addWidget(m_waysComboBox);
@@ -320,7 +320,7 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(draftingTr("Show draft direction as:"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr("Show draft direction as:"), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("ShowDraftDirectionLabel"));
     panelLayout->addWidget(heading);
     auto* form = new QFormLayout;
@@ -328,10 +328,10 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     m_directionGroup = new QButtonGroup(panel);
     m_directionGroup->setObjectName(QStringLiteral("DraftDirectionAsButtonGroup"));
     m_directionGroup->setExclusive(true);
-    m_pensCheckBox = createCheckBoxAndAddToFormLayout(form, draftingTr("Pens"), m_directionGroup);
+    m_pensCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr("Pens"), m_directionGroup);
     m_pensCheckBox->setObjectName(QStringLiteral("DraftDirectionAsPens"));
     m_pensCheckBox->setToolTip(popupTr("Drafting Wizard: Draft with pens"));
-    QString arrows = draftingTr("Arrows (");
+    QString arrows = wizardWidgetTr("Arrows (");
     for (Direction::DirectionType type : {Direction::Top, Direction::Left, Direction::Right})
         arrows += QStringLiteral("<img src=\"%1\">").arg(Direction::mapDirectionTypeToIconPath(type));
     arrows += QLatin1Char(')');
@@ -365,7 +365,7 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_recordKeyCheckBox = new CustomCheckBox(panel, true);
     m_recordKeyCheckBox->setObjectName(QStringLiteral("m_page4OnRecordKeyPressedCheckBox"));
     m_recordKeyCheckBox->setToolTip(popupTr("Release animal on REC key pressed"));
-    QLabel* recordLabel = createLabel(draftingTr("Record key pressed, so I can enter other information"), m_labelFont,
+    QLabel* recordLabel = createLabel(wizardWidgetTr("Record key pressed, so I can enter other information"), m_labelFont,
                                       panel);
     recordLabel->setWordWrap(true);
     recordLabel->setBuddy(m_recordKeyCheckBox);
@@ -396,7 +396,7 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_idOptionsGroup = new QButtonGroup(m_idOptionsPanel);
     m_idOptionsGroup->setExclusive(true);
 
-    m_noIdLabel = createLabel(draftingTr("ID optional, do not wait for ID"), idFont, m_idOptionsPanel);
+    m_noIdLabel = createLabel(wizardWidgetTr("ID optional, do not wait for ID"), idFont, m_idOptionsPanel);
     m_noIdLabel->setWordWrap(true);
     m_noIdCheckBox = new CustomCheckBox(m_idOptionsPanel, true);
     m_noIdCheckBox->setObjectName(QStringLiteral("m_autoNoIDWeightRecordingCheckBox"));
@@ -475,7 +475,7 @@ QWidget* DraftingSetupWizardWidget::createPage5()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(draftingTr("Press finish to confirm"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr("Press finish to confirm"), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("PressFinishLabel"));
     panelLayout->addWidget(heading);
     m_confirmationLabel = createLabel(QString(), m_fieldFont, panel);
@@ -578,7 +578,7 @@ void DraftingSetupWizardWidget::setDraftBy(DraftBy draftBy)
 
 void DraftingSetupWizardWidget::populatePossibleSingleFieldNameList(const QStringList& names)
 {
-    QuorvelApp* app = wizardApp();
+    QuorvelApp* app = wizardWidgetApp();
     IFieldManager* fields = app ? app->fieldManager() : nullptr;
     const QSignalBlocker blocker(m_singleFieldComboBox);
     for (const QString& name : names) {
@@ -811,7 +811,7 @@ void DraftingSetupWizardWidget::setPage4DraftIdOptionWidgetVisible(bool visible)
 
 void DraftingSetupWizardWidget::setDraftCriterialLabel(const QString& text)
 {
-    m_whenHeading->setText(draftingTr("Draft by \"%1\" when").arg(text));
+    m_whenHeading->setText(wizardWidgetTr("Draft by \"%1\" when").arg(text));
 }
 
 void DraftingSetupWizardWidget::setAutoDraftLabel(const QString& text)
