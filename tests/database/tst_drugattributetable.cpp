@@ -15,7 +15,7 @@ QVariant storedDrug(qint64 id, const QString& column)
     return TestDb::value(QStringLiteral("SELECT %1 FROM DrugAttributeTable WHERE drugid = %2").arg(column).arg(id));
 }
 
-QStringList columnsOf(const QSignalSpy& spy)
+QStringList drugColumnsOf(const QSignalSpy& spy)
 {
     QStringList texts;
     for (const QList<QVariant>& call : spy)
@@ -104,13 +104,13 @@ void TestDrugAttributeTable::updatesColumns()
                        {Drugs::kDescriptionColumnName, QString()}};
     if (asMap) {
         QVERIFY(m_drugs->updateRow(id, values));
-        QCOMPARE(columnsOf(updated), QStringList{QStringLiteral("%1:description,dosage,name").arg(id)});
+        QCOMPARE(drugColumnsOf(updated), QStringList{QStringLiteral("%1:description,dosage,name").arg(id)});
     } else {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             QVERIFY(m_drugs->updateRow(id, it.key(), it.value()));
         QCOMPARE(updated.count(), 3);
     }
-    QCOMPARE(columnsOf(aboutToUpdate), columnsOf(updated));
+    QCOMPARE(drugColumnsOf(aboutToUpdate), drugColumnsOf(updated));
     QCOMPARE(storedDrug(id, Drugs::kNameColumnName).toString(), QStringLiteral("Drench"));
     QCOMPARE(storedDrug(id, Drugs::kDosageColumnName).toDouble(), 2.5);
     QVERIFY2(storedDrug(id, Drugs::kDescriptionColumnName).isNull(), "an empty text is stored as NULL");
@@ -126,8 +126,8 @@ void TestDrugAttributeTable::softDeletesAndRestores()
     QVERIFY(m_drugs->markDrugAsDeleted(id, false));
     QCOMPARE(storedDrug(id, Drugs::kIsDeletedColumnName).toString(), QStringLiteral("false"));
     const QString entry = QStringLiteral("%1:isdeleted").arg(id);
-    QCOMPARE(columnsOf(aboutToUpdate), QStringList({entry, entry}));
-    QCOMPARE(columnsOf(updated), QStringList({entry, entry}));
+    QCOMPARE(drugColumnsOf(aboutToUpdate), QStringList({entry, entry}));
+    QCOMPARE(drugColumnsOf(updated), QStringList({entry, entry}));
 }
 
 void TestDrugAttributeTable::refusesUnknownColumn()

@@ -11,7 +11,7 @@ namespace {
 using Entry = QSharedPointer<LayoutField>;
 
 // "vid,-eid,weight": entries in order, "-" for hidden.
-FieldList makeList(LayoutTestDb& db, const QString& entries)
+FieldList makeFieldList(LayoutTestDb& db, const QString& entries)
 {
     FieldList list(QStringLiteral("Test"), -1);
     if (entries.isEmpty())
@@ -79,7 +79,7 @@ void TestFieldList::insertion()
     QFETCH(QString, inserted);
     QFETCH(QString, expected);
 
-    FieldList list = makeList(*m_db, layout);
+    FieldList list = makeFieldList(*m_db, layout);
     fieldlistprivate::insertIntoFieldList(inserted, list);
     QCOMPARE(joinedList(list), expected);
 
@@ -93,7 +93,7 @@ void TestFieldList::insertion()
 
 void TestFieldList::sortKeepsOrderWithinVisibility()
 {
-    FieldList list = makeList(*m_db, QStringLiteral("-vid,eid,-weight,dob"));
+    FieldList list = makeFieldList(*m_db, QStringLiteral("-vid,eid,-weight,dob"));
     QCOMPARE(joinedList(list.sort()), QStringLiteral("eid,dob,-vid,-weight"));
     QCOMPARE(joinedList(list.onlyVisible()), QStringLiteral("eid,dob"));
     QCOMPARE(list.onlyVisible().key(), QStringLiteral("Test"));
@@ -123,7 +123,7 @@ void TestFieldList::moves()
     QFETCH(QString, name);
     QFETCH(QString, expected);
 
-    FieldList list = makeList(*m_db, QStringLiteral("vid,eid,weight,-dob"));
+    FieldList list = makeFieldList(*m_db, QStringLiteral("vid,eid,weight,-dob"));
     Entry entry = list.field(name, false);
     if (!entry)
         entry = Entry::create(name, m_db->fat(), m_db->manager());
@@ -144,7 +144,7 @@ void TestFieldList::moves()
 
 void TestFieldList::removalAndEquality()
 {
-    FieldList list = makeList(*m_db, QStringLiteral("vid,eid,vid,weight"));
+    FieldList list = makeFieldList(*m_db, QStringLiteral("vid,eid,vid,weight"));
     FieldList copy = list;
     // Visibility is shared between copies; the order is not.
     copy.field(QStringLiteral("weight"), false)->setVisible(false);
@@ -158,7 +158,7 @@ void TestFieldList::removalAndEquality()
     QCOMPARE(copy.size(), 4);
 
     // Session columns leave a data table; deleted fields leave any layout.
-    FieldList withSession = makeList(*m_db, QStringLiteral("vid,sessionname,sessioncount,weight"));
+    FieldList withSession = makeFieldList(*m_db, QStringLiteral("vid,sessionname,sessioncount,weight"));
     QCOMPARE(joinedList(withSession.removeSessionRelatedFields()), QStringLiteral("vid,weight"));
     QVERIFY(m_db->fat()->setAttribute(QStringLiteral("weight"), IFieldAttributeTable::kIsDeletedFlagColumnName,
                                       IFieldAttributeTable::kTrueStr));
@@ -167,7 +167,7 @@ void TestFieldList::removalAndEquality()
 
 void TestFieldList::debugLogText()
 {
-    FieldList list = makeList(*m_db, QStringLiteral("vid,-eid"));
+    FieldList list = makeFieldList(*m_db, QStringLiteral("vid,-eid"));
     list.append(Entry());
     QString text;
     QDebug(&text) << list;

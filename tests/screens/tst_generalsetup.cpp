@@ -28,7 +28,7 @@
 
 namespace {
 
-GeneralSetupWidget* shownPage(MainWindow* window)
+GeneralSetupWidget* shownGeneralSetup(MainWindow* window)
 {
     for (SubWindow* sub : window->subWindowList()) {
         if (auto* page = qobject_cast<GeneralSetupWidget*>(sub->page()))
@@ -122,7 +122,7 @@ GeneralSetupWidget* TestGeneralSetup::open()
 {
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(nullptr, nullptr));
-    return shownPage(window);
+    return shownGeneralSetup(window);
 }
 
 void TestGeneralSetup::reachedByKeys_data()
@@ -144,7 +144,7 @@ void TestGeneralSetup::reachedByKeys()
     m_fixture->press(Qt::Key_F7);
     QCOMPARE(screensShownTitle(window), QStringLiteral("Settings > General"));
     QCOMPARE(screensShownKeys(window), QStringLiteral("About||||"));
-    GeneralSetupWidget* page = shownPage(window);
+    GeneralSetupWidget* page = shownGeneralSetup(window);
     QVERIFY(page);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(page, "generalSetupDate"));
     // Every row lies inside the page.
@@ -156,7 +156,7 @@ void TestGeneralSetup::reachedByKeys()
     }
     saveShot(window, QStringLiteral("general"));
     m_fixture->press(Qt::Key_Escape);
-    QVERIFY(!shownPage(window));
+    QVERIFY(!shownGeneralSetup(window));
 }
 
 void TestGeneralSetup::openingTelemetry_data()
