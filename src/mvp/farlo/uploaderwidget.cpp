@@ -35,8 +35,8 @@ constexpr int kBarMinimumHeight = 50;
 constexpr int kTickColumnWidth = 50;
 constexpr int kDateColumnWidth = 200;
 constexpr int kCountColumnWidth = 100;
-constexpr int kComboTextOffset = 5;
-constexpr int kComboArrowOffset = 10;
+constexpr int kUploaderComboTextOffset = 5;
+constexpr int kUploaderComboArrowOffset = 10;
 constexpr int kComboWidth = 400;
 
 QString pageTr(const char* text, const char* disambiguation = nullptr)
@@ -292,7 +292,7 @@ QWidget* UploaderWidget::createPageFarmSelector()
     auto* form = new QFormLayout;
     auto* label = new QLabel(pageTr("Farm name:", "Label"), page);
     label->setFont(font);
-    m_farmCombo = new CustomComboBox(nullptr, page, kComboTextOffset, false, false, false, true, kComboArrowOffset);
+    m_farmCombo = new CustomComboBox(nullptr, page, kUploaderComboTextOffset, false, false, false, true, kUploaderComboArrowOffset);
     m_farmCombo->setObjectName(QStringLiteral("farmComboBox"));
     m_farmCombo->setFont(font);
     m_farmCombo->setFixedWidth(kComboWidth);
