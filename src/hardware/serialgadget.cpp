@@ -4,6 +4,8 @@
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 
+#include <QProcess>
+
 SerialGadget::SerialGadget(QObject* parent)
     : ActiveObject(parent)
 {
