@@ -1,7 +1,6 @@
 #include "hardware/activeobject.h"
 
 #include "logging/debuglogger.h"
-#include "misc/monotonictime.h"
 #include "misc/shellscript.h"
 #include "platform/boardshell.h"
 #include "platform/kernelmodules.h"
@@ -11,14 +10,37 @@
 
 namespace {
 
-constexpr int kActiveObjectModuleRetries = 100;
-constexpr int kActiveObjectModuleRetrySleepMs = 10;
+constexpr int kActiveObjectKillWaitMs = 1000;
+
+// Runs a module tool and waits for its end, within the bound; the module
+// list is final when it returns. A tool that fails or hangs is logged.
+void activeObjectRunModuleTool(const char* caller, const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(BoardShell::environment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(ActiveObject::moduleToolPath(tool), arguments, QIODevice::ReadOnly);
+    if (!process.waitForFinished(ActiveObject::kModuleToolBoundMs)) {
+        QLOG(Log::Error | Log::Msd) << caller << "-" << tool << arguments
+                                    << "did not end:" << process.errorString();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(kActiveObjectKillWaitMs);
+        }
+        return;
+    }
+    // An "rmmod" of a module that is not loaded complains; nothing else.
+    QLOG(Log::Debug | Log::Msd) << caller << "-" << tool << arguments << "exit code"
+                                << process.exitCode() << QString::fromLocal8Bit(process.readAll()).trimmed();
+}
+
+} // namespace
 
 // Tools run without a shell are looked up on the board's search path, so the
 // simulated board's stand-ins are found as the shell finds them. A module
 // tool without its stand-in must not reach the PC's own: on the simulated
 // board only the stand-in's path is given, which then fails to start.
-QString activeObjectToolPath(const QString& tool)
+QString ActiveObject::moduleToolPath(const QString& tool)
 {
     const QString standIns = BoardShell::toolDirectory();
     if (!standIns.isEmpty())
@@ -27,8 +49,6 @@ QString activeObjectToolPath(const QString& tool)
     const QString found = QStandardPaths::findExecutable(tool, dirs);
     return found.isEmpty() ? tool : found;
 }
-
-} // namespace
 
 ActiveObject::ActiveObject(QObject* parent)
     : QObject(parent)
@@ -68,32 +88,19 @@ void ActiveObject::loadKernelModule(const QString& name, QStringList arguments)
 {
     arguments.prepend(name);
     QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " loading:" << "modprobe" << arguments;
-    const bool started = QProcess::startDetached(activeObjectToolPath(QStringLiteral("modprobe")), arguments);
-    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " started result:" << started;
-    int retries = kActiveObjectModuleRetries;
-    while (!isKernelModuleLoaded(name) && retries > 0) {
-        --retries;
-        MonotonicTime::msleep(kActiveObjectModuleRetrySleepMs);
-    }
+    activeObjectRunModuleTool("ActiveObject::loadKernelModule", QStringLiteral("modprobe"), arguments);
     if (!isKernelModuleLoaded(name))
-        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail load Module=%1").arg(name)
-                                               << " Started Process result=" << started << retries;
+        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail load Module=%1").arg(name);
 }
 
 bool ActiveObject::unloadKernelModule(const QString& name)
 {
     QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " stopping:" << "rmmod" << QStringList(name);
-    const bool started = QProcess::startDetached(activeObjectToolPath(QStringLiteral("rmmod")), {name});
-    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " stopped result:" << started;
-    int retries = kActiveObjectModuleRetries;
-    while (isKernelModuleLoaded(name) && retries > 0) {
-        --retries;
-        MonotonicTime::msleep(kActiveObjectModuleRetrySleepMs);
-    }
-    if (isKernelModuleLoaded(name))
-        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail unload Module=%1").arg(name)
-                                               << " Stopped Process result=" << started << retries;
-    return isKernelModuleLoaded(name);
+    activeObjectRunModuleTool("ActiveObject::unloadKernelModule", QStringLiteral("rmmod"), {name});
+    const bool loaded = isKernelModuleLoaded(name);
+    if (loaded)
+        QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail unload Module=%1").arg(name);
+    return loaded;
 }
 
 QString ActiveObject::executeShellScript(const QString& command, int timeoutMs)

@@ -22,6 +22,8 @@ EthernetGadget::EthernetGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 EthernetGadget::~EthernetGadget()
 {
+    // A load in flight is cut off first, so that the unload below follows it.
+    KernelModuleLoad::cancel(m_loading);
     // A check or script still running is cut off: the link it was bringing
     // up is taken down below anyway, and the exit does not wait for it.
     if (m_shell) {
@@ -43,12 +45,21 @@ void EthernetGadget::start()
     if (!m_context.isUsbMode(kEthernetUsbMode))
         return;
     m_started = true;
+    // The load in flight serves this start as well.
+    if (m_loading)
+        return;
     const int load = ++m_load;
     // The event loop runs on while the module loads.
-    KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this, load](bool loaded) {
+    m_loading = KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this, load](bool loaded) {
+        m_loading = nullptr;
         // Not after a stop, nor twice for one start.
-        if (!loaded || load != m_load || !m_started)
+        if (load != m_load || !m_started)
             return;
+        if (!loaded) {
+            QLOG(Log::Error | Log::Msd) << "EthernetGadget::start - the module" << kModuleName
+                                        << "did not load: no network link to a PC";
+            return;
+        }
         // The kernel needs a moment to make "usb0".
         QTimer::singleShot(kScriptDelayMs, this, &EthernetGadget::startDHCPServer);
     });
@@ -58,6 +69,8 @@ void EthernetGadget::stop()
 {
     m_started = false;
     ++m_load;
+    // The load's end, which sees the stop, comes before the unload.
+    KernelModuleLoad::finish(m_loading);
     // A script part-way would start its server after the kill below.
     finishShellScript();
     killDHCPServer();

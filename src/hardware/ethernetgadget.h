@@ -68,4 +68,5 @@ private:
     // The module load in flight: a stop or a later start makes an earlier
     // one's end do nothing.
     int m_load = 0;
+    QPointer<QProcess> m_loading;
 };

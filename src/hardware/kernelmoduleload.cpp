@@ -3,67 +3,58 @@
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
-#include "platform/boardshell.h"
 
+#include <QPointer>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
-
-constexpr int kKernelModuleLoadChecks = 100;
-constexpr int kKernelModuleLoadCheckMs = 10;
-
-// As the blocking helpers find their tools: the simulated board's stand-ins
-// only, on the unit the board's search path.
-QString kernelModuleLoadTool(const QString& tool)
-{
-    const QString standIns = BoardShell::toolDirectory();
-    if (!standIns.isEmpty())
-        return standIns + QLatin1Char('/') + tool;
-    const QStringList dirs = BoardShell::environment().value(QStringLiteral("PATH")).split(QLatin1Char(':'));
-    const QString found = QStandardPaths::findExecutable(tool, dirs);
-    return found.isEmpty() ? tool : found;
-}
-
+constexpr int kKernelModuleLoadKillWaitMs = 1000;
 } // namespace
 
-void KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObject* context,
-                                const std::function<void(bool loaded)>& done)
+QProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObject* context,
+                                     const std::function<void(bool loaded)>& done)
 {
     arguments.prepend(name);
     QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " loading:" << "modprobe" << arguments;
-    const bool started = QProcess::startDetached(kernelModuleLoadTool(QStringLiteral("modprobe")), arguments);
-    QLOG(Log::Debug | Log::Msd) << Q_FUNC_INFO << " started result:" << started;
-    // The same checks as the blocking load, each a turn of the event loop
-    // apart instead of a sleep; the wait ends with the context.
-    auto* check = new QTimer(context);
-    check->setInterval(kKernelModuleLoadCheckMs);
-    auto retries = std::make_shared<int>(kKernelModuleLoadChecks);
-    const auto finish = [check, name, started, retries, done] {
-        const bool loaded = ActiveObject::isKernelModuleLoaded(name);
-        if (!loaded)
-            QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail load Module=%1").arg(name)
-                                                   << " Started Process result=" << started << *retries;
-        check->deleteLater();
-        done(loaded);
-    };
-    QObject::connect(check, &QTimer::timeout, check, [retries, name, check, finish] {
-        if (!ActiveObject::isKernelModuleLoaded(name) && *retries > 0) {
-            --*retries;
-            return;
-        }
-        check->stop();
-        finish();
-    });
-    if (ActiveObject::isKernelModuleLoaded(name)) {
-        // Called back from the event loop, as when the wait is longer.
-        check->setInterval(0);
-        check->setSingleShot(true);
+    // The tool's end is waited for, not polled: it has loaded the module
+    // (or failed) by then, however long a busy board makes it take.
+    return ShellScript::startChild(
+        context, ActiveObject::moduleToolPath(QStringLiteral("modprobe")), arguments, ActiveObject::kModuleToolBoundMs,
+        QProcess::MergedChannels, [name, done](QProcess* process) {
+            const bool ended = process->error() != QProcess::FailedToStart
+                && process->exitStatus() == QProcess::NormalExit;
+            if (!ended || process->exitCode() != 0)
+                QLOG(Log::Error | Log::Msd)
+                    << "KernelModuleLoad::loadThen - modprobe" << name << "failed:"
+                    << (ended ? QString::fromLocal8Bit(process->readAll()).trimmed() : process->errorString());
+            const bool loaded = ActiveObject::isKernelModuleLoaded(name);
+            if (!loaded)
+                QLOG(Log::System | Log::Msd).noquote() << QStringLiteral("Fail load Module=%1").arg(name);
+            done(loaded);
+        });
+}
+
+void KernelModuleLoad::finish(QProcess* load)
+{
+    QPointer<QProcess> process(load);
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    // finished() runs the load's end while this waits.
+    if (!process->waitForFinished(ActiveObject::kModuleToolBoundMs) && process) {
+        process->kill();
+        process->waitForFinished(kKernelModuleLoadKillWaitMs);
     }
-    check->start();
+}
+
+void KernelModuleLoad::cancel(QProcess* load)
+{
+    if (!load)
+        return;
+    load->disconnect(load->parent());
+    if (load->state() != QProcess::NotRunning) {
+        load->kill();
+        load->waitForFinished(kKernelModuleLoadKillWaitMs);
+    }
 }
 
 bool KernelModuleLoad::startDetachedShellScript(const QString& command)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QProcess;
 
 // The gadgets' board commands that do not block the GUI thread.
 class KernelModuleLoad
@@ -13,13 +14,20 @@ class KernelModuleLoad
 public:
     KernelModuleLoad() = delete;
 
-    // Loads a module as ActiveObject::loadKernelModule does ("modprobe" with
-    // the name and arguments, then up to 100 checks 10 ms apart, a failure
-    // logged), but the checks run on the event loop instead of sleeping:
-    // done (with whether the module is loaded) is called from the event loop
-    // once it is listed or the checks have run out, unless context is gone.
-    static void loadThen(const QString& name, QStringList arguments, QObject* context,
-                         const std::function<void(bool loaded)>& done);
+    // Loads a module while the event loop runs on: "modprobe" with the name
+    // and arguments runs as a child of context, and once it has ended (or
+    // has been killed after ActiveObject::kModuleToolBoundMs) done is called
+    // from the event loop with whether the module is then listed. A tool
+    // that fails, or does not end in time, is logged with what it printed.
+    // Nothing is called once context is gone. Returns the load in flight.
+    static QProcess* loadThen(const QString& name, QStringList arguments, QObject* context,
+                              const std::function<void(bool loaded)>& done);
+    // Lets a load in flight end (within the bound) before the caller goes
+    // on, so that a stop's "rmmod" follows it instead of crossing it; its
+    // done is called meanwhile, as the load's end.
+    static void finish(QProcess* load);
+    // Ends a load in flight without calling its done (at exit).
+    static void cancel(QProcess* load);
 
     // Starts the command line through "/bin/sh -c" and does not wait for it
     // (at exit: commands whose end nothing waits for). False when it could

@@ -71,6 +71,8 @@ MassStorageGadget::~MassStorageGadget()
 {
     if (m_timerId > 0)
         killTimer(m_timerId);
+    // A load in flight is cut off first, so that the unload below follows it.
+    KernelModuleLoad::cancel(m_load);
     // At exit the disk is let go without the program waiting for it: the
     // same commands in the same order, in one shell that outlives it.
     if (m_started)
@@ -97,20 +99,45 @@ void MassStorageGadget::start()
     if (!m_context.isUsbMode(kMassStorageUsbMode))
         return;
     m_started = true;
-    const QString module = QString::fromLatin1(kModuleName);
-    loadKernelModule(module, {QStringLiteral("luns=1"), QStringLiteral("removable=1"),
-                              QStringLiteral("iSerialNumber=%1").arg(kSerialNumber)});
-    if (!isKernelModuleLoaded(module) || isKernelModuleLoaded(QString::fromLatin1(kEthernetModuleName)))
+    // A start while the module loads leaves it to that load.
+    if (m_load)
         return;
+    m_pausedWhileLoading = false;
+    m_load = KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName),
+                                        {QStringLiteral("luns=1"), QStringLiteral("removable=1"),
+                                         QStringLiteral("iSerialNumber=%1").arg(kSerialNumber)},
+                                        this, [this](bool loaded) { moduleLoaded(loaded); });
+}
+
+void MassStorageGadget::moduleLoaded(bool loaded)
+{
+    m_load = nullptr;
+    // Not after a stop.
+    if (!m_started)
+        return;
+    // Nothing retries: the next start (a change of USB mode, a restart) is
+    // the next try.
+    if (!loaded) {
+        QLOG(Log::Error | Log::Msd) << "MassStorageGadget::start - the module" << kModuleName
+                                    << "did not load: the unit is not offered as a disk";
+        return;
+    }
+    if (isKernelModuleLoaded(QString::fromLatin1(kEthernetModuleName))) {
+        QLOG(Log::Error | Log::Msd) << "MassStorageGadget::start - the module" << kEthernetModuleName
+                                    << "is still loaded: the unit is not offered as a disk";
+        return;
+    }
     // A second start keeps one timer.
     if (m_timerId > 0)
         killTimer(m_timerId);
-    m_timerId = startTimer(kTickMs);
+    m_timerId = m_pausedWhileLoading ? -1 : startTimer(kTickMs);
 }
 
 void MassStorageGadget::stop()
 {
     m_started = false;
+    // The load's end, which sees the stop, comes before the unload.
+    KernelModuleLoad::finish(m_load);
     if (m_timerId > 0)
         killTimer(m_timerId);
     // Forgotten, so that a later pause and resume do not bring the timer of
@@ -122,6 +149,8 @@ void MassStorageGadget::stop()
 
 void MassStorageGadget::pause()
 {
+    if (m_load)
+        m_pausedWhileLoading = true;
     if (m_timerId == 0)
         return;
     if (m_timerId > 0)
@@ -131,6 +160,8 @@ void MassStorageGadget::pause()
 
 void MassStorageGadget::resume()
 {
+    if (m_load)
+        m_pausedWhileLoading = false;
     if (m_timerId != -1)
         return;
     m_timerId = startTimer(kTickMs);

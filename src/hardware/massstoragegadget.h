@@ -4,13 +4,17 @@
 #include "hardware/usbcontext.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <functional>
 
+class QProcess;
 class QTimerEvent;
 
 // In USB mode "mass storage", offers the unit to a PC as a removable disk:
-// loads the gadget module, looks once a second whether a PC holds the port,
+// loads the gadget module (while the event loop runs on; a module that does
+// not load is logged as an error and the gadget stays off until the next
+// start), looks once a second whether a PC holds the port,
 // fills a RAM-disk image with copies of the unit's files and hands it to the
 // gadget; when the PC lets go, takes the image back, runs the platform's
 // import and restarts the program when a new database or an update arrived.
@@ -51,6 +55,8 @@ public:
 
     // True while a PC holds the disk.
     bool connectionStatus() const override { return m_connected; }
+    // The poll timer: 0 while none runs (also while the module loads), -1
+    // while paused.
     int timerId() const { return m_timerId; }
     // Takes the disk away from a PC at once (before a restart).
     void forceDisconnect();
@@ -78,6 +84,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The end of the module's load: the poll starts when the module is
+    // listed and the Ethernet gadget's is not.
+    void moduleLoaded(bool loaded);
     static bool usbConnectedScreenShown();
     // Shows the USB-connected screen and offers the disk; false when the
     // screen could not be shown.
@@ -94,5 +103,9 @@ private:
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;
+    // The module's load in flight, and whether a pause came meanwhile (the
+    // poll then starts paused).
+    QPointer<QProcess> m_load;
+    bool m_pausedWhileLoading = false;
     QDateTime m_diskImageTimeStamp;
 };

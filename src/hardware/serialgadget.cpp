@@ -4,6 +4,8 @@
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 
+#include <QProcess>
+
 SerialGadget::SerialGadget(QObject* parent)
     : ActiveObject(parent)
 {
@@ -17,6 +19,8 @@ SerialGadget::SerialGadget(QObject* parent)
 // never started would change nothing, and each costs a fork of the program.
 SerialGadget::~SerialGadget()
 {
+    // A load in flight is cut off first, so that the unload below follows it.
+    KernelModuleLoad::cancel(m_load);
     // At exit the module is unloaded without the program waiting for it,
     // also when its load is still being waited for.
     if (m_started || m_loading) {
@@ -33,13 +37,17 @@ void SerialGadget::start()
         return;
     m_loading = true;
     // The event loop runs on while the module loads.
-    KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this](bool loaded) {
+    m_load = KernelModuleLoad::loadThen(QString::fromLatin1(kModuleName), QStringList(), this, [this](bool loaded) {
         // A stop meanwhile cancelled it.
         if (!m_loading)
             return;
         m_loading = false;
-        if (!loaded)
+        // A later start tries again.
+        if (!loaded) {
+            QLOG(Log::Error | Log::Msd) << "SerialGadget::start - the module" << kModuleName
+                                        << "did not load: no serial port to a PC";
             return;
+        }
         m_started = true;
         // The kernel needs a moment to make the device file.
         m_openTimer.start();
@@ -50,6 +58,8 @@ void SerialGadget::stop()
 {
     m_started = false;
     m_loading = false;
+    // The load's end, which sees the stop, comes before the unload.
+    KernelModuleLoad::finish(m_load);
     m_openTimer.stop();
     emit disconnectACMPort();
     unloadKernelModule(QString::fromLatin1(kModuleName));

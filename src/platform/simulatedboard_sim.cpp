@@ -49,7 +49,11 @@ constexpr const char* kHwclockScript =
 // Kernel modules of the simulated board: the names of the loaded ones, one per
 // line, in "<root>/sim/modules". "lsmod" prints them as the kernel's module
 // list does ("name size users deps state address"), "modprobe NAME [args]"
-// loads one and "rmmod NAME" unloads it. Names are plain identifiers.
+// loads one and "rmmod NAME" unloads it. Names are plain identifiers. The two
+// that change the list take turns on a lock that ends with the tool: an
+// "rmmod" rewriting the list while a "modprobe" adds to it would otherwise
+// drop the new line. An "rmmod" of a module that is not listed leaves the
+// list alone.
 constexpr const char* kLsmodScript =
     "#!/bin/sh\n"
     "# Simulated module list (see the board's README).\n"
@@ -64,6 +68,7 @@ constexpr const char* kModprobeScript =
     "# Simulated module loading (see the board's README).\n"
     "list=\"$(dirname \"$0\")/../modules\"\n"
     "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"modprobe: bad module name\" >&2; exit 1 ;; esac\n"
+    "exec 9>>\"$list.lock\"; flock 9 2>/dev/null\n"
     "grep -qx \"$1\" \"$list\" 2>/dev/null || echo \"$1\" >> \"$list\"\n";
 constexpr const char* kRmmodScript =
     "#!/bin/sh\n"
@@ -71,6 +76,8 @@ constexpr const char* kRmmodScript =
     "list=\"$(dirname \"$0\")/../modules\"\n"
     "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"rmmod: bad module name\" >&2; exit 1 ;; esac\n"
     "[ -f \"$list\" ] || exit 0\n"
+    "exec 9>>\"$list.lock\"; flock 9 2>/dev/null\n"
+    "grep -qx \"$1\" \"$list\" || exit 0\n"
     "grep -vx \"$1\" \"$list\" > \"$list.new\"; mv \"$list.new\" \"$list\"\n";
 
 // The board's own sensor and backlight files, as the kernel shows them, and

@@ -737,9 +737,9 @@ void TestStartupWiring::addPowerSavingRows()
     auto* massStorage = m_parent->findChild<MassStorageGadget*>();
 
     // The mass storage gadget runs in its own USB mode with its kernel module
-    // listed alone on the board, so that its start waits for no module tool.
-    // Earlier rows switch the real gadgets, whose module tools run detached
-    // and rewrite the list: the list is written, and put back, only once
+    // listed alone on the board: the Ethernet gadget's, which earlier rows
+    // may have loaded, would keep it off. A module tool of those rows still
+    // running would change the list: it is written, and put back, only once
     // none of them runs.
     const TestBoard* board = &m_board;
     ActiveObject* idle = &m_idleGadget;
@@ -753,7 +753,8 @@ void TestStartupWiring::addPowerSavingRows()
         *modulesWas = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
         board->writeFile(modules, module.toLatin1() + '\n');
         general->setUSBMode(IGeneralSetupModel::USB_MassStorage, massStorage, idle, idle);
-        if (massStorage->timerId() <= 0)
+        // Its module loads while the event loop runs on.
+        if (!QTest::qWaitFor([massStorage] { return massStorage->timerId() > 0; }, ActiveObject::kModuleToolBoundMs))
             QWARN("the mass storage gadget did not start");
     };
     const auto stopMassStorage = [board, general, massStorage, idle, modeWas, modules, modulesWas] {

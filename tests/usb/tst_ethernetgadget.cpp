@@ -63,7 +63,8 @@ void TestEthernetGadget::startsOneServerWithItsConfiguration()
 {
     // Ethernet is the mode of a fresh general setup.
     m_board->ethernet->start();
-    QTRY_VERIFY(m_board->loadedModules().contains(QStringLiteral("g_ether")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->loadedModules().contains(QStringLiteral("g_ether")),
+                             ActiveObject::kModuleToolBoundMs);
     QVERIFY(serverStarts());
     const QString root = BoardPaths::root();
     const QStringList expected = {
@@ -162,7 +163,8 @@ void TestEthernetGadget::otherModesStartNothingAndRelayNothing()
     m_board->ethernet->stop();
     QSignalSpy spy(m_board->ethernet.get(), &EthernetGadget::connectionStatusChanged);
     m_board->ethernet->start();
-    QTRY_COMPARE(m_board->loadedModules().contains(QStringLiteral("g_ether")), relayed);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->loadedModules().contains(QStringLiteral("g_ether")), relayed,
+                              ActiveObject::kModuleToolBoundMs);
     m_board->ethernet->eh_rawConnectionStatusChanged(true);
     QCOMPARE(spy.count(), relayed ? 1 : 0);
     if (!relayed) {

@@ -47,7 +47,7 @@ void TestGadgetShutdown::onlyTheRunningGadgetIsTakenDown()
     usb.massStorage->start();
     usb.ethernet->start();
     usb.serial->start();
-    QTRY_VERIFY(usb.loadedModules().contains(module));
+    QTRY_VERIFY_WITH_TIMEOUT(usb.loadedModules().contains(module), ActiveObject::kModuleToolBoundMs);
     QCOMPARE(usb.loadedModules().size(), 1);
 
     // From here every "rmmod" is noted before it does its work.

@@ -1,6 +1,7 @@
 #include "usbtestboard.h"
 
 #include "hardware/am335x_mac_id.h"
+#include "platform/boardshell.h"
 #include "windowwidgets/aborteddialogbox.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
 
@@ -59,8 +61,15 @@ private slots:
     void gatesIgnoreAnAttachedPc();
     void pausedGadgetSeesThePcAfterResume();
     void otherModesLoadNothing();
+    void startWaitsForASlowModule_data();
+    void startWaitsForASlowModule();
+    void moduleThatDoesNotLoadIsReported_data();
+    void moduleThatDoesNotLoadIsReported();
 
 private:
+    // Puts a script in place of the board's "modprobe"; "$real" in it is
+    // the stand-in it replaces.
+    bool replaceModprobe(const QString& script);
     void attachPc(bool attached);
     void tick();
     QString disk(const QString& name) const { return UsbTestBoard::state(QStringLiteral("disk/") + name); }
@@ -89,7 +98,7 @@ void TestMassStorageGadget::init()
             m_screen.reset();
         });
     m_board->setUsbMode(IGeneralSetupModel::USB_MassStorage);
-    QVERIFY(m_board->massStorage->timerId() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->massStorage->timerId() > 0, ActiveObject::kModuleToolBoundMs);
     m_board->monitor->start();
     TestBoard& board = m_board->board();
     QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/db"), "the unit's database"));
@@ -110,6 +119,20 @@ void TestMassStorageGadget::cleanup()
         INamingService::instance()->unbind(QStringLiteral("UsbConnectedPresenter"));
     m_screen.reset();
     m_board.reset();
+}
+
+bool TestMassStorageGadget::replaceModprobe(const QString& script)
+{
+    const QString tool = BoardShell::toolDirectory() + QStringLiteral("/modprobe");
+    const QString real = tool + QStringLiteral(".real");
+    if (!QFile::rename(tool, real))
+        return false;
+    QFile file(tool);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("#!/bin/sh\nreal='%1'\n%2").arg(real, script).toUtf8());
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestMassStorageGadget::attachPc(bool attached)
@@ -313,6 +336,73 @@ void TestMassStorageGadget::otherModesLoadNothing()
     // A stopped gadget stays stopped through a pause and an awakening.
     m_board->massStorage->pause();
     m_board->massStorage->resume();
+    QCOMPARE(m_board->massStorage->timerId(), 0);
+}
+
+void TestMassStorageGadget::startWaitsForASlowModule_data()
+{
+    QTest::addColumn<bool>("pausedMeanwhile");
+    QTest::newRow("left alone") << false;
+    QTest::newRow("paused while it loads") << true;
+}
+
+// A module tool that takes its time (a busy unit) holds up neither the
+// event loop nor the gadget: the poll starts once the module is there, in
+// the pause that came meanwhile.
+void TestMassStorageGadget::startWaitsForASlowModule()
+{
+    QFETCH(bool, pausedMeanwhile);
+    m_board->massStorage->stop();
+    QCOMPARE(m_board->massStorage->timerId(), 0);
+    const QString waiting = UsbTestBoard::state(QStringLiteral("waiting"));
+    const QString release = UsbTestBoard::state(QStringLiteral("release"));
+    QVERIFY(replaceModprobe(QStringLiteral("touch '%1'; i=0\n"
+                                           "while [ ! -f '%2' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                           "exec \"$real\" \"$@\"\n")
+                                .arg(waiting, release)));
+    // A tool left holding would outlive the test.
+    auto letGo = qScopeGuard([&release] { QFile(release).open(QIODevice::WriteOnly); });
+    m_board->massStorage->start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(waiting), ActiveObject::kModuleToolBoundMs);
+    bool fired = false;
+    QTimer::singleShot(0, m_board->massStorage.get(), [&fired] { fired = true; });
+    QTRY_VERIFY(fired);
+    QCOMPARE(m_board->massStorage->timerId(), 0);
+    if (pausedMeanwhile)
+        m_board->massStorage->pause();
+    QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->massStorage->timerId() != 0, ActiveObject::kModuleToolBoundMs);
+    if (pausedMeanwhile) {
+        QCOMPARE(m_board->massStorage->timerId(), -1);
+        m_board->massStorage->resume();
+    }
+    QVERIFY(m_board->massStorage->timerId() > 0);
+    QVERIFY(m_board->loadedModules().contains(QStringLiteral("g_mass_storage")));
+}
+
+void TestMassStorageGadget::moduleThatDoesNotLoadIsReported_data()
+{
+    QTest::addColumn<QString>("modprobe");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("module tool fails") << "echo 'modprobe: FATAL: Module g_mass_storage not found' >&2; exit 1\n"
+                                       << "Module g_mass_storage not found";
+    QTest::newRow("Ethernet module still loaded") << "echo g_ether >> \"$(dirname \"$0\")/../modules\"\n"
+                                                     "exec \"$real\" \"$@\"\n"
+                                                  << "g_ether is still loaded";
+}
+
+void TestMassStorageGadget::moduleThatDoesNotLoadIsReported()
+{
+    QFETCH(QString, modprobe);
+    QFETCH(QString, reported);
+    m_board->massStorage->stop();
+    QVERIFY(replaceModprobe(modprobe));
+    const int logStart = TestSupport::logText().size();
+    m_board->massStorage->start();
+    QTRY_VERIFY_WITH_TIMEOUT(TestSupport::logText().mid(logStart).contains(QStringLiteral("MassStorageGadget::start")),
+                             ActiveObject::kModuleToolBoundMs);
+    const QString log = TestSupport::logText().mid(logStart);
+    QVERIFY2(log.contains(reported), qPrintable(log));
     QCOMPARE(m_board->massStorage->timerId(), 0);
 }
 

@@ -16,6 +16,11 @@
 
 #include <memory>
 
+namespace {
+// The module's load, as long as the gadget lets it take, and the open's delay.
+constexpr int kLoadAndOpenMs = ActiveObject::kModuleToolBoundMs + SerialGadget::kOpenDelayMs;
+} // namespace
+
 // The USB serial gadget with the real port manager on the simulated board,
 // and the link monitor reading the controller's role file.
 class TestSerialGadget : public QObject
@@ -125,10 +130,11 @@ void TestSerialGadget::serialModeAnswersOnGadgetPortUntilEthernet()
 {
     const QString gadget = SerialPortManager::kSerialGadgetPortName;
     setMode(IGeneralSetupModel::USB_Serial);
-    QTRY_VERIFY(modules().contains(QStringLiteral("g_serial")));
+    QTRY_VERIFY_WITH_TIMEOUT(modules().contains(QStringLiteral("g_serial")), ActiveObject::kModuleToolBoundMs);
     // A second start neither loads again nor opens a second port.
     m_serial->start();
-    QTRY_COMPARE(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB), QStringList{gadget});
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB), QStringList{gadget},
+                              kLoadAndOpenMs);
     SimEnd far(PortManagerFixture::farEnd(QStringLiteral("ttyGS0")));
     QVERIFY(far.isOpen());
     QCOMPARE(far.exchange("{VW}", 6), QByteArray("[2.1e]"));
@@ -136,7 +142,7 @@ void TestSerialGadget::serialModeAnswersOnGadgetPortUntilEthernet()
     setMode(IGeneralSetupModel::USB_Ethernet);
     QVERIFY(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).isEmpty());
     QVERIFY(!modules().contains(QStringLiteral("g_serial")));
-    QTRY_VERIFY(modules().contains(QStringLiteral("g_ether")));
+    QTRY_VERIFY_WITH_TIMEOUT(modules().contains(QStringLiteral("g_ether")), ActiveObject::kModuleToolBoundMs);
     QCOMPARE(far.exchange("{VW}", 0), QByteArray());
 }
 
@@ -146,7 +152,7 @@ void TestSerialGadget::stopCancelsThePendingOpen()
     setMode(IGeneralSetupModel::USB_Serial);
     m_serial->stop();
     m_serial->start();
-    QTRY_COMPARE(opens.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(opens.count(), 1, kLoadAndOpenMs);
     QTRY_COMPARE(m_manager->serialPortNames(ISerialPortManager::SERIAL_USB).size(), 1);
     // The cancelled open, due with this one, does not follow.
     QTest::qWait(300);
