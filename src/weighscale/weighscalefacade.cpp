@@ -38,6 +38,7 @@ const QString WeighScaleFacade::kTwo_mVpV = QStringLiteral("Two_mVpV");
 const QString WeighScaleFacade::kCurrentZero = QStringLiteral("CurrentZero");
 const QString WeighScaleFacade::kInitialZero = QStringLiteral("InitialZero");
 const QString WeighScaleFacade::kCurrentTare = QStringLiteral("CurrentTare");
+const QString WeighScaleFacade::kZeroTaken = QStringLiteral("ZeroTaken");
 const QString WeighScaleFacade::kLastConnectedCellCode = QStringLiteral("LastConnectedCellCode");
 const QString WeighScaleFacade::kLoadCellCalibrationTable = QStringLiteral("LoadCellCalibrationTable");
 const QString WeighScaleFacade::kCellCode = QStringLiteral("CellCode");
@@ -134,6 +135,7 @@ void WeighScaleFacade::calibrationToWeighScale()
     using namespace WeighScalePortPrivate;
     const CalibSettings& store = *m_calibration;
     ZERO_InitializeFromXml(store.currentZero(), store.initialZero(), store.currentTare());
+    ZERO_ZeroTaken = store.zeroTaken();
     CALIB_InitializeFromXml(quint32(store.zero()), quint32(store.span()));
     // A stored zero that cannot be one (none stored yet, or damaged) becomes
     // the factory zero before the engine uses it.
@@ -169,6 +171,7 @@ void WeighScaleFacade::initialiseFromEEPROM()
     m_calibration->setInitialZero(startZero);
     m_calibration->setCurrentZero(startZero);
     m_calibration->setCurrentTare(0);
+    m_calibration->setZeroTaken(false);
     m_calibration->setLastConnectedCellCode(kFreshDatabaseCellCode);
     QLOG(Log::Debug | Log::Scale) << "Leaving" << "void WeighScaleFacade::initialiseFromEEPROM()";
 }
