@@ -798,6 +798,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // The Wi-Fi manager runs the board's Wi-Fi script once and stays off
     // until a screen asks for a mode.
     app->wifiManager();
+    // The weights-and-measures setup from its EEPROM record, before any
+    // serial port opens: a unit sealed for trade refuses the service and
+    // calibration commands from the first frame it reads, long before the
+    // engine takes the stored mode.
+    WandMSetupModel::Initialise(parent);
     // The serial device files and the Bluetooth serial side (bridged lines
     // and stand-in tools on the simulated board) exist before any port opens
     // them. The port manager makes the wired and Bluetooth ports with their
@@ -879,10 +884,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                      app->weighingSetupModel(), &WeighingSetupModel::eh_liveWeightUnitsChanged));
 
     // The automatic drafter's serial commands join the one command table, so
-    // every port carries them; the weights-and-measures setup comes from its
-    // EEPROM record; the general setup's backlight mode drives the backlight.
+    // every port carries them; the general setup's backlight mode drives the
+    // backlight.
     AutoDrafting::Initialise(parent);
-    WandMSetupModel::Initialise(parent);
     initialiseCheck(QObject::connect(app->generalSetupModel(), &GeneralSetupModel::backLightChangedForHardware,
                                      DisplayBackLight::m_instance, &DisplayBackLight::eh_backLightModeChanged));
     letEventLoopTurn();
