@@ -512,9 +512,12 @@ void initialiseConnectAutoDrafting(QuorvelApp& app, StateMachineSignaller* signa
                                      &StateMachineSignaller::eh_nearZeroStableChanged));
 }
 
-// Phase 5: the span calibration with the facade.
-void initialiseConnectSpanCalibration(WeighScaleFacade* facade, SpanCalModel* spanCal)
+// Phase 5: the span calibration with the facade; the weighing setup tells
+// it when the calibrated cell no longer offers the chosen resolution.
+void initialiseConnectSpanCalibration(WeighScaleFacade* facade, WeighingSetupModel* setup, SpanCalModel* spanCal)
 {
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::resolutionNoLongerOffered, spanCal,
+                                     &SpanCalModel::eh_resolutionNoLongerOffered));
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalCapacityCountsChangedFromUI, facade,
                                      &WeighScaleFacade::eh_spanCalCapacityChanged));
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalResolutionChangedFromUI, facade,
@@ -961,7 +964,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // The two calibration models (no parent: they live until exit) with the
     // facade, then the values scanned from serial readers to the machine.
-    initialiseConnectSpanCalibration(app->weighScaleFacade(), SpanCalModel::Initialise());
+    initialiseConnectSpanCalibration(app->weighScaleFacade(), app->weighingSetupModel(), SpanCalModel::Initialise());
     initialiseConnectLoadCellSetup(app->weighScaleFacade(), LoadCellSetupModel::Initialise());
     initialiseCheck(QObject::connect(app->serialPortManager(), &SerialPortManager::dataScanned, signaller,
                                      &StateMachineSignaller::eh_ScannedDataEntry));
