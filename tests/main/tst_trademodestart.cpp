@@ -184,7 +184,7 @@ void TestTradeModeStart::virtualCellRefusedFromTheFirstFrame()
     // The weight is still the real cell's: the empty platform, never 250 kg.
     QVERIFY2(!text.contains(QStringLiteral("weightChangedPrivateCallback 250")), qPrintable(text.right(3000)));
     const int lastWeight = text.lastIndexOf(QStringLiteral("weightChangedPrivateCallback "));
-    QVERIFY2(text.midRef(lastWeight).startsWith(QStringLiteral("weightChangedPrivateCallback 0 ")),
+    QVERIFY2(text.mid(lastWeight, 40).startsWith(QStringLiteral("weightChangedPrivateCallback 0 ")),
              qPrintable(text.mid(lastWeight, 200)));
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
