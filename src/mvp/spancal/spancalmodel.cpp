@@ -312,7 +312,7 @@ void SpanCalModel::eh_resolutionNoLongerOffered(const QString& chosen, const QSt
 {
     if (!m_spanCalActive)
         return;
-    m_resolutionNote = QCoreApplication::translate(kSpanCalModelContext,
+    m_resolutionNote = QCoreApplication::translate("Settings_LoadCell",
                                                    "The resolution %1 is no longer offered: the resolution is now %2.")
                            .arg(chosen, taken);
     debugLogging(QStringLiteral("eh_resolutionNoLongerOffered"), chosen, taken);
