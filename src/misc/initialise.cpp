@@ -512,9 +512,12 @@ void initialiseConnectAutoDrafting(QuorvelApp& app, StateMachineSignaller* signa
                                      &StateMachineSignaller::eh_nearZeroStableChanged));
 }
 
-// Phase 5: the span calibration with the facade.
-void initialiseConnectSpanCalibration(WeighScaleFacade* facade, SpanCalModel* spanCal)
+// Phase 5: the span calibration with the facade; the weighing setup tells
+// it when the calibrated cell no longer offers the chosen resolution.
+void initialiseConnectSpanCalibration(WeighScaleFacade* facade, WeighingSetupModel* setup, SpanCalModel* spanCal)
 {
+    initialiseCheck(QObject::connect(setup, &WeighingSetupModel::resolutionNoLongerOffered, spanCal,
+                                     &SpanCalModel::eh_resolutionNoLongerOffered));
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalCapacityCountsChangedFromUI, facade,
                                      &WeighScaleFacade::eh_spanCalCapacityChanged));
     initialiseCheck(QObject::connect(spanCal, &SpanCalModel::spanCalResolutionChangedFromUI, facade,
@@ -798,6 +801,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // The Wi-Fi manager runs the board's Wi-Fi script once and stays off
     // until a screen asks for a mode.
     app->wifiManager();
+    // The weights-and-measures setup from its EEPROM record, before any
+    // serial port opens: a unit sealed for trade refuses the service and
+    // calibration commands from the first frame it reads, long before the
+    // engine takes the stored mode.
+    WandMSetupModel::Initialise(parent);
     // The serial device files and the Bluetooth serial side (bridged lines
     // and stand-in tools on the simulated board) exist before any port opens
     // them. The port manager makes the wired and Bluetooth ports with their
@@ -879,10 +887,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
                                      app->weighingSetupModel(), &WeighingSetupModel::eh_liveWeightUnitsChanged));
 
     // The automatic drafter's serial commands join the one command table, so
-    // every port carries them; the weights-and-measures setup comes from its
-    // EEPROM record; the general setup's backlight mode drives the backlight.
+    // every port carries them; the general setup's backlight mode drives the
+    // backlight.
     AutoDrafting::Initialise(parent);
-    WandMSetupModel::Initialise(parent);
     initialiseCheck(QObject::connect(app->generalSetupModel(), &GeneralSetupModel::backLightChangedForHardware,
                                      DisplayBackLight::m_instance, &DisplayBackLight::eh_backLightModeChanged));
     letEventLoopTurn();
@@ -957,7 +964,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
     // The two calibration models (no parent: they live until exit) with the
     // facade, then the values scanned from serial readers to the machine.
-    initialiseConnectSpanCalibration(app->weighScaleFacade(), SpanCalModel::Initialise());
+    initialiseConnectSpanCalibration(app->weighScaleFacade(), app->weighingSetupModel(), SpanCalModel::Initialise());
     initialiseConnectLoadCellSetup(app->weighScaleFacade(), LoadCellSetupModel::Initialise());
     initialiseCheck(QObject::connect(app->serialPortManager(), &SerialPortManager::dataScanned, signaller,
                                      &StateMachineSignaller::eh_ScannedDataEntry));

@@ -38,6 +38,7 @@ const QString WeighScaleFacade::kTwo_mVpV = QStringLiteral("Two_mVpV");
 const QString WeighScaleFacade::kCurrentZero = QStringLiteral("CurrentZero");
 const QString WeighScaleFacade::kInitialZero = QStringLiteral("InitialZero");
 const QString WeighScaleFacade::kCurrentTare = QStringLiteral("CurrentTare");
+const QString WeighScaleFacade::kZeroTaken = QStringLiteral("ZeroTaken");
 const QString WeighScaleFacade::kLastConnectedCellCode = QStringLiteral("LastConnectedCellCode");
 const QString WeighScaleFacade::kLoadCellCalibrationTable = QStringLiteral("LoadCellCalibrationTable");
 const QString WeighScaleFacade::kCellCode = QStringLiteral("CellCode");
@@ -61,8 +62,10 @@ const QString WeighScaleFacade::kTestWeightDivisions = QStringLiteral("TestWeigh
 WeighScaleFacade* WeighScaleFacade::s_instance = nullptr;
 
 namespace {
+// The live weight has come near zero, or below it. The engine's narrower
+// "near zero" event comes with it or after it on the same return and is not
+// reported again: one return to zero is one report.
 constexpr short kEventNearZeroOrNegative = 27;
-constexpr short kEventNearZero = 30;
 // The factory calibration is complete and stored: the EEPROM takes it too.
 constexpr quint32 kFacadeCalibrationStoredState = 5;
 // The factory calibration counts in force before a span calibration
@@ -132,6 +135,7 @@ void WeighScaleFacade::calibrationToWeighScale()
     using namespace WeighScalePortPrivate;
     const CalibSettings& store = *m_calibration;
     ZERO_InitializeFromXml(store.currentZero(), store.initialZero(), store.currentTare());
+    ZERO_ZeroTaken = store.zeroTaken();
     CALIB_InitializeFromXml(quint32(store.zero()), quint32(store.span()));
     // A stored zero that cannot be one (none stored yet, or damaged) becomes
     // the factory zero before the engine uses it.
@@ -167,6 +171,7 @@ void WeighScaleFacade::initialiseFromEEPROM()
     m_calibration->setInitialZero(startZero);
     m_calibration->setCurrentZero(startZero);
     m_calibration->setCurrentTare(0);
+    m_calibration->setZeroTaken(false);
     m_calibration->setLastConnectedCellCode(kFreshDatabaseCellCode);
     QLOG(Log::Debug | Log::Scale) << "Leaving" << "void WeighScaleFacade::initialiseFromEEPROM()";
 }
@@ -177,7 +182,6 @@ void WeighScaleFacade::fillCallbackTable()
     callbacks.weightChanged = weightChangedStaticPrivateCallback;
     callbacks.liveWeightMessageChanged = liveWeightMessageChangedStaticPrivateCallback;
     callbacks.loadcellResolutionChanged = loadcellResolutionChangedStaticPrivateCallback;
-    CALLBACK_RegisterTask(kEventNearZero, liveWeightToNearZeroStaticPrivateCallback, 0);
     CALLBACK_RegisterTask(kEventNearZeroOrNegative, liveWeightToNearZeroStaticPrivateCallback, 0);
     callbacks.animalMovementDetected = animalMovementDetectedStaticPrivateCallback;
     callbacks.spanCalSettingsChanged = spanCalSettingsChangedStaticPrivateCallback;

@@ -74,6 +74,7 @@ public:
     static const QString kCurrentZero;
     static const QString kInitialZero;
     static const QString kCurrentTare;
+    static const QString kZeroTaken;
     static const QString kLastConnectedCellCode;
     static const QString kLoadCellCalibrationTable;
     static const QString kCellCode;

@@ -48,6 +48,18 @@ bool facadeOpsRefuses(const char* slot, int value, int first, int last)
     return true;
 }
 
+// A sealed trade scale weighs only what its own cell carries.
+bool facadeOpsRefusesVirtualCell(const char* operation)
+{
+    const quint8 mode = WeighScalePortPrivate::WANDM_TradeModeInForce();
+    if (mode == 0)
+        return false;
+    QLOG(Log::Warning | Log::Scale) << QStringLiteral("WeighScaleFacade::%1 - refused: no virtual cell in trade mode")
+                                           .arg(QLatin1String(operation))
+                                    << int(mode);
+    return true;
+}
+
 bool facadeOpsFleeceOrVelvet()
 {
     if (!Singleton<QuorvelApp>::exists())
@@ -119,6 +131,8 @@ double WeighScaleFacade::getCurrentResolution() const
 
 void WeighScaleFacade::setVirtualLoadCell(int cellCode, bool attached)
 {
+    if (attached && facadeOpsRefusesVirtualCell("setVirtualLoadCell"))
+        return;
     WeighScalePortPrivate::VCELL_Attached = attached;
     WeighScalePortPrivate::VCELL_Code = quint8(cellCode);
 }
@@ -144,6 +158,8 @@ void WeighScaleFacade::setVirtualAdcValue(int value, int steps)
 
 void WeighScaleFacade::eh_disconnectLoadbar()
 {
+    if (facadeOpsRefusesVirtualCell("eh_disconnectLoadbar"))
+        return;
     WeighScalePortPrivate::VCELL_Attached = true;
     WeighScalePortPrivate::VCELL_Code = WeighScalePortPrivate::CELLID_NoResistorsCellCode;
 }

@@ -78,6 +78,7 @@ void WeighScaleFacade::refreshStoreFromEngine()
         m_calibration->setCurrentZero(WeighScalePortPrivate::ZEROData.CurrentZero);
         m_calibration->setInitialZero(WeighScalePortPrivate::ZEROData.InitialZero);
         m_calibration->setCurrentTare(WeighScalePortPrivate::ZEROData.Tare);
+        m_calibration->setZeroTaken(WeighScalePortPrivate::ZERO_ZeroTaken);
     } else {
         QLOG(Log::Warning | Log::Scale) << "WeighScaleFacade::refreshStoreFromEngine - the engine has no zero; the"
                                         << "stored zero" << m_calibration->currentZero() << "is kept";
@@ -98,6 +99,7 @@ bool WeighScaleFacade::save(QDomNode parent, QDomDocument document, bool isFavou
     facadeSettingsAppend(factory, document, kCurrentZero, QString::number(store.currentZero()));
     facadeSettingsAppend(factory, document, kInitialZero, QString::number(store.initialZero()));
     facadeSettingsAppend(factory, document, kCurrentTare, QString::number(store.currentTare()));
+    facadeSettingsAppend(factory, document, kZeroTaken, facadeSettingsFlag(store.zeroTaken()));
     facadeSettingsAppend(
         factory, document, kLastConnectedCellCode, QString::number(store.lastConnectedCellCode(), kFacadeSettingsHex));
 
@@ -158,6 +160,10 @@ bool WeighScaleFacade::load(FavouriteContainer* container, QDomNode node, bool i
 void WeighScaleFacade::loadFactoryCalibration(const QDomElement& element, bool isFavourite)
 {
     WeighScalePortPrivate::CalibSettings& store = *m_calibration;
+    // A document written before the flag was kept holds a zero that may be
+    // the factory one: judged as none taken until the next zero is.
+    if (!isFavourite)
+        store.setZeroTaken(false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         qint64 value = 0;
@@ -190,6 +196,9 @@ void WeighScaleFacade::loadFactoryCalibration(const QDomElement& element, bool i
         } else if (name == kCurrentTare) {
             if (facadeSettingsReadInt(child, 0, WeighScalePortPrivate::ZERO_ValidZeroLimit - 1, &value))
                 store.setCurrentTare(qint32(value));
+        } else if (name == kZeroTaken) {
+            if (facadeSettingsReadInt(child, 0, 1, &value))
+                store.setZeroTaken(value != 0);
         }
     }
 }

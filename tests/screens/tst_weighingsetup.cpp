@@ -279,9 +279,11 @@ void TestWeighingSetup::resolutionRefillIsQuiet()
     QCOMPARE(box->count(), model->getResolutionStrList().size());
     QCOMPARE(box->currentData().toInt(), 1);
 
-    // A new cell refills the list; the box raises no change of its own.
+    // A new list refills the box (0.2 stays chosen); the box raises no
+    // change of its own.
     model->eh_loadcellResolutionChanged(19, 4, 0, 0);
     QCOMPARE(box->count(), 4);
+    QCOMPARE(box->currentText(), QStringLiteral("0.2"));
     QCOMPARE(box->currentText(), model->getResolutionStrList().at(int(model->resolution())));
     QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes);
 
@@ -289,8 +291,8 @@ void TestWeighingSetup::resolutionRefillIsQuiet()
     model->eh_loadcellResolutionChanged(19, 2, 0, 0);
     box->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(box->hasFocus());
-    m_fixture->press(Qt::Key_0);
-    QCOMPARE(int(model->resolution()), 0);
+    m_fixture->press(Qt::Key_1);
+    QCOMPARE(int(model->resolution()), 1);
     QCOMPARE(countWeighingRecords(QStringLiteral("weighing setup"), QStringLiteral("resolution changed")), changes + 1);
     QVERIFY(!box->signalsBlocked());
 }

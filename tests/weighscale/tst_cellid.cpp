@@ -80,6 +80,8 @@ private slots:
     void zeroRangesOfCodeTwo();
     void powerUpZeroAtTheRangeEdges_data();
     void powerUpZeroAtTheRangeEdges();
+    void powerUpZeroFromTheTakenZero_data();
+    void powerUpZeroFromTheTakenZero();
     void twoPercentZeroLimitAtItsEdges_data();
     void twoPercentZeroLimitAtItsEdges();
     void resolutionReports();
@@ -118,6 +120,7 @@ void TestCellId::init()
     CELLTABL_ClearEntireTable();
     SYSTSETU_Setups.PowerUpZero = 0;
     ZEROData = tZeroData{qint32(CALIB_DefaultCal0), qint32(CALIB_DefaultCal0), 0};
+    ZERO_ZeroTaken = false; // a unit that has taken no zero yet
     cellIdWarnings.clear();
 }
 
@@ -536,6 +539,67 @@ void TestCellId::powerUpZeroAtTheRangeEdges()
     QVERIFY(ZERO_Ready);
     QCOMPARE(ZEROData.CurrentZero, qint32(CALIB_DefaultCal0) + (taken ? load : 0));
     QCOMPARE(cellIdWarnings, taken ? QList<int>() : QList<int>({int(eWarningPowerUpZeroOutOfRange)}));
+}
+
+void TestCellId::powerUpZeroFromTheTakenZero_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("load");
+    QTest::addColumn<int>("zero");
+    QTest::addColumn<bool>("told");
+    // Counts above the factory zero. 1 kg is 268.432 counts (2000 kg = 2 mV/V
+    // = 536864 counts); 2 % of capacity less the margin is 10737 - 32 = 10705
+    // counts (39.88 kg). The load at power-up is given above the taken zero.
+    // A light platform, its 20 kg (5369 counts) zeroed before:
+    QTest::newRow("light platform, 1 kg of drift: zeroed") << 0 << 5369 << 268 << 5637 << false;
+    QTest::newRow("light platform, a 60 kg sheep on it: kept, operator told")
+        << 0 << 5369 << 16106 << 5369 << true;
+    QTest::newRow("light platform, 39.88 kg less a count: zeroed") << 0 << 5369 << 10704 << 16073 << false;
+    QTest::newRow("light platform, 39.88 kg: kept") << 0 << 5369 << 10705 << 5369 << true;
+    QTest::newRow("light platform, 39.88 kg less a count lighter: zeroed") << 0 << 5369 << -10704 << -5335 << false;
+    QTest::newRow("light platform, 39.88 kg lighter: kept") << 0 << 5369 << -10705 << 5369 << true;
+    // A crate of 250 kg (67108 counts) zeroed by the key: beyond a tenth of
+    // capacity from the factory zero, its drift is still drift.
+    QTest::newRow("250 kg crate, 1 kg of drift: zeroed") << 0 << 67108 << 268 << 67376 << false;
+    QTest::newRow("250 kg crate, 39.88 kg less a count: zeroed") << 0 << 67108 << 10704 << 77812 << false;
+    QTest::newRow("250 kg crate, 39.88 kg: kept") << 0 << 67108 << 10705 << 67108 << true;
+    QTest::newRow("250 kg crate taken off: kept") << 0 << 67108 << -67108 << 67108 << true;
+    // The trade modes keep their ranges from the calibration's zero: mode 1
+    // a fifth (107340 counts), so the crate's drift is zeroed; mode 3 drops
+    // a stored zero beyond its 2 % at once and refuses what lies beyond a
+    // tenth (53654 counts).
+    QTest::newRow("mode 1, 250 kg crate, 1 kg of drift: zeroed") << 1 << 67108 << 268 << 67376 << false;
+    QTest::newRow("mode 3, 250 kg crate, 1 kg of drift: kept at the calibration's zero")
+        << 3 << 67108 << 268 << 0 << true;
+}
+
+// A zero taken before (by the key or an earlier power-up) and kept with the
+// settings: outside trade use the power-up load is judged against it.
+void TestCellId::powerUpZeroFromTheTakenZero()
+{
+    QFETCH(int, mode);
+    QFETCH(int, stored);
+    QFETCH(int, load);
+    QFETCH(int, zero);
+    QFETCH(bool, told);
+    putSpanCalibratedCodeTwo();
+    SPECIAL.WeightsAndMeasuresMode = quint8(mode);
+    SYSTSETU_Setups.PowerUpZero = 1;
+    SYSTSETU_Setups.AutoZeroTrack = 0;
+    const qint32 factoryZero = qint32(CALIB_DefaultCal0);
+    ZEROData = tZeroData{factoryZero + stored, factoryZero + stored, 0};
+    ZERO_ZeroTaken = true;
+    attach(0x01);
+    m_damping->set(long(factoryZero + stored + load), true);
+    attach(0x02);
+    QVERIFY(ZERO_PowerUpZeroInProgress());
+    AutoZeroProcess(); // the first stable pass counts the timer down
+    AutoZeroProcess();
+    QVERIFY(!ZERO_PowerUpZeroInProgress());
+    QVERIFY(ZERO_Ready);
+    QCOMPARE(ZEROData.CurrentZero, factoryZero + zero);
+    QCOMPARE(cellIdWarnings, told ? QList<int>({int(eWarningPowerUpZeroOutOfRange)}) : QList<int>());
 }
 
 void TestCellId::twoPercentZeroLimitAtItsEdges_data()

@@ -67,6 +67,8 @@ private slots:
     void cellCodeIds();
     void loadedValuesAreRangeChecked();
     void storedZeroOfNoneIsRepaired();
+    void zeroTakenOfAStoredZero_data();
+    void zeroTakenOfAStoredZero();
     void engineWithoutZeroSavesTheStoredZero();
     void eleventhCodeIsDropped();
     void favourites_data();
@@ -183,13 +185,14 @@ void TestWeighScaleSettings::elementText()
     store.setZero(120000);
     store.setSpan(536000);
     ZEROData = tZeroData{125000, 125000, 0};
+    ZERO_ZeroTaken = true;
     CELLIDData.LastConnectedCellCode = 147;
     QDomElement element = settingsElement(m_facade, false);
     QCOMPARE(element.tagName(), QStringLiteral("WeighScale"));
     QVERIFY(element.attributes().isEmpty());
     QCOMPARE(settingsTexts(element.firstChildElement()),
              QStringList({"Zero_mVpV=120000", "Two_mVpV=536000", "CurrentZero=125000", "InitialZero=125000",
-                          "CurrentTare=0", "LastConnectedCellCode=93"}));
+                          "CurrentTare=0", "ZeroTaken=1", "LastConnectedCellCode=93"}));
     QCOMPARE(element.firstChildElement().nextSiblingElement().tagName(), QStringLiteral("LoadCellCalibrationTable"));
     QVERIFY(!element.firstChildElement().nextSiblingElement().hasChildNodes());
 
@@ -276,6 +279,31 @@ void TestWeighScaleSettings::storedZeroOfNoneIsRepaired()
     QCOMPARE(ZEROData.CurrentZero, 121000);
     QCOMPARE(ZEROData.InitialZero, 121000);
     QCOMPARE(ZEROData.Tare, 0);
+}
+
+void TestWeighScaleSettings::zeroTakenOfAStoredZero_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("taken");
+    // A document of an older program has no flag: its zero may be the
+    // factory one, so none counts as taken.
+    QTest::newRow("no flag") << QString() << false;
+    QTest::newRow("taken") << QStringLiteral("<ZeroTaken>1</ZeroTaken>") << true;
+    QTest::newRow("not taken") << QStringLiteral("<ZeroTaken>0</ZeroTaken>") << false;
+    QTest::newRow("not a flag: refused") << QStringLiteral("<ZeroTaken>2</ZeroTaken>") << false;
+}
+
+void TestWeighScaleSettings::zeroTakenOfAStoredZero()
+{
+    QFETCH(QString, flag);
+    QFETCH(bool, taken);
+    ZERO_ZeroTaken = !taken;
+    m_facade->calibrationSettings()->setZeroTaken(!taken);
+    loadElement(QStringLiteral("<WeighScale><FactoryCalibration><CurrentZero>187684</CurrentZero>"
+                               "<InitialZero>120576</InitialZero>%1</FactoryCalibration></WeighScale>")
+                    .arg(flag));
+    QCOMPARE(ZERO_ZeroTaken, taken);
+    QCOMPARE(ZEROData.CurrentZero, 187684);
 }
 
 void TestWeighScaleSettings::engineWithoutZeroSavesTheStoredZero()
@@ -372,6 +400,7 @@ void TestWeighScaleSettings::survivesTheCurrentSettingsDocument()
     store.setZero(121000);
     store.setSpan(531000);
     ZEROData = tZeroData{123456, 122000, 789};
+    ZERO_ZeroTaken = true;
     CELLIDData.LastConnectedCellCode = 2;
     FavouriteContainer current(QString::fromLatin1("settings_current.kvfav"));
     QVERIFY(current.save(m_facade, false));
@@ -379,6 +408,7 @@ void TestWeighScaleSettings::survivesTheCurrentSettingsDocument()
     *m_facade->calibrationSettings() = CalibSettings();
     m_facade->initialiseFromEEPROM();
     ZEROData = tZeroData{1, 1, 0};
+    ZERO_ZeroTaken = false;
     FavouriteContainer restored(QString::fromLatin1("settings_current.kvfav"));
     QVERIFY(restored.readAll());
     QVERIFY(restored.restore(m_facade, false));
@@ -387,6 +417,7 @@ void TestWeighScaleSettings::survivesTheCurrentSettingsDocument()
     QCOMPARE(ZEROData.CurrentZero, 123456);
     QCOMPARE(ZEROData.InitialZero, 122000);
     QCOMPARE(ZEROData.Tare, 789);
+    QVERIFY(ZERO_ZeroTaken);
     QCOMPARE(int(CELLIDData.LastConnectedCellCode), 2);
     QCOMPARE(CALIB.Cal0, 121000u);
     QCOMPARE(store.nrows(), 1);

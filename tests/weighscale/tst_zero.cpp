@@ -81,6 +81,7 @@ void TestZero::init()
     m_damping = FakeDamping::install();
     setCell(0);
     ZEROData = tZeroData{kZeroTestZero, kZeroTestZero, 0};
+    ZERO_ZeroTaken = false; // no zero taken yet: the factory zero's range
     if (ZERO_ManualZeroInProgress) {
         tEvent event{ZERO_KeyEventCode};
         ZERO_KeyHandler(&event); // a second press cancels a pending zero
@@ -198,6 +199,7 @@ void TestZero::zeroKeyOnAStableScaleTakesTwoPasses()
     QCOMPARE(ZEROData.CurrentZero, kZeroTestZero + 3000);
     QVERIFY(!ZERO_ManualZeroInProgress);
     QVERIFY(ZERO_Ready);
+    QVERIFY(ZERO_ZeroTaken); // the next power-up judges from this zero
 }
 
 void TestZero::secondZeroKeyCancels()
@@ -373,9 +375,11 @@ void TestZero::missingStoredZeroIsRepaired()
     QFETCH(int, tare);
     QFETCH(bool, repaired);
     ZERO_InitializeFromXml(currentZero, initialZero, tare);
+    ZERO_ZeroTaken = true;
     QCOMPARE(ZERO_RepairMissingZero(), repaired);
     QCOMPARE(ZEROData.CurrentZero, repaired ? qint32(CALIB_DefaultCal0) : currentZero);
     QCOMPARE(ZEROData.Tare, repaired ? 0 : tare);
+    QCOMPARE(ZERO_ZeroTaken, !repaired); // the factory zero is no zero taken
 }
 
 QTEST_GUILESS_MAIN(TestZero)

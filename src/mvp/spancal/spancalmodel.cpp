@@ -60,6 +60,9 @@ const char* const kSpanCalModelStatusTexts[] = {
 };
 constexpr int kSpanCalModelStatusCount = int(sizeof(kSpanCalModelStatusTexts) / sizeof(kSpanCalModelStatusTexts[0]));
 constexpr int kSpanCalModelUncommentedCode = 2;
+constexpr int kSpanCalModelNoLoadStartedCode = 1;
+constexpr int kSpanCalModelTestWeightStartedCode = 3;
+constexpr int kSpanCalModelTestWeightDoneCode = 4;
 
 QString spanCalModelBool(bool value)
 {
@@ -128,6 +131,8 @@ void SpanCalModel::setSpanCalActive(bool active)
     if (active == m_spanCalActive)
         return;
     m_spanCalActive = active;
+    if (!active)
+        m_resolutionNote.clear();
     emit spanCalScreenActiveStatusChangedFromUI(active);
 }
 
@@ -284,10 +289,33 @@ void SpanCalModel::eh_loadcellMeasurementChanged(double mVpV)
     emit spanCalLoadcellMeasurementChanged(mVpV);
 }
 
+QString SpanCalModel::message() const
+{
+    const QString text = spanCalStatusToString(m_messageCode);
+    if (m_messageCode != kSpanCalModelTestWeightDoneCode || m_resolutionNote.isEmpty())
+        return text;
+    return text + QLatin1Char('\n') + m_resolutionNote;
+}
+
 void SpanCalModel::eh_messageChanged(int code)
 {
-    const QString text = spanCalStatusToString(code);
-    debugLogging(QStringLiteral("eh_messageChanged"), QString(), text);
+    // A new measurement starts without the last one's note.
+    if (code == kSpanCalModelNoLoadStartedCode || code == kSpanCalModelTestWeightStartedCode)
+        m_resolutionNote.clear();
     m_messageCode = code;
+    const QString text = message();
+    debugLogging(QStringLiteral("eh_messageChanged"), QString(), text);
     emit spanCalMessageChanged(text);
+}
+
+void SpanCalModel::eh_resolutionNoLongerOffered(const QString& chosen, const QString& taken)
+{
+    if (!m_spanCalActive)
+        return;
+    m_resolutionNote = QCoreApplication::translate("Settings_LoadCell",
+                                                   "The resolution %1 is no longer offered: the resolution is now %2.")
+                           .arg(chosen, taken);
+    debugLogging(QStringLiteral("eh_resolutionNoLongerOffered"), chosen, taken);
+    if (m_messageCode == kSpanCalModelTestWeightDoneCode)
+        emit spanCalMessageChanged(message());
 }

@@ -53,6 +53,9 @@ public:
     int cellCode() const { return m_cellCode; }
     double loadcellMeasurement() const { return m_loadcellMeasurement; }
     int messageCode() const { return m_messageCode; }
+    // The text of the status message, with what the finished calibration
+    // changed for the user.
+    QString message() const;
     // Decimal places of the capacity and test weight at the chosen resolution.
     int decimalPlaces() const;
     int pendingAction() const { return m_pendingAction; }
@@ -88,6 +91,9 @@ public slots:
                                                  int resolutionIndex, bool liveTestWeight, int cellCode);
     void eh_loadcellMeasurementChanged(double mVpV);
     void eh_messageChanged(int code);
+    // The calibration left the cell without the resolution the user chose:
+    // the final message says which one is used now.
+    void eh_resolutionNoLongerOffered(const QString& chosen, const QString& taken);
 
 private:
     SpanCalModel();
@@ -107,6 +113,7 @@ private:
     int m_cellCode = 0;
     double m_loadcellMeasurement = 0.0;
     int m_messageCode = 0;
+    QString m_resolutionNote;
     int m_pendingAction = NoAction;
 
     static SpanCalModel* m_instance;

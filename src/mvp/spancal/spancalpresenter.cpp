@@ -84,7 +84,7 @@ void SpanCalPresenter::initiateView()
     m_view->setTestWeight(weightText(m_model->testWeight()));
     m_view->setLiveTestWeight(m_model->isLiveTestWeight());
     m_view->setLoadCellmeasurement(m_model->loadcellMeasurement());
-    m_view->setMessage(SpanCalModel::spanCalStatusToString(m_model->messageCode()));
+    m_view->setMessage(m_model->message());
     m_view->blockAllWnMSignals(false);
 }
 

@@ -267,14 +267,34 @@ void WeighingSetupModel::eh_loadcellResolutionChanged(int startResolutionCode, i
                                   << Resolution::resolutionEnumToStr(
                                          static_cast<Resolution::ResolutionCode>(startResolutionCode))
                                   << startResolutionCode << steps << FineModeValid << fineSteps;
+    // The resolution the user chose on the list in force, when the new list
+    // is one of the same cell in the same units (a calibration or a change
+    // of the cell's setup moved its start): that resolution is kept. The
+    // first list, a cell of another type and a change of units keep the step.
+    const bool sameCell = m_startResolutionCode != 0 && m_steps > 0 && !m_stepForNewCell
+                          && m_listUnits == m_weightUnits.value();
+    const int chosenCode = m_startResolutionCode + int(m_resolution.value());
     m_startResolutionCode = startResolutionCode;
     m_steps = steps;
+    m_listUnits = m_weightUnits.value();
+    m_stepForNewCell = false;
     createFineModeResolutionStrings();
-    // A held step beyond the offered list would show a resolution the cell
-    // does not have: the last offered step takes its place.
     ResolutionFineMode step = m_resolution.value();
-    if (m_steps > 0 && int(step) >= m_steps)
+    if (sameCell && m_steps > 0) {
+        const int wanted = chosenCode - m_startResolutionCode;
+        step = static_cast<ResolutionFineMode>(qBound(0, wanted, m_steps - 1));
+        if (int(step) != wanted) {
+            const QString chosen = Resolution::resolutionEnumToStr(static_cast<Resolution::ResolutionCode>(chosenCode));
+            const QString taken = m_resolutionList.value(int(step));
+            QLOG(Log::Info | Log::Scale) << "WeighingSetupModel::eh_loadcellResolutionChanged - resolution" << chosen
+                                         << "no longer offered; the nearest," << taken << ", takes its place";
+            emit resolutionNoLongerOffered(chosen, taken);
+        }
+    } else if (m_steps > 0 && int(step) >= m_steps) {
+        // A held step beyond the offered list would show a resolution the
+        // cell does not have: the last offered step takes its place.
         step = static_cast<ResolutionFineMode>(m_steps - 1);
+    }
     setResolution(step);
     saveCurrentSettings();
 }
@@ -342,6 +362,7 @@ void WeighingSetupModel::eh_loadbarConnectStatusChanged(bool loadbarConnected)
 
 void WeighingSetupModel::eh_connectedCellCodeChanged(bool fineModeValid)
 {
+    m_stepForNewCell = true;
     setResolution(fineModeValid ? RESOLUTION_FINE_STEPS_2 : RESOLUTION_FINE_STEPS_0);
 }
 

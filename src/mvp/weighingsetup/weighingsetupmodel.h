@@ -192,6 +192,9 @@ signals:
     void reverseWeighingUpdated(bool value);
     void multiSpanCalUpdated(bool value);
     void setTareUpdated(float value);
+    // The cell no longer offers the chosen resolution (after a calibration
+    // of the same cell): the nearest offered one took its place.
+    void resolutionNoLongerOffered(const QString& chosen, const QString& taken);
 
 public slots:
     void eh_loadcellResolutionChanged(int startResolutionCode, int steps, int FineModeValid, int fineSteps);
@@ -218,6 +221,11 @@ private:
     QStringList m_resolutionList;
     int m_startResolutionCode = 0;
     int m_steps = 7;
+    // The units of the last reported list, and whether the held step was
+    // reset for a cell of another load-bar type: then a new list keeps the
+    // step rather than the resolution.
+    units::weight::WeightUnits m_listUnits = units::weight::Kilograms;
+    bool m_stepForNewCell = false;
     ExtendedAttributes<units::weight::WeightUnits> m_weightUnits{units::weight::Kilograms};
     ExtendedAttributes<LoadBarType> m_loadBarType{LOAD_BAR_TYPE_KORVATH};
     ExtendedAttributes<bool> m_multiSpanCal{false};

@@ -26,6 +26,9 @@ public:
     void setInitialZero(qint32 value) { m_initialZero = value; }
     qint32 currentTare() const { return m_currentTare; }
     void setCurrentTare(qint32 value) { m_currentTare = value; }
+    // The current zero was taken by this unit (ZERO_ZeroTaken).
+    bool zeroTaken() const { return m_zeroTaken; }
+    void setZeroTaken(bool value) { m_zeroTaken = value; }
     qint32 lastConnectedCellCode() const { return m_lastConnectedCellCode; }
     void setLastConnectedCellCode(qint32 value) { m_lastConnectedCellCode = value; }
 
@@ -47,6 +50,7 @@ private:
     qint32 m_currentZero = -1;
     qint32 m_initialZero = -1;
     qint32 m_currentTare = 0;
+    bool m_zeroTaken = false;
     qint32 m_lastConnectedCellCode = -1;
     CELLTABL_tCellProperties m_rows[kMaxRows];
     int m_nrows = 0;

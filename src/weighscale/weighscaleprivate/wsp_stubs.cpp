@@ -186,13 +186,21 @@ void WANDM_SetHighResolutionControl(bool on)
 void WANDM_IncrementCalibrationCounter() {}
 void WANDM_IncrementConfigurationCounter() {}
 
+quint8 WANDM_TradeModeInForce()
+{
+    if (SPECIAL.WeightsAndMeasuresMode != 0)
+        return SPECIAL.WeightsAndMeasuresMode;
+    const WandMSetupModel* model = WandMSetupModel::instance();
+    return model ? quint8(model->mode()) : quint8(0);
+}
+
 bool WANDM_RefusesServiceCommand(const QString& command)
 {
-    if (SPECIAL.WeightsAndMeasuresMode == 0)
+    const quint8 mode = WANDM_TradeModeInForce();
+    if (mode == 0)
         return false;
     QLOG(Log::System | Log::Scale) << "WANDM_RefusesServiceCommand -" << command
-                                   << "refused: a weights-and-measures mode is set:"
-                                   << SPECIAL.WeightsAndMeasuresMode;
+                                   << "refused: a weights-and-measures mode is set:" << int(mode);
     return true;
 }
 

@@ -60,8 +60,12 @@ void WANDM_SetHighResolutionControl(bool on);
 // The trade event counters are kept by the weights-and-measures setup.
 void WANDM_IncrementCalibrationCounter();
 void WANDM_IncrementConfigurationCounter();
+// The trade mode in force: the engine's once it has one, before that the
+// mode of the stored weights-and-measures record (read before any serial
+// port opens, while the engine takes it only late in start-up); 0 for none.
+quint8 WANDM_TradeModeInForce();
 // Service and calibration commands change what a sealed trade scale weighs:
-// while a trade mode is set they are refused (logged); true when refused.
+// while a trade mode is in force they are refused (logged); true when refused.
 bool WANDM_RefusesServiceCommand(const QString& command);
 // A calibration started over a serial link raises the trade calibration
 // counter as one started on the calibration screen: only while a trade mode

@@ -22,6 +22,7 @@ tZeroData ZEROData = {};
 bool ZERO_Ready = false;
 bool ZERO_ManualZeroInProgress = false;
 qint32 ZERO_SetTareAdcCounts = 0;
+bool ZERO_ZeroTaken = false;
 
 namespace {
 
@@ -37,6 +38,11 @@ constexpr quint8 kZeroReadingSystemShort = 5;
 constexpr quint8 kZeroReadingFilterShort = 10;
 
 bool PowerUpZeroInProgress = false;
+// What the pending power-up zero is judged against, fixed when it starts: the
+// load must lie nearer than the range to the reference (a range of 0 takes
+// any load).
+qint32 PowerUpZeroReference = 0;
+qint32 PowerUpZeroRange = 0;
 qint16 ManualZeroTimer = 0;
 quint32 AutoZeroTrackRateAccount = 0;
 qint16 ZeroOverloadHoldoffTimer = 0;
@@ -84,14 +90,17 @@ void zeroPowerUp(qint32 live, bool warn, quint8 mode)
 {
     ZERO_Ready = true;
     zeroScheduleConvert();
-    const qint32 range = CELLID_PowerUpZeroRangeAdcCounts;
-    if (range != 0 && zeroDistance(live, CELLID_CalibrationZeroReference) >= range) {
+    if (PowerUpZeroRange != 0 && zeroDistance(live, PowerUpZeroReference) >= PowerUpZeroRange) {
         if (zeroIsOiml(mode))
             ZEROData.InitialZero = ZEROData.CurrentZero;
+        QLOG(Log::Info | Log::Scale) << "ZERO power-up zero refused at" << live << "- the zero stays at"
+                                     << ZEROData.CurrentZero << "(judged against" << PowerUpZeroReference
+                                     << "within" << PowerUpZeroRange << ")";
         zeroWarn(eWarningPowerUpZeroOutOfRange);
     } else {
         ZEROData.CurrentZero = live;
         ZEROData.Tare = 0;
+        ZERO_ZeroTaken = true;
         if (mode != 0)
             ZEROData.InitialZero = live;
         QLOG(Log::Debug | Log::Scale) << "ZERO power-up zero taken at" << live;
@@ -105,6 +114,7 @@ bool zeroCheck(qint32 live, bool warn, quint8 mode)
     if (CheckZeroInsideLimits(live)) {
         ZEROData.CurrentZero = live;
         ZEROData.Tare = 0;
+        ZERO_ZeroTaken = true;
         zeroScheduleConvert();
         QLOG(Log::Debug | Log::Scale) << "ZERO zero taken at" << live;
         zeroFinish(warn, mode);
@@ -157,6 +167,7 @@ bool ZERO_RepairMissingZero()
     ZEROData.Tare = 0;
     ZEROData.CurrentZero = qint32(CALIB.Cal0);
     ZEROData.InitialZero = qint32(CALIB.Cal0);
+    ZERO_ZeroTaken = false;
     return true;
 }
 
@@ -205,6 +216,14 @@ void ZERO_ConditionalStartZeroing()
         ZEROData.CurrentZero = ZEROData.InitialZero;
     }
     if (SYSTSETU_PowerUpZero()) {
+        // Outside trade use the platform's own dead load is no reason to
+        // refuse a zero: with a zero taken before, what lies within 2 % of
+        // capacity of it is drift and is zeroed, a load beyond it (an animal
+        // left on the platform) is not. Until a zero was taken, the factory
+        // zero and the mode's range decide.
+        const bool fromTakenZero = CELLID_WeightsAndMeasuresMode == 0 && ZERO_ZeroTaken;
+        PowerUpZeroReference = fromTakenZero ? ZEROData.CurrentZero : reference;
+        PowerUpZeroRange = fromTakenZero ? CELLID_2PCZeroRangeAdcCounts : range;
         DampFactory::GetDamp()->Reset();
         ManualZeroTimer = ZERO_ManualZeroPasses;
         ZEROData.Tare = 0;
@@ -309,6 +328,7 @@ void ZERO_NewSpanCalNoLoadNow()
     ZEROData.CurrentZero = live;
     ZEROData.InitialZero = live;
     ZEROData.Tare = 0;
+    ZERO_ZeroTaken = true;
     zeroScheduleConvert();
 }
 

@@ -38,6 +38,11 @@ enum tWeightsAndMeasuresWarning : int {
 extern bool ZERO_Ready;
 extern bool ZERO_ManualZeroInProgress;
 extern qint32 ZERO_SetTareAdcCounts;
+// The current zero is one this unit took (the zero key, a power-up zero, a
+// span calibration's no-load reading), not the factory zero standing in for
+// one. Saved with the zero. Outside trade use a power-up zero is judged
+// against a taken zero: a load within 2 % of capacity of it is drift.
+extern bool ZERO_ZeroTaken;
 
 // The zero record holds a zero the engine can weigh from: both zeros above 0
 // and below 2^20, and no negative tare. A zero of 0 is none: the converter
