@@ -27,6 +27,8 @@
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
+#include <QLabel>
+
 namespace {
 
 template <class Page>

@@ -26,7 +26,7 @@ bool accountsIsSealed(const QString& stored)
     QString body = stored;
     body.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded && decoded->size() >= kSealedHeaderBytes && decoded->startsWith(kSealedVersion);
+    return decoded && decoded.decoded.size() >= kSealedHeaderBytes && decoded.decoded.startsWith(kSealedVersion);
 }
 } // namespace
 
