@@ -364,8 +364,12 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return result;
         while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
-            if (line.isEmpty() || line.startsWith('#'))
+            // Only the line end goes: a key is every byte up to it, as the
+            // network in the air knows it, spaces at either end included.
+            QByteArray line = file.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (line.trimmed().isEmpty() || line.startsWith('#'))
                 continue;
             const QList<QByteArray> fields = line.split('\t');
             if (fields.size() < 5)

@@ -38,6 +38,13 @@ void customLineEditShowHelp(QWidget* widget)
     QMetaObject::invokeMethod(manager, "showHelpToolTipRequest", Q_ARG(QRect, global),
                               Q_ARG(QString, widget->toolTip()));
 }
+
+// A masked editor holds a password or a passphrase: its text is kept as
+// typed (spaces at either end belong to it) and its keys are not logged.
+bool customLineEditIsSecret(const QLineEdit* edit)
+{
+    return edit->echoMode() == QLineEdit::Password || edit->echoMode() == QLineEdit::PasswordEchoOnEdit;
+}
 } // namespace
 
 CustomLineEdit::CustomLineEdit(QWidget* parent, const QString& dbColumn)
@@ -56,6 +63,9 @@ CustomLineEdit::~CustomLineEdit() = default;
 
 QString CustomLineEdit::text() const
 {
+    // Spaces at either end belong to a password or a passphrase.
+    if (customLineEditIsSecret(this))
+        return QLineEdit::text();
     QString value = QLineEdit::text().trimmed();
     if (value.startsWith(kCustomLineEditMarkChar))
         value.remove(kCustomLineEditMarkChar);
@@ -221,7 +231,8 @@ bool CustomLineEdit::endOfEditing()
             blockSignals(blocked);
         }
     }
-    setText(QLineEdit::text().trimmed());
+    if (!customLineEditIsSecret(this))
+        setText(QLineEdit::text().trimmed());
     setSelectedStyle();
     emit editingFinishedFromEditableMode();
     return true;
@@ -341,7 +352,7 @@ void CustomLineEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     // Key codes are not logged for a password: they would spell it out.
-    if (echoMode() != QLineEdit::Password && echoMode() != QLineEdit::PasswordEchoOnEdit)
+    if (!customLineEditIsSecret(this))
         QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("CustomLineEdit::keyPressEvent() \"%1\"").arg(key, 0, 16);
 
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {

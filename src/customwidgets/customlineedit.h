@@ -34,8 +34,8 @@ public:
     CustomLineEdit(QWidget* parent, const QString& dbColumn);
     ~CustomLineEdit() override;
 
-    // The text without surrounding white space; a text that begins with the
-    // asterisk operator (a marked name) is given without the marks.
+    // The text without surrounding white space (a masked one's as typed); a
+    // text that begins with the asterisk operator (a marked name) unmarked.
     QString text() const;
     QSharedPointer<Field> field() const;
     QString dbColumn() const;

@@ -8,9 +8,10 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "quorvelapp.h"
-#include "statefulscp/restrequester.h"
 #include "serialport/serialportmanager.h"
 #include "singleton/singleton.h"
+#include "statefulscp/restrequester.h"
+#include "webapi/webapiport.h"
 #include "windowwidgets/basepage.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -61,6 +62,9 @@ NonStatefulSCPHandler::NonStatefulSCPHandler(QObject* parent)
     : QObject(parent)
     , m_requester(new RESTRequester(this, false))
 {
+    // The program's own web API, on whatever port it serves on this board.
+    m_requester->setServer(QStringLiteral("127.0.0.1"));
+    m_requester->setPort(WebApiPort::serving());
 }
 
 NonStatefulSCPHandler* NonStatefulSCPHandler::instance()

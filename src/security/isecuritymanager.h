@@ -47,6 +47,25 @@ public:
     // The users model, for callers that save or delete users; may be null.
     virtual IUsersModel* model() const { return nullptr; }
 
+    // Whether the user is the account the current user works under: the
+    // same account id, whatever its copy holds of name or password.
+    bool isCurrentAccount(const User& user) const
+    {
+        const User current = currentUser();
+        return current.isValid() && current.userId() == user.userId();
+    }
+    // True while security is on and the stored account is the only one of
+    // the master role: deleted or given another role, it would leave nobody
+    // who can reach user management or switch security off.
+    bool isLastMasterAccount(const User& user);
+    // Every change of an account goes through these two. Saving writes the
+    // account through the users model and, when it is the current user's,
+    // reads the current user again; deleting removes its row. Both refuse
+    // (false, logged) to take the last master account away while security is
+    // on, and answer false without a users model.
+    bool saveUser(const User& user);
+    bool deleteUser(qint64 userId);
+
 public slots:
     // Logs the user on; true when somebody is logged on afterwards. A failed
     // attempt logs off whoever was logged on.
@@ -58,6 +77,11 @@ public slots:
     }
     // Nobody is logged on afterwards.
     virtual void logOff() {}
+
+protected:
+    // Reads the current user again after its stored account changed;
+    // nothing where no current user is kept.
+    virtual void reloadCurrentUser() {}
 
 signals:
     // Nobody is logged on any more; what the last user left on the screens

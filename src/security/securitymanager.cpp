@@ -104,6 +104,14 @@ bool SecurityManager::logon(const QString& userName, const QString& password)
     return false;
 }
 
+void SecurityManager::reloadCurrentUser()
+{
+    // A saved password or name must not leave a stale copy behind: anything
+    // that compares it with the stored account would take it for another.
+    if (m_currentUser.isValid())
+        m_currentUser = m_usersModel->getUser(m_currentUser.userId());
+}
+
 void SecurityManager::logOff()
 {
     m_currentUser = User(Role(-1, 0));

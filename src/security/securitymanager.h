@@ -60,6 +60,9 @@ public slots:
     bool logon(const QString& userName, const QString& password) override;
     void logOff() override;
 
+protected:
+    void reloadCurrentUser() override;
+
 private:
     void loadRoles(const QDomElement& roles);
     void loadUsers(const QDomElement& users);

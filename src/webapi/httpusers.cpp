@@ -114,7 +114,9 @@ bool HttpUsers::handlePostRequest(Pillow::HttpConnection* connection)
         return true;
     }
     user.setPassword(password);
-    if (!model->saveUser(user)) {
+    // Through the security manager: the account may be the one logged on
+    // at the unit, whose copy is read again.
+    if (!m_securityManager->saveUser(user)) {
         // The caller would hand out a password that does not work.
         QLOG(Log::Error | Log::Sys) << "HttpUsers::handlePostRequest - the new password of" << user.userName()
                                     << "was not stored";

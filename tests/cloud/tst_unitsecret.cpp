@@ -147,8 +147,10 @@ void TestUnitSecret::stickCopyOpensOnNoOtherUnit()
         auto store = secretUnitStore();
         QVERIFY(UnitSecret::passphrase() != ownSecret);
         QVERIFY(store->load(nullptr, secretElementOf(stickCopy), false));
-        QVERIFY(store->password(kSecretAccount) != kSecretPassword);
-        QVERIFY(store->accessToken(kSecretAccount) != kSecretToken);
+        // Nothing to hand to a server, not even the sealed text: the user
+        // is asked for the password again.
+        QCOMPARE(store->password(kSecretAccount), QString());
+        QCOMPARE(store->accessToken(kSecretAccount), QString());
     }
     // The unit itself reads its copy back.
     auto store = secretUnitStore();

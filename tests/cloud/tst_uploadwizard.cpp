@@ -45,6 +45,7 @@
 #include "cloud_testserver.h"
 
 #include <QApplication>
+#include <QDomDocument>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -441,6 +442,7 @@ private slots:
     void accountPageRows_data();
     void accountPageRows();
     void firstVisitAndClearedUserName();
+    void passwordFromAnotherUnitIsAskedFor();
     void farms_data();
     void farms();
     void sessionsGoOldestFirst_data();
@@ -765,6 +767,36 @@ void TestUploadWizard::firstVisitAndClearedUserName()
     QVERIFY(accounts->accountNames().contains(kCloud));
     QCOMPARE(accounts->userName(kCloud), QString());
     QCOMPARE(accounts->password(kCloud), QString());
+}
+
+// A settings copy from another unit: its password is sealed under a key
+// this unit does not hold. The account page asks for it, and nothing has
+// gone to the service before.
+void TestUploadWizard::passwordFromAnotherUnitIsAskedFor()
+{
+    m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
+    QVERIFY(m_unit->isOpen());
+    m_unit->server.handler = cloudService({QStringLiteral("North")});
+    m_unit->storeAccount(kCloud);
+    AccountSettingsManager* accounts = m_unit->accounts();
+    bool sealed = false;
+    const QString elsewhere = AccountSettingsManager::encrypt(kPassword, QStringLiteral("another unit's key"), &sealed);
+    QVERIFY(sealed);
+    QDomDocument document;
+    QDomElement settings = document.createElement(QStringLiteral("Settings"));
+    document.appendChild(settings);
+    QVERIFY(accounts->save(settings, document, false));
+    settings.firstChildElement().firstChildElement().setAttribute(QStringLiteral("password"), elsewhere);
+    QVERIFY(accounts->load(nullptr, settings.firstChildElement(), false));
+    QCOMPARE(accounts->userName(kCloud), kUser);
+
+    UploaderWidget* page = m_unit->open(kCloud);
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 2, kUploadWaitMs);
+    QCOMPARE(page->findChild<CustomLineEdit*>(QStringLiteral("userNameEdit"))->text(), kUser);
+    QCOMPARE(page->findChild<CustomLineEdit*>(QStringLiteral("passwordEdit"))->QLineEdit::text(), QString());
+    for (const CloudTestRequest& request : qAsConst(m_unit->server.requests))
+        QVERIFY2(!request.path.startsWith("/oauth2"), request.path.constData());
 }
 
 void TestUploadWizard::farms_data()

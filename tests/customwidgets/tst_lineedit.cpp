@@ -74,6 +74,8 @@ private slots:
     void displayFollowsTheField_data();
     void displayFollowsTheField();
     void passwordKeysNotLogged();
+    void secretsKeepTheirSpaces_data();
+    void secretsKeepTheirSpaces();
     void hyperLink();
 
 private:
@@ -420,6 +422,28 @@ void TestLineEdit::passwordKeysNotLogged()
              qPrintable(log.right(500)));
     QVERIFY(!log.contains(QStringLiteral("CustomLineEdit::keyPressEvent() \"%1\"").arg(int(Qt::Key_Z), 0, 16)));
     QCOMPARE(secret.QLineEdit::text(), QStringLiteral("Z"));
+}
+
+void TestLineEdit::secretsKeepTheirSpaces_data()
+{
+    QTest::addColumn<int>("echoMode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain text trimmed") << int(QLineEdit::Normal) << QStringLiteral("ab");
+    QTest::newRow("password as typed") << int(QLineEdit::Password) << QStringLiteral(" ab ");
+    QTest::newRow("password echoed on edit as typed") << int(QLineEdit::PasswordEchoOnEdit) << QStringLiteral(" ab ");
+}
+
+// A space at either end belongs to a password or a passphrase.
+void TestLineEdit::secretsKeepTheirSpaces()
+{
+    QFETCH(int, echoMode);
+    QFETCH(QString, text);
+    CustomLineEdit edit(nullptr, QString());
+    edit.setEchoMode(QLineEdit::EchoMode(echoMode));
+    lineEditType(&edit, QStringLiteral("{ret} ab {ret}"));
+    QVERIFY(!edit.isEditing());
+    QCOMPARE(edit.QLineEdit::text(), text);
+    QCOMPARE(edit.text(), text);
 }
 
 void TestLineEdit::hyperLink()

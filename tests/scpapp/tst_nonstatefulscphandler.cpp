@@ -9,12 +9,17 @@
 #include "hardware/activeobject.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "scp/scpmodel.h"
 #include "scpapp/nonstatefulscphandler.h"
 #include "statefulscp/restrequester.h"
 #include "webapi/httpsettings.h"
+#include "webapi/webapiport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -63,6 +68,7 @@ private slots:
     void modelCode_data();
     void modelCode();
     void thisPortRateOnTheUsbGadget();
+    void webApiOnTheBoardsPort();
 
 private:
     QByteArray exchange(const QByteArray& request, SimEnd* end = nullptr);
@@ -236,6 +242,26 @@ void TestNonStatefulScpHandler::thisPortRateOnTheUsbGadget()
     // The gadget's rate is not fixed: another rate is taken without effect.
     QCOMPARE(exchange("{SEBx19200}", m_gadget.get()), QByteArray("^"));
     QCOMPARE(exchange("{SEBx}", m_gadget.get()), QByteArray("[9600]"));
+}
+
+// A board whose port file names the web API's port: a handler made there
+// asks that port, not the unit's.
+void TestNonStatefulScpHandler::webApiOnTheBoardsPort()
+{
+    QCOMPARE(exchange("{KVMODELLW7200,200042}"), QByteArray("^"));
+    QFile portFile(BoardPaths::path(QString::fromLatin1(WebApiPort::kSimulatedPortFile)));
+    QVERIFY(QDir().mkpath(QFileInfo(portFile).absolutePath()));
+    QVERIFY(portFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    portFile.write(QByteArray::number(m_server->port()) + '\n');
+    portFile.close();
+    NonStatefulSCPHandler handler;
+    QFile::remove(portFile.fileName());
+    QString reply;
+    QCOMPARE(handler._VMHandler(QString(), reply), ScpModel::SCP_OK);
+    QCOMPARE(reply, QStringLiteral("LW7200"));
+    reply.clear();
+    QCOMPARE(handler._UsbModeHandler(QString(), reply), ScpModel::SCP_OK);
+    QCOMPARE(reply, QStringLiteral("ethernet"));
 }
 
 QTEST_MAIN(TestNonStatefulScpHandler)

@@ -1,18 +1,25 @@
 // The serial cable setup reached with keys: the two RS-232 ports' rows
 // filled from the serial port manager, every choice stored in the port's
-// configuration at once, labels printed on one port at most, and a port
-// widget built with its input row only.
+// configuration at once, labels printed on one port at most, a port
+// widget built with its input row only, and a device's own name shown in
+// the help bubble as it is written.
 
 #include "customwidgets/customcombobox.h"
+#include "customwidgets/customtooltip.h"
 #include "layoutstrategy/serialsetupscreenlayoutstrategy.h"
 #include "mvp/portsetup/portsetuppresenter.h"
 #include "mvp/portsetup/portsetupwidget.h"
 #include "mvp/portsetup/serialsetupwidget.h"
 #include "serialport/serialportmanager.h"
+#include "windowwidgets/bubble.h"
 #include "windowwidgets/subwindow.h"
+#include "windowwidgets/tooltipmanager.h"
 
 #include "screens_fixture.h"
 #include "screens_keys.h"
+
+#include <QLabel>
+#include <QTextDocument>
 
 namespace {
 
@@ -37,6 +44,19 @@ void pickEntry(ScreensFixture& fixture, CustomComboBox* combo, int entry)
     fixture.press(Qt::Key(Qt::Key_0 + entry));
 }
 
+// The text a label shows, as the user reads it: markup it reads as rich
+// text is gone.
+QString shownText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
 } // namespace
 
 class TestPortSetup : public QObject
@@ -49,6 +69,8 @@ private slots:
     void labelsOnOnePortAtMost();
     void templateStoredAndShownAgain();
     void inputRowOnly();
+    void deviceNameInTheHelpBubble_data();
+    void deviceNameInTheHelpBubble();
 };
 
 void TestPortSetup::reachedWithKeys_data()
@@ -180,6 +202,36 @@ void TestPortSetup::inputRowOnly()
     fields->setCurrentIndex(other);
     QCOMPARE(manager->getPortConfiguration(kPort1).inputField, fields->itemData(other).toString());
     QCOMPARE(manager->getPortConfiguration(kPort1).inputDevice, reader.inputDeviceComboBox()->currentData().toString());
+}
+
+void TestPortSetup::deviceNameInTheHelpBubble_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << QStringLiteral("<b>Bold</b>");
+    QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
+}
+
+void TestPortSetup::deviceNameInTheHelpBubble()
+{
+    QFETCH(QString, name);
+    ScreensFixture fixture;
+    ToolTipManager* tips = fixture.window->toolTipManager();
+    QVERIFY(tips);
+    auto* device = new PortSetupWidget(kPort1, name, Singleton<QuorvelApp>::instance().serialPortManager(), nullptr,
+                                       PortSetupWidget::Input, fixture.window.get());
+    device->setGeometry(50, 100, 600, 200);
+    device->show();
+    QStringList shown;
+    for (CustomComboBox* box : {device->inputFieldComboBox(), device->inputDeviceComboBox()}) {
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        fixture.press(Qt::Key_F12);
+        QTRY_VERIFY(tips->isToolTipVisible());
+        shown << shownText(tips->bubble()->toolTip());
+        fixture.press(Qt::Key_Escape);
+        QTRY_VERIFY(!tips->isToolTipVisible());
+    }
+    QCOMPARE(shown, (QStringList{name, name + QStringLiteral(" device type")}));
 }
 
 QTEST_MAIN(TestPortSetup)

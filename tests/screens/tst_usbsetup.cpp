@@ -212,6 +212,10 @@ void TestUsbSetup::scannerLineFollowsTheReader()
     m_reader->setDeviceName(QStringLiteral("Reader B"));
     QVERIFY(page->connectedDeviceLabel()->isVisible());
     QCOMPARE(page->connectedDeviceLabel()->text(), QStringLiteral("Connected device: Reader B"));
+    // The reader's own name is shown as it is written, never read as markup.
+    m_reader->setDeviceName(QStringLiteral("<b>Bold</b>"));
+    QCOMPARE(page->connectedDeviceLabel()->text(), QStringLiteral("Connected device: <b>Bold</b>"));
+    QCOMPARE(page->connectedDeviceLabel()->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestUsbSetup)

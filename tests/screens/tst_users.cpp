@@ -1,15 +1,19 @@
 // The users screen reached from the settings menu and its editor: rows in
 // id order with their roles, Delete greyed on one's own account, the
 // security switch refused until a master password is set, the roles and
-// the password field an editor offers by rank, and a new account saved.
+// the password field an editor offers by rank, a new account saved, and the
+// master who changes his own password still known as himself.
 
 #include "customwidgets/customcheckbox.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customrowselectabletableview.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/userlayoutstrategy.h"
+#include "layoutstrategy/userlogonlayoutstrategy.h"
 #include "layoutstrategy/userssettingscreenlayoutstrategy.h"
 #include "mvp/users/usereditorbasepage.h"
+#include "mvp/users/userloginwidget.h"
 #include "mvp/users/usersbasepagewidget.h"
 #include "mvp/users/userslistmodel.h"
 #include "mvp/users/usersview.h"
@@ -22,6 +26,8 @@
 
 #include "screens_fixture.h"
 #include "screens_keys.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -71,6 +77,8 @@ private slots:
     void securitySwitch();
     void newAccount();
     void editorByRank();
+    void ownPasswordChanged_data();
+    void ownPasswordChanged();
 };
 
 void TestUsers::usersTable_data()
@@ -246,6 +254,111 @@ void TestUsers::editorByRank()
     QCOMPARE(roles, (QStringList {"Supervisor", "User"}));
     QCOMPARE(form->roleComboBox()->currentText(), QStringLiteral("User"));
     QVERIFY(!form->passwordLineEdit()->isEnabled());
+}
+
+void TestUsers::ownPasswordChanged_data()
+{
+    QTest::addColumn<bool>("masterPasswordStep");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("logged on, 800x480") << false << int(LcdDisplay::Screen800by480);
+    QTest::newRow("master-password step, 1024x600") << true << int(LcdDisplay::Screen1024by600);
+}
+
+// Security on: the master changes his own password on the keypad, by
+// Modify after logging on or on the master-password step of the start.
+// His row stays his own: bold, no Delete and no Role on it.
+void TestUsers::ownPasswordChanged()
+{
+    QFETCH(bool, masterPasswordStep);
+    QFETCH(int, panel);
+    const QString newPassword = QStringLiteral("n3wpass");
+    ScreensFixture fixture(LcdDisplay::ScreenType(panel), false, true, !masterPasswordStep);
+    fixture.openWindow();
+    MainWindow* window = fixture.window.get();
+    ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
+    const qint64 masterId = fixture.security()->model->getUser(QStringLiteral("Master")).userId();
+
+    const auto typeNewPassword = [&](UserWidget* form) {
+        // From the name field down to the password, whose mask the first
+        // key replaces.
+        form->nameLineEdit()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(form->nameLineEdit()->hasFocus());
+        fixture.press(Qt::Key_Down);
+        QTRY_VERIFY(form->passwordLineEdit()->hasFocus());
+        QTest::keyClicks(fixture.keyTarget(), newPassword);
+        fixture.press(Qt::Key_Return);
+    };
+
+    if (masterPasswordStep) {
+        QVERIFY(IsOnScreen<UserLayoutStrategy>());
+        auto* step = shownPage<UserEditorBasePage>(window);
+        QVERIFY(step);
+        typeNewPassword(step->userWidget());
+        fixture.press(Qt::Key_F8);
+        QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    } else {
+        // The log-on screen: Master is the first account.
+        QVERIFY(IsOnScreen<UserLogOnLayoutStrategy>());
+        auto* logOn = shownPage<UserLoginWidget>(window);
+        QVERIFY(logOn);
+        logOn->usersComboBox()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(logOn->usersComboBox()->hasFocus());
+        fixture.press(Qt::Key_0);
+        QCOMPARE(logOn->usersComboBox()->currentText(), QStringLiteral("Master"));
+        logOn->passwordLineEdit()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(logOn->passwordLineEdit()->hasFocus());
+        QTest::keyClicks(fixture.keyTarget(), QStringLiteral("Fixture-Master-1"));
+        fixture.press(Qt::Key_F8);
+        QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    }
+
+    // Settings, its last page, User Management.
+    fixture.press(Qt::Key_F7);
+    fixture.press(Qt::Key_F8);
+    fixture.press(Qt::Key_F8);
+    fixture.press(Qt::Key_F4);
+    QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
+    auto* users = shownPage<UsersBasePageWidget>(window);
+    QVERIFY(users);
+    CustomRowSelectableTableView* table = users->view()->table();
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(table->currentIndex().row(), 0);
+
+    if (!masterPasswordStep) {
+        fixture.press(Qt::Key_F5);
+        QVERIFY(IsOnScreen<UserLayoutStrategy>());
+        auto* editor = shownPage<UserEditorBasePage>(window);
+        QVERIFY(editor);
+        QVERIFY(!editor->userWidget()->roleComboBox()->isEnabled());
+        typeNewPassword(editor->userWidget());
+        fixture.press(Qt::Key_F8);
+        QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
+        users = shownPage<UsersBasePageWidget>(window);
+        QVERIFY(users);
+        table = users->view()->table();
+        table->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(table->currentIndex().row(), 0);
+    }
+    QVERIFY(fixture.security()->model->verifyPassword(newPassword, fixture.security()->model->getUser(masterId)));
+    // The unit still works under the stored account as it is now.
+    QCOMPARE(security->currentUser().password(), SecurityFixture::storedPassword(masterId));
+
+    saveShot(window, QStringLiteral("users-own-row"));
+    QVERIFY(table->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(screensShownKeys(window), QStringLiteral("New|Modify|Delete~||"));
+    fixture.press(Qt::Key_F6);
+    QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
+
+    fixture.press(Qt::Key_F5);
+    QVERIFY(IsOnScreen<UserLayoutStrategy>());
+    auto* editor = shownPage<UserEditorBasePage>(window);
+    QVERIFY(editor);
+    saveShot(window, QStringLiteral("users-own-editor"));
+    QVERIFY(!editor->userWidget()->roleComboBox()->isEnabled());
+    QVERIFY(!editor->userWidget()->roleLabel()->isEnabled());
+    fixture.press(Qt::Key_F7);
+    QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
+    QVERIFY(fixture.security()->model->getUser(masterId).role().isMasterRole());
 }
 
 QTEST_MAIN(TestUsers)

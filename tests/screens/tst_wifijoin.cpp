@@ -2,8 +2,9 @@
 // supplicant, networks file, DHCP client): Settings > Connections > "WiFi"
 // starts station mode and lists the networks file's networks; a network's
 // passphrase typed on its configuration joins it and closes the screen, a
-// wrong one says so; the passphrase is then in no log, telemetry, settings
-// document or supplicant configuration.
+// wrong one says so, and a space at either end of a key is part of it; the
+// passphrase is then in no log, telemetry, settings document or supplicant
+// configuration.
 
 #include "customwidgets/customlineedit.h"
 #include "hardware/wifimanager.h"
@@ -27,6 +28,7 @@
 namespace {
 const QString kWiFiJoinRightKey = QStringLiteral("Shearing2024");
 const QString kWiFiJoinWrongKey = QStringLiteral("Lambing1999");
+const QString kWiFiJoinConnected = QStringLiteral("Connected to Wi-Fi network");
 
 // Every file of the unit's that holds the text (the simulated world under
 // "sim/", whose networks file knows the keys, is not the unit's).
@@ -92,16 +94,34 @@ void TestWiFiJoin::cleanup()
 
 void TestWiFiJoin::joinFromTheKeypad_data()
 {
+    const QString spaced = kWiFiJoinRightKey + QLatin1Char(' ');
+    QTest::addColumn<QString>("networkKey");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("right key") << kWiFiJoinRightKey << "Connected to Wi-Fi network";
-    QTest::newRow("wrong key") << kWiFiJoinWrongKey << "Invalid password";
+    QTest::newRow("right key") << kWiFiJoinRightKey << kWiFiJoinRightKey << kWiFiJoinConnected;
+    QTest::newRow("wrong key") << kWiFiJoinRightKey << kWiFiJoinWrongKey << "Invalid password";
+    QTest::newRow("key ending in a space") << spaced << spaced << kWiFiJoinConnected;
+    QTest::newRow("its space left out") << spaced << kWiFiJoinRightKey << "Invalid password";
 }
 
 void TestWiFiJoin::joinFromTheKeypad()
 {
+    QFETCH(QString, networkKey);
     QFETCH(QString, key);
     QFETCH(QString, outcome);
+    // The networks file gives Woolshed the key, every byte of it.
+    QFile networks(SimulatedWiFi::stateDirectory() + QStringLiteral("/networks"));
+    QVERIFY(networks.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = networks.readAll().split('\n');
+    networks.close();
+    for (QByteArray& line : lines) {
+        const int name = line.indexOf("\tWoolshed\t");
+        if (name >= 0)
+            line = line.left(name) + "\tWoolshed\t" + networkKey.toUtf8();
+    }
+    QVERIFY(networks.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    networks.write(lines.join('\n'));
+    networks.close();
     const int logStart = TestSupport::logText().size();
     MainWindow* window = m_fixture->window.get();
     window->pushNewLayoutStrategy(new SerialSetupScreenLayoutStrategy(nullptr, nullptr));
@@ -141,7 +161,7 @@ void TestWiFiJoin::joinFromTheKeypad()
     m_fixture->press(Qt::Key_F8);
 
     QTRY_COMPARE_WITH_TIMEOUT(status(), outcome, 30000);
-    if (key == kWiFiJoinRightKey) {
+    if (outcome == kWiFiJoinConnected) {
         QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WiFiSetupScreenLayoutStrategy>(), 10000);
         // Opened again, the stored passphrase shows masked, never read back.
         page = window->findChild<WiFiSetupWidget*>();

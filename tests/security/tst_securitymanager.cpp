@@ -74,6 +74,8 @@ private slots:
     void stampsWeightRecords();
     void isTheLastSettingsClient();
     void keepsPasswordsOutOfTheLog();
+    void keepsTheLastMasterAccount_data();
+    void keepsTheLastMasterAccount();
 
 private:
     // A manager on the flags, with the master's and Packer1's passwords set.
@@ -514,6 +516,47 @@ void TestSecurityManager::keepsPasswordsOutOfTheLog()
                 QVERIFY2(!log.contains(part), qPrintable(part));
         }
     }
+}
+
+void TestSecurityManager::keepsTheLastMasterAccount_data()
+{
+    QTest::addColumn<bool>("securityOn");
+    QTest::addColumn<bool>("secondMaster");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("security on, one master") << true << false << true;
+    QTest::newRow("security on, two masters") << true << true << false;
+    QTest::newRow("security off, one master") << false << false << false;
+}
+
+// While security is on, the only account of the master role is neither
+// demoted nor deleted, by whoever asks; its password still changes, and the
+// master at work is read again when it does.
+void TestSecurityManager::keepsTheLastMasterAccount()
+{
+    QFETCH(bool, securityOn);
+    QFETCH(bool, secondMaster);
+    QFETCH(bool, kept);
+    if (secondMaster)
+        QVERIFY(m_fixture->addUser(QStringLiteral("Boss"), 0, QStringLiteral("Boss-Pass-9")) > 0);
+    const auto manager = makeManager(true, securityOn);
+    QVERIFY(manager);
+    if (securityOn)
+        QVERIFY(manager->logon(QStringLiteral("Master"), kMasterPassword));
+
+    User master = m_fixture->model->getUser(1);
+    QCOMPARE(manager->isLastMasterAccount(master), kept);
+    master.setPassword(QStringLiteral("Another-Master-2"));
+    QVERIFY(manager->saveUser(master));
+    QCOMPARE(manager->currentUser().password(), SecurityFixture::storedPassword(1));
+    QVERIFY(manager->isCurrentAccount(m_fixture->model->getUser(1)));
+
+    master.setRole(m_fixture->model->getRole(50));
+    QCOMPARE(manager->saveUser(master), !kept);
+    QCOMPARE(m_fixture->model->getUser(1).role().isMasterRole(), kept);
+    QCOMPARE(manager->deleteUser(1), !kept);
+    QCOMPARE(m_fixture->model->getUser(1).role().roleID() != -1, kept);
+    // Anybody else goes.
+    QVERIFY(manager->deleteUser(3));
 }
 
 QTEST_GUILESS_MAIN(TestSecurityManager)

@@ -1,17 +1,24 @@
 // The users resource over loopback: the roles and users without passwords,
 // and the password reset, which always needs a user holding ManageUsers and
-// answers a new random password that is stored hashed and never logged.
+// answers a new random password that is stored hashed and never logged; the
+// master who resets his own while logged on at the unit stays its master.
 
 #include "resources_fixture.h"
 
 #include "../database/startup_fixture.h"
 
+#include "features/featuresmodel.h"
+#include "platform/eeprom.h"
 #include "platform/simulatedboard.h"
 #include "security/roletablemodel.h"
+#include "security/securitymanager.h"
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
 #include "webapi/httpusers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -44,6 +51,27 @@ public:
 private:
     IUsersModel* m_model;
 };
+
+// The board EEPROM with a model record and security offered and on, read
+// into the process-wide cache.
+bool usersResSecurityOn()
+{
+    QByteArray image(Eeprom::kDeviceSize, '\xFF');
+    const auto put = [&image](int offset, const QByteArray& record) {
+        const QByteArray terminated = record + '\0';
+        image.replace(offset, terminated.size(), terminated);
+    };
+    put(Eeprom::kModelOffset, "model=LW7300,1");
+    put(Eeprom::kSecurityOffset, QByteArray("security=1,1"));
+    const QString file = Eeprom::buildFileName(Eeprom::kBus, Eeprom::kAddress);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile device(file);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Truncate) || device.write(image) != image.size())
+        return false;
+    device.close();
+    const Eeprom reread;
+    return true;
+}
 
 QStringList usersResAttributes(const QByteArray& xml, const QString& tag, const QStringList& names)
 {
@@ -78,6 +106,7 @@ private slots:
     void reset_data();
     void reset();
     void eachResetANewPassword();
+    void masterResetsHisOwnAtWork();
 
 private:
     User user(const QString& name) const { return m_model->getUser(name); }
@@ -296,6 +325,32 @@ void TestUsersResource::eachResetANewPassword()
         passwords.insert(usersResAttributes(reply.body, QStringLiteral("User"), {"password"}).value(0));
     }
     QCOMPARE(passwords.size(), 5);
+}
+
+// Security on and the master logged on at the unit: his own reset through
+// the web API leaves the unit working under his account as it is now, and
+// the only master account undeletable.
+void TestUsersResource::masterResetsHisOwnAtWork()
+{
+    QVERIFY(usersResSecurityOn());
+    Eeprom eeprom;
+    FeaturesModel features(&eeprom, nullptr);
+    SecurityManager unit(m_model.get(), &features);
+    QVERIFY(unit.isSecurityEnabled());
+    QVERIFY(unit.logon(QStringLiteral("Master"), kUsersResMasterPassword));
+    ResServer server(&unit);
+    server.access().setThrottleClock([] { return g_usersResNowMs; });
+    new HttpUsers(&unit, server.chain());
+    server.close();
+
+    const ResReply reply = resRequest(server.port(), "POST", "/users?userName=Master&resetPassword=true", QByteArray(),
+                                      {resBasic(QStringLiteral("Master"), kUsersResMasterPassword)});
+    QCOMPARE(reply.status, 200);
+    const User master = user(QStringLiteral("Master"));
+    QCOMPARE(unit.currentUser().password(), master.password());
+    QVERIFY(unit.isCurrentAccount(master));
+    QVERIFY(!unit.deleteUser(master.userId()));
+    QVERIFY(user(QStringLiteral("Master")).role().isMasterRole());
 }
 
 QTEST_GUILESS_MAIN(TestUsersResource)

@@ -14,7 +14,21 @@ namespace {
 const QString kAccountsArmourBegin = QStringLiteral("-----BEGIN BOTAN CRYPTOBOX MESSAGE-----");
 const QString kAccountsArmourEnd = QStringLiteral("-----END BOTAN CRYPTOBOX MESSAGE-----");
 const QString kAccountsFarloName = QStringLiteral("Farlo");
+// The start of every message the library seals: a version code, then the
+// salt and the MAC before any cipher text.
+const QByteArray kSealedVersion = QByteArray::fromHex("efc22400");
+constexpr int kSealedHeaderBytes = 4 + 10 + 20;
+
+// True when the text is a message sealed by AccountSettingsManager::encrypt,
+// whatever its key.
+bool accountsIsSealed(const QString& stored)
+{
+    QString body = stored;
+    body.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() >= kSealedHeaderBytes && decoded.decoded.startsWith(kSealedVersion);
 }
+} // namespace
 
 AccountSettingsManager::AccountSettingsManager()
     : m_passphrase(QString::fromLatin1(CloudServiceSettings::kDefaultPassphrase))
@@ -45,8 +59,16 @@ QString AccountSettingsManager::open(const QString& stored) const
         return plain;
     if (m_olderPassphrase != m_passphrase && tryDecrypt(stored, m_olderPassphrase, &plain))
         return plain;
-    QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::decrypt - Unable to decrypt password, exception:"
-                                   << error;
+    // Sealed under a key this unit does not hold (a settings copy from
+    // another unit): nothing to send, so the user is asked again. Only an
+    // older secret stored in clear reads through.
+    if (accountsIsSealed(stored)) {
+        QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::open - a stored secret opens with no key of "
+                                          "this unit:"
+                                       << error;
+        return QString();
+    }
+    QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::open - a stored secret is not encrypted";
     return stored;
 }
 

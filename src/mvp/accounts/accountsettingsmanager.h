@@ -104,8 +104,8 @@ private:
     bool setSecret(const QString& account, QString account::*member, const QString& text);
     void readVersion0(const QDomElement& element);
     void readVersion1(const QDomElement& element);
-    // The plain text of a held secret: under the passphrase, else the older
-    // one, else the stored text itself.
+    // The plain text of a held secret under the passphrase or the older one;
+    // empty for a sealed one neither opens, one stored in clear as it is.
     QString open(const QString& stored) const;
     // Each held secret that the passphrase does not open, but the given one
     // does, is encrypted again under the passphrase.

@@ -341,6 +341,12 @@ void UploadWizardPresenter::eh_hostReached()
         advanceToPage(IUploaderWizard::QXL2AccountWarning);
         return;
     }
+    // A stored password that does not open on this unit (settings copied
+    // from another) is asked for rather than sent empty.
+    if (m_accounts->password(m_accountName).isEmpty()) {
+        advanceToPage(IUploaderWizard::UserAccount);
+        return;
+    }
     startValidation();
 }
 
@@ -354,7 +360,7 @@ void UploadWizardPresenter::startValidation()
 
 void UploadWizardPresenter::eh_warningAccepted()
 {
-    if (!m_accounts || m_accounts->userName(m_accountName).isEmpty())
+    if (!m_accounts || m_accounts->userName(m_accountName).isEmpty() || m_accounts->password(m_accountName).isEmpty())
         advanceToPage(IUploaderWizard::UserAccount);
     else
         startValidation();

@@ -43,6 +43,14 @@ QLabel* createPortSetupLabel(const QString& text, const QFont& font, QWidget* pa
     return label;
 }
 
+// The help bubble reads a tool tip as rich text, as the program's own help
+// texts are written; one that carries a device's own name goes in escaped,
+// framed as rich text, so that the name shows exactly as the device gives it.
+QString portSetupNamedTip(const QString& text)
+{
+    return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
+}
+
 QHBoxLayout* createPortSetupRow()
 {
     auto* row = new QHBoxLayout;
@@ -102,8 +110,8 @@ PortSetupWidget::PortSetupWidget(const QString& port, const QString& label, ISer
     connect(m_template, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PortSetupWidget::eh_outputRecordFormatComboBoxIndexChanged);
 
-    m_inputField->setToolTip(label);
-    m_inputDevice->setToolTip(QCoreApplication::translate("Popups", "%1 device type").arg(label));
+    m_inputField->setToolTip(portSetupNamedTip(label));
+    m_inputDevice->setToolTip(portSetupNamedTip(QCoreApplication::translate("Popups", "%1 device type").arg(label)));
     const QString outputTip =
         QCoreApplication::translate("Popups", "Select the information that will be sent using this port.");
     m_label->setToolTip(outputTip);

@@ -66,6 +66,8 @@ USBSetupWidget::USBSetupWidget(QWidget* parent)
                                         fields, PortSetupWidget::Input, body);
     layout->addWidget(m_scannerPort);
     m_connectedDevice = new QLabel(body);
+    // It shows the scanner's own name: never read as markup.
+    m_connectedDevice->setTextFormat(Qt::PlainText);
     m_connectedDevice->setFont(fonts->defaultSetupScreenFieldFont());
     m_connectedDevice->hide();
     layout->addWidget(m_connectedDevice);

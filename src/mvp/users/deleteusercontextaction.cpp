@@ -3,7 +3,6 @@
 #include "contextaction/actionobject.h"
 #include "logging/debuglogger.h"
 #include "security/isecuritymanager.h"
-#include "security/iusersmodel.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +17,9 @@ DeleteUserContextAction::DeleteUserContextAction(ISecurityManager* securityManag
 
 void DeleteUserContextAction::eh_actionTriggered()
 {
-    IUsersModel* model = m_securityManager ? m_securityManager->model() : nullptr;
-    if (!model)
+    if (!m_securityManager)
         return;
-    if (!model->deleteUser(m_user.userId()))
+    if (!m_securityManager->deleteUser(m_user.userId()))
         QLOG(Log::Error | Log::Sys) << "DeleteUserContextAction::eh_actionTriggered - account" << m_user.userId()
                                     << "not deleted";
 }

@@ -22,7 +22,7 @@ UserEditorBasePage::UserEditorBasePage(PageType type, ISecurityManager* security
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     m_widget = new UserWidget(securityManager, body);
-    m_presenter = new UserPresenter(m_widget, user, securityManager->model(), this);
+    m_presenter = new UserPresenter(m_widget, user, securityManager, this);
     if (QSharedPointer<UserLayoutStrategy> screen = GetCurrentLayoutStrategy<UserLayoutStrategy>())
         m_presenter->setMasterPasswordStep(screen->masterPasswordStep());
     layout->addWidget(m_widget);

@@ -6,16 +6,18 @@
 #include "mvp/users/finishcreatenewusercontextaction.h"
 #include "mvp/users/userwidget.h"
 #include "namingsevice/inamingservice.h"
+#include "security/isecuritymanager.h"
 #include "security/iusersmodel.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 
-UserPresenter::UserPresenter(UserWidget* widget, const User& user, IUsersModel* usersModel, QObject* parent)
+UserPresenter::UserPresenter(UserWidget* widget, const User& user, ISecurityManager* securityManager,
+                             QObject* parent)
     : QObject(parent)
     , m_user(user)
     , m_widget(widget)
-    , m_usersModel(usersModel)
+    , m_securityManager(securityManager)
     , m_finish(QSharedPointer<FinishCreateNewUserContextAction>::create(this))
 {
 }
@@ -54,15 +56,16 @@ void UserPresenter::userUpdated(const User& user)
 bool UserPresenter::saveUser()
 {
     User user = m_widget->getUser();
-    if (!m_usersModel)
+    IUsersModel* users = m_securityManager ? m_securityManager->model() : nullptr;
+    if (!users)
         return false;
     if (!user.isValid()) {
-        const User row = m_usersModel->newUser();
+        const User row = users->newUser();
         if (!row.isValid()) {
             QLOG(Log::Error | Log::Sys) << "UserPresenter::saveUser - no row for the new account";
             return false;
         }
         user.setUserId(row.userId());
     }
-    return m_usersModel->saveUser(user);
+    return m_securityManager->saveUser(user);
 }

@@ -7,17 +7,18 @@
 
 class AbstractContextAction;
 class FinishCreateNewUserContextAction;
-class IUsersModel;
+class ISecurityManager;
 class UserWidget;
 
 // Sets the editor's keys, enables Finish once name, password and role are
-// set and the name is free, and saves the edited account.
+// set and the name is free, and saves the edited account through the
+// security manager, which keeps its current user up to date.
 class UserPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    UserPresenter(UserWidget* widget, const User& user, IUsersModel* usersModel, QObject* parent);
+    UserPresenter(UserWidget* widget, const User& user, ISecurityManager* securityManager, QObject* parent);
     // The editor of the first master account that a start with security
     // on and no master password opens: no Cancel; saving opens home.
     void setMasterPasswordStep(bool step) { m_masterPasswordStep = step; }
@@ -34,7 +35,7 @@ public slots:
 private:
     User m_user;
     UserWidget* m_widget;
-    IUsersModel* m_usersModel;
+    ISecurityManager* m_securityManager;
     QSharedPointer<FinishCreateNewUserContextAction> m_finish;
     bool m_masterPasswordStep = false;
 };

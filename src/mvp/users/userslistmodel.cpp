@@ -48,7 +48,7 @@ QVariant UsersListModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole: {
         AbstractFontFactory* fonts = FontFactory::current();
         QFont font = fonts ? fonts->individualFieldSetupFieldFont() : QFont();
-        if (user == m_securityManager->currentUser())
+        if (m_securityManager->isCurrentAccount(user))
             font.setWeight(QFont::Bold);
         return font;
     }

@@ -73,9 +73,11 @@ void UsersPresenter::updateSoftKeyContextActions()
     }
     IUsersModel* model = m_securityManager->model();
     ActionObject* remove = m_deleteUser->action();
-    // Nobody deletes the account he is working under.
-    if (model && !model->allUsers().isEmpty() && remove
-        && m_view->getSelectedUser() != m_securityManager->currentUser()) {
+    // Nobody deletes the account he is working under, whatever he changed of
+    // it in this session, nor the last master account while security is on.
+    const User selected = m_view->getSelectedUser();
+    if (model && !model->allUsers().isEmpty() && remove && !m_securityManager->isCurrentAccount(selected)
+        && !m_securityManager->isLastMasterAccount(selected)) {
         remove->setText(usersKeyText("Delete"));
         keys << m_deleteUser;
     } else {

@@ -12,7 +12,8 @@ class IUsersView;
 class UsersListModel;
 
 // The users screen's keys and security switch: New, Modify and Delete
-// (never on one's own account), and switching security on or off.
+// (never on one's own account, nor on the last master account while
+// security is on), and switching security on or off.
 class UsersPresenter : public QObject
 {
     Q_OBJECT

@@ -129,8 +129,10 @@ void UserWidget::setUser(const User& user)
     m_name->setText(user.userName());
     m_password->setText(kPasswordPlaceholder);
     m_role->setCurrentIndex(m_role->findText(user.role().description(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    // The master at work cannot take his own master role away.
-    const bool ownMasterRole = user.role().isMasterRole() && user == m_securityManager->currentUser();
+    // The master at work cannot take his own master role away, and nobody
+    // takes it from the last master account while security is on.
+    const bool ownMasterRole = user.role().isMasterRole()
+        && (m_securityManager->isCurrentAccount(user) || m_securityManager->isLastMasterAccount(user));
     m_role->setEnabled(!ownMasterRole);
     m_roleLabel->setEnabled(!ownMasterRole);
     m_name->blockSignals(nameBlocked);
