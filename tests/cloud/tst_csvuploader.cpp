@@ -413,7 +413,9 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, trickleMs);
         QFETCH(QString, reason);
-        constexpr int kWatchdogMs = 300;
+        // Past the time the test server takes to encrypt 10 MB on a busy
+        // machine; the trickle would take 100 s.
+        constexpr int kWatchdogMs = 3000;
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
         m_server->handler = [body, trickleMs](const CloudTestRequest&) {
             CloudTestReply reply;
@@ -429,8 +431,7 @@ private slots:
         QSignalSpy failed(&uploader, &ICSVUploader::failed);
         QSignalSpy done(&uploader, &ICSVUploader::success);
         QVERIFY(uploader.upload(QString(), QString(), &payload));
-        // The trickle would take 100 s.
-        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.wait(10 * kWatchdogMs));
         QCOMPARE(failed.at(0).at(0).toString(), reason);
         QVERIFY(!uploader.isUploading());
         // Logged once, never the whole reply.

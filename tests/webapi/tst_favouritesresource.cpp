@@ -317,7 +317,7 @@ void TestFavouritesResource::controlCharactersStayOutOfTheListing_data()
     QTest::newRow("posted, DEL and C1") << QByteArray("/favourites/a%7Fb%C2%85c.kvfav") << QString()
                                         << QStringList{"Ewes.kvfav"};
     // Copied there from elsewhere: listed, without what XML cannot carry.
-    QTest::newRow("file on disk") << QByteArray() << QStringLiteral("a\x01b\x1b" "c.kvfav")
+    QTest::newRow("file on disk") << QByteArray() << QStringLiteral("a\x01" "b\x1b" "c.kvfav")
                                   << QStringList{"Ewes.kvfav", "abc.kvfav"};
 }
 

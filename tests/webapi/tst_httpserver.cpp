@@ -451,7 +451,9 @@ void TestHttpServer::dropsRepliesThatAreNotTaken()
     for (int i = 0; i < 8; ++i)
         burst += WebApiClient::requestBytes("GET", "/big");
     stalled.write(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_big->handled, 1, WebApiClient::kWebApiClientWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, WebApiClient::kWebApiClientWaitMs);
+    // The requests behind the unsent reply were never answered.
     QCOMPARE(m_big->handled, 1);
 
     // A client that reads gets its reply whole, at a rate any machine keeps.
