@@ -2,8 +2,11 @@
 // sessions, 100000 animals and 1000000 weight records, one session holding
 // exactly 1000 records, each with a treatment of one of three drugs.
 //  - GET of that session by one keep-alive client (median of the runs);
-//  - 50 concurrent keep-alive clients, 20 such requests each: every reply
-//    200 and complete, no connection refused or reset, the throughput
+//  - 50 concurrent keep-alive clients, 20 such requests each, at the
+//    program's own cap of connections (all come from one address, which
+//    may hold half of them: the others are answered 503 at once and
+//    counted): every reply to the clients let in 200 and complete, no
+//    connection reset, the throughput
 //    against one client's, and the longest stall of the server's event loop
 //    (measured by a 10 ms timer, as the weighing tick shares the loop), and
 //    the server thread's CPU time per reply;
@@ -24,7 +27,8 @@
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
 // web throughput of two builds under the same serial load.
-// Exits with 1 when a reply was missing, incomplete or not 200, when the
+// Exits with 1 when a reply was missing, incomplete or not 200 (other than
+// the 503 of a client beyond the cap), when the
 // serial line never answered, or when the database could not be made.
 
 #include "database/database.h"
@@ -189,6 +193,7 @@ struct BenchWebClientResult
     int ok = 0;          // 200 with the whole document
     int failed = 0;      // another status, or a body cut short
     int socketErrors = 0; // refused, reset or closed early
+    int busy = 0;         // answered 503 at once: beyond the server's cap
     std::vector<qint64> latenciesNs;
 };
 
@@ -220,7 +225,12 @@ void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
         QElapsedTimer timer;
         timer.start();
         if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size()) {
-            ++result->socketErrors;
+            // A server at its cap answers 503 and closes before the request.
+            const ssize_t got = i == 0 ? ::recv(fd, chunk, sizeof(chunk), MSG_DONTWAIT) : 0;
+            if (got > 0 && QByteArray(chunk, int(got)).startsWith("HTTP/1.1 503 "))
+                ++result->busy;
+            else
+                ++result->socketErrors;
             break;
         }
         int headerEnd = -1;
@@ -246,10 +256,20 @@ void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
             }
             buffer.append(chunk, int(got));
         }
+        if (broken && i == 0 && buffer.startsWith("HTTP/1.1 503 ")) {
+            // Refused at once; the close came before the whole reply was read.
+            ++result->busy;
+            break;
+        }
         if (broken) {
             fprintf(stderr, "bench_webapi: connection %s\n",
                     lastErrno != 0 ? strerror(lastErrno) : "closed by the server");
             ++result->socketErrors;
+            break;
+        }
+        if (i == 0 && buffer.startsWith("HTTP/1.1 503 ")) {
+            // The server closes the connection after its 503.
+            ++result->busy;
             break;
         }
         result->latenciesNs.push_back(timer.nsecsElapsed());
@@ -381,6 +401,7 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int seri
         run.total.ok += result.ok;
         run.total.failed += result.failed;
         run.total.socketErrors += result.socketErrors;
+        run.total.busy += result.busy;
         run.total.latenciesNs.insert(run.total.latenciesNs.end(), result.latenciesNs.begin(), result.latenciesNs.end());
     }
     std::sort(run.total.latenciesNs.begin(), run.total.latenciesNs.end());
@@ -511,9 +532,6 @@ int main(int argc, char* argv[])
     auto* server = new ADSWebServer(&parent, QHostAddress::LocalHost, 0, services);
     if (!server->isListening())
         return 1;
-    // Every client of the run is let in (the program's cap answers the ones
-    // beyond it 503 at once, which is not what is measured here).
-    server->server()->setMaximumConnections(qMax(server->server()->maximumConnections(), clients + 1));
     const int serialFd = benchWebOpenSerial(BoardPaths::path(QStringLiteral("/sim/ttySP1")));
     if (serialFd < 0) {
         fprintf(stderr, "bench_webapi: the serial line's far end cannot be opened\n");
@@ -557,10 +575,13 @@ int main(int argc, char* argv[])
                                                 kBenchWebSerialMaxQueries, serialPauseMs);
     const std::vector<qint64>& shared = many.total.latenciesNs;
     const double manyThroughput = many.total.ok / (many.wallNs / 1e9);
-    printf("%d concurrent keep-alive clients x %d requests: %d complete 200, %d other or incomplete, %d connections "
-           "refused/reset/closed; %.2f s, %.2f requests/s (%.0f%% of one client's); latency median %.1f ms, "
-           "max %.1f ms; longest loop stall %.1f ms\n",
-           clients, requests, many.total.ok, many.total.failed, many.total.socketErrors, many.wallNs / 1e9,
+    printf("%d concurrent keep-alive clients x %d requests: %d clients answered 503 at once (cap %d, %d per "
+           "address); %d complete 200, %d other or incomplete, %d connections refused/reset/closed; %.2f s, "
+           "%.2f requests/s (%.0f%% of one client's); latency median %.1f ms, max %.1f ms; longest loop stall "
+           "%.1f ms\n",
+           clients, requests, many.total.busy, server->server()->maximumConnections(),
+           server->server()->maximumConnectionsPerAddress(), many.total.ok, many.total.failed,
+           many.total.socketErrors, many.wallNs / 1e9,
            manyThroughput, singleThroughput > 0 ? 100.0 * manyThroughput / singleThroughput : 0.0,
            shared.empty() ? 0.0 : benchWebMs(shared[shared.size() / 2]), shared.empty() ? 0.0 : benchWebMs(shared.back()),
            benchWebMs(longestGapNs));
@@ -587,7 +608,8 @@ int main(int argc, char* argv[])
            "screen): %.1f%% of a core\n",
            wakeUps.count, kBenchWebIdleMs / 1000.0, 100.0 * idleCpuNs / (kBenchWebIdleMs * 1e6));
     ::close(serialFd);
-    const int expected = kBenchWebSingleRuns + clients * requests;
+    // A client answered 503 loses all its requests; the others get every reply.
+    const int expected = kBenchWebSingleRuns + (clients - many.total.busy) * requests;
     if (single.total.ok + many.total.ok != expected) {
         fprintf(stderr, "bench_webapi: %d of %d replies missing, incomplete or not 200\n",
                 expected - single.total.ok - many.total.ok, expected);

@@ -67,6 +67,13 @@ void fuzzHttpRead(Pillow::HttpConnection* connection)
     (void)connection->requestHeaderValue("authorization");
     (void)connection->requestContent();
 }
+
+Pillow::HttpConnection::Limits fuzzHttpLimits()
+{
+    Pillow::HttpConnection::Limits limits;
+    limits.maxBodyBytes = kFuzzHttpMaxBodyBytes;
+    return limits;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -82,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool deferFirst = data[0] & 0x80;
     auto* socket = new FuzzHttpSocket;
     QPointer<Pillow::HttpConnection> connection =
-        new Pillow::HttpConnection(socket, kFuzzHttpMaxBodyBytes, Pillow::HttpConnection::kDefaultIdleTimeoutMs,
-                                   Pillow::HttpConnection::kDefaultHeaderTimeoutMs, nullptr);
+        new Pillow::HttpConnection(socket, fuzzHttpLimits(), nullptr);
     QPointer<Pillow::HttpConnection> deferred;
     QObject::connect(connection, &Pillow::HttpConnection::requestReady, [&](Pillow::HttpConnection* c) {
         fuzzHttpRead(c);

@@ -284,16 +284,20 @@ QHostAddress WiFiManager::getIPAddress()
 
 QList<IWiFiManager::Client> WiFiManager::clients() const
 {
+    const QString pidFile = wifiBoardPath(kApServerPidFile);
+    if (!QFile::exists(pidFile))
+        return QList<Client>();
+    const QString command = QStringLiteral("kill -10 $(cat %1) && dumpleases -f %2")
+                                .arg(wifiShellQuoted(pidFile), wifiShellQuoted(wifiBoardPath(kApLeaseFile)));
+    return clientsFromLeases(ActiveObject::executeShellScript(command, m_timing.shellCommandMs));
+}
+
+QList<IWiFiManager::Client> WiFiManager::clientsFromLeases(const QString& listing) const
+{
     static const QRegularExpression kWiFiLeasePattern(QStringLiteral(
         "((?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2})\\s*((?:[0-9]{1,3}\\.){3}[0-9]{1,3})\\s*([^\\s]*)\\s*(.*)$"));
     QList<Client> result;
-    const QString pidFile = wifiBoardPath(kApServerPidFile);
-    if (!QFile::exists(pidFile))
-        return result;
-    const QString command = QStringLiteral("kill -10 $(cat %1) && dumpleases -f %2")
-                                .arg(wifiShellQuoted(pidFile), wifiShellQuoted(wifiBoardPath(kApLeaseFile)));
-    const QString output = ActiveObject::executeShellScript(command, m_timing.shellCommandMs);
-    for (const QString& line : output.split(QLatin1Char('\n'))) {
+    for (const QString& line : listing.split(QLatin1Char('\n'))) {
         QLOG(Log::Debug | Log::Msd) << "Lease:" << line;
         const QRegularExpressionMatch match = kWiFiLeasePattern.match(line);
         if (!match.hasMatch())
@@ -745,9 +749,16 @@ void WiFiManager::eh_wrongNetworkKey(QString ssid)
     cancelConnect();
 }
 
-void WiFiManager::eh_dhclient_stdout()
+QString WiFiManager::leasedAddress(const QString& line)
 {
     static const QRegularExpression kWiFiAddressPattern(QStringLiteral("((?:[0-9]{1,3}\\.){3}[0-9]{1,3})"));
+    if (!line.contains(QLatin1String("lease of "), Qt::CaseInsensitive))
+        return QString();
+    return kWiFiAddressPattern.match(line).captured(1);
+}
+
+void WiFiManager::eh_dhclient_stdout()
+{
     while (m_dhcpProcess->canReadLine()) {
         QString line = QString::fromLocal8Bit(m_dhcpProcess->readLine());
         line.remove(QLatin1Char('\n'));
@@ -756,12 +767,10 @@ void WiFiManager::eh_dhclient_stdout()
             emit diagnosticText(wifiTr("Awaiting IP address"));
             continue;
         }
-        if (!line.contains(QLatin1String("lease of "), Qt::CaseInsensitive))
+        const QString address = leasedAddress(line);
+        if (address.isEmpty())
             continue;
-        const QRegularExpressionMatch match = kWiFiAddressPattern.match(line);
-        if (!match.hasMatch())
-            continue;
-        emit diagnosticText(wifiTr("Assigned IP address:%1").arg(match.captured(1)));
+        emit diagnosticText(wifiTr("Assigned IP address:%1").arg(address));
         QTimer::singleShot(m_timing.leaseSignalDelayMs, this, &WiFiManager::eh_delayEmitLeaseReceived);
         m_connectTimer.stop();
         if (isTesting()) {

@@ -56,6 +56,11 @@ public:
     QString getMacAddress() override;
     QHostAddress getIPAddress() override;
     QList<Client> clients() const override;
+    // The clients of a lease listing ("dumpleases" output), one per line
+    // that names a MAC address and an IPv4 address.
+    QList<Client> clientsFromLeases(const QString& listing) const;
+    // The address of a DHCP client's "lease of" line; empty for other lines.
+    static QString leasedAddress(const QString& line);
     Client client(const QString& ipAddress) const override;
     QString macAddressToVendor(const QString& macAddress) const;
     void loadMacAddressMap() const;

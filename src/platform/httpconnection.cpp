@@ -58,8 +58,13 @@ public:
         m_settings.on_message_complete = &Parser::onMessageComplete;
     }
 
-    // True from the first byte of a request until its header is complete.
-    bool isInHeader() const { return m_inHeader; }
+    // True from the first byte of a request until its last.
+    bool isInRequest() const { return m_inRequest; }
+    // Requests begun so far; with isInRequest, tells a new request from the
+    // rest of the one before.
+    quint64 requestsBegun() const { return m_requestsBegun; }
+    // Bytes of the request line, headers and body of the request being read.
+    qint64 requestBytes() const { return m_headerBytes + m_request.body.size(); }
 
     // Parses the bytes; the complete requests are appended to done. On a
     // refused request the last entry of done carries its error status and
@@ -104,7 +109,8 @@ private:
         p->m_url.clear();
         p->m_headerBytes = 0;
         p->m_lastWasValue = false;
-        p->m_inHeader = true;
+        p->m_inRequest = true;
+        ++p->m_requestsBegun;
         return 0;
     }
 
@@ -141,7 +147,6 @@ private:
     static int onHeadersComplete(http_parser* parser)
     {
         Parser* p = self(parser);
-        p->m_inHeader = false;
         // A declared body over the limit is refused before any of it is read.
         if (parser->content_length != std::numeric_limits<uint64_t>::max()
             && parser->content_length > quint64(p->m_maxBodyBytes)) {
@@ -193,6 +198,8 @@ private:
         p->m_request.keepAlive = http_should_keep_alive(parser) != 0;
         p->m_done->append(p->m_request);
         p->m_request = Request();
+        p->m_headerBytes = 0;
+        p->m_inRequest = false;
         return 0;
     }
 
@@ -210,27 +217,31 @@ private:
     QByteArray m_url;
     qint64 m_headerBytes = 0;
     bool m_lastWasValue = false;
-    bool m_inHeader = false;
+    bool m_inRequest = false;
+    quint64 m_requestsBegun = 0;
     int m_refusal = 0;
     QList<Request>* m_done = nullptr;
 };
 
-HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, int headerTimeoutMs,
-                               QObject* parent)
+HttpConnection::HttpConnection(QTcpSocket* socket, const Limits& limits, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_parser(std::make_unique<Parser>(maxBodyBytes))
+    , m_parser(std::make_unique<Parser>(limits.maxBodyBytes))
     , m_remoteAddress(socket->peerAddress())
+    , m_requestClock(limits.transferTimeoutMs, limits.minimumBytesPerSecond)
+    , m_replyClock(limits.transferTimeoutMs, limits.minimumBytesPerSecond)
 {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferBytes);
     m_idleTimer.setSingleShot(true);
-    m_idleTimer.setInterval(idleTimeoutMs);
+    m_idleTimer.setInterval(limits.idleTimeoutMs);
     connect(&m_idleTimer, &QTimer::timeout, this, &HttpConnection::eh_idleTimeout);
-    m_headerTimer.setSingleShot(true);
-    m_headerTimer.setInterval(headerTimeoutMs);
-    connect(&m_headerTimer, &QTimer::timeout, this, &HttpConnection::eh_headerTimeout);
+    m_requestTimer.setSingleShot(true);
+    connect(&m_requestTimer, &QTimer::timeout, this, &HttpConnection::eh_requestTimeout);
+    m_replyTimer.setSingleShot(true);
+    connect(&m_replyTimer, &QTimer::timeout, this, &HttpConnection::eh_replyTimeout);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::eh_readyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::eh_bytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::eh_disconnected);
     m_idleTimer.start();
     // Bytes that arrived before the connection existed.
@@ -332,6 +343,11 @@ void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& header
     if (mayHaveBody && m_current.method != "HEAD")
         reply += content;
     m_socket->write(reply);
+    if (!m_replyClock.isRunning()) {
+        m_replyClock.start();
+        m_replyBytesSent = 0;
+        m_replyTimer.start(m_replyClock.graceMs());
+    }
     m_current = Request();
     emit requestCompleted(this);
     m_idleTimer.start();
@@ -384,22 +400,36 @@ void HttpConnection::eh_readyRead()
         return;
     m_idleTimer.start();
     QList<Request> done;
+    const quint64 begunBefore = m_parser->requestsBegun();
     if (!m_parser->feed(data, &done))
         m_stopped = true;
-    // The header time runs from a request's first byte; a later byte of the
-    // same header does not start it again.
-    if (m_stopped || !m_parser->isInHeader())
-        m_headerTimer.stop();
-    else if (!m_headerTimer.isActive())
-        m_headerTimer.start();
+    watchRequest(m_parser->requestsBegun() != begunBefore);
     for (Request& request : done)
         m_pending.append(std::move(request));
     processNext();
 }
 
+// The transfer time runs from a request's first byte; a later byte of the
+// same request does not start it again, it only adds the minimum rate's time.
+void HttpConnection::watchRequest(bool newRequest)
+{
+    if (m_stopped || m_closing || !m_parser->isInRequest()) {
+        m_requestTimer.stop();
+        m_requestClock.stop();
+        return;
+    }
+    if (newRequest || !m_requestClock.isRunning()) {
+        m_requestClock.start();
+        m_requestTimer.start(m_requestClock.graceMs());
+    }
+}
+
 void HttpConnection::processNext()
 {
     if (m_awaiting || m_closing || m_pending.isEmpty() || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The client takes the replies it has first.
+    if (m_socket->bytesToWrite() > kMaxUnsentBytes)
         return;
     m_current = m_pending.takeFirst();
     m_awaiting = true;
@@ -447,12 +477,27 @@ void HttpConnection::eh_idleTimeout()
     m_socket->disconnectFromHost();
 }
 
-void HttpConnection::eh_headerTimeout()
+void HttpConnection::eh_requestTimeout()
 {
-    if (m_stopped || m_closing)
+    if (m_stopped || m_closing || !m_requestClock.isRunning())
         return;
-    QLOG(Log::Warning | Log::Sys) << "HttpConnection::eh_headerTimeout - header of" << m_remoteAddress.toString()
-                                  << "not complete within" << m_headerTimer.interval() << "ms";
+    // Bytes left unread while the requests before them fill the queue wait
+    // for the server, not for the client: the time starts again.
+    if (m_pending.size() >= kMaxQueuedRequests) {
+        m_requestClock.start();
+        m_requestTimer.start(m_requestClock.graceMs());
+        return;
+    }
+    // The bytes that arrived meanwhile buy their time.
+    const qint64 remaining = m_requestClock.remainingMs(m_parser->requestBytes());
+    if (remaining > 0) {
+        m_requestTimer.start(int(qMin<qint64>(remaining, m_requestClock.graceMs())));
+        return;
+    }
+    QLOG(Log::Warning | Log::Sys) << "HttpConnection::eh_requestTimeout - request of" << m_remoteAddress.toString()
+                                  << "not complete in time:" << m_parser->requestBytes() << "bytes in"
+                                  << m_requestClock.elapsedMs() << "ms";
+    m_requestClock.stop();
     // Nothing more is read; a request being answered gets its reply first.
     m_stopped = true;
     Request refused;
@@ -461,10 +506,43 @@ void HttpConnection::eh_headerTimeout()
     processNext();
 }
 
+void HttpConnection::eh_bytesWritten(qint64 bytes)
+{
+    m_replyBytesSent += bytes;
+    if (m_socket->bytesToWrite() > 0)
+        return;
+    m_replyTimer.stop();
+    m_replyClock.stop();
+    // Requests held back while the replies before them were unsent.
+    if (!m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &HttpConnection::processNext, Qt::QueuedConnection);
+}
+
+void HttpConnection::eh_replyTimeout()
+{
+    if (!m_replyClock.isRunning())
+        return;
+    const qint64 remaining = m_replyClock.remainingMs(m_replyBytesSent);
+    if (remaining > 0) {
+        m_replyTimer.start(int(qMin<qint64>(remaining, m_replyClock.graceMs())));
+        return;
+    }
+    // The unsent reply is memory the unit holds for a client that does not
+    // read it; it goes with the connection.
+    QLOG(Log::Warning | Log::Sys) << "HttpConnection::eh_replyTimeout - reply to" << m_remoteAddress.toString()
+                                  << "not taken in time:" << m_socket->bytesToWrite() << "bytes unsent after"
+                                  << m_replyBytesSent << "sent; closing";
+    m_replyClock.stop();
+    m_closing = true;
+    m_pending.clear();
+    m_socket->abort();
+}
+
 void HttpConnection::eh_disconnected()
 {
     m_idleTimer.stop();
-    m_headerTimer.stop();
+    m_requestTimer.stop();
+    m_replyTimer.stop();
     m_closing = true;
     m_pending.clear();
     emit closed(this);

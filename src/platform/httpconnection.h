@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -23,10 +24,11 @@ using HttpHeaderLines = QList<QByteArray>;
 // reply for each. Between requestReady and the reply the request's path,
 // method, query, headers and body can be read. Oversized headers are
 // answered 431 and oversized bodies 413 (without reading them), broken
-// requests and paths that decode to a NUL 400, and a request whose header has
-// not arrived whole within the header time 408; each of these closes the
-// connection. A connection that has been silent for the idle time-out while
-// no request is being answered is closed.
+// requests and paths that decode to a NUL 400, and a request that has not
+// arrived whole in time 408; each of these closes the connection. A reply
+// that the client does not take in time is dropped with its connection. A
+// connection that has been silent for the idle time-out while no request is
+// being answered is closed.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -41,10 +43,19 @@ public:
     // program. A larger document goes in parts.
     static constexpr qint64 kDefaultMaxBodyBytes = 4LL * 1024 * 1024;
     static constexpr int kDefaultIdleTimeoutMs = 30000;
-    // From the first byte of a request to the end of its header. The idle
-    // time restarts with every byte, so it alone would let a header that
-    // trickles in keep the connection for ever.
-    static constexpr int kDefaultHeaderTimeoutMs = 10000;
+    // A request, header and body, arrives whole and a reply leaves whole
+    // within the transfer time plus one second for each minimum rate's bytes
+    // moved meanwhile: a client that keeps to the rate may send or take the
+    // largest body (4 MiB in some 4 minutes), one that trickles a byte now
+    // and then is cut off after the transfer time. The idle time restarts
+    // with every byte, so it alone would let a trickle keep a connection,
+    // and the memory of a reply nobody reads, for ever.
+    static constexpr int kDefaultTransferTimeoutMs = 10000;
+    static constexpr qint64 kDefaultMinimumBytesPerSecond = 16 * 1024;
+    // While this much of the replies is still unsent, no further request of
+    // the connection is answered: a client that pipelines requests and never
+    // reads gets one reply's memory, not one for each request.
+    static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
     // Requests of one connection parsed and waiting for their turn: with
     // this many waiting, nothing more is read until a reply makes room. The
     // socket keeps at most kReadBufferBytes unread meanwhile, so TCP holds
@@ -54,9 +65,16 @@ public:
     static constexpr int kMaxQueuedRequests = 16;
     static constexpr qint64 kReadBufferBytes = 4 * kMaxHeaderBytes;
 
+    struct Limits
+    {
+        qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+        int idleTimeoutMs = kDefaultIdleTimeoutMs;
+        int transferTimeoutMs = kDefaultTransferTimeoutMs;
+        qint64 minimumBytesPerSecond = kDefaultMinimumBytesPerSecond;
+    };
+
     // Takes ownership of the connected socket.
-    HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, int idleTimeoutMs, int headerTimeoutMs,
-                   QObject* parent);
+    HttpConnection(QTcpSocket* socket, const Limits& limits, QObject* parent);
     ~HttpConnection() override;
 
     // The request being answered (empty between requests).
@@ -98,6 +116,31 @@ signals:
 
 private:
     class Parser;
+    // A transfer that must keep to the minimum rate after the transfer time.
+    class TransferClock
+    {
+    public:
+        TransferClock(int graceMs, qint64 minimumBytesPerSecond)
+            : m_graceMs(graceMs)
+            , m_minimumBytesPerSecond(qMax<qint64>(1, minimumBytesPerSecond))
+        {
+        }
+        void start() { m_started.start(); }
+        void stop() { m_started.invalidate(); }
+        bool isRunning() const { return m_started.isValid(); }
+        int graceMs() const { return m_graceMs; }
+        qint64 elapsedMs() const { return m_started.elapsed(); }
+        // Time left until the transfer is late, having moved these bytes.
+        qint64 remainingMs(qint64 bytesMoved) const
+        {
+            return m_graceMs + bytesMoved * 1000 / m_minimumBytesPerSecond - m_started.elapsed();
+        }
+
+    private:
+        int m_graceMs;
+        qint64 m_minimumBytesPerSecond;
+        QElapsedTimer m_started;
+    };
     struct Request
     {
         QByteArray method;
@@ -113,8 +156,11 @@ private:
 
     void eh_readyRead();
     void eh_idleTimeout();
-    void eh_headerTimeout();
+    void eh_requestTimeout();
+    void eh_replyTimeout();
+    void eh_bytesWritten(qint64 bytes);
     void eh_disconnected();
+    void watchRequest(bool newRequest);
     void processNext();
     void writeErrorAndClose(int statusCode);
     void queueRequest(Request request);
@@ -129,7 +175,13 @@ private:
     bool m_stopped = false;
     bool m_closing = false;
     QTimer m_idleTimer;
-    QTimer m_headerTimer;
+    // From a request's first byte to its last.
+    QTimer m_requestTimer;
+    TransferClock m_requestClock;
+    // From a reply's first byte queued until nothing is left unsent.
+    QTimer m_replyTimer;
+    TransferClock m_replyClock;
+    qint64 m_replyBytesSent = 0;
 };
 
 } // namespace Pillow

@@ -26,6 +26,20 @@ void httpServerRefuse(qintptr socketDescriptor)
     (void)::send(descriptor, kHttpServerBusyReply, sizeof(kHttpServerBusyReply) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     ::close(descriptor);
 }
+
+// The client's address of an accepted descriptor; an IPv4 client of a dual
+// stack socket counts as its IPv4 address.
+QHostAddress httpServerPeer(qintptr socketDescriptor)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof(storage);
+    if (::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return QHostAddress();
+    QHostAddress peer(reinterpret_cast<const sockaddr*>(&storage));
+    bool isV4 = false;
+    const quint32 v4 = peer.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : peer;
+}
 } // namespace
 
 HttpServer::HttpServer(const QHostAddress& address, quint16 port, QObject* parent)
@@ -43,10 +57,12 @@ HttpServer::HttpServer(const QHostAddress& address, quint16 port, QObject* paren
 
 HttpServer::~HttpServer() = default;
 
-const char* HttpServer::refusalReason(qintptr socketDescriptor) const
+const char* HttpServer::refusalReason(qintptr socketDescriptor, const QHostAddress& peer) const
 {
     if (m_connectionCount >= m_maxConnections)
         return "the connections are at their maximum";
+    if (m_connectionsByAddress.value(peer) >= maximumConnectionsPerAddress())
+        return "one address holds half of the connections";
     // A new descriptor is the lowest one free: every one below it is taken.
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
@@ -57,10 +73,12 @@ const char* HttpServer::refusalReason(qintptr socketDescriptor) const
 
 void HttpServer::incomingConnection(qintptr socketDescriptor)
 {
-    if (const char* reason = refusalReason(socketDescriptor)) {
+    const QHostAddress peer = httpServerPeer(socketDescriptor);
+    if (const char* reason = refusalReason(socketDescriptor, peer)) {
         if (!m_refusing) {
             QLOG(Log::Warning | Log::Sys) << "HttpServer::incomingConnection - refusing connections:" << reason
-                                          << "; open connections" << m_connectionCount;
+                                          << "; open connections" << m_connectionCount << "; refused"
+                                          << peer.toString();
         }
         m_refusing = true;
         httpServerRefuse(socketDescriptor);
@@ -76,10 +94,19 @@ void HttpServer::incomingConnection(qintptr socketDescriptor)
         delete socket;
         return;
     }
-    auto* connection = new HttpConnection(socket, m_maxBodyBytes, m_idleTimeoutMs, m_headerTimeoutMs, this);
+    auto* connection = new HttpConnection(socket, m_limits, this);
     ++m_connectionCount;
+    ++m_connectionsByAddress[peer];
     connect(connection, &HttpConnection::requestReady, this, &HttpServer::requestReady);
-    connect(connection, &HttpConnection::closed, this, [this] { --m_connectionCount; });
+    connect(connection, &HttpConnection::closed, this, [this, peer] { eh_connectionClosed(peer); });
+}
+
+void HttpServer::eh_connectionClosed(const QHostAddress& peer)
+{
+    --m_connectionCount;
+    auto held = m_connectionsByAddress.find(peer);
+    if (held != m_connectionsByAddress.end() && --held.value() <= 0)
+        m_connectionsByAddress.erase(held);
 }
 
 void HttpServer::eh_acceptError(QAbstractSocket::SocketError error)

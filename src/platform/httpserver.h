@@ -2,6 +2,7 @@
 
 #include "platform/httpconnection.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTimer>
@@ -12,7 +13,9 @@ namespace Pillow {
 // construction on and signals every complete request of every connection.
 // Runs on the thread that made it; connections live as its children.
 // Outside clients cannot take the program's file descriptors: beyond the
-// maximum number of open connections, or when accepting one would leave
+// maximum number of open connections, beyond half of them from one address
+// (the phone and the PC always find room beside a client that opens all it
+// can), or when accepting one would leave
 // fewer than kReservedDescriptors descriptors free for the board's own files
 // (keypad, ADC, serial ports, database), a connection is answered 503 and
 // closed at once.
@@ -31,14 +34,20 @@ public:
     ~HttpServer() override;
 
     // Apply to connections accepted from then on.
-    void setMaximumBodyBytes(qint64 bytes) { m_maxBodyBytes = bytes; }
-    qint64 maximumBodyBytes() const { return m_maxBodyBytes; }
-    void setIdleTimeoutMs(int milliseconds) { m_idleTimeoutMs = milliseconds; }
-    int idleTimeoutMs() const { return m_idleTimeoutMs; }
-    void setHeaderTimeoutMs(int milliseconds) { m_headerTimeoutMs = milliseconds; }
-    int headerTimeoutMs() const { return m_headerTimeoutMs; }
+    void setMaximumBodyBytes(qint64 bytes) { m_limits.maxBodyBytes = bytes; }
+    qint64 maximumBodyBytes() const { return m_limits.maxBodyBytes; }
+    void setIdleTimeoutMs(int milliseconds) { m_limits.idleTimeoutMs = milliseconds; }
+    int idleTimeoutMs() const { return m_limits.idleTimeoutMs; }
+    // The time a request has to arrive and a reply to leave, and the rate
+    // that earns more (HttpConnection::Limits).
+    void setTransferTimeoutMs(int milliseconds) { m_limits.transferTimeoutMs = milliseconds; }
+    int transferTimeoutMs() const { return m_limits.transferTimeoutMs; }
+    void setMinimumBytesPerSecond(qint64 bytes) { m_limits.minimumBytesPerSecond = bytes; }
+    qint64 minimumBytesPerSecond() const { return m_limits.minimumBytesPerSecond; }
     void setMaximumConnections(int connections) { m_maxConnections = connections; }
     int maximumConnections() const { return m_maxConnections; }
+    // What one address may hold: half the maximum, one at the least.
+    int maximumConnectionsPerAddress() const { return qMax(1, m_maxConnections / 2); }
     // Connections accepted and not yet closed.
     int connectionCount() const { return m_connectionCount; }
 
@@ -52,14 +61,15 @@ protected:
 
 private:
     // Why a new connection cannot be taken; nullptr when it can.
-    const char* refusalReason(qintptr socketDescriptor) const;
+    const char* refusalReason(qintptr socketDescriptor, const QHostAddress& peer) const;
+    void eh_connectionClosed(const QHostAddress& peer);
     void eh_acceptError(QAbstractSocket::SocketError error);
 
-    qint64 m_maxBodyBytes = HttpConnection::kDefaultMaxBodyBytes;
-    int m_idleTimeoutMs = HttpConnection::kDefaultIdleTimeoutMs;
-    int m_headerTimeoutMs = HttpConnection::kDefaultHeaderTimeoutMs;
+    HttpConnection::Limits m_limits;
     int m_maxConnections = kDefaultMaxConnections;
     int m_connectionCount = 0;
+    // Open connections by the client's address.
+    QHash<QHostAddress, int> m_connectionsByAddress;
     // Refusals are logged when they start, not once per connection.
     bool m_refusing = false;
     QTimer m_acceptRetryTimer;

@@ -1,5 +1,6 @@
 #include "webapi/httpfavouriteslisting.h"
 
+#include "ads/adsdocument.h"
 #include "favourites/favouritefileslist.h"
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
@@ -21,11 +22,14 @@ constexpr int kFavouritesBadDocumentStatus = 400;
 constexpr int kFavouritesRefusedStatus = 403;
 constexpr int kFavouritesWriteFailedStatus = 500;
 
-QDomElement favouritesTextElement(QDomDocument& document, const QString& tag, const QString& text)
+// A name the listing could not carry as it is, or a terminal would act on.
+bool favouritesHasControlCharacter(const QString& name)
 {
-    QDomElement element = document.createElement(tag);
-    element.appendChild(document.createTextNode(text));
-    return element;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return ADSDocument::xmlSafeText(name) != name;
 }
 } // namespace
 
@@ -72,12 +76,14 @@ QByteArray HttpFavouritesListing::listingDocument()
     for (const favourites::FavouriteFile& file : favourites::FilesList(backup)) {
         if (file.name == backup)
             continue;
+        // Files come from elsewhere too (a USB stick, an older unit): every
+        // text is made fit for XML.
         QDomElement entry = document.createElement(QStringLiteral("favourite"));
-        entry.appendChild(favouritesTextElement(document, QStringLiteral("name"), file.name));
-        entry.appendChild(favouritesTextElement(document, QStringLiteral("description"), file.description));
-        entry.appendChild(favouritesTextElement(document, QStringLiteral("modifiedDate"), file.lastModified));
-        entry.appendChild(
-            favouritesTextElement(document, QStringLiteral("filename"), QFileInfo(file.fileName).fileName()));
+        ADSDocument::appendTextElement(document, entry, QStringLiteral("name"), file.name);
+        ADSDocument::appendTextElement(document, entry, QStringLiteral("description"), file.description);
+        ADSDocument::appendTextElement(document, entry, QStringLiteral("modifiedDate"), file.lastModified);
+        ADSDocument::appendTextElement(document, entry, QStringLiteral("filename"),
+                                       QFileInfo(file.fileName).fileName());
         list.appendChild(entry);
     }
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + document.toString(kFavouritesIndent))
@@ -154,6 +160,13 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
     if (isDirectory || !name.endsWith(FavouriteContainer::kFileExtension)
         || name.size() == FavouriteContainer::kFileExtension.size() || name == backupFileName()) {
         writeText(connection, kFavouritesRefusedStatus, refusal);
+        return true;
+    }
+    if (favouritesHasControlCharacter(name)) {
+        QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - name with control characters"
+                                       << "refused";
+        writeText(connection, kFavouritesBadDocumentStatus,
+                  QStringLiteral("A favourite's name may not hold control characters"));
         return true;
     }
     const QByteArray body = connection->requestContent();

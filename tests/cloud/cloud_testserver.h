@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 struct CloudTestRequest
 {
@@ -29,6 +30,8 @@ struct CloudTestReply
     int status = 200;
     QByteArray body;
     bool stall = false;
+    // When positive, the body goes out one byte at a time, this far apart.
+    int trickleMs = 0;
 };
 
 class CloudTestServer : public QTcpServer
@@ -122,8 +125,23 @@ private:
             stalled = true;
             return;
         }
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: "
-                      + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: "
+                                + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (reply.trickleMs > 0) {
+            socket->write(head);
+            auto* trickle = new QTimer(socket);
+            auto sent = std::make_shared<int>(0);
+            connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, body = reply.body] {
+                socket->write(body.mid((*sent)++, 1));
+                if (*sent >= body.size()) {
+                    trickle->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+            trickle->start(reply.trickleMs);
+            return;
+        }
+        socket->write(head + reply.body);
         socket->disconnectFromHost();
     }
 

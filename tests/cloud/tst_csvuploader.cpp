@@ -390,6 +390,59 @@ private slots:
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
+    // A server's reply is read within bounds: its size, its whole time (a
+    // byte now and then does not keep it alive) and, for the user's own
+    // address, its nesting. Each ends the upload with its reason, and the
+    // next upload goes out as usual.
+    void hostileRepliesEndTheUpload_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("trickleMs");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'x') << 0 << CSVUploader::kReplyTooLarge;
+        QTest::newRow("trickled") << QByteArray(5000, 'x') << 20 << "Timeout Error (check wifi connection)";
+        QTest::newRow("50000 deep") << QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000) << 0
+                                    << CSVUploader::kReplyTooLarge;
+        QTest::newRow("9000 deep, within the size")
+            << QByteArray("<a>").repeated(9000) + QByteArray("</a>").repeated(9000) << 0
+            << CustomUploadService::kUnreadableReply;
+    }
+
+    void hostileRepliesEndTheUpload()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, trickleMs);
+        QFETCH(QString, reason);
+        // Past the time the test server takes to encrypt 10 MB on a busy
+        // machine; the trickle would take 100 s.
+        constexpr int kWatchdogMs = 3000;
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_server->handler = [body, trickleMs](const CloudTestRequest&) {
+            CloudTestReply reply;
+            reply.body = body;
+            reply.trickleMs = trickleMs;
+            return reply;
+        };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new CustomUploadService));
+        uploader.setUploadWatchdogMs(kWatchdogMs);
+        trust(uploader);
+        QByteArray records("a,b\n");
+        QBuffer payload(&records);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(failed.wait(10 * kWatchdogMs));
+        QCOMPARE(failed.at(0).at(0).toString(), reason);
+        QVERIFY(!uploader.isUploading());
+        // Logged once, never the whole reply.
+        QVERIFY(TestSupport::logText().size() < 2 * CSVUploader::kMaxReplyBytes);
+
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "Ok", false}; };
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(failed.size(), 1);
+    }
+
     void abortEndsTheOutstandingRequest()
     {
         m_store->setURL(kUploaderAccount, address("/v0/csv"));

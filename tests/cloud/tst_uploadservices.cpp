@@ -56,6 +56,9 @@ private slots:
         QTest::newRow("XML OK in child") << "<result><status>OK</status></result>" << true << "";
         QTest::newRow("XML Failed") << "<result>Failed</result>" << false << "Failed";
         QTest::newRow("plain Okay") << "Okay" << false << "Okay";
+        // The user's address may be plain http: anyone on the way can answer.
+        QTest::newRow("50000 deep") << QString(QStringLiteral("<a>").repeated(50000) + QStringLiteral("</a>").repeated(50000))
+                                    << false << CustomUploadService::kUnreadableReply;
     }
 
     void customUpload()

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -88,6 +89,8 @@ private slots:
     void deepUploadIsRefusedAndTheServerRunsOn();
     void listingReadsOnlyTheHeaders_data();
     void listingReadsOnlyTheHeaders();
+    void controlCharactersStayOutOfTheListing_data();
+    void controlCharactersStayOutOfTheListing();
     void nulInPathIsRefused_data();
     void nulInPathIsRefused();
     void failedWriteKeepsWhatWasThere();
@@ -302,6 +305,50 @@ void TestFavouritesResource::listingReadsOnlyTheHeaders()
         names << entries.at(i).toElement().text();
     QCOMPARE(names, (listed ? QStringList{"Ewes.kvfav", "Odd.kvfav"} : QStringList{"Ewes.kvfav"}));
     QVERIFY(!reply.body.contains("root:"));
+}
+
+void TestFavouritesResource::controlCharactersStayOutOfTheListing_data()
+{
+    QTest::addColumn<QByteArray>("posted");
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("posted, C0 controls") << QByteArray("/favourites/a%01b%1bc.kvfav") << QString()
+                                         << QStringList{"Ewes.kvfav"};
+    QTest::newRow("posted, DEL and C1") << QByteArray("/favourites/a%7Fb%C2%85c.kvfav") << QString()
+                                        << QStringList{"Ewes.kvfav"};
+    // Copied there from elsewhere: listed, without what XML cannot carry.
+    QTest::newRow("file on disk") << QByteArray() << QStringLiteral("a\x01" "b\x1b" "c.kvfav")
+                                  << QStringList{"Ewes.kvfav", "abc.kvfav"};
+}
+
+// One POST left the listing malformed for every client until the file was
+// removed: a name with control characters is refused, and every text of
+// the listing is one a strict XML reader takes.
+void TestFavouritesResource::controlCharactersStayOutOfTheListing()
+{
+    QFETCH(QByteArray, posted);
+    QFETCH(QString, onDisk);
+    QFETCH(QStringList, listed);
+    QVERIFY(writeFavourite(QStringLiteral("Ewes.kvfav"), favResSettingsDocument("Ewes", "desc")));
+    if (!onDisk.isEmpty())
+        QVERIFY(writeFavourite(onDisk, favResSettingsDocument("Odd", "desc")));
+    if (!posted.isEmpty()) {
+        const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+        QCOMPARE(resRequest(m_server->port(), "POST", posted, favResSettingsDocument("Odd", "new")).status, 400);
+        QCOMPARE(favResSnapshot(m_board->root()), before);
+    }
+    const ResReply reply = resRequest(m_server->port(), "GET", "/favourites");
+    QCOMPARE(reply.status, 200);
+    QXmlStreamReader reader(reply.body);
+    QStringList names;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("filename"))
+            names << reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    names.sort();
+    QCOMPARE(names, listed);
 }
 
 void TestFavouritesResource::nulInPathIsRefused_data()

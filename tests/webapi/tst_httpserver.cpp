@@ -38,6 +38,25 @@ public:
     int handled = 0;
 };
 
+// Answers "/big" with kBytes of text; declines the rest.
+class KitBigReplyHandler : public Pillow::HttpHandler
+{
+public:
+    using Pillow::HttpHandler::HttpHandler;
+    static constexpr int kBytes = 8 * 1024 * 1024;
+
+    bool handleRequest(Pillow::HttpConnection* connection) override
+    {
+        if (connection->requestPath() != "/big")
+            return false;
+        ++handled;
+        connection->writeResponse(200, {}, QByteArray(kBytes, 'b'));
+        return true;
+    }
+
+    int handled = 0;
+};
+
 // Declines requests, remembering that it saw them.
 class KitDecliningHandler : public Pillow::HttpHandler
 {
@@ -103,8 +122,11 @@ private slots:
     void capsBodiesAtWhatTheUnitHolds();
     void refusesNulInPath_data();
     void refusesNulInPath();
-    void boundsTheTimeOfAHeader();
+    void boundsTheTimeOfARequest_data();
+    void boundsTheTimeOfARequest();
+    void dropsRepliesThatAreNotTaken();
     void capsOpenConnections();
+    void keepsRoomForOtherAddresses();
     void keepsDescriptorsForTheBoard();
     void acceptsAgainAfterRunningOutOfDescriptors();
     void closesIdleConnections();
@@ -117,6 +139,7 @@ private:
     std::unique_ptr<Pillow::HttpServer> m_server;
     Pillow::HttpHandlerStack* m_stack = nullptr;
     KitDecliningHandler* m_declining = nullptr;
+    KitBigReplyHandler* m_big = nullptr;
     KitEchoHandler* m_echo = nullptr;
 };
 
@@ -138,6 +161,7 @@ void TestHttpServer::init()
     QVERIFY(m_server->isListening());
     m_stack = new Pillow::HttpHandlerStack(m_server.get());
     m_declining = new KitDecliningHandler(m_stack);
+    m_big = new KitBigReplyHandler(m_stack);
     m_echo = new KitEchoHandler(m_stack);
     connect(m_server.get(), &Pillow::HttpServer::requestReady, m_stack, &Pillow::HttpHandlerStack::handleRequest);
 }
@@ -352,37 +376,92 @@ void TestHttpServer::refusesNulInPath()
         QVERIFY(client.waitClosed());
 }
 
-// The idle time restarts with every byte: a header line every now and then
-// kept a connection for ever. The header time runs from a request's first
-// byte, not from the connection's start.
-void TestHttpServer::boundsTheTimeOfAHeader()
+void TestHttpServer::boundsTheTimeOfARequest_data()
 {
-    constexpr int kHeaderMs = 300;
-    constexpr int kTrickleMs = 50;
-    constexpr int kMaxLines = 400; // 20 s at the least, far past the bound
-    m_server->setIdleTimeoutMs(60000);
-    m_server->setHeaderTimeoutMs(kHeaderMs);
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<int>("expected");
+    // The idle time restarts with every byte: a header line or a body byte
+    // every now and then kept a connection for ever.
+    QTest::newRow("header trickles") << QByteArray("GET /slow HTTP/1.1\r\n") << QByteArray("X-Line: x\r\n") << 408;
+    QTest::newRow("body trickles") << QByteArray("POST /slow HTTP/1.1\r\nContent-Length: 100000\r\n\r\n")
+                                   << QByteArray("b") << 408;
+    // A body that keeps to the minimum rate may take longer than the
+    // transfer time.
+    QTest::newRow("body keeps the rate") << QByteArray("POST /fast HTTP/1.1\r\nContent-Length: 100000\r\n\r\n")
+                                         << QByteArray(2000, 'b') << 200;
+}
 
-    WebApiClient slow(m_server->serverPort());
-    QVERIFY(slow.connectToServer());
-    slow.send("GET /slow HTTP/1.1\r\n");
-    int lines = 0;
+void TestHttpServer::boundsTheTimeOfARequest()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, piece);
+    QFETCH(int, expected);
+    constexpr int kTransferMs = 300;
+    constexpr int kPauseMs = 20;
+    constexpr int kMaxPieces = 1000; // 20 s at the least, far past the bound
+    m_server->setIdleTimeoutMs(60000);
+    m_server->setTransferTimeoutMs(kTransferMs);
+    // 2000 bytes every 20 ms is five times the rate.
+    m_server->setMinimumBytesPerSecond(20000);
+
+    WebApiClient client(m_server->serverPort());
+    QVERIFY(client.connectToServer());
+    client.send(start);
+    int pieces = 0;
     WebApiReply reply;
-    while (reply.status == 0 && lines < kMaxLines && slow.socket().state() == QAbstractSocket::ConnectedState) {
-        slow.send("X-Line-" + QByteArray::number(lines++) + ": x\r\n");
-        reply = slow.readReply(false, kTrickleMs);
+    while (reply.status == 0 && pieces++ < kMaxPieces && client.socket().state() == QAbstractSocket::ConnectedState) {
+        client.send(piece);
+        reply = client.readReply(false, kPauseMs);
     }
-    QCOMPARE(reply.status, 408);
-    QVERIFY(slow.waitClosed());
-    QCOMPARE(m_echo->handled, 0);
+    QCOMPARE(reply.status, expected);
+    QCOMPARE(m_echo->handled, expected == 200 ? 1 : 0);
+    if (expected != 200) {
+        QVERIFY(client.waitClosed());
+        return;
+    }
+    QVERIFY(pieces * kPauseMs > kTransferMs);
 
     // Silence before a request and between requests is the idle time's.
     WebApiClient patient(m_server->serverPort());
     QVERIFY(patient.connectToServer());
-    QTest::qWait(2 * kHeaderMs);
+    QTest::qWait(2 * kTransferMs);
     QCOMPARE(patient.request("GET", "/first").status, 200);
-    QTest::qWait(2 * kHeaderMs);
+    QTest::qWait(2 * kTransferMs);
     QCOMPARE(patient.request("GET", "/second").status, 200);
+}
+
+// A client that asks for a large reply and never reads it held the reply's
+// memory and its connection for ever, and every request it pipelined
+// behind got a reply of its own in memory.
+void TestHttpServer::dropsRepliesThatAreNotTaken()
+{
+    m_server->setIdleTimeoutMs(60000);
+    m_server->setTransferTimeoutMs(300);
+    m_server->setMinimumBytesPerSecond(64 * 1024 * 1024);
+
+    QTcpSocket stalled;
+    // Little room on the client's side: the reply stays with the server.
+    QVERIFY(stalled.bind(QHostAddress(QHostAddress::LocalHost)));
+    stalled.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    stalled.setReadBufferSize(4096);
+    stalled.connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+    QVERIFY(stalled.waitForConnected(WebApiClient::kWebApiClientWaitMs));
+    QByteArray burst;
+    for (int i = 0; i < 8; ++i)
+        burst += WebApiClient::requestBytes("GET", "/big");
+    stalled.write(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_big->handled, 1, WebApiClient::kWebApiClientWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, WebApiClient::kWebApiClientWaitMs);
+    // The requests behind the unsent reply were never answered.
+    QCOMPARE(m_big->handled, 1);
+
+    // A client that reads gets its reply whole, at a rate any machine keeps.
+    m_server->setMinimumBytesPerSecond(1024 * 1024);
+    WebApiClient reader(m_server->serverPort());
+    const WebApiReply reply = reader.request("GET", "/big");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body.size(), KitBigReplyHandler::kBytes);
 }
 
 // Beyond the maximum a connection is answered 503 and closed at once; a
@@ -390,15 +469,21 @@ void TestHttpServer::boundsTheTimeOfAHeader()
 void TestHttpServer::capsOpenConnections()
 {
     m_server->setMaximumConnections(3);
+    // Each from an address of its own, as one address may hold only half.
+    const auto fromAddress = [](WebApiClient& client, int host) {
+        return client.socket().bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)));
+    };
     std::vector<std::unique_ptr<WebApiClient>> held;
     for (int i = 0; i < 3; ++i) {
         held.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
+        QVERIFY(fromAddress(*held.back(), i + 1));
         QVERIFY(held.back()->connectToServer());
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 3, 5000);
     QCOMPARE(held.front()->request("GET", "/held").status, 200);
 
     WebApiClient refused(m_server->serverPort());
+    QVERIFY(fromAddress(refused, 4));
     QVERIFY(refused.connectToServer());
     const WebApiReply busy = refused.readReply();
     QCOMPARE(busy.status, 503);
@@ -409,8 +494,36 @@ void TestHttpServer::capsOpenConnections()
     held.back()->socket().disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 5000);
     WebApiClient next(m_server->serverPort());
+    QVERIFY(fromAddress(next, 4));
     QCOMPARE(next.request("GET", "/next").status, 200);
     QCOMPARE(m_echo->handled, 2);
+}
+
+// One client that opens all it can leaves half the connections to the
+// others: the phone and the PC still get in.
+void TestHttpServer::keepsRoomForOtherAddresses()
+{
+    m_server->setMaximumConnections(4);
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    std::vector<std::unique_ptr<WebApiClient>> greedy;
+    for (int i = 0; i < 2; ++i) {
+        greedy.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
+        QCOMPARE(greedy.back()->request("GET", "/mine").status, 200);
+    }
+    WebApiClient third(m_server->serverPort());
+    QVERIFY(third.connectToServer());
+    QCOMPARE(third.readReply().status, 503);
+
+    WebApiClient phone(m_server->serverPort());
+    QVERIFY(phone.socket().bind(other));
+    QCOMPARE(phone.request("GET", "/phone").status, 200);
+    QCOMPARE(phone.socket().localAddress(), other);
+
+    // A closed connection gives its address its place back.
+    greedy.back()->socket().disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 5000);
+    WebApiClient again(m_server->serverPort());
+    QCOMPARE(again.request("GET", "/again").status, 200);
 }
 
 // Connections never take the last descriptors: the keypad's interrupt line,

@@ -81,6 +81,8 @@ bool CSVUploader::isUploading() const
 void CSVUploader::startRequest()
 {
     m_response.clear();
+    m_responseBytes = 0;
+    m_replyRefusal.clear();
     // A time-out belongs to the request it ended, not to the next one.
     m_timedOut = false;
 }
@@ -314,12 +316,20 @@ void CSVUploader::eh_readyRead()
     if (!reply)
         return;
     const QByteArray bytes = reply->readAll();
-    // The server is answering: the watchdog waits for it to go silent.
-    if (m_networkTimer && m_networkTimer->isActive())
-        m_networkTimer->start(m_watchdogMs);
+    if (!m_replyRefusal.isEmpty())
+        return;
+    m_responseBytes += bytes.size();
+    if (m_responseBytes > kMaxReplyBytes) {
+        QLOG(Log::Warning | Log::Data) << "CSVUploader::eh_readyRead - reply of" << reply->url().host()
+                                       << "passed" << kMaxReplyBytes << "bytes; request aborted";
+        m_replyRefusal = kReplyTooLarge;
+        m_response = kReplyTooLarge;
+        reply->abort();
+        return;
+    }
+    // The text ends at a NUL: what a string reader of the service would see.
     const int zero = bytes.indexOf('\0');
     m_response += QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
-    QLOG(Log::System) << "CSVUploader::eh_readyRead():" << QStringLiteral("\"%1\"").arg(CloudLogText::masked(m_response));
 }
 
 void CSVUploader::eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
@@ -375,6 +385,11 @@ void CSVUploader::eh_error(QNetworkReply::NetworkError code)
     if (m_timedOut)
         code = QNetworkReply::TimeoutError;
     QLOG(Log::System) << "CSVUploader::eh_error():" << int(code);
+    // The reply was cut off here, for a reason of its own.
+    if (!m_replyRefusal.isEmpty()) {
+        m_response = m_replyRefusal;
+        return;
+    }
     switch (code) {
     case QNetworkReply::UnknownNetworkError: {
         QNetworkReply* reply = m_authenticateReply ? m_authenticateReply : m_uploadReply;
@@ -412,6 +427,12 @@ void CSVUploader::eh_error(QNetworkReply::NetworkError code)
 int CSVUploader::finishReply(QNetworkReply*& member)
 {
     const int status = member ? member->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    // Once per reply, the whole reply (a few hundred bytes as a rule).
+    QString logged = CloudLogText::masked(m_response);
+    if (logged.size() > kLoggedReplyChars)
+        logged = logged.left(kLoggedReplyChars) + QStringLiteral("...");
+    QLOG(Log::System) << "CSVUploader::finishReply - reply of" << m_responseBytes << "bytes:"
+                      << QStringLiteral("\"%1\"").arg(logged);
     if (member) {
         member->deleteLater();
         member = nullptr;
@@ -488,6 +509,11 @@ void CSVUploader::finishUpload(int status)
 {
     if (!m_uploadService)
         return;
+    if (!m_replyRefusal.isEmpty()) {
+        QLOG(Log::System) << "CSVUploader::eh_uploadFinished():Failed" << m_replyRefusal;
+        emit failed(m_replyRefusal);
+        return;
+    }
     if (m_uploadService->uploadFinished(m_response, status)) {
         const QString error = m_uploadService->lastError();
         if (error.isEmpty())

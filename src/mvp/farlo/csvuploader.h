@@ -18,8 +18,11 @@ class QTimer;
 
 // Carries out the reachability test, account validation, farm list, default
 // farm and session upload of one account through one service, over TLS with
-// peer verification; a request of any step that goes without progress for a
-// minute (nothing sent or received) is aborted as a time-out. A session's
+// peer verification; a request of any step that goes a minute without
+// sending anything is aborted as a time-out (the server's reply has that
+// minute from the last byte sent: a server that trickles its reply does not
+// keep the step alive). A reply larger than kMaxReplyBytes ends its step
+// with kReplyTooLarge. A session's
 // body is read from its payload a slice per event-loop turn before it is
 // posted, so that keys and the weighing go on while a large one is built.
 class CSVUploader : public ICSVUploader
@@ -31,6 +34,12 @@ public:
     static constexpr int kStatusTemporaryRedirect = 307;
     static inline const QString kPlainBasicRefused =
         QStringLiteral("Basic authorisation needs an HTTPS address");
+    // Every service answers in a few hundred bytes; the longest farm list
+    // takes some kilobytes.
+    static constexpr int kMaxReplyBytes = 64 * 1024;
+    static inline const QString kReplyTooLarge = QStringLiteral("The server's reply is larger than 64 KB");
+    // The part of a reply that goes into the log.
+    static constexpr int kLoggedReplyChars = 2048;
     // The time one turn of reading the payload may take before the event
     // loop gets its turn, and the piece read at a time within it.
     static constexpr int kPayloadSliceMs = 20;
@@ -103,6 +112,9 @@ private:
     QNetworkReply* m_getDefaultFarmReply = nullptr;
     QNetworkReply* m_testWebsiteReachableReply = nullptr;
     QString m_response;
+    qint64 m_responseBytes = 0;
+    // Why the reply was cut off (too large); empty otherwise.
+    QString m_replyRefusal;
     QTimer* m_networkTimer = nullptr;
     bool m_timedOut = false;
     int m_watchdogMs = kUploadWatchdogMs;

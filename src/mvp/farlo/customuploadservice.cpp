@@ -1,6 +1,7 @@
 #include "mvp/farlo/customuploadservice.h"
 
 #include "logging/debuglogger.h"
+#include "misc/boundedxml.h"
 #include "mvp/farlo/cloudlogtext.h"
 
 #include <QDomDocument>
@@ -30,8 +31,10 @@ bool CustomUploadService::uploadFinished(const QString& reply, int httpStatus)
     // A success leaves no error behind: the uploader reports a success that
     // carries an error as a partial one.
     m_lastError.clear();
+    // The address is the user's own, possibly plain http: the reply is read
+    // within the bounds of outside documents.
     QDomDocument document;
-    if (document.setContent(reply)) {
+    if (BoundedXml::parse(reply.toUtf8(), &document, "CustomUploadService::uploadFinished", Log::Data)) {
         const QString text = document.documentElement().text();
         if (text.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
             return true;
@@ -40,7 +43,8 @@ bool CustomUploadService::uploadFinished(const QString& reply, int httpStatus)
     }
     if (reply.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
         return true;
-    m_lastError = reply;
+    // Markup that could not be read says nothing to the user.
+    m_lastError = reply.trimmed().startsWith(QLatin1Char('<')) ? kUnreadableReply : reply;
     return false;
 }
 

@@ -8,6 +8,10 @@
 class CustomUploadService : public IUploadService
 {
 public:
+    // The reason of a failed upload whose reply is markup the unit does not
+    // read (not well-formed, too deep, a document type).
+    static inline const QString kUnreadableReply = QStringLiteral("The server's reply could not be read");
+
     CustomUploadService() = default;
     ~CustomUploadService() override = default;
 
