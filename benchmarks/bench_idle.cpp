@@ -9,7 +9,9 @@
 // first-time setup is finished beforehand), each start-up phase as the
 // program's time profiler logged it, the program's CPU while idle on the home
 // screen (its own, by thread, and its children's apart, from /proc), its
-// resident memory, and SIGTERM to exit. The program's port drops what came
+// resident memory, then over as many seconds each its threads' wake-ups a
+// second (their context switches) and the files it opens a second (strace
+// attached to it, where installed), and SIGTERM to exit. The program's port drops what came
 // before it opened (its opening flushes the line, as the unit's UART starts
 // empty): a request sent before then is sent again once the opening is
 // logged, and counted from the opening from that sending on.
@@ -39,6 +41,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -55,12 +58,119 @@ constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 20;
 constexpr int kResendMs = 500;
 constexpr int kUnmarkedHomeMs = 10000;
+constexpr int kStraceStartMs = 5000;
+constexpr int kStraceAttachMs = 500;
+constexpr int kFilesListed = 8;
 
 struct Options : ProgramOptions
 {
     double idleSeconds = 60;
     double settleSeconds = 10;
 };
+
+// Each thread's context switches (voluntary and not) by "tid name": each
+// is a wake-up of the thread or a time it was put off the processor.
+QMap<QString, qint64> threadSwitches(qint64 pid)
+{
+    QMap<QString, qint64> switches;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        QFile status(tasks + QLatin1Char('/') + id + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        qint64 count = 0;
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                count += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        switches.insert(id + QLatin1Char(' ') + threadName(tasks + QLatin1Char('/') + id), count);
+    }
+    return switches;
+}
+
+// Wake-ups a second of each thread of the idle program over seconds.
+void reportWakeUps(QProcess& program, double seconds)
+{
+    const qint64 pid = program.processId();
+    const QMap<QString, qint64> before = threadSwitches(pid);
+    QElapsedTimer clock;
+    clock.start();
+    program.waitForFinished(int(seconds * 1000));
+    const double elapsed = clock.elapsed() / 1000.0;
+    const QMap<QString, qint64> after = threadSwitches(pid);
+    double total = 0;
+    QStringList lines;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const double perSecond = (it.value() - before.value(it.key(), it.value())) / elapsed;
+        total += perSecond;
+        if (perSecond > 0)
+            lines << QStringLiteral("  thread %1: %2 a second").arg(it.key()).arg(perSecond, 0, 'f', 2);
+    }
+    printf("idle wake-ups over %.1f s: %.2f a second in all\n", elapsed, total);
+    for (const QString& line : qAsConst(lines))
+        printf("%s\n", qPrintable(line));
+}
+
+// Files the idle program opens (and processes it starts) a second over
+// seconds, from strace attached to all its threads; the most opened first.
+void reportFilesOpened(QProcess& program, double seconds, const QString& boardPath)
+{
+    const qint64 pid = program.processId();
+    const QString trace = boardPath + QStringLiteral("/idle-trace.txt");
+    QProcess strace;
+    strace.start(QStringLiteral("strace"),
+                 {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                  QStringLiteral("trace=open,openat,creat,execve"), QStringLiteral("-o"), trace, QStringLiteral("-p"),
+                  QString::number(pid)});
+    if (!strace.waitForStarted(kStraceStartMs)) {
+        printf("files opened while idle: not measured (no strace)\n");
+        return;
+    }
+    // Attached after a short while.
+    strace.waitForFinished(kStraceAttachMs);
+    QElapsedTimer clock;
+    clock.start();
+    program.waitForFinished(int(seconds * 1000));
+    const double elapsed = clock.elapsed() / 1000.0;
+    ::kill(pid_t(strace.processId()), SIGINT);
+    strace.waitForFinished(kStopBoundMs);
+    QFile file(trace);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printf("files opened while idle: not measured (strace wrote nothing)\n");
+        return;
+    }
+    static const QRegularExpression opened(QStringLiteral("open(?:at)?\\((?:AT_FDCWD, )?\"([^\"]*)\".*= (-?\\d+)"));
+    QMap<QString, int> counts;
+    int opens = 0;
+    int failed = 0;
+    int started = 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QString text = QString::fromLocal8Bit(line);
+        if (text.contains(QLatin1String("execve(")))
+            ++started;
+        const QRegularExpressionMatch match = opened.match(text);
+        if (!match.hasMatch())
+            continue;
+        ++opens;
+        const bool ok = match.captured(2).toInt() >= 0;
+        failed += ok ? 0 : 1;
+        QString name = match.captured(1);
+        if (name.startsWith(boardPath))
+            name = name.mid(boardPath.size());
+        counts[name + (ok ? QString() : QStringLiteral(" (missing)"))] += 1;
+    }
+    printf("files opened while idle over %.1f s: %.2f a second (%.2f of them failing); processes started: %d\n",
+           elapsed, opens / elapsed, failed / elapsed, started);
+    QList<QPair<int, QString>> ranked;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(kFilesListed, int(ranked.size())); ++i)
+        printf("  %.2f a second: %s\n", ranked.at(i).first / elapsed, qPrintable(ranked.at(i).second));
+}
 
 bool runOnce(const Options& options, const char* title, int records)
 {
@@ -207,6 +317,8 @@ bool runOnce(const Options& options, const char* title, int records)
             printf("  thread %s: %.2f %%\n", qPrintable(it.key()), percent(used));
     }
     printf("resident memory: %s\n", qPrintable(residentMemory(pid)));
+    reportWakeUps(program, options.idleSeconds);
+    reportFilesOpened(program, options.idleSeconds, board.path());
 
     QElapsedTimer stop;
     stop.start();

@@ -227,6 +227,11 @@ int main(int argc, char* argv[])
         return Main::kExitUsage;
     }
 #endif
+    // The local time zone is read once: without TZ the C library looks at
+    // the zone file again at every conversion to local time (each log line,
+    // the clock), several times a second while the unit is idle.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     MAIN_argc = argc;
     MAIN_argv = argv;
 

@@ -49,8 +49,9 @@ void KeyPadScannerThread::stop()
         return;
     }
     QLOG(Log::Error | Log::Hw) << "keyPadScannerThread abort timed out.";
-    // The thread uses this object: it must not outlive it. Its wait is
-    // bounded by a second, so the second wait ends.
+    // The thread uses this object: it must not outlive it. It was woken, or
+    // (without a wake descriptor) its wait is bounded by a second, so the
+    // second wait ends.
     wait();
 }
 
@@ -64,9 +65,12 @@ void KeyPadScannerThread::run()
     if (fd <= 0) {
         QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run() open error.";
     } else {
-        bool lineWasLow = false;
+        GpioBoard::EdgeWaiter edges(fd, pin, m_wakeFd);
+        // With its wake descriptor the thread is woken to stop: it waits
+        // without end and wakes only for an edge.
+        const int waitMs = m_wakeFd >= 0 ? -1 : kWaitMs;
         while (!m_stopRequested) {
-            const int result = GpioBoard::waitForFallingEdge(fd, pin, kWaitMs, &lineWasLow, m_wakeFd);
+            const int result = edges.wait(waitMs);
             if (result < 0) {
                 QLOG(Log::Error | Log::Hw) << "Started KeyPadScannerThread::run() poll error.";
                 break;

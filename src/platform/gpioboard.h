@@ -16,9 +16,33 @@ public:
     // Before the value file of an input is read (GUI thread).
     static void refreshInput(int pin);
 
-    // Waits up to timeoutMs for a falling edge on the pin whose value file is
-    // open as fd, or until wakeFd (when not -1) becomes readable. Returns 1 on
-    // an edge, 0 on a time-out or a wake, -1 when the wait fails. lineWasLow
-    // carries the level between calls (simulated board).
-    static int waitForFallingEdge(int fd, int pin, int timeoutMs, bool* lineWasLow, int wakeFd = -1);
+    // Waits for falling edges of one pin whose value file is open as fd, one
+    // wait after another, each ended early when wakeFd (when not -1) becomes
+    // readable. What it needs to see a change (on the simulated board, its
+    // watches of the line's files) is set up once, on the first wait, and
+    // kept for all the waits that follow; it carries the line's level
+    // between them. Made and used by one thread.
+    class EdgeWaiter
+    {
+    public:
+        EdgeWaiter(int fd, int pin, int wakeFd = -1);
+        ~EdgeWaiter();
+        EdgeWaiter(const EdgeWaiter&) = delete;
+        EdgeWaiter& operator=(const EdgeWaiter&) = delete;
+
+        // Waits up to timeoutMs (-1: without end) for the next falling
+        // edge. Returns 1 on an edge, 0 on a time-out or a wake, -1 when
+        // the wait fails.
+        int wait(int timeoutMs);
+
+    private:
+        int m_fd;
+        int m_pin;
+        int m_wakeFd;
+        // The simulated board's file watches, made on the first wait.
+        int m_watch = -1;
+        bool m_watchTried = false;
+        bool m_watching = false;
+        bool m_lineWasLow = false;
+    };
 };

@@ -11,21 +11,32 @@ void GpioBoard::refreshInput(int)
 {
 }
 
-int GpioBoard::waitForFallingEdge(int fd, int, int timeoutMs, bool*, int wakeFd)
+GpioBoard::EdgeWaiter::EdgeWaiter(int fd, int pin, int wakeFd)
+    : m_fd(fd)
+    , m_pin(pin)
+    , m_wakeFd(wakeFd)
 {
+}
+
+GpioBoard::EdgeWaiter::~EdgeWaiter() = default;
+
+int GpioBoard::EdgeWaiter::wait(int timeoutMs)
+{
+    if (m_fd < 0)
+        return -1;
     pollfd descriptors[2]{};
-    descriptors[0].fd = fd;
+    descriptors[0].fd = m_fd;
     descriptors[0].events = POLLPRI;
-    descriptors[1].fd = wakeFd;
+    descriptors[1].fd = m_wakeFd;
     descriptors[1].events = POLLIN;
-    const int ready = ::poll(descriptors, wakeFd >= 0 ? 2 : 1, timeoutMs);
+    const int ready = ::poll(descriptors, m_wakeFd >= 0 ? 2 : 1, timeoutMs);
     if (ready < 0)
         return -1;
     if (ready > 0 && (descriptors[0].revents & POLLPRI)) {
         // Reading the value acknowledges the edge; the contents are not used.
         char buffer[32];
-        ::lseek(fd, 0, SEEK_SET);
-        const ssize_t ignored = ::read(fd, buffer, sizeof buffer);
+        ::lseek(m_fd, 0, SEEK_SET);
+        const ssize_t ignored = ::read(m_fd, buffer, sizeof buffer);
         (void)ignored;
         return 1;
     }

@@ -45,61 +45,70 @@ void GpioBoard::refreshInput(int pin)
         SimulatedKeypadController::instance().takeKeys();
 }
 
-int GpioBoard::waitForFallingEdge(int fd, int pin, int timeoutMs, bool* lineWasLow, int wakeFd)
+GpioBoard::EdgeWaiter::EdgeWaiter(int fd, int pin, int wakeFd)
+    : m_fd(fd)
+    , m_pin(pin)
+    , m_wakeFd(wakeFd)
 {
-    if (fd < 0)
+}
+
+GpioBoard::EdgeWaiter::~EdgeWaiter()
+{
+    if (m_watch >= 0)
+        ::close(m_watch);
+}
+
+int GpioBoard::EdgeWaiter::wait(int timeoutMs)
+{
+    if (m_fd < 0)
         return -1;
-    const bool keypadLine = pin == SimulatedKeypadController::kInterruptPin;
+    const bool keypadLine = m_pin == SimulatedKeypadController::kInterruptPin;
     // The watches come before the first look at the level, so that a change
-    // in between is not missed. Without them the files are sampled.
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    bool watching = watch >= 0 && keypadLine;
-    if (watching) {
+    // in between is not missed, and stay for the waits that follow. Without
+    // them the files are sampled.
+    if (!m_watchTried && keypadLine) {
+        m_watchTried = true;
+        m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_watching = m_watch >= 0;
         const QString folders[] = {
             QFileInfo(BoardPaths::path(QString::fromLatin1(SimulatedKeypadController::kKeysFile))).absolutePath(),
-            QFileInfo(BoardPaths::path(Gpio::gpioValueFileName(pin))).absolutePath()};
+            QFileInfo(BoardPaths::path(Gpio::gpioValueFileName(m_pin))).absolutePath()};
         for (const QString& folder : folders) {
-            if (::inotify_add_watch(watch, QFile::encodeName(folder).constData(), kGpioBoardWatchedEvents) < 0)
-                watching = false;
+            if (m_watching
+                && ::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), kGpioBoardWatchedEvents) < 0)
+                m_watching = false;
         }
     }
     QElapsedTimer timer;
     timer.start();
-    int result = 0;
     for (;;) {
         // Only files are looked at here: the chip model belongs to the GUI thread.
         const bool low = keypadLine && SimulatedKeypadController::lineLowOrKeysWaiting();
-        const bool edge = low && !*lineWasLow;
-        *lineWasLow = low;
-        if (edge) {
-            result = 1;
-            break;
-        }
-        const qint64 left = timeoutMs - timer.elapsed();
-        if (left <= 0)
-            break;
+        const bool edge = low && !m_lineWasLow;
+        m_lineWasLow = low;
+        if (edge)
+            return 1;
+        const qint64 left = timeoutMs < 0 ? -1 : timeoutMs - timer.elapsed();
+        if (timeoutMs >= 0 && left <= 0)
+            return 0;
         pollfd descriptors[2]{};
-        descriptors[0].fd = watching ? watch : -1;
+        descriptors[0].fd = m_watching ? m_watch : -1;
         descriptors[0].events = POLLIN;
-        descriptors[1].fd = wakeFd;
+        descriptors[1].fd = m_wakeFd;
         descriptors[1].events = POLLIN;
-        const int ready = ::poll(descriptors, 2, int(watching ? left : qMin<qint64>(left, kGpioBoardSampleMs)));
-        if (ready < 0 && errno != EINTR) {
-            result = -1;
-            break;
-        }
+        const qint64 pollMs = m_watching ? left : (left < 0 ? kGpioBoardSampleMs : qMin<qint64>(left, kGpioBoardSampleMs));
+        const int ready = ::poll(descriptors, 2, int(pollMs));
+        if (ready < 0 && errno != EINTR)
+            return -1;
         // The whole wait has passed (sampling goes on until then).
-        if (ready == 0 && watching)
-            break;
+        if (ready == 0 && m_watching)
+            return 0;
         if (descriptors[1].revents & POLLIN)
-            break;
+            return 0;
         if (descriptors[0].revents & POLLIN) {
             char events[kGpioBoardEventBufferBytes];
-            while (::read(watch, events, sizeof events) > 0) {
+            while (::read(m_watch, events, sizeof events) > 0) {
             }
         }
     }
-    if (watch >= 0)
-        ::close(watch);
-    return result;
 }

@@ -1,8 +1,7 @@
 #include "platform/simulatedcharger_sim.h"
 
 #include "platform/boardpaths.h"
-
-#include <QFile>
+#include "platform/simulatedstatefiles_sim.h"
 
 namespace {
 
@@ -13,10 +12,7 @@ constexpr int kSimChargerPowerBit = 0x80;
 // The first word of a state file, trimmed; empty when there is none.
 QByteArray simChargerReadState(const char* boardPath)
 {
-    QFile file(BoardPaths::path(QString::fromLatin1(boardPath)));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll().trimmed();
+    return SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(boardPath))).trimmed();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 // Register model of the battery charger on the simulated board (I2C bus 1,
-// address 0x09). Its inputs are state files read at each access:
+// address 0x09). Its inputs are state files, read again after they changed:
 // "<root>/sim/external_power" ("1" while a charger is plugged in, anything
 // else or no file: on battery) and "<root>/sim/charger_state" (the charger's
 // state 0 to 7 as a number; no file or no number: 0, not charging). The

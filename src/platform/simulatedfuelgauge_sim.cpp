@@ -3,8 +3,8 @@
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
+#include "platform/simulatedstatefiles_sim.h"
 
-#include <QFile>
 
 #include <cmath>
 
@@ -25,15 +25,16 @@ constexpr int kSimGaugeTwelveBitMask = 0x0FFF;
 int simGaugeReadNumber(const char* boardPath, bool* ok)
 {
     *ok = false;
-    QFile file(BoardPaths::path(QString::fromLatin1(boardPath)));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().trimmed().toInt(ok);
+    bool exists = false;
+    const QByteArray text = SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(boardPath)), &exists);
+    return exists ? text.trimmed().toInt(ok) : 0;
 }
 
 bool simGaugeFileExists(const char* boardPath)
 {
-    return QFile::exists(BoardPaths::path(QString::fromLatin1(boardPath)));
+    bool exists = false;
+    SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(boardPath)), &exists);
+    return exists;
 }
 
 } // namespace

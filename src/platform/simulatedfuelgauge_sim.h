@@ -4,7 +4,7 @@
 #include <QString>
 
 // Register model of the battery fuel gauge on the simulated board (I2C bus 1,
-// address 0x70). Its inputs are state files read at each access:
+// address 0x70). Its inputs are state files, read again after they changed:
 // "<root>/sim/battery_mv" (the battery voltage; no file: 3900 mV; 0, a
 // negative value or no number: the chip completes no conversion and its
 // voltage, current and temperature read 0), "<root>/sim/battery_ma" (the

@@ -2,8 +2,8 @@
 
 #include "platform/boardpaths.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
+#include "platform/simulatedstatefiles_sim.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -41,11 +41,13 @@ SimI2cState& simI2cState()
 
 int simLightLux()
 {
-    QFile file(BoardPaths::path(QString::fromLatin1(SimulatedI2cChips::kLightLuxFile)));
-    if (!file.open(QIODevice::ReadOnly))
+    bool exists = false;
+    const QByteArray text =
+        SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(SimulatedI2cChips::kLightLuxFile)), &exists);
+    if (!exists)
         return SimulatedI2cChips::kDefaultLightLux;
     bool ok = false;
-    const int lux = QString::fromLatin1(file.readLine()).trimmed().toInt(&ok);
+    const int lux = QString::fromLatin1(text.left(text.indexOf('\n'))).trimmed().toInt(&ok);
     return ok && lux > 0 ? lux : 0;
 }
 
@@ -82,10 +84,11 @@ bool SimulatedI2cChips::isModelled(int address)
 
 bool SimulatedI2cChips::answers(int address)
 {
-    QFile file(BoardPaths::path(QString::fromLatin1(kAbsentChipsFile)));
-    if (!file.open(QIODevice::ReadOnly))
+    bool exists = false;
+    const QByteArray text = SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(kAbsentChipsFile)), &exists);
+    if (!exists)
         return true;
-    const QStringList words = QString::fromLatin1(file.readAll())
+    const QStringList words = QString::fromLatin1(text)
                                   .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     for (const QString& word : words) {
         bool ok = false;

@@ -5,7 +5,7 @@
 // Register models of the small I2C chips on the simulated board (bus 0): the
 // buzzer's volume potentiometer (0x2F) and the ambient light sensor (0x29).
 // The light falling on the unit is the state file "<root>/sim/light_lux"
-// (lux, read at each access; 100 when missing). A chip listed in
+// (lux, read again after it changed; 100 when missing). A chip listed in
 // "<root>/sim/i2c_absent" (hexadecimal addresses, such as "2f 29") does not
 // answer: every transfer to it fails, as on a board without it. Used on the
 // GUI thread only.

@@ -34,8 +34,8 @@ public:
     EdgeWait(int valueFd, int timeoutMs, int wakeFd)
         : m_wakeFd(wakeFd)
         , m_thread([this, valueFd, timeoutMs, wakeFd] {
-            bool lineWasLow = false;
-            m_result = GpioBoard::waitForFallingEdge(valueFd, kPin, timeoutMs, &lineWasLow, wakeFd);
+            GpioBoard::EdgeWaiter edges(valueFd, kPin, wakeFd);
+            m_result = edges.wait(timeoutMs);
             m_done = true;
         })
     {
@@ -59,6 +59,19 @@ private:
     std::atomic<int> m_result{-2};
     std::thread m_thread;
 };
+// The process's open inotify instances.
+int inotifyDescriptors()
+{
+    int count = 0;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& fd : fds) {
+        char target[256] = {};
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        if (::readlink(link.constData(), target, sizeof target - 1) > 0 && std::strstr(target, "inotify"))
+            ++count;
+    }
+    return count;
+}
 } // namespace
 
 // The keypad line's falling edge on the simulated board: found when the files
@@ -76,6 +89,7 @@ private slots:
     void wakeEndsTheWait();
     void idleWaitLeavesTheFilesAlone();
     void keysWrittenInQuickSuccessionArriveInOrder();
+    void watchesKeptBetweenWaits();
 
 private:
     QString valuePath() const { return BoardPaths::path(Gpio::gpioValueFileName(kPin)); }
@@ -121,9 +135,10 @@ void TestGpioBoard::edgeWhenKeysArrive()
     QCOMPARE(wait.result(), 1);
 }
 
+// The keypad thread waits without end until it is woken.
 void TestGpioBoard::wakeEndsTheWait()
 {
-    EdgeWait wait(m_valueFd, kLongWaitMs, m_wakeFd);
+    EdgeWait wait(m_valueFd, -1, m_wakeFd);
     QTest::qWait(100);
     QVERIFY(!wait.done());
     const uint64_t one = 1;
@@ -201,6 +216,28 @@ void TestGpioBoard::keysWrittenInQuickSuccessionArriveInOrder()
     QVERIFY(!failed);
     QCOMPARE(presses.size(), expected.size());
     QCOMPARE(presses, expected);
+}
+
+// One waiter waits again and again: its watches are made once and kept, not
+// made anew for every wait, and a key that came between two waits is the
+// next wait's edge.
+void TestGpioBoard::watchesKeptBetweenWaits()
+{
+    const int before = inotifyDescriptors();
+    {
+        GpioBoard::EdgeWaiter edges(m_valueFd, kPin, m_wakeFd);
+        QCOMPARE(edges.wait(10), 0);
+        QCOMPARE(inotifyDescriptors(), before + 1);
+        QCOMPARE(edges.wait(10), 0);
+        QCOMPARE(edges.wait(10), 0);
+        QCOMPARE(inotifyDescriptors(), before + 1);
+        QFile keys(BoardPaths::path(QString::fromLatin1(SimulatedKeypadController::kKeysFile)));
+        QVERIFY(keys.open(QIODevice::WriteOnly));
+        QVERIFY(keys.write("Enter\n") > 0);
+        keys.close();
+        QCOMPARE(edges.wait(kLongWaitMs), 1);
+    }
+    QCOMPARE(inotifyDescriptors(), before);
 }
 
 QTEST_GUILESS_MAIN(TestGpioBoard)

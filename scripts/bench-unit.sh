@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of the program's speed on the unit under the unit-speed tool (one processor at a tenth
+# of its time, about the unit's single core) at their full sizes, and prints one table: what, goal, figure and
+# figure / goal. Where the tool cannot run, says so and runs nothing.
+#
+#   scripts/bench-unit.sh [--build DIR] [--out DIR] [--cpu N] [--share PERCENT] [--only NAMES] [--program PATH]
+#
+# DIR of --build (default: build) holds the built benchmarks and program (PATH: another build's program for the
+# benchmarks that start it); DIR of --out (default: a new
+# folder under /tmp) keeps each benchmark's output and the filled database, which a later run with the same
+# --out starts from again. N pins the tool's processor (default: the tool's own choice); pick an idle one on a
+# shared machine. NAMES (comma-separated: startup, idle, weighingscreen, webapi, animallist, sessionscreens)
+# runs only those. The full-capacity database is filled once at full speed, outside the tool, for the
+# benchmarks that start the program; the others fill their own database inside the tool, which takes long.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=build out="" cpu="" share=10 only="" program=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --cpu) cpu=$2; shift 2 ;;
+    --share) share=$2; shift 2 ;;
+    --only) only=$2; shift 2 ;;
+    --program) program=$2; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    *) echo "bench-unit: unknown option $1 (see --help)" >&2; exit 64 ;;
+  esac
+done
+tool="${QUORVEL_UNIT_SPEED:-$root/../shared/tools/unit-speed}"
+[ -x "$tool" ] || tool=/work/shared/tools/unit-speed
+if [ ! -x "$tool" ]; then echo "bench-unit: the unit-speed tool is not there ($tool); nothing was run" >&2; exit 3; fi
+speed=("$tool" --share "$share")
+[ -z "$cpu" ] || speed+=(--cpu "$cpu")
+# The tool says itself when it cannot run (exit 3): then nothing else runs.
+probe_status=0
+"${speed[@]}" -- true 2>/tmp/bench-unit-probe.$$ || probe_status=$?
+if [ "$probe_status" -ne 0 ]; then
+  cat /tmp/bench-unit-probe.$$ >&2; rm -f /tmp/bench-unit-probe.$$
+  echo "bench-unit: the unit-speed tool cannot run here (exit $probe_status); no benchmark was run" >&2
+  exit 3
+fi
+rm -f /tmp/bench-unit-probe.$$
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+bench="$build/benchmarks"
+[ -n "$program" ] || program="$build/src/QuorvelQtApp"
+[ -x "$program" ] || program=$(find "$build" -name QuorvelQtApp -type f -perm -u+x | head -1)
+wanted() { [ -z "$only" ] || [[ ",$only," == *",$1,"* ]]; }
+for name in startup idle weighingscreen webapi animallist sessionscreens; do
+  b=bench_$name
+  wanted "$name" || continue
+  [ -x "$bench/$b" ] || { echo "bench-unit: $bench/$b is not built (configure with -DQUORVEL_BUILD_BENCHMARKS=ON)" >&2; exit 2; }
+done
+[ -n "$out" ] || out=$(mktemp -d /tmp/bench-unit-XXXXXX)
+mkdir -p "$out"
+full=1000000
+database="$out/full-$full.db"
+at_unit_speed() { # name, command...: its output in $out/name.txt, the tool's line appended
+  local name=$1; shift
+  echo "bench-unit: running $name at unit speed ($(cut -d' ' -f1-3 /proc/loadavg) load)" >&2
+  "${speed[@]}" -- "$@" >"$out/$name.txt" 2>&1 || echo "(exit $?)" >>"$out/$name.txt"
+}
+echo "bench-unit: outputs in $out; load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+
+if { wanted startup || wanted idle; } && [ ! -f "$database" ]; then
+  echo "bench-unit: filling the full-capacity database once, at full speed" >&2
+  "$bench/bench_startup" --dir "$out" --size "$full" --keep-database "$database" --settle 0 --program "$program" \
+    >"$out/fill.txt" 2>&1 || { echo "bench-unit: the database could not be filled (see $out/fill.txt)" >&2; exit 1; }
+fi
+wanted startup && at_unit_speed startup "$bench/bench_startup" --dir "$out" --size "$full" \
+  --keep-database "$database" --program "$program"
+wanted idle && at_unit_speed idle "$bench/bench_idle" --dir "$out" --size "$full" --keep-database "$database" \
+  --idle 30 --settle 10 --program "$program"
+if wanted weighingscreen; then
+  at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
+  at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
+fi
+# One client: the loop's longest stall while a 1000-record session is written.
+wanted webapi && at_unit_speed webapi env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" \
+  --clients 1 --requests 5
+wanted animallist && at_unit_speed animallist env QT_QPA_PLATFORM=offscreen "$bench/bench_animallist" \
+  --dir "$out" --size 100000
+wanted sessionscreens && at_unit_speed sessionscreens env QT_QPA_PLATFORM=offscreen \
+  "$bench/bench_sessionscreens" --dir "$out" --records "$full"
+
+# --- the table ------------------------------------------------------------------------------------------------
+rows=()
+row() { # what, goal, figure (empty: not measured), unit
+  local ratio="-" figure="${3:-}"
+  if [ -n "$figure" ] && [ "$2" != "-" ]; then ratio=$(awk -v f="$figure" -v g="$2" 'BEGIN { printf "%.2f", f / g }')
+  elif [ -z "$figure" ]; then figure="not measured"; fi
+  rows+=("$(printf '%-58s %10s %14s %7s' "$1" "$2 $4" "$figure${3:+ $4}" "$ratio")")
+}
+# The n-th (1-based) section of a benchmark's output that starts with a line matching header.
+section() { awk -v h="$2" -v n="$3" '$0 ~ h { k++ } k == n' "$out/$1.txt" 2>/dev/null; }
+number_after() { grep -m1 -o "$1 *[0-9.]*" | grep -o '[0-9.]*$' || true; }
+
+if [ -f "$out/startup.txt" ] && wanted startup; then
+  fresh=$(section startup '^== fresh board' 1)
+  loaded=$(section startup '^== database of' 1)
+  row "start to home, fresh board" 4 "$(echo "$fresh" | number_after 'start to home screen:')" s
+  row "  longest start-up phase, fresh board" 1000 \
+    "$(echo "$fresh" | awk '/ ms  .*x goal/ { if ($1 > m) m = $1 } END { if (m != "") print m }')" ms
+  row "start to home, full database" 8 "$(echo "$loaded" | number_after 'start to home screen:')" s
+  row "  longest start-up phase, full database" 1000 \
+    "$(echo "$loaded" | awk '/ ms  .*x goal/ { if ($1 > m) m = $1 } END { if (m != "") print m }')" ms
+  row "SIGTERM to exit, fresh board" 1 "$(echo "$fresh" | number_after 'SIGTERM to exit:')" s
+  row "SIGTERM to exit, full database" 1 "$(echo "$loaded" | number_after 'SIGTERM to exit:')" s
+  # CPU time is the same at any share of the processor.
+  row "exit's CPU, full database (CPU seconds)" 0.3 "$(echo "$loaded" | number_after 'CPU of the exit')" s
+fi
+if [ -f "$out/idle.txt" ] && wanted idle; then
+  loaded=$(section idle '^== database of' 1)
+  row "slowest serial reply from the port's opening, full database" 300 \
+    "$(echo "$loaded" | number_after 'slowest reply counted from then')" ms
+  fresh=$(section idle '^== fresh board' 1)
+  row "idle wake-ups a second, all threads, fresh board" - \
+    "$(echo "$fresh" | grep -m1 'idle wake-ups' | grep -o '[0-9.]* a second in all' | grep -o '^[0-9.]*')" /s
+  row "idle files opened a second, fresh board" - \
+    "$(echo "$fresh" | grep -m1 'files opened while idle' | grep -o ': [0-9.]* a second' | grep -o '[0-9.]*')" /s
+  row "idle processes started, fresh board" - \
+    "$(echo "$fresh" | grep -m1 'files opened while idle' | grep -o 'processes started: [0-9]*' | grep -o '[0-9]*$')" ""
+fi
+for size in 10000 100000; do
+  if [ -f "$out/weighingscreen-$size.txt" ] && wanted weighingscreen; then
+    line=$(grep -m1 '^records' "$out/weighingscreen-$size.txt" || true)
+    row "F11 to weighing screen painted, $size records" 200 "$(echo "$line" | number_after 'F11 to screen painted')" ms
+    row "F1 to row recorded and painted, $size records" 150 "$(echo "$line" | number_after 'and painted')" ms
+  fi
+done
+if [ -f "$out/webapi.txt" ] && wanted webapi; then
+  row "web API GET of a 1000-record session: longest loop gap" 200 \
+    "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+fi
+if [ -f "$out/animallist.txt" ] && wanted animallist; then
+  row "moving 10000 records to another session: longest loop gap" 200 \
+    "$(grep -m1 '^move of a group' "$out/animallist.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
+fi
+if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
+  row "deleting one session with its animals: longest loop gap" 200 \
+    "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
+fi
+printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
+printf '%s\n' "${rows[@]}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg); outputs in $out"
