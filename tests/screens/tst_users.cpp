@@ -272,18 +272,20 @@ void TestUsers::ownPasswordChanged()
     QFETCH(bool, masterPasswordStep);
     QFETCH(int, panel);
     const QString newPassword = QStringLiteral("n3wpass");
-    ScreensFixture fixture(LcdDisplay::ScreenType(panel), false, true, !masterPasswordStep);
+    ScreensFixture fixture(LcdDisplay::ScreenType(panel), false, true, false);
+    if (!masterPasswordStep) {
+        User master = fixture.security()->model->getUser(QStringLiteral("Master"));
+        master.setPassword(QStringLiteral("m4ster"));
+        QVERIFY(fixture.security()->model->saveUser(master));
+    }
     fixture.openWindow();
     MainWindow* window = fixture.window.get();
     ISecurityManager* security = Singleton<QuorvelApp>::instance().securityManager();
     const qint64 masterId = fixture.security()->model->getUser(QStringLiteral("Master")).userId();
 
+    // The first key typed on the password replaces its mask.
     const auto typeNewPassword = [&](UserWidget* form) {
-        // From the name field down to the password, whose mask the first
-        // key replaces.
-        form->nameLineEdit()->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(form->nameLineEdit()->hasFocus());
-        fixture.press(Qt::Key_Down);
+        form->passwordLineEdit()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(form->passwordLineEdit()->hasFocus());
         QTest::keyClicks(fixture.keyTarget(), newPassword);
         fixture.press(Qt::Key_Return);
@@ -307,7 +309,7 @@ void TestUsers::ownPasswordChanged()
         QCOMPARE(logOn->usersComboBox()->currentText(), QStringLiteral("Master"));
         logOn->passwordLineEdit()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(logOn->passwordLineEdit()->hasFocus());
-        QTest::keyClicks(fixture.keyTarget(), QStringLiteral("Fixture-Master-1"));
+        QTest::keyClicks(fixture.keyTarget(), QStringLiteral("m4ster"));
         fixture.press(Qt::Key_F8);
         QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     }
