@@ -26,6 +26,7 @@
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/favouritecontainer.h"
+#include "style/applicationfonts.h"
 
 #include <QtTest>
 
@@ -163,10 +164,15 @@ void TestFavouriteScreens::datesFitOnOneLine_data()
 void TestFavouriteScreens::datesFitOnOneLine()
 {
     QFETCH(int, panel);
+    // The faces the program draws with, as start-up installs them.
+    ApplicationFonts::install();
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
-    writeFavourites({QStringLiteral("Settings Backup"), QStringLiteral("Ewes")});
+    // The list opens empty; the favourites come with the next reading.
     fixture.window->pushNewLayoutStrategy(new FavouritesListScreenLayoutStrategy(fixture.window.get(), nullptr, false));
     favourites::ListModel* model = listWidget()->presenter()->getModel();
+    QCOMPARE(model->rowCount(), 0);
+    writeFavourites({QStringLiteral("Settings Backup"), QStringLiteral("Ewes")});
+    model->reload();
     QCOMPARE(model->rowCount(), 2);
     auto* table = listWidget()->findChild<QTableView*>(QStringLiteral("table"));
     QVERIFY(table);
