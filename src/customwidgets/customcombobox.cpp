@@ -149,6 +149,11 @@ void CustomComboBox::showPopup()
 {
     if (readOnly)
         return;
+    // The list opens in a window of its own, which takes no font from the
+    // box under the style sheet: without its own, entries that carry no font
+    // would be laid out and drawn in the small default face.
+    if (QAbstractItemView* list = view())
+        list->setFont(font());
     QComboBox::showPopup();
     if (currentIndex() < 0 && view() && view()->model())
         view()->setCurrentIndex(view()->model()->index(0, 0));

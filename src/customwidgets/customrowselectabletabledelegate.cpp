@@ -15,7 +15,6 @@
 namespace {
 constexpr int kRowSelectableImageRequestPx = 30;
 constexpr int kRowSelectableImageTopPx = 5;
-constexpr int kRowSelectableTextRightInsetPx = 4;
 constexpr int kRowSelectableCheckBoxTopPx = 4;
 constexpr int kRowSelectableLightenPercent = 150;
 } // namespace
@@ -134,7 +133,7 @@ void CustomRowSelectableTableDelegate::paint(QPainter* painter, const QStyleOpti
     const QVariant colour = index.data(Qt::ForegroundRole);
     if (colour.canConvert<QColor>() && colour.value<QColor>().isValid())
         painter->setPen(checkable ? colour.value<QColor>() : colour.value<QColor>().lighter(kRowSelectableLightenPercent));
-    painter->drawText(option.rect.adjusted(0, 0, -kRowSelectableTextRightInsetPx, 0),
+    painter->drawText(option.rect.adjusted(0, 0, -kTextRightInsetPx, 0),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
     painter->restore();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "customwidgets/customcheckbox.h"
+
 #include <QIcon>
 #include <QPointer>
 #include <QStyledItemDelegate>
-
-class CustomCheckBox;
 
 // The cell painter of the row-selectable tables: row colours, the focus bar,
 // check boxes drawn in the pen colour, texts formatted for their column; it
@@ -14,6 +14,9 @@ class CustomRowSelectableTableDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
+    // The room a cell's text leaves at its right edge.
+    static constexpr int kTextRightInsetPx = 4;
+
     CustomRowSelectableTableDelegate(QObject* parent, bool formatAsField);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

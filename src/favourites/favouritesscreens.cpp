@@ -1,5 +1,7 @@
 #include "favourites/favouritesscreens.h"
 
+#include "customwidgets/customrowselectabletabledelegate.h"
+
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customrowselectabletableview.h"
 #include "customwidgets/customtextedit.h"
@@ -316,16 +318,7 @@ ListWidget::ListWidget(QWidget* parent)
     }
     header->setSectionResizeMode(ListModel::DescriptionColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(ListModel::DateModifiedColumn, QHeaderView::Fixed);
-    const QString dateHeader =
-        m_presenter->getModel()->headerData(ListModel::DateModifiedColumn, Qt::Horizontal, Qt::DisplayRole).toString();
-    // As wide as its heading, or as a date of the regional format when that
-    // is wider, so that a date is never broken over two lines.
-    int dateWidth = QFontMetrics(header->font()).horizontalAdvance(dateHeader);
-    ListModel* model = m_presenter->getModel();
-    const QFont dateFont = model->data(model->index(0, ListModel::DateModifiedColumn), Qt::FontRole).value<QFont>();
-    for (int row = 0; row < model->rowCount(); ++row)
-        dateWidth = qMax(dateWidth, QFontMetrics(dateFont).horizontalAdvance(model->modificationDate(row)));
-    m_tableView->setColumnWidth(ListModel::DateModifiedColumn, dateWidth + 4);
+    fitDateColumn();
 
     connect(m_tableView, &CustomRowSelectableTableView::editKeyPressed, this, &ListWidget::eh_select);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &ListWidget::eh_currentChanged);
@@ -383,7 +376,27 @@ void ListWidget::eh_currentChanged(const QModelIndex& current, const QModelIndex
 
 void ListWidget::eh_modelReset()
 {
+    fitDateColumn();
     _updateSoftkeys(m_presenter->getModel()->rowCount() > 0);
+}
+
+void ListWidget::fitDateColumn()
+{
+    // As wide as its heading, or as the widest date in the font its row is
+    // drawn in (the backup's is italic) when that is wider, beside the
+    // cell's inset and grid line: a date is never broken over two lines.
+    const QHeaderView* header = m_tableView->horizontalHeader();
+    ListModel* model = m_presenter->getModel();
+    const QString heading = model->headerData(ListModel::DateModifiedColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = QFontMetrics(header->font()).horizontalAdvance(heading);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex cell = model->index(row, ListModel::DateModifiedColumn);
+        const QVariant font = cell.data(Qt::FontRole);
+        const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : m_tableView->font());
+        width = qMax(width, metrics.horizontalAdvance(cell.data(Qt::DisplayRole).toString())
+                                + CustomRowSelectableTableDelegate::kTextRightInsetPx);
+    }
+    m_tableView->setColumnWidth(ListModel::DateModifiedColumn, width + (m_tableView->showGrid() ? 1 : 0));
 }
 
 void ListWidget::_updateSoftkeys(bool enabled)

@@ -100,6 +100,7 @@ public slots:
 
 private:
     void _updateSoftkeys(bool enabled);
+    void fitDateColumn();
 
     CustomRowSelectableTableView* m_tableView;
     ListPresenter* m_presenter;

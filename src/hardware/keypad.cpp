@@ -351,33 +351,25 @@ void KeyPad::checkPowerOnOffKey()
             s_keyPadPoll.wasPressed = true;
             return;
         }
+        // One long press per hold: the menu it opens must not come back
+        // over the confirmation the user picked while still holding the key.
         const qint64 held = m_clock() - s_keyPadPoll.startHoldingDownPowerButtonTimeMilliSecondsFromEpoch;
-        if (held >= kPowerKeyLongPressMs)
+        if (held >= kPowerKeyLongPressMs && !s_keyPadPoll.showPopupMenu) {
             s_keyPadPoll.showPopupMenu = true;
-        if (s_keyPadPoll.showPopupMenu)
-            sendLongPowerKeyPress(pressed);
+            sendLongPowerKeyPress();
+        }
         return;
     }
-    if (s_keyPadPoll.showPopupMenu) {
-        sendLongPowerKeyPress(pressed);
-        return;
-    }
-    if (s_keyPadPoll.wasPressed) {
+    if (s_keyPadPoll.wasPressed && !s_keyPadPoll.showPopupMenu)
         qwsSendKeyEvent(KeyPadMapEntry::kNoCharacter, kKeyPadQtF20, Qt::NoModifier, true, false);
-        s_keyPadPoll.wasPressed = false;
-        s_keyPadPoll.showPopupMenu = false;
-    }
+    s_keyPadPoll.wasPressed = false;
+    s_keyPadPoll.showPopupMenu = false;
 }
 
-void KeyPad::sendLongPowerKeyPress(bool pressed)
+void KeyPad::sendLongPowerKeyPress()
 {
     ShellScript::execute(QStringLiteral("sync"), kKeyPadSyncTimeoutMs);
     qwsSendKeyEvent(KeyPadMapEntry::kNoCharacter, kKeyPadQtF21, Qt::NoModifier, true, false);
-    if (pressed != s_keyPadPoll.wasPressed) {
-        s_keyPadPoll.wasPressed = pressed;
-        if (!pressed)
-            s_keyPadPoll.showPopupMenu = false;
-    }
 }
 
 void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress, bool autoRepeat)

@@ -85,7 +85,7 @@ private:
     void stopPolling();
     void processHardwareKeyEvent(int event);
     void sendAutoRepeats();
-    void sendLongPowerKeyPress(bool pressed);
+    void sendLongPowerKeyPress();
     // Logs the event (the character as "*") and posts it to the focus window.
     static void qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress,
                                 bool autoRepeat);

@@ -63,7 +63,8 @@ QSharedPointer<AbstractContextAction> PowerOffMenuScreenLayoutStrategy::_createS
 
 QSharedPointer<AbstractContextAction> PowerOffMenuScreenLayoutStrategy::_createLogOffAction() const
 {
-    if (!m_securityManager->isSecurityEnabled())
+    // Over the log-on screen nobody is logged on, and there is no one to log off.
+    if (!m_securityManager->isSecurityEnabled() || !m_securityManager->isLoggedOn())
         return placeholderAction();
     const QList<QSharedPointer<AbstractContextAction>> steps = {
         QSharedPointer<AbstractContextAction>(new UserLogOffContextAction(m_securityManager)),

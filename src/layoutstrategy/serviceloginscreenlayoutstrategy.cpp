@@ -73,7 +73,10 @@ void ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(bool given)
 
 void ServiceLoginScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLayoutStrategy> previous)
 {
-    Q_UNUSED(previous)
+    // The status screen, when left, takes this entry beneath it along: the
+    // log-in is not shown on the way back.
+    if (qobject_cast<ServiceScreenLayoutStrategy*>(previous.data()))
+        return;
     if (IMainLayoutWindow* window = mainLayoutWindow())
         window->placeBasePage(BasePage::ServiceLoginPage, IMainLayoutWindow::LayoutArea, true, QVariant(QString()));
     setSoftKeyActions(serviceLoginKeys(

@@ -1,6 +1,7 @@
 #include "platform/simulatedboard.h"
 
 #include "hardware/displaybacklight.h"
+#include "hardware/am335x_mac_id.h"
 #include "hardware/gpio.h"
 #include "hardware/lcddisplay.h"
 #include "hardware/stableled.h"
@@ -159,6 +160,38 @@ bool ensureGpioFoldersAndKeys()
     return ok;
 }
 
+// The processor's memory as "/dev/mem" shows it, a sparse image in which
+// only the control module's MAC words hold data: the simulated unit's
+// fixed identity (serial number, phone link name, telemetry id).
+bool ensureMacMemoryImage()
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(AM335X_MAC_ID::kMemoryDevice));
+    if (QFile::exists(path))
+        return true;
+    const QByteArray mac = QByteArray::fromHex(QByteArray(SimulatedBoard::kMacAddress).replace(':', ""));
+    // Little-endian words: the first four bytes in the high word, the last
+    // two in the low one.
+    QByteArray words(8, '\0');
+    for (int i = 0; i < 2; ++i)
+        words[i] = mac.at(4 + i);
+    for (int i = 0; i < 4; ++i)
+        words[4 + i] = mac.at(i);
+    static_assert(AM335X_MAC_ID::kMacIdHighOffset == AM335X_MAC_ID::kMacIdLowOffset + 4, "adjacent MAC words");
+    const QString partial = path + QStringLiteral(".new");
+    QFile image(partial);
+    const bool written = image.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                         && image.resize(qint64(AM335X_MAC_ID::kControlModuleBase) + AM335X_MAC_ID::kMapSize)
+                         && image.seek(qint64(AM335X_MAC_ID::kControlModuleBase) + AM335X_MAC_ID::kMacIdLowOffset)
+                         && image.write(words) == words.size() && image.flush();
+    image.close();
+    if (!written || !QFile::rename(partial, path)) {
+        QLOG(Log::Error | Log::Hw) << "SimulatedBoard::prepare - cannot write" << path << image.errorString();
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SimulatedBoard::installTool(const char* name, const char* script)
@@ -195,6 +228,7 @@ bool SimulatedBoard::prepare()
         }
     }
     const bool eeprom = SimulatedEeprom::ensureImage();
+    const bool mac = ensureMacMemoryImage();
     const bool channels = SimulatedIioChannels::ensureFiles();
     const bool panel = ensurePanelCommandLine();
     const bool gpio = ensureGpioFoldersAndKeys();
@@ -204,5 +238,5 @@ bool SimulatedBoard::prepare()
     const bool flash = SimulatedFlash::install();
     const bool tools = installTool("hwclock", kHwclockScript) && installTool("lsmod", kLsmodScript)
         && installTool("modprobe", kModprobeScript) && installTool("rmmod", kRmmodScript);
-    return tools && eeprom && channels && folders && panel && gpio && sensors && wifi && usb && flash;
+    return tools && eeprom && mac && channels && folders && panel && gpio && sensors && wifi && usb && flash;
 }

@@ -16,13 +16,55 @@
 
 namespace {
 
+constexpr int kFocusedRowMarginPx = 4;
+const char kFooterName[] = "basePageFooter";
+
 void basePageSetUp(BasePage* page)
 {
     page->setFrameStyle(0);
     page->setFocusPolicy(Qt::NoFocus);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // With no scroll bar and no pointer, a page taller than its panel shows
+    // the rows the keys move the focus to.
+    QObject::connect(qApp, &QApplication::focusChanged, page, [page](QWidget*, QWidget* now) {
+        QWidget* content = page->widget();
+        if (!now || !content || !content->isAncestorOf(now) || now->height() > page->viewport()->height())
+            return;
+        // The whole widget, not only an editor's cursor, which is all that
+        // ensureWidgetVisible() brings into view.
+        const QRect rect(now->mapTo(content, QPoint(0, 0)), now->size());
+        page->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2,
+                            rect.height() / 2 + kFocusedRowMarginPx);
+    });
 }
+
+// Keeps a page's footer under its viewport as the page and the footer's
+// content change size.
+class BasePageFooterPlacer : public QObject
+{
+public:
+    BasePageFooterPlacer(BasePage* page, QWidget* footer)
+        : QObject(page)
+        , m_page(page)
+        , m_footer(footer)
+    {
+        page->installEventFilter(this);
+        footer->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == m_page && event->type() == QEvent::Resize)
+            || (watched == m_footer && event->type() == QEvent::LayoutRequest))
+            m_page->placeFooter();
+        return false;
+    }
+
+private:
+    BasePage* m_page;
+    QWidget* m_footer;
+};
 
 // The widgets whose state a page keeps across a screen change. The keypad
 // editors, combo boxes, check boxes and tables of the custom widget set
@@ -57,6 +99,25 @@ bool BasePage::processUpDownArrowKeyForScrolling(bool up)
 {
     Q_UNUSED(up)
     return false;
+}
+
+void BasePage::setFooter(QWidget* footer)
+{
+    footer->setParent(this);
+    footer->setObjectName(QLatin1String(kFooterName));
+    new BasePageFooterPlacer(this, footer);
+    footer->show();
+    placeFooter();
+}
+
+void BasePage::placeFooter()
+{
+    auto* footer = findChild<QWidget*>(QLatin1String(kFooterName), Qt::FindDirectChildrenOnly);
+    if (!footer)
+        return;
+    const int height = footer->hasHeightForWidth() ? footer->heightForWidth(width()) : footer->sizeHint().height();
+    setViewportMargins(0, 0, 0, height);
+    footer->setGeometry(0, qMax(0, this->height() - height), width(), height);
 }
 
 void BasePage::setChildWidgetFocus()

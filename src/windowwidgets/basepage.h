@@ -134,6 +134,12 @@ public:
 
     QVariant argument() const { return m_argument; }
 
+    // Shows a widget under the scrolled content across the page's width,
+    // always in view: readings the user watches while the form scrolls.
+    void setFooter(QWidget* footer);
+    // Sizes and places the footer after a change of the page or its content.
+    void placeFooter();
+
 signals:
     // A dialog page asks for its sub-window to be closed.
     void closeThisBasePageRequest();

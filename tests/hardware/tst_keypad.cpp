@@ -355,7 +355,8 @@ void TestKeyPad::powerKey()
     poll();
     QCOMPARE(m_recorder->summary(), QStringList{"press 1000043 "});
 
-    // A long one gives F21 while it is held, and no F20.
+    // A long one gives one F21 once the hold is long enough, however long
+    // it goes on, none at the release and no F20.
     m_recorder->keys.clear();
     QVERIFY(m_board->writeFile(state, "1"));
     poll();
@@ -363,13 +364,22 @@ void TestKeyPad::powerKey()
     QCOMPARE(m_recorder->keys.size(), 0);
     holdFor(1);
     QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
+    holdFor(2 * KeyPad::kPowerKeyLongPressMs);
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
     QVERIFY(m_board->writeFile(state, "0"));
     poll();
-    QCOMPARE(m_recorder->countOf(Qt::Key_F20), 0);
-    QCOMPARE(m_recorder->countOf(Qt::Key_F21, false), 0);
-    const int count = m_recorder->keys.size();
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
     holdFor(3 * KeyPad::kPollMs);
-    QCOMPARE(m_recorder->keys.size(), count);
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
+
+    // The next hold is a press of its own.
+    m_recorder->keys.clear();
+    QVERIFY(m_board->writeFile(state, "1"));
+    poll();
+    holdFor(KeyPad::kPowerKeyLongPressMs);
+    QVERIFY(m_board->writeFile(state, "0"));
+    poll();
+    QCOMPARE(m_recorder->summary(), QStringList{"press 1000044 "});
 }
 
 // The poll timer stops while no key is held: a press wakes the keypad

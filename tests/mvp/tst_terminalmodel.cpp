@@ -2,9 +2,11 @@
 // do not print as their codes, CR-LF ending one line, the 600-character
 // window, and the command engine's replies shown while reception is off.
 
+#include "logging/debuglogger.h"
 #include "mvp/terminal/terminalmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "scp/scpmodel.h"
+#include "testboard.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -52,6 +54,8 @@ void TestTerminalModel::shownBytes()
 
 void TestTerminalModel::oneLinePerChunk()
 {
+    TestBoard board;
+    Singleton<DebugLogger>::instance().setLogOn(0xFFFFFFFFu);
     TerminalModel model(nullptr);
     QSignalSpy changes(&model, &TerminalModel::terminalTextChanged);
     model.eh_SerialPortRxString(QByteArrayLiteral("AB\r\n"), QStringLiteral("/dev/ttySP1"));
@@ -59,6 +63,10 @@ void TestTerminalModel::oneLinePerChunk()
     const QRegularExpression expected(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{3} /dev/ttySP1<: AB<0D><0A>\\n"
                                                      "\\d\\d:\\d\\d:\\d\\d:\\d{3} /dev/ttySP1>: \\[2\\.1e\\]\\n$"));
     QVERIFY2(expected.match(model.terminalText()).hasMatch(), qPrintable(model.terminalText()));
+    // The log quotes each chunk once.
+    const QString log = TestSupport::logText();
+    QVERIFY2(log.contains(QStringLiteral("\"ttySP1 <: AB<0D><0A>\"")), qPrintable(log.right(300)));
+    QVERIFY(!log.contains(QStringLiteral("\\\"ttySP1")));
     QCOMPARE(changes.size(), 2);
     QCOMPARE(changes.last().at(0).toString(), model.terminalText());
     // A port name keeps its last 30 characters.

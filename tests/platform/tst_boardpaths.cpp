@@ -1,3 +1,4 @@
+#include "hardware/am335x_mac_id.h"
 #include "hardware/lcddisplay.h"
 #include "misc/shellscript.h"
 #include "platform/boardpaths.h"
@@ -5,6 +6,8 @@
 #include "platform/simulatedboard.h"
 #include "testboard.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 class TestBoardPaths : public QObject
@@ -17,6 +20,7 @@ private slots:
     void takesRootArgument();
     void simulatedToolsComeFirst();
     void simulatedPanelIsSmallUnlessSaidOtherwise();
+    void simulatedProcessorHasAFixedMac();
 };
 
 void TestBoardPaths::resolvesUnderRoot()
@@ -96,6 +100,25 @@ void TestBoardPaths::simulatedPanelIsSmallUnlessSaidOtherwise()
     QVERIFY(board.writeFile(QString::fromLatin1(LcdDisplay::kCommandLinePath), "lcdmodel=WSVGA_1024X600\n"));
     QVERIFY(SimulatedBoard::prepare());
     QCOMPARE(LcdDisplay::detectLcdType(), LcdDisplay::Screen1024by600);
+}
+
+void TestBoardPaths::simulatedProcessorHasAFixedMac()
+{
+    TestBoard board;
+    QVERIFY(AM335X_MAC_ID::readMac().isEmpty());
+    QVERIFY(SimulatedBoard::prepare());
+    QCOMPARE(AM335X_MAC_ID::readMac(), QStringLiteral("02:00:00:00:00:01"));
+    // The image reaches past the control module, where the words are read.
+    const QFileInfo image(board.path(QString::fromLatin1(AM335X_MAC_ID::kMemoryDevice)));
+    QVERIFY(image.size() > qint64(AM335X_MAC_ID::kControlModuleBase));
+    // An image that exists is the board's own: a later start keeps it.
+    QFile memory(image.filePath());
+    QVERIFY(memory.open(QIODevice::ReadWrite));
+    QVERIFY(memory.seek(qint64(AM335X_MAC_ID::kControlModuleBase) + AM335X_MAC_ID::kMacIdLowOffset));
+    QCOMPARE(memory.write(QByteArray::fromHex("5566000011223344")), qint64(8));
+    memory.close();
+    QVERIFY(SimulatedBoard::prepare());
+    QCOMPARE(AM335X_MAC_ID::readMac(), QStringLiteral("11:22:33:44:55:66"));
 }
 
 QTEST_GUILESS_MAIN(TestBoardPaths)

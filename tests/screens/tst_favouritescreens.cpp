@@ -3,11 +3,14 @@
 // "Use" on a session without records and on one with records.
 
 #include "../fieldlayout/layouttestdb.h"
+#include "customwidgets/customrowselectabletabledelegate.h"
+
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customfocusablelabel.h"
+#include "customwidgets/customrowselectabletabledelegate.h"
 #include "customwidgets/customrowselectabletableview.h"
 #include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
@@ -23,6 +26,7 @@
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/favouritecontainer.h"
+#include "style/applicationfonts.h"
 
 #include <QtTest>
 
@@ -125,6 +129,8 @@ class TestFavouriteScreens : public QObject
 
 private slots:
     void listShowsBackupLast();
+    void datesFitOnOneLine_data();
+    void datesFitOnOneLine();
     void deleteMovesCurrentRow_data();
     void deleteMovesCurrentRow();
     void selectionOnlyQueuesTheName();
@@ -146,6 +152,45 @@ void TestFavouriteScreens::listShowsBackupLast()
     QVERIFY(model->data(model->index(2, 0), Qt::FontRole).value<QFont>().italic());
     QVERIFY(!model->data(model->index(0, 0), Qt::FontRole).value<QFont>().italic());
     QCOMPARE(listWidget()->currentIndex().row(), 0);
+}
+
+void TestFavouriteScreens::datesFitOnOneLine_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestFavouriteScreens::datesFitOnOneLine()
+{
+    QFETCH(int, panel);
+    // The faces the program draws with, as start-up installs them.
+    ApplicationFonts::install();
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
+    // The list opens empty; the favourites come with the next reading.
+    fixture.window->pushNewLayoutStrategy(new FavouritesListScreenLayoutStrategy(fixture.window.get(), nullptr, false));
+    favourites::ListModel* model = listWidget()->presenter()->getModel();
+    QCOMPARE(model->rowCount(), 0);
+    writeFavourites({QStringLiteral("Settings Backup"), QStringLiteral("Ewes")});
+    model->reload();
+    QCOMPARE(model->rowCount(), 2);
+    auto* table = listWidget()->findChild<QTableView*>(QStringLiteral("table"));
+    QVERIFY(table);
+    // Each date, in the font its row is drawn in (the backup's italic),
+    // within its cell beside the room the cell leaves at its right.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex cell = model->index(row, favourites::ListModel::DateModifiedColumn);
+        const QString date = cell.data(Qt::DisplayRole).toString();
+        QVERIFY(!date.isEmpty());
+        const int needed = QFontMetrics(cell.data(Qt::FontRole).value<QFont>()).horizontalAdvance(date)
+                           + CustomRowSelectableTableDelegate::kTextRightInsetPx;
+        QVERIFY2(needed <= table->visualRect(cell).width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its cell has %3")
+                                .arg(date)
+                                .arg(needed)
+                                .arg(table->visualRect(cell).width())));
+    }
+    saveShot(fixture.window.get(), QStringLiteral("favourites-list"));
 }
 
 void TestFavouriteScreens::deleteMovesCurrentRow_data()

@@ -1,7 +1,8 @@
 // The first-time setup wizard driven by keys, at both panel sizes: the keys
 // and pages of each step, the defaults a language brings, a North-American
 // country's date format and pounds, when the application page appears, the
-// clock set at once, and the help, weigh and Home keys blocked while shown.
+// clock set at once, the help, weigh and Home keys blocked while shown, and
+// the units, date and time format of every country kept through "Finish".
 
 #include "customwidgets/ampmselector.h"
 #include "customwidgets/customcheckbox.h"
@@ -16,6 +17,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/systemclock.h"
+#include "settings/factorysettings.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 #include "windowwidgets/subwindow.h"
@@ -48,7 +50,7 @@ RegionalSettingsModel* regional()
 // The languages the cases choose are installed on this unit.
 void installLanguages()
 {
-    for (const char* code : {"en", "pt", "es", "de"}) {
+    for (const char* code : {"en", "pt", "es", "de", "zh"}) {
         QFile qm(QStringLiteral("quorvel_%1.qm").arg(QLatin1String(code)));
         QVERIFY(qm.open(QIODevice::WriteOnly));
     }
@@ -76,6 +78,8 @@ private slots:
     void applicationPage();
     void clockSetAtOnce();
     void keysBlockedWhileShown();
+    void finishKeepsTheRegionalChoice_data();
+    void finishKeepsTheRegionalChoice();
 
 private:
     FirstTimeSetupWizardBasePageWidget* openWizard(LcdDisplay::ScreenType panel = LcdDisplay::Screen800by480);
@@ -359,6 +363,73 @@ void TestFirstTimeWizard::keysBlockedWhileShown()
     window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
     QVERIFY(!shownWizard(window));
     QTRY_VERIFY(!listener->m_helpKeyDisabled && !listener->m_weighKeyDisabled && !manager->m_homeKeyDisabled);
+}
+
+void TestFirstTimeWizard::finishKeepsTheRegionalChoice_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("time24");
+
+    // Every country the wizard offers, in English; only North America
+    // weighs in pounds and writes the month first.
+    for (const QString& code : RegionalSettingsModel::supportedCountryCodes()) {
+        const bool northAmerica = code == QLatin1String("us") || code == QLatin1String("ca");
+        QTest::addRow("en, %s", code.isEmpty() ? "other" : qPrintable(code))
+            << QStringLiteral("en") << code
+            << (northAmerica ? RegionalSettingsModel::kUSDateFormat
+                             : RegionalSettingsModel::kFactoryDateFormatWithSlashes)
+            << int(northAmerica ? units::weight::Pounds : units::weight::Kilograms) << false;
+    }
+    // The 24-hour clock comes with the language.
+    QTest::newRow("zh, other") << QStringLiteral("zh") << QString()
+                               << RegionalSettingsModel::kFactoryDateFormatWithSlashes
+                               << int(units::weight::Kilograms) << true;
+    QTest::newRow("de, us") << QStringLiteral("de") << QStringLiteral("us") << RegionalSettingsModel::kUSDateFormat
+                            << int(units::weight::Pounds) << true;
+}
+
+void TestFirstTimeWizard::finishKeepsTheRegionalChoice()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, country);
+    QFETCH(QString, format);
+    QFETCH(int, units);
+    QFETCH(bool, time24);
+
+    FirstTimeSetupWizardBasePageWidget* page = openWizard();
+    QVERIFY(page);
+    // The factory documents a unit carries: none is made for a country.
+    QVERIFY(factorysettings::installFactoryFiles());
+    if (language != QLatin1String("en"))
+        page->findChild<CustomCheckBox*>(QStringLiteral("language_") + language)->click();
+    QCOMPARE(regional()->language(), language);
+    m_fixture->press(Qt::Key_F8);
+    auto* countries = page->findChild<CustomComboBox*>(QStringLiteral("wizardCountry"));
+    QVERIFY(countries);
+    const int index = countries->findData(country);
+    QVERIFY(index >= 0);
+    countries->setCurrentIndex(index);
+    for (int step = 0; step < 2 && page->shownPage() != IFirstTimeSetupWizardView::DateTimePage; ++step)
+        m_fixture->press(Qt::Key_F8);
+    QCOMPARE(page->shownPage(), IFirstTimeSetupWizardView::DateTimePage);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("wizardDateFormat"))->text(), format);
+    QCOMPARE(screensShownKeys(m_fixture->window.get()).section(QLatin1Char('|'), 4), kFinish);
+
+    m_fixture->press(Qt::Key_F8);
+    QVERIFY(Singleton<QuorvelApp>::instance().generalSetupModel()->isFinishedFirstTimeSetupWizard());
+    // The restart reads the settings document back.
+    regional()->setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    regional()->setWeightUnits(units == units::weight::Pounds ? units::weight::Kilograms : units::weight::Pounds);
+    regional()->setTime24(!time24);
+    QVERIFY(Singleton<QuorvelApp>::instance().restoreCurrentSettings());
+    QCOMPARE(regional()->countryCode(), country);
+    QCOMPARE(regional()->language(), language);
+    QCOMPARE(regional()->customDateFormat(), format);
+    QCOMPARE(int(regional()->weightUnits()), units);
+    QCOMPARE(regional()->showTime24(), time24);
 }
 
 QTEST_MAIN(TestFirstTimeWizard)

@@ -288,7 +288,7 @@ void TestGeneralSetup::weightUnits()
 void TestGeneralSetup::language()
 {
     m_fixture = std::make_unique<ScreensFixture>();
-    for (const char* code : {"en", "de"}) {
+    for (const char* code : {"en", "de", "ja", "zh"}) {
         QFile qm(QStringLiteral("quorvel_%1.qm").arg(QLatin1String(code)));
         QVERIFY(qm.open(QIODevice::WriteOnly));
     }
@@ -297,6 +297,10 @@ void TestGeneralSetup::language()
     QVERIFY(page);
     auto* languages = child<CustomComboBox>(page, "generalSetupLanguage");
     QCOMPARE(languages->currentData().toString(), QStringLiteral("en"));
+    // Each installed language by its own name, never as a code.
+    QCOMPARE(languages->count(), 4);
+    QCOMPARE(languages->itemText(languages->findData(QStringLiteral("ja"))), QStringLiteral("\u65E5\u672C\u8A9E"));
+    QCOMPARE(languages->itemText(languages->findData(QStringLiteral("zh"))), QStringLiteral("\u4E2D\u56FD\u4EBA"));
     QSignalSpy changed(regionalModel(), &RegionalSettingsModel::langaugeChanged);
     openTelemetry();
     const int before = telemetryCount(QStringLiteral("language changed"));

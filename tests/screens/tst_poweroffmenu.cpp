@@ -63,6 +63,9 @@ void TestPowerOffMenu::menuKeys_data()
                                             << "Shutdown|Standby|||Cancel";
     QTest::newRow("security on, 800x480") << int(LcdDisplay::Screen800by480) << true
                                           << "Shutdown|Standby|Log off||Cancel";
+    // Over the log-on screen nobody is logged on: nobody to log off.
+    QTest::newRow("security on, nobody logged on") << int(LcdDisplay::Screen800by480) << true
+                                                   << "Shutdown|Standby|||Cancel";
 }
 
 void TestPowerOffMenu::menuKeys()
@@ -74,11 +77,15 @@ void TestPowerOffMenu::menuKeys()
     fixture.openWindow();
     MainWindow* window = fixture.window.get();
     ISecurityManager* manager = Singleton<QuorvelApp>::instance().securityManager();
-    if (security) {
+    const bool logOn = keys.contains(QStringLiteral("Log off"));
+    if (logOn) {
         QVERIFY(manager->logon(QStringLiteral("Master"), QStringLiteral("Fixture-Master-1")));
         window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
     }
-    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    const auto onFirstScreen = [security, logOn] {
+        return security && !logOn ? IsOnScreen<UserLogOnLayoutStrategy>() : IsOnScreen<HomeScreenLayoutStrategy>();
+    };
+    QVERIFY(onFirstScreen());
 
     fixture.press(Qt::Key_F21);
     QVERIFY(IsOnScreen<PowerOffMenuScreenLayoutStrategy>());
@@ -89,7 +96,7 @@ void TestPowerOffMenu::menuKeys()
     const QList<QSharedPointer<AbstractContextAction>> shown = window->softKeyMenuManager()->contextActionList();
     QCOMPARE(shown.at(0)->extraDescription(), QStringLiteral("Completely power down the indicator"));
     QCOMPARE(shown.at(1)->extraDescription(), QStringLiteral("Sleep mode"));
-    if (security)
+    if (logOn)
         QCOMPARE(shown.at(2)->extraDescription(), QStringLiteral("Log off current user: \"Master\""));
 
     // A second long press, and the held key's repeats, push no second menu.
@@ -98,7 +105,7 @@ void TestPowerOffMenu::menuKeys()
     QCOMPARE(menusOnStack(window), 1);
 
     fixture.press(Qt::Key_F8);
-    QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    QVERIFY(onFirstScreen());
     QCOMPARE(menusOnStack(window), 0);
 }
 

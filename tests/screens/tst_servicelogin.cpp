@@ -22,6 +22,12 @@ namespace {
 
 const QString kServiceLoginKeys = QStringLiteral("||Cancel||Login+");
 
+int telemetryCount(const QString& text)
+{
+    QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
+    return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
+}
+
 } // namespace
 
 class TestServiceLogin : public QObject
@@ -99,6 +105,9 @@ void TestServiceLogin::cleanup()
 
 void TestServiceLogin::loginFromTheSettingsMenu()
 {
+    TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();
+    telemetry.setEnabled(true);
+    telemetry.open();
     MainWindow* window = m_fixture->window.get();
     m_fixture->press(Qt::Key_F7);
     m_fixture->press(Qt::Key_F8);
@@ -123,13 +132,17 @@ void TestServiceLogin::loginFromTheSettingsMenu()
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), QStringLiteral("Status*|Logging|Terminal|Load Cell|Options"));
 
-    // Logging and back to the status, then back past the log-in.
+    // Logging and back to the status, then back past the log-in, which is
+    // not shown on the way.
     m_fixture->press(Qt::Key_F5);
     QVERIFY(IsOnScreen<LoggingScreenLayoutStrategy>());
     escape();
     QVERIFY(IsOnScreen<ServiceScreenLayoutStrategy>());
+    const int loginsShown = telemetryCount(QStringLiteral("service login screen loaded"));
+    QVERIFY(loginsShown > 0);
     escape();
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());
+    QCOMPARE(telemetryCount(QStringLiteral("service login screen loaded")), loginsShown);
     QCOMPARE(window->layoutStrategyDepth(QStringLiteral("ServiceLoginScreenLayoutStrategy")), -1);
     QVERIFY(!ServiceLoginScreenLayoutStrategy::serviceCodeGiven());
 

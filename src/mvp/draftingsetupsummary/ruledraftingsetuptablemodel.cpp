@@ -17,6 +17,7 @@ constexpr int kTextInsetY = 5;
 constexpr int kLineInsetX = 10;
 constexpr int kRowPaddingY = 10;
 constexpr int kCellPaddingY = 20;
+constexpr int kRuleMarkGapPx = 2;
 
 QString listTr(const char* text)
 {
@@ -260,18 +261,17 @@ void RuleDraftingSetupTableModelDelegate::paint(QPainter* painter, const QStyleO
         break;
     }
     default: {
+        const QFont smaller = FontFactory::current() ? FontFactory::current()->softKeyMenuExtraDesciptionFont() : cellFont;
         if (index.data(Qt::UserRole).toBool()) {
-            const QIcon eid(QStringLiteral(":/images/EID.png"));
-            const QList<QSize> sizes = eid.availableSizes();
-            if (!sizes.isEmpty()) {
-                const QSize size = sizes.first();
-                const QPixmap pixmap = eid.pixmap(size, selected ? QIcon::Selected : QIcon::Normal);
-                painter->drawPixmap(QPoint(textRect.right() - size.width() + 1, textRect.top()), pixmap);
-                textRect.setRight(textRect.right() - size.width());
-            }
+            // A rule that needs the animal's ID says so at the cell's right.
+            const QString mark = QCoreApplication::translate("Settings_Drafting", "EID", "Rule needs an ID");
+            painter->setFont(smaller);
+            const int width = QFontMetrics(smaller).horizontalAdvance(mark);
+            painter->drawText(QRect(textRect.right() - width + 1, textRect.top(), width, lineHeight),
+                              Qt::AlignRight | Qt::AlignTop, mark);
+            textRect.setRight(textRect.right() - width - kRuleMarkGapPx);
         }
         const QStringList lines = visibleText(value).split(QLatin1Char('\n'));
-        QFont smaller = FontFactory::current() ? FontFactory::current()->softKeyMenuExtraDesciptionFont() : cellFont;
         QRect lineRect(textRect.left(), textRect.top(), textRect.width(), lineHeight);
         for (int i = 0; i < lines.size(); ++i) {
             const QFont font = i == 0 ? cellFont : smaller;

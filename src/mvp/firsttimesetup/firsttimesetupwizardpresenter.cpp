@@ -143,23 +143,26 @@ void FirstTimeSetupWizardPresenter::languageChangedFromView(const QString& code)
     if (!model || !m_view || code == model->language())
         return;
     QString country;
-    bool time24 = true;
-    if (code == QLatin1String("pt")) {
+    if (code == QLatin1String("pt"))
         country = QStringLiteral("br");
-    } else if (QStringList{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("cz"),
-                           QStringLiteral("zh"), QStringLiteral("nl"), QStringLiteral("hu")}
-                   .contains(code)) {
+    else if (languageUsesTime24(code))
         country = QString();
-    } else {
+    else
         country = RegionalSettingsModel::kDefaultCountryCode;
-        time24 = false;
-    }
     model->setCountryCode(country);
     countryChanged(country);
-    model->setTime24(time24);
+    model->setTime24(languageUsesTime24(code));
     m_view->setTime24(model->showTime24());
     model->setLanguage(code);
     wizardSaveSettings();
+}
+
+bool FirstTimeSetupWizardPresenter::languageUsesTime24(const QString& code)
+{
+    static const QStringList kTime24Languages{QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("fr"),
+                                              QStringLiteral("de"), QStringLiteral("cz"), QStringLiteral("zh"),
+                                              QStringLiteral("nl"), QStringLiteral("hu")};
+    return kTime24Languages.contains(code);
 }
 
 void FirstTimeSetupWizardPresenter::countryChangedFromView()
@@ -245,6 +248,11 @@ bool FirstTimeSetupWizardPresenter::finish()
     general->setFinishedFirstTimeSetupWizard(true);
     model->setCountryCode(country);
     model->setLanguage(language);
+    // The factory document found for the choice may be another region's:
+    // the units, date and time format the wizard showed are those of the
+    // kept country and language.
+    countryChanged(country);
+    model->setTime24(languageUsesTime24(language));
     const bool bananas = general->applicationMode() == IGeneralSetupModel::APPLICATION_BANANAS;
     Eeprom eeprom;
     eeprom.setSecurityFeatureEnabled(bananas);

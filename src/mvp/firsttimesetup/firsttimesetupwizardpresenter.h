@@ -37,6 +37,8 @@ public:
     // Whether the application page is offered for the view's language and
     // country on this unit.
     bool applicationPageOffered();
+    // Whether a language comes with the 24-hour clock.
+    static bool languageUsesTime24(const QString& code);
 
 public slots:
     bool finish() override;

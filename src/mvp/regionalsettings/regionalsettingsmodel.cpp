@@ -278,7 +278,7 @@ QString RegionalSettingsModel::nativeSpellingOfLanguageFromLanguageCode(const QS
         {QStringLiteral("es"), "Español"},     {QStringLiteral("fr"), "Français"},
         {QStringLiteral("de"), "Deutsch"},     {QStringLiteral("cz"), "Čeština"},
         {QStringLiteral("zh"), "中国人"},       {QStringLiteral("nl"), "Nederlands"},
-        {QStringLiteral("hu"), "Magyar"},
+        {QStringLiteral("hu"), "Magyar"},      {QStringLiteral("ja"), "日本語"},
     };
     for (const auto& entry : kNativeNames) {
         if (entry.first == code)

@@ -78,10 +78,10 @@ SessionSummaryWidget::SessionSummaryWidget(QWidget* parent)
     m_notesEditor = new NotesEditorWidget(heading, 1);
     m_notesEditor->setObjectName(QStringLiteral("sessionNotes"));
     m_notesEditor->setToolTip(QCoreApplication::translate("Popups", "Session Summary:Session Notes"));
+    // Sized for the font it is shown in.
     CustomFormFieldLabel* notesLabel = CustomWidgetFactory::createLabel(
-        QCoreApplication::translate("CommonWidgets", "Notes:", "Label"), m_notesEditor->font(), heading, true);
+        QCoreApplication::translate("CommonWidgets", "Notes:", "Label"), heading->font(), heading, true);
     notesLabel->setFixedSizeForText();
-    notesLabel->setFont(heading->font());
     notesLabel->setBuddy(m_notesEditor);
     if (form)
         form->addRow(notesLabel, m_notesEditor);

@@ -157,12 +157,14 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     master->addWidget(middle);
     master->addSpacing(kSpanCalBottomSpacing);
 
-    // The signal and the engine's message.
-    auto* bottom = new QFrame(body);
+    // The signal and the engine's message, in view while the form scrolls
+    // on a small panel.
+    auto* bottom = new QFrame(this);
     bottom->setFrameShape(QFrame::NoFrame);
     bottom->setMinimumHeight(kSpanCalBottomMinHeight);
     auto* bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    const QMargins margins = master->contentsMargins();
+    bottomLayout->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
     bottomLayout->setSpacing(0);
     auto* bottomForm = new QFormLayout();
     bottomForm->setVerticalSpacing(kSpanCalSpacing);
@@ -175,10 +177,10 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     m_message->setFont(fonts->spanCalMessageFont());
     m_message->setWordWrap(true);
     bottomLayout->addWidget(m_message);
-    master->addWidget(bottom);
     master->addStretch(1);
     setWidgetResizable(true);
     setWidget(body);
+    setFooter(bottom);
 
     connect(m_resolution, QOverload<int>::of(&CustomComboBox::currentIndexChanged), this,
             &SpanCalWidget::eh_ResolutionChanged);

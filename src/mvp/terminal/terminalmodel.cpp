@@ -67,7 +67,7 @@ void TerminalModel::processRxData(const QByteArray& bytes, const QString& portNa
 
     QString shortName = portName;
     shortName.remove(QStringLiteral("/dev/"));
-    QLOG(Log::System | Log::Scp) << QStringLiteral("\"%1 %2: %3\"").arg(shortName, mark, shown.trimmed());
+    QLOG(Log::System | Log::Scp).noquote() << QStringLiteral("\"%1 %2: %3\"").arg(shortName, mark, shown.trimmed());
 
     if (m_buffer.size() > kBufferLimit)
         m_buffer = m_buffer.right(kBufferLimit);
