@@ -4,18 +4,19 @@
 # figure / goal. Where the tool cannot run, says so and runs nothing.
 #
 #   scripts/bench-unit.sh [--build DIR] [--out DIR] [--cpu N] [--share PERCENT] [--only NAMES] [--program PATH]
+#                         [--table-only]
 #
 # DIR of --build (default: build) holds the built benchmarks and program (PATH: another build's program for the
 # benchmarks that start it); DIR of --out (default: a new
 # folder under /tmp) keeps each benchmark's output and the filled database, which a later run with the same
 # --out starts from again. N pins the tool's processor (default: the tool's own choice); pick an idle one on a
 # shared machine. NAMES (comma-separated: startup, idle, weighingscreen, webapi, animallist, sessionscreens)
-# runs only those. The full-capacity database is filled once at full speed, outside the tool, for the
+# runs only those; --table-only prints the table of the outputs already in --out. The full-capacity database is filled once at full speed, outside the tool, for the
 # benchmarks that start the program; the others fill their own database inside the tool, which takes long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build=build out="" cpu="" share=10 only="" program=""
+build=build out="" cpu="" share=10 only="" program="" table_only=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -24,7 +25,8 @@ while [ $# -gt 0 ]; do
     --share) share=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --table-only) table_only=1; shift ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) echo "bench-unit: unknown option $1 (see --help)" >&2; exit 64 ;;
   esac
 done
@@ -58,12 +60,13 @@ full=1000000
 database="$out/full-$full.db"
 at_unit_speed() { # name, command...: its output in $out/name.txt, the tool's line appended
   local name=$1; shift
+  [ -z "$table_only" ] || return 0
   echo "bench-unit: running $name at unit speed ($(cut -d' ' -f1-3 /proc/loadavg) load)" >&2
   "${speed[@]}" -- "$@" >"$out/$name.txt" 2>&1 || echo "(exit $?)" >>"$out/$name.txt"
 }
 echo "bench-unit: outputs in $out; load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
-if { wanted startup || wanted idle; } && [ ! -f "$database" ]; then
+if [ -z "$table_only" ] && { wanted startup || wanted idle; } && [ ! -f "$database" ]; then
   echo "bench-unit: filling the full-capacity database once, at full speed" >&2
   "$bench/bench_startup" --dir "$out" --size "$full" --keep-database "$database" --settle 0 --program "$program" \
     >"$out/fill.txt" 2>&1 || { echo "bench-unit: the database could not be filled (see $out/fill.txt)" >&2; exit 1; }
@@ -71,7 +74,7 @@ fi
 wanted startup && at_unit_speed startup "$bench/bench_startup" --dir "$out" --size "$full" \
   --keep-database "$database" --program "$program"
 wanted idle && at_unit_speed idle "$bench/bench_idle" --dir "$out" --size "$full" --keep-database "$database" \
-  --idle 30 --settle 10 --program "$program"
+  --idle 20 --settle 10 --program "$program"
 if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
@@ -93,7 +96,7 @@ row() { # what, goal, figure (empty: not measured), unit
   rows+=("$(printf '%-58s %10s %14s %7s' "$1" "$2 $4" "$figure${3:+ $4}" "$ratio")")
 }
 # The n-th (1-based) section of a benchmark's output that starts with a line matching header.
-section() { awk -v h="$2" -v n="$3" '$0 ~ h { k++ } k == n' "$out/$1.txt" 2>/dev/null; }
+section() { awk -v h="$2" -v n="$3" '/^== / { inside = ($0 ~ h); if (inside) k++ } inside && k == n' "$out/$1.txt" 2>/dev/null; }
 number_after() { grep -m1 -o "$1 *[0-9.]*" | grep -o '[0-9.]*$' || true; }
 
 if [ -f "$out/startup.txt" ] && wanted startup; then

@@ -47,7 +47,7 @@ int simLightLux()
     if (!exists)
         return SimulatedI2cChips::kDefaultLightLux;
     bool ok = false;
-    const int lux = QString::fromLatin1(text.left(text.indexOf('\n'))).trimmed().toInt(&ok);
+    const int lux = QString::fromLatin1(text.split('\n').value(0)).trimmed().toInt(&ok);
     return ok && lux > 0 ? lux : 0;
 }
 
