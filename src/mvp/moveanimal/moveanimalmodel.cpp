@@ -109,7 +109,7 @@ bool MoveAnimalModel::moveAnimalRequest()
     SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
     const int total = ids.size();
     int moved = 0;
-    int partSize = kSmallestPartRecords;
+    int partSize = kFirstPartRecords;
     emit moveProgressed(0, total);
     while (moved < total) {
         slices.begin();
@@ -131,14 +131,10 @@ bool MoveAnimalModel::moveAnimalRequest()
             return false;
         }
         moved += part.size();
-        // A part takes between half a slice and a slice, whatever the speed
-        // of the processor and the disk; each part has a cost of its own, so
-        // it never shrinks below the smallest part.
-        const double partMs = double(partClock.nsecsElapsed()) / 1e6;
-        if (partMs < SqlSlicedWork::kSqlSliceMs / 2.0)
-            partSize = std::min(kLargestPartRecords, partSize * 2);
-        else if (partMs > SqlSlicedWork::kSqlSliceMs)
-            partSize = std::max(kSmallestPartRecords, partSize / 2);
+        // A part takes about a quarter of a slice, whatever the speed of
+        // the processor and the disk.
+        const double msPerRecord = std::max<double>(0.01, double(partClock.nsecsElapsed()) / 1e6 / part.size());
+        partSize = int(std::clamp<double>(SqlSlicedWork::kSqlSliceMs / 4.0 / msPerRecord, 1, kLargestPartRecords));
         if (slices.isSliceUsedUp() || moved == total) {
             if (!slices.commit())
                 return false;

@@ -36,7 +36,7 @@ signals:
     void moveProgressed(int moved, int total);
 
 private:
-    static constexpr int kSmallestPartRecords = 16;
+    static constexpr int kFirstPartRecords = 8;
     static constexpr int kLargestPartRecords = 1000;
 
 
