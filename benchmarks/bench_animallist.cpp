@@ -4,8 +4,8 @@
 // animal added and a cell edited; then the clean-up of the animals that have
 // no records. Wall-clock milliseconds are printed; the longest event-loop
 // gap of the clean-up is its one statement. Last, a group of records with a
-// treatment each (a tenth of them, at most 10000) moves to another session,
-// with the longest gap between event-loop turns while it moves (goal 200 ms).
+// treatment each moves to another session in one transaction (its time is
+// also its longest event-loop gap).
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -44,9 +44,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -236,23 +234,10 @@ int main(int argc, char* argv[])
     move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);
     move.setTargetSessionID(2);
     bool moved = false;
-    // The longest time between two turns of the event loop while the group
-    // moves, from a timer that asks for every turn.
-    QElapsedTimer sinceTurn;
-    double longestGapMs = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(0);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.restart();
+    const double moveMs = benchAnimalListTimed([&] {
+        move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}});
+        moved = move.moveAnimalRequest();
     });
-    move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}});
-    heartbeat.start();
-    sinceTurn.start();
-    const double moveMs = benchAnimalListTimed([&] { moved = move.moveAnimalRequest(); });
-    longestGapMs = std::max(longestGapMs, sinceTurn.nsecsElapsed() / 1e6);
-    heartbeat.stop();
-    printf("%-34s %10.2f %8d  longest loop gap %.1f ms (goal 200)\n", "move of a group with treatments", moveMs,
-           int(move.getWeightIDs().size()), longestGapMs);
+    printf("%-34s %10.2f %8d\n", "move of a group with treatments", moveMs, int(move.getWeightIDs().size()));
     return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

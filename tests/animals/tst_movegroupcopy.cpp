@@ -4,15 +4,11 @@
 #include "database/sessiontablemodel.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
-#include "database/sqlitehandle.h"
-#include "database/sqlslicedwork.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
 
 #include "../sessiontable/sessiontable_fixture.h"
 
 #include <QtTest>
-
-#include <algorithm>
 
 class TestMoveGroupCopy : public QObject
 {
@@ -20,7 +16,6 @@ class TestMoveGroupCopy : public QObject
 
 private slots:
     void recordsAndTreatmentsCopied();
-    void largeGroupMovesInCommittedSlices();
 };
 
 void TestMoveGroupCopy::recordsAndTreatmentsCopied()
@@ -77,54 +72,6 @@ void TestMoveGroupCopy::recordsAndTreatmentsCopied()
                  .toString(),
              QStringLiteral("2:%1").arg(animal));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM TreatmentTable")).toInt(), 1);
-}
-
-// A large group moves in slices: each slice is committed before the event
-// loop turns, so a timer fires during the move, outside any transaction, and
-// finds part of the group moved; the progress counts up to the whole group.
-void TestMoveGroupCopy::largeGroupMovesInCommittedSlices()
-{
-    SessionTableFixture fixture;
-    QObject* unit = fixture.table->models->db().parent();
-    if (!Singleton<DrugAttributeTableModel>::exists())
-        Singleton<DrugAttributeTableModel>::construct(unit);
-    if (!Singleton<TreatmentTableModel>::exists())
-        Singleton<TreatmentTableModel>::construct(unit);
-    constexpr int kRecords = 30;
-    for (int i = 0; i < kRecords; ++i)
-        ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("9820000000007%1").arg(i, 2, 10, QLatin1Char('0')),
-                                                          QStringLiteral("Angus")),
-                                 1, 300.0 + i);
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
-    MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
-    QCOMPARE(move.getWeightIDs().size(), kRecords);
-    QList<int> progress;
-    connect(&move, &MoveAnimalModel::moveProgressed, this, [&progress](int moved, int) { progress << moved; });
-    bool moving = false;
-    int movedWhenTimerFired = -1;
-    bool transactionOpenWhenTimerFired = true;
-    QTimer::singleShot(0, this, [&]() {
-        if (!moving)
-            return;
-        transactionOpenWhenTimerFired = SqliteHandle::isInTransaction(QSqlDatabase::database());
-        movedWhenTimerFired = TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")).toInt();
-    });
-    moving = true;
-    const bool moved = move.moveAnimalRequest();
-    moving = false;
-    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
-    QVERIFY(moved);
-    QVERIFY2(movedWhenTimerFired > 0 && movedWhenTimerFired < kRecords,
-             qPrintable(QStringLiteral("records moved when the timer fired: %1").arg(movedWhenTimerFired)));
-    QVERIFY(!transactionOpenWhenTimerFired);
-    QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")).toInt(), kRecords);
-    QVERIFY(progress.size() > 2);
-    QCOMPARE(progress.first(), 0);
-    QCOMPARE(progress.last(), kRecords);
-    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
 }
 
 QTEST_MAIN(TestMoveGroupCopy)

@@ -25,9 +25,7 @@ public:
     virtual void setMoveMode(MoveMode mode) = 0;
     virtual MoveMode getMoveMode() const = 0;
     virtual QList<qint64> getWeightIDs() const = 0;
-    // Moves every selected record, in slices that each commit while the event
-    // loop turns between them; a failure stops the move, leaving the slices
-    // committed before it moved.
+    // Moves every selected record in one transaction: all or nothing.
     virtual bool moveAnimalRequest() = 0;
     // Column to stored value; selects the source session's records holding
     // them. An empty map keeps the previous selection.

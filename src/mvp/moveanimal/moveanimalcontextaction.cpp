@@ -4,7 +4,6 @@
 #include "contextaction/contextactionutils.h"
 #include "contextaction/namedpresenterinvoke.h"
 #include "customwidgets/progressdialog.h"
-#include "mvp/moveanimal/moveanimalmodel.h"
 #include "mvp/moveanimal/moveanimalpresenter.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
@@ -12,8 +11,6 @@
 
 #include <QCoreApplication>
 #include <QIcon>
-
-#include <algorithm>
 
 namespace {
 constexpr int kMoveProgressMinimumMs = 2000;
@@ -34,17 +31,11 @@ void MoveAnimalContextAction::eh_actionTriggered()
     bool moved = false;
     QString target;
     {
-        // The bar follows the records moved, slice by slice.
-        MoveAnimalModel* model = MoveAnimalModel::instance();
         ProgressDialog wait(QCoreApplication::translate("Popups", "Moving...Please Wait."),
                             QCoreApplication::translate(
-                                "Popups", "For large numbers of animals, this could take up to a minute."),
-                            std::max(1, int(model->getWeightIDs().size())));
-        const QMetaObject::Connection progress =
-            connect(model, &MoveAnimalModel::moveProgressed, &wait, [&wait](int done, int) { wait.setProgress(done); });
+                                "Popups", "For large numbers of animals, this could take up to a minute."));
         wait.show(kMoveProgressMinimumMs);
         moved = presenter->moveAnimalRequest();
-        disconnect(progress);
         target = presenter->getTargetSessionName();
         // The screen goes whatever the result; the presenter with it.
         if (MainWindow* window = contextActionMainWindow())

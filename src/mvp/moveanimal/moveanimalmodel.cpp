@@ -3,7 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlslicedwork.h"
+#include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
 #include "drugs/treatment.h"
 #include "drugs/treatmentmanager.h"
@@ -11,10 +11,7 @@
 #include "quorvelapp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
-
-#include <algorithm>
 
 MoveAnimalModel::MoveAnimalModel(QObject* parent)
     : QObject(parent)
@@ -98,52 +95,23 @@ bool MoveAnimalModel::moveAnimalRequest()
                                      .arg(m_sourceSessionId)
                                      .arg(m_targetSessionId);
 
-    // The group goes in parts of a few statements each, and the parts in
-    // slices that each commit, with the event loop turning between slices
-    // (never inside a transaction), so that the weighing ticks, serial
-    // commands and the progress bar are served while a large group moves.
-    // A part that fails leaves none of its records moved; the slices
-    // committed before it stay.
-    const QList<qint64> ids = m_weightIds;
+    // A few statements for the whole group, not several per record, and no
+    // event loop between begin and commit.
+    SqlTransaction transaction;
     const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
-    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
-    const int total = ids.size();
-    int moved = 0;
-    int partSize = kFirstPartRecords;
-    emit moveProgressed(0, total);
-    while (moved < total) {
-        slices.begin();
-        const QList<qint64> part = ids.mid(moved, partSize);
-        QElapsedTimer partClock;
-        partClock.start();
-        const bool ok = slices.runUnit([&]() {
-            return weights->moveRecordsToSession(part, m_targetSessionId, note,
-                                                 [&](const QHash<qint64, qint64>& newIds) {
-                                                     // The treatments follow before their records go.
-                                                     return treatments->moveTreatmentsOfRecords(newIds, movedTable,
-                                                                                                m_targetSessionId);
-                                                 });
-        });
-        if (!ok) {
-            QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - failed after" << moved << "of"
-                                         << total << "records";
-            slices.commit();
-            return false;
-        }
-        moved += part.size();
-        // A part takes about a quarter of a slice, whatever the speed of
-        // the processor and the disk.
-        const double msPerRecord = std::max<double>(0.01, double(partClock.nsecsElapsed()) / 1e6 / part.size());
-        partSize = int(std::clamp<double>(SqlSlicedWork::kSqlSliceMs / 4.0 / msPerRecord, 1, kLargestPartRecords));
-        if (slices.isSliceUsedUp() || moved == total) {
-            if (!slices.commit())
-                return false;
-            emit moveProgressed(moved, total);
-            if (moved < total)
-                slices.turnLoop();
-        }
+    const bool failed = transaction.beginFailed()
+        || !weights->moveRecordsToSession(m_weightIds, m_targetSessionId, note,
+                                          [&](const QHash<qint64, qint64>& newIds) {
+                                              // The treatments follow before their records go.
+                                              return treatments->moveTreatmentsOfRecords(newIds, movedTable,
+                                                                                         m_targetSessionId);
+                                          });
+    if (failed) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - failed, nothing moved";
+        transaction.rollback();
+        return false;
     }
-    return slices.commit();
+    return transaction.commit();
 }
 
 void MoveAnimalModel::updateSessionStartDate()

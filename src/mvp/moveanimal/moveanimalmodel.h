@@ -30,16 +30,7 @@ public:
     QString generateSummaryString() const override;
     void updateSessionStartDate() override;
 
-signals:
-    // During moveAnimalRequest, after each committed slice: the records moved
-    // so far out of the group's (first with none moved).
-    void moveProgressed(int moved, int total);
-
 private:
-    static constexpr int kFirstPartRecords = 8;
-    static constexpr int kLargestPartRecords = 1000;
-
-
     void workoutWeightIdList();
 
     qint64 m_targetSessionId = -1;

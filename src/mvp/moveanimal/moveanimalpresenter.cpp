@@ -4,9 +4,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "database/animaltablemodel.h"
-#include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
@@ -161,18 +159,6 @@ bool MoveAnimalPresenter::moveAnimalRequest()
     if (m_model->moveAnimalRequest()) {
         m_model->updateSessionStartDate();
         return true;
-    }
-    // A move that failed part-way keeps the slices it committed: a new
-    // session that holds some of them stays, and stays current.
-    bool counted = false;
-    const qint64 held = SqlUtils::execSqlScalarInteger64Query(
-        SqlUtils::parameterizedQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                         .arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
-                                     created),
-        &counted);
-    if (!counted || held > 0) {
-        m_model->updateSessionStartDate();
-        return false;
     }
     // The empty session goes again and the previous one is current again.
     m_model->setTargetSessionID(previousTarget);
