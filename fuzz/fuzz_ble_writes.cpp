@@ -23,6 +23,8 @@
 #include <cstdint>
 
 namespace {
+// Kept for the whole run, as the manager keeps it while BlueZ is there.
+GattService* g_fuzzBleService = nullptr;
 GattCharacteristic* g_fuzzBleRx = nullptr;
 GattCharacteristic* g_fuzzBleTx = nullptr;
 } // namespace
@@ -35,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     NonStatefulSCPHandler::instance()->requester()->setPort(server->serverPort());
     // The service as the manager makes it once BlueZ is there; here without
     // a bus, called as BlueZ calls it.
-    GattService* service = Singleton<QuorvelApp>::instance().bleManager()->createNusService();
-    for (GattCharacteristic* characteristic : service->characteristicObjects()) {
+    g_fuzzBleService = Singleton<QuorvelApp>::instance().bleManager()->createNusService();
+    for (GattCharacteristic* characteristic : g_fuzzBleService->characteristicObjects()) {
         if (characteristic->uuid() == BleManager::kNusServiceRxCharUUID)
             g_fuzzBleRx = characteristic;
         else if (characteristic->uuid() == BleManager::kNusServiceTxCharUUID)

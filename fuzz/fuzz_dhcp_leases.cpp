@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzFixture::application(argc, argv);
     g_fuzzDhcpManager = new WiFiManager();
+    // The makers' table is read once, at the first lookup: a second or more
+    // under the sanitizers, which an input must not be charged with.
+    g_fuzzDhcpManager->loadMacAddressMap();
     return 0;
 }
 
