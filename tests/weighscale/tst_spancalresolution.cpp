@@ -100,7 +100,7 @@ void TestSpanCalResolution::settle(int reading)
 {
     m_facade->setVirtualAdcValue(reading, 0);
     // The damped output follows the new reading before a step starts.
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(DampFactory::GetDamp()->GetLiveOutputCounts() - long(reading) * 16) <= 16,
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(WeighScalePortPrivate::DampFactory::GetDamp()->GetLiveOutputCounts() - long(reading) * 16) <= 16,
                              kResolutionWaitMs);
 }
 
