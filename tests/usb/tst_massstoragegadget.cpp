@@ -1,6 +1,7 @@
 #include "usbtestboard.h"
 
 #include "hardware/am335x_mac_id.h"
+#include "logging/debuglogger.h"
 #include "platform/boardshell.h"
 #include "windowwidgets/aborteddialogbox.h"
 
@@ -397,6 +398,8 @@ void TestMassStorageGadget::moduleThatDoesNotLoadIsReported()
     QFETCH(QString, reported);
     m_board->massStorage->stop();
     QVERIFY(replaceModprobe(modprobe));
+    // The log is written on this test's board.
+    Singleton<DebugLogger>::instance().openLogFile();
     const int logStart = TestSupport::logText().size();
     m_board->massStorage->start();
     QTRY_VERIFY_WITH_TIMEOUT(TestSupport::logText().mid(logStart).contains(QStringLiteral("MassStorageGadget::start")),

@@ -825,8 +825,10 @@ void TestWiFiManager::simulatedSupplicantStaysAway()
 // does not come back.
 void TestWiFiManager::silentSupplicantHoldsNothing()
 {
+    // A reply time well above what a busy machine takes to run the calls
+    // below: one call that waits for a reply still takes all of it.
     WiFiManager::Timing timing = wifiTestTiming();
-    timing.supplicantReplyMs = 600;
+    timing.supplicantReplyMs = 3000;
     timing.supplicantReturnMs = 300;
     QVERIFY(makeManager(wifiTestScript(), timing));
     m_peer->setSilent(true);
@@ -845,7 +847,8 @@ void TestWiFiManager::silentSupplicantHoldsNothing()
     // Each of these used to wait one reply time or more.
     QVERIFY2(clock.elapsed() < timing.supplicantReplyMs, qPrintable(QString::number(clock.elapsed())));
     m_seen.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF,
+                              timing.supplicantReplyMs + timing.supplicantReturnMs + 5000);
     QVERIFY(clock.elapsed() >= timing.supplicantReplyMs + timing.supplicantReturnMs);
     const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
     QCOMPARE(shown.size(), 1);
