@@ -277,7 +277,6 @@ QVariant SessionStatisticsModel::data(const QModelIndex& index, int role) const
         // The view groups slaughter dates by local day and gives that day's
         // midnight in UTC: its UTC date is the local day. Stored dates are
         // local midnights.
-        const QString field = index.column() == 0 ? m_groupBy1 : m_groupBy2;
         const bool dayInUtc = field == AnimalTableModel::kEarliestDomesticSlaughterDateColumnName
             || field == AnimalTableModel::kEarliestExportSlaughterDateColumnName;
         return QDateTime::fromSecsSinceEpoch(time, dayInUtc ? Qt::UTC : Qt::LocalTime).date().toString(format);
