@@ -402,7 +402,7 @@ void TestSessionStatisticsView::drugDataFieldCountsItsDosage()
     model.createView();
     QCOMPARE(model.rowCount(), 2);
     // One of the session's two records holds a dose of it.
-    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50", "7.5"}));
+    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50.0", "7.5"}));
 }
 
 QTEST_MAIN(TestSessionStatisticsView)
