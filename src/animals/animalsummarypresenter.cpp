@@ -112,12 +112,12 @@ double AnimalSummaryPresenter::calculateDailyWeightGain(const QDate& from, const
             *ok = false;
         return 0.0;
     }
-    qint64 days = from.daysTo(to);
-    if (days == 0)
-        days = 1;
+    // Two weighings of one day give no gain per day, as the record's own
+    // daily gain has none.
+    const qint64 days = from.daysTo(to);
     if (ok)
-        *ok = true;
-    return (toWeight - fromWeight) / double(days);
+        *ok = days != 0;
+    return days != 0 ? (toWeight - fromWeight) / double(days) : 0.0;
 }
 
 int AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(const QString& text, const QFont& font)
@@ -252,6 +252,8 @@ void AnimalSummaryPresenter::initializeView()
                 }
                 if (ok)
                     text = twoDecimals.arg(gain, 0, 'f', kGainPrecision);
+                else if (hasPrevious && previousWeightOk && previousDate == latestDate)
+                    text = kInvalidValueString;
             } else if (row == OverallGainRow) {
                 if (!value.isEmpty()) {
                     text = value;
@@ -260,6 +262,8 @@ void AnimalSummaryPresenter::initializeView()
                     const double gain = calculateDailyWeightGain(firstDate, latestDate, firstWeight, latestWeight, &ok);
                     if (ok)
                         text = twoDecimals.arg(gain, 0, 'f', kGainPrecision);
+                    else if (firstDate.isValid() && firstDate == latestDate)
+                        text = kInvalidValueString;
                 }
             }
         }

@@ -34,8 +34,8 @@ public:
     // The row columns followed by "datestamp" and "weightid".
     static QList<QString> createFormColumnNameList();
     static QList<QString> createFormLabelList();
-    // (to - from) per day from one date to the other, one day at least;
-    // false when either date is null or not valid.
+    // (to - from) per day from one date to the other; false when either date
+    // is null or not valid, or both are the same day.
     static double calculateDailyWeightGain(const QDate& from, const QDate& to, double fromWeight, double toWeight,
                                            bool* ok);
     // The narrowest width at which the text wraps onto two lines at a space.

@@ -68,9 +68,14 @@ void CustomCurvePlot::populateData(const QList<const QVector<double>*>& xs, cons
     checkAndCreateCurves(xs.size());
     setAxisScale(QwtPlot::xBottom, 0, maxX, maxX <= kCurvePlotFineScaleMax ? 1 : kCurvePlotFineScaleMax);
     setAxisScale(QwtPlot::yLeft, 0, maxY, maxY / kCurvePlotYDivisions);
-    for (int i = 0; i < m_curves.size(); ++i) {
+    // The first two curves are the band's fills (grey, then white over it),
+    // the others lines on top: the first series is the band's upper edge,
+    // the last its lower edge, and the series between are the lines.
+    const int count = m_curves.size();
+    for (int i = 0; i < count; ++i) {
+        const int curve = i == 0 ? 0 : i == count - 1 ? 1 : i + 1;
         if (xs.at(i) && ys.at(i))
-            m_curves.at(i)->setSamples(*xs.at(i), *ys.at(i));
+            m_curves.at(curve)->setSamples(*xs.at(i), *ys.at(i));
     }
     m_xScaleDraw->setXLabels(firstXLabel, lastXLabel, maxX);
     m_yScaleDraw->setMaxY(maxY);

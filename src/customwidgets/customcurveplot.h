@@ -41,8 +41,10 @@ public:
 
     CustomCurvePlot(const QString& xTitle, const QString& yTitle, QWidget* parent);
 
-    // Curve i through the points (xs[i][k], ys[i][k]); lists of different
-    // lengths change nothing.
+    // One curve per series through the points (xs[i][k], ys[i][k]): the
+    // first series to the grey fill (curve 0), the last to the white fill
+    // over it (curve 1), each other series i to the line curve i + 1; lists
+    // of different lengths change nothing.
     void populateData(const QList<const QVector<double>*>& xs, const QList<const QVector<double>*>& ys,
                       const QString& firstXLabel, const QString& lastXLabel, int maxX, int maxY);
     void checkAndCreateCurves(int n);

@@ -125,6 +125,14 @@ QString SessionSummaryModel::statValueOfThisModel(const QString& item) const
             if (item == SessionTableModel::kSessionCountColumnName && bananas)
                 column = SessionTableModel::kSessionNonNullWeightCountColumnName;
             value = sessions->getOneField(m_sessionId, column);
+            // Without a single weight the session has no average, minimum or
+            // maximum (the stored 0 is no weight).
+            const bool extreme = item == SessionTableModel::kSessionAverageColumnName
+                || item == SessionTableModel::kSessionMinColumnName || item == SessionTableModel::kSessionMaxColumnName;
+            if (extreme
+                && sessions->getOneField(m_sessionId, SessionTableModel::kSessionNonNullWeightCountColumnName).toLongLong()
+                    <= 0)
+                return QString();
         }
         bool number = false;
         const double real = value.toDouble(&number);

@@ -61,17 +61,23 @@ void sessionDropStampStatement()
     statement = SessionStampStatement();
 }
 
-// Writes the start (for a session's first record, still without a weight)
-// and end stamps; false, logged, on failure.
+// Writes the end stamps, and the start stamps of a session that has none yet
+// while its only record still has no weight (its first record); false,
+// logged, on failure. A session that has started keeps its start whatever
+// later happens to its records.
 bool sessionWriteStamps(const SessionTableModel* owner, qint64 sessionId, qint64 seconds, const QString& time)
 {
     using S = SessionTableModel;
+    static const QString kFirstRecord = QStringLiteral("%1 = 1 AND %2 = 0 AND IFNULL(%3, '') = ''")
+                                            .arg(S::kSessionWeightIdCountColumnName,
+                                                 S::kSessionNonNullWeightCountColumnName,
+                                                 S::kSessionStartTimeColumnName);
     static const QString kStatement =
-        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %2 END, "
-                       "%5 = CASE WHEN %3 = 1 AND %4 = 0 THEN ? ELSE %5 END, %6 = ?, %7 = ? WHERE %8 = ?")
-            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionWeightIdCountColumnName,
-                 S::kSessionNonNullWeightCountColumnName, S::kSessionStartTimeColumnName,
-                 S::kSessionEndDateColumnName, S::kSessionEndTimeColumnName, S::kSessionIdColumnName);
+        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 THEN ? ELSE %2 END, "
+                       "%4 = CASE WHEN %3 THEN ? ELSE %4 END, %5 = ?, %6 = ? WHERE %7 = ?")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, kFirstRecord,
+                 S::kSessionStartTimeColumnName, S::kSessionEndDateColumnName, S::kSessionEndTimeColumnName,
+                 S::kSessionIdColumnName);
     SessionStampStatement& statement = sessionStampStatement();
     if (statement.owner != owner)
         sessionDropStampStatement();
@@ -333,8 +339,16 @@ bool SessionTableModel::isSessionStatColumn(const QString& column) const
     return dbColumnNameListWithoutForeignKeys().contains(column) && sessionStatColumnList().contains(column);
 }
 
-void SessionTableModel::updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId)
+void SessionTableModel::updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId,
+                                                                                  bool recordWrittenNow)
 {
+    if (!recordWrittenNow) {
+        // Only the triggers changed the row.
+        const QList<QString> statistics = columnListAffectedByWeightTableTrigger();
+        publisher()->raiseRowAboutToUpdate(sessionId, statistics);
+        publisher()->raiseRowUpdated(sessionId, statistics);
+        return;
+    }
     static const QList<QString> kColumns = QList<QString>{kSessionStartDateColumnName, kSessionStartTimeColumnName,
                                                           kSessionEndDateColumnName, kSessionEndTimeColumnName}
         + columnListAffectedByWeightTableTrigger();

@@ -92,10 +92,12 @@ public:
     QStringList columnListAffectedByWeightTableTrigger() const;
     // True for a column of the table that is one of sessionStatColumnList().
     bool isSessionStatColumn(const QString& column) const;
-    // Renews the session's end date and time (and, while its only record has
-    // no weight, its start date and time) and announces them with the
-    // statistics columns.
-    void updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId);
+    // For a record written now: renews the session's end date and time (and
+    // sets its start date and time when the session has none and this is its
+    // first record, still without a weight) and announces them with the
+    // statistics columns. Otherwise (an older record edited or deleted) the
+    // stamps stay and only the statistics columns are announced.
+    void updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(qint64 sessionId, bool recordWrittenNow = true);
     // Recomputes the seven statistics columns of the session from its weight
     // records, by the rules the triggers follow, for whoever writes records
     // past the triggers (imports, moves between sessions, repairs).

@@ -26,14 +26,15 @@ void SessionTableModel::eh_rowInserted(qint64 weightId)
 
 void SessionTableModel::eh_rowUpdated(qint64 weightId, QList<QString> columns)
 {
-    // Every change of a record renews the stamps, whatever the columns.
-    Q_UNUSED(columns)
     const WeightTableModel* weights = WeightTableModel::_instance;
     const qint64 sessionId = weights ? weights->sessionIdInWeightTable(weightId) : -1;
     if (sessionId < 0)
         return;
     QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowUpdated(" << weightId << ")";
-    updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(sessionId);
+    // A record is written now when its own time stamp is renewed with it (a
+    // weight recorded); an edit of a stored record leaves the session's times.
+    updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(
+        sessionId, columns.contains(WeightTableModel::kTimeStampColumnName));
 }
 
 void SessionTableModel::eh_rowAboutToBeDeleted(qint64 weightId)
@@ -53,7 +54,7 @@ void SessionTableModel::eh_rowDeleted(qint64 weightId)
         return;
     QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowDeleted(" << weightId << ")";
     if (weightId == m_deletedWeightId && m_deletedWeightSessionId > 0)
-        updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(m_deletedWeightSessionId);
+        updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(m_deletedWeightSessionId, false);
     m_deletedWeightId = -1;
     m_deletedWeightSessionId = -1;
 }

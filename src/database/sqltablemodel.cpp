@@ -108,6 +108,24 @@ SqlTableShownText sqlTableShownDate(const QString& dateFormat, const QString& co
             {SqlUtils::qtDateFormatToSqlLite(dateFormat)}};
 }
 
+// A treatment's expiry column holds a mark for "no expiry date", shown as no
+// date: its text is NULL, which no search matches.
+bool sqlTableIsExpiry(const FieldPtr& field)
+{
+    return field && field->location() == FieldLocation::TreatmentTable
+        && fieldutils::fieldNameToTreatmentFieldName(field->name()) == TreatmentTableModel::kDrugExpiryColumnName;
+}
+
+SqlTableShownText sqlTableShownFieldDate(const FieldPtr& field, const QString& dateFormat, const QString& column)
+{
+    SqlTableShownText text = sqlTableShownDate(dateFormat, column);
+    if (sqlTableIsExpiry(field)) {
+        text.first = QStringLiteral("CASE WHEN %1 = %2 THEN NULL ELSE %3 END")
+                         .arg(column, QString::number(TreatmentTableModel::kNoExpiryDate), text.first);
+    }
+    return text;
+}
+
 // Whether a search of weight records matches every animal once and takes the
 // records by their animal: it pays when the records meet a good part of the
 // animals; a few records are better joined to their animals one by one.
@@ -349,7 +367,7 @@ QList<SqlTableModel::SqlPiece> SqlTableModel::_searchExpressions() const
             continue;
         // Dates are searched as the user sees them.
         if (field->type() == FieldType::Date) {
-            const SqlTableShownText text = sqlTableShownDate(dateFormat, column);
+            const SqlTableShownText text = sqlTableShownFieldDate(field, dateFormat, column);
             expressions << SqlPiece{text.first, text.second};
         } else {
             expressions << SqlPiece{column, {}};
@@ -410,7 +428,7 @@ SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRa
                 // LIMIT keeps SQLite from moving the condition into the
                 // distinct values, where it would format every row again.
                 const bool where = ownWhere && table == m_tableName;
-                const SqlTableShownText text = sqlTableShownDate(dateFormat, QStringLiteral("v"));
+                const SqlTableShownText text = sqlTableShownFieldDate(field, dateFormat, QStringLiteral("v"));
                 SqlPiece& piece = apart ? throughKey[table] : result;
                 QString filter;
                 if (ownRange) {
@@ -430,14 +448,14 @@ SqlTableModel::SqlPiece SqlTableModel::searchConditionsSql(const SqlPiece& keyRa
                     conditions << condition;
             } else if (apart) {
                 const SqlTableShownText text =
-                    date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
+                    date ? sqlTableShownFieldDate(field, dateFormat, column) : SqlTableShownText{column, {}};
                 SqlPiece& piece = throughKey[table];
                 piece.text += (piece.text.isEmpty() ? QString() : QStringLiteral(" OR ")) + text.first
                     + QStringLiteral(" LIKE ?") + escape;
                 piece.values << text.second << m_searchPattern;
             } else {
                 const SqlTableShownText text =
-                    date ? sqlTableShownDate(dateFormat, column) : SqlTableShownText{column, {}};
+                    date ? sqlTableShownFieldDate(field, dateFormat, column) : SqlTableShownText{column, {}};
                 conditions << text.first + QStringLiteral(" LIKE ?") + escape;
                 result.values << text.second << m_searchPattern;
             }

@@ -199,9 +199,11 @@ QList<QList<QVariant>> WeightTableModel::getWeightData(qint64 animalId, const QL
     QString selectList;
     if (!weighedRecordSelectList(columns, true, &selectList))
         return {};
-    QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 DESC, %6 DESC")
-                            .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName,
-                                 kDateStampColumnName, kTimeStampColumnName);
+    // Latest first: by date, then time, then the order the records were made.
+    QString statement =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 DESC, %6 DESC, %7 DESC")
+            .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName, kDateStampColumnName,
+                 kTimeStampColumnName, kWeightIdColumnName);
     QList<QVariant> values{animalId};
     if (limit > 0) {
         statement += QStringLiteral(" LIMIT ?");
@@ -220,9 +222,12 @@ QList<QList<QVariant>> WeightTableModel::getFirstWeightData(qint64 animalId, con
     QString selectList;
     if (!weighedRecordSelectList(columns, false, &selectList))
         return {};
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 ASC LIMIT 1")
-                                  .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName,
-                                       kDateStampColumnName);
+    // Earliest first, as getWeightData orders the latest: two records of one
+    // day are told apart by their times, then by the order they were made.
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 NOT NULL ORDER BY %5 ASC, %6 ASC, %7 ASC LIMIT 1")
+            .arg(selectList, Database::kWeightTableName, kAnimalIdColumnName, kWeightColumnName, kDateStampColumnName,
+                 kTimeStampColumnName, kWeightIdColumnName);
     QLOG(Log::Debug | Log::Sql) << "WeightTableModel::getFirstWeightDate() sql: " << statement;
     bool ok = false;
     const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, animalId), &ok);

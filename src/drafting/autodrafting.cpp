@@ -106,6 +106,13 @@ ScpModel::ScpErrorCode AutoDrafting::scpRWHandler(const QString& parameters, QSt
     LiveWeightModel* live = LiveWeightModel::_instance;
     if (!live)
         return ScpModel::SCP_NOT_POSSIBLE;
+    // While the engine reports underload, overload, a missing or bad cell, a
+    // pending zero or a zeroing instead of a weight, the kept text is an old
+    // weight: the answer is the unstable mark alone, never a weight to record.
+    if (live->liveWeightMessage() != WeighScaleFacade::WeightValid) {
+        reply = QStringLiteral("U");
+        return ScpModel::SCP_OK;
+    }
     const QString weight = live->weight();
     reply = (!live->isStable() && weight != QLatin1String("0")) ? QStringLiteral("U") + weight : weight;
     return ScpModel::SCP_OK;

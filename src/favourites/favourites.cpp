@@ -96,8 +96,10 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     QLOG(Log::System | Log::Favs) << "Favourites::load " << name;
 
     // A favourite that cannot be read changes nothing: not even the backup.
+    // The restore below reads the file again and records it in the telemetry.
     FavouriteContainer check(filePath);
-    if (!check.readAll() || check.document().documentElement().firstChildElement(FavouriteContainer::kSettings).isNull()) {
+    if (!check.readAll(FavouriteContainer::TelemetryCopy::OnlyWhenRefused)
+        || check.document().documentElement().firstChildElement(FavouriteContainer::kSettings).isNull()) {
         reportNotRestored(name);
         return false;
     }

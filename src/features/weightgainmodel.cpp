@@ -139,7 +139,7 @@ void WeightGainModel::eh_weightGainSetupChanged()
 }
 
 QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId,
-                                                                            double weight)
+                                                                            double weight, const QDateTime& recordTime)
 {
     // The edited record is computed on a copy of the state, with nothing
     // announced: the animal on the platform keeps its own results.
@@ -147,7 +147,10 @@ QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint
     const QSignalBlocker blocker(this);
     m_state.forced = true;
     m_state.animalId = animalId;
-    _updateCurrentSessionDate(sessionId);
+    if (recordTime.isValid())
+        m_state.currentSessionDate = recordTime;
+    else
+        _updateCurrentSessionDate(sessionId);
     setGainResultToDefault();
     updatePrevWeight(sessionId, m_state.currentSessionDate);
     if (weight > 0)
@@ -236,8 +239,9 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
                  qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightGainColumnName),
                  qualified.arg(Database::kWeightTableName, WeightTableModel::kDailyWeightGainColumnName),
                  Database::kWeightTableName, Database::kSessionTableName, animalTest, sessionTest, join)
-        + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC LIMIT 1")
-              .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName);
+        + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC, %3 DESC LIMIT 1")
+              .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
+                   qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
     bool ok = false;
     const QList<QVariant> recent =
         SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(recentStatement, bound), &ok);
@@ -275,10 +279,12 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     }
 
     const QString oldestStatement =
-        QStringLiteral("SELECT %1,%2 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC LIMIT 1")
+        QStringLiteral("SELECT %1,%2 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
             .arg(weightColumn, startColumn, Database::kWeightTableName, Database::kSessionTableName, animalTest,
                  sessionTest, join, SessionTableModel::kSessionStartDateColumnName,
-                 WeightTableModel::kTimeStampColumnName);
+                 WeightTableModel::kTimeStampColumnName)
+        + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
+                                                                WeightTableModel::kWeightIdColumnName));
     const QList<QVariant> oldest =
         SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(oldestStatement, bound), &ok);
     if (!ok || oldest.size() < 2) {

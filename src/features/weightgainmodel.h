@@ -39,12 +39,14 @@ public:
     bool isEnabled() override;
 
     // The gains of a stored record whose weight was edited in a table: the
-    // earlier weights are those before the record's session (by its start
-    // date), the days count to that session's start. The model's own state,
-    // and so the features of the animal being weighed, are left as they were.
+    // earlier weights are those of other sessions started before the record
+    // was weighed (its own date and time when given, else its session's
+    // start), the days count to that moment. The model's own state, and so
+    // the features of the animal being weighed, are left as they were.
     // Columns map to their new text, or to a null value where the result is
     // not available; a weight of 0 or less gives no gains.
-    QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight);
+    QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight,
+                                                               const QDateTime& recordTime = QDateTime());
 
     // Read-outs for the tests and the summaries.
     // The animal whose record is open; -1 for none.

@@ -4,6 +4,7 @@
 #include "hardware/kernelmoduleload.h"
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
 #include "misc/shellscript.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -271,8 +272,13 @@ bool MassStorageGadget::runConnectedMode()
     for (int step = 0; step < scripts.size(); ++step) {
         executeShellScript(scripts.at(step));
         // The version document joins the disk after the telemetry files.
-        if (step == kVersionFileAfterStep)
+        if (step == kVersionFileAfterStep) {
             writeVersionFile();
+            // The file being written may have gone with them: the unit's
+            // telemetry carries on in a new file of its own store.
+            if (Singleton<TelemetryLogger>::exists())
+                Singleton<TelemetryLogger>::instance().startNewFileIfMoved();
+        }
     }
     executeShellScript(QStringLiteral("echo %1 > %2").arg(massStoragePath(kDiskImage), massStoragePath(kBackingFile)));
     return true;

@@ -127,6 +127,18 @@ void TelemetryLogger::close()
     m_logFile.reset();
 }
 
+void TelemetryLogger::startNewFileIfMoved()
+{
+    // Never while another thread is inside a record.
+    QMutexLocker locker(&m_lock);
+    if (!m_logFile || !m_logFile->isOpen() || QFileInfo::exists(m_logFile->fileName()))
+        return;
+    QLOG(Log::Info | Log::Sys) << "TelemetryLogger::startNewFileIfMoved -" << m_logFile->fileName()
+                               << "left the store, a new file begins";
+    close();
+    open();
+}
+
 QString TelemetryLogger::generateFilename() const
 {
     return QDateTime::currentDateTime().toString(QString::fromLatin1(kFileNameFormat));

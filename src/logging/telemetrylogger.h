@@ -42,6 +42,9 @@ public:
 
     void open();
     void close();
+    // When the file being written has left the store (moved to the USB disk,
+    // say), later records go to a new file of the store, not after it.
+    void startNewFileIfMoved();
 
     QString generateFilename() const;
     QString timestamp() const;

@@ -214,7 +214,7 @@ QString FavouriteContainer::textWithoutAccounts(const QDomDocument& document, co
     return copy.toString(kIndent);
 }
 
-bool FavouriteContainer::readAll()
+bool FavouriteContainer::readAll(TelemetryCopy copy)
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -226,7 +226,8 @@ bool FavouriteContainer::readAll()
 
     QDomDocument parsed;
     const bool ok = parseDocument(m_fileContent, &parsed);
-    recordTelemetry(ok ? &parsed : nullptr);
+    if (copy == TelemetryCopy::Always || !ok)
+        recordTelemetry(ok ? &parsed : nullptr);
     if (!ok) {
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readAll" << "refused" << m_fileName;
         return false;

@@ -71,9 +71,18 @@ public:
     bool save(const QList<FavouriteClient*>& clients, bool isFavourite);
     bool save(FavouriteClient* client, bool isFavourite);
 
+    // Which reads of a file copy it into the telemetry.
+    enum class TelemetryCopy {
+        Always,
+        // A check before a restore, which records the same file itself: only
+        // a file that cannot be read as a document (never restored) is
+        // recorded.
+        OnlyWhenRefused,
+    };
+
     // Reads and parses the file (within the bounds of documents from
     // outside, see BoundedXml) and takes the header values.
-    bool readAll();
+    bool readAll(TelemetryCopy copy = TelemetryCopy::Always);
     // Reads the file only as far as the end of its header and takes the
     // header's name, description and last-modified time: what a list of
     // favourites shows, without the cost of the whole document. False for a

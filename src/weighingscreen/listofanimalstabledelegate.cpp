@@ -19,6 +19,7 @@
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 ListOfAnimalsTableDelegate::ListOfAnimalsTableDelegate(IViewWithTable* viewInterface, ListOfValuesTableView* view,
                                                        QAbstractTableModel* model, IAbstractTablePresenter* presenter,
@@ -168,9 +169,19 @@ void ListOfAnimalsTableDelegate::refreshEditedRecordGains(qint64 weightId) const
     if (!hasAnimal || animalId <= 0)
         return;
     const qint64 sessionId = weights->sessionIdInWeightTable(weightId);
-    // The gains are worked out against the weights from before the record's
-    // own session; the animal being weighed keeps its own results.
-    const AVMap values = gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0);
+    // The gains are worked out against the weights from before the record
+    // was weighed (its own date and time; a record without them counts from
+    // its session's start); the animal being weighed keeps its own results.
+    bool hasDate = false;
+    const qint64 midnight =
+        weights->getWeightData(weightId, WeightTableModel::kDateStampColumnName).toLongLong(&hasDate);
+    const QTime time = QTime::fromString(
+        weights->getWeightData(weightId, WeightTableModel::kTimeStampColumnName).toString(), QStringLiteral("HH:mm:ss"));
+    const QDateTime weighed = hasDate && time.isValid()
+        ? QDateTime(QDateTime::fromSecsSinceEpoch(midnight).date(), time)
+        : QDateTime();
+    const AVMap values =
+        gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0, weighed);
     if (!weights->updateWeightRow(weightId, values))
         QLOG(Log::Warning | Log::Win) << "ListOfAnimalsTableDelegate::refreshEditedRecordGains - the gains of record"
                                       << weightId << "were not stored";

@@ -56,6 +56,8 @@ struct Weighing
     double weight;
     QVariant dailyGain;
     QVariant overallGain;
+    // The hour of the day it was weighed; -1: one hour per record, in order.
+    int hour = -1;
 };
 
 QWidget* animalKeyTarget(MainWindow* window)
@@ -98,7 +100,7 @@ qint64 addWeighing(qint64 animal, qint64 session, const Weighing& w, int order)
     const qint64 midnight = QDateTime(QDate::currentDate().addDays(-w.daysAgo), QTime(0, 0)).toSecsSinceEpoch();
     TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight, datestamp, timestamp, "
                                  "dailyweightgain, overalldailyweightgain) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {animal, session, w.weight, midnight, 3600 * (order + 1),
+                  {animal, session, w.weight, midnight, 3600 * (w.hour >= 0 ? w.hour : order + 1),
                    w.dailyGain.isValid() ? w.dailyGain : QVariant(QVariant::Double),
                    w.overallGain.isValid() ? w.overallGain : QVariant(QVariant::Double)});
     return TestSql::value(QStringLiteral("SELECT MAX(weightid) FROM WeightTable")).toLongLong();
@@ -271,10 +273,16 @@ void TestAnimalScreens::summaryShowsTheRecords_data()
     QTest::newRow("one today") << QList<Weighing>({{0, 64, {}, {}}})
                                << QStringList({shownWeight(64), none, none, none, none})
                                << QStringList({"Weight today", "Previous weight --- days ago"});
-    QTest::newRow("same-day pair divides by one")
+    // No day has passed: no gain per day, as the record itself shows.
+    QTest::newRow("same-day pair has no daily gain")
         << QList<Weighing>({{0, 60, {}, {}}, {0, 63, {}, {}}})
-        << QStringList({shownWeight(63), shownWeight(60), "3.00", "3.00", "0"})
+        << QStringList({shownWeight(63), shownWeight(60), none, none, "0"})
         << QStringList({"Weight today", "Previous weight today"});
+    // The record made second was weighed first that day.
+    QTest::newRow("first weighed by the time of day")
+        << QList<Weighing>({{10, 55, {}, {}, 9}, {10, 50, {}, {}, 8}, {0, 65, {}, {}}})
+        << QStringList({shownWeight(65), shownWeight(55), "1.00", "1.50", "10"})
+        << QStringList({"Weight today", "Previous weight 10 days ago"});
     QTest::newRow("gains computed from the records")
         << QList<Weighing>({{20, 40, {}, {}}, {10, 50, {}, {}}, {0, 65, {}, {}}})
         << QStringList({shownWeight(65), shownWeight(50), "1.50", "1.25", "20"})

@@ -447,6 +447,7 @@ private slots:
     void farms();
     void sessionsGoOldestFirst_data();
     void sessionsGoOldestFirst();
+    void sessionWithoutRecordsStaysOut();
     void resultsAndRetry();
     void cancelStalledUpload();
     void leavingMidUpload();
@@ -942,6 +943,45 @@ void TestUploadWizard::sessionsGoOldestFirst()
         QVERIFY(!text.contains(QString::fromLatin1(kAccessToken)));
         QVERIFY(!text.contains(QString::fromLatin1(kRefreshToken)));
     }
+}
+
+// The never-started default session (no start, no records) shows no date,
+// is left unticked by "Select All" and is not sent even when ticked by hand.
+void TestUploadWizard::sessionWithoutRecordsStaysOut()
+{
+    m_unit = std::make_unique<UploadUnit>(LcdDisplay::Screen800by480);
+    QVERIFY(m_unit->isOpen());
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessioncount) "
+                                         "VALUES (4, 'Session004', 0)")));
+    m_unit->server.handler = cloudService({QStringLiteral("North")});
+    m_unit->storeAccount(kCloud);
+    UploaderWidget* page = m_unit->open(kCloud);
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->currentPage() == IUploaderWizard::SessionSelector, kUploadWaitMs);
+    const QStandardItemModel* sessions = page->presenter()->sessionTable();
+    QCOMPARE(sessions->rowCount(), 4);
+    int empty = -1;
+    for (int row = 0; row < sessions->rowCount(); ++row) {
+        if (sessions->index(row, UploadWizardPresenter::NameColumn).data().toString() == QLatin1String("Session004"))
+            empty = row;
+    }
+    QVERIFY(empty >= 0);
+    QCOMPARE(sessions->index(empty, UploadWizardPresenter::DateColumn).data().toString(), QString());
+    QVERIFY(m_unit->pressKey(QStringLiteral("Select All")));
+    QCOMPARE(page->presenter()->_numberOfSessionsSelected(), 3);
+    page->presenter()->eh_select(empty, UploadWizardPresenter::TickColumn);
+    QCOMPARE(page->presenter()->_numberOfSessionsSelected(), 4);
+    m_unit->press(Qt::Key_F8);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPage(page), 7, kUploadWaitMs);
+    int imports = 0;
+    for (const CloudTestRequest& request : m_unit->server.requests) {
+        if (request.path == "/farms/17/sessions/import") {
+            ++imports;
+            QVERIFY(!request.body.contains("Session004"));
+        }
+    }
+    QCOMPARE(imports, 3);
+    QCOMPARE(labelText(page, "postSummaryPageStatus"), QStringLiteral("3 session(s) uploaded to \"North\"."));
 }
 
 void TestUploadWizard::resultsAndRetry()

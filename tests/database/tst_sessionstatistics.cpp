@@ -86,7 +86,9 @@ private slots:
     void movedRecordsKeepBothSessionsRight();
     void stampsFollowWeightRecords();
     void stampsFollowAfterTheConnectionReopens();
-    void deletionsRenewStamps();
+    void olderRecordsKeepTheStamps_data();
+    void olderRecordsKeepTheStamps();
+    void wholeSessionDeletionKeepsStamps();
     void classesStatisticsColumns_data();
     void classesStatisticsColumns();
 
@@ -265,7 +267,7 @@ void TestSessionStatistics::stampsFollowWeightRecords()
     // Recording its weight moves only the end.
     QVERIFY(TestDb::exec("UPDATE SessionTable SET sessionstartdate = '1', sessionstarttime = 'a', "
                          "sessionenddate = '1', sessionendtime = 'a'"));
-    QVERIFY(m_weights->updateWeightRow(first, QStringLiteral("weight"), 100));
+    QVERIFY(m_weights->updateWeightRowAndDateTimestamps(first, QStringLiteral("weight"), 100));
     QCOMPARE(storedStatistic(session, "sessionstartdate").toString(), QStringLiteral("1"));
     QCOMPARE(storedStatistic(session, "sessionstarttime").toString(), QStringLiteral("a"));
     QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() >= before);
@@ -281,7 +283,7 @@ void TestSessionStatistics::stampsFollowAfterTheConnectionReopens()
     const QString sentinel = "UPDATE SessionTable SET sessionenddate = '1', sessionendtime = 'a'";
     for (int weight : {100, 200}) {
         QVERIFY(TestDb::exec(sentinel));
-        QVERIFY(m_weights->updateWeightRow(record, QStringLiteral("weight"), weight));
+        QVERIFY(m_weights->updateWeightRowAndDateTimestamps(record, QStringLiteral("weight"), weight));
         QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() > 1);
         QVERIFY(QTime::fromString(storedStatistic(session, "sessionendtime").toString(), "hh:mm:ss").isValid());
         QSqlDatabase db = QSqlDatabase::database();
@@ -290,21 +292,50 @@ void TestSessionStatistics::stampsFollowAfterTheConnectionReopens()
     }
 }
 
-void TestSessionStatistics::deletionsRenewStamps()
+// A session keeps its start and end when an older record of it is edited,
+// cleared or deleted, even down to one record without a weight; only the
+// statistics are announced.
+void TestSessionStatistics::olderRecordsKeepTheStamps_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("weight cleared") << "clear";
+    QTest::newRow("weight typed again") << "type";
+    QTest::newRow("weighed record deleted") << "delete";
+}
+
+void TestSessionStatistics::olderRecordsKeepTheStamps()
+{
+    QFETCH(QString, change);
+    const qint64 session = m_sessions->addSessionRecord(QStringLiteral("S1"));
+    const qint64 weighed = addRecord(session, QStringLiteral("300:"));
+    const qint64 weightless = change == QLatin1String("delete") ? addRecord(session, QString()) : -1;
+    QVERIFY(TestDb::exec("UPDATE SessionTable SET sessionstartdate = '1', sessionstarttime = '01:00:00', "
+                         "sessionenddate = '1', sessionendtime = '01:10:00'"));
+    QSignalSpy updated(m_fixture->sessionPublisher(), &DatabaseTableEventPublisher::rowUpdated);
+    if (change == QLatin1String("clear")) {
+        QVERIFY(m_weights->updateWeightRow(weighed, QStringLiteral("weight"), 0));
+    } else if (change == QLatin1String("type")) {
+        QVERIFY(m_weights->updateWeightRow(weighed, QStringLiteral("weight"), 0));
+        QVERIFY(m_weights->updateWeightRow(weighed, QStringLiteral("weight"), 310));
+    } else {
+        QVERIFY(weightless >= 0);
+        QVERIFY(m_weights->deleteWeightRecordUsingWeightId(weighed));
+    }
+    for (const char* column : {"sessionstartdate", "sessionenddate"})
+        QCOMPARE(storedStatistic(session, QLatin1String(column)).toString(), QStringLiteral("1"));
+    QCOMPARE(storedStatistic(session, "sessionstarttime").toString(), QStringLiteral("01:00:00"));
+    QCOMPARE(storedStatistic(session, "sessionendtime").toString(), QStringLiteral("01:10:00"));
+    QVERIFY(!updated.isEmpty());
+    QCOMPARE(updated.last().at(1).value<QList<QString>>(), m_sessions->columnListAffectedByWeightTableTrigger());
+}
+
+void TestSessionStatistics::wholeSessionDeletionKeepsStamps()
 {
     const qint64 session = m_sessions->addSessionRecord(QStringLiteral("S1"));
-    const qint64 weighed = addRecord(session, QStringLiteral("100:"));
+    QVERIFY(addRecord(session, QStringLiteral("100:")) >= 0);
     QVERIFY(addRecord(session, QString()) >= 0);
-    const QString sentinel = "UPDATE SessionTable SET sessionstartdate = '1', sessionenddate = '1'";
-
-    // One weightless record remains: the session starts again from it.
-    QVERIFY(TestDb::exec(sentinel));
-    QVERIFY(m_weights->deleteWeightRecordUsingWeightId(weighed));
-    QVERIFY(storedStatistic(session, "sessionstartdate").toLongLong() > 1);
-    QVERIFY(storedStatistic(session, "sessionenddate").toLongLong() > 1);
-
     // Deleting the whole session's records renews and announces nothing.
-    QVERIFY(TestDb::exec(sentinel));
+    QVERIFY(TestDb::exec("UPDATE SessionTable SET sessionstartdate = '1', sessionenddate = '1'"));
     QSignalSpy updated(m_fixture->sessionPublisher(), &DatabaseTableEventPublisher::rowUpdated);
     QVERIFY(m_weights->deleteWeightRecordForSession(session));
     QCOMPARE(updated.count(), 0);

@@ -87,6 +87,9 @@ private slots:
     void summaryRow_data();
     void summaryRow();
     void emptySessionHasOnlyTheSummaryRow();
+    void sessionWithoutWeightsHasNoAverage();
+    void draftDirectionGroupsReadAsDirections_data();
+    void draftDirectionGroupsReadAsDirections();
     void shadingFollowsThePrimaryGroups();
     void equalGroupingFieldsEmptyTheSecond();
     void additionalFieldsGiveShortTitles();
@@ -224,9 +227,9 @@ void TestSessionStatisticsView::summaryRow_data()
     // Groups A (5, 15) and B (10, 20, 30): weighted average (2·10 + 3·20) / 5
     // = 16, total 80. A group without weights leaves the extremes alone.
     QTest::newRow("average") << int(ssv::Average) << false
-                             << QStringList({"All Session Animals", "-", "5", "100", "16.0", "5.0", "30.0"});
+                             << QStringList({"All Session Animals", "-", "5", "100.0", "16.0", "5.0", "30.0"});
     QTest::newRow("total, group without weights")
-        << int(ssv::Total) << true << QStringList({"All Session Animals", "-", "6", "100", "80.0", "5.0", "30.0"});
+        << int(ssv::Total) << true << QStringList({"All Session Animals", "-", "6", "100.0", "80.0", "5.0", "30.0"});
 }
 
 void TestSessionStatisticsView::summaryRow()
@@ -247,7 +250,7 @@ void TestSessionStatisticsView::summaryRow()
     QCOMPARE(model.rowCount(), records.size() == 6 ? 4 : 3);
     QTEST(statModelRow(model, model.rowCount() - 1), "summary");
     if (groupWithoutWeights)
-        QCOMPARE(statModelRow(model, 2).mid(2), QStringList({"1", "0", "-", "-", "-"}));
+        QCOMPARE(statModelRow(model, 2).mid(2), QStringList({"1", "0.0", "-", "-", "-"}));
 }
 
 void TestSessionStatisticsView::emptySessionHasOnlyTheSummaryRow()
@@ -262,6 +265,63 @@ void TestSessionStatisticsView::emptySessionHasOnlyTheSummaryRow()
     QCOMPARE(model.headerData(0, Qt::Vertical, Qt::BackgroundRole), QVariant(false));
     QCOMPARE(model.headerData(3, Qt::Horizontal), QVariant(QStringLiteral("Percent")));
     QCOMPARE(model.headerData(7, Qt::Horizontal), QVariant());
+}
+
+// Records without a weight give the session no average, not 0.
+void TestSessionStatisticsView::sessionWithoutWeightsHasNoAverage()
+{
+    for (const char* breed : {"A", "B"})
+        ModelsFixture::addRecord(statViewAnimal(QString(), QString::fromLatin1(breed)), 1, QVariant());
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setDataField(QStringLiteral("weight"));
+    model.createView();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(statModelRow(model, 2).mid(4), QStringList({"-", "-", "-"}));
+}
+
+// Stored directions ("code (label)", as a recalculation writes them) read
+// as the weighing screen names them; percentages have one decimal, and
+// records are still selected by the stored value.
+void TestSessionStatisticsView::draftDirectionGroupsReadAsDirections_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("percents");
+    QTest::newRow("arrows without labels") << QStringList{"-1 ()", "-2 ()", "-3 ()"}
+                                           << QStringList{"TOP", "LEFT", "RIGHT"}
+                                           << QStringList{"33.3", "33.3", "33.3"};
+    QTest::newRow("label, undrafted, pen, stop") << QStringList{"-4 (Gate)", "0 ()", "3 ()", "S ()", "S ()"}
+                                                 << QStringList{"Gate", "Not Drafted", "3", "Stop"}
+                                                 << QStringList{"20.0", "20.0", "20.0", "40.0"};
+}
+
+void TestSessionStatisticsView::draftDirectionGroupsReadAsDirections()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, percents);
+    for (const QString& direction : stored) {
+        const qint64 record = ModelsFixture::addRecord(-1, 1, 300);
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET draftdirection = ? WHERE weightid = ?"),
+                              {direction, record}));
+    }
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("draftdirection"));
+    model.setDataField(QStringLiteral("weight"));
+    model.createView();
+    QCOMPARE(model.rowCount(), groups.size() + 1);
+    QStringList shownGroups;
+    QStringList shownPercents;
+    for (int row = 0; row < groups.size(); ++row) {
+        shownGroups << statModelRow(model, row).at(0);
+        shownPercents << statModelRow(model, row).at(3);
+    }
+    QCOMPARE(shownGroups, groups);
+    QCOMPARE(shownPercents, percents);
+    QCOMPARE(model.data(model.index(0, 0), SessionStatisticsModel::StoredValueRole).toString(), stored.first());
 }
 
 void TestSessionStatisticsView::shadingFollowsThePrimaryGroups()
@@ -342,7 +402,7 @@ void TestSessionStatisticsView::drugDataFieldCountsItsDosage()
     model.createView();
     QCOMPARE(model.rowCount(), 2);
     // One of the session's two records holds a dose of it.
-    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50", "7.5"}));
+    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50.0", "7.5"}));
 }
 
 QTEST_MAIN(TestSessionStatisticsView)

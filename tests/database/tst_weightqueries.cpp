@@ -82,6 +82,8 @@ private slots:
     void latestRecordOfAnimalInSession();
     void joinsSessionAndAnimalColumns();
     void latestAndFirstWeighings();
+    void firstAndLatestOfOneDay_data();
+    void firstAndLatestOfOneDay();
     void idPairsAndJoinedConditions();
 
 private:
@@ -250,6 +252,30 @@ void TestWeightQueries::latestAndFirstWeighings()
     QCOMPARE(m_table->getFirstWeightData(10, {"datestamp"}).size(), 1);
     QCOMPARE(texts(m_table->getFirstWeightData(10, {"datestamp"})), QStringList{"2024-03-01"});
     QVERIFY(m_table->getFirstWeightData(11, {"weight"}).isEmpty());
+}
+
+// Two weighings of one day: the time tells first from latest, then the
+// order the records were made, whatever order the table holds them in.
+void TestWeightQueries::firstAndLatestOfOneDay_data()
+{
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("latest");
+    QTest::newRow("later time made first") << QStringList{"10:00:00", "09:00:00"} << "101" << "100";
+    QTest::newRow("earlier time made first") << QStringList{"09:00:00", "10:00:00"} << "100" << "101";
+    QTest::newRow("same time") << QStringList{"09:00:00", "09:00:00"} << "100" << "101";
+}
+
+void TestWeightQueries::firstAndLatestOfOneDay()
+{
+    QFETCH(QStringList, times);
+    QFETCH(QString, first);
+    QFETCH(QString, latest);
+    // Weights 100, 101 ... in the order the records are made.
+    for (int i = 0; i < times.size(); ++i)
+        insertRecord(2, 10, 100 + i, midnight(2024, 3, 1), times.at(i));
+    QCOMPARE(texts(m_table->getFirstWeightData(10, {"weight"})), QStringList{first});
+    QCOMPARE(texts(m_table->getWeightData(10, {"weight"}, 1)), QStringList{latest});
 }
 
 void TestWeightQueries::idPairsAndJoinedConditions()

@@ -769,17 +769,22 @@ void TestWeightRecordingHistoryModel::showsTreatmentExpiry_data()
 {
     QTest::addColumn<QDate>("expiry");
     QTest::addColumn<QString>("shown");
+    // A search for the year of the stored value finds what is shown.
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("found");
 
-    QTest::newRow("expiry date") << QDate(2024, 5, 31) << "2024-05-31";
-    QTest::newRow("no expiry date") << QDate() << "";
+    QTest::newRow("expiry date") << QDate(2024, 5, 31) << "2024-05-31" << "2024" << 1;
+    QTest::newRow("no expiry date") << QDate() << "" << "2106" << 0;
 }
 
 // The expiry cell of a treatment as the data tables and the session exports
-// read it.
+// read it, and as a search finds it.
 void TestWeightRecordingHistoryModel::showsTreatmentExpiry()
 {
     QFETCH(QDate, expiry);
     QFETCH(QString, shown);
+    QFETCH(QString, year);
+    QFETCH(int, found);
     Drug drug;
     QVERIFY(addDrench(&drug));
     const QString prefix = QStringLiteral("ttf%1_").arg(drug.drugId(), 4, 10, QLatin1Char('0'));
@@ -803,6 +808,7 @@ void TestWeightRecordingHistoryModel::showsTreatmentExpiry()
     QCOMPARE(history->data(0, column(*history, prefix + QStringLiteral("drugdosage"))).toString(),
              QStringLiteral("3"));
     QCOMPARE(history->data(0, expiryColumn).toString(), shown);
+    QCOMPARE(history->search(year), found);
 }
 
 void TestWeightRecordingHistoryModel::massUpdateCoversTheSession()

@@ -61,6 +61,7 @@ private slots:
     void deferredDirection();
     void errorGoesToTheAskingPort();
     void rawWeight();
+    void underloadIsNoWeight();
     void noLoadCell_data();
     void noLoadCell();
 
@@ -281,6 +282,19 @@ void TestAutoDrafting::rawWeight()
     QVERIFY2(raw.startsWith('[') && raw.endsWith(']'), raw.constData());
     QVERIFY2(std::fabs(raw.mid(1, raw.size() - 2).toDouble() - 20.0) < 0.5, raw.constData());
     QVERIFY(placeLoad(0));
+}
+
+// A cell reading nothing at all: the engine reports underload and no weight;
+// the last weight the panel had is not an answer.
+void TestAutoDrafting::underloadIsNoWeight()
+{
+    QVERIFY(placeLoad(20.0));
+    m_facade->setVirtualAdcValue(0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_model->isUnderloaded(), kAutoDraftTestSettleMs);
+    QCOMPARE(far(kAutoDraftTestPort)->exchange("{RW}", 3), QByteArray("[U]"));
+    QVERIFY(placeLoad(0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->liveWeightMessage(), int(WeighScaleFacade::WeightValid),
+                              kAutoDraftTestSettleMs);
 }
 
 // Without a load cell animals are only identified: a direction that does not

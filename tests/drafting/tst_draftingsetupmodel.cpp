@@ -36,6 +36,8 @@ private slots:
     void ways();
     void setNWayDrafting_data();
     void setNWayDrafting();
+    void newWaysTakeDistinctDirections_data();
+    void newWaysTakeDistinctDirections();
     void setDraftBy();
     void kindOfSetup_data();
     void kindOfSetup();
@@ -152,9 +154,9 @@ void TestDraftingSetupModel::setNWayDrafting_data()
 
     QTest::newRow("three to four") << 3 << 4 << false << QStringList{"-1 (a)", "-2 (b)", "-3 (c)", "-3 (c)"} << true;
     QTest::newRow("six to four") << 6 << 4 << false << QStringList{"-1 (a)", "-2 (b)", "-3 (c)", "-4 (d)"} << true;
-    QTest::newRow("one to three") << 1 << 3 << false << QStringList{"-1 (a)", "", ""} << true;
+    QTest::newRow("one to three") << 1 << 3 << false << QStringList{"-1 (a)", "-2 ()", "-3 ()"} << true;
     QTest::newRow("same count") << 3 << 3 << false << QStringList{"-1 (a)", "-2 (b)", "-3 (c)"} << false;
-    QTest::newRow("fresh rules") << 3 << 2 << true << QStringList{"", ""} << true;
+    QTest::newRow("fresh rules") << 3 << 2 << true << QStringList{"-1 ()", "-2 ()"} << true;
     QTest::newRow("none") << 3 << 0 << false << QStringList{} << true;
 }
 
@@ -192,6 +194,41 @@ void TestDraftingSetupModel::setNWayDrafting()
     } else if (ways > before) {
         QVERIFY(!last.field());
     }
+}
+
+// New ways never go without a direction: each takes the first arrow (or pen)
+// no other way has, in order.
+void TestDraftingSetupModel::newWaysTakeDistinctDirections_data()
+{
+    QTest::addColumn<bool>("arrows");
+    QTest::addColumn<QString>("first"); // the one way before, if any
+    QTest::addColumn<int>("ways");
+    QTest::addColumn<QStringList>("directions");
+    QTest::newRow("three arrows") << true << "" << 3 << QStringList{"-1", "-2", "-3"};
+    QTest::newRow("three pens") << false << "" << 3 << QStringList{"1", "2", "3"};
+    QTest::newRow("past the arrows they repeat")
+        << true << "" << 7 << QStringList{"-1", "-2", "-3", "-4", "-5", "-1", "-2"};
+    QTest::newRow("one way kept, the others free") << true << "-2 (a)" << 3 << QStringList{"-2", "-1", "-3"};
+}
+
+void TestDraftingSetupModel::newWaysTakeDistinctDirections()
+{
+    QFETCH(bool, arrows);
+    QFETCH(QString, first);
+    QFETCH(int, ways);
+    QFETCH(QStringList, directions);
+    DraftingSetupModel model(m_fixture->fieldManager(), nullptr);
+    model.setUsesArrows(arrows);
+    if (first.isEmpty()) {
+        model.setNWayDrafting(ways, true);
+    } else {
+        setRanges(model, {first}, {});
+        model.setNWayDrafting(ways, false);
+    }
+    QStringList shown;
+    for (const DraftRule& rule : model.draftingRules().rules())
+        shown << rule.direction();
+    QCOMPARE(shown, directions);
 }
 
 void TestDraftingSetupModel::setDraftBy()

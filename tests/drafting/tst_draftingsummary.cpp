@@ -96,6 +96,16 @@ void TestDraftingSummary::summary_data()
         << true << int(C::DRAFTING_MULTI) << kWeight << true << int(C::DRAFTING_AUTO_WITH_ID) << false << "-2"
         << QStringLiteral("Drafting 3 ways by multiple criteria. Showing draft direction as arrows. "
                           "Wait until ID received.");
+    // The time-out mode waits for the ID whatever the flag says.
+    QTest::newRow("ID time-out mode, arrows")
+        << true << int(C::DRAFTING_SIMPLE) << kWeight << true << int(C::DRAFTING_AUTO_WITH_ID_TIMEOUT) << false << "-3"
+        << QStringLiteral("Drafting 3 ways by weight. Showing draft direction as arrows. "
+                          "Wait for ID for 5.0 seconds. ")
+               + noIdArrow + QStringLiteral("<img src=\":/images/rightArrow.png\">");
+    QTest::newRow("ID time-out mode, pens")
+        << true << int(C::DRAFTING_SIMPLE) << kWeight << false << int(C::DRAFTING_AUTO_WITH_ID_TIMEOUT) << true << "2"
+        << QStringLiteral("Drafting 3 ways by weight. Showing draft direction as pens. "
+                          "Wait for ID for 5.0 seconds. If no ID received animal will be drafted to pen 2");
     QTest::newRow("no ID mode ends after the first sentence")
         << true << int(C::DRAFTING_RULES) << kWeight << true << int(C::DRAFTING_AUTO_NO_ID) << true << "-2"
         << QStringLiteral("Drafting 3 ways by rules. Showing draft direction as arrows. ");

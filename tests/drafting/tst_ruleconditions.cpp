@@ -468,6 +468,11 @@ void TestRuleConditions::descriptions_data()
     QTest::newRow("a new rule") << "" << QList<Condition>{{}} << " matches all animals";
     QTest::newRow("no conditions") << "" << QList<Condition>{} << " matches all animals";
     QTest::newRow("label only") << "Heavy" << QList<Condition>{{}} << "(Heavy) matches all animals";
+    // A range's last way, switched to rules: an operator and no value.
+    QTest::newRow("no value: the catch-all") << "Heavy" << QList<Condition>{{kWeight, kLess, ""}}
+                                             << "(Heavy) matches all animals";
+    QTest::newRow("no value beside a value") << "" << QList<Condition>{{kWeight, kLess, ""}, {kGrade, kEquals, "A"}}
+                                             << "\n" + kMark + " Grade is A";
     QTest::newRow("greater than") << "Heavy" << QList<Condition>{{kWeight, kGreater, "400"}}
                                   << "(Heavy)\n" + kMark + " " + wt + " is greater than 400";
     QTest::newRow("not configured") << "" << QList<Condition>{{kWeight, "", ""}}

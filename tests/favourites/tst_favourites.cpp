@@ -1,6 +1,7 @@
 #include "favourites/favouritefileslist.h"
 #include "favourites/favourites.h"
 #include "favourites/ifavouriteshost.h"
+#include "logging/telemetrylogger.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"
 #include "testboard.h"
@@ -61,6 +62,8 @@ private slots:
     void unreadableFavouriteChangesNothing_data();
     void unreadableFavouriteChangesNothing();
     void failedBackupStopsTheLoad();
+    void loadRecordsTheFileOnce_data();
+    void loadRecordsTheFileOnce();
     void loadingTheBackupKeepsIt();
     void refusesNamesThatAreNotFileNames_data();
     void refusesNamesThatAreNotFileNames();
@@ -172,6 +175,38 @@ void TestFavourites::failedBackupStopsTheLoad()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(host.client.number, 2);
     QVERIFY(host.model.lastUsed().isEmpty());
+}
+
+// One load of a favourite puts one copy of its file into the telemetry,
+// whether it loads or is refused.
+void TestFavourites::loadRecordsTheFileOnce_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: a favourite saved here
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("saved favourite") << QByteArray() << true;
+    QTest::newRow("not xml") << QByteArray("<Korvath-Quorvel-Settings>") << false;
+}
+
+void TestFavourites::loadRecordsTheFileOnce()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, loads);
+    TestHost& host = *m_host;
+    if (contents.isEmpty())
+        QVERIFY(host.model.saveFile(QStringLiteral("Herd"), QString()));
+    else
+        QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/favourites/Herd.kvfav"), contents));
+    TelemetryLogger* telemetry = Singleton<TelemetryLogger>::construct(nullptr);
+    telemetry->setEnabled(true);
+    QCOMPARE(host.model.loadFile(QStringLiteral("Herd")), loads);
+    const QString file = telemetry->currentFilePath();
+    delete telemetry;
+    int copies = 0;
+    for (const QByteArray& line : readBytes(file).split('\n')) {
+        if (line.contains("config file load") && line.contains("Herd.kvfav"))
+            ++copies;
+    }
+    QCOMPARE(copies, 1);
 }
 
 void TestFavourites::loadingTheBackupKeepsIt()

@@ -534,9 +534,11 @@ void TestDraftingSetupWizard::timeoutEditor_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("seconds");
-    QTest::newRow("a whole number gets its decimal") << "5" << "5.0" << 5.0;
+    // The number as typed: the editor holds three characters.
+    QTest::newRow("a whole number") << "5" << "5" << 5.0;
+    QTest::newRow("two digits") << "12" << "12" << 12.0;
     QTest::newRow("a decimal") << "2.5" << "2.5" << 2.5;
-    QTest::newRow("not a number restores") << "." << "3.0" << 3.0;
+    QTest::newRow("not a number restores") << "." << "3" << 3.0;
 }
 
 void TestDraftingSetupWizard::timeoutEditor()
@@ -552,7 +554,7 @@ void TestDraftingSetupWizard::timeoutEditor()
     DraftingSetupWizardWidget* page = unit.page();
     unit.nextTo(View::WhenPage);
     CustomLineEdit* editor = page->noIdTimeoutEditor();
-    QCOMPARE(editor->text(), QStringLiteral("3.0"));
+    QCOMPARE(editor->text(), QStringLiteral("3"));
     editor->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(editor->hasFocus());
     editor->clear();

@@ -64,6 +64,7 @@ private slots:
     void decimalsFollowTheResolution_data();
     void decimalsFollowTheResolution();
     void pickedSessionIsTheLastViewed();
+    void recordsWithoutWeightsShowNoAverage();
     void noteWrittenOnceWhenChanged_data();
     void noteWrittenOnceWhenChanged();
     void sessionMadeElsewhereJoinsTheSelector();
@@ -177,6 +178,23 @@ void TestSessionSummary::pickedSessionIsTheLastViewed()
     widget = open();
     QVERIFY(widget);
     QCOMPARE(widget->sessionSelector()->currentData().toLongLong(), qint64(2));
+}
+
+// A session whose records hold no weight has no average, minimum or maximum
+// to show; its count and total stay.
+void TestSessionSummary::recordsWithoutWeightsShowNoAverage()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname) VALUES (3, 'Tags')")));
+    ModelsFixture::addRecord(-1, 3);
+    ModelsFixture::addRecord(-1, 3);
+    SessionTableModel::_instance->setLastViewedSession(3);
+    SessionSummaryWidget* widget = open();
+    QVERIFY(widget);
+    QCOMPARE(widget->sessionSelector()->currentData().toLongLong(), qint64(3));
+    QCOMPARE(widget->itemValue(QStringLiteral("sessioncount")), QStringLiteral("2"));
+    for (const char* item : {"sessionaverage", "sessionmin", "sessionmax"})
+        QCOMPARE(widget->itemValue(QLatin1String(item)), QString());
+    QCOMPARE(widget->itemValue(QStringLiteral("sessiontotal")), QStringLiteral("0.0"));
 }
 
 void TestSessionSummary::noteWrittenOnceWhenChanged_data()

@@ -7,6 +7,7 @@
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/slidingtableview.h"
+#include "database/recorddate.h"
 #include "weighingscreen/datatablewidget.h"
 
 #include "../features/featurefixture.h"
@@ -38,6 +39,15 @@ public:
 QVariant weightEditStored(qint64 record, const QString& column)
 {
     return TestSql::value(QStringLiteral("SELECT %1 FROM WeightTable WHERE weightid = ?").arg(column), {record});
+}
+
+// The current session's start and end stamps, as one text.
+QString weightEditSessionTimes()
+{
+    return TestSql::value(QStringLiteral("SELECT quote(sessionstartdate) || ' ' || quote(sessionstarttime) || ' ' || "
+                                         "quote(sessionenddate) || ' ' || quote(sessionendtime) FROM SessionTable "
+                                         "WHERE sessionid = 1"))
+        .toString();
 }
 
 } // namespace
@@ -135,28 +145,41 @@ void TestWeightEdit::editedWeightTakesNewGains_data()
 {
     QTest::addColumn<bool>("tagged");
     QTest::addColumn<QString>("typed");
+    // Days before today the record itself was weighed; -1: a record without
+    // its own date, which counts from its session's start.
+    QTest::addColumn<int>("weighedDaysBefore");
     QTest::addColumn<QVariantMap>("expected");
 
     // The animal was weighed 10 days before this session (200) and once
     // since the session started, in a later session (not earlier).
-    QTest::newRow("heavier") << true << "230"
+    QTest::newRow("heavier") << true << "230" << -1
                              << QVariantMap{{"weight", 230.0},        {"weightgain", 30.0}, {"dailyweightgain", 3.0},
                                             {"previousweight", 200.0}, {"gaindays", 10.0},  {"totaldays", 10.0}};
-    QTest::newRow("lighter") << true << "190"
+    QTest::newRow("lighter") << true << "190" << -1
                              << QVariantMap{{"weight", 190.0}, {"weightgain", -10.0}, {"dailyweightgain", -1.0},
                                             {"previousweight", 200.0}};
-    // A cleared weight clears the stale gains.
-    QTest::newRow("cleared") << true << "0"
-                             << QVariantMap{{"weight", QVariant()}, {"weightgain", QVariant()},
-                                            {"dailyweightgain", QVariant()}, {"overallweightgain", QVariant()}};
+    // A cleared weight clears the stale gains; the session keeps its start,
+    // so the previous weight is still the one from before it.
+    QTest::newRow("cleared") << true << "0" << -1
+                             << QVariantMap{{"weight", QVariant()},          {"weightgain", QVariant()},
+                                            {"dailyweightgain", QVariant()}, {"overallweightgain", QVariant()},
+                                            {"previousweight", 200.0}};
+    // The days count to the record's own date, not its session's start.
+    QTest::newRow("record's own date") << true << "230" << 4
+                                       << QVariantMap{{"weight", 230.0},
+                                                      {"weightgain", 30.0},
+                                                      {"dailyweightgain", 5.0},
+                                                      {"previousweight", 200.0},
+                                                      {"gaindays", 6.0}};
     QTest::newRow("no animal: the weight alone")
-        << false << "230" << QVariantMap{{"weight", 230.0}, {"weightgain", 99.0}, {"previousweight", QVariant()}};
+        << false << "230" << -1 << QVariantMap{{"weight", 230.0}, {"weightgain", 99.0}, {"previousweight", QVariant()}};
 }
 
 void TestWeightEdit::editedWeightTakesNewGains()
 {
     QFETCH(bool, tagged);
     QFETCH(QString, typed);
+    QFETCH(int, weighedDaysBefore);
     QFETCH(QVariantMap, expected);
 
     // Another animal is on the platform with its own earlier weighing.
@@ -186,9 +209,15 @@ void TestWeightEdit::editedWeightTakesNewGains()
     }
     const qint64 record = ModelsFixture::addRecord(animal, 1, 412.5);
     TestSql::exec(QStringLiteral("UPDATE WeightTable SET weightgain = 99 WHERE weightid = ?"), {record});
+    if (weighedDaysBefore >= 0)
+        TestSql::exec(QStringLiteral("UPDATE WeightTable SET datestamp = ?, timestamp = '10:00:00' WHERE weightid = ?"),
+                      {recorddate::localMidnight(kToday.addDays(-weighedDaysBefore)), record});
+    const QString sessionTimes = weightEditSessionTimes();
     m_fixture->startHistory();
 
     editWeight(record, typed);
+    // An edit of a stored record leaves its session's times as they were.
+    QCOMPARE(weightEditSessionTimes(), sessionTimes);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QVariant stored = weightEditStored(record, it.key());
         if (it.value().isNull())

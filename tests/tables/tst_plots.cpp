@@ -41,6 +41,8 @@ private slots:
     void curveAxes_data();
     void curveAxes();
     void curvesFollowTheData();
+    void seriesGoToTheirCurves_data();
+    void seriesGoToTheirCurves();
     void histogramData_data();
     void histogramData();
 
@@ -114,6 +116,45 @@ void TestPlots::curvesFollowTheData()
     // Lists of different lengths leave the plot as it was.
     plot.populateData({&xs}, {&ys, &ys}, QString(), QString(), 12, 100);
     QCOMPARE(plot.curves().size(), 3);
+}
+
+// The band's upper edge fills grey, its lower edge white over it, and the
+// series between are the lines drawn on top.
+void TestPlots::seriesGoToTheirCurves_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QList<int>>("curveOfSeries");
+    QTest::newRow("band and one line") << 3 << QList<int>{0, 2, 1};
+    QTest::newRow("band and two lines") << 4 << QList<int>{0, 2, 3, 1};
+    QTest::newRow("band alone") << 2 << QList<int>{0, 1};
+}
+
+void TestPlots::seriesGoToTheirCurves()
+{
+    QFETCH(int, series);
+    QFETCH(QList<int>, curveOfSeries);
+    CustomCurvePlot plot(QStringLiteral("Date"), QStringLiteral("kg"), m_fixture->page);
+    const QVector<double> xs{0, 1, 2};
+    // Series i holds 100 * (i + 1) at every point.
+    QList<QVector<double>> ys;
+    for (int i = 0; i < series; ++i)
+        ys << QVector<double>(xs.size(), 100.0 * (i + 1));
+    QList<const QVector<double>*> xList;
+    QList<const QVector<double>*> yList;
+    for (int i = 0; i < series; ++i) {
+        xList << &xs;
+        yList << &ys.at(i);
+    }
+    plot.populateData(xList, yList, QString(), QString(), 12, 500);
+    QCOMPARE(plot.curves().size(), series);
+    for (int i = 0; i < series; ++i) {
+        const QwtPlotCurve* curve = plot.curves().at(curveOfSeries.at(i));
+        QCOMPARE(int(curve->dataSize()), xs.size());
+        QCOMPARE(curve->sample(1).y(), 100.0 * (i + 1));
+    }
+    // The line with its markers is the series between the band's edges.
+    if (series > 2)
+        QVERIFY(plot.curves().at(2)->symbol());
 }
 
 void TestPlots::histogramData_data()

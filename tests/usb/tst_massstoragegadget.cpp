@@ -2,6 +2,7 @@
 
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
+#include "logging/telemetrylogger.h"
 #include "platform/boardshell.h"
 #include "windowwidgets/aborteddialogbox.h"
 
@@ -55,6 +56,7 @@ private slots:
     void fillCommands_data();
     void fillCommands();
     void fillsTheDisk();
+    void telemetryCarriesOnInTheStore();
     void failedDatabaseCopyLeavesNone();
     void importBringsBackOnlyAHealthyDatabase_data();
     void importBringsBackOnlyAHealthyDatabase();
@@ -224,6 +226,32 @@ void TestMassStorageGadget::fillsTheDisk()
     QVERIFY(!QFileInfo(BoardPaths::path(QStringLiteral("/mnt/rd"))).isSymLink());
     QCOMPARE(UsbTestBoard::contents(BoardPaths::path(QString::fromLatin1(MassStorageGadget::kBackingFile))).trimmed(),
              BoardPaths::path(QStringLiteral("/tmp/disk.img")).toLocal8Bit());
+}
+
+// The telemetry file being written leaves with the others for the PC; the
+// records after it go to a new file in the unit's own store.
+void TestMassStorageGadget::telemetryCarriesOnInTheStore()
+{
+    const QString store = BoardPaths::path(QStringLiteral("/mnt/nand/telemetry"));
+    for (const QString& name : QDir(store).entryList(QDir::Files | QDir::NoDotAndDotDot))
+        QVERIFY(QFile::remove(QDir(store).filePath(name)));
+    Singleton<TelemetryLogger>::construct(nullptr);
+    TelemetryLogger& logger = Singleton<TelemetryLogger>::instance();
+    logger.setEnabled(true);
+    QVERIFY(!logger.currentFilePath().isEmpty());
+    logger.record(QStringLiteral("test"), QStringLiteral("before the PC"));
+    attachPc(true);
+    tick();
+    logger.record(QStringLiteral("test"), QStringLiteral("after the PC"));
+    const QString current = logger.currentFilePath();
+    delete &logger;
+    QCOMPARE(QFileInfo(current).absolutePath(), QFileInfo(store).absoluteFilePath());
+    QVERIFY(UsbTestBoard::contents(current).contains("after the PC"));
+    const QStringList moved = QDir(disk(QStringLiteral("telemetry"))).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(moved.size(), 1);
+    const QByteArray onDisk = UsbTestBoard::contents(disk(QStringLiteral("telemetry/") + moved.first()));
+    QVERIFY(onDisk.contains("before the PC"));
+    QVERIFY(!onDisk.contains("after the PC"));
 }
 
 void TestMassStorageGadget::failedDatabaseCopyLeavesNone()

@@ -91,6 +91,7 @@ private slots:
     void cleanup();
 
     void listsSessionsNewestFirst();
+    void neverStartedSessionShowsNoDate();
     void nothingTickedChangesNothing();
     void databaseBackupTakesSettingsAndBatteryLog();
     void sessionFilesReadAsCsv();
@@ -186,6 +187,24 @@ void TestSaveToUsbStick::listsSessionsNewestFirst()
     // Only the tick can be edited.
     QVERIFY(model->flags(model->index(0, SaveToUsbStickPresenter::TickColumn)) & Qt::ItemIsEditable);
     QVERIFY(!(model->flags(model->index(0, SaveToUsbStickPresenter::NameColumn)) & Qt::ItemIsEditable));
+}
+
+// A session without a start (never used) has no date to show, not the
+// first day of Unix time.
+void TestSaveToUsbStick::neverStartedSessionShowsNoDate()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid, sessionname, sessioncount) "
+                                         "VALUES (14, 'Never', 0)")));
+    m_presenter->initialiseView();
+    const QAbstractItemModel* model = m_presenter->sessionsModel();
+    int found = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, SaveToUsbStickPresenter::IdColumn).data().toLongLong() != 14)
+            continue;
+        ++found;
+        QCOMPARE(model->index(row, SaveToUsbStickPresenter::DateColumn).data().toString(), QString());
+    }
+    QCOMPARE(found, 1);
 }
 
 void TestSaveToUsbStick::nothingTickedChangesNothing()

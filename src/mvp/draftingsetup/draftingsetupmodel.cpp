@@ -275,6 +275,7 @@ void DraftingSetupModel::extendToWays(int ways)
     if (rules.size() <= 1) {
         while (rules.size() < ways)
             rules << draftingRules().newDraftRule();
+        giveWaysWithoutDirectionOne();
         return;
     }
     const DraftRule model = rules.last();
@@ -283,6 +284,32 @@ void DraftingSetupModel::extendToWays(int ways)
         rule.setDirection(model.direction());
         rule.setLabel(model.label());
         rules << rule;
+    }
+    giveWaysWithoutDirectionOne();
+}
+
+// A way without a direction drafts nowhere (an automatic drafter gets no
+// answer): each takes, in order, the first arrows (or pens) that no other way
+// has; with more ways than those, they are given again from the first.
+void DraftingSetupModel::giveWaysWithoutDirectionOne()
+{
+    static const QStringList kArrows = {Direction::kTop, Direction::kLeft, Direction::kRight, Direction::kTopLeft,
+                                        Direction::kTopRight};
+    QStringList choices = kArrows;
+    if (!usesArrows()) {
+        choices.clear();
+        for (int pen = Direction::kFirstPen; pen <= Direction::kLastPen; ++pen)
+            choices << QString::number(pen);
+    }
+    QList<DraftRule>& rules = draftingRules().rules();
+    QStringList free = choices;
+    for (const DraftRule& rule : qAsConst(rules))
+        free.removeAll(rule.direction());
+    int repeated = 0;
+    for (DraftRule& rule : rules) {
+        if (!rule.direction().isEmpty())
+            continue;
+        rule.setDirection(free.isEmpty() ? choices.at(repeated++ % choices.size()) : free.takeFirst());
     }
 }
 

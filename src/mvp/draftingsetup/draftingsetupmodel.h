@@ -86,6 +86,7 @@ signals:
 private:
     void reduceToWays(int ways);
     void extendToWays(int ways);
+    void giveWaysWithoutDirectionOne();
 };
 
 // The cells of an item model (display role, empty for invalid or null data)

@@ -89,6 +89,10 @@ QString RuleDraftingSetupTableModel::description(const DraftRule& rule) const
         const QString shortLabel = field->shortLabel();
         const QString op = withoutParentheses(condition.operatorText()).toLower();
         const QString stored = condition.value().toString();
+        // An operator without a value holds every animal (the last way of a
+        // range, say): the condition says nothing and is not listed.
+        if (!op.isEmpty() && stored.isEmpty())
+            continue;
         QString value = withoutParentheses(stored);
         if (field->type() == FieldType::Date) {
             QDate date;

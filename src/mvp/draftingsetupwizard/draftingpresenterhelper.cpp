@@ -123,7 +123,10 @@ QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configu
         text += summaryTr("Wait until record key is pressed.", "message");
         break;
     case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID:
-        if (!noIdTimeoutEnabled) {
+    case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID_TIMEOUT:
+        // The time-out mode always waits a while for the ID; the other waits
+        // only when its time-out is switched on.
+        if (configuration->draftingMode() == IDraftingConfiguration::DRAFTING_AUTO_WITH_ID && !noIdTimeoutEnabled) {
             text += summaryTr("Wait until ID received.", "message");
             break;
         }
@@ -140,7 +143,6 @@ QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configu
         }
         break;
     case IDraftingConfiguration::DRAFTING_AUTO_NO_ID:
-    case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID_TIMEOUT:
         break;
     }
     return text;

@@ -42,9 +42,11 @@ RecordingSetupModel* wizardRecordingSetup()
     return app ? app->recordingSetupModel() : nullptr;
 }
 
-QString oneDecimal(double seconds)
+// The time-out in its editor as it is typed: "12", "2.5"; a fixed decimal
+// would not fit the editor's three characters ("12." for 12.0).
+QString timeoutText(double seconds)
 {
-    return QString::number(seconds, 'f', 1);
+    return QString::number(seconds);
 }
 
 // The code of a draft value without its label: "-3 (Heavy)" gives "-3".
@@ -157,7 +159,7 @@ void DraftingSetupWizardPresenter::initialiseView()
     }
 
     m_view->setNoIdTimeoutEnabled(m_noIdTimeoutEnabled);
-    m_view->setNoIdTimeoutTime(oneDecimal(m_noIdTimeoutSeconds));
+    m_view->setNoIdTimeoutTime(timeoutText(m_noIdTimeoutSeconds));
 
     if (m_workingCopy->nWayDrafting() < 2) {
         m_view->setNWayDrafting(3);
@@ -361,13 +363,13 @@ void DraftingSetupWizardPresenter::noIdTimeoutTimeChanged()
     bool ok = false;
     const double seconds = m_view->noIdTimeoutTime().trimmed().toDouble(&ok);
     if (!ok) {
-        m_view->setNoIdTimeoutTime(oneDecimal(m_noIdTimeoutSeconds));
+        m_view->setNoIdTimeoutTime(timeoutText(m_noIdTimeoutSeconds));
         return;
     }
     if (seconds == m_noIdTimeoutSeconds)
         return;
     m_noIdTimeoutSeconds = seconds;
-    m_view->setNoIdTimeoutTime(oneDecimal(seconds));
+    m_view->setNoIdTimeoutTime(timeoutText(seconds));
 }
 
 void DraftingSetupWizardPresenter::noIdSendToDirectionArrowChanged()

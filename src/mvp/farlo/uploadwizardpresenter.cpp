@@ -5,6 +5,7 @@
 #include "contextaction/signalemittercontextaction.h"
 #include "customwidgets/progressdialog.h"
 #include "database/isessionlist.h"
+#include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/wifisetupscreenlayoutstrategy.h"
@@ -673,7 +674,8 @@ void UploadWizardPresenter::createAvailableSessionModel()
         auto* tick = new QStandardItem(QStringLiteral("0"));
         tick->setFlags(tick->flags() | Qt::ItemIsUserCheckable);
         m_sessionTable->setItem(row, TickColumn, tick);
-        const QDate date = QDateTime::fromSecsSinceEpoch(values.at(DateColumn).toLongLong()).date();
+        // A session never started (no record yet) has no date to show.
+        const QDate date = recorddate::fromStoredDate(values.at(DateColumn)).toDate();
         const QString texts[] = {QString::number(values.at(IdColumn).toLongLong()), values.at(NameColumn).toString(),
                                  date.toString(format), QString::number(values.at(CountColumn).toInt())};
         for (int column = IdColumn; column <= CountColumn; ++column) {
@@ -689,6 +691,11 @@ void UploadWizardPresenter::createAvailableSessionModel()
                                                QCoreApplication::translate("Common", "Date"),
                                                QCoreApplication::translate("Common", "Count")});
     m_view->setSessionsModel(m_sessionTable);
+}
+
+bool UploadWizardPresenter::hasRecords(int row) const
+{
+    return m_sessionTable && m_sessionTable->index(row, CountColumn).data().toLongLong() > 0;
 }
 
 int UploadWizardPresenter::_numberOfSessionsSelected() const
@@ -722,7 +729,10 @@ void UploadWizardPresenter::setAllTicks(const QVariant& value)
     const QPointer<UploadWizardPresenter> self(this);
     m_sessionTable->blockSignals(true);
     for (int row = 0; row < m_sessionTable->rowCount(); ++row) {
-        m_sessionTable->setData(m_sessionTable->index(row, TickColumn), value, Qt::EditRole);
+        // A session without records has nothing to send: "Select All" leaves
+        // it unticked.
+        const bool empty = !hasRecords(row);
+        m_sessionTable->setData(m_sessionTable->index(row, TickColumn), empty ? QVariant(0) : value, Qt::EditRole);
         // The weighing tick and the network keep going; keys wait, as they
         // could close the page under this loop.
         if (row % kEventsEveryRows == 0)
@@ -773,8 +783,15 @@ void UploadWizardPresenter::uploadSessions()
         for (int row = 0; row < sorted.rowCount(); ++row) {
             if (!sorted.index(row, TickColumn).data().toBool())
                 continue;
-            m_uploadQueue.append({sorted.index(row, IdColumn).data().toLongLong(),
-                                  sorted.index(row, NameColumn).data().toString()});
+            const qint64 id = sorted.index(row, IdColumn).data().toLongLong();
+            // A session without records would go out with no rows and no
+            // dates: it is left out, even when ticked by hand.
+            if (!hasRecords(sorted.mapToSource(sorted.index(row, TickColumn)).row())) {
+                QLOG(Log::Info | Log::Data) << "UploadWizardPresenter::uploadSessions - session" << id
+                                            << "has no records, not sent";
+                continue;
+            }
+            m_uploadQueue.append({id, sorted.index(row, NameColumn).data().toString()});
         }
     }
     if (m_uploadQueue.isEmpty()) {

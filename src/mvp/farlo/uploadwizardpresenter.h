@@ -146,6 +146,8 @@ private:
     QSharedPointer<AbstractContextAction> momentaryKey(const QString& text, void (UploadWizardPresenter::*slot)(),
                                                        int highlight);
     void setAllTicks(const QVariant& value);
+    // Whether the session of that table row holds any record.
+    bool hasRecords(int row) const;
     void connectUploader();
     void saveSettings();
     int farmCount() const;

@@ -4,6 +4,7 @@
 #include "mvp/savetousbstick/isavetousbstickview.h"
 
 #include "contextaction/contextmenumanager.h"
+#include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "field/field.h"
@@ -129,7 +130,8 @@ void SaveToUsbStickPresenter::initialiseView()
         const QString texts[] = {
             QString::number(row.at(IdColumn).toLongLong()),
             row.at(NameColumn).toString(),
-            QDateTime::fromSecsSinceEpoch(row.at(DateColumn).toLongLong()).date().toString(dateFormat),
+            // A session never started (no record yet) has no date to show.
+            recorddate::fromStoredDate(row.at(DateColumn)).toDate().toString(dateFormat),
             QString::number(row.at(CountColumn).toLongLong()),
         };
         for (const QString& text : texts) {

@@ -4,6 +4,8 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
+#include "drafting/direction.h"
+#include "drafting/draftingmodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -18,7 +20,9 @@
 #include <QDateTime>
 
 namespace {
+constexpr int kStatModelPercentColumn = 3;
 constexpr int kStatModelFirstFormattedColumn = 4;
+constexpr int kStatModelPercentDecimals = 1;
 
 bool statModelIsBananasMode()
 {
@@ -38,6 +42,34 @@ FieldPtr statModelField(const QString& name)
 bool statModelHasNumber(const QVariant& value)
 {
     return value.isValid() && !value.isNull() && !value.toString().isEmpty();
+}
+
+bool statModelIsDraftDirection(const QString& field)
+{
+    return field == WeightTableModel::kDraftDirectionColumnName
+        || field == WeightTableModel::kRecalcDraftDirectionColumnName;
+}
+
+// A stored draft direction ("code (label)") as the weighing screen names it
+// in words: its label, else the arrow's name, the pen number or "Stop"; a
+// record left undrafted reads as such.
+QString statModelDirectionText(const QString& stored)
+{
+    const QString code = DraftingModel::direction(stored);
+    const QString label = DraftingModel::label(stored);
+    if (code.isEmpty())
+        return stored;
+    if (code == Direction::kBlankForDB)
+        return QCoreApplication::translate("Session_Summary", "Not Drafted", "Label");
+    if (!label.isEmpty())
+        return label;
+    bool known = false;
+    const Direction::DirectionType type = Direction::mapStringToDirectionType(code, &known);
+    if (known && type == Direction::Stop)
+        return Direction::kStopForView();
+    if (known)
+        return Direction::mapDirectionTypeToText(type);
+    return code;
 }
 } // namespace
 
@@ -144,11 +176,14 @@ void SessionStatisticsModel::appendSummaryRow(const QStringList& selectList)
                                     && !m_shading.testBit(i - 1));
         qint64 countSum = 0;
         double cumulative = 0.0;
+        // No group with a value: the session has no figure to show.
+        bool anyValue = false;
         QVariant minimum;
         QVariant maximum;
         for (const QList<QVariant>& row : qAsConst(m_rows)) {
             const int count = row.value(kCount).toInt();
             countSum += count;
+            anyValue = anyValue || statModelHasNumber(row.value(kCumulative));
             cumulative += m_statistic == Total ? row.value(kCumulative).toDouble()
                                                : row.value(kCumulative).toDouble() * count;
             // Groups without values take no part in the extremes.
@@ -166,8 +201,8 @@ void SessionStatisticsModel::appendSummaryRow(const QStringList& selectList)
         const int sessionCount =
             SessionTableModel::_instance ? SessionTableModel::_instance->getOneField(m_sessionId, countColumn).toInt()
                                          : 0;
-        summary << QVariant() << QVariant(sessionCount) << QVariant(100.0) << QVariant(cumulative) << minimum
-                << maximum;
+        summary << QVariant() << QVariant(sessionCount) << QVariant(100.0)
+                << (anyValue ? QVariant(cumulative) : QVariant()) << minimum << maximum;
         const QString dataColumn = recordColumnExpression(m_dataField);
         const QString notNull = (statModelIsBananasMode() && !dataColumn.isEmpty())
             ? QStringLiteral(" AND %1 IS NOT NULL ").arg(dataColumn)
@@ -214,11 +249,23 @@ bool SessionStatisticsModel::isDateGroupColumn(int column) const
 
 QVariant SessionStatisticsModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     const QVariant value = m_rows.at(index.row()).value(index.column());
+    if (role == StoredValueRole)
+        return value;
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    const bool summaryRow = index.row() == m_rows.size() - 1;
+    if (index.column() == kStatModelPercentColumn) {
+        if (!statModelHasNumber(value))
+            return QVariant();
+        return QString::number(value.toDouble(), 'f', kStatModelPercentDecimals);
+    }
     if (index.column() < kStatModelFirstFormattedColumn) {
-        const bool summaryRow = index.row() == m_rows.size() - 1;
+        const QString field = index.column() == 0 ? m_groupBy1 : index.column() == 1 ? m_groupBy2 : QString();
+        if (!summaryRow && statModelIsDraftDirection(field) && statModelHasNumber(value))
+            return statModelDirectionText(value.toString());
         if (summaryRow || !isDateGroupColumn(index.column()))
             return value;
         const qint64 time = value.toULongLong();
@@ -230,7 +277,6 @@ QVariant SessionStatisticsModel::data(const QModelIndex& index, int role) const
         // The view groups slaughter dates by local day and gives that day's
         // midnight in UTC: its UTC date is the local day. Stored dates are
         // local midnights.
-        const QString field = index.column() == 0 ? m_groupBy1 : m_groupBy2;
         const bool dayInUtc = field == AnimalTableModel::kEarliestDomesticSlaughterDateColumnName
             || field == AnimalTableModel::kEarliestExportSlaughterDateColumnName;
         return QDateTime::fromSecsSinceEpoch(time, dayInUtc ? Qt::UTC : Qt::LocalTime).date().toString(format);

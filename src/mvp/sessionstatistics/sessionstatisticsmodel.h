@@ -17,6 +17,9 @@ class SessionStatisticsModel : public QAbstractTableModel
 
 public:
     static constexpr int StartOfPrimaryGroupRole = Qt::UserRole + 1;
+    // A cell's value as the view gives it, before it is put in words: what
+    // records of a group are selected by.
+    static constexpr int StoredValueRole = Qt::UserRole + 2;
     static constexpr int kWeightGainPrecision = 2;
 
     SessionStatisticsModel(const QString& name, QObject* parent);

@@ -103,7 +103,8 @@ QList<QSharedPointer<AbstractContextAction>> SessionStatisticTableDelegate::cont
     const FieldLocation location = fieldutils::fieldLocation(field);
     if (location != FieldLocation::AnimalTable && location != FieldLocation::WeightTable)
         return actions;
-    const QString value = index.data(Qt::DisplayRole).toString();
+    // The group's records are selected by the stored value, not its words.
+    const QString value = index.data(SessionStatisticsModel::StoredValueRole).toString();
     actions << QSharedPointer<MoveAnimalScreenContextAction>::create(
         QCoreApplication::translate("Menu", "Move animals to a new session...", "Enter menu in Session Statistics"),
         IMoveAnimalModel::MoveToNewSession, field, value);
