@@ -3583,6 +3583,11 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
             <translation> trifft auf alle Tiere zu</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Weitere Selektionseinstellungen</translation>
         </message>
@@ -4516,6 +4521,10 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Fehler – Die Wägezellentabelle ist voll: die Spannenkalibrierung wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>Die Auflösung %1 wird nicht mehr angeboten: die Auflösung ist jetzt %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

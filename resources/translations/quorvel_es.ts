@@ -3583,6 +3583,11 @@ Vea los resultados en la columna "Recalc Draft"</translation>
             <translation> coincide con todos los animales</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Otros ajustes de apartado</translation>
         </message>
@@ -4516,6 +4521,10 @@ Vea los resultados en la columna "Recalc Draft"</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Error – la tabla de celdas está llena: la calibración de span no se guardó.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>La resolución %1 ya no está disponible: la resolución es ahora %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

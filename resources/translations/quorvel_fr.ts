@@ -3583,6 +3583,11 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
             <translation> correspond à tous les animaux</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Autres réglages de tri</translation>
         </message>
@@ -4516,6 +4521,10 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Erreur – la table des capteurs est pleine : l'étalonnage d'étendue n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>La résolution %1 n'est plus proposée : la résolution est maintenant %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

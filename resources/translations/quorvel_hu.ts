@@ -3581,6 +3581,11 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
             <translation> minden állatra illik</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Egyéb válogatási beállítások</translation>
         </message>
@@ -4514,6 +4519,10 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Hiba – a cellatáblázat megtelt: a méréshatár-kalibrálás nem lett mentve.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>A(z) %1 felbontás már nem választható: a felbontás most %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

@@ -3581,6 +3581,11 @@ View the "Recalc Draft" column for results</source>
             <translation> すべての動物に一致</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>その他の仕分け設定</translation>
         </message>
@@ -4514,6 +4519,10 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>エラー – ロードセル表がいっぱいです：スパン校正は保存されませんでした。</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>目量 %1 は選択できなくなりました：目量は %2 になりました。</translation>
         </message>
         <message>
             <source> mV/V</source>

@@ -3583,6 +3583,11 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
             <translation> geldt voor alle dieren</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Andere selectie-instellingen</translation>
         </message>
@@ -4516,6 +4521,10 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Fout – de weegceltabel is vol: de spankalibratie is niet opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>De resolutie %1 wordt niet meer aangeboden: de resolutie is nu %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

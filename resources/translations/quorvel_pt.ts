@@ -3583,6 +3583,11 @@ Veja os resultados na coluna "Recalc Draft"</translation>
             <translation> vale para todos os animais</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>Outros ajustes de apartação</translation>
         </message>
@@ -4516,6 +4521,10 @@ Veja os resultados na coluna "Recalc Draft"</translation>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>Erro – a tabela de células está cheia: a calibração de span não foi salva.</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>A resolução %1 não é mais oferecida: a resolução agora é %2.</translation>
         </message>
         <message>
             <source> mV/V</source>

@@ -3581,6 +3581,11 @@ View the "Recalc Draft" column for results</source>
             <translation> 匹配所有动物</translation>
         </message>
         <message>
+            <source>EID</source>
+            <comment>Rule needs an ID</comment>
+            <translation>EID</translation>
+        </message>
+        <message>
             <source>Other draft settings</source>
             <translation>其他分群设置</translation>
         </message>
@@ -4514,6 +4519,10 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Error - The load cell table is full: the span calibration was not stored.</source>
             <translation>错误 – 传感器表已满：量程校准未保存。</translation>
+        </message>
+        <message>
+            <source>The resolution %1 is no longer offered: the resolution is now %2.</source>
+            <translation>分度值 %1 已不再提供：分度值现为 %2。</translation>
         </message>
         <message>
             <source> mV/V</source>

@@ -32,7 +32,7 @@ DamSummaryWidget::DamSummaryWidget(QWidget* parent)
     const QString titleSheet = fonts ? fontSheet(fonts->defaultSetupScreenTitleFont()) : QString();
     const QString labelSheet = fonts ? fontSheet(fonts->defaultWeighScreenLabelFont()) : QString();
 
-    setWindowTitle(damText("Form"));
+    setWindowTitle(damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "Form")));
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_widgetStack = new QStackedWidget(this);
@@ -43,14 +43,14 @@ DamSummaryWidget::DamSummaryWidget(QWidget* parent)
     noDam->setObjectName(QStringLiteral("no_dam_page"));
     auto* verticalLayout = new QVBoxLayout(noDam);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    QLabel* title = makeLabel(QStringLiteral("titleLabel"), damText("Offspring Pairing - No Dam Set"), noDam, false);
+    QLabel* title = makeLabel(QStringLiteral("titleLabel"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "Offspring Pairing - No Dam Set")), noDam, false);
     title->setFrameShape(QFrame::NoFrame);
     title->setStyleSheet(titleSheet);
     verticalLayout->addWidget(title);
     const QList<QPair<QString, QString>> steps = {
-        {QStringLiteral("step1"), damText("1: Scan a dam, record any data then press \"Set As Dam\"")},
-        {QStringLiteral("step2"), damText("2: Record offspring for the dam")},
-        {QStringLiteral("step3"), damText("3: Press \"Unset Dam\" when all offspring for current dam are recorded")}};
+        {QStringLiteral("step1"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "1: Scan a dam, record any data then press \"Set As Dam\""))},
+        {QStringLiteral("step2"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "2: Record offspring for the dam"))},
+        {QStringLiteral("step3"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "3: Press \"Unset Dam\" when all offspring for current dam are recorded"))}};
     for (int i = 0; i < steps.size(); ++i) {
         QLabel* step = makeLabel(steps.at(i).first, steps.at(i).second, noDam, true);
         step->setStyleSheet(labelSheet);
@@ -65,7 +65,7 @@ DamSummaryWidget::DamSummaryWidget(QWidget* parent)
     damPage->setObjectName(QStringLiteral("dam_page"));
     auto* verticalLayout2 = new QVBoxLayout(damPage);
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
-    QLabel* damLabel = makeLabel(QStringLiteral("damLabel"), damText("Current Dam"), damPage, false);
+    QLabel* damLabel = makeLabel(QStringLiteral("damLabel"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "Current Dam")), damPage, false);
     damLabel->setStyleSheet(titleSheet);
     verticalLayout2->addWidget(damLabel);
     m_idContainer = new QWidget(damPage);
@@ -73,9 +73,9 @@ DamSummaryWidget::DamSummaryWidget(QWidget* parent)
     verticalLayout2->addWidget(m_idContainer);
     auto* countRow = new QHBoxLayout();
     countRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    QLabel* offspringLabel = makeLabel(QStringLiteral("offspringLabel"), damText("Number of offspring:"), damPage, false);
+    QLabel* offspringLabel = makeLabel(QStringLiteral("offspringLabel"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "Number of offspring:")), damPage, false);
     offspringLabel->setStyleSheet(labelSheet);
-    m_offspringCount = makeLabel(QStringLiteral("offspringCount"), damText("0"), damPage, false);
+    m_offspringCount = makeLabel(QStringLiteral("offspringCount"), damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "0")), damPage, false);
     m_offspringCount->setStyleSheet(labelSheet);
     countRow->addWidget(offspringLabel);
     countRow->addWidget(m_offspringCount);
@@ -83,7 +83,7 @@ DamSummaryWidget::DamSummaryWidget(QWidget* parent)
     verticalLayout2->addLayout(countRow);
     verticalLayout2->addStretch(1);
     QLabel* step32 = makeLabel(QStringLiteral("step3_2"),
-                               damText("Press \"Unset Dam\" when all offspring for current dam are recorded"), damPage,
+                               damText(QT_TRANSLATE_NOOP("DamSummaryWidgetUi", "Press \"Unset Dam\" when all offspring for current dam are recorded")), damPage,
                                true);
     step32->setStyleSheet(labelSheet);
     verticalLayout2->addWidget(step32);

@@ -51,10 +51,10 @@ BluetoothConnectContextAction::BluetoothConnectContextAction(IBluetoothManager* 
     if (device.connectedViaBle || !device.inRange)
         return;
     if (device.connected) {
-        m_action = bluetoothDeviceAction(this, "Disconnect", "menu list");
+        m_action = bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Disconnect"), "menu list");
         connect(m_action, &QAction::triggered, this, &BluetoothConnectContextAction::eh_disconnectActionTriggered);
     } else if (m_manager->connectedDevices().size() <= 1) {
-        m_action = bluetoothDeviceAction(this, "Connect", "menu list");
+        m_action = bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Connect"), "menu list");
         connect(m_action, &QAction::triggered, this, &BluetoothConnectContextAction::eh_connectActionTriggered);
     }
 }
@@ -87,7 +87,7 @@ BluetoothUnPairDeviceContextAction::BluetoothUnPairDeviceContextAction(IBluetoot
         return;
     const IBluetoothManager::Device device = m_manager->getDevice(m_address);
     if (device.paired && !device.connected && !device.autoConnect) {
-        m_action = bluetoothDeviceAction(this, "Forget", "label");
+        m_action = bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Forget"), "label");
         connect(m_action, &QAction::triggered, this, &BluetoothUnPairDeviceContextAction::eh_actionTriggered);
     }
 }
@@ -111,7 +111,7 @@ BluetoothDisableAutoConnectContextAction::BluetoothDisableAutoConnectContextActi
         return;
     const IBluetoothManager::Device device = m_manager->getDevice(m_address);
     if (device.autoConnect && !device.connected) {
-        m_action = bluetoothDeviceAction(this, "Forget device", "menu list");
+        m_action = bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Forget device"), "menu list");
         connect(m_action, &QAction::triggered, this,
                 &BluetoothDisableAutoConnectContextAction::eh_disableAutoConnectActionTriggered);
     }
@@ -128,7 +128,7 @@ void BluetoothDisableAutoConnectContextAction::eh_disableAutoConnectActionTrigge
 BluetoothConfigurationContextAction::BluetoothConfigurationContextAction(const QString& label)
     : AbstractContextAction(OtherOptionCategory, Role::ChangeSetup)
     , m_label(label)
-    , m_action(bluetoothDeviceAction(this, "Configuration...", "menu list"))
+    , m_action(bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Configuration..."), "menu list"))
 {
     connect(m_action, &QAction::triggered, this, &BluetoothConfigurationContextAction::eh_actionTriggered);
 }
@@ -147,7 +147,7 @@ void BluetoothConfigurationContextAction::eh_actionTriggered()
 BluetoothDiagnosticContextAction::BluetoothDiagnosticContextAction(const QString& address)
     : AbstractContextAction(OtherOptionCategory, Role::ChangeSetup)
     , m_address(address)
-    , m_action(bluetoothDeviceAction(this, "Diagnostics...", "label"))
+    , m_action(bluetoothDeviceAction(this, QT_TRANSLATE_NOOP("Settings_Connections", "Diagnostics..."), "label"))
 {
     connect(m_action, &QAction::triggered, this, &BluetoothDiagnosticContextAction::eh_actionTriggered);
 }

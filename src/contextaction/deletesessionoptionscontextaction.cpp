@@ -103,8 +103,8 @@ void DeleteSessionOptionsContextAction::eh_deleteTableRowActionTriggered()
         QLOG(Log::System | Log::Gui) << "DeleteSessionOptionsContextAction::eh_deleteTableRowActionTriggered - cancel target is null";
 
     auto alone = QSharedPointer<DeleteTableRowWithConfirmationTwiceContextAction>::create(
-        m_sessionName.isEmpty() ? deleteSessionMenuText("Delete session")
-                                : deleteSessionMenuText("No - Delete session \"%1\" only").arg(m_sessionName),
+        m_sessionName.isEmpty() ? deleteSessionMenuText(QT_TRANSLATE_NOOP("Menu", "Delete session"))
+                                : deleteSessionMenuText(QT_TRANSLATE_NOOP("Menu", "No - Delete session \"%1\" only")).arg(m_sessionName),
         m_index, m_model);
     if (ActionObject* object = alone->action())
         object->setIcon(QIcon(QString::fromLatin1(kDeleteIcon)));
@@ -120,8 +120,8 @@ void DeleteSessionOptionsContextAction::eh_deleteTableRowActionTriggered()
                     .toString();
     auto withAnimals = QSharedPointer<DeleteTableRowAndAnimalDataWithConfirmationTwiceContextAction>::create(
         m_sessionName.isEmpty()
-            ? deleteSessionMenuText("Yes - Delete both session and its animals")
-            : deleteSessionMenuText("Yes - Delete both session \"%1\" and its %2 animals").arg(m_sessionName, count),
+            ? deleteSessionMenuText(QT_TRANSLATE_NOOP("Menu", "Yes - Delete both session and its animals"))
+            : deleteSessionMenuText(QT_TRANSLATE_NOOP("Menu", "Yes - Delete both session \"%1\" and its %2 animals")).arg(m_sessionName, count),
         m_index, m_model);
     if (ActionObject* object = withAnimals->action())
         object->setIcon(QIcon(QString::fromLatin1(kDeleteIcon)));

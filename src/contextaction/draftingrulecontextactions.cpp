@@ -24,7 +24,7 @@ QString conditionTr(const char* text)
 AddDraftingRuleContextAction::AddDraftingRuleContextAction(RuleDraftingSetupTableModel* model)
     : AbstractContextAction(OtherOptionCategory, Role::NoPermission)
     , m_model(model)
-    , m_action(new ActionObject(ruleTr("New Rule"), this))
+    , m_action(new ActionObject(ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "New Rule")), this))
 {
     setMomentary(true);
     connect(m_action, &QAction::triggered, this, &AddDraftingRuleContextAction::eh_addRowTriggered);
@@ -42,7 +42,7 @@ void AddDraftingRuleContextAction::eh_addRowTriggered()
 DeleteDraftingRuleContextAction::DeleteDraftingRuleContextAction(RuleDraftingSetupTableModel* model)
     : AbstractContextAction(OtherOptionCategory, Role::DeleteData)
     , m_model(model)
-    , m_action(new ActionObject(ruleTr("Delete"), this))
+    , m_action(new ActionObject(ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Delete")), this))
     , m_ruleIndex(model && model->rowCount() > 0 ? 0 : -1)
 {
     setMomentary(true);
@@ -73,7 +73,7 @@ void DeleteDraftingRuleContextAction::eh_deleteRowTriggered()
 EditDraftingRuleContextAction::EditDraftingRuleContextAction(RuleDraftingSetupTableModel* model)
     : AbstractContextAction(UntitledOptionCategory, Role::ChangeSetup)
     , m_model(model)
-    , m_action(new ActionObject(ruleTr("Modify"), this))
+    , m_action(new ActionObject(ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Modify")), this))
     , m_prototype(std::make_unique<EditDraftingRuleLayoutStrategy>(contextActionMainWindow(), -1))
 {
     setMomentary(true);
@@ -93,7 +93,7 @@ void EditDraftingRuleContextAction::eh_editRowTriggered()
 MoveDraftRuleContextAction::MoveDraftRuleContextAction(RuleDraftingSetupTableModel* model, bool up)
     : AbstractContextAction(OtherOptionCategory, Role::ChangeSetup)
     , m_model(model)
-    , m_action(new ActionObject(up ? ruleTr("Up") : ruleTr("Down"), this))
+    , m_action(new ActionObject(up ? ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Up")) : ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Down")), this))
     , m_up(up)
 {
     setMomentary(true);
@@ -113,7 +113,7 @@ ActionObject* MoveDraftRuleContextAction::actionImpl() const
 
 QString MoveDraftRuleContextAction::optionCategoryStr() const
 {
-    return ruleTr("Move Rule");
+    return ruleTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Move Rule"));
 }
 
 void MoveDraftRuleContextAction::eh_moveRowTriggered()
@@ -129,7 +129,7 @@ void MoveDraftRuleContextAction::eh_moveRowTriggered()
 AddConditionContextAction::AddConditionContextAction(EditDraftingRulePresenter* presenter)
     : AbstractContextAction(OtherOptionCategory, Role::NoPermission)
     , m_presenter(presenter)
-    , m_action(new ActionObject(conditionTr("Add Row"), this))
+    , m_action(new ActionObject(conditionTr(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Add Row")), this))
 {
     setMomentary(true);
     connect(m_action, &QAction::triggered, this, &AddConditionContextAction::eh_actionTriggered);
@@ -144,7 +144,7 @@ void AddConditionContextAction::eh_actionTriggered()
 RemoveConditionContextAction::RemoveConditionContextAction(EditDraftingRulePresenter* presenter)
     : AbstractContextAction(OtherOptionCategory, Role::DeleteData)
     , m_presenter(presenter)
-    , m_action(new ActionObject(conditionTr("Remove"), this))
+    , m_action(new ActionObject(conditionTr(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Remove")), this))
 {
     setMomentary(true);
     connect(m_action, &QAction::triggered, this, &RemoveConditionContextAction::eh_actionTriggered);

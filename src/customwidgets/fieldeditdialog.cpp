@@ -72,13 +72,13 @@ QWidget* FieldEditDialog::contents()
     auto* group = new QGroupBox(widget);
     auto* form = new QFormLayout(group);
     form->addRow(m_errorLabel);
-    auto* label = new QLabel(fieldEditTr("New Value:"), group);
+    auto* label = new QLabel(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "New Value:")), group);
     label->setFont(labelFont);
     form->addRow(label, m_editor);
 
     auto* buttons = new QDialogButtonBox(widget);
-    buttons->addButton(fieldEditButton(fieldEditTr("Cancel"), buttons), QDialogButtonBox::RejectRole);
-    buttons->addButton(fieldEditButton(fieldEditTr("Save"), buttons), QDialogButtonBox::AcceptRole);
+    buttons->addButton(fieldEditButton(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Cancel")), buttons), QDialogButtonBox::RejectRole);
+    buttons->addButton(fieldEditButton(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Save")), buttons), QDialogButtonBox::AcceptRole);
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -86,7 +86,7 @@ QWidget* FieldEditDialog::contents()
     auto* layout = new QVBoxLayout(widget);
     layout->addWidget(group);
     layout->addWidget(buttons);
-    setTitle(fieldEditTr("Change field values"));
+    setTitle(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Change field values")));
     return widget;
 }
 
@@ -133,11 +133,11 @@ void FieldEditDialog::done(int result)
     if (!enteredValue().isValid()) {
         const FieldType type = m_field ? m_field->type() : FieldType::Unknown;
         if (type == FieldType::Date)
-            m_errorLabel->setText(fieldEditTr("Please input a valid date!"));
+            m_errorLabel->setText(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Please input a valid date!")));
         else if (type == FieldType::Time)
-            m_errorLabel->setText(fieldEditTr("Please input a valid time!"));
+            m_errorLabel->setText(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Please input a valid time!")));
         else
-            m_errorLabel->setText(fieldEditTr("Please input a value!"));
+            m_errorLabel->setText(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Please input a value!")));
         return;
     }
     CustomDialogBox::done(result);
@@ -165,16 +165,16 @@ QWidget* ConfirmFieldEditDialog::contents()
 {
     auto* widget = new QWidget(this);
     auto* buttons = new QDialogButtonBox(widget);
-    buttons->addButton(fieldEditButton(fieldEditTr("Yes"), buttons), QDialogButtonBox::AcceptRole);
-    CustomButton* no = fieldEditButton(fieldEditTr("No"), buttons);
+    buttons->addButton(fieldEditButton(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Yes")), buttons), QDialogButtonBox::AcceptRole);
+    CustomButton* no = fieldEditButton(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "No")), buttons);
     buttons->addButton(no, QDialogButtonBox::RejectRole);
     buttons->setCenterButtons(true);
     m_noButton = no;
     connect(buttons, &QDialogButtonBox::accepted, this, &ConfirmFieldEditDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    setTitle(fieldEditTr("Are you sure?"));
-    setMessage(fieldEditTr("This operation will apply to all animals in the active session. Are you sure you want "
-                           "to continue?"));
+    setTitle(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Are you sure?")));
+    setMessage(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "This operation will apply to all animals in the active session. Are you sure you want "
+                           "to continue?")));
     QWidget* message = CustomDialogBox::contents();
     message->setParent(widget);
     auto* layout = new QVBoxLayout(widget);
@@ -207,8 +207,8 @@ void ConfirmFieldEditDialog::accept()
     const QMetaObject::Connection progress =
         connect(model, &WeightRecordingHistoryModel::massUpdateProgress, this, &ConfirmFieldEditDialog::updateProgress);
     {
-        ProgressDialog dialog(fieldEditTr("Update in progress..."),
-                              fieldEditTr("For large numbers of records this can take some time."),
+        ProgressDialog dialog(fieldEditTr(QT_TRANSLATE_NOOP("Popups", "Update in progress...")),
+                              fieldEditTr(QT_TRANSLATE_NOOP("Popups", "For large numbers of records this can take some time.")),
                               2 * model->numLoaded());
         m_progress = &dialog;
         dialog.show(kFieldEditMinimumShowMs);

@@ -38,55 +38,55 @@ Widget* fakeNamed(Widget* widget, const char* name)
 void Ui_FakeHardware::setupUi(QWidget* form)
 {
     form->setObjectName(QStringLiteral("FakeHardware"));
-    form->setWindowTitle(fakeTr("Form"));
+    form->setWindowTitle(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Form")));
     auto* layout = new QVBoxLayout(form);
     tabs = new QTabWidget(form);
     layout->addWidget(tabs);
 
     auto* weigh = new QWidget(tabs);
     auto* weighForm = new QFormLayout(weigh);
-    connectLoadbar = fakeNamed(new QCheckBox(fakeTr("Loaddbar Connected"), weigh), "connectLoadbar");
-    LoadBarZeroButton = fakeNamed(new QPushButton(fakeTr("Set Loadbar to 0"), weigh), "LoadBarZeroButton");
+    connectLoadbar = fakeNamed(new QCheckBox(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Loaddbar Connected")), weigh), "connectLoadbar");
+    LoadBarZeroButton = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Set Loadbar to 0")), weigh), "LoadBarZeroButton");
     cellCodeInput = fakeNamed(new QLineEdit(QStringLiteral("0x93"), weigh), "cellCodeInput");
     loadbar = fakeNamed(new QSlider(Qt::Horizontal, weigh), "loadbar");
     loadbar->setRange(-2000, 25000);
     loadbar->setTickInterval(500);
     loadbar->setTickPosition(QSlider::TicksBothSides);
-    PowerButtonShort = fakeNamed(new QPushButton(fakeTr("On/Off (short pressed)"), weigh), "PowerButtonShort");
-    PowerButtonLong = fakeNamed(new QPushButton(fakeTr("On/Off (long pressed)"), weigh), "PowerButtonLong");
+    PowerButtonShort = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "On/Off (short pressed)")), weigh), "PowerButtonShort");
+    PowerButtonLong = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "On/Off (long pressed)")), weigh), "PowerButtonLong");
     weighForm->addRow(connectLoadbar, cellCodeInput);
     weighForm->addRow(LoadBarZeroButton, loadbar);
     weighForm->addRow(PowerButtonShort, PowerButtonLong);
-    tabs->addTab(weigh, fakeTr("Weigh Screen"));
+    tabs->addTab(weigh, fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Weigh Screen")));
 
     auto* serial = new QWidget(tabs);
     auto* serialLayout = new QVBoxLayout(serial);
     serialView = fakeNamed(new QPlainTextEdit(serial), "serialView");
     serialView->setReadOnly(true);
     serialInput = fakeNamed(new QLineEdit(serial), "serialInput");
-    tx = fakeNamed(new QPushButton(fakeTr("Send"), serial), "tx");
-    crlf = fakeNamed(new QCheckBox(fakeTr("CRLF"), serial), "crlf");
+    tx = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Send")), serial), "tx");
+    crlf = fakeNamed(new QCheckBox(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "CRLF")), serial), "crlf");
     serialLayout->addWidget(serialView);
     serialLayout->addWidget(serialInput);
     serialLayout->addWidget(tx);
     serialLayout->addWidget(crlf);
-    tabs->addTab(serial, fakeTr("Serial Comms"));
+    tabs->addTab(serial, fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Serial Comms")));
 
     auto* bluetooth = new QWidget(tabs);
     auto* btForm = new QFormLayout(bluetooth);
     btName = fakeNamed(new QLineEdit(bluetooth), "btName");
     btMac = fakeNamed(new QLineEdit(bluetooth), "btMac");
     btRSSI = fakeNamed(new QLineEdit(bluetooth), "btRSSI");
-    btPaired = fakeNamed(new QCheckBox(fakeTr("Paired"), bluetooth), "btPaired");
-    btConnected = fakeNamed(new QCheckBox(fakeTr("Connected"), bluetooth), "btConnected");
-    btDiscoverDevice = fakeNamed(new QPushButton(fakeTr("Discover Device"), bluetooth), "btDiscoverDevice");
-    btPairDevice = fakeNamed(new QPushButton(fakeTr("Pair Device"), bluetooth), "btPairDevice");
-    btForm->addRow(fakeTr("Name:"), btName);
-    btForm->addRow(fakeTr("MAC:"), btMac);
-    btForm->addRow(fakeTr("RSSI:"), btRSSI);
+    btPaired = fakeNamed(new QCheckBox(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Paired")), bluetooth), "btPaired");
+    btConnected = fakeNamed(new QCheckBox(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Connected")), bluetooth), "btConnected");
+    btDiscoverDevice = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Discover Device")), bluetooth), "btDiscoverDevice");
+    btPairDevice = fakeNamed(new QPushButton(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Pair Device")), bluetooth), "btPairDevice");
+    btForm->addRow(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Name:")), btName);
+    btForm->addRow(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "MAC:")), btMac);
+    btForm->addRow(fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "RSSI:")), btRSSI);
     btForm->addRow(btPaired, btConnected);
     btForm->addRow(btDiscoverDevice, btPairDevice);
-    tabs->addTab(bluetooth, fakeTr("Bluetooth"));
+    tabs->addTab(bluetooth, fakeTr(QT_TRANSLATE_NOOP("FakeHardware", "Bluetooth")));
     tabs->setCurrentIndex(0);
 }
 

@@ -143,11 +143,11 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return QVariant();
     switch (section) {
     case NameColumn:
-        return listText("Name", "Table header");
+        return listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Name"), "Table header");
     case DescriptionColumn:
-        return listText("Description", "Table header");
+        return listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Description"), "Table header");
     case DateModifiedColumn:
-        return listText("Date Modified", "Table header");
+        return listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Date Modified"), "Table header");
     default:
         return QVariant();
     }
@@ -249,7 +249,7 @@ void ListPresenter::loadNow(const QString& name)
         model->pushToLoadStack(name);
         if (window)
             window->pushNewLayoutStrategy(new CreateNewSessionScreenLayoutStrategy(window, nullptr));
-        auto* popup = new InfoPopup(listText("To apply \"%1\" you need to start a new session.", "Popup").arg(name),
+        auto* popup = new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "To apply \"%1\" you need to start a new session."), "Popup").arg(name),
                                     4000, false);
         if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
             popup->setStyleSheet(style->warningPopupDialogStyleSheet());
@@ -259,7 +259,7 @@ void ListPresenter::loadNow(const QString& name)
         return; // the favourites model has said why and put the settings back
     if (window)
         window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
-    auto* popup = new InfoPopup(listText("Favourite \"%1\" loaded", "Popup").arg(name), 2000, true);
+    auto* popup = new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name), 2000, true);
     popup->setIcon(QIcon(kTickIcon));
 }
 
@@ -300,7 +300,7 @@ ListWidget::ListWidget(QWidget* parent)
     m_tableView->setObjectName(QStringLiteral("table"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(listText("Press select to use a favourite setup."), this);
+    auto* title = new QLabel(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Press select to use a favourite setup.")), this);
     title->setObjectName(QStringLiteral("title"));
     if (AbstractFontFactory* fonts = FontFactory::currentConcreteFontFactory.data())
         title->setFont(fonts->favouriteSetupTitleFont());
@@ -448,7 +448,7 @@ void DetailsPresenter::saveAndExit()
     const QString name = m_view->name();
     InfoPopup* popup = nullptr;
     if (name.isEmpty()) {
-        popup = new InfoPopup(saveText("Error: Please supply a valid favourite name", "Popup"), 2000, true);
+        popup = new InfoPopup(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Error: Please supply a valid favourite name"), "Popup"), 2000, true);
         popup->setStyleSheet(kErrorPopupStyleSheet);
     } else {
         QuorvelApp* app = favouritesApp();
@@ -459,12 +459,12 @@ void DetailsPresenter::saveAndExit()
             QLOG(Log::System | Log::Favs) << "DetailsPresenter::saveAndExit - Saved new favourite"
                                           << name;
             m_saved = true;
-            popup = new InfoPopup(saveText("Favourite \"%1\" saved", "Popup").arg(name), 2000, true);
+            popup = new InfoPopup(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Favourite \"%1\" saved"), "Popup").arg(name), 2000, true);
             popup->setIcon(QIcon(kTickIcon));
         } else {
             QLOG(Log::System | Log::Favs) << "DetailsPresenter::saveAndExit - Failed to save new favourite"
                                           << name;
-            popup = new InfoPopup(saveText("Error: Favourite \"%1\" could not be saved", "Popup").arg(name), 2000,
+            popup = new InfoPopup(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Error: Favourite \"%1\" could not be saved"), "Popup").arg(name), 2000,
                                   true);
             popup->setStyleSheet(kErrorPopupStyleSheet);
         }
@@ -500,7 +500,7 @@ SaveWidget::SaveWidget(QWidget* parent)
 
     auto* outer = new QVBoxLayout(this);
     outer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* heading = new QLabel(saveText("Save current settings as a favourite setup", "Label"), this);
+    auto* heading = new QLabel(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Save current settings as a favourite setup"), "Label"), this);
     heading->setFont(labelFont);
     outer->addWidget(heading);
     auto* form = new QFormLayout;
@@ -518,7 +518,7 @@ SaveWidget::SaveWidget(QWidget* parent)
     m_nameEditor->setTextMargins(2, 0, 0, 0);
     m_nameEditor->setFixedHeight(lineHeight + 4);
     m_nameEditor->setFont(labelFont);
-    auto* nameLabel = new QLabel(saveText("Name:", "Label"), this);
+    auto* nameLabel = new QLabel(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Name:"), "Label"), this);
     nameLabel->setFont(labelFont);
     nameLabel->setBuddy(m_nameEditor);
     form->addRow(nameLabel, m_nameEditor);
@@ -526,7 +526,7 @@ SaveWidget::SaveWidget(QWidget* parent)
     m_notesEditor = new NotesEditorWidget(this, 3);
     m_notesEditor->setObjectName(QStringLiteral("description"));
     m_notesEditor->setToolTip(QCoreApplication::translate("Popups", "Favourite Setup:Description", "Popup"));
-    auto* noteLabel = new QLabel(saveText("Description:", "Label"), this);
+    auto* noteLabel = new QLabel(saveText(QT_TRANSLATE_NOOP("Settings_Favourites_Save", "Description:"), "Label"), this);
     noteLabel->setFont(labelFont);
     noteLabel->setFixedHeight(lineHeight);
     noteLabel->setBuddy(m_notesEditor);

@@ -102,11 +102,11 @@ HistoricFieldWidget::HistoricFieldWidget(QWidget* parent, const QString& ownColu
         WidgetHelper::createFormLayout(nullptr, Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
     fieldForm->setHorizontalSpacing(kHistoricFormSpacing);
     fieldForm->setVerticalSpacing(kHistoricFormSpacing);
-    auto* viewLabel = new QLabel(historicText("View history for", "Label"), fieldRow);
+    auto* viewLabel = new QLabel(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "View history for"), "Label"), fieldRow);
     viewLabel->setObjectName(QStringLiteral("ViewHistoryLabel"));
     viewLabel->setFont(labelFont);
     m_availableDataField = historicComboBox(fieldRow, QStringLiteral("m_availableDataField"),
-                                            historicText("Select which session field to view history", "Popups"));
+                                            historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Select which session field to view history"), "Popups"));
     fieldForm->addRow(viewLabel, m_availableDataField);
     fieldRowLayout->addLayout(fieldForm);
     fieldRowLayout->addStretch();
@@ -117,11 +117,11 @@ HistoricFieldWidget::HistoricFieldWidget(QWidget* parent, const QString& ownColu
     auto* sourceForm = new QFormLayout();
     sourceForm->setContentsMargins(0, 0, 0, 0);
     sourceForm->setVerticalSpacing(kHistoricPageSpacing);
-    auto* whenLabel = new QLabel(historicText("From", "Label"), sourceRow);
+    auto* whenLabel = new QLabel(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "From"), "Label"), sourceRow);
     whenLabel->setObjectName(QStringLiteral("whenToSeeLabel"));
     whenLabel->setFont(labelFont);
     m_historyTypeComboBox = historicComboBox(sourceRow, QStringLiteral("m_historyTypeComboBox"),
-                                             historicText("Select history search type", "Popups"));
+                                             historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Select history search type"), "Popups"));
     sourceForm->addRow(whenLabel, m_historyTypeComboBox);
     sourceRowLayout->addLayout(sourceForm);
     sourceRowLayout->addStretch();
@@ -160,7 +160,7 @@ QWidget* HistoricFieldWidget::createSessionPage()
     m_sessionSelector = new SessionSelectorWidget(m_sessionPage);
     m_sessionSelector->setObjectName(QStringLiteral("HistoricSessionSelector"));
     m_sessionSelector->setFocusPolicy(Qt::StrongFocus);
-    m_sessionSelector->setToolTip(historicPopupText("Choose new information to collect: Session Selector"));
+    m_sessionSelector->setToolTip(historicPopupText(QT_TRANSLATE_NOOP("Popups", "Choose new information to collect: Session Selector")));
     form->addRow(m_sessionSelector);
     layout->addLayout(form);
     layout->addStretch(kHistoricSessionStretch);
@@ -183,16 +183,16 @@ QWidget* HistoricFieldWidget::createDateRangePage()
     grid->setContentsMargins(0, 0, 0, 0);
     const QFont labelFont = FontFactory::current()->defaultSetupScreenLabelFont();
     const QFont fieldFont = FontFactory::current()->defaultFieldFont();
-    auto* between = new QLabel(historicText("between", "Label"), m_dateRangePage);
+    auto* between = new QLabel(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "between"), "Label"), m_dateRangePage);
     between->setFont(labelFont);
-    auto* andLabel = new QLabel(historicText("and", "Label"), m_dateRangePage);
+    auto* andLabel = new QLabel(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "and"), "Label"), m_dateRangePage);
     andLabel->setFont(labelFont);
     m_startDate = new CustomDateEdit(m_dateRangePage, QString());
     m_startDate->setObjectName(QStringLiteral("HistoricStartDate"));
-    m_startDate->setToolTip(historicPopupText("From Date edit"));
+    m_startDate->setToolTip(historicPopupText(QT_TRANSLATE_NOOP("Popups", "From Date edit")));
     m_endDate = new CustomDateEdit(m_dateRangePage, QString());
     m_endDate->setObjectName(QStringLiteral("HistoricEndDate"));
-    m_endDate->setToolTip(historicPopupText("To Date edit"));
+    m_endDate->setToolTip(historicPopupText(QT_TRANSLATE_NOOP("Popups", "To Date edit")));
     for (CustomDateEdit* edit : {m_startDate, m_endDate}) {
         edit->setFont(fieldFont);
         const QFontMetrics metrics(fieldFont);
@@ -235,7 +235,7 @@ QStringList HistoricFieldWidget::excludedBaseColumns()
 void HistoricFieldWidget::setLabel(const QString& name)
 {
     m_labelName = name;
-    m_title->setText(historicText("Which history view will \"%1\" show?", "Checkbox").arg(name));
+    m_title->setText(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Which history view will \"%1\" show?"), "Checkbox").arg(name));
     _refreshHistoryTypeField();
 }
 
@@ -383,10 +383,10 @@ void HistoricFieldWidget::_buildHistoryTypeField()
     const bool wasBlocked = m_historyTypeComboBox->blockSignals(true);
     m_historyTypeComboBox->clear();
     m_historyTypeComboBox->addItem(
-        historicText("Animals last \"%1\" record", "Dropdown").arg(m_availableDataField->currentText()),
+        historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Animals last \"%1\" record"), "Dropdown").arg(m_availableDataField->currentText()),
         int(HistoricField::Last));
-    m_historyTypeComboBox->addItem(historicText("From a selected session", "Dropdown"), int(HistoricField::Session));
-    m_historyTypeComboBox->addItem(historicText("Latest record in a date range", "Dropdown"),
+    m_historyTypeComboBox->addItem(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "From a selected session"), "Dropdown"), int(HistoricField::Session));
+    m_historyTypeComboBox->addItem(historicText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Latest record in a date range"), "Dropdown"),
                                    int(HistoricField::DateRange));
     historicApplyBoxFont(m_historyTypeComboBox);
     m_historyTypeComboBox->blockSignals(wasBlocked);

@@ -94,7 +94,7 @@ WiFiManager::WiFiManager(const Timing& timing)
     m_supplicantReturnTimer.setInterval(m_timing.supplicantReturnMs);
     connect(&m_supplicantReturnTimer, &QTimer::timeout, this, &WiFiManager::eh_supplicantGone);
 
-    setDiagnosticText(wifiTr("Initializing WiFi..."));
+    setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Initializing WiFi...")));
     m_initProcess->setProcessEnvironment(BoardShell::environment());
     m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
 }
@@ -121,7 +121,7 @@ void WiFiManager::eh_processError()
     if (m_initProcess->error() == QProcess::Timedout)
         return;
     m_initFinished = true;
-    setDiagnosticText(wifiTr("Error initializing WiFi."));
+    setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Error initializing WiFi.")));
 }
 
 void WiFiManager::setDiagnosticText(const QString& text)
@@ -145,20 +145,20 @@ void WiFiManager::setWiFiMode(WiFiMode mode, QString file, QString function)
     if (mode == m_mode)
         return;
     emit modeChanging(mode);
-    const QString turning = wifiTr("Turning WiFi ");
+    const QString turning = wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Turning WiFi "));
     switch (mode) {
     case WIFI_ACCESS_POINT:
-        setDiagnosticText(turning + wifiTr("on AP") + QStringLiteral("..."));
+        setDiagnosticText(turning + wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "on AP")) + QStringLiteral("..."));
         _stepAccessPoint();
         _recordTelemetry(QStringLiteral("wifi mode: access point"));
         break;
     case WIFI_OFF:
-        setDiagnosticText(turning + wifiTr("off") + QStringLiteral("..."));
+        setDiagnosticText(turning + wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "off")) + QStringLiteral("..."));
         _stepOff();
         _recordTelemetry(QStringLiteral("wifi mode: off"));
         break;
     case WIFI_STATION:
-        setDiagnosticText(turning + wifiTr("on station") + QStringLiteral("..."));
+        setDiagnosticText(turning + wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "on station")) + QStringLiteral("..."));
         _stepStation();
         _recordTelemetry(QStringLiteral("wifi mode: station"));
         break;
@@ -226,7 +226,7 @@ bool WiFiManager::_runWiFiCommand(const QString& argument)
 {
     if (!m_initSucceeded) {
         QLOG(Log::System) << "Error initializing WiFi";
-        setDiagnosticText(wifiTr("Error initializing WiFi."));
+        setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Error initializing WiFi.")));
         return false;
     }
     QProcess process;
@@ -244,7 +244,7 @@ bool WiFiManager::_runWiFiCommand(const QString& argument)
         return true;
     }
     QLOG(Log::System) << "WiFi cmd output failed:" << output.simplified() << "exit code" << process.exitCode();
-    setDiagnosticText(wifiTr("WiFi setting failed."));
+    setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "WiFi setting failed.")));
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kWiFiKillWaitMs);
@@ -498,7 +498,7 @@ void WiFiManager::_withConfiguration(const AccessPoint& ap, std::function<void(i
         return;
     }
     if (!WPASupplicant::ssidError(ap.ssid).isEmpty()) {
-        _reportRefusal(wifiTr("The network name is not valid"));
+        _reportRefusal(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "The network name is not valid")));
         if (otherwise)
             otherwise();
         return;
@@ -535,11 +535,11 @@ void WiFiManager::configureAP(AccessPoint& ap)
     const bool psk = ap.keyManagement == QLatin1String("WPA-PSK");
     // A key the supplicant cannot take is refused before anything is sent.
     if (psk && !ap.key.isEmpty() && !WPASupplicant::passphraseError(ap.key).isEmpty()) {
-        _reportRefusal(wifiTr("The network key is not valid"));
+        _reportRefusal(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "The network key is not valid")));
         return;
     }
     if (!psk && ap.wep && !WPASupplicant::wepKeyError(ap.key).isEmpty()) {
-        _reportRefusal(wifiTr("The network key is not valid"));
+        _reportRefusal(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "The network key is not valid")));
         return;
     }
     const AccessPoint settings = ap;
@@ -591,7 +591,7 @@ void WiFiManager::connectToAP(AccessPoint& ap)
         AccessPoint joined = target;
         joined.id = id;
         emit connectingToAP(joined);
-        emit diagnosticText(wifiTr("Connecting to %1").arg(joined.ssid));
+        emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connecting to %1")).arg(joined.ssid));
         m_supplicant.selectNetwork(id);
         m_connectTimer.start(m_timing.connectTimeoutMs);
         QLOG(Log::System) << "Connecting to " << joined.ssid << " Allow up to 1 minute";
@@ -676,7 +676,7 @@ void WiFiManager::cancelConnect()
 {
     QLOG(Log::System) << "WiFiManager::cancelConnect";
     ++m_connectAttempt;
-    emit diagnosticText(wifiTr("Connection cancelled"));
+    emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connection cancelled")));
     // No late time-out for an attempt that is over.
     m_connectTimer.stop();
     disconnectFromAP();
@@ -716,7 +716,7 @@ void WiFiManager::eh_wpa_scanComplete()
 void WiFiManager::eh_networkConnecting(QString bssid)
 {
     const AccessPoint ap = _accessPointFromBSSID(bssid);
-    emit diagnosticText(wifiTr("Connecting to %1").arg(ap.ssid));
+    emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connecting to %1")).arg(ap.ssid));
     emit connectingToAP(ap);
     _recordTelemetry(QStringLiteral("connecting to wifi network"), ap.ssid, true);
 }
@@ -724,7 +724,7 @@ void WiFiManager::eh_networkConnecting(QString bssid)
 void WiFiManager::eh_networkConnected(QString bssid)
 {
     const AccessPoint ap = _accessPointFromBSSID(bssid);
-    emit diagnosticText(wifiTr("Connected to network %1").arg(ap.ssid));
+    emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connected to network %1")).arg(ap.ssid));
     emit connectedToAP(ap);
     if (m_dhcpProcess->state() == QProcess::NotRunning) {
         m_dhcpProcess->start(wifiBoardPath(kDhcpClient),
@@ -738,7 +738,7 @@ void WiFiManager::eh_networkConnected(QString bssid)
 void WiFiManager::eh_networkDisconnected(QString bssid)
 {
     const AccessPoint ap = _accessPointFromBSSID(bssid);
-    emit diagnosticText(wifiTr("Disconnected from network"));
+    emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Disconnected from network")));
     emit disconnectedFromAP(ap);
 }
 
@@ -764,13 +764,13 @@ void WiFiManager::eh_dhclient_stdout()
         line.remove(QLatin1Char('\n'));
         QLOG(Log::System) << "eh_dhclient_stdout" << line;
         if (line.contains(QLatin1String("sending discover"), Qt::CaseInsensitive)) {
-            emit diagnosticText(wifiTr("Awaiting IP address"));
+            emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Awaiting IP address")));
             continue;
         }
         const QString address = leasedAddress(line);
         if (address.isEmpty())
             continue;
-        emit diagnosticText(wifiTr("Assigned IP address:%1").arg(address));
+        emit diagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Assigned IP address:%1")).arg(address));
         QTimer::singleShot(m_timing.leaseSignalDelayMs, this, &WiFiManager::eh_delayEmitLeaseReceived);
         m_connectTimer.stop();
         if (isTesting()) {
@@ -820,7 +820,7 @@ void WiFiManager::eh_supplicantGone()
 {
     if (m_mode != WIFI_STATION || m_supplicant.isConnected())
         return;
-    const QString text = wifiTr("Wi-Fi station mode ended: the supplicant stopped (%1)").arg(m_supplicantLostReason);
+    const QString text = wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Wi-Fi station mode ended: the supplicant stopped (%1)")).arg(m_supplicantLostReason);
     QLOG(Log::System | Log::Hw) << "WiFiManager::eh_supplicantGone -" << text;
     setWiFiMode(WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("eh_supplicantGone"));
     emit diagnosticText(text);

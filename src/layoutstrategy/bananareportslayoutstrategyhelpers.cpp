@@ -71,11 +71,11 @@ SoftKeyList BananaReportsLayoutStrategyHelpers::bananaReportSoftkeys(SOFTKEY_ID 
         return QSharedPointer<AbstractContextAction>(QSharedPointer<GreyoutPlaceholderContextAction>::create(
             QCoreApplication::translate("Session_Statistics", text, "Softkey")));
     };
-    SoftKeyList keys{key(ISessionStatisticsSettingsModel::kRibbonReport, "Ribbons",
+    SoftKeyList keys{key(ISessionStatisticsSettingsModel::kRibbonReport, QT_TRANSLATE_NOOP("HomeScreen", "Ribbons"),
                          new BananaRibbonReportLayoutStrategy(nullptr, nullptr, settings)),
-                     key(ISessionStatisticsSettingsModel::kRejectionReport, "Rejects",
+                     key(ISessionStatisticsSettingsModel::kRejectionReport, QT_TRANSLATE_NOOP("HomeScreen", "Rejects"),
                          new BananaRejectionReportLayoutStrategy(nullptr, nullptr, settings)),
-                     key(ISessionStatisticsSettingsModel::kLotsReport, "Lots",
+                     key(ISessionStatisticsSettingsModel::kLotsReport, QT_TRANSLATE_NOOP("HomeScreen", "Lots"),
                          new BananaLotsReportLayoutStrategy(nullptr, nullptr, settings)),
                      placeholderAction(),
                      changeScreenAction(QCoreApplication::translate("HomeScreen", "Config", "Softkey"), QString(),

@@ -72,11 +72,11 @@ QSharedPointer<AbstractContextAction> SetupLayoutStrategy::createNextPageAction(
 
 void SetupLayoutStrategy::_createSoftkeys()
 {
-    const QString pageDescription = setupMenuDescription("For more setup options");
+    const QString pageDescription = setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "For more setup options"));
     const QSharedPointer<AbstractContextAction> next =
-        createNextPageAction(setupMenuText("Next Page"), pageDescription, QString::fromLatin1(kSetupMenuNextIcon));
+        createNextPageAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Next Page")), pageDescription, QString::fromLatin1(kSetupMenuNextIcon));
     const QSharedPointer<AbstractContextAction> first =
-        createNextPageAction(setupMenuText("First Page"), pageDescription, QString::fromLatin1(kSetupMenuFirstIcon));
+        createNextPageAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "First Page")), pageDescription, QString::fromLatin1(kSetupMenuFirstIcon));
 
     const bool app = Singleton<QuorvelApp>::exists();
     IFeaturesModel* features = app ? Singleton<QuorvelApp>::instance().featureModel() : nullptr;
@@ -85,30 +85,30 @@ void SetupLayoutStrategy::_createSoftkeys()
     const Role role = securityOn ? security->currentUser().role() : Role(-1, 0);
 
     QList<QSharedPointer<AbstractContextAction>> entries;
-    entries << changeScreenAction(setupMenuText("Favourites"), setupMenuDescription("Load or manage saved setups"),
+    entries << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Favourites")), setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Load or manage saved setups")),
                                   new FavouritesListScreenLayoutStrategy(nullptr, nullptr, false))
-            << changeScreenAction(setupMenuText("Information to display and record"),
+            << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Information to display and record")),
                                   setupMenuDescription(
-                                      "Customize information to store and what is shown on the weigh screen"),
+                                      QT_TRANSLATE_NOOP("SettingsScreen", "Customize information to store and what is shown on the weigh screen")),
                                   new DataFieldShowHideSetupLayoutStratagy(nullptr, nullptr))
-            << changeScreenAction(setupMenuText("Drafting"), setupMenuDescription("Configure drafting modes and ranges"),
+            << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Drafting")), setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Configure drafting modes and ranges")),
                                   new DraftingSetupSummaryLayoutStrategy(nullptr, nullptr));
     if (features && features->canCreateTreatments())
-        entries << changeScreenAction(setupMenuText("Treatments"), setupMenuDescription("Manage treatments and dosages"),
+        entries << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Treatments")), setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Manage treatments and dosages")),
                                       new ModifyTreatmentsScreenLayoutStrategy(nullptr, nullptr));
-    entries << changeScreenAction(setupMenuText("Weighing Settings"),
-                                  setupMenuDescription("Damping, Load bars/cells, Resolution and more"),
+    entries << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Weighing Settings")),
+                                  setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Damping, Load bars/cells, Resolution and more")),
                                   new WeighingSetupLayoutStrategy(nullptr, nullptr))
-            << changeScreenAction(setupMenuText("Recording"),
-                                  setupMenuDescription("Manual and automatic recording options"),
+            << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Recording")),
+                                  setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Manual and automatic recording options")),
                                   new RecordingBasicSetupLayoutStrategy(nullptr, nullptr))
-            << changeScreenAction(setupMenuText("Connections"), setupMenuDescription("Bluetooth and serial cable"),
+            << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Connections")), setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Bluetooth and serial cable")),
                                   new BluetoothSettingScreenLayoutStrategy(nullptr, nullptr))
-            << changeScreenAction(setupMenuText("General Setup"), setupMenuDescription("Display, volume, power settings"),
+            << changeScreenAction(setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "General Setup")), setupMenuDescription(QT_TRANSLATE_NOOP("SettingsScreen", "Display, volume, power settings")),
                                   new GeneralSetupLayoutStrategy(nullptr, nullptr));
     if (features && features->securityFeatureEnabled()) {
         QSharedPointer<AbstractContextAction> users = changeScreenAction(
-            setupMenuText("User Management"),
+            setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "User Management")),
             QCoreApplication::translate("SettingsScreen", "Enables user authenication and restricted users", "Softkey"),
             new UsersSettingScreenLayoutStrategy(nullptr, nullptr));
         if (ActionObject* object = users->action())
@@ -116,7 +116,7 @@ void SetupLayoutStrategy::_createSoftkeys()
         entries << users;
     }
     QSharedPointer<AbstractContextAction> service = changeScreenAction(
-        setupMenuText("Service"),
+        setupMenuText(QT_TRANSLATE_NOOP("SettingsScreen", "Service")),
         QCoreApplication::translate("SettingsScreen", "Access advanced settings (Password required)", "Softkey"),
         new ServiceLoginScreenLayoutStrategy(nullptr, nullptr));
     if (securityOn) {

@@ -56,10 +56,10 @@ QList<QSharedPointer<AbstractContextAction>> HomeWidget::homeMenuEntries(IFeatur
     const bool app = Singleton<QuorvelApp>::exists();
     const bool uploaders = featuresModel && featuresModel->uploadersEnabled() != 0;
     QSharedPointer<AbstractContextAction> wifi =
-        uploaders ? changeScreenAction(homeEntryText("Wi-Fi Send Data"), homeEntryDescription("Connect to share data"),
+        uploaders ? changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Wi-Fi Send Data")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Connect to share data")),
                                        homeEntryIcon(kWiFiIcon), new WiFiLinkLayoutStrategy(nullptr, nullptr))
-                  : changeScreenAction(homeEntryText("Wi-Fi Send Data"),
-                                       homeEntryDescription("Connect to a mobile device"), homeEntryIcon(kWiFiIcon),
+                  : changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Wi-Fi Send Data")),
+                                       homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Connect to a mobile device")), homeEntryIcon(kWiFiIcon),
                                        new SmartPhoneWifiLinkLayoutStrategy(nullptr, nullptr));
 
     QSharedPointer<AbstractContextAction> second;
@@ -71,14 +71,14 @@ QList<QSharedPointer<AbstractContextAction>> HomeWidget::homeMenuEntries(IFeatur
                                                                        ISessionStatisticsSettingsModel::kRibbonReport)
                 ? static_cast<AbstractLayoutStrategy*>(new BananaRibbonReportLayoutStrategy(nullptr, nullptr, statistics))
                 : new BananaReportConfigurationLayoutStrategy(nullptr, nullptr, statistics);
-        second = changeScreenAction(homeEntryText("Statistics"), homeEntryDescription("View DA9 Reports"),
+        second = changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Statistics")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "View DA9 Reports")),
                                     homeEntryIcon(kBananaIcon), report);
     } else {
-        second = changeScreenAction(homeEntryText("Animal"), homeEntryDescription("View animal information"),
+        second = changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Animal")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "View animal information")),
                                     homeEntryIcon(kAnimalIcon), new AnimalSummaryScreenLayoutStrategy(nullptr, nullptr));
     }
     QSharedPointer<AbstractContextAction> settings =
-        changeScreenAction(homeEntryText("Settings"), homeEntryDescription("Modify weigh scale setup"),
+        changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Settings")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Modify weigh scale setup")),
                            homeEntryIcon(kSettingsIcon), new SetupLayoutStrategy(nullptr, nullptr));
 
     // With security on, the settings and the Wi-Fi link need the settings
@@ -91,10 +91,10 @@ QList<QSharedPointer<AbstractContextAction>> HomeWidget::homeMenuEntries(IFeatur
                 object->setEnabled(allowed);
         }
     }
-    return {changeScreenAction(homeEntryText("New Session"), homeEntryDescription("Setup a new session"),
+    return {changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "New Session")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Setup a new session")),
                                homeEntryIcon(kNewSessionIcon), new CreateNewSessionScreenLayoutStrategy(nullptr, nullptr)),
             second,
-            changeScreenAction(homeEntryText("View Sessions"), homeEntryDescription("View session information"),
+            changeScreenAction(homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "View Sessions")), homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "View session information")),
                                homeEntryIcon(kSessionsIcon), new SessionSummaryScreenLayoutStrategy(nullptr, nullptr)),
             settings, wifi};
 }
@@ -117,16 +117,16 @@ HomeWidget::HomeWidget(IFeaturesModel* featuresModel, QWidget* parent)
     home->action()->setColorHighlight(ActionObject::NoBackgroundColorHighlight);
     // The keys' labels for F12 and F11, each with its description line.
     auto help = QSharedPointer<ChangeScreenLayoutContextAction>::create(
-        homeEntryText("Help"), mainWindow, new HelpBrowserScreenLayoutStrategy(nullptr, nullptr),
+        homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Help")), mainWindow, new HelpBrowserScreenLayoutStrategy(nullptr, nullptr),
         AbstractContextAction::OtherOptionCategory, Role::NoPermission);
-    AbstractContextAction::appendExtraDesc(homeEntryDescription("Learn how to use the device"), help.data());
+    AbstractContextAction::appendExtraDesc(homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Learn how to use the device")), help.data());
     help->action()->setIcon(homeEntryIcon(kHelpIcon));
     help->action()->setIconSide(ActionObject::IconAfterText);
     auto weigh = QSharedPointer<ChangeScreenLayoutContextAction>::create(
-        homeEntryText("Weigh"), mainWindow,
+        homeEntryText(QT_TRANSLATE_NOOP("HomeScreen", "Weigh")), mainWindow,
         new WeighingScreenLayoutStrategy(Singleton<QuorvelApp>::instance().recordingSetupModel()),
         AbstractContextAction::OtherOptionCategory, Role::NoPermission);
-    AbstractContextAction::appendExtraDesc(homeEntryDescription("Go to the weigh screen"), weigh.data());
+    AbstractContextAction::appendExtraDesc(homeEntryDescription(QT_TRANSLATE_NOOP("HomeScreen", "Go to the weigh screen")), weigh.data());
     weigh->action()->setIcon(homeEntryIcon(kWeighIcon));
     weigh->action()->setIconSide(ActionObject::IconAfterText);
     m_rightActions.append(help);

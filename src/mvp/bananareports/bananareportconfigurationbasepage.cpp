@@ -92,12 +92,12 @@ BananaReportConfigurationBasePage::BananaReportConfigurationBasePage(IFieldManag
         frameLayout->addLayout(form);
         layout->addWidget(frame);
     };
-    section("Ribbon Report", {{"Ribbon:", &m_ribbonReport_ribbon},
+    section(QT_TRANSLATE_NOOP("Session_Statistics", "Ribbon Report"), {{"Ribbon:", &m_ribbonReport_ribbon},
                               {"Workers:", &m_ribbonReport_workers},
                               {"Caliber:", &m_ribbonReport_caliber},
                               {"Length:", &m_ribbonReport_length}});
-    section("Rejection Report", {{"Cause:", &m_rejectionsReport_cause}});
-    section("Lots Report", {{"Lots:", &m_lotsReport_lots},
+    section(QT_TRANSLATE_NOOP("Session_Statistics", "Rejection Report"), {{"Cause:", &m_rejectionsReport_cause}});
+    section(QT_TRANSLATE_NOOP("Session_Statistics", "Lots Report"), {{"Lots:", &m_lotsReport_lots},
                             {"Workers:", &m_lotsReport_workers},
                             {"Caliber:", &m_lotsReport_caliber},
                             {"Length:", &m_lotsReport_length}});

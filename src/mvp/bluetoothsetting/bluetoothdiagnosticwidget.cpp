@@ -51,9 +51,9 @@ BluetoothDiagnosticWidget::BluetoothDiagnosticWidget(IBluetoothManager* manager,
     _createAndAddWidgets(body, m_form,
                          QCoreApplication::translate("Settings_Connections", "Bluetooth address:", "label"),
                          device.macAddress);
-    _createAndAddWidgets(body, m_form, withColon("Paired"), device.paired);
-    _createAndAddWidgets(body, m_form, withColon("Available"), device.inRange || device.connectedViaBle);
-    _createAndAddWidgets(body, m_form, withColon("Auto-connect"), device.autoConnect);
+    _createAndAddWidgets(body, m_form, withColon(QT_TRANSLATE_NOOP("Settings_Connections", "Paired")), device.paired);
+    _createAndAddWidgets(body, m_form, withColon(QT_TRANSLATE_NOOP("Settings_Connections", "Available")), device.inRange || device.connectedViaBle);
+    _createAndAddWidgets(body, m_form, withColon(QT_TRANSLATE_NOOP("Settings_Connections", "Auto-connect")), device.autoConnect);
     if (device.classOfDevice != 0)
         _createAndAddWidgets(body, m_form, QCoreApplication::translate("Settings_Connections", "Class Of device:"),
                              QString::number(device.classOfDevice));
@@ -64,7 +64,7 @@ BluetoothDiagnosticWidget::BluetoothDiagnosticWidget(IBluetoothManager* manager,
     m_focusHolder->setMaximumHeight(0);
     layout->addWidget(m_focusHolder);
 
-    auto* statusLabel = new QLabel(withColon("Connection status"), body);
+    auto* statusLabel = new QLabel(withColon(QT_TRANSLATE_NOOP("Settings_Connections", "Connection status")), body);
     statusLabel->setFont(fonts->defaultSetupScreenLabelFont());
     layout->addWidget(statusLabel);
     m_statusBox = new CustomFocusableLabel(body);

@@ -41,18 +41,18 @@ QuorvelApp* newFieldApp()
 
 QString LabelNameInstructionText()
 {
-    return newFieldText("Type to enter name", "Placeholder");
+    return newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Type to enter name"), "Placeholder");
 }
 
 QString DescriptionInstructionText()
 {
-    return newFieldText("Add optional description", "Placeholder");
+    return newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Add optional description"), "Placeholder");
 }
 
 QString CanNotCreateNewFieldsWarningText()
 {
-    return newFieldText("Warning! You have reached the maximum number of custom fields allowed.\n"
-                        "Press Cancel, then delete some unused fields.",
+    return newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Warning! You have reached the maximum number of custom fields allowed.\n"
+                        "Press Cancel, then delete some unused fields."),
                         "Placeholder");
 }
 
@@ -329,11 +329,11 @@ bool CreateNewFieldPresenter::checkLabelNameTypedValid() const
     const QString name = m_view->labelName();
     QString message;
     if (name == LabelNameInstructionText())
-        message = newFieldText("Please type in a name", "Warning");
+        message = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Please type in a name"), "Warning");
     else if (name.isEmpty())
-        message = newFieldText("The name is blank. Please type in a name", "Warning");
+        message = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "The name is blank. Please type in a name"), "Warning");
     else if (!fieldutils::currentFieldsMatchingLabelName(name, m_fieldManager).isEmpty())
-        message = newFieldText("\"%1\" already exists. Please type in another name", "Warning").arg(name);
+        message = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "\"%1\" already exists. Please type in another name"), "Warning").arg(name);
     if (message.isEmpty())
         return true;
     m_view->setLabelNameWarningMsg(message);
@@ -350,34 +350,34 @@ QString CreateNewFieldPresenter::confirmationMessage() const
     const QString name = m_view->labelName();
     QString text;
     if (historic) {
-        text = newFieldText("I want to record and view \"%1\" for each animal", "Label").arg(name);
+        text = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "I want to record and view \"%1\" for each animal"), "Label").arg(name);
     } else if (weighing) {
-        text = newFieldText("I want to record \"%1\" and keep a history for each animal.<br>", "Label").arg(name);
+        text = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "I want to record \"%1\" and keep a history for each animal.<br>"), "Label").arg(name);
     } else if (kind == ICreateNewFieldView::KindAnimalId) {
-        text = newFieldText("I want to record \"%1\" as an animal ID.<br>", "Label").arg(name);
+        text = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "I want to record \"%1\" as an animal ID.<br>"), "Label").arg(name);
     } else {
-        text = newFieldText("I want to record \"%1\" as animal lifetime information.<br>", "Label").arg(name);
+        text = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "I want to record \"%1\" as animal lifetime information.<br>"), "Label").arg(name);
     }
 
     if (kind == ICreateNewFieldView::KindHistoric) {
         if (const FieldPtr base = m_fieldManager->getField(m_view->getHistoryDataField(), true))
-            text += newFieldText(", based on \"%1\"", "Label").arg(base->longLabel());
+            text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", ", based on \"%1\""), "Label").arg(base->longLabel());
         switch (m_view->getHistoricFieldSearchType()) {
         case HistoricField::Last:
-            text += newFieldText(", from the most recent record.<br>", "Label");
+            text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", ", from the most recent record.<br>"), "Label");
             break;
         case HistoricField::Session: {
             const QString session = SessionTableModel::_instance
                                         ? SessionTableModel::_instance->getSessionName(m_view->getHistorySearchSessionId())
                                         : QString();
-            text += newFieldText(", from session \"%1\".<br>", "Label").arg(session);
+            text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", ", from session \"%1\".<br>"), "Label").arg(session);
             break;
         }
         case HistoricField::DateRange: {
             QuorvelApp* app = newFieldApp();
             const QString format = app && app->regionalSettingsModel() ? app->regionalSettingsModel()->customDateFormat()
                                                                        : QStringLiteral("yyyy-MM-dd");
-            text += newFieldText(", from the latest record between %1 and %2.<br>", "Label")
+            text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", ", from the latest record between %1 and %2.<br>"), "Label")
                         .arg(m_view->getHistoryStartDate().toString(format), m_view->getHistoryEndDate().toString(format));
             break;
         }
@@ -387,25 +387,25 @@ QString CreateNewFieldPresenter::confirmationMessage() const
         QString description;
         switch (kind) {
         case ICreateNewFieldView::KindNumber:
-            description = newFieldText("a number", "Label");
+            description = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "a number"), "Label");
             break;
         case ICreateNewFieldView::KindDate:
-            description = newFieldText("a date", "Label");
+            description = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "a date"), "Label");
             break;
         case ICreateNewFieldView::KindText:
-            description = newFieldText("any text or a mix of text and numbers", "Label");
+            description = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "any text or a mix of text and numbers"), "Label");
             break;
         case ICreateNewFieldView::KindList:
-            description = newFieldText("selected from a list", "Label");
+            description = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "selected from a list"), "Label");
             break;
         default:
             QLOG(Log::Warning | Log::System) << "CreateNewFieldPresenter::updateConfirmationMessage"
                                              << "unknown FieldType?";
             break;
         }
-        text += newFieldText("\"%1\" will be %2.<br>", "Label").arg(name, description);
+        text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "\"%1\" will be %2.<br>"), "Label").arg(name, description);
     }
-    text += newFieldText("\"%1\" will automatically be added to the weigh screen.", "Label").arg(name);
+    text += newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "\"%1\" will automatically be added to the weigh screen."), "Label").arg(name);
     return text;
 }
 
@@ -417,7 +417,7 @@ bool CreateNewFieldPresenter::finish()
     const QString name = m_view->labelName();
     // The label may have been taken on another screen since the name check.
     if (!fieldutils::currentFieldsMatchingLabelName(name, m_fieldManager).isEmpty()) {
-        m_finishError = newFieldText("\"%1\" already exists. The field was not made.", "Popup").arg(name);
+        m_finishError = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "\"%1\" already exists. The field was not made."), "Popup").arg(name);
         QLOG(Log::Warning | Log::Gui) << "CreateNewFieldPresenter::finish - label taken:" << name;
         return false;
     }
@@ -440,8 +440,8 @@ bool CreateNewFieldPresenter::finish()
     // A new column may not be possible any more: the limit can be reached
     // on another screen while the wizard is open. Nothing is changed then.
     if (!reopen && !fieldutils::canCreateNewFields()) {
-        m_finishError = newFieldText("You have reached the maximum number of custom fields allowed. "
-                                     "The field was not made.",
+        m_finishError = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "You have reached the maximum number of custom fields allowed. "
+                                     "The field was not made."),
                                      "Popup");
         QLOG(Log::Warning | Log::Gui) << "CreateNewFieldPresenter::finish - custom-field limit reached";
         return false;
@@ -463,7 +463,7 @@ bool CreateNewFieldPresenter::finish()
     }
 
     if (column.isEmpty()) {
-        m_finishError = newFieldText("The field could not be made.", "Popup");
+        m_finishError = newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "The field could not be made."), "Popup");
         return false;
     }
     setUpField(column);
@@ -531,7 +531,7 @@ void CreateNewFieldPresenter::updateSoftKeyActionsAndTitle(ICreateNewFieldView::
     }
     m_mainWindow->setSoftKeyActions(keys, true);
     m_mainWindow->setTopBarTitle(ScreenTitles::CreateNewFieldTitle() + QStringLiteral("<a></a>")
-                                 + newFieldText("Step %1 of %2", "Message bar")
+                                 + newFieldText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Step %1 of %2"), "Message bar")
                                        .arg(m_stepNumbers.value(page))
                                        .arg(m_pages.size() - 1));
 }

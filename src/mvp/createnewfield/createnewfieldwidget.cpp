@@ -90,7 +90,7 @@ CustomCheckBox* newFieldAddChoice(QFormLayout* form, QWidget* parent, QButtonGro
 
 QString Page1DefaultWarningMsg()
 {
-    return newFieldPageText("There are four steps, press Next to progress", "Label");
+    return newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "There are four steps, press Next to progress"), "Label");
 }
 
 CreateNewFieldWidget::CreateNewFieldWidget(QWidget* parent)
@@ -136,7 +136,7 @@ QWidget* CreateNewFieldWidget::buildPage1()
 
     QWidget* panel = newFieldGreyPanel(m_page1);
     QVBoxLayout* panelBox = newFieldPanelLayout(panel);
-    auto* title = new QLabel(newFieldPageText("Enter a name for the new information", "Label"), panel);
+    auto* title = new QLabel(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Enter a name for the new information"), "Label"), panel);
     title->setObjectName(QStringLiteral("fieldMsgLabel"));
     title->setFont(FontFactory::current()->defaultSetupScreenTitleFont());
     panelBox->addWidget(title);
@@ -150,8 +150,8 @@ QWidget* CreateNewFieldWidget::buildPage1()
         StyleAttributeLibrary::current()->individualFieldSetupFieldHeight());
     m_page1FieldNameLineEdit->setParent(panel);
     m_page1FieldNameLineEdit->setObjectName(QStringLiteral("m_page1FieldNameLineEdit"));
-    m_page1FieldNameLineEdit->setToolTip(newFieldPageToolTip("New Field, Page 1:Name"));
-    auto* nameLabel = new QLabel(newFieldPageText("Name:", "Label"), panel);
+    m_page1FieldNameLineEdit->setToolTip(newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 1:Name")));
+    auto* nameLabel = new QLabel(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Name:"), "Label"), panel);
     nameLabel->setObjectName(QStringLiteral("fieldNameLabel"));
     nameLabel->setFont(labelFont);
     form->addRow(nameLabel, m_page1FieldNameLineEdit);
@@ -162,14 +162,14 @@ QWidget* CreateNewFieldWidget::buildPage1()
 
     m_page1FieldDescriptionTextEdit = new CustomTextEdit(FontFactory::current()->defaultDescriptionFont(), panel, 2, 3);
     m_page1FieldDescriptionTextEdit->setObjectName(QStringLiteral("m_page1FieldDescriptionTextEdit"));
-    m_page1FieldDescriptionTextEdit->setToolTip(newFieldPageToolTip("New Field, Page 1:Description"));
+    m_page1FieldDescriptionTextEdit->setToolTip(newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 1:Description")));
     if (Singleton<QuorvelApp>::exists()) {
         if (IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable()) {
             const int limit = fat->getLimits(IFieldAttributeTable::DescLimits).first;
             m_page1FieldDescriptionTextEdit->maximumLength = limit > 0 ? limit : 0;
         }
     }
-    auto* descriptionLabel = new QLabel(newFieldPageText("Description:", "Label"), panel);
+    auto* descriptionLabel = new QLabel(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Description:"), "Label"), panel);
     descriptionLabel->setObjectName(QStringLiteral("fieldDescriptionLabel"));
     descriptionLabel->setFont(labelFont);
     form->addRow(descriptionLabel, m_page1FieldDescriptionTextEdit);
@@ -195,15 +195,15 @@ QWidget* CreateNewFieldWidget::buildPage2()
     m_page2ButtonGroup = new QButtonGroup(this);
     m_page2ButtonGroup->setExclusive(true);
     m_page2WeightFieldCheckBox = newFieldAddChoice(form, panel, m_page2ButtonGroup, QStringLiteral("m_page2WeightFieldCheckBox"),
-        QStringLiteral("page2WeightFieldCheckBoxText"), newFieldPageText("Yes, please keep a history for each animal", "Checkbox"),
-        newFieldPageToolTip("New Field, Page 2:Weight"));
+        QStringLiteral("page2WeightFieldCheckBoxText"), newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Yes, please keep a history for each animal"), "Checkbox"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 2:Weight")));
     m_page2AnimalFieldCheckBox = newFieldAddChoice(form, panel, m_page2ButtonGroup, QStringLiteral("m_page2AnimalFieldCheckBox"),
-        QStringLiteral("page2AnimalFieldCheckBoxText"), newFieldPageText("No, this is animal lifetime information", "Checkbox"),
-        newFieldPageToolTip("New Field, Page 2:Animal"));
+        QStringLiteral("page2AnimalFieldCheckBoxText"), newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "No, this is animal lifetime information"), "Checkbox"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 2:Animal")));
     m_page2HistoryFieldCheckBox = newFieldAddChoice(form, panel, m_page2ButtonGroup,
         QStringLiteral("m_page2HistoryFieldCheckBox"), QStringLiteral("page2HistoryFieldCheckBoxText"),
-        newFieldPageText("History view of previous session information", "Checkbox"),
-        newFieldPageToolTip("New Field, Page 2:History"));
+        newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "History view of previous session information"), "Checkbox"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 2:History")));
     m_page2WeightFieldCheckBox->setChecked(true);
     panelBox->addLayout(form);
     layout->addWidget(panel);
@@ -225,28 +225,28 @@ QWidget* CreateNewFieldWidget::buildPage3()
     m_page3ButtonGroup = new QButtonGroup(this);
     m_page3ButtonGroup->setExclusive(true);
     m_page3NumberCheckBox = newFieldAddChoice(form, m_page3, m_page3ButtonGroup, QStringLiteral("m_page3NumberCheckBox"),
-        QStringLiteral("page3NumberCheckBoxText"), newFieldPageText("A number", "Radiobutton"),
-        newFieldPageToolTip("New Field, Page 3:Number"));
+        QStringLiteral("page3NumberCheckBoxText"), newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "A number"), "Radiobutton"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:Number")));
     m_page3DateCheckBox = newFieldAddChoice(form, m_page3, m_page3ButtonGroup, QStringLiteral("m_page3DateCheckBox"),
-        QStringLiteral("page3DateCheckBoxText"), newFieldPageText("A date", "Radiobutton"),
-        newFieldPageToolTip("New Field, Page 3:Date"));
+        QStringLiteral("page3DateCheckBoxText"), newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "A date"), "Radiobutton"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:Date")));
     m_page3IdCheckBox = newFieldAddChoice(form, m_page3, m_page3ButtonGroup, QStringLiteral("m_page3IdCheckBox"),
         QStringLiteral("page3IdCheckBoxText"),
-        newFieldPageText("Animal ID tag (for the animal - not sire, dam or progeny)", "Radiobutton"),
-        newFieldPageToolTip("New Field, Page 3:ID"), &m_page3IdCheckBoxText);
+        newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Animal ID tag (for the animal - not sire, dam or progeny)"), "Radiobutton"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:ID")), &m_page3IdCheckBoxText);
     m_page3GeneralCheckBox = newFieldAddChoice(form, m_page3, m_page3ButtonGroup, QStringLiteral("m_page3GeneralCheckBox"),
-        QStringLiteral("page3GeneralCheckBoxText"), newFieldPageText("Any text or a mix of text and numbers", "Radiobutton"),
-        newFieldPageToolTip("New Field, Page 3:General"));
+        QStringLiteral("page3GeneralCheckBoxText"), newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Any text or a mix of text and numbers"), "Radiobutton"),
+        newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:General")));
     m_page3ListOfValuesCheckBox = newFieldAddChoice(form, m_page3, m_page3ButtonGroup,
         QStringLiteral("m_page3ListOfValuesCheckBox"), QStringLiteral("page3ListOfValuesCheckBoxText"),
-        newFieldPageText("Selected from a list", "Radiobutton"), newFieldPageToolTip("New Field, Page 3:List of values"));
+        newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Selected from a list"), "Radiobutton"), newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:List of values")));
     layout->addLayout(form);
     m_page3ListOfValuesModel = new QStandardItemModel(IndividualFieldSetupWidget::kListOfValuesRows, 1, this);
     m_page3ListOfValuesTableView = CustomWidgetFactory::createTableViewForListofValuesSetup(
         FontFactory::current()->individualFieldSetupFieldFont(),
         StyleAttributeLibrary::current()->individualFieldSetupFieldHeight(), m_page3ListOfValuesModel, m_page3);
     m_page3ListOfValuesTableView->setObjectName(QStringLiteral("m_page3ListOfValuesTableView"));
-    m_page3ListOfValuesTableView->setToolTip(newFieldPageToolTip("New Field, Page 3:Table of list of values"));
+    m_page3ListOfValuesTableView->setToolTip(newFieldPageToolTip(QT_TRANSLATE_NOOP("Popups", "New Field, Page 3:Table of list of values")));
     m_page3ListOfValuesTableView->hide();
     layout->addWidget(m_page3ListOfValuesTableView);
     layout->addStretch();
@@ -281,7 +281,7 @@ QWidget* CreateNewFieldWidget::buildPage4()
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* panel = newFieldGreyPanel(m_page4);
     QVBoxLayout* panelBox = newFieldPanelLayout(panel);
-    auto* title = new QLabel(newFieldPageText("Press finish to confirm", "Label"), panel);
+    auto* title = new QLabel(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Press finish to confirm"), "Label"), panel);
     title->setObjectName(QStringLiteral("page4TitleLabel"));
     title->setFont(FontFactory::current()->defaultSetupScreenTitleFont());
     panelBox->addWidget(title);
@@ -433,8 +433,8 @@ void CreateNewFieldWidget::setConfirmationMsg(const QString& message)
 void CreateNewFieldWidget::eh_updateTitleTexts()
 {
     const QString name = labelName();
-    m_page2TitleLabel->setText(newFieldPageText("Will \"%1\" typically change?", "Checkbox").arg(name));
-    m_page3TitleLabel->setText(newFieldPageText("Will \"%1\" always be?", "Checkbox").arg(name));
+    m_page2TitleLabel->setText(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Will \"%1\" typically change?"), "Checkbox").arg(name));
+    m_page3TitleLabel->setText(newFieldPageText(QT_TRANSLATE_NOOP("Settings_Weigh_NewField", "Will \"%1\" always be?"), "Checkbox").arg(name));
 }
 
 void CreateNewFieldWidget::switchToPage(Page page)

@@ -289,7 +289,7 @@ void BasicDraftingSetupSummaryWidget::createDraftingRuleEditor(int row, bool has
     line.directions = new QWidget(m_linesWidget);
     auto* directionLayout = new QHBoxLayout(line.directions);
     directionLayout->setContentsMargins(0, 0, directionLayout->contentsMargins().right(), 0);
-    auto* draftTo = new QLabel(labelTr("draft to"), line.directions);
+    auto* draftTo = new QLabel(labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "draft to")), line.directions);
     draftTo->setFont(labelFont);
     draftTo->setFixedHeight(height);
     line.direction = DraftingSetupWidgetUtils::createDirectionComboBox(true);
@@ -330,27 +330,27 @@ void BasicDraftingSetupSummaryWidget::createDraftingRuleEditor(int row, bool has
     const bool lowest = !hasLowerLimit;
     const bool highest = !hasUpperLimit;
     if (lowest) {
-        addLabel(dates ? labelTr("Before") : labelTr("Below"), false);
-        line.upperLimit = addEditor(QStringLiteral("uppper_row %1"), popupTr("Basic Draft Rule, Lower Range Limit"));
+        addLabel(dates ? labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Before")) : labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Below")), false);
+        line.upperLimit = addEditor(QStringLiteral("uppper_row %1"), popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Lower Range Limit")));
         addLabel(QString(), true);
-        addLabel(labelTr(","), false);
-        line.direction->setToolTip(popupTr("Basic Draft Rule, Lower Range Draft Direction"));
-        line.penNumber->setToolTip(popupTr("Basic Draft Rule, Lower Range Draft PenNumber"));
+        addLabel(labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", ",")), false);
+        line.direction->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Lower Range Draft Direction")));
+        line.penNumber->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Lower Range Draft PenNumber")));
     } else if (highest) {
-        line.lowerLimit = addEditor(QStringLiteral("lower_row %1"), popupTr("Basic Draft Rule, High Range Lower Limit"));
+        line.lowerLimit = addEditor(QStringLiteral("lower_row %1"), popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, High Range Lower Limit")));
         addLabel(QString(), true);
-        addLabel(dates ? labelTr("and after") : labelTr("and above,"), false);
-        line.direction->setToolTip(popupTr("Basic Draft Rule, High Range Draft Direction"));
-        line.penNumber->setToolTip(popupTr("Basic Draft Rule, High Range Draft PenNumber"));
+        addLabel(dates ? labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "and after")) : labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "and above,")), false);
+        line.direction->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, High Range Draft Direction")));
+        line.penNumber->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, High Range Draft PenNumber")));
     } else {
-        line.lowerLimit = addEditor(QStringLiteral("lower_row %1"), popupTr("Basic Draft Rule, Mid Range Lower Limit"));
+        line.lowerLimit = addEditor(QStringLiteral("lower_row %1"), popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Mid Range Lower Limit")));
         addLabel(QString(), true);
-        addLabel(dates ? labelTr("until") : labelTr("up to"), false);
-        line.upperLimit = addEditor(QStringLiteral("uppper_row %1"), popupTr("Basic Draft Rule, Mid Range Upper Limit"));
+        addLabel(dates ? labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "until")) : labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "up to")), false);
+        line.upperLimit = addEditor(QStringLiteral("uppper_row %1"), popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Mid Range Upper Limit")));
         addLabel(QString(), true);
-        addLabel(labelTr(","), false);
-        line.direction->setToolTip(popupTr("Basic Draft Rule, Mid Range Draft Direction"));
-        line.penNumber->setToolTip(popupTr("Basic Draft Rule, Mid Range Draft PenNumber"));
+        addLabel(labelTr(QT_TRANSLATE_NOOP("Settings_Drafting", ",")), false);
+        line.direction->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Mid Range Draft Direction")));
+        line.penNumber->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Basic Draft Rule, Mid Range Draft PenNumber")));
     }
     line.limits->setFixedSize(line.limits->sizeHint());
 

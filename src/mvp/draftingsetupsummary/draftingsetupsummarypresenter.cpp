@@ -118,10 +118,10 @@ void DraftingSetupSummaryPresenter::updateScreenTitleAndSoftKeyActions()
     MainWindow* window = contextActionMainWindow();
     // With drafting off the rule list is not shown, nor are its keys.
     if (window && (!rulesForm || !enabled)) {
-        const QString text = enabled ? QStringLiteral("\u25C0 ") + softkeyTr("Change other draft settings")
-                                     : softkeyTr("Enable and step through drafting configuration");
+        const QString text = enabled ? QStringLiteral("\u25C0 ") + softkeyTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Change other draft settings"))
+                                     : softkeyTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Enable and step through drafting configuration"));
         window->setSoftKeyActions({placeholderAction(), placeholderAction(), placeholderAction(), placeholderAction(),
-                                   changeScreenAction(text, softkeyTr("Step by step options"),
+                                   changeScreenAction(text, softkeyTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Step by step options")),
                                                       new DraftingSetupWizardLayoutStrategy(nullptr, nullptr))},
                                   true);
     }

@@ -78,7 +78,7 @@ DraftingSetupSummaryWidget::DraftingSetupSummaryWidget(QWidget* parent)
 
     QVBoxLayout* summaryLayout = nullptr;
     m_summaryPanel = makePanel(content, &summaryLayout);
-    auto* summaryHeading = new QLabel(summaryLabelTr("Drafting Summary:"), m_summaryPanel);
+    auto* summaryHeading = new QLabel(summaryLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Drafting Summary:")), m_summaryPanel);
     summaryHeading->setFont(titleFont);
     m_summaryMsg = new QLabel(m_summaryPanel);
     m_summaryMsg->setObjectName(QStringLiteral("m_summaryMsg"));
@@ -90,7 +90,7 @@ DraftingSetupSummaryWidget::DraftingSetupSummaryWidget(QWidget* parent)
 
     QVBoxLayout* rulesLayout = nullptr;
     m_rulesPanel = makePanel(content, &rulesLayout);
-    m_rulesTitle = new QLabel(summaryLabelTr("Change drafting rules:"), m_rulesPanel);
+    m_rulesTitle = new QLabel(summaryLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Change drafting rules:")), m_rulesPanel);
     m_rulesTitle->setFont(titleFont);
     m_stack = new QStackedWidget(m_rulesPanel);
     m_rangeSummary = new BasicDraftingSetupSummaryWidget(this);

@@ -158,17 +158,17 @@ void DraftRuleTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     case DraftRuleTableModel::FieldColumn: {
         const FieldPtr field = fieldOf(index);
         hint = !field;
-        text = field ? field->longLabel() : conditionTr("Select information");
+        text = field ? field->longLabel() : conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Select information"));
         break;
     }
     case DraftRuleTableModel::OperatorColumn:
         hint = value.isEmpty();
         if (hint)
-            text = conditionTr("Select condition");
+            text = conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Select condition"));
         break;
     default:
         hint = value.isEmpty();
-        text = hint ? conditionTr("Enter a value") : displayValue(fieldOf(index), value, dateFormat());
+        text = hint ? conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Enter a value")) : displayValue(fieldOf(index), value, dateFormat());
         break;
     }
     painter->setFont(option.font);

@@ -64,21 +64,21 @@ EditDraftingRuleWidget::EditDraftingRuleWidget(IFieldManager* fieldManager, IReg
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
 
-    auto* heading = new QLabel(editRuleLabelTr("Draft will happen once all conditions are met"), content);
+    auto* heading = new QLabel(editRuleLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Draft will happen once all conditions are met")), content);
     heading->setFont(fonts->defaultDescriptionFont());
     layout->addWidget(heading);
 
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, row->contentsMargins().top(), row->contentsMargins().right(),
                             row->contentsMargins().bottom());
-    auto* draft = new QLabel(editRuleLabelTr("Draft "), content);
+    auto* draft = new QLabel(editRuleLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Draft ")), content);
     draft->setFont(fonts->defaultSetupScreenFieldFont());
     m_arrows = DraftingSetupWidgetUtils::createDirectionComboBox(true);
     m_pens = DraftingSetupWidgetUtils::createDirectionComboBox(false);
     m_arrows->setParent(content);
     m_pens->setParent(content);
     m_label = createLabelEdit(content);
-    m_afterLabel = new QLabel(editRuleLabelTr(" when"), content);
+    m_afterLabel = new QLabel(editRuleLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", " when")), content);
     m_afterLabel->setFont(fonts->defaultSetupScreenFieldFont());
     row->addWidget(draft);
     row->addWidget(m_arrows);
@@ -238,5 +238,5 @@ void EditDraftingRuleWidget::resizeEvent(QResizeEvent* event)
 void EditDraftingRuleWidget::eh_tableContentsChanged()
 {
     const bool conditions = m_table->model() && m_table->model()->rowCount() > 0;
-    m_afterLabel->setText(conditions ? editRuleLabelTr(" when") : editRuleLabelTr(" on any animal"));
+    m_afterLabel->setText(conditions ? editRuleLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", " when")) : editRuleLabelTr(QT_TRANSLATE_NOOP("Settings_Drafting", " on any animal")));
 }

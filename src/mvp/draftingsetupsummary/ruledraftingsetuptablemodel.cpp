@@ -73,13 +73,13 @@ QString RuleDraftingSetupTableModel::directionText(const QString& code)
 {
     bool stop = false;
     if (Direction::isStringValidPenNumberStringOrStopString(code, &stop))
-        return stop ? listTr("STOP") : listTr("Pen %1").arg(code);
+        return stop ? listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "STOP")) : listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Pen %1")).arg(code);
     return code.isEmpty() ? QStringLiteral("?") : code;
 }
 
 QString RuleDraftingSetupTableModel::description(const DraftRule& rule) const
 {
-    const QString labelPart = rule.label().isEmpty() ? QString() : listTr("(%1)").arg(rule.label());
+    const QString labelPart = rule.label().isEmpty() ? QString() : listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "(%1)")).arg(rule.label());
     const QString format = m_regional ? m_regional->customDateFormat() : QStringLiteral("dd/MM/yyyy");
     QStringList lines;
     for (const DraftCondition& condition : rule.conditions()) {
@@ -110,16 +110,16 @@ QString RuleDraftingSetupTableModel::description(const DraftRule& rule) const
         }
         const QString mark = QString(QChar(kConditionMark));
         if (op.isEmpty())
-            lines << listTr("%1 %2 selected, but not configured").arg(QString(QChar(kUnconfiguredMark)), shortLabel);
-        else if (op == listTr("equals to"))
-            lines << mark + listTr(" %1 is %2").arg(shortLabel, value);
-        else if (op == listTr("contains"))
+            lines << listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "%1 %2 selected, but not configured")).arg(QString(QChar(kUnconfiguredMark)), shortLabel);
+        else if (op == listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "equals to")))
+            lines << mark + listTr(QT_TRANSLATE_NOOP("Settings_Drafting", " %1 is %2")).arg(shortLabel, value);
+        else if (op == listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "contains")))
             lines << mark + QStringLiteral(" %1 %2 %3").arg(shortLabel, op, value);
         else
-            lines << mark + listTr(" %1 is %2 %3").arg(shortLabel, op, value);
+            lines << mark + listTr(QT_TRANSLATE_NOOP("Settings_Drafting", " %1 is %2 %3")).arg(shortLabel, op, value);
     }
     if (lines.isEmpty())
-        return labelPart + listTr(" matches all animals");
+        return labelPart + listTr(QT_TRANSLATE_NOOP("Settings_Drafting", " matches all animals"));
     return labelPart + QStringLiteral("\n") + lines.join(QStringLiteral(", and\n"));
 }
 

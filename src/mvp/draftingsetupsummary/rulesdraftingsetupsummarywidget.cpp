@@ -64,7 +64,7 @@ void RulesDraftingSetupSummaryPresenter::updateSoftkeys()
         return;
     window->setSoftKeyActions(
         {m_newRule, m_modify, m_moveMenu, m_delete,
-         changeScreenAction(QStringLiteral("<") + rulesSoftkeyTr("Other draft settings"), rulesSoftkeyTr("Step by step options"),
+         changeScreenAction(QStringLiteral("<") + rulesSoftkeyTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Other draft settings")), rulesSoftkeyTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Step by step options")),
                             new DraftingSetupWizardLayoutStrategy(nullptr, nullptr))},
         true);
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();

@@ -79,16 +79,16 @@ QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configu
     if (!configuration)
         return QString();
     if (!configuration->isDraftingEnabled())
-        return summaryTr("Drafting turned off. Press button below to step through drafting configuration.");
+        return summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Drafting turned off. Press button below to step through drafting configuration."));
 
     const QList<DraftRule>& rules = configuration->draftingRules().rules();
     QString criterion;
     switch (configuration->draftingVisualisation()) {
     case IDraftingConfiguration::DRAFTING_MULTI:
-        criterion = summaryTr("multiple criteria", "message");
+        criterion = summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "multiple criteria"), "message");
         break;
     case IDraftingConfiguration::DRAFTING_RULES:
-        criterion = summaryTr("rules", "message");
+        criterion = summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "rules"), "message");
         break;
     case IDraftingConfiguration::DRAFTING_SIMPLE:
         if (rules.isEmpty())
@@ -103,9 +103,9 @@ QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configu
                 continue;
             }
             if (field->name() == kSummaryWeightField)
-                criterion = summaryTr("weight", "message");
+                criterion = summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "weight"), "message");
             else if (field->name() == kSummaryDailyGainField)
-                criterion = summaryTr("average daily gain", "message");
+                criterion = summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "average daily gain"), "message");
             else
                 criterion = QLatin1Char('"') + field->longLabel() + QLatin1Char('"');
             break;
@@ -114,32 +114,32 @@ QString DraftingPresenterHelper::createSummaryMsg(DraftingConfiguration* configu
     }
 
     const bool arrows = configuration->usesArrows();
-    QString text = summaryTr("Drafting %1 ways by %2. Showing draft direction as %3. ")
+    QString text = summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Drafting %1 ways by %2. Showing draft direction as %3. "))
                        .arg(QString::number(rules.size()), criterion,
-                            arrows ? summaryTr("arrows", "message") : summaryTr("pens", "message"));
+                            arrows ? summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "arrows"), "message") : summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "pens"), "message"));
 
     switch (configuration->draftingMode()) {
     case IDraftingConfiguration::DRAFTING_MANUAL:
-        text += summaryTr("Wait until record key is pressed.", "message");
+        text += summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Wait until record key is pressed."), "message");
         break;
     case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID:
     case IDraftingConfiguration::DRAFTING_AUTO_WITH_ID_TIMEOUT:
         // The time-out mode always waits a while for the ID; the other waits
         // only when its time-out is switched on.
         if (configuration->draftingMode() == IDraftingConfiguration::DRAFTING_AUTO_WITH_ID && !noIdTimeoutEnabled) {
-            text += summaryTr("Wait until ID received.", "message");
+            text += summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Wait until ID received."), "message");
             break;
         }
-        text += summaryTr("Wait for ID for %1 seconds. ").arg(noIdTimeoutSeconds, 0, 'f', 1);
+        text += summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Wait for ID for %1 seconds. ")).arg(noIdTimeoutSeconds, 0, 'f', 1);
         if (arrows) {
-            text += summaryTr("If no ID received animal will be drafted to ");
+            text += summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "If no ID received animal will be drafted to "));
             bool ok = false;
             const Direction::DirectionType type =
                 Direction::mapStringToDirectionType(DraftingModel::direction(configuration->noEIDDirection()), &ok);
             if (ok)
                 text += QStringLiteral("<img src=\"%1\">").arg(Direction::mapDirectionTypeToIconPath(type));
         } else {
-            text += summaryTr("If no ID received animal will be drafted to pen %1").arg(configuration->noEIDDirection());
+            text += summaryTr(QT_TRANSLATE_NOOP("Settings_Drafting", "If no ID received animal will be drafted to pen %1")).arg(configuration->noEIDDirection());
         }
         break;
     case IDraftingConfiguration::DRAFTING_AUTO_NO_ID:

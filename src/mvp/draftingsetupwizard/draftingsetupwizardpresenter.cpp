@@ -295,13 +295,13 @@ void DraftingSetupWizardPresenter::switchViewToPage(IDraftingSetupWizardView::Pa
         text = DraftingPresenterHelper::createSummaryMsg(m_workingCopy, m_noIdTimeoutEnabled, m_noIdTimeoutSeconds,
                                                          singleFieldDraftingCriterionName());
         if (m_view->isDraftingArrowShownOnWeighScreen())
-            text += draftingTr("<br>The draft %1 will be included on the weigh screen.", nullptr)
-                        .arg(m_workingCopy->usesArrows() ? draftingTr("arrow", nullptr)
-                                                         : draftingTr("direction", nullptr));
-        text += draftingTr("<br>After pressing finish you will have the option to modify draft limits or rules.",
+            text += draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>The draft %1 will be included on the weigh screen."), nullptr)
+                        .arg(m_workingCopy->usesArrows() ? draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "arrow"), nullptr)
+                                                         : draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "direction"), nullptr));
+        text += draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>After pressing finish you will have the option to modify draft limits or rules."),
                            nullptr);
     } else {
-        text = draftingTr("Drafting turned off.<br>If you want to turn on drafting you need to return to Step 1.",
+        text = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Drafting turned off.<br>If you want to turn on drafting you need to return to Step 1."),
                           nullptr);
     }
     m_view->setConfirmationMsg(text);
@@ -310,7 +310,7 @@ void DraftingSetupWizardPresenter::switchViewToPage(IDraftingSetupWizardView::Pa
 QString DraftingSetupWizardPresenter::createTitleForPage(IDraftingSetupWizardView::Page page)
 {
     return ScreenTitles::DraftingSetupWizardScreenTitle() + QStringLiteral("<a></a>")
-           + draftingTr("Step %1 of %2", nullptr).arg(int(page) + 1).arg(IDraftingSetupWizardView::kPageCount);
+           + draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Step %1 of %2"), nullptr).arg(int(page) + 1).arg(IDraftingSetupWizardView::kPageCount);
 }
 
 QList<QSharedPointer<AbstractContextAction>>
@@ -484,13 +484,13 @@ void DraftingSetupWizardPresenter::_updateDraftCriterialLabel()
         text = _fieldLongLabel(WeightTableModel::kWeightColumnName);
         break;
     case IDraftingSetupWizardView::ByDailyGain:
-        text = draftingTr("Average daily gain (ADG)");
+        text = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Average daily gain (ADG)"));
         break;
     case IDraftingSetupWizardView::BySingleCriterion:
         text = _singleCriteriaLabel();
         break;
     default:
-        text = draftingTr("multiple criteria or rules");
+        text = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "multiple criteria or rules"));
         break;
     }
     m_view->setDraftCriterialLabel(text);
@@ -504,30 +504,30 @@ void DraftingSetupWizardPresenter::_updateIdOptions()
     const View::DraftBy draftBy = m_view->draftBy();
     m_view->setDraftNoIdOptionVisible(draftBy != View::ByDailyGain);
     QString automatic;
-    QString noId = draftingTr("ID optional, do not wait for ID");
-    QString withId = draftingTr("ID required, wait until ID received");
-    QString timeoutFirst = draftingTr("ID required, wait up to", "label");
+    QString noId = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ID optional, do not wait for ID"));
+    QString withId = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ID required, wait until ID received"));
+    QString timeoutFirst = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ID required, wait up to"), "label");
     switch (draftBy) {
     case View::ByWeight:
-        automatic = draftingTr("Automatic, when weight stable:");
+        automatic = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Automatic, when weight stable:"));
         break;
     case View::ByDailyGain:
-        automatic = draftingTr("Automatic, when weight stable and ID received:");
+        automatic = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Automatic, when weight stable and ID received:"));
         noId = QString();
-        withId = draftingTr("Wait until ID received");
-        timeoutFirst = draftingTr("Wait up to", "label");
+        withId = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Wait until ID received"));
+        timeoutFirst = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Wait up to"), "label");
         break;
     case View::BySingleCriterion:
-        automatic = draftingTr("Automatic, when \"%1\" available:").arg(_singleCriteriaLabel());
+        automatic = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Automatic, when \"%1\" available:")).arg(_singleCriteriaLabel());
         break;
     default:
-        automatic = draftingTr("Automatic, when one rule matches:");
-        noId = draftingTr("ID optional, only wait if rules need ID for animal information");
+        automatic = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Automatic, when one rule matches:"));
+        noId = draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ID optional, only wait if rules need ID for animal information"));
         break;
     }
     const QString timeoutSecond = m_view->draftDirectionOption() == View::ToPens && draftBy != View::ByRules
-                                      ? draftingTr("seconds for ID then draft to pen", "time in seconds")
-                                      : draftingTr("seconds for ID then draft to", "time in seconds");
+                                      ? draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "seconds for ID then draft to pen"), "time in seconds")
+                                      : draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "seconds for ID then draft to"), "time in seconds");
     m_view->setAutoDraftLabel(automatic);
     m_view->setDraftNoIdLabel(noId);
     m_view->setDraftWithIdLabel(withId);

@@ -75,8 +75,8 @@ DraftingSetupWizardWidget::DraftingSetupWizardWidget(IRegionalSettingsModel* reg
     m_titleFont = wizardFont(&AbstractFontFactory::defaultSetupScreenTitleFont);
     m_fieldFont = wizardFont(&AbstractFontFactory::defaultSetupScreenFieldFont);
     m_labelFont = wizardFont(&AbstractFontFactory::defaultSetupScreenLabelFont);
-    m_onText = wizardWidgetTr("On");
-    m_offText = wizardWidgetTr("Off");
+    m_onText = wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "On"));
+    m_offText = wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Off"));
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -183,7 +183,7 @@ QWidget* DraftingSetupWizardWidget::createPage0()
 {
     auto* page = new QWidget(m_stack);
     QVBoxLayout* layout = bareVBox(page);
-    auto* notice = new QLabel(wizardWidgetTr("There are six steps to set up. Press Next to progress"), page);
+    auto* notice = new QLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "There are six steps to set up. Press Next to progress")), page);
     notice->setObjectName(QStringLiteral("WarningLabel"));
     notice->setFont(wizardFont(&AbstractFontFactory::defaultDescriptionFont));
     notice->setStyleSheet(QStringLiteral("color: black; background: #F6F6C6"));
@@ -193,11 +193,11 @@ QWidget* DraftingSetupWizardWidget::createPage0()
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
     auto* row = new QHBoxLayout;
-    QLabel* label = createLabel(wizardWidgetTr("Drafting:"), m_fieldFont, panel);
+    QLabel* label = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Drafting:")), m_fieldFont, panel);
     label->setObjectName(QStringLiteral("DraftingEnabledLabel"));
     m_enabledComboBox = createComboBox(panel);
     m_enabledComboBox->setObjectName(QStringLiteral("DraftingEnabledCombobox"));
-    m_enabledComboBox->setToolTip(popupTr("Drafting Wizard: Drafting enabled"));
+    m_enabledComboBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Drafting enabled")));
     m_enabledComboBox->QComboBox::addItems({m_offText, m_onText});
     setComboBoxItemFontAndResizeToContents(m_enabledComboBox);
     label->setBuddy(m_enabledComboBox);
@@ -214,7 +214,7 @@ QWidget* DraftingSetupWizardWidget::createPage0()
     m_showArrowCheckBox = createCheckBoxAndAddToFormLayout(form, m_showArrowLabel, nullptr);
     m_showArrowLabel->setObjectName(QStringLiteral("ShowDraftingArrow"));
     m_showArrowCheckBox->setObjectName(QStringLiteral("ShowDraftingArrowCombobox"));
-    m_showArrowCheckBox->setToolTip(popupTr("Drafting Wizard: Show draft direction on weigh screen"));
+    m_showArrowCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Show draft direction on weigh screen")));
     layout->addWidget(panel);
     layout->addStretch();
     return page;
@@ -226,7 +226,7 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(wizardWidgetTr("Sort animals by:"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Sort animals by:")), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("SortAnimalsByLabel"));
     panelLayout->addWidget(heading);
     auto* form = new QFormLayout;
@@ -235,26 +235,26 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     m_draftByGroup->setObjectName(QStringLiteral("SortButtonGroup"));
     m_draftByGroup->setExclusive(true);
 
-    m_byWeightCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr("Weight"), m_draftByGroup);
+    m_byWeightCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Weight")), m_draftByGroup);
     m_byWeightCheckBox->setObjectName(QStringLiteral("SortByWeight"));
-    m_byWeightCheckBox->setToolTip(popupTr("Drafting Wizard: By Weight"));
+    m_byWeightCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: By Weight")));
 
     auto* gainPanel = new QWidget(panel);
     auto* gainRow = new QHBoxLayout(gainPanel);
     gainRow->setContentsMargins(0, 0, 0, 0);
-    m_dailyGainLabel = createLabel(wizardWidgetTr("Average daily gain (ADG)"), m_fieldFont, gainPanel);
+    m_dailyGainLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Average daily gain (ADG)")), m_fieldFont, gainPanel);
     m_dailyGainLabel->setObjectName(QStringLiteral("SortByDailyWeightLabel"));
     gainRow->addWidget(m_dailyGainLabel);
     gainRow->addStretch();
     m_byDailyGainCheckBox = createCheckBoxAndAddToFormLayout(form, gainPanel, m_draftByGroup);
     m_byDailyGainCheckBox->setObjectName(QStringLiteral("SortByADG"));
-    m_byDailyGainCheckBox->setToolTip(popupTr("Drafting Wizard: By Average Daily Gain"));
+    m_byDailyGainCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: By Average Daily Gain")));
     m_dailyGainLabel->setBuddy(m_byDailyGainCheckBox);
 
     auto* singlePanel = new QWidget(panel);
     auto* singleRow = new QHBoxLayout(singlePanel);
     singleRow->setContentsMargins(0, 0, 0, 0);
-    m_singleCriterionLabel = createLabel(wizardWidgetTr("Other single criterion"), m_fieldFont, singlePanel);
+    m_singleCriterionLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Other single criterion")), m_fieldFont, singlePanel);
     m_singleCriterionLabel->setObjectName(QStringLiteral("SortBySingleCriterionLabel"));
     m_singleFieldComboBox = createComboBox(singlePanel);
     m_singleFieldComboBox->setObjectName(QStringLiteral("SortBySingleCriterionCombobox"));
@@ -263,18 +263,18 @@ QWidget* DraftingSetupWizardWidget::createPage1()
     singleRow->addStretch();
     m_bySingleCriterionCheckBox = createCheckBoxAndAddToFormLayout(form, singlePanel, m_draftByGroup);
     m_bySingleCriterionCheckBox->setObjectName(QStringLiteral("SortBySingleCriterionCheckBox"));
-    m_bySingleCriterionCheckBox->setToolTip(popupTr("Drafting Wizard: Other single criterion"));
+    m_bySingleCriterionCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Other single criterion")));
     m_singleCriterionLabel->setBuddy(m_bySingleCriterionCheckBox);
     // Live while the presenter initialises the page; filled with signals blocked.
     connect(m_singleFieldComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DraftingSetupWizardWidget::eh_page1SingleCriterionFieldNameChanged);
 
-    m_multipleCriteriaLabel = createLabel(wizardWidgetTr("Multiple advanced criteria"), m_fieldFont, panel);
+    m_multipleCriteriaLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Multiple advanced criteria")), m_fieldFont, panel);
     m_byMultipleCriteriaCheckBox = createCheckBoxAndAddToFormLayout(form, m_multipleCriteriaLabel, m_draftByGroup);
     m_byMultipleCriteriaCheckBox->setObjectName(QStringLiteral("SortByMultipleAdvancedCriteriaCheckbox"));
-    m_byMultipleCriteriaCheckBox->setToolTip(popupTr("Drafting Wizard: Multiple advanced criterion"));
+    m_byMultipleCriteriaCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Multiple advanced criterion")));
 
-    m_rulesLabel = createLabel(wizardWidgetTr("Rules based drafting"), m_fieldFont, panel);
+    m_rulesLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Rules based drafting")), m_fieldFont, panel);
     m_byRulesCheckBox = createCheckBoxAndAddToFormLayout(form, m_rulesLabel, m_draftByGroup);
     m_byRulesCheckBox->setObjectName(QStringLiteral("SortByMultipleRulesCriteriaCheckbox"));
     applyMinHeightToEachRowOfFormLayout(form);
@@ -290,20 +290,20 @@ QWidget* DraftingSetupWizardWidget::createPage2()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* row = new QHBoxLayout(panel);
-    QLabel* split = createLabel(wizardWidgetTr("Split animals", "label"), m_titleFont, panel);
+    QLabel* split = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Split animals"), "label"), m_titleFont, panel);
     split->setObjectName(QStringLiteral("SplitAnimalsLabel"));
     m_waysComboBox = new DraftingDirectionComboBox();
     m_waysComboBox->setParent(panel);
     m_waysComboBox->setObjectName(QStringLiteral("SplitAnimalsNWaysCombobox"));
     m_waysComboBox->setFont(m_titleFont);
-    m_waysComboBox->setToolTip(popupTr("Drafting Wizard: Split animals n ways"));
+    m_waysComboBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Split animals n ways")));
     QuorvelApp* app = wizardWidgetApp();
     const int maxWays = app && app->featureModel() ? app->featureModel()->getMaxDraftingWays() : 10;
     for (int ways = 2; ways <= maxWays; ++ways)
         m_waysComboBox->addItem(QString::number(ways));
     setComboBoxItemFontAndResizeToContents(m_waysComboBox);
     split->setBuddy(m_waysComboBox);
-    QLabel* waysLabel = createLabel(wizardWidgetTr("ways"), m_titleFont, panel);
+    QLabel* waysLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ways")), m_titleFont, panel);
     waysLabel->setObjectName(QStringLiteral("WaysLabel"));
     row->addWidget(split);
     row->addWidget(m_waysComboBox);
@@ -320,7 +320,7 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(wizardWidgetTr("Show draft direction as:"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Show draft direction as:")), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("ShowDraftDirectionLabel"));
     panelLayout->addWidget(heading);
     auto* form = new QFormLayout;
@@ -328,10 +328,10 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     m_directionGroup = new QButtonGroup(panel);
     m_directionGroup->setObjectName(QStringLiteral("DraftDirectionAsButtonGroup"));
     m_directionGroup->setExclusive(true);
-    m_pensCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr("Pens"), m_directionGroup);
+    m_pensCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Pens")), m_directionGroup);
     m_pensCheckBox->setObjectName(QStringLiteral("DraftDirectionAsPens"));
-    m_pensCheckBox->setToolTip(popupTr("Drafting Wizard: Draft with pens"));
-    QString arrows = wizardWidgetTr("Arrows (");
+    m_pensCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Draft with pens")));
+    QString arrows = wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Arrows ("));
     for (Direction::DirectionType type : {Direction::Top, Direction::Left, Direction::Right})
         arrows += QStringLiteral("<img src=\"%1\">").arg(Direction::mapDirectionTypeToIconPath(type));
     arrows += QLatin1Char(')');
@@ -340,7 +340,7 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     m_arrowsCheckBox = createCheckBoxAndAddToFormLayout(form, arrowsLabel, m_directionGroup);
     arrowsLabel->setObjectName(QStringLiteral("ArrowsLabel"));
     m_arrowsCheckBox->setObjectName(QStringLiteral("DraftDirectionAsArrows"));
-    m_arrowsCheckBox->setToolTip(popupTr("Drafting Wizard: Draft with arrows"));
+    m_arrowsCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Draft with arrows")));
     layout->addWidget(panel);
     layout->addStretch();
     return page;
@@ -364,14 +364,14 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_whenGroup->setExclusive(true);
     m_recordKeyCheckBox = new CustomCheckBox(panel, true);
     m_recordKeyCheckBox->setObjectName(QStringLiteral("m_page4OnRecordKeyPressedCheckBox"));
-    m_recordKeyCheckBox->setToolTip(popupTr("Release animal on REC key pressed"));
-    QLabel* recordLabel = createLabel(wizardWidgetTr("Record key pressed, so I can enter other information"), m_labelFont,
+    m_recordKeyCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Release animal on REC key pressed")));
+    QLabel* recordLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Record key pressed, so I can enter other information")), m_labelFont,
                                       panel);
     recordLabel->setWordWrap(true);
     recordLabel->setBuddy(m_recordKeyCheckBox);
     m_autoCheckBox = new CustomCheckBox(panel, true);
     m_autoCheckBox->setObjectName(QStringLiteral("m_page4AutoDraftCheckBox"));
-    m_autoCheckBox->setToolTip(popupTr("Release animal when rule matches"));
+    m_autoCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Release animal when rule matches")));
     m_autoLabel = createLabel(QString(), m_labelFont, panel);
     m_autoLabel->setWordWrap(true);
     m_autoLabel->setBuddy(m_autoCheckBox);
@@ -396,7 +396,7 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_idOptionsGroup = new QButtonGroup(m_idOptionsPanel);
     m_idOptionsGroup->setExclusive(true);
 
-    m_noIdLabel = createLabel(wizardWidgetTr("ID optional, do not wait for ID"), idFont, m_idOptionsPanel);
+    m_noIdLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "ID optional, do not wait for ID")), idFont, m_idOptionsPanel);
     m_noIdLabel->setWordWrap(true);
     m_noIdCheckBox = new CustomCheckBox(m_idOptionsPanel, true);
     m_noIdCheckBox->setObjectName(QStringLiteral("m_autoNoIDWeightRecordingCheckBox"));
@@ -405,13 +405,13 @@ QWidget* DraftingSetupWizardWidget::createPage4()
 
     m_timeoutCheckBox = new CustomCheckBox(m_idOptionsPanel, true);
     m_timeoutCheckBox->setObjectName(QStringLiteral("m_noEIDTimeoutCheckBox"));
-    m_timeoutCheckBox->setToolTip(popupTr("if no ID record the weight"));
+    m_timeoutCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "if no ID record the weight")));
     auto* timeoutRow = new QHBoxLayout;
     m_timeoutFirstLabel = createLabel(QString(), idFont, m_idOptionsPanel);
     m_timeoutFirstLabel->setBuddy(m_timeoutCheckBox);
     m_timeoutEditor = new CustomLineEdit(m_idOptionsPanel, QString());
     m_timeoutEditor->setFont(m_fieldFont);
-    m_timeoutEditor->setToolTip(popupTr("No EID Timeout value"));
+    m_timeoutEditor->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "No EID Timeout value")));
     if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
         m_timeoutEditor->setFixedHeight(style->liveWeightSetupFieldHeight());
     m_timeoutEditor->setMaxLength(3);
@@ -421,11 +421,11 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_noIdArrowComboBox = DraftingSetupWidgetUtils::createDirectionComboBox(true);
     m_noIdArrowComboBox->setParent(m_idOptionsPanel);
     m_noIdArrowComboBox->setObjectName(QStringLiteral("NoIdDirectionCombobox"));
-    m_noIdArrowComboBox->setToolTip(popupTr("Drafting Wizard: No ID Draft To Arrows"));
+    m_noIdArrowComboBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: No ID Draft To Arrows")));
     m_noIdPenComboBox = DraftingSetupWidgetUtils::createDirectionComboBox(false);
     m_noIdPenComboBox->setParent(m_idOptionsPanel);
     m_noIdPenComboBox->setObjectName(QStringLiteral("m_page4NoIdSendToDirectionPenComboBox"));
-    m_noIdPenComboBox->setToolTip(popupTr("Drafting Wizard: No ID Draft To Pen"));
+    m_noIdPenComboBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: No ID Draft To Pen")));
     if (m_regional && m_regional->language() != QLatin1String("en")) {
         m_timeoutSecondLabel->setWordWrap(true);
         m_timeoutSecondLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -443,7 +443,7 @@ QWidget* DraftingSetupWizardWidget::createPage4()
     m_withIdLabel->setWordWrap(true);
     m_withIdCheckBox = new CustomCheckBox(m_idOptionsPanel, true);
     m_withIdCheckBox->setObjectName(QStringLiteral("m_autoWithIDWeightRecordingCheckBox"));
-    m_withIdCheckBox->setToolTip(popupTr("If no ID continue to wait"));
+    m_withIdCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "If no ID continue to wait")));
     m_withIdLabel->setBuddy(m_withIdCheckBox);
     form->addRow(m_withIdCheckBox, m_withIdLabel);
     for (CustomCheckBox* box : {m_noIdCheckBox, m_timeoutCheckBox, m_withIdCheckBox})
@@ -475,7 +475,7 @@ QWidget* DraftingSetupWizardWidget::createPage5()
     QVBoxLayout* layout = bareVBox(page);
     QWidget* panel = greyPanel(page);
     auto* panelLayout = new QVBoxLayout(panel);
-    QLabel* heading = createLabel(wizardWidgetTr("Press finish to confirm"), m_titleFont, panel);
+    QLabel* heading = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Press finish to confirm")), m_titleFont, panel);
     heading->setObjectName(QStringLiteral("PressFinishLabel"));
     panelLayout->addWidget(heading);
     m_confirmationLabel = createLabel(QString(), m_fieldFont, panel);
@@ -811,7 +811,7 @@ void DraftingSetupWizardWidget::setPage4DraftIdOptionWidgetVisible(bool visible)
 
 void DraftingSetupWizardWidget::setDraftCriterialLabel(const QString& text)
 {
-    m_whenHeading->setText(wizardWidgetTr("Draft by \"%1\" when").arg(text));
+    m_whenHeading->setText(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Draft by \"%1\" when")).arg(text));
 }
 
 void DraftingSetupWizardWidget::setAutoDraftLabel(const QString& text)

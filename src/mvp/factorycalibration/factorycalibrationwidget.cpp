@@ -58,19 +58,19 @@ FactoryCalibrationWidget::FactoryCalibrationWidget(QWidget* parent)
     };
 
     m_status = makeField(QStringLiteral("factoryCalStatus"), nullptr);
-    form->addRow(makeLabel("Factory calibration:"), m_status);
-    m_zero = makeButton(QStringLiteral("factoryCalZero"), "DO ZERO CAL");
-    QLabel* zeroLabel = makeLabel("Connect 0 mV/V:");
+    form->addRow(makeLabel(QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "Factory calibration:")), m_status);
+    m_zero = makeButton(QStringLiteral("factoryCalZero"), QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "DO ZERO CAL"));
+    QLabel* zeroLabel = makeLabel(QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "Connect 0 mV/V:"));
     zeroLabel->setBuddy(m_zero);
     form->addRow(zeroLabel, m_zero);
-    m_span = makeButton(QStringLiteral("factoryCalSpan"), "DO SPAN CAL");
-    QLabel* spanLabel = makeLabel("Connect 2 mV/V:");
+    m_span = makeButton(QStringLiteral("factoryCalSpan"), QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "DO SPAN CAL"));
+    QLabel* spanLabel = makeLabel(QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "Connect 2 mV/V:"));
     spanLabel->setBuddy(m_span);
     form->addRow(spanLabel, m_span);
-    m_zeroResult = makeField(QStringLiteral("factoryCalZeroResult"), "not ready");
-    form->addRow(makeLabel("0 mV/V:"), m_zeroResult);
-    m_spanResult = makeField(QStringLiteral("factoryCalSpanResult"), "not ready");
-    form->addRow(makeLabel("2 mV/V:"), m_spanResult);
+    m_zeroResult = makeField(QStringLiteral("factoryCalZeroResult"), QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "not ready"));
+    form->addRow(makeLabel(QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "0 mV/V:")), m_zeroResult);
+    m_spanResult = makeField(QStringLiteral("factoryCalSpanResult"), QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "not ready"));
+    form->addRow(makeLabel(QT_TRANSLATE_NOOP("Settings_FactoryCalibration", "2 mV/V:")), m_spanResult);
     setWidgetResizable(true);
     setWidget(body);
 

@@ -145,13 +145,13 @@ QWidget* UploaderWidget::createPageQXL2AccountWarning()
     auto* page = new QWidget(m_stack);
     auto* layout = new QVBoxLayout(page);
     layout->addStretch();
-    auto* title = titleLabel(pageTr("Pellucar Livestock Migration", "Label"), page);
+    auto* title = titleLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Pellucar Livestock Migration"), "Label"), page);
     title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(title);
     auto* message = new QLabel(
-        pageTr("Pellucar Livestock has migrated to a new platform. As a result old\nPellucar Livestock (Farlo) "
+        pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Pellucar Livestock has migrated to a new platform. As a result old\nPellucar Livestock (Farlo) "
                "accounts are deprecated. If you would like to\ncreate an account on the new platform and migrate "
-               "your data, download the\nmobile app \"Pellucar Pro\" from the app store.",
+               "your data, download the\nmobile app \"Pellucar Pro\" from the app store."),
                "Label")
             // The text's own line breaks suit no panel width; the label wraps it.
             .replace(QLatin1Char('\n'), QLatin1Char(' ')),
@@ -188,9 +188,9 @@ QWidget* UploaderWidget::createPageUserAccount()
     auto* layout = new QVBoxLayout(page);
 
     const QString site = m_service ? m_service->accountCreationURL() : QString();
-    auto* intro = label(site.isEmpty() ? pageTr("Service Details")
-                                       : pageTr("Enter your account details:<br>\nIf you do not have an account go "
-                                                "to: <b>%1</b>, or create and account using the Pellucar Pro app.")
+    auto* intro = label(site.isEmpty() ? pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Service Details"))
+                                       : pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Enter your account details:<br>\nIf you do not have an account go "
+                                                "to: <b>%1</b>, or create and account using the Pellucar Pro app."))
                                              .arg(site.toHtmlEscaped()),
                         page);
     intro->setObjectName(QStringLiteral("accountIntroduction"));
@@ -211,12 +211,12 @@ QWidget* UploaderWidget::createPageUserAccount()
 
     const bool editUrls = m_service && m_service->canEditURL();
     auto* urls = new QFormLayout;
-    m_authUrlEdit = accountEdit(page, pageTr("Authenticate URL"), pageTr("Authenticate User URL"));
+    m_authUrlEdit = accountEdit(page, pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Authenticate URL")), pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Authenticate User URL")));
     m_authUrlEdit->setObjectName(QStringLiteral("authUrlEdit"));
-    m_uploadUrlEdit = accountEdit(page, pageTr("Upload URL"), pageTr("Service URL"));
+    m_uploadUrlEdit = accountEdit(page, pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload URL")), pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Service URL")));
     m_uploadUrlEdit->setObjectName(QStringLiteral("uploadUrlEdit"));
-    auto* authLabel = label(pageTr("Authenticate URL:"), page);
-    auto* uploadLabel = label(pageTr("Upload URL:"), page);
+    auto* authLabel = label(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Authenticate URL:")), page);
+    auto* uploadLabel = label(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload URL:")), page);
     urls->addRow(authLabel, m_authUrlEdit);
     urls->addRow(uploadLabel, m_uploadUrlEdit);
     for (QWidget* widget : {static_cast<QWidget*>(authLabel), static_cast<QWidget*>(m_authUrlEdit),
@@ -230,24 +230,24 @@ QWidget* UploaderWidget::createPageUserAccount()
     layout->addWidget(line);
 
     auto* account = new QFormLayout;
-    m_farmNameEdit = accountEdit(page, pageTr("Farm Name"), pageTr("Farm Name"));
+    m_farmNameEdit = accountEdit(page, pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Farm Name")), pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Farm Name")));
     m_farmNameEdit->setObjectName(QStringLiteral("farmNameEdit"));
-    auto* farmLabel = label(pageTr("Farm Name:"), page);
+    auto* farmLabel = label(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Farm Name:")), page);
     account->addRow(farmLabel, m_farmNameEdit);
     const bool farmName = m_service && m_service->usesFarmName();
     farmLabel->setVisible(farmName);
     m_farmNameEdit->setVisible(farmName);
-    m_userNameEdit = accountEdit(page, pageTr("Account Name"), QString());
+    m_userNameEdit = accountEdit(page, pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Account Name")), QString());
     m_userNameEdit->setObjectName(QStringLiteral("userNameEdit"));
-    auto* userLabel = label(pageTr("Username:"), page);
+    auto* userLabel = label(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Username:")), page);
     userLabel->setBuddy(m_userNameEdit);
     account->addRow(userLabel, m_userNameEdit);
-    m_passwordEdit = accountEdit(page, pageTr("Password"), QString());
+    m_passwordEdit = accountEdit(page, pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Password")), QString());
     m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
     // Masked always; an empty edit still shows its placeholder.
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_passwordEdit->setClearOnEditStart(true);
-    auto* passwordLabel = label(pageTr("Password:"), page);
+    auto* passwordLabel = label(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Password:")), page);
     passwordLabel->setBuddy(m_passwordEdit);
     account->addRow(passwordLabel, m_passwordEdit);
     layout->addLayout(account);
@@ -270,7 +270,7 @@ QWidget* UploaderWidget::createPageSessionSelector()
 {
     auto* page = new QWidget(m_stack);
     auto* layout = new QVBoxLayout(page);
-    m_sessionTitle = titleLabel(pageTr("Session Files", "Label"), page);
+    m_sessionTitle = titleLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Session Files"), "Label"), page);
     m_sessionTitle->setObjectName(QStringLiteral("sessionTitle"));
     layout->addWidget(m_sessionTitle);
     m_sessions = new CustomRowSelectableTableView(page, false);
@@ -290,7 +290,7 @@ QWidget* UploaderWidget::createPageFarmSelector()
     auto* page = new QWidget(m_stack);
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
-    auto* label = new QLabel(pageTr("Farm name:", "Label"), page);
+    auto* label = new QLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Farm name:"), "Label"), page);
     label->setFont(font);
     m_farmCombo = new CustomComboBox(nullptr, page, kUploaderComboTextOffset, false, false, false, true, kUploaderComboArrowOffset);
     m_farmCombo->setObjectName(QStringLiteral("farmComboBox"));
@@ -321,7 +321,7 @@ QWidget* UploaderWidget::createPageProgress()
     m_overallBar->setMinimumHeight(kBarMinimumHeight);
     m_overallBar->setFont(font);
     layout->addWidget(m_overallBar);
-    m_sessionLabel = titleLabel(pageTr("Uploading Session", "Label"), page);
+    m_sessionLabel = titleLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Uploading Session"), "Label"), page);
     m_sessionLabel->setObjectName(QStringLiteral("sessionLabel"));
     m_sessionLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(m_sessionLabel);
@@ -340,10 +340,10 @@ QWidget* UploaderWidget::createPageTelemetry()
     auto* page = new QWidget(m_stack);
     auto* layout = new QVBoxLayout(page);
     layout->addStretch();
-    auto* title = titleLabel(pageTr("Finalising Upload...", "Label"), page);
+    auto* title = titleLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Finalising Upload..."), "Label"), page);
     title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(title);
-    layout->addWidget(titleLabel(pageTr("This can take a few moments, sorry for the delay.", "Label"), page));
+    layout->addWidget(titleLabel(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "This can take a few moments, sorry for the delay."), "Label"), page));
     layout->addStretch();
     return page;
 }
@@ -520,11 +520,11 @@ void UploaderWidget::setFailedSessionsModel(QAbstractItemModel* model)
 
 void UploaderWidget::setUploadOfSession(QString name, int done, int failed, int total)
 {
-    m_progressTitle->setText(total < 2 ? pageTr("Transferring %1 session to %2").arg(total).arg(m_accountName)
-                                       : pageTr("Transferring %1 sessions to %2").arg(total).arg(m_accountName));
+    m_progressTitle->setText(total < 2 ? pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Transferring %1 session to %2")).arg(total).arg(m_accountName)
+                                       : pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Transferring %1 sessions to %2")).arg(total).arg(m_accountName));
     m_overallBar->setMaximum(total);
     m_overallBar->setValue(done + failed);
-    m_sessionLabel->setText(pageTr("Uploading \"%1\"").arg(name));
+    m_sessionLabel->setText(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Uploading \"%1\"")).arg(name));
 }
 
 void UploaderWidget::setUploadOfSessionProgress(qint64 value, qint64 maximum)
@@ -542,7 +542,7 @@ void UploaderWidget::setUploadOfSessionFinished(QString name, int done, int fail
 {
     m_overallBar->setMaximum(total);
     m_overallBar->setValue(done + failed);
-    m_sessionLabel->setText(pageTr("Upload of %1 finished").arg(name));
+    m_sessionLabel->setText(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload of %1 finished")).arg(name));
 }
 
 void UploaderWidget::setUploadSummary(const QString& text)
@@ -572,7 +572,7 @@ void UploaderWidget::accountValid()
 
 void UploaderWidget::accountValidating()
 {
-    m_validationStatus->setText(pageTr("Account validating"));
+    m_validationStatus->setText(pageTr(QT_TRANSLATE_NOOP("WiFiLink", "Account validating")));
     m_validationStatus->show();
     m_validationSpinner->startAnimation();
 }

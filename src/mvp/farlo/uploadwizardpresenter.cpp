@@ -179,15 +179,15 @@ void UploadWizardPresenter::initialiseView()
     advanceToPage(IUploaderWizard::WiFiStarting);
     createAvailableSessionModel();
     m_view->setWiFiConnectionSpinner(true);
-    m_view->setWiFiProgressMessage(wizardTr("Turning on Wi-Fi..."));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Turning on Wi-Fi...")));
     if (m_accountName == kCloudAccountName) {
-        m_view->setUserNamePlaceholderText(wizardTr("Email address"));
-        m_view->setPasswordPlaceholderText(wizardTr("%1 password").arg(m_accountName));
+        m_view->setUserNamePlaceholderText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Email address")));
+        m_view->setPasswordPlaceholderText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1 password")).arg(m_accountName));
         m_accountLabel = QStringLiteral("QXL");
     } else {
-        m_view->setUserNamePlaceholderText(wizardTr("your account name"));
-        m_view->setPasswordPlaceholderText(wizardTr("your account password"));
-        m_accountLabel = wizardTr("Your");
+        m_view->setUserNamePlaceholderText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "your account name")));
+        m_view->setPasswordPlaceholderText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "your account password")));
+        m_accountLabel = wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Your"));
     }
     if (m_accounts) {
         m_accounts->setTestReachableURL(m_accountName, m_service->defaultReachableURL());
@@ -197,7 +197,7 @@ void UploadWizardPresenter::initialiseView()
             m_view->setAuthURL(m_accounts->acccountValidateURL(m_accountName));
             m_view->setUploadURL(m_accounts->URL(m_accountName));
             m_view->setFarmName(m_accounts->farmName(m_accountName));
-            m_view->setSessionSelectorTitle(wizardTr("Select session files to send to %1 account \"%2\"", "Label")
+            m_view->setSessionSelectorTitle(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Select session files to send to %1 account \"%2\""), "Label")
                                                 .arg(m_accountName, m_accounts->userName(m_accountName)));
         } else {
             m_accounts->createNewAccount(m_accountName);
@@ -209,7 +209,7 @@ void UploadWizardPresenter::initialiseView()
             m_view->setAuthURL(m_accounts->acccountValidateURL(m_accountName));
             m_view->setUploadURL(m_accounts->URL(m_accountName));
             m_view->setSessionSelectorTitle(
-                wizardTr("Select session files to send to %1 account", "Label").arg(m_accountName));
+                wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Select session files to send to %1 account"), "Label").arg(m_accountName));
         }
         if (m_accounts->usersURL(m_accountName).isEmpty())
             m_accounts->setUsersURL(m_accountName, m_service->defaultUsersURL());
@@ -261,7 +261,7 @@ void UploadWizardPresenter::joinOrSetUpNetwork()
     if (m_stopped || !m_wifiManager)
         return;
     if (m_wifiManager->stationModeConfigured()) {
-        m_view->setWiFiProgressMessage(wizardTr("Scanning for Wi-Fi networks..."));
+        m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Scanning for Wi-Fi networks...")));
         m_wifiManager->connectToAnyAP();
     } else {
         m_view->setWiFiConnectionSpinner(false);
@@ -284,18 +284,18 @@ void UploadWizardPresenter::eh_navigateToWiFiSetupScreen()
 
 void UploadWizardPresenter::eh_connectingToAP(IWiFiManager::AccessPoint ap)
 {
-    m_view->setWiFiProgressMessage(wizardTr("Attempting to connect to %1").arg(ap.ssid));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Attempting to connect to %1")).arg(ap.ssid));
 }
 
 void UploadWizardPresenter::eh_connectedToAP(IWiFiManager::AccessPoint ap)
 {
-    m_view->setWiFiProgressMessage(ap.ssid.isEmpty() ? wizardTr("Connected")
-                                                     : wizardTr("Connected to \"%1\"").arg(ap.ssid));
+    m_view->setWiFiProgressMessage(ap.ssid.isEmpty() ? wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Connected"))
+                                                     : wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Connected to \"%1\"")).arg(ap.ssid));
 }
 
 void UploadWizardPresenter::eh_disconnectedFromAP(IWiFiManager::AccessPoint ap)
 {
-    m_view->setWiFiProgressMessage(wizardTr("Disconnected from \"%1\"").arg(ap.ssid));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Disconnected from \"%1\"")).arg(ap.ssid));
 }
 
 void UploadWizardPresenter::eh_wifiStatus(QString text)
@@ -308,7 +308,7 @@ void UploadWizardPresenter::eh_noLongerConnecting()
     QLOG(Log::System | Log::Win) << "UploadWizardPresenter::eh_noLongerConnecting";
     m_view->setWiFiConnectionSpinner(false);
     m_view->setWiFiProgressMessage(
-        wizardTr("Unable to connect your configured networks, either move in range or check your settings"));
+        wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Unable to connect your configured networks, either move in range or check your settings")));
     QTimer::singleShot(kNotJoinedDelayMs, this, &UploadWizardPresenter::eh_navigateToWiFiSetupScreen);
 }
 
@@ -331,8 +331,8 @@ void UploadWizardPresenter::eh_hostNotReachable(QString reason)
 {
     QLOG(Log::Warning | Log::Win) << "UploadWizardPresenter::eh_hostNotReachable" << reason;
     m_view->setWiFiConnectionSpinner(false);
-    m_view->setWiFiProgressMessage(wizardTr("Cannot connect to %1 as there is no Internet access on the Wi-Fi you "
-                                            "have connected to. Try connecting to a different Wi-Fi network.")
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Cannot connect to %1 as there is no Internet access on the Wi-Fi you "
+                                            "have connected to. Try connecting to a different Wi-Fi network."))
                                        .arg(m_accountName));
 }
 
@@ -353,7 +353,7 @@ void UploadWizardPresenter::eh_hostReached()
 
 void UploadWizardPresenter::startValidation()
 {
-    m_view->setWiFiProgressMessage(wizardTr("Validating %1 account details").arg(m_accountName));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Validating %1 account details")).arg(m_accountName));
     m_view->accountValidating();
     if (m_uploader)
         m_uploader->validateAccount();
@@ -380,7 +380,7 @@ void UploadWizardPresenter::eh_validateAccount()
 void UploadWizardPresenter::eh_accountValidated()
 {
     m_view->setWiFiConnectionSpinner(false);
-    m_view->setWiFiProgressMessage(wizardTr("Account validated"));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Account validated")));
     m_view->accountValid();
     advanceToPage(IUploaderWizard::SessionSelector);
     if (m_uploader)
@@ -391,7 +391,7 @@ void UploadWizardPresenter::eh_accountValidated()
 void UploadWizardPresenter::eh_accountInvalid(QString reason)
 {
     m_view->setWiFiConnectionSpinner(false);
-    m_view->setWiFiProgressMessage(wizardTr("Account invalid"));
+    m_view->setWiFiProgressMessage(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Account invalid")));
     m_view->accountInvalid(reason);
     advanceToPage(IUploaderWizard::UserAccount);
 }
@@ -409,7 +409,7 @@ void UploadWizardPresenter::setAccountUserName()
     const QString name = m_view->getUserName();
     m_accounts->setUserName(m_accountName, name);
     m_view->setSessionSelectorTitle(
-        wizardTr("Select session files to send to %1 account \"%2\"", "Label").arg(m_accountName, name));
+        wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Select session files to send to %1 account \"%2\""), "Label").arg(m_accountName, name));
     if (name.isEmpty()) {
         m_view->setPassword(QString());
         setAccountPassword();
@@ -502,11 +502,11 @@ void UploadWizardPresenter::updateTitleAndSoftKeyContextAction(IUploaderWizard::
     if (!m_window || m_stopped)
         return;
     const QList<QSharedPointer<AbstractContextAction>> keys = softKeys(page);
-    QString title = wizardTr("Send to %1").arg(m_accountName) + QStringLiteral("<a></a>");
+    QString title = wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Send to %1")).arg(m_accountName) + QStringLiteral("<a></a>");
     if (page == IUploaderWizard::PostSummary)
-        title += wizardTr("Upload Summary");
+        title += wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload Summary"));
     else if (page != IUploaderWizard::WiFiStarting)
-        title += wizardTr("Step %1 of %2").arg(int(page)).arg(kPageCount);
+        title += wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Step %1 of %2")).arg(int(page)).arg(kPageCount);
     m_window->setSoftKeyActions(keys, true);
     m_window->setTopBarTitle(title);
 }
@@ -531,7 +531,7 @@ QList<QSharedPointer<AbstractContextAction>> UploadWizardPresenter::softKeys(IUp
     const QString next = QCoreApplication::translate("Common", "Next", "Softkey") + QStringLiteral(" \u25B6");
     switch (page) {
     case IUploaderWizard::WiFiStarting:
-        keys[4] = changeScreenAction(wizardTr("Wi-Fi Setup"), new WiFiSetupScreenLayoutStrategy(nullptr, nullptr));
+        keys[4] = changeScreenAction(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Wi-Fi Setup")), new WiFiSetupScreenLayoutStrategy(nullptr, nullptr));
         break;
     case IUploaderWizard::QXL2AccountWarning:
         keys[4] = momentaryKey(next, &UploadWizardPresenter::eh_warningAccepted, ActionObject::SecondaryColorHighlight);
@@ -540,13 +540,13 @@ QList<QSharedPointer<AbstractContextAction>> UploadWizardPresenter::softKeys(IUp
         keys[4] = momentaryKey(next, &UploadWizardPresenter::eh_validateAccount, ActionObject::SecondaryColorHighlight);
         break;
     case IUploaderWizard::SessionSelector: {
-        keys[0] = momentaryKey(wizardTr("Select All"), &UploadWizardPresenter::eh_selectAll,
+        keys[0] = momentaryKey(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Select All")), &UploadWizardPresenter::eh_selectAll,
                                ActionObject::NoColorHighlight);
-        keys[1] = momentaryKey(wizardTr("Unselect All"), &UploadWizardPresenter::eh_deselectAll,
+        keys[1] = momentaryKey(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Unselect All")), &UploadWizardPresenter::eh_deselectAll,
                                ActionObject::NoColorHighlight);
         keys[3] = prevPageAction(this);
         if (keys[3] && keys[3]->action())
-            keys[3]->action()->setText(wizardTr("%1\nAccount").arg(m_accountLabel));
+            keys[3]->action()->setText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1\nAccount")).arg(m_accountLabel));
         keys[4] = nextPageAction(this);
         if (keys[4] && keys[4]->action()) {
             const bool any = _numberOfSessionsSelected() > 0;
@@ -559,15 +559,15 @@ QList<QSharedPointer<AbstractContextAction>> UploadWizardPresenter::softKeys(IUp
     case IUploaderWizard::FarmSelector:
         keys[3] = prevPageAction(this);
         if (keys[3] && keys[3]->action())
-            keys[3]->action()->setText(wizardTr("Sessions"));
+            keys[3]->action()->setText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Sessions")));
         keys[4] = nextPageAction(this);
         if (keys[4] && keys[4]->action()) {
-            keys[4]->action()->setText(wizardTr("Send"));
+            keys[4]->action()->setText(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Send")));
             keys[4]->action()->setColorHighlight(ActionObject::SecondaryColorHighlight);
         }
         break;
     case IUploaderWizard::Progress:
-        keys[2] = momentaryKey(wizardTr("Cancel"), &UploadWizardPresenter::eh_cancelRun,
+        keys[2] = momentaryKey(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Cancel")), &UploadWizardPresenter::eh_cancelRun,
                                ActionObject::PrimaryColorHighlight);
         break;
     case IUploaderWizard::Telemetry:
@@ -575,9 +575,9 @@ QList<QSharedPointer<AbstractContextAction>> UploadWizardPresenter::softKeys(IUp
     case IUploaderWizard::PostSummary:
         keys[2] = placeholderAction();
         if (m_failedSessions->rowCount() > 0 || m_uploadedList.isEmpty())
-            keys[3] = momentaryKey(wizardTr("Retry"), &UploadWizardPresenter::eh_retry, ActionObject::NoColorHighlight);
+            keys[3] = momentaryKey(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Retry")), &UploadWizardPresenter::eh_retry, ActionObject::NoColorHighlight);
         else
-            keys[3] = momentaryKey(wizardTr("Sessions"), &UploadWizardPresenter::eh_uploadMoreSessions,
+            keys[3] = momentaryKey(wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Sessions")), &UploadWizardPresenter::eh_uploadMoreSessions,
                                    ActionObject::NoColorHighlight);
         keys[4] = changeScreenAction(QCoreApplication::translate("HomeScreen", "Finish", "Softkey"),
                                      new HomeScreenLayoutStrategy(nullptr, nullptr));
@@ -924,25 +924,25 @@ QString UploadWizardPresenter::createUploadSummaryText()
     const int partial = m_partlyUploadedList.size();
     const int failed = m_failedSessions->rowCount();
     if (full == 0 && partial == 0 && failed == 0)
-        return wizardTr("No sessions selected for upload") + QLatin1Char('.');
+        return wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "No sessions selected for upload")) + QLatin1Char('.');
     QString text;
     const QString farm = m_accounts ? m_accounts->farmName(m_accountName) : QString();
     if (full > 0) {
-        text = farm.isEmpty() ? wizardTr("%1 session(s) uploaded").arg(full)
-                              : wizardTr("%1 session(s) uploaded to \"%2\"").arg(full).arg(farm.toHtmlEscaped());
+        text = farm.isEmpty() ? wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1 session(s) uploaded")).arg(full)
+                              : wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1 session(s) uploaded to \"%2\"")).arg(full).arg(farm.toHtmlEscaped());
     }
     if (partial > 0) {
         if (!text.isEmpty())
             text += QStringLiteral("<br/>");
-        text += wizardTr("%1 session(s) partially uploaded").arg(partial);
+        text += wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1 session(s) partially uploaded")).arg(partial);
     }
     if (failed > 0) {
         if (!text.isEmpty())
             text += QStringLiteral("<br/>");
-        text += wizardTr("%1 session(s) failed to upload").arg(failed) + QStringLiteral("<hr/>")
-                + wizardTr("Tick sessions to retry");
+        text += wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "%1 session(s) failed to upload")).arg(failed) + QStringLiteral("<hr/>")
+                + wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Tick sessions to retry"));
         m_failedSessions->setHorizontalHeaderLabels(
-            {wizardTr("Retry"), QString(), wizardTr("Session"), wizardTr("Reason")});
+            {wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Retry")), QString(), wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Session")), wizardTr(QT_TRANSLATE_NOOP("WiFiLink", "Reason"))});
         m_view->setFailedSessionsModel(m_failedSessions);
         return text;
     }

@@ -103,7 +103,7 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
             m_field = manager->getField(m_columnName, true);
     }
     m_presenter = new IndividualFieldSetupPresenter(this, this);
-    m_labelWidth = QFontMetrics(fieldSetupLabelFont()).boundingRect(fieldSetupText("Field name:", "Label")).width() + 1;
+    m_labelWidth = QFontMetrics(fieldSetupLabelFont()).boundingRect(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Field name:"), "Label")).width() + 1;
 
     auto* body = new QWidget(this);
     auto* outer = new QVBoxLayout(body);
@@ -118,20 +118,20 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
     const QString label = m_presenter->getLabelNameForColumn(m_columnName);
     QString message;
     if (m_presenter->isHistoricField(m_columnName))
-        message = fieldSetupText("\"%1\" is historical information", "Label");
+        message = fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "\"%1\" is historical information"), "Label");
     else if (m_field && m_field->location() == FieldLocation::AnimalTable)
-        message = fieldSetupText("\"%1\" typically does not change, history is not recorded", "Label");
+        message = fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "\"%1\" typically does not change, history is not recorded"), "Label");
     else if (m_field && m_field->location() == FieldLocation::WeightTable)
-        message = fieldSetupText("\"%1\" typically changes, history is recorded", "Label");
+        message = fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "\"%1\" typically changes, history is recorded"), "Label");
     else if (m_field && m_field->location() == FieldLocation::SessionTable)
-        message = fieldSetupText("\"%1\" is current session information", "Label");
+        message = fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "\"%1\" is current session information"), "Label");
     auto* messageLabel = new QLabel(message.contains(QLatin1String("%1")) ? message.arg(label) : message, body);
     messageLabel->setFont(fieldSetupLabelFont());
     messageLabel->setWordWrap(true);
     form->addRow(messageLabel);
 
     const bool fixed = m_presenter->isFixedTypeField(m_columnName);
-    QLabel* nameLabel = rowLabel(fieldSetupText("Field name:", "Label"), body);
+    QLabel* nameLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Field name:"), "Label"), body);
     if (m_field && m_field->isUserDefined() && !fixed) {
         m_nameEditor = CustomWidgetFactory::createLineEditForFieldLabelNameSetup(fieldSetupFieldFont(), fieldSetupRowHeight());
         m_nameEditor->setParent(body);
@@ -148,11 +148,11 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
     m_descriptionEditor = new NotesEditorWidget(body, kFieldSetupDescriptionLines);
     connect(m_descriptionEditor, &NotesEditorWidget::editedTextChanged, this,
             &IndividualFieldSetupWidget::eh_descriptionTextChanged);
-    QLabel* descriptionLabel = rowLabel(fieldSetupText("Description:", "Label"), body);
+    QLabel* descriptionLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Description:"), "Label"), body);
     descriptionLabel->setBuddy(m_descriptionEditor);
     form->addRow(descriptionLabel, m_descriptionEditor);
 
-    QLabel* typeLabel = rowLabel(fieldSetupText("Field type:", "Dropdown"), body);
+    QLabel* typeLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Field type:"), "Dropdown"), body);
     if (fixed) {
         form->addRow(typeLabel, readOnlyText(IndividualFieldSetupPresenter::getLabelForFieldType(
                                                  m_presenter->getFieldType(m_columnName)),
@@ -168,10 +168,10 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
 
     if (m_presenter->hasMandatoryAttribute(m_columnName)) {
         m_mandatoryBox = new CustomCheckBox(body, true);
-        form->addRow(rowLabel(fieldSetupText("Mandatory:", "Checkbox"), body), m_mandatoryBox);
+        form->addRow(rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Mandatory:"), "Checkbox"), body), m_mandatoryBox);
     }
 
-    QLabel* sizeLabel = rowLabel(fieldSetupText("Display size:", "Dropdown"), body);
+    QLabel* sizeLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Display size:"), "Dropdown"), body);
     m_displaySizeSelector = selector(sizeLabel, body);
     QList<IFieldSettingsModel::DisplaySize> sizes{IFieldSettingsModel::Normal, IFieldSettingsModel::Large};
     if (!m_field || m_field->type() != FieldType::Date)
@@ -215,7 +215,7 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
     m_listModel = new QStandardItemModel(kListOfValuesRows, 1, this);
     m_listTable = CustomWidgetFactory::createTableViewForListofValuesSetup(fieldSetupFieldFont(), fieldSetupRowHeight(),
                                                                           m_listModel, page);
-    pageForm->addRow(rowLabel(fieldSetupText("Values:", "Label"), page), m_listTable);
+    pageForm->addRow(rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Values:"), "Label"), page), m_listTable);
     m_listPageIndex = m_typePages->addWidget(page);
 
     pageForm = newPageForm(&page);
@@ -287,19 +287,19 @@ IndividualFieldSetupWidget::IndividualFieldSetupWidget(BasePage::PageType /*type
         if (widget)
             widget->setToolTip(QCoreApplication::translate("Settings_Field", text, "Popup"));
     };
-    tip(m_nameEditor, "Field name edit");
-    tip(m_descriptionEditor, "Description edit");
-    tip(m_typeSelector, "Data type edit");
-    tip(m_mandatoryBox, "Mandatory checkbox");
-    tip(m_generalRepeatBox, "General Repeat checkbox");
-    tip(m_numericRepeatBox, "Numeric Repeat checkbox");
-    tip(m_listTable, "LOV Table");
-    tip(m_listRepeatBox, "LOV Repeat checkbox");
-    tip(m_affixEditor, "Prefix edit");
-    tip(m_autoIncBox, "AutoInc checkbox");
-    tip(m_duplicatesBox, "Allow Duplicates");
-    tip(m_dateRepeatBox, "Date Repeat checkbox");
-    tip(m_displaySizeSelector, "Choose a view on Weigh screen.");
+    tip(m_nameEditor, QT_TRANSLATE_NOOP("Settings_Field", "Field name edit"));
+    tip(m_descriptionEditor, QT_TRANSLATE_NOOP("Settings_Field", "Description edit"));
+    tip(m_typeSelector, QT_TRANSLATE_NOOP("Settings_Field", "Data type edit"));
+    tip(m_mandatoryBox, QT_TRANSLATE_NOOP("Settings_Field", "Mandatory checkbox"));
+    tip(m_generalRepeatBox, QT_TRANSLATE_NOOP("Settings_Field", "General Repeat checkbox"));
+    tip(m_numericRepeatBox, QT_TRANSLATE_NOOP("Settings_Field", "Numeric Repeat checkbox"));
+    tip(m_listTable, QT_TRANSLATE_NOOP("Settings_Field", "LOV Table"));
+    tip(m_listRepeatBox, QT_TRANSLATE_NOOP("Settings_Field", "LOV Repeat checkbox"));
+    tip(m_affixEditor, QT_TRANSLATE_NOOP("Settings_Field", "Prefix edit"));
+    tip(m_autoIncBox, QT_TRANSLATE_NOOP("Settings_Field", "AutoInc checkbox"));
+    tip(m_duplicatesBox, QT_TRANSLATE_NOOP("Settings_Field", "Allow Duplicates"));
+    tip(m_dateRepeatBox, QT_TRANSLATE_NOOP("Settings_Field", "Date Repeat checkbox"));
+    tip(m_displaySizeSelector, QT_TRANSLATE_NOOP("Settings_Field", "Choose a view on Weigh screen."));
 }
 
 QLabel* IndividualFieldSetupWidget::rowLabel(const QString& text, QWidget* parent) const
@@ -335,7 +335,7 @@ CustomCheckBox* IndividualFieldSetupWidget::addRepeatRow(QFormLayout* form, QWid
 {
     auto* box = new CustomCheckBox(parent, true);
     connect(box, &QCheckBox::toggled, this, &IndividualFieldSetupWidget::eh_repeatBoxChanged);
-    QLabel* label = rowLabel(fieldSetupText("Repeat:", "Checkbox"), parent);
+    QLabel* label = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Repeat:"), "Checkbox"), parent);
     label->setBuddy(box);
     form->addRow(label, FieldWidgets::layoutWithAutoRepeatIcon(box));
     return box;
@@ -357,7 +357,7 @@ QWidget* IndividualFieldSetupWidget::buildIdPage(QWidget* parent)
     baseBox->setFixedHeight(boxHeight);
     auto* baseRow = new QHBoxLayout(baseBox);
     baseRow->setContentsMargins(0, 0, 0, 0);
-    m_baseValueLabel = new QLabel(fieldSetupText("Base Value:", "Line edit"), baseBox);
+    m_baseValueLabel = new QLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Base Value:"), "Line edit"), baseBox);
     m_baseValueLabel->setFont(fieldSetupLabelFont());
     m_baseValueEditor = new CustomLineEdit(baseBox, m_columnName);
     m_baseValueEditor->setFont(fieldSetupFieldFont());
@@ -366,7 +366,7 @@ QWidget* IndividualFieldSetupWidget::buildIdPage(QWidget* parent)
     m_baseValueLabel->setBuddy(m_baseValueEditor);
     baseRow->addWidget(m_baseValueLabel);
     baseRow->addWidget(m_baseValueEditor);
-    QLabel* autoIncLabel = rowLabel(fieldSetupText("Auto inc:", "Checkbox"), settings);
+    QLabel* autoIncLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Auto inc:"), "Checkbox"), settings);
     autoIncLabel->setBuddy(m_autoIncBox);
     form->addRow(autoIncLabel, FieldWidgets::layoutWithAutoIncrementIcon(m_autoIncBox, baseBox));
     connect(m_autoIncBox, &QCheckBox::toggled, this, &IndividualFieldSetupWidget::eh_autoIncBoxChanged);
@@ -374,7 +374,7 @@ QWidget* IndividualFieldSetupWidget::buildIdPage(QWidget* parent)
             &IndividualFieldSetupWidget::eh_autoIncBaseValueChanged);
 
     m_duplicatesBox = new CustomCheckBox(settings, true);
-    QLabel* duplicatesLabel = rowLabel(fieldSetupText("Allow Duplicates:", "Checkbox"), settings);
+    QLabel* duplicatesLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Allow Duplicates:"), "Checkbox"), settings);
     duplicatesLabel->setBuddy(m_duplicatesBox);
     form->addRow(duplicatesLabel, m_duplicatesBox);
     connect(m_duplicatesBox, &QCheckBox::toggled, this, &IndividualFieldSetupWidget::eh_duplicatesAllowedBoxChanged);
@@ -384,13 +384,13 @@ QWidget* IndividualFieldSetupWidget::buildIdPage(QWidget* parent)
     auto* affixRow = new QHBoxLayout(affixBox);
     affixRow->setContentsMargins(0, kFieldSetupAffixBoxMargin, kFieldSetupAffixBoxMargin, kFieldSetupAffixBoxMargin);
     affixRow->setSpacing(kFieldSetupAffixBoxMargin);
-    QLabel* affixLabel = rowLabel(fieldSetupText("Affix:", "Checkbox"), settings);
+    QLabel* affixLabel = rowLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Affix:"), "Checkbox"), settings);
     m_affixSelector = selector(affixLabel, affixBox);
     for (AffixType kind : {None, Prefix, Suffix}) {
         m_affixSelector->addItem(IndividualFieldSetupPresenter::affixTypeToString(kind), int(kind));
         m_affixSelector->setItemData(m_affixSelector->count() - 1, fieldSetupFieldFont(), Qt::FontRole);
     }
-    m_affixValueLabel = new QLabel(fieldSetupText("Value:", "Line edit"), affixBox);
+    m_affixValueLabel = new QLabel(fieldSetupText(QT_TRANSLATE_NOOP("Settings_Field", "Value:"), "Line edit"), affixBox);
     m_affixValueLabel->setFont(fieldSetupLabelFont());
     m_affixEditor = new CustomLineEdit(affixBox, m_columnName);
     m_affixEditor->setFont(fieldSetupFieldFont());

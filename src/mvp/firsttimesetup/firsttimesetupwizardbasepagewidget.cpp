@@ -147,7 +147,7 @@ void FirstTimeSetupWizardBasePageWidget::setupUi()
     // Page 0: the languages, Czech kept out of sight.
     {
         auto [page, layout] = newPage();
-        layout->addWidget(label(wizardText("Choose your language:", "Label"), page));
+        layout->addWidget(label(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Choose your language:"), "Label"), page));
         auto* form = new QFormLayout();
         layout->addLayout(form);
         ui.languageGroup = new QButtonGroup(page);
@@ -187,7 +187,7 @@ void FirstTimeSetupWizardBasePageWidget::setupUi()
         for (const QString& code : RegionalSettingsModel::supportedCountryCodes())
             ui.country->addItem(RegionalSettingsModel::localeTranslatedFullNameOfCountryFromCode(code), code);
         wizardEntryFonts(ui.country);
-        QLabel* caption = label(wizardText("Choose your country:"), page);
+        QLabel* caption = label(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Choose your country:")), page);
         caption->setBuddy(ui.country);
         form->addRow(caption, ui.country);
         layout->addLayout(form);
@@ -200,10 +200,10 @@ void FirstTimeSetupWizardBasePageWidget::setupUi()
         ui.application = wizardComboBox(labelFont);
         ui.application->setParent(page);
         ui.application->setObjectName(QStringLiteral("wizardApplication"));
-        ui.application->addItem(wizardText("Livestock Weighing"), int(IGeneralSetupModel::APPLICATION_LIVESTOCK));
-        ui.application->addItem(wizardText("Banana Weighing"), int(IGeneralSetupModel::APPLICATION_BANANAS));
+        ui.application->addItem(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Livestock Weighing")), int(IGeneralSetupModel::APPLICATION_LIVESTOCK));
+        ui.application->addItem(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Banana Weighing")), int(IGeneralSetupModel::APPLICATION_BANANAS));
         wizardEntryFonts(ui.application);
-        QLabel* caption = label(wizardText("Choose your application:"), page);
+        QLabel* caption = label(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Choose your application:")), page);
         caption->setBuddy(ui.application);
         form->addRow(caption, ui.application);
         layout->addLayout(form);
@@ -212,7 +212,7 @@ void FirstTimeSetupWizardBasePageWidget::setupUi()
     // Page 3: the clock.
     {
         auto [page, layout] = newPage();
-        layout->addWidget(label(wizardText("Set time and date:", "Label"), page));
+        layout->addWidget(label(wizardText(QT_TRANSLATE_NOOP("First_Time_Setup_Wizard", "Set time and date:"), "Label"), page));
         auto* form = new QFormLayout();
         ui.time = new CustomTimeEdit(page);
         ui.time->setObjectName(QStringLiteral("wizardTime"));

@@ -12,9 +12,9 @@ QString generalDropdownText(const char* text)
 QString GeneralSetupEnumUtils::backLightEnumToStr(IGeneralSetupModel::BackLight value)
 {
     switch (value) {
-    case IGeneralSetupModel::BACK_LIGHT_OFF: return generalDropdownText("Off");
-    case IGeneralSetupModel::BACK_LIGHT_ON: return generalDropdownText("On");
-    case IGeneralSetupModel::BACK_LIGHT_AUTO: return generalDropdownText("Auto");
+    case IGeneralSetupModel::BACK_LIGHT_OFF: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Off"));
+    case IGeneralSetupModel::BACK_LIGHT_ON: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "On"));
+    case IGeneralSetupModel::BACK_LIGHT_AUTO: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Auto"));
     }
     return QString();
 }
@@ -22,11 +22,11 @@ QString GeneralSetupEnumUtils::backLightEnumToStr(IGeneralSetupModel::BackLight 
 QString GeneralSetupEnumUtils::backLightTimeoutEnumToStr(IGeneralSetupModel::BackLightTimeout value)
 {
     switch (value) {
-    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_OFF: return generalDropdownText("Off");
-    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_3_MIN: return generalDropdownText("3 Minutes");
-    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_5_MIN: return generalDropdownText("5 Minutes");
-    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_10_MIN: return generalDropdownText("10 Minutes");
-    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_30_MIN: return generalDropdownText("30 Minutes");
+    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_OFF: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Off"));
+    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_3_MIN: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "3 Minutes"));
+    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_5_MIN: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "5 Minutes"));
+    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_10_MIN: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "10 Minutes"));
+    case IGeneralSetupModel::BACK_LIGHT_TIMEOUT_30_MIN: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "30 Minutes"));
     }
     return QString();
 }
@@ -34,10 +34,10 @@ QString GeneralSetupEnumUtils::backLightTimeoutEnumToStr(IGeneralSetupModel::Bac
 QString GeneralSetupEnumUtils::soundEnumToStr(IGeneralSetupModel::Sound value)
 {
     switch (value) {
-    case IGeneralSetupModel::SOUND_OFF: return generalDropdownText("Off");
-    case IGeneralSetupModel::SOUND_LOW: return generalDropdownText("Low");
-    case IGeneralSetupModel::SOUND_MID: return generalDropdownText("Medium ");
-    case IGeneralSetupModel::SOUND_HIGH: return generalDropdownText("High");
+    case IGeneralSetupModel::SOUND_OFF: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Off"));
+    case IGeneralSetupModel::SOUND_LOW: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Low"));
+    case IGeneralSetupModel::SOUND_MID: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Medium "));
+    case IGeneralSetupModel::SOUND_HIGH: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "High"));
     }
     return QString();
 }
@@ -45,9 +45,9 @@ QString GeneralSetupEnumUtils::soundEnumToStr(IGeneralSetupModel::Sound value)
 QString GeneralSetupEnumUtils::usbModeEnumToStr(IGeneralSetupModel::USBMode value)
 {
     switch (value) {
-    case IGeneralSetupModel::USB_MassStorage: return generalDropdownText("Mass Storage");
-    case IGeneralSetupModel::USB_Ethernet: return generalDropdownText("Ethernet");
-    case IGeneralSetupModel::USB_Serial: return generalDropdownText("Legacy Serial");
+    case IGeneralSetupModel::USB_MassStorage: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Mass Storage"));
+    case IGeneralSetupModel::USB_Ethernet: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Ethernet"));
+    case IGeneralSetupModel::USB_Serial: return generalDropdownText(QT_TRANSLATE_NOOP("Settings_General", "Legacy Serial"));
     }
     return QString();
 }

@@ -156,16 +156,16 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     m_date->setObjectName(QStringLiteral("generalSetupDate"));
     m_date->setFont(fieldFont);
     m_date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_date->setToolTip(generalPopupText("Date edit"));
-    QLabel* dateLabel = label("Date:");
+    m_date->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Date edit")));
+    QLabel* dateLabel = label(QT_TRANSLATE_NOOP("Settings_Regional", "Date:"));
     dateLabel->setBuddy(m_date);
     form->addRow(dateLabel, m_date);
 
     // Row 2: the date format.
     m_dateFormat = generalComboBox(nullptr, panel, fieldFont, QSizePolicy::Fixed);
     m_dateFormat->setObjectName(QStringLiteral("generalSetupDateFormat"));
-    m_dateFormat->setToolTip(generalPopupText("Date Format"));
-    QLabel* formatLabel = label("Date format:");
+    m_dateFormat->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Date Format")));
+    QLabel* formatLabel = label(QT_TRANSLATE_NOOP("Settings_Regional", "Date format:"));
     formatLabel->setBuddy(m_dateFormat);
     form->addRow(formatLabel, m_dateFormat);
 
@@ -173,11 +173,11 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     m_time = new CustomTimeEdit(panel);
     m_time->setObjectName(QStringLiteral("generalSetupTime"));
     m_time->setFont(fieldFont);
-    m_time->setToolTip(generalPopupText("System Time Edit"));
+    m_time->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "System Time Edit")));
     m_ampm = new AmPmSelector(panel);
     m_ampm->setObjectName(QStringLiteral("generalSetupAmPm"));
     m_ampm->setFont(fieldFont);
-    m_ampm->setToolTip(generalPopupText("AM PM Selector"));
+    m_ampm->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "AM PM Selector")));
     auto* hiddenAmPmLabel = new QLabel(panel);
     hiddenAmPmLabel->setObjectName(QStringLiteral("m_ampm"));
     hiddenAmPmLabel->setBuddy(m_ampm);
@@ -187,7 +187,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     timeRow->addSpacing(kGeneralRowGap);
     timeRow->addWidget(m_ampm);
     timeRow->addStretch(1);
-    QLabel* timeLabel = label("Time:");
+    QLabel* timeLabel = label(QT_TRANSLATE_NOOP("Settings_Regional", "Time:"));
     timeLabel->setBuddy(m_time);
     form->addRow(timeLabel, timeRow);
 
@@ -196,25 +196,25 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     m_time24->setObjectName(QStringLiteral("generalSetupTime24"));
     m_time24->setFont(fieldFont);
     m_time24->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_time24->setToolTip(generalPopupText("Clock is 24 hour"));
-    QLabel* time24Label = label("24 hr format:");
+    m_time24->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Clock is 24 hour")));
+    QLabel* time24Label = label(QT_TRANSLATE_NOOP("Settings_Regional", "24 hr format:"));
     time24Label->setBuddy(m_time24);
     form->addRow(time24Label, m_time24);
 
     // Rows 5 and 6: language and country.
     m_language = generalComboBox(nullptr, panel, fieldFont, QSizePolicy::Expanding);
     m_language->setObjectName(QStringLiteral("generalSetupLanguage"));
-    m_language->setToolTip(generalPopupText("Language combo box"));
-    QLabel* languageLabel = label("Language:");
+    m_language->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Language combo box")));
+    QLabel* languageLabel = label(QT_TRANSLATE_NOOP("Settings_Regional", "Language:"));
     languageLabel->setBuddy(m_language);
     form->addRow(languageLabel, m_language);
     m_country = generalComboBox(nullptr, panel, fieldFont, QSizePolicy::Expanding);
     m_country->setObjectName(QStringLiteral("generalSetupCountry"));
-    m_country->setToolTip(generalPopupText("Country combo box"));
+    m_country->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Country combo box")));
     for (const QString& code : RegionalSettingsModel::supportedCountryCodes())
         m_country->addItem(RegionalSettingsModel::localeTranslatedFullNameOfCountryFromCode(code), code);
     generalEntryFonts(m_country);
-    QLabel* countryLabel = label("Country:");
+    QLabel* countryLabel = label(QT_TRANSLATE_NOOP("Settings_Regional", "Country:"));
     countryLabel->setBuddy(m_country);
     form->addRow(countryLabel, m_country);
 
@@ -226,7 +226,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     m_metric = new CustomCheckBox(panel, false);
     m_metric->setObjectName(QStringLiteral("generalSetupMetric"));
     m_metric->setFont(fieldFont);
-    m_metric->setToolTip(generalPopupText("Dispay using metric"));
+    m_metric->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Dispay using metric")));
     units->addButton(m_metric);
     auto* kg = new QLabel(QCoreApplication::translate("Common", "kg"), panel);
     kg->setFont(labelFont);
@@ -236,7 +236,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
         m_imperial = new CustomCheckBox(panel, false);
         m_imperial->setObjectName(QStringLiteral("generalSetupImperial"));
         m_imperial->setFont(fieldFont);
-        m_imperial->setToolTip(generalPopupText("Dispay using imperial"));
+        m_imperial->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Dispay using imperial")));
         units->addButton(m_imperial);
         auto* lb = new QLabel(QCoreApplication::translate("Common", "lb"), panel);
         lb->setFont(labelFont);
@@ -245,7 +245,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
         unitsRow->addWidget(lb);
     }
     unitsRow->addStretch(1);
-    form->addRow(label("Weight Units:"), unitsRow);
+    form->addRow(label(QT_TRANSLATE_NOOP("Settings_Regional", "Weight Units:")), unitsRow);
     return panel;
 }
 
@@ -267,18 +267,18 @@ QWidget* GeneralSetupWidget::_createGeneralPanel()
     };
 
     // Row 1: backlight and its time-out.
-    QLabel* backLightLabel = label("Display Backlight:", "Dropdown");
+    QLabel* backLightLabel = label(QT_TRANSLATE_NOOP("Settings_General", "Display Backlight:"), "Dropdown");
     m_backLight = selector(backLightLabel, QStringLiteral("generalSetupBackLight"));
-    m_backLight->setToolTip(generalPopupText("Backlight mode"));
+    m_backLight->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Backlight mode")));
     for (const auto mode : {IGeneralSetupModel::BACK_LIGHT_OFF, IGeneralSetupModel::BACK_LIGHT_ON,
                             IGeneralSetupModel::BACK_LIGHT_AUTO})
         m_backLight->addItem(GeneralSetupEnumUtils::backLightEnumToStr(mode), int(mode));
     generalEntryFonts(m_backLight);
     backLightLabel->setBuddy(m_backLight);
-    m_backLightTimeoutLabel = label("Backlight timeout:", "Dropdown");
+    m_backLightTimeoutLabel = label(QT_TRANSLATE_NOOP("Settings_General", "Backlight timeout:"), "Dropdown");
     m_backLightTimeout = selector(m_backLightTimeoutLabel, QStringLiteral("generalSetupBackLightTimeout"));
     m_backLightTimeout->setToolTip(
-        generalPopupText("If no weighing activities automatically turn off backlight to extend the battery life."));
+        generalPopupText(QT_TRANSLATE_NOOP("Popups", "If no weighing activities automatically turn off backlight to extend the battery life.")));
     for (const auto timeout :
          {IGeneralSetupModel::BACK_LIGHT_TIMEOUT_3_MIN, IGeneralSetupModel::BACK_LIGHT_TIMEOUT_5_MIN,
           IGeneralSetupModel::BACK_LIGHT_TIMEOUT_10_MIN, IGeneralSetupModel::BACK_LIGHT_TIMEOUT_30_MIN,
@@ -293,9 +293,9 @@ QWidget* GeneralSetupWidget::_createGeneralPanel()
     form->addRow(backLightLabel, backLightRow);
 
     // Row 2: sound.
-    QLabel* soundLabel = label("Sound:", "Dropdown");
+    QLabel* soundLabel = label(QT_TRANSLATE_NOOP("Settings_General", "Sound:"), "Dropdown");
     m_sound = selector(soundLabel, QStringLiteral("generalSetupSound"));
-    m_sound->setToolTip(generalPopupText("Sound Mode"));
+    m_sound->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Sound Mode")));
     for (const auto level : {IGeneralSetupModel::SOUND_OFF, IGeneralSetupModel::SOUND_LOW,
                              IGeneralSetupModel::SOUND_MID, IGeneralSetupModel::SOUND_HIGH})
         m_sound->addItem(GeneralSetupEnumUtils::soundEnumToStr(level), int(level));
@@ -307,7 +307,7 @@ QWidget* GeneralSetupWidget::_createGeneralPanel()
     m_autoPowerOff = new CustomCheckBox(panel, false);
     m_autoPowerOff->setObjectName(QStringLiteral("generalSetupAutoPowerOff"));
     m_autoPowerOff->setFont(fieldFont);
-    QLabel* powerLabel = label("Auto Power Off:", "Checkbox");
+    QLabel* powerLabel = label(QT_TRANSLATE_NOOP("Settings_General", "Auto Power Off:"), "Checkbox");
     powerLabel->setBuddy(m_autoPowerOff);
     form->addRow(powerLabel, m_autoPowerOff);
     return panel;

@@ -99,7 +99,7 @@ LoadCellSetupWidget::LoadCellSetupWidget(QWidget* parent)
     topForm->setSpacing(0);
     topForm->setVerticalSpacing(spacing);
     topForm->setFormAlignment(Qt::AlignRight | Qt::AlignTop);
-    QLabel* cellCodeLabel = makeLabel(top, loadCellTr("Cell Code:"));
+    QLabel* cellCodeLabel = makeLabel(top, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Cell Code:")));
     m_cellCode = new QLabel(top);
     m_cellCode->setObjectName(QStringLiteral("cellCode"));
     m_cellCode->setFont(boldFont);
@@ -135,10 +135,10 @@ LoadCellSetupWidget::LoadCellSetupWidget(QWidget* parent)
         return box;
     };
     m_capacity = makeEdit(QStringLiteral("loadCellCapacity"));
-    addRow(form, left, loadCellTr("Capacity:"), m_capacity);
+    addRow(form, left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Capacity:")), m_capacity);
     m_platformAllowance = makeEdit(QStringLiteral("loadCellPlatformAllowance"));
-    addRow(form, left, loadCellTr("Platform Allowance:"), m_platformAllowance);
-    QLabel* resolutionLabel = makeLabel(left, loadCellTr("Cell Resolution:"));
+    addRow(form, left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Platform Allowance:")), m_platformAllowance);
+    QLabel* resolutionLabel = makeLabel(left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Cell Resolution:")));
     m_resolution = new CustomComboBox(new LabelledComboBoxHeadingFinder(resolutionLabel, left), left,
                                       kLoadCellComboTextOffset, false, false, false, true, kLoadCellComboArrowOffset);
     m_resolution->setObjectName(QStringLiteral("loadCellResolution"));
@@ -152,18 +152,18 @@ LoadCellSetupWidget::LoadCellSetupWidget(QWidget* parent)
     resolutionLabel->setBuddy(m_resolution);
     form->addRow(resolutionLabel, m_resolution);
     m_sensitivity = makeEdit(QStringLiteral("loadCellSensitivity"));
-    addRow(form, left, loadCellTr("Sensitivity:"), m_sensitivity);
+    addRow(form, left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Sensitivity:")), m_sensitivity);
     m_autoResolution = makeCheckBox(QStringLiteral("loadCellAutoResolution"));
-    addRow(form, left, loadCellTr("Auto Resolution:"), m_autoResolution);
+    addRow(form, left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Auto Resolution:")), m_autoResolution);
     m_fineModeValid = makeCheckBox(QStringLiteral("loadCellFineModeValid"));
-    addRow(form, left, loadCellTr("Fine Resolution Valid:"), m_fineModeValid);
+    addRow(form, left, loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Fine Resolution Valid:")), m_fineModeValid);
     columns->addWidget(left);
 
     auto* right = new QVBoxLayout();
     right->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_defaults = new CustomButton(middle, true, false);
     m_defaults->setObjectName(QStringLiteral("loadCellDefaults"));
-    m_defaults->setText(loadCellTr("Set to defaults"));
+    m_defaults->setText(loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Set to defaults")));
     m_defaults->setFont(boldFont);
     m_defaults->setFixedHeight(fieldHeight);
     m_defaults->setFixedWidth(WidgetHelper::textWidth(m_defaults->text(), boldFont, false)
@@ -191,13 +191,13 @@ LoadCellSetupWidget::LoadCellSetupWidget(QWidget* parent)
         addRow(bottomForm, bottom, text, value);
         return value;
     };
-    m_measurement = makeValue(QStringLiteral("loadCellMeasurement"), loadCellTr("Load Cell Measurement:"), false);
-    m_divisions = makeValue(QStringLiteral("loadCellDivisions"), loadCellTr("Divisions:"), true);
-    m_spanCalibrated = makeValue(QStringLiteral("loadCellSpanCalibrated"), loadCellTr("Span Calibrated:"), true);
-    m_modified = makeValue(QStringLiteral("loadCellModified"), loadCellTr("Modified:"), true);
-    m_microVolts = makeValue(QStringLiteral("loadCellMicroVolts"), loadCellTr("Micro Volt/Division:"), true);
-    m_adcCounts = makeValue(QStringLiteral("loadCellAdcCounts"), loadCellTr("ADC/Division:"), true);
-    m_weight = makeValue(QStringLiteral("loadCellWeight"), loadCellTr("Weight:"), false);
+    m_measurement = makeValue(QStringLiteral("loadCellMeasurement"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Load Cell Measurement:")), false);
+    m_divisions = makeValue(QStringLiteral("loadCellDivisions"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Divisions:")), true);
+    m_spanCalibrated = makeValue(QStringLiteral("loadCellSpanCalibrated"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Span Calibrated:")), true);
+    m_modified = makeValue(QStringLiteral("loadCellModified"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Modified:")), true);
+    m_microVolts = makeValue(QStringLiteral("loadCellMicroVolts"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Micro Volt/Division:")), true);
+    m_adcCounts = makeValue(QStringLiteral("loadCellAdcCounts"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "ADC/Division:")), true);
+    m_weight = makeValue(QStringLiteral("loadCellWeight"), loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", "Weight:")), false);
     m_weight->setMinimumWidth(fieldWidth);
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     master->addWidget(bottom);
@@ -329,7 +329,7 @@ void LoadCellSetupWidget::setLoadCellmeasurement(double mVpV)
     // Positive and negative values line up.
     if (mVpV >= 0.0)
         text.prepend(QLatin1Char(' '));
-    m_measurement->setText(text + loadCellTr(" mV/V", "Units"));
+    m_measurement->setText(text + loadCellTr(QT_TRANSLATE_NOOP("Settings_LoadCell", " mV/V"), "Units"));
 }
 
 void LoadCellSetupWidget::setDivisions(int divisions)

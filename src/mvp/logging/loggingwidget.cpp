@@ -58,7 +58,7 @@ LoggingWidget::LoggingWidget(QWidget* parent)
     QVBoxLayout* master = WidgetHelper::createMasterVBoxLayout(body);
     master->setContentsMargins(kLoggingMargin, 0, kLoggingMargin, 0);
 
-    master->addWidget(loggingLabel(loggingTr("Event/Error logs", "Title"), fonts->defaultSetupScreenTitleFont(), body));
+    master->addWidget(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Event/Error logs"), "Title"), fonts->defaultSetupScreenTitleFont(), body));
     auto* grey = new QWidget(body);
     grey->setStyleSheet(style->subWindowGrayBackgroundStyleSheet());
     auto* greyForm = new QFormLayout(grey);
@@ -66,10 +66,10 @@ LoggingWidget::LoggingWidget(QWidget* parent)
     greyForm->setVerticalSpacing(kLoggingSpacing);
     m_verbose = new CustomCheckBox(grey, true);
     m_verbose->setObjectName(QStringLiteral("verboseLogging"));
-    greyForm->addRow(loggingLabel(loggingTr("Debug Logging:", "Label"), labelFont, grey), m_verbose);
+    greyForm->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Debug Logging:"), "Label"), labelFont, grey), m_verbose);
     m_telemetry = new CustomCheckBox(grey, true);
     m_telemetry->setObjectName(QStringLiteral("telemetryEnable"));
-    greyForm->addRow(loggingLabel(loggingTr("Enable Telemetry:", "Label"), labelFont, grey), m_telemetry);
+    greyForm->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Enable Telemetry:"), "Label"), labelFont, grey), m_telemetry);
     master->addWidget(grey);
 
     master->addSpacing(kLoggingSpacing);
@@ -80,30 +80,30 @@ LoggingWidget::LoggingWidget(QWidget* parent)
     master->addWidget(separator);
 
     master->addWidget(
-        loggingLabel(loggingTr("Weighing ADC logging", "Title"), fonts->defaultSetupScreenTitleFont(), body));
+        loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Weighing ADC logging"), "Title"), fonts->defaultSetupScreenTitleFont(), body));
     auto* form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(kLoggingSpacing);
     const QString none = QStringLiteral("---");
     m_status = loggingLabel(none, fieldFont, body);
     m_status->setObjectName(QStringLiteral("loggingStatus"));
-    form->addRow(loggingLabel(loggingTr("Logging Status:", "Label"), labelFont, body), m_status);
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Logging Status:"), "Label"), labelFont, body), m_status);
     m_totalTime = loggingLabel(none, fieldFont, body);
     m_totalTime->setObjectName(QStringLiteral("logTotalTime"));
-    form->addRow(loggingLabel(loggingTr("Total Time:", "Label"), labelFont, body), m_totalTime);
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Total Time:"), "Label"), labelFont, body), m_totalTime);
     m_size = loggingLabel(none, fieldFont, body);
     m_size->setObjectName(QStringLiteral("logSize"));
-    form->addRow(loggingLabel(loggingTr("Log Size:", "Label"), labelFont, body), m_size);
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Log Size:"), "Label"), labelFont, body), m_size);
     m_logging = new CustomCheckBox(body, true);
     m_logging->setObjectName(QStringLiteral("startLogging"));
-    form->addRow(loggingLabel(loggingTr("Start Logging:", "Checkbox"), labelFont, body), m_logging);
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Start Logging:"), "Checkbox"), labelFont, body), m_logging);
     m_playbackTime = new CustomLineEdit(body, QString());
     m_playbackTime->setObjectName(QStringLiteral("playbackTime"));
     WidgetHelper::initCtrlProperties(m_playbackTime, QSizePolicy::Fixed, fieldFont);
     m_playbackTime->setMaximumWidth(kLoggingEditMaxWidth);
     m_playbackTime->setTextLeftMargin(kLoggingEditTextMargin);
     m_playbackTime->setText(none);
-    form->addRow(loggingLabel(loggingTr("Playback Time (seconds):", "Edit"), labelFont, body), m_playbackTime);
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Playback Time (seconds):"), "Edit"), labelFont, body), m_playbackTime);
 
     const QFont buttonFont = fonts->factoryCalibrationFieldFont();
     const auto makeButton = [&](const QString& text, const QString& name) {
@@ -115,10 +115,10 @@ LoggingWidget::LoggingWidget(QWidget* parent)
         button->setFixedWidth(WidgetHelper::textWidth(text, buttonFont, false) + style->factoryCalibrationButtonMargin());
         return button;
     };
-    m_play = makeButton(loggingTr("Play", "Button"), QStringLiteral("playButton"));
-    form->addRow(loggingLabel(loggingTr("Play:", "Label"), labelFont, body), m_play);
-    m_delete = makeButton(loggingTr("Delete", "Button"), QStringLiteral("deleteButton"));
-    form->addRow(loggingLabel(loggingTr("Delete Log:", "Label"), labelFont, body), m_delete);
+    m_play = makeButton(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Play"), "Button"), QStringLiteral("playButton"));
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Play:"), "Label"), labelFont, body), m_play);
+    m_delete = makeButton(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Delete"), "Button"), QStringLiteral("deleteButton"));
+    form->addRow(loggingLabel(loggingTr(QT_TRANSLATE_NOOP("Settings_Service_Logging", "Delete Log:"), "Label"), labelFont, body), m_delete);
     master->addLayout(form);
     master->addStretch(1);
 

@@ -126,10 +126,10 @@ PortSetupWidget::PortSetupWidget(const QString& port, const QString& label, ISer
     master->addLayout(form);
 
     if (parts.testFlag(Input)) {
-        QLabel* inputTo = createPortSetupLabel(portSetupText("Input to"), labelFont, this);
+        QLabel* inputTo = createPortSetupLabel(portSetupText(QT_TRANSLATE_NOOP("Settings_Connections", "Input to")), labelFont, this);
         inputTo->setObjectName(label + QStringLiteral("Input to"));
         inputTo->setBuddy(m_inputField);
-        QLabel* from = createPortSetupLabel(portSetupText("From"), labelFont, this);
+        QLabel* from = createPortSetupLabel(portSetupText(QT_TRANSLATE_NOOP("Settings_Connections", "From")), labelFont, this);
         from->setObjectName(label + QStringLiteral("From"));
         from->setBuddy(m_inputDevice);
         QHBoxLayout* row = createPortSetupRow();
@@ -143,7 +143,7 @@ PortSetupWidget::PortSetupWidget(const QString& port, const QString& label, ISer
     }
 
     const auto addOutputRow = [&](CustomComboBox* box, const char* suffix) {
-        QLabel* output = createPortSetupLabel(portSetupText("Output"), labelFont, this);
+        QLabel* output = createPortSetupLabel(portSetupText(QT_TRANSLATE_NOOP("Settings_Connections", "Output")), labelFont, this);
         output->setObjectName(label + QStringLiteral("Output"));
         output->setBuddy(box);
         QLabel* after = createPortSetupLabel(portSetupText(suffix), labelFont, this);

@@ -48,20 +48,20 @@ RecordingSetupAdvancedWidget::RecordingSetupAdvancedWidget(QWidget* parent)
         form->addRow(box, label);
         return std::make_pair(box, label);
     };
-    auto first = addRow("Record IDs immediately", QStringLiteral("recordIdImmediately"),
+    auto first = addRow(QT_TRANSLATE_NOOP("Settings_Weigh", "Record IDs immediately"), QStringLiteral("recordIdImmediately"),
                         QCoreApplication::translate("Popups", "ID Entry Creates File Record Check Box", "Popup"));
     m_recordIdImmediately = first.first;
     m_recordIdImmediatelyLabel = first.second;
     connect(m_recordIdImmediately, &CustomCheckBox::toggled, this,
             &RecordingSetupAdvancedWidget::eh_recordIdImmediatelyChanged);
     m_allowDuplicates =
-        addRow("Allow duplicates in a session", QStringLiteral("allowDuplicates"),
+        addRow(QT_TRANSLATE_NOOP("Settings_Weigh", "Allow duplicates in a session"), QStringLiteral("allowDuplicates"),
                QCoreApplication::translate(
                    "Popups", "If ticked, same animal can be recorded multiple times in the same session.", "Popups"))
             .first;
     connect(m_allowDuplicates, &CustomCheckBox::toggled, this, &RecordingSetupAdvancedWidget::eh_allowDuplicatesChanged);
     m_repeatValueOverwrites =
-        addRow("Allow repeat to overwrite existing information", QStringLiteral("repeatValueOverwrites"),
+        addRow(QT_TRANSLATE_NOOP("Settings_Weigh", "Allow repeat to overwrite existing information"), QStringLiteral("repeatValueOverwrites"),
                QCoreApplication::translate("Popups", "Repeat values overwrites", "Popups"))
             .first;
     connect(m_repeatValueOverwrites, &CustomCheckBox::toggled, this,

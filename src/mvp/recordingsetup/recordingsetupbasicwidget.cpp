@@ -253,7 +253,7 @@ QWidget* RecordingSetupBasicWidget::_createIdOptionSettingWidgets()
     m_timeoutEdit->setFont(FontFactory::current()->liveWeightSetupLabelFont());
     m_timeoutEdit->setMaximumWidth(kRecordingTimeoutEditWidth);
     m_timeoutEdit->setFixedHeight(StyleAttributeLibrary::current()->liveWeightSetupFieldHeight());
-    m_timeoutEdit->setToolTip(recordingPopupText("No EID Timeout value"));
+    m_timeoutEdit->setToolTip(recordingPopupText(QT_TRANSLATE_NOOP("Popups", "No EID Timeout value")));
     QLabel* secondsLabel = recordingSetupLabel(
         QCoreApplication::translate("Settings_Weigh", "seconds for ID", "label time in seconds"), m_idOptionsWidget);
     secondsLabel->setBuddy(m_timeoutEdit);

@@ -80,7 +80,7 @@ QWidget* SaveToUsbStickBasePageWidget::createTickPage()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* banner = new QLabel(saveToUsbText("USB stick detected, tick items to save", "Message"), page);
+    auto* banner = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "USB stick detected, tick items to save"), "Message"), page);
     banner->setFont(fonts->defaultDescriptionFont());
     banner->setStyleSheet(QStringLiteral("color: black; background: #F6F6C6"));
     outer->addWidget(banner);
@@ -93,7 +93,7 @@ QWidget* SaveToUsbStickBasePageWidget::createTickPage()
                                     kSaveToUsbPanelMargin);
     panelLayout->setSpacing(kSaveToUsbPanelSpacing);
 
-    auto* databaseTitle = new QLabel(saveToUsbText("Database", "Label"), panel);
+    auto* databaseTitle = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Database"), "Label"), panel);
     databaseTitle->setFont(fonts->defaultSetupScreenTitleFont());
     panelLayout->addWidget(databaseTitle);
 
@@ -105,13 +105,13 @@ QWidget* SaveToUsbStickBasePageWidget::createTickPage()
     m_database = new CustomCheckBox(panel, true);
     m_database->setChecked(false);
     m_database->setFont(fonts->defaultSetupScreenFieldFont());
-    auto* databaseLabel = new QLabel(saveToUsbText("Backup all animals and sessions", "Checkbox"), panel);
+    auto* databaseLabel = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Backup all animals and sessions"), "Checkbox"), panel);
     databaseLabel->setFont(fonts->defaultSetupScreenFieldFont());
     databaseLabel->setBuddy(m_database);
     form->addRow(databaseLabel, m_database);
     panelLayout->addLayout(form);
 
-    auto* sessionsTitle = new QLabel(saveToUsbText("Session Files", "Label"), panel);
+    auto* sessionsTitle = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Session Files"), "Label"), panel);
     sessionsTitle->setFont(fonts->defaultSetupScreenTitleFont());
     panelLayout->addWidget(sessionsTitle);
 
@@ -141,7 +141,7 @@ QWidget* SaveToUsbStickBasePageWidget::createSavedPage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(kSaveToUsbSavedMargin, kSaveToUsbSavedMargin, kSaveToUsbSavedMargin,
                                kSaveToUsbSavedMargin);
-    m_result = new QLabel(saveToUsbText("Files have been saved to the USB stick", "Label"), page);
+    m_result = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Files have been saved to the USB stick"), "Label"), page);
     m_result->setFont(fonts->defaultDescriptionFont());
     m_result->setWordWrap(true);
     layout->addWidget(m_result);
@@ -156,7 +156,7 @@ QWidget* SaveToUsbStickBasePageWidget::createSavedPage()
     m_savedItems->installEventFilter(new SaveToUsbListViewEventFilter(this));
     layout->addWidget(m_savedItems, 1);
 
-    auto* remove = new QLabel(saveToUsbText("Remove the USB stick to close this wndow", "Label"), page);
+    auto* remove = new QLabel(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Remove the USB stick to close this wndow"), "Label"), page);
     remove->setFont(fonts->defaultDescriptionFont());
     remove->setWordWrap(true);
     layout->addWidget(remove);
@@ -186,7 +186,7 @@ void SaveToUsbStickBasePageWidget::setFullScreen()
 
 void SaveToUsbStickBasePageWidget::showRemoveUsbStickMessage()
 {
-    m_message->setText(saveToUsbText("Cancelled.  Remove the USB stick to close this window.", "Label"));
+    m_message->setText(saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Cancelled.  Remove the USB stick to close this window."), "Label"));
     m_stack->setCurrentIndex(MessageSubPage);
 }
 
@@ -204,8 +204,8 @@ void SaveToUsbStickBasePageWidget::showFilesHaveBeenSavedMessage(QAbstractListMo
         listener->disable();
         connect(this, &QObject::destroyed, listener, &KeyListener::enable);
     }
-    m_result->setText(success ? saveToUsbText("Files have been saved to the USB stick", "Label")
-                              : saveToUsbText("USB stick full, unable to save (all the) files", "Label"));
+    m_result->setText(success ? saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "Files have been saved to the USB stick"), "Label")
+                              : saveToUsbText(QT_TRANSLATE_NOOP("SaveToUSB", "USB stick full, unable to save (all the) files"), "Label"));
     m_savedItems->setModel(savedItems);
     m_stack->setCurrentIndex(SavedSubPage);
     m_savedItems->setFocus(Qt::OtherFocusReason);

@@ -121,7 +121,7 @@ void ServicePresenter::initialiseView()
         eh_keyboardTemperatureChanged(sensor->temperature());
     if (DisplayBackLight::m_instance)
         m_view->setBacklightFrequency(QString::number(DisplayBackLight::m_instance->getBacklightFrequency()));
-    m_view->setDbSize(QString::number(Database::getDatabaseFileSize()) + statusUnitText(" bytes"));
+    m_view->setDbSize(QString::number(Database::getDatabaseFileSize()) + statusUnitText(QT_TRANSLATE_NOOP("Settings_Service", " bytes")));
     // Applied with the view's handlers connected: a switch that is on
     // stores its value again, as every service switch does when shown.
     QuorvelApp* app = statusApp();
@@ -176,12 +176,12 @@ QString ServicePresenter::rawAdcText(const QList<int>& readings)
 
 void ServicePresenter::eh_batteryVoltageChanged(int millivolts)
 {
-    m_view->setVoltage(QString::number(millivolts) + statusUnitText(" mV"));
+    m_view->setVoltage(QString::number(millivolts) + statusUnitText(QT_TRANSLATE_NOOP("Settings_Service", " mV")));
 }
 
 void ServicePresenter::eh_batteryCurrentChanged(int milliamps)
 {
-    m_view->setCurrent(QString::number(milliamps) + statusUnitText(" mA"));
+    m_view->setCurrent(QString::number(milliamps) + statusUnitText(QT_TRANSLATE_NOOP("Settings_Service", " mA")));
 }
 
 void ServicePresenter::eh_batteryTemperatureNtcChanged(double celsius)

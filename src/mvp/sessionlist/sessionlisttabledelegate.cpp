@@ -89,7 +89,7 @@ QList<QSharedPointer<AbstractContextAction>> SessionListTableDelegate::rowMenuAc
     QList<QSharedPointer<AbstractContextAction>> view;
     view << QSharedPointer<SwitchToSessionContextAction>::create(sessionId, QString());
     view << changeScreenAction(QString(), new SessionSummaryScreenLayoutStrategy(nullptr, nullptr));
-    actions << QSharedPointer<ChainingContextAction>::create(view, sessionListMenuText("View Session", "Popup"));
+    actions << QSharedPointer<ChainingContextAction>::create(view, sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "View Session"), "Popup"));
 
     if (editable) {
         auto append = QSharedPointer<SignalEmitterContextAction>::create(QString());
@@ -101,26 +101,26 @@ QList<QSharedPointer<AbstractContextAction>> SessionListTableDelegate::rowMenuAc
                 &SessionListTableDelegate::eh_enableTruncateMode);
         actions << QSharedPointer<ChainingContextAction>::create(
             QList<QSharedPointer<AbstractContextAction>>{append, edit, truncate},
-            sessionListMenuText("Edit \"%1\"", "Popup").arg(heading));
+            sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Edit \"%1\""), "Popup").arg(heading));
     }
     if (otherThanCurrent) {
         actions << QSharedPointer<ChainingContextAction>::create(
             QList<QSharedPointer<AbstractContextAction>>{
                 QSharedPointer<ReopenSessionContextAction>::create(sessionId, name)},
-            sessionListMenuText("Re-open", "Item") + QStringLiteral(" \"%1\"").arg(name));
+            sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Re-open"), "Item") + QStringLiteral(" \"%1\"").arg(name));
     }
     const QSharedPointer<QAbstractItemModel> source = model;
     QModelIndex sourceIndex = model->index(index.row(), index.column());
     auto deleteOne = QSharedPointer<DeleteTableRowWithConfirmationContextAction>::create(
-        name.isEmpty() ? sessionListMenuText("Delete session", "Item")
-                       : sessionListMenuText("Delete session \"%1\"", "Item").arg(name),
+        name.isEmpty() ? sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Delete session"), "Item")
+                       : sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Delete session \"%1\""), "Item").arg(name),
         sourceIndex, source);
     deleteOne->changeConfirmationTextGenerator(
         QSharedPointer<DeleteOneSessionConfirmationTextGenerator>::create(name, nullptr));
     actions << deleteOne;
     auto options = QSharedPointer<DeleteSessionOptionsContextAction>::create(
-        name.isEmpty() ? sessionListMenuText("Delete session options", "Item")
-                       : sessionListMenuText("Delete session \"%1\" and animals", "Item").arg(name),
+        name.isEmpty() ? sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Delete session options"), "Item")
+                       : sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Delete session \"%1\" and animals"), "Item").arg(name),
         sourceIndex, model, name);
     options->changeConfirmationTextGenerator(
         QSharedPointer<DeleteOneSessionAndAnimalsConfirmationTextGenerator>::create(name, nullptr));

@@ -177,7 +177,7 @@ bool createView(const QString& suffix, qint64 sessionId, const QString& dataFiel
         QString& cause = expression1 == kBananaCauseGrouping ? expression1 : expression2;
         causeExpression = expression1 == kBananaCauseGrouping ? expression2 : expression1;
         cause = QStringLiteral("CASE (ifnull(%1, '')) WHEN '' THEN %2 ELSE %3 END")
-                    .arg(causeExpression, statViewText("Processed"), statViewText("Rejected"));
+                    .arg(causeExpression, statViewText(QT_TRANSLATE_NOOP("Session_Statistics", "Processed")), statViewText(QT_TRANSLATE_NOOP("Session_Statistics", "Rejected")));
     }
 
     SqlUtils::execSqlCommand(QStringLiteral("DROP VIEW IF EXISTS ") + view);
@@ -216,7 +216,7 @@ bool createView(const QString& suffix, qint64 sessionId, const QString& dataFiel
     if (!causeExpression.isNull()) {
         // One more row with the number of rejected records, as wide as the view.
         sql += QStringLiteral(" UNION select %1,%2,count(%3),'','','',''")
-                   .arg(statViewText("Rejected"), statViewText("Total"), causeExpression);
+                   .arg(statViewText(QT_TRANSLATE_NOOP("Session_Statistics", "Rejected")), statViewText(QT_TRANSLATE_NOOP("Session_Statistics", "Total")), causeExpression);
         for (int i = 0; i < additional.size(); ++i)
             sql += QStringLiteral(",''");
         sql += joins + drugComboJoin

@@ -76,7 +76,7 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     topForm->setFormAlignment(Qt::AlignRight | Qt::AlignTop);
     m_cellCode = makeLabel(top, QString());
     m_cellCode->setObjectName(QStringLiteral("cellCode"));
-    topForm->addRow(makeLabel(top, spanCalTr("Cell Code:", "Label")), m_cellCode);
+    topForm->addRow(makeLabel(top, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Cell Code:"), "Label")), m_cellCode);
     master->addWidget(top, 0, Qt::AlignRight);
 
     // The numbered steps.
@@ -115,7 +115,7 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
         return label;
     };
 
-    QLabel* resolutionLabel = makeLabel(middle, spanCalTr("1. Select Resolution:", "Dropdown"));
+    QLabel* resolutionLabel = makeLabel(middle, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "1. Select Resolution:"), "Dropdown"));
     m_resolution = new CustomComboBox(new LabelledComboBoxHeadingFinder(resolutionLabel, middle), middle,
                                       kSpanCalComboTextOffset, false, false, false, true, kSpanCalComboArrowOffset);
     m_resolution->setObjectName(QStringLiteral("spanCalResolution"));
@@ -132,28 +132,28 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     resolutionLabel->setBuddy(m_resolution);
     form->addRow(resolutionLabel, m_resolution);
 
-    m_capacity = makeEdit(QStringLiteral("spanCalCapacity"), "Capacity linedit");
-    addRow(spanCalTr("2. Enter Capacity (full scale):", "Edit"), m_capacity);
-    m_zero = makeButton(spanCalTr("Do ZERO Calibration", "Button"), QStringLiteral("spanCalZero"),
-                        "Ensure no load button");
+    m_capacity = makeEdit(QStringLiteral("spanCalCapacity"), QT_TRANSLATE_NOOP("Popup", "Capacity linedit"));
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "2. Enter Capacity (full scale):"), "Edit"), m_capacity);
+    m_zero = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Do ZERO Calibration"), "Button"), QStringLiteral("spanCalZero"),
+                        QT_TRANSLATE_NOOP("Popup", "Ensure no load button"));
     // The two long step texts wrap rather than push the controls off a narrow panel.
-    addRow(spanCalTr("3. Ensure no load on the platform, then press button:", "Label"), m_zero)->setWordWrap(true);
-    m_testWeight = makeEdit(QStringLiteral("spanCalTestWeight"), "Test Weight Edit");
-    addRow(spanCalTr("4. Enter Test Weight to be used:", "Edit"), m_testWeight);
-    m_span = makeButton(spanCalTr("Do SPAN Calibration", "Button"), QStringLiteral("spanCalSpan"), "Do Span Cal Button");
-    addRow(spanCalTr("5. Put Test Weight on the platform, then press button:", "Label"), m_span)->setWordWrap(true);
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "3. Ensure no load on the platform, then press button:"), "Label"), m_zero)->setWordWrap(true);
+    m_testWeight = makeEdit(QStringLiteral("spanCalTestWeight"), QT_TRANSLATE_NOOP("Popup", "Test Weight Edit"));
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "4. Enter Test Weight to be used:"), "Edit"), m_testWeight);
+    m_span = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Do SPAN Calibration"), "Button"), QStringLiteral("spanCalSpan"), QT_TRANSLATE_NOOP("Popup", "Do Span Cal Button"));
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "5. Put Test Weight on the platform, then press button:"), "Label"), m_span)->setWordWrap(true);
     auto* spacerLabel = makeLabel(middle, QString());
     auto* spacerField = makeLabel(middle, QString());
     spacerLabel->setFixedHeight(style->spanCalSetupDummyLabelHeight());
     spacerField->setFixedHeight(style->spanCalSetupDummyLabelHeight());
     form->addRow(spacerLabel, spacerField);
-    m_clear = makeButton(spanCalTr("Clear Span Calibration", "Button"), QStringLiteral("spanCalClear"), nullptr);
+    m_clear = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Clear Span Calibration"), "Button"), QStringLiteral("spanCalClear"), nullptr);
     addRow(QString(), m_clear);
     m_liveTestWeight = new CustomCheckBox(middle, true);
     m_liveTestWeight->setObjectName(QStringLiteral("spanCalLiveTestWeight"));
     m_liveTestWeight->setFixedHeight(fieldHeight);
     m_liveTestWeight->setToolTip(QCoreApplication::translate("Popup", "Live Test Weight Checkbox"));
-    addRow(spanCalTr("Live Test Weight(optional):", "Checkbox"), m_liveTestWeight);
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Live Test Weight(optional):"), "Checkbox"), m_liveTestWeight);
     master->addWidget(middle);
     master->addSpacing(kSpanCalBottomSpacing);
 
@@ -170,9 +170,9 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     bottomForm->setVerticalSpacing(kSpanCalSpacing);
     m_measurement = makeLabel(bottom, QString());
     m_measurement->setObjectName(QStringLiteral("spanCalMeasurement"));
-    bottomForm->addRow(makeLabel(bottom, spanCalTr("Load Cell Measurement:", "Label")), m_measurement);
+    bottomForm->addRow(makeLabel(bottom, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Load Cell Measurement:"), "Label")), m_measurement);
     bottomLayout->addLayout(bottomForm);
-    m_message = new QLabel(spanCalTr("Live message:", "Label"), bottom);
+    m_message = new QLabel(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Live message:"), "Label"), bottom);
     m_message->setObjectName(QStringLiteral("spanCalMessage"));
     m_message->setFont(fonts->spanCalMessageFont());
     m_message->setWordWrap(true);

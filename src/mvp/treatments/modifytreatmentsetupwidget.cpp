@@ -105,7 +105,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     // Box 1: name and description.
     QWidget* box1 = createBox(body);
     auto* form1 = qobject_cast<QFormLayout*>(box1->layout());
-    m_nameCaption = createCaption(treatmentText("Name:", "Label"), box1);
+    m_nameCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Name:"), "Label"), box1);
     m_name = new QLabel(box1);
     if (fonts)
         m_name->setFont(fonts->individualFieldSetupFieldFont());
@@ -115,10 +115,10 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     nameLine->addStretch();
     form1->addRow(m_nameCaption, nameLine);
     m_description = new NotesEditorWidget(box1, 3);
-    m_description->setPlaceholder(treatmentText("Add optional description", "Instruction Text"));
+    m_description->setPlaceholder(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Add optional description"), "Instruction Text"));
     m_description->setToolTip(
         QCoreApplication::translate("Popups", "Type in an optional description of the treatment."));
-    QLabel* descriptionCaption = createCaption(treatmentText("Description:", "TextEdit"), box1);
+    QLabel* descriptionCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Description:"), "TextEdit"), box1);
     descriptionCaption->setBuddy(m_description);
     form1->addRow(descriptionCaption, m_description);
     layout->addWidget(box1);
@@ -130,14 +130,14 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     m_repeat->setFixedHeight(m_rowHeight);
     m_repeat->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeat->setToolTip(QCoreApplication::translate("Popups", "Auto repeat"));
-    QLabel* repeatCaption = createCaption(treatmentText("Repeat amount:", "Checkbox"), box2);
+    QLabel* repeatCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Repeat amount:"), "Checkbox"), box2);
     repeatCaption->setBuddy(m_repeat);
     form2->addRow(repeatCaption, FieldWidgets::layoutWithAutoRepeatIcon(m_repeat));
     m_calculate = new CustomCheckBox(box2, false);
     m_calculate->setFixedHeight(m_rowHeight);
     m_calculate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_calculate->setToolTip(QCoreApplication::translate("Popups", "Calculate based on animals live weight"));
-    QLabel* calculateCaption = createCaption(treatmentText("Calculate:", "Checkbox"), box2);
+    QLabel* calculateCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Calculate:"), "Checkbox"), box2);
     calculateCaption->setBuddy(m_calculate);
     form2->addRow(calculateCaption, FieldWidgets::layoutWithAutoCalculateIcon(m_calculate));
     layout->addWidget(box2);
@@ -148,7 +148,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     m_type = newTreatmentComboBox(box3, m_rowHeight);
     m_type->QComboBox::addItems(Drug::treatmentTypes());
     m_type->setToolTip(QCoreApplication::translate("Popups", "Type of treatment"));
-    QLabel* typeCaption = createCaption(treatmentText("Type:", "ComboBox"), box3);
+    QLabel* typeCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Type:"), "ComboBox"), box3);
     typeCaption->setBuddy(m_type);
     form3->addRow(typeCaption, m_type);
 
@@ -161,7 +161,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     dosageLine->addWidget(m_dosage);
     dosageLine->addWidget(m_units);
     dosageLine->addStretch();
-    QLabel* dosageCaption = createCaption(treatmentText("Dosage:", "Checkbox"), box3);
+    QLabel* dosageCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Dosage:"), "Checkbox"), box3);
     dosageCaption->setBuddy(m_dosage);
     form3->addRow(dosageCaption, dosageLine);
 
@@ -182,7 +182,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
     incrementLine->addWidget(m_increment);
     incrementLine->addWidget(m_perUnit);
     incrementLine->addStretch();
-    m_incrementCaption = createCaption(treatmentText("Dosage Increment:", "ComboBox"), box3);
+    m_incrementCaption = createCaption(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Dosage Increment:"), "ComboBox"), box3);
     m_incrementCaption->setBuddy(m_increment);
     form3->addRow(m_incrementCaption, incrementLine);
 
@@ -190,7 +190,7 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
                                                     const QString& tip) {
         editor = newNumberEditor(box3, m_rowHeight);
         editor->setToolTip(tip);
-        auto* days = new QLabel(treatmentText("days", "Label"), box3);
+        auto* days = new QLabel(treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "days"), "Label"), box3);
         if (fonts)
             days->setFont(fonts->individualFieldSetupFieldFont());
         days->setFixedHeight(m_rowHeight);
@@ -202,9 +202,9 @@ ModifyTreatmentSetupWidget::ModifyTreatmentSetupWidget(const QVariant& drugId, Q
         label->setBuddy(editor);
         form3->addRow(label, line);
     };
-    daysRow(m_whp, treatmentText("Withholding period:", "LineEdit"),
+    daysRow(m_whp, treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Withholding period:"), "LineEdit"),
             QCoreApplication::translate("Popups", "Withholding period"));
-    daysRow(m_esi, treatmentText("Export slaughter interval:", "LineEdit"),
+    daysRow(m_esi, treatmentText(QT_TRANSLATE_NOOP("Settings_Treatments", "Export slaughter interval:"), "LineEdit"),
             QCoreApplication::translate("Popups", "Export slaughter interval"));
     layout->addWidget(box3);
     layout->addStretch();

@@ -106,24 +106,24 @@ void ModifyTreatmentsSetupPresenter::updateSoftKeyContextActions()
     keys << m_newAction;
 
     if (!hasRows)
-        keys << greyedKey(showHideKeyText("Show"));
+        keys << greyedKey(showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Show")));
     else
         keys << QSharedPointer<AbstractContextAction>(new ToggleCheckBoxContextAction(
-            m_view, m_model->treatmentIsShown(row) ? showHideKeyText("Hide") : showHideKeyText("Show")));
+            m_view, m_model->treatmentIsShown(row) ? showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Hide")) : showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Show"))));
 
     if (ActionObject* modify = m_modifyAction->action()) {
-        modify->setText(showHideKeyText("Modify"));
+        modify->setText(showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Modify")));
         keys << m_modifyAction;
     } else {
-        keys << greyedKey(showHideKeyText("Modify"));
+        keys << greyedKey(showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Modify")));
     }
 
     ActionObject* remove = hasRows ? m_deleteAction->action() : nullptr;
     if (remove) {
-        remove->setText(showHideKeyText("Delete"));
+        remove->setText(showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Delete")));
         keys << m_deleteAction;
     } else {
-        keys << greyedKey(showHideKeyText("Delete"));
+        keys << greyedKey(showHideKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Delete")));
     }
     keys << placeholderAction();
 

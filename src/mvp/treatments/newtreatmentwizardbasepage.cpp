@@ -50,7 +50,7 @@ QSharedPointer<LayoutField> drugLayoutField(const QSharedPointer<Field>& field)
 
 QString NewTreatmentWizardBasePage::Page0DefaultWarningMsg()
 {
-    return wizardText("There are six steps, press Next to progress", "Label");
+    return wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "There are six steps, press Next to progress"), "Label");
 }
 
 NewTreatmentWizardBasePage::NewTreatmentWizardBasePage(QWidget* parent)
@@ -157,7 +157,7 @@ QWidget* NewTreatmentWizardBasePage::createPage0NameAndDescription()
     stepLayout->insertWidget(0, m_message);
     stepLayout->insertSpacing(1, 10);
 
-    auto* heading = new QLabel(wizardText("Enter a unique name for the new treatment"), inner);
+    auto* heading = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Enter a unique name for the new treatment")), inner);
     heading->setFont(wizardFont(&AbstractFontFactory::defaultSetupScreenTitleFont));
     heading->setWordWrap(true);
     content->addWidget(heading);
@@ -177,16 +177,16 @@ QWidget* NewTreatmentWizardBasePage::createPage0NameAndDescription()
     auto* nameLine = new QHBoxLayout;
     nameLine->addWidget(m_name);
     nameLine->addStretch();
-    QLabel* nameLabel = rowLabel(wizardText("Name:", "Label"), Qt::AlignRight | Qt::AlignVCenter, inner);
+    QLabel* nameLabel = rowLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Name:"), "Label"), Qt::AlignRight | Qt::AlignVCenter, inner);
     nameLabel->setBuddy(m_name);
     form->addRow(nameLabel, nameLine);
 
     m_description = new NotesEditorWidget(inner, 3);
     m_description->setToolTip(
         QCoreApplication::translate("Popups", "Type in an optional description of the treatment."));
-    m_description->setPlaceholder(wizardText("Add optional description", "Instruction Text"));
+    m_description->setPlaceholder(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Add optional description"), "Instruction Text"));
     QLabel* descriptionLabel
-        = rowLabel(wizardText("Description:", "TextEdit"), Qt::AlignRight | Qt::AlignVCenter, inner);
+        = rowLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Description:"), "TextEdit"), Qt::AlignRight | Qt::AlignVCenter, inner);
     descriptionLabel->setBuddy(m_description);
     form->addRow(descriptionLabel, m_description);
     content->addLayout(form);
@@ -223,7 +223,7 @@ QWidget* NewTreatmentWizardBasePage::createPage2Dosage()
     content->addWidget(m_dosageHeading);
     QFont note = wizardFont(&AbstractFontFactory::defaultSetupScreenLabelFont);
     note.setItalic(true);
-    auto* noteLabel = new QLabel(wizardText("Used to automatically calculate dosage"), inner);
+    auto* noteLabel = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Used to automatically calculate dosage")), inner);
     noteLabel->setFont(note);
     content->addWidget(noteLabel);
 
@@ -258,7 +258,7 @@ QWidget* NewTreatmentWizardBasePage::createPage3WithHoldingPeriod()
     content->addWidget(m_withholdingHeading);
     QFont note = wizardFont(&AbstractFontFactory::defaultSetupScreenLabelFont);
     note.setItalic(true);
-    auto* noteLabel = new QLabel(wizardText("Used to alert if animal in a withholding period"), inner);
+    auto* noteLabel = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Used to alert if animal in a withholding period")), inner);
     noteLabel->setFont(note);
     content->addWidget(noteLabel);
 
@@ -270,7 +270,7 @@ QWidget* NewTreatmentWizardBasePage::createPage3WithHoldingPeriod()
                                          const QSharedPointer<Field>& field) {
         editor = numberEditor(inner, field);
         editor->setToolTip(tip);
-        auto* days = new QLabel(wizardText("days", "Label"), inner);
+        auto* days = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "days"), "Label"), inner);
         days->setFont(wizardFont(&AbstractFontFactory::individualFieldSetupFieldFont));
         days->setFixedHeight(m_rowHeight);
         auto* line = new QHBoxLayout;
@@ -281,10 +281,10 @@ QWidget* NewTreatmentWizardBasePage::createPage3WithHoldingPeriod()
         label->setBuddy(editor);
         form->addRow(label, line);
     };
-    row(m_whp, wizardText("Withholding period:", "LineEdit"),
+    row(m_whp, wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Withholding period:"), "LineEdit"),
         QCoreApplication::translate("Popups", "Withholding period"),
         drugs ? drugs->domesticSlaughterWithholdingDaysField() : QSharedPointer<Field>());
-    row(m_esi, wizardText("Export slaughter interval:", "LineEdit"),
+    row(m_esi, wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Export slaughter interval:"), "LineEdit"),
         QCoreApplication::translate("Popups", "Export slaughter interval"),
         drugs ? drugs->exportSlaughterWithholdingDaysField() : QSharedPointer<Field>());
     content->addLayout(form);
@@ -320,15 +320,15 @@ QWidget* NewTreatmentWizardBasePage::createPage4DataOptions()
         content->addLayout(line);
     };
     optionRow(m_repeat, QCoreApplication::translate("Popups", "Auto repeat"),
-              FieldWidgets::createIconLabelForAutoRepeatFieldAttribute(inner), wizardText("Repeat", "Checkbox"));
+              FieldWidgets::createIconLabelForAutoRepeatFieldAttribute(inner), wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Repeat"), "Checkbox"));
     optionRow(m_calculate, QCoreApplication::translate("Popups", "Calculate based on animals live weight"),
               FieldWidgets::createIconLabelForAutoCalculateFieldAttribute(inner),
-              wizardText("Calculate based on animals live weight", "Checkbox"));
+              wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Calculate based on animals live weight"), "Checkbox"));
 
     m_incrementRow = new QWidget(inner);
     auto* line = new QHBoxLayout(m_incrementRow);
     line->setContentsMargins(0, 0, 0, 0);
-    QLabel* label = rowLabel(wizardText("Dosage Increment:", "ComboBox"), Qt::AlignRight | Qt::AlignVCenter,
+    QLabel* label = rowLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Dosage Increment:"), "ComboBox"), Qt::AlignRight | Qt::AlignVCenter,
                              m_incrementRow);
     m_increment = comboBox(m_incrementRow);
     m_increment->clear();
@@ -365,7 +365,7 @@ QWidget* NewTreatmentWizardBasePage::createPage5Confirm()
     QWidget* inner = nullptr;
     QVBoxLayout* content = nullptr;
     QWidget* step = createPageFrame(&inner, &content);
-    auto* heading = new QLabel(wizardText("Press Finish to confirm"), inner);
+    auto* heading = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Press Finish to confirm")), inner);
     heading->setFont(wizardFont(&AbstractFontFactory::defaultSetupScreenTitleFont));
     content->addWidget(heading);
     m_confirmation = new QLabel(QStringLiteral("OK?"), inner);
@@ -380,40 +380,40 @@ void NewTreatmentWizardBasePage::refreshTreatmentLabelsText()
 {
     const QString name = drugName();
     if (m_typeHeading)
-        m_typeHeading->setText(wizardText("Select a treatment type for \"%1\":").arg(name));
+        m_typeHeading->setText(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Select a treatment type for \"%1\":")).arg(name));
     if (m_dosageHeading)
-        m_dosageHeading->setText(wizardText("Enter dosage rate for \"%1\" (optional)").arg(name));
+        m_dosageHeading->setText(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Enter dosage rate for \"%1\" (optional)")).arg(name));
     if (m_withholdingHeading)
-        m_withholdingHeading->setText(wizardText("Enter withholding period/s for \"%1\" (optional)").arg(name));
+        m_withholdingHeading->setText(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Enter withholding period/s for \"%1\" (optional)")).arg(name));
     if (m_optionsHeading)
-        m_optionsHeading->setText(wizardText("Default data entry options for \"%1\" (optional)").arg(name));
+        m_optionsHeading->setText(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Default data entry options for \"%1\" (optional)")).arg(name));
 }
 
 void NewTreatmentWizardBasePage::generateConfirmationPageText()
 {
     const QString name = drugName();
-    QString text = wizardText("I want to record a \"%1\" health treatment.").arg(name) + QStringLiteral("  ");
+    QString text = wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "I want to record a \"%1\" health treatment.")).arg(name) + QStringLiteral("  ");
     const QString dosage = QString::number(treatmentDosage(), 'g');
     if (!treatmentType().isEmpty())
-        text += wizardText("\"%1\" is a %2 with a dosage rate of %3 %4.").arg(name, treatmentType(), dosage, drugUnits());
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" is a %2 with a dosage rate of %3 %4.")).arg(name, treatmentType(), dosage, drugUnits());
     else
-        text += wizardText("\"%1\" has a dosage rate of %2 %3.").arg(name, dosage, drugUnits());
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" has a dosage rate of %2 %3.")).arg(name, dosage, drugUnits());
     text += QStringLiteral("<br><br>");
     const int whp = domesticSlaughterWithholdingDays();
     const int esi = exportSlaughterWithholdingDays();
     if (whp == 0 && esi == 0)
-        text += wizardText("No withholding period has been entered for this treatment.");
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "No withholding period has been entered for this treatment."));
     else if (whp > 0 && esi > 0)
-        text += wizardText("\"%1\" has a withholding period (WHP) of %2 days, and an export slaughter interval (ESI) "
-                           "of %3 days.")
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" has a withholding period (WHP) of %2 days, and an export slaughter interval (ESI) "
+                           "of %3 days."))
                     .arg(name, QString::number(whp), QString::number(esi));
     else if (whp > 0)
-        text += wizardText("\"%1\" has a withholding period (WHP) of %2 days.").arg(name, QString::number(whp));
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" has a withholding period (WHP) of %2 days.")).arg(name, QString::number(whp));
     else if (esi > 0)
-        text += wizardText("\"%1\" has a export slaughter interval (ESI) of %2 days.").arg(name, QString::number(esi));
+        text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" has a export slaughter interval (ESI) of %2 days.")).arg(name, QString::number(esi));
     text += QStringLiteral("<br><br>");
-    text += wizardText("\"%1\" will be automatically added to the weigh screen, where you can optionally record the "
-                       "amount and batch.")
+    text += wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "\"%1\" will be automatically added to the weigh screen, where you can optionally record the "
+                       "amount and batch."))
                 .arg(name);
     text += QStringLiteral("<br>");
     m_confirmation->setText(text);

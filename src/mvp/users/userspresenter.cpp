@@ -66,10 +66,10 @@ void UsersPresenter::updateSoftKeyContextActions()
 {
     QList<QSharedPointer<AbstractContextAction>> keys {m_newUser};
     if (ActionObject* modify = m_modifyUser->action()) {
-        modify->setText(usersKeyText("Modify"));
+        modify->setText(usersKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Modify")));
         keys << m_modifyUser;
     } else {
-        keys << QSharedPointer<GreyoutPlaceholderContextAction>::create(usersKeyText("Modify"));
+        keys << QSharedPointer<GreyoutPlaceholderContextAction>::create(usersKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Modify")));
     }
     IUsersModel* model = m_securityManager->model();
     ActionObject* remove = m_deleteUser->action();
@@ -78,10 +78,10 @@ void UsersPresenter::updateSoftKeyContextActions()
     const User selected = m_view->getSelectedUser();
     if (model && !model->allUsers().isEmpty() && remove && !m_securityManager->isCurrentAccount(selected)
         && !m_securityManager->isLastMasterAccount(selected)) {
-        remove->setText(usersKeyText("Delete"));
+        remove->setText(usersKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Delete")));
         keys << m_deleteUser;
     } else {
-        keys << QSharedPointer<GreyoutPlaceholderContextAction>::create(usersKeyText("Delete"));
+        keys << QSharedPointer<GreyoutPlaceholderContextAction>::create(usersKeyText(QT_TRANSLATE_NOOP("Settings_Weighing_ShowHide", "Delete")));
     }
     keys << placeholderAction() << placeholderAction();
     QObject* found =

@@ -12,8 +12,8 @@ QString wandMDropdownText(const char* text)
 QString WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(WandMSetupModel::WeightsAndMeasuresMode value)
 {
     switch (value) {
-    case WandMSetupModel::WandMModeOff: return wandMDropdownText("Off");
-    case WandMSetupModel::WandMModeOIMLIII: return wandMDropdownText("OIML III");
+    case WandMSetupModel::WandMModeOff: return wandMDropdownText(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "Off"));
+    case WandMSetupModel::WandMModeOIMLIII: return wandMDropdownText(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "OIML III"));
     }
     return QString();
 }
@@ -21,8 +21,8 @@ QString WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(WandMSetupModel::We
 QString WAndMSetupEnumUtils::zeroTrackStepLimitEnumToStr(WandMSetupModel::ZeroTrackStepLimit value)
 {
     switch (value) {
-    case WandMSetupModel::ZeroTrackOff: return wandMDropdownText("Off");
-    case WandMSetupModel::ZeroTrackOn: return wandMDropdownText("On");
+    case WandMSetupModel::ZeroTrackOff: return wandMDropdownText(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "Off"));
+    case WandMSetupModel::ZeroTrackOn: return wandMDropdownText(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "On"));
     }
     return QString();
 }

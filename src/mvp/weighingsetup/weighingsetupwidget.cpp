@@ -87,12 +87,12 @@ WeighingSetupWidget::WeighingSetupWidget(WeighingSetupModel* model, QWidget* par
     : BasePage(parent)
     , m_model(model)
 {
-    m_loadCellAction = weighingSetupMenuItem("Advanced Load Bar/Cell setup",
+    m_loadCellAction = weighingSetupMenuItem(QT_TRANSLATE_NOOP("Menu", "Advanced Load Bar/Cell setup"),
                                              new LoadCellSetupScreenLayoutStrategy(nullptr, nullptr));
-    m_spanCalAction = weighingSetupMenuItem("Span Calibration using test weights",
+    m_spanCalAction = weighingSetupMenuItem(QT_TRANSLATE_NOOP("Menu", "Span Calibration using test weights"),
                                             new SpanCalScreenLayoutStrategy(nullptr, nullptr));
-    m_loggingAction = weighingSetupMenuItem("Logging setup screen", new LoggingScreenLayoutStrategy(nullptr, nullptr));
-    m_factoryCalAction = weighingSetupMenuItem("Factory Calibration setup screen",
+    m_loggingAction = weighingSetupMenuItem(QT_TRANSLATE_NOOP("Menu", "Logging setup screen"), new LoggingScreenLayoutStrategy(nullptr, nullptr));
+    m_factoryCalAction = weighingSetupMenuItem(QT_TRANSLATE_NOOP("Menu", "Factory Calibration setup screen"),
                                                new FactoryCalibrationScreenLayoutStrategy(nullptr, nullptr));
 
     m_presenter = new WeighingSetupPresenter(this, m_model, this);
@@ -149,8 +149,8 @@ WeighingSetupWidget::WeighingSetupWidget(WeighingSetupModel* model, QWidget* par
 
     // Upper group: damping and weigh time, resolution, load-bar type.
     auto [upper, upperForm] = makeFrame();
-    QLabel* dampLabel = makeLabel(upper, "Damp System:", "Dropdown");
-    m_dampSystem = makeCombo(upper, dampLabel, QStringLiteral("dampSystem"), "Damping System");
+    QLabel* dampLabel = makeLabel(upper, QT_TRANSLATE_NOOP("Settings_Weigh", "Damp System:"), "Dropdown");
+    m_dampSystem = makeCombo(upper, dampLabel, QStringLiteral("dampSystem"), QT_TRANSLATE_NOOP("Popups", "Damping System"));
     QList<WeighingSetupModel::DampSystem> damping{WeighingSetupModel::DAMP3_CATTLE, WeighingSetupModel::DAMP3_SHEEP,
                                                   WeighingSetupModel::VUDA4_CATTLE, WeighingSetupModel::VUDA4_SHEEP,
                                                   WeighingSetupModel::FIXED_WEIGHING_TIME,
@@ -159,8 +159,8 @@ WeighingSetupWidget::WeighingSetupWidget(WeighingSetupModel* model, QWidget* par
         damping << WeighingSetupModel::IN_MOTION;
     for (const WeighingSetupModel::DampSystem value : damping)
         addEntry(m_dampSystem, WeighingSetupEnumUtils::dampSystemEnumToStr(value), int(value));
-    m_weighTimeLabel = makeLabel(upper, "Weigh Time:", "Dropdown");
-    m_weighTime = makeCombo(upper, m_weighTimeLabel, QStringLiteral("weighTime"), "Weigh Time");
+    m_weighTimeLabel = makeLabel(upper, QT_TRANSLATE_NOOP("Settings_Weigh", "Weigh Time:"), "Dropdown");
+    m_weighTime = makeCombo(upper, m_weighTimeLabel, QStringLiteral("weighTime"), QT_TRANSLATE_NOOP("Popups", "Weigh Time"));
     for (int value = WeighingSetupModel::WEIGH_TIME_0p5_S; value <= WeighingSetupModel::WEIGH_TIME_10_S; ++value)
         addEntry(m_weighTime, WeighingSetupEnumUtils::weighTimeEnumToStr(WeighingSetupModel::WeighTime(value)), value);
     auto* dampRow = new QHBoxLayout();
@@ -171,11 +171,11 @@ WeighingSetupWidget::WeighingSetupWidget(WeighingSetupModel* model, QWidget* par
     dampRow->addStretch(1);
     upperForm->addRow(dampLabel, dampRow);
 
-    QLabel* resolutionLabel = makeLabel(upper, "Resolution:", "Dropdown");
-    m_resolution = makeCombo(upper, resolutionLabel, QStringLiteral("resolution"), "Resolution selection");
+    QLabel* resolutionLabel = makeLabel(upper, QT_TRANSLATE_NOOP("Settings_Weigh", "Resolution:"), "Dropdown");
+    m_resolution = makeCombo(upper, resolutionLabel, QStringLiteral("resolution"), QT_TRANSLATE_NOOP("Popups", "Resolution selection"));
     upperForm->addRow(resolutionLabel, m_resolution);
-    QLabel* loadBarLabel = makeLabel(upper, "Load Bar Type:", "Dropdown");
-    m_loadBar = makeCombo(upper, loadBarLabel, QStringLiteral("loadBarType"), "Load bar type");
+    QLabel* loadBarLabel = makeLabel(upper, QT_TRANSLATE_NOOP("Settings_Weigh", "Load Bar Type:"), "Dropdown");
+    m_loadBar = makeCombo(upper, loadBarLabel, QStringLiteral("loadBarType"), QT_TRANSLATE_NOOP("Popups", "Load bar type"));
     for (int value = WeighingSetupModel::LOAD_BAR_TYPE_KORVATH; value <= WeighingSetupModel::LOAD_BAR_TYPE_TE_PARI_T6000;
          ++value)
         addEntry(m_loadBar, WeighingSetupEnumUtils::loadBarTypeEnumToStr(WeighingSetupModel::LoadBarType(value)),
@@ -192,20 +192,20 @@ WeighingSetupWidget::WeighingSetupWidget(WeighingSetupModel* model, QWidget* par
     // Lower group: power-up zero, zero tracking, reverse weighing, set tare.
     auto [lower, lowerForm] = makeFrame();
     m_lowerFrame = lower;
-    QLabel* powerUpLabel = makeLabel(lower, "Power Up Zero:", "Checkbox");
-    m_powerUpZero = makeCheck(lower, powerUpLabel, QStringLiteral("powerUpZero"), "Zero on power up");
+    QLabel* powerUpLabel = makeLabel(lower, QT_TRANSLATE_NOOP("Settings_Weigh", "Power Up Zero:"), "Checkbox");
+    m_powerUpZero = makeCheck(lower, powerUpLabel, QStringLiteral("powerUpZero"), QT_TRANSLATE_NOOP("Popups", "Zero on power up"));
     lowerForm->addRow(powerUpLabel, m_powerUpZero);
-    QLabel* zeroTrackLabel = makeLabel(lower, "Auto Zero Track:", "Dropdown");
-    m_autoZeroTrack = makeCombo(lower, zeroTrackLabel, QStringLiteral("autoZeroTrack"), "Auto Zero Track");
+    QLabel* zeroTrackLabel = makeLabel(lower, QT_TRANSLATE_NOOP("Settings_Weigh", "Auto Zero Track:"), "Dropdown");
+    m_autoZeroTrack = makeCombo(lower, zeroTrackLabel, QStringLiteral("autoZeroTrack"), QT_TRANSLATE_NOOP("Popups", "Auto Zero Track"));
     for (int value = WeighingSetupModel::AUTO_ZERO_TRACK_OFF; value <= WeighingSetupModel::AUTO_ZERO_TRACK_ON_GROSS;
          ++value)
         addEntry(m_autoZeroTrack,
                  WeighingSetupEnumUtils::autoZeroTrackEnumToStr(WeighingSetupModel::AutoZeroTrack(value)), value);
     lowerForm->addRow(zeroTrackLabel, m_autoZeroTrack);
-    QLabel* reverseLabel = makeLabel(lower, "Reverse Weighing:", "Checkbox");
-    m_reverseWeighing = makeCheck(lower, reverseLabel, QStringLiteral("reverseWeighing"), "Reverse Weighing");
+    QLabel* reverseLabel = makeLabel(lower, QT_TRANSLATE_NOOP("Settings_Weigh", "Reverse Weighing:"), "Checkbox");
+    m_reverseWeighing = makeCheck(lower, reverseLabel, QStringLiteral("reverseWeighing"), QT_TRANSLATE_NOOP("Popups", "Reverse Weighing"));
     lowerForm->addRow(reverseLabel, m_reverseWeighing);
-    QLabel* tareLabel = makeLabel(lower, "Set Tare:", "label");
+    QLabel* tareLabel = makeLabel(lower, QT_TRANSLATE_NOOP("Settings_Weigh", "Set Tare:"), "label");
     m_tare = new CustomLineEdit(lower, QString());
     m_tare->setObjectName(QStringLiteral("setTare"));
     WidgetHelper::initCtrlProperties(m_tare, QSizePolicy::Fixed, fieldFont);

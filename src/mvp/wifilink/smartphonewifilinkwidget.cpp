@@ -22,7 +22,7 @@ QString phoneLinkTr(const char* text, const char* comment = "Label")
 
 QString phoneLinkStatus(const QString& state)
 {
-    return phoneLinkTr("Status: %1").arg(state);
+    return phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Status: %1")).arg(state);
 }
 } // namespace
 
@@ -77,13 +77,13 @@ SmartPhoneWifiLinkWidget::SmartPhoneWifiLinkWidget(QWidget* parent)
     row->addStretch(1);
     column->addWidget(pictures);
 
-    m_statusLabel = new QLabel(phoneLinkStatus(phoneLinkTr("Not connected")), panel);
+    m_statusLabel = new QLabel(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Not connected"))), panel);
     m_statusLabel->setObjectName(QStringLiteral("status"));
     // Phones name themselves: their names are never markup.
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setFont(fonts->defaultDescriptionFont());
     column->addWidget(m_statusLabel);
-    m_ssidLabel = new QLabel(phoneLinkTr("WiFi SSID: "), panel);
+    m_ssidLabel = new QLabel(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "WiFi SSID: ")), panel);
     m_ssidLabel->setObjectName(QStringLiteral("ssid"));
     m_ssidLabel->setTextFormat(Qt::RichText);
     m_ssidLabel->setFont(fonts->defaultDescriptionFont());
@@ -140,10 +140,10 @@ void SmartPhoneWifiLinkWidget::showEvent(QShowEvent* event)
 void SmartPhoneWifiLinkWidget::setCurrentClient(const QString& client)
 {
     if (client.isEmpty()) {
-        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr("Not connected")));
+        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Not connected"))));
         m_phoneLabel->hide();
     } else {
-        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr("Connected to %1").arg(client)));
+        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Connected to %1")).arg(client)));
         m_phoneLabel->show();
     }
     // A request is answered without the event loop turning: paint now.
@@ -161,5 +161,5 @@ void SmartPhoneWifiLinkWidget::setSSID(const QString& ssid)
 {
     const QString shown = ssid.toHtmlEscaped();
     const bool placeholder = ssid == QCoreApplication::translate("WiFiLink", "Starting up");
-    m_ssidLabel->setText(phoneLinkTr("Wi-Fi SSID: ").toHtmlEscaped() + (placeholder ? shown : QStringLiteral("<b>%1</b>").arg(shown)));
+    m_ssidLabel->setText(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Wi-Fi SSID: ")).toHtmlEscaped() + (placeholder ? shown : QStringLiteral("<b>%1</b>").arg(shown)));
 }

@@ -33,22 +33,22 @@ WiFiLinkWidget::WiFiLinkWidget(IFeaturesModel* features, QWidget* parent)
     };
     // Each command goes in front: the one built first ends on the right.
     QList<QSharedPointer<AbstractContextAction>> keys;
-    keys.prepend(changeScreenAction(wifiLinkMenuTr("Connect to a Smartphone"),
-                                    wifiLinkMenuTr("Use Pellucar Pro app to transfer information"),
+    keys.prepend(changeScreenAction(wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Connect to a Smartphone")),
+                                    wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Use Pellucar Pro app to transfer information")),
                                     new SmartPhoneWifiLinkLayoutStrategy(nullptr, nullptr)));
     if (uploader(features && features->farLoUploaderEnabled(), IEEPROM::FarloUploader))
-        keys.prepend(changeScreenAction(wifiLinkMenuTr("Send to Pellucar Livestock"),
-                                        wifiLinkMenuTr("Upload sessions to Pellucar Livestock using a Wi-Fi connection"),
+        keys.prepend(changeScreenAction(wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Send to Pellucar Livestock")),
+                                        wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload sessions to Pellucar Livestock using a Wi-Fi connection")),
                                         new UploadLayoutStrategy(nullptr, nullptr, BasePage::FarloUploadPage)));
     if (uploader(features && features->licUploaderEnabled(), IEEPROM::LicUploader))
-        keys.prepend(changeScreenAction(wifiLinkMenuTr("Send to LIC"),
-                                        wifiLinkMenuTr("Upload sessions to LIC using a Wi-Fi connection"),
+        keys.prepend(changeScreenAction(wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Send to LIC")),
+                                        wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload sessions to LIC using a Wi-Fi connection")),
                                         new UploadLayoutStrategy(nullptr, nullptr, BasePage::LICUploadPage)));
     if (uploader(features && features->customUploaderEnabled(), IEEPROM::CustomUploader))
-        keys.prepend(changeScreenAction(wifiLinkMenuTr("Send to Custom"),
-                                        wifiLinkMenuTr("Upload sessions to custom server using a Wi-Fi connection"),
+        keys.prepend(changeScreenAction(wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Send to Custom")),
+                                        wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Upload sessions to custom server using a Wi-Fi connection")),
                                         new UploadLayoutStrategy(nullptr, nullptr, BasePage::CustomUploadPage)));
-    keys.prepend(changeScreenAction(wifiLinkMenuTr("Cancel"), wifiLinkMenuTr("Cancel and return to home screen"),
+    keys.prepend(changeScreenAction(wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Cancel")), wifiLinkMenuTr(QT_TRANSLATE_NOOP("WiFiLink", "Cancel and return to home screen")),
                                     new HomeScreenLayoutStrategy(nullptr, nullptr)));
     while (keys.size() < kWiFiLinkMenuKeyCount)
         keys.prepend(placeholderAction());

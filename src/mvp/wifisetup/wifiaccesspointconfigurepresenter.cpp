@@ -61,9 +61,9 @@ void WiFiAccessPointConfigurePresenter::initialiseView()
     if (security.contains(kApConfigureKeyMgmtPsk))
         security = kApConfigureWpa;
     else if (security == kApConfigureKeyMgmtNone)
-        security = m_accessPoint.wep ? kApConfigureWep : apConfigurePresenterTr("None");
+        security = m_accessPoint.wep ? kApConfigureWep : apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "None"));
     m_view->setSecurity(security);
-    m_view->setPasswordEnable(security != apConfigurePresenterTr("None"));
+    m_view->setPasswordEnable(security != apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "None")));
     if (m_accessPoint.key == kApConfigureStoredKey)
         m_view->setHasPassword();
     m_view->setStatus(QString());
@@ -81,7 +81,7 @@ QString WiFiAccessPointConfigurePresenter::updateWiFiConfiguration()
         m_accessPoint.wep = true;
         m_accessPoint.keyManagement = kApConfigureKeyMgmtNone;
         m_accessPoint.key = password;
-    } else if (choice == apConfigurePresenterTr("None")) {
+    } else if (choice == apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "None"))) {
         // An open network: no WEP key stays behind in the record.
         m_accessPoint.keyManagement = kApConfigureKeyMgmtNone;
         m_accessPoint.wep = false;
@@ -99,7 +99,7 @@ QString WiFiAccessPointConfigurePresenter::updateWiFiConfiguration()
 
 void WiFiAccessPointConfigurePresenter::eh_testAP()
 {
-    m_view->setStatus(apConfigurePresenterTr("Connecting to Wi-Fi network"));
+    m_view->setStatus(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connecting to Wi-Fi network")));
     const QString refusal = updateWiFiConfiguration();
     if (!refusal.isEmpty()) {
         m_view->setStatus(refusal);
@@ -110,7 +110,7 @@ void WiFiAccessPointConfigurePresenter::eh_testAP()
 
 void WiFiAccessPointConfigurePresenter::eh_testInProgress()
 {
-    m_view->setStatus(apConfigurePresenterTr("Connecting to network"));
+    m_view->setStatus(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connecting to network")));
     setJoiningKeys();
 }
 
@@ -122,19 +122,19 @@ void WiFiAccessPointConfigurePresenter::eh_testFinished()
 
 void WiFiAccessPointConfigurePresenter::eh_connected()
 {
-    m_view->setStatus(apConfigurePresenterTr("Connected to Wi-Fi network"));
+    m_view->setStatus(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Connected to Wi-Fi network")));
     disconnect(m_testFinishedConnection);
     QTimer::singleShot(kPopDelayMs, this, &WiFiAccessPointConfigurePresenter::eh_popScreen);
 }
 
 void WiFiAccessPointConfigurePresenter::eh_invalidKey()
 {
-    m_view->setStatus(apConfigurePresenterTr("Invalid password"));
+    m_view->setStatus(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Invalid password")));
 }
 
 void WiFiAccessPointConfigurePresenter::eh_connectToAPTimeout()
 {
-    m_view->setStatus(apConfigurePresenterTr("Unable to join the network, press \"Finish\" to retry."));
+    m_view->setStatus(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Unable to join the network, press \"Finish\" to retry.")));
 }
 
 void WiFiAccessPointConfigurePresenter::eh_popScreen()
@@ -154,7 +154,7 @@ void WiFiAccessPointConfigurePresenter::setIdleKeys()
 {
     if (!m_window)
         return;
-    auto finish = QSharedPointer<SignalEmitterContextAction>::create(apConfigurePresenterTr("Finish"));
+    auto finish = QSharedPointer<SignalEmitterContextAction>::create(apConfigurePresenterTr(QT_TRANSLATE_NOOP("Settings_Connections", "Finish")));
     connect(finish.data(), &SignalEmitterContextAction::triggered, this, &WiFiAccessPointConfigurePresenter::eh_testAP);
     m_window->setSoftKeyActions({placeholderAction(),
                                  popScreenAction(QCoreApplication::translate("Common", "Cancel")),

@@ -47,9 +47,9 @@ WiFiAccessPointConfigureWidget::WiFiAccessPointConfigureWidget(IWiFiManager* wif
     page->setContentsMargins(kApConfigureMargin, kApConfigureMargin, kApConfigureMargin, kApConfigureMargin);
     page->setSpacing(kApConfigureSpacing);
 
-    m_networkLabel = apConfigureLabel(apConfigureViewTr("Network:", "Label"), font, body);
-    m_securityLabel = apConfigureLabel(apConfigureViewTr("Security:", "Label"), font, body);
-    m_passwordLabel = apConfigureLabel(apConfigureViewTr("Password:", "Label"), font, body);
+    m_networkLabel = apConfigureLabel(apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "Network:"), "Label"), font, body);
+    m_securityLabel = apConfigureLabel(apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "Security:"), "Label"), font, body);
+    m_passwordLabel = apConfigureLabel(apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "Password:"), "Label"), font, body);
 
     m_essidEdit = new CustomLineEdit(nullptr, QString());
     m_essidEdit->setObjectName(QStringLiteral("ESSID"));
@@ -59,7 +59,7 @@ WiFiAccessPointConfigureWidget::WiFiAccessPointConfigureWidget(IWiFiManager* wif
     m_essidEdit->setSentenceCaseMode(false);
     m_essidEdit->setDefaultCaseMode(CaseHandlerMixin::NormalCase);
 
-    m_statusLabel = apConfigureLabel(apConfigureViewTr("Status:"), font, body);
+    m_statusLabel = apConfigureLabel(apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "Status:")), font, body);
     m_statusLabel->setObjectName(QStringLiteral("Status"));
     m_statusLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     m_longStatusLabel = apConfigureLabel(QString(), font, body);
@@ -83,7 +83,7 @@ WiFiAccessPointConfigureWidget::WiFiAccessPointConfigureWidget(IWiFiManager* wif
     m_passwordEdit->setDefaultCaseMode(CaseHandlerMixin::NormalCase);
     // Masked from the first character on: a password is never on the screen.
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_passwordEdit->setToolTip(apConfigureViewTr("Wi-Fi network password"));
+    m_passwordEdit->setToolTip(apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "Wi-Fi network password")));
 
     auto* form = new QFormLayout();
     form->addRow(m_networkLabel, m_essidEdit);
@@ -97,7 +97,7 @@ WiFiAccessPointConfigureWidget::WiFiAccessPointConfigureWidget(IWiFiManager* wif
     page->addStretch(1);
 
     m_securityComboBox->clear();
-    m_securityComboBox->addItems(QStringList{QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), apConfigureViewTr("None")}, font);
+    m_securityComboBox->addItems(QStringList{QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "None"))}, font);
     m_securityComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     setWidgetResizable(true);
@@ -124,7 +124,7 @@ void WiFiAccessPointConfigureWidget::setChildWidgetFocus()
         return;
     }
     const QString security = m_securityComboBox->currentText();
-    if (security.isEmpty() || security == apConfigureViewTr("None"))
+    if (security.isEmpty() || security == apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "None")))
         m_securityComboBox->setFocus(Qt::OtherFocusReason);
     else
         m_passwordEdit->setFocus(Qt::OtherFocusReason);
@@ -187,7 +187,7 @@ void WiFiAccessPointConfigureWidget::setPasswordEnable(bool enabled)
 
 void WiFiAccessPointConfigureWidget::eh_securityModeChanged()
 {
-    setPasswordEnable(m_securityComboBox->currentText() != apConfigureViewTr("None"));
+    setPasswordEnable(m_securityComboBox->currentText() != apConfigureViewTr(QT_TRANSLATE_NOOP("Settings_Connections", "None")));
 }
 
 void WiFiAccessPointConfigureWidget::eh_passwordEditStart()

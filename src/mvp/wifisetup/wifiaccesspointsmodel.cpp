@@ -36,9 +36,9 @@ QVariant WiFiAccessPointsModel::headerData(int section, Qt::Orientation orientat
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     if (section == 0)
-        return wifiApModelTr("Name (SSID)");
+        return wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Name (SSID)"));
     if (section == 1)
-        return wifiApModelTr("Status");
+        return wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Status"));
     return QVariant();
 }
 
@@ -51,18 +51,18 @@ QVariant WiFiAccessPointsModel::data(const QModelIndex& index, int role) const
     const bool other = row == m_accessPointList.size();
     if (role == Qt::DisplayRole) {
         if (other)
-            return column == 0 ? wifiApModelTr("Other...") : wifiApModelTr("Manually connect to a network");
+            return column == 0 ? wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Other...")) : wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Manually connect to a network"));
         const IWiFiManager::AccessPoint& ap = m_accessPointList.at(row);
         if (column == 0)
             return ap.ssid;
         if (ap.configured) {
             if (ap.strength > 0)
-                return wifiApModelTr("Configured and in range");
+                return wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Configured and in range"));
             if (ap.strength == 0)
-                return wifiApModelTr("Not in range");
+                return wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Not in range"));
             return QStringLiteral("NYI");
         }
-        return ap.strength > 0 ? wifiApModelTr("Not configured") : QStringLiteral("NYI");
+        return ap.strength > 0 ? wifiApModelTr(QT_TRANSLATE_NOOP("Settings_Connections", "Not configured")) : QStringLiteral("NYI");
     }
     if (role < Qt::UserRole || other)
         return QVariant();

@@ -41,8 +41,8 @@ WiFiSetupWidget::WiFiSetupWidget(IWiFiManager* wifiManager, QWidget* parent)
     auto* page = new QVBoxLayout(body);
     page->setContentsMargins(kWiFiSetupMargin, kWiFiSetupMargin, kWiFiSetupMargin, kWiFiSetupMargin);
     page->setSpacing(kWiFiSetupSpacing);
-    QLabel* instruction = wifiSetupLabel("Select and press \"ENTER\" to configure", labelFont, body);
-    QLabel* available = wifiSetupLabel("Available Wi-Fi networks", labelFont, body);
+    QLabel* instruction = wifiSetupLabel(QT_TRANSLATE_NOOP("Settings_Connections", "Select and press \"ENTER\" to configure"), labelFont, body);
+    QLabel* available = wifiSetupLabel(QT_TRANSLATE_NOOP("Settings_Connections", "Available Wi-Fi networks"), labelFont, body);
     m_progressIndicator = new QProgressIndicator();
 
     m_tableView = new WiFiAccessPointsTableView(body);
