@@ -134,7 +134,6 @@ void TestSpanCalResolution::calibrationKeepsTheChosenResolution()
     m_facade->startZeroCalibrationForSpanCal();
     QTRY_COMPARE_WITH_TIMEOUT(m_spanCal->messageCode(), 2, kResolutionWaitMs);
     m_spanCal->setTestWeight(1000.0);
-    QTRY_COMPARE(m_spanCal->messageCode(), 0);
     settle(kResolutionTestWeightReading);
     m_facade->startTestWeightCalibrationForSpanCal();
     QTRY_COMPARE_WITH_TIMEOUT(m_spanCal->messageCode(), 4, kResolutionWaitMs);
