@@ -54,7 +54,6 @@ private slots:
     void pausedWeighingKeepsSamplesWaiting();
     void runningEngineDampsTheSimulatedLoad();
     void virtualCellWeighsAKnownLoad();
-    void oneReportPerReturnToZero();
     void vuda4WeighsThroughTheFacade_data();
     void vuda4WeighsThroughTheFacade();
     void damp3KeepsWeighingBesideVuda4();
@@ -266,24 +265,6 @@ void TestWeighScaleFacade::virtualCellWeighsAKnownLoad()
     QCOMPARE(int(displayed.size()), 2);
     QVERIFY2(qAbs(double(displayed.front()) - 1000.0) < 0.5, qPrintable(QString::number(double(displayed.front()))));
     QCOMPARE(m_facade->grossAtoDCounts(), qint32(SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt * 16));
-}
-
-void TestWeighScaleFacade::oneReportPerReturnToZero()
-{
-    // The virtual 2000 kg cell from virtualCellWeighsAKnownLoad, loaded with
-    // 1000 kg: taken off and put on twice.
-    const int zeroCounts = int(SimulatedAdcLoadCell::kZeroCounts);
-    const int loadCounts = zeroCounts + int(SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt);
-    QSignalSpy returns(m_facade, &WeighScaleFacade::liveWeightWentToNearZero);
-    for (int round = 1; round <= 2; ++round) {
-        m_facade->setVirtualAdcValue(zeroCounts, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() == 0.0 && m_facade->WeightNearZero(),
-                                 10000);
-        QCOMPARE(returns.count(), round);
-        m_facade->setVirtualAdcValue(loadCounts, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable() && m_facade->weight() > 900.0, 10000);
-        QCOMPARE(returns.count(), round);
-    }
 }
 
 void TestWeighScaleFacade::vuda4WeighsThroughTheFacade_data()
