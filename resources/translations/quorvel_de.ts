@@ -1061,7 +1061,7 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Marke korrigieren</translation>
+            <translation>Korrektur</translation>
         </message>
         <message>
             <source>Insert row</source>
@@ -5993,7 +5993,7 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
         <message>
             <source>Reweigh</source>
             <comment>Softkey</comment>
-            <translation>Neu wiegen</translation>
+            <translation>Nachwiegen</translation>
         </message>
         <message>
             <source>Set As Dam</source>

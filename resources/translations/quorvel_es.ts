@@ -1061,7 +1061,7 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Corregir arete</translation>
+            <translation>Corregir</translation>
         </message>
         <message>
             <source>Insert row</source>
@@ -5993,7 +5993,7 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
         <message>
             <source>Reweigh</source>
             <comment>Softkey</comment>
-            <translation>Volver a pesar</translation>
+            <translation>Repesar</translation>
         </message>
         <message>
             <source>Set As Dam</source>

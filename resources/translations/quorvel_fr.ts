@@ -327,7 +327,7 @@
         <message>
             <source>Next</source>
             <comment>Softkey</comment>
-            <translation>Suivant</translation>
+            <translation>Suite</translation>
         </message>
         <message>
             <source>Prev</source>
@@ -1061,7 +1061,7 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Corriger la boucle</translation>
+            <translation>Corriger</translation>
         </message>
         <message>
             <source>Insert row</source>

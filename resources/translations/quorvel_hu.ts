@@ -326,7 +326,7 @@
         <message>
             <source>Next</source>
             <comment>Softkey</comment>
-            <translation>Tovább</translation>
+            <translation>Előre</translation>
         </message>
         <message>
             <source>Prev</source>
@@ -1060,7 +1060,7 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Fülszám javítása</translation>
+            <translation>Javítás</translation>
         </message>
         <message>
             <source>Insert row</source>

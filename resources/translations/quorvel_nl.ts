@@ -1061,7 +1061,7 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Oormerk herstellen</translation>
+            <translation>Herstellen</translation>
         </message>
         <message>
             <source>Insert row</source>
@@ -5993,7 +5993,7 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
         <message>
             <source>Reweigh</source>
             <comment>Softkey</comment>
-            <translation>Opnieuw wegen</translation>
+            <translation>Herwegen</translation>
         </message>
         <message>
             <source>Set As Dam</source>

@@ -1061,7 +1061,7 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
         <message>
             <source>Fix Tag</source>
             <comment>Popup</comment>
-            <translation>Corrigir brinco</translation>
+            <translation>Corrigir</translation>
         </message>
         <message>
             <source>Insert row</source>

@@ -326,12 +326,12 @@
         <message>
             <source>Next</source>
             <comment>Softkey</comment>
-            <translation>下一步</translation>
+            <translation>继续</translation>
         </message>
         <message>
             <source>Prev</source>
             <comment>Softkey</comment>
-            <translation>上一步</translation>
+            <translation>返回</translation>
         </message>
         <message>
             <source>Finish</source>

@@ -273,7 +273,7 @@ void TestWeightQueries::firstAndLatestOfOneDay()
     QFETCH(QString, latest);
     // Weights 100, 101 ... in the order the records are made.
     for (int i = 0; i < times.size(); ++i)
-        insertRecord(2, 10, 100 + i, midnight(2024, 3, 1), times.at(i));
+        insertRecord(2, 10, 100 + i, dayStart(2024, 3, 1), times.at(i));
     QCOMPARE(texts(m_table->getFirstWeightData(10, {"weight"})), QStringList{first});
     QCOMPARE(texts(m_table->getWeightData(10, {"weight"}, 1)), QStringList{latest});
 }

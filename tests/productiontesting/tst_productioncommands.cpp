@@ -526,8 +526,10 @@ void TestProductionCommands::readOnlyDevices()
     QCOMPARE(wired("{KVREADADC" + QByteArray::number(SimulatedIioChannels::kRevisionChannel) + "}"),
              "[" + QByteArray::number(SimulatedIioChannels::kRevisionReading) + "]");
 
-    // A sparse image of physical memory with the MAC words of the control module.
-    QCOMPARE(wired("{KVMAC}"), QByteArray("[]"));
+    // The simulated board starts with its own plainly fake address; a sparse
+    // image of physical memory with other MAC words of the control module
+    // replaces it.
+    QCOMPARE(wired("{KVMAC}"), QByteArray("[02:00:00:00:00:01]"));
     QFile memory(BoardPaths::path(QString::fromLatin1(AM335X_MAC_ID::kMemoryDevice)));
     QVERIFY(memory.open(QIODevice::ReadWrite));
     QVERIFY(memory.resize(qint64(AM335X_MAC_ID::kControlModuleBase) + AM335X_MAC_ID::kMapSize));

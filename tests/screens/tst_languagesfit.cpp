@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {

@@ -467,7 +467,11 @@ void TestPageCheck::pagesReadWhole()
     QFETCH(QString, language);
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
     // The next rows read English again.
+    // English is offered only while its translation file is installed.
     const auto english = qScopeGuard([] {
+        const QString name = QStringLiteral("quorvel_en.qm");
+        if (!QFile::exists(name))
+            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
         Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
         Initialise::installLanguageTranslations();
     });

@@ -293,7 +293,7 @@ void TestUsers::ownPasswordChanged()
 
     if (masterPasswordStep) {
         QVERIFY(IsOnScreen<UserLayoutStrategy>());
-        auto* step = shownPage<UserEditorBasePage>(window);
+        auto* step = shownUsersPage<UserEditorBasePage>(window);
         QVERIFY(step);
         typeNewPassword(step->userWidget());
         fixture.press(Qt::Key_F8);
@@ -301,7 +301,7 @@ void TestUsers::ownPasswordChanged()
     } else {
         // The log-on screen: Master is the first account.
         QVERIFY(IsOnScreen<UserLogOnLayoutStrategy>());
-        auto* logOn = shownPage<UserLoginWidget>(window);
+        auto* logOn = shownUsersPage<UserLoginWidget>(window);
         QVERIFY(logOn);
         logOn->usersComboBox()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(logOn->usersComboBox()->hasFocus());
@@ -320,7 +320,7 @@ void TestUsers::ownPasswordChanged()
     fixture.press(Qt::Key_F8);
     fixture.press(Qt::Key_F4);
     QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
-    auto* users = shownPage<UsersBasePageWidget>(window);
+    auto* users = shownUsersPage<UsersBasePageWidget>(window);
     QVERIFY(users);
     CustomRowSelectableTableView* table = users->view()->table();
     table->setFocus(Qt::OtherFocusReason);
@@ -329,13 +329,13 @@ void TestUsers::ownPasswordChanged()
     if (!masterPasswordStep) {
         fixture.press(Qt::Key_F5);
         QVERIFY(IsOnScreen<UserLayoutStrategy>());
-        auto* editor = shownPage<UserEditorBasePage>(window);
+        auto* editor = shownUsersPage<UserEditorBasePage>(window);
         QVERIFY(editor);
         QVERIFY(!editor->userWidget()->roleComboBox()->isEnabled());
         typeNewPassword(editor->userWidget());
         fixture.press(Qt::Key_F8);
         QVERIFY(IsOnScreen<UsersSettingScreenLayoutStrategy>());
-        users = shownPage<UsersBasePageWidget>(window);
+        users = shownUsersPage<UsersBasePageWidget>(window);
         QVERIFY(users);
         table = users->view()->table();
         table->setFocus(Qt::OtherFocusReason);
@@ -353,7 +353,7 @@ void TestUsers::ownPasswordChanged()
 
     fixture.press(Qt::Key_F5);
     QVERIFY(IsOnScreen<UserLayoutStrategy>());
-    auto* editor = shownPage<UserEditorBasePage>(window);
+    auto* editor = shownUsersPage<UserEditorBasePage>(window);
     QVERIFY(editor);
     saveShot(window, QStringLiteral("users-own-editor"));
     QVERIFY(!editor->userWidget()->roleComboBox()->isEnabled());
