@@ -238,24 +238,11 @@ void TestFarmersDay::step1_draftingFavouriteAndNewSession()
     QVERIFY(m_app->pressKeys("Enter"));
     QVERIFY(m_app->pressKeys("F8"));
     QVERIFY(toScreen("F8"));
-    // The limits, and a direction for each way.
+    // The limits; each new way comes with a direction of its own, the first
+    // arrows in order.
     QVERIFY(moveFocus("Up", "CustomLineEdit:uppper_row 0"));
     QVERIFY(m_app->pressKeys("3 0 0 Down 4 0 0 Down"));
     QVERIFY(QTest::qWaitFor([this] { return focusIs("CustomLineEdit:lower_row 2"); }, kWalkWaitMs));
-    // Each box is reached from its row's limit (the boxes take Up and
-    // Down for themselves); its list opens before its keys and closes
-    // before the next move.
-    const QList<QPair<QByteArray, QByteArray>> ways{{"CustomLineEdit:lower_row 2", "Down Down Down"},
-                                                    {"CustomLineEdit:lower_row 1", "Down Down"},
-                                                    {"CustomLineEdit:uppper_row 0", "Down"}};
-    for (const auto& way : ways) {
-        QVERIFY(moveFocus("Up", way.first));
-        QVERIFY(moveFocus("Right", "CustomDirectionComboBox:"));
-        QVERIFY(pressAndLog("Enter", "to \"CustomListView:\""));
-        QVERIFY(m_app->pressKeys(way.second));
-        QVERIFY(pressAndLog("Enter", "to \"CustomDirectionComboBox:\""));
-        QVERIFY(moveFocus("Left", "CustomLineEdit:"));
-    }
     // Saved as a favourite: Settings, Favourites, Save New.
     QVERIFY(toScreen("Escape"));
     QVERIFY(toScreen("F4"));
