@@ -62,8 +62,10 @@ const QString WeighScaleFacade::kTestWeightDivisions = QStringLiteral("TestWeigh
 WeighScaleFacade* WeighScaleFacade::s_instance = nullptr;
 
 namespace {
+// The live weight has come near zero, or below it. The engine's narrower
+// "near zero" event comes with it or after it on the same return and is not
+// reported again: one return to zero is one report.
 constexpr short kEventNearZeroOrNegative = 27;
-constexpr short kEventNearZero = 30;
 // The factory calibration is complete and stored: the EEPROM takes it too.
 constexpr quint32 kFacadeCalibrationStoredState = 5;
 // The factory calibration counts in force before a span calibration
@@ -180,7 +182,6 @@ void WeighScaleFacade::fillCallbackTable()
     callbacks.weightChanged = weightChangedStaticPrivateCallback;
     callbacks.liveWeightMessageChanged = liveWeightMessageChangedStaticPrivateCallback;
     callbacks.loadcellResolutionChanged = loadcellResolutionChangedStaticPrivateCallback;
-    CALLBACK_RegisterTask(kEventNearZero, liveWeightToNearZeroStaticPrivateCallback, 0);
     CALLBACK_RegisterTask(kEventNearZeroOrNegative, liveWeightToNearZeroStaticPrivateCallback, 0);
     callbacks.animalMovementDetected = animalMovementDetectedStaticPrivateCallback;
     callbacks.spanCalSettingsChanged = spanCalSettingsChangedStaticPrivateCallback;

@@ -181,11 +181,12 @@ void TestWeighScaleFacade::loadcellMeasurementNeedsTheSpanCalibrationScreen()
 
 void TestWeighScaleFacade::nearZeroEventsEmitTheSignal()
 {
+    // One return to zero raises both near-zero events: one report.
     QSignalSpy spy(m_facade, &WeighScaleFacade::liveWeightWentToNearZero);
     CALLBACK_EventOccurrance(27);
     CALLBACK_EventOccurrance(30);
     CALLBACK_EventOccurrance(29);
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestWeighScaleFacade::adcInterruptEveryThirdTick()
