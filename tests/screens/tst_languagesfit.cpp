@@ -138,22 +138,26 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
 
     fixture.press(Qt::Key_F9);
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    saveShot(window, language + QStringLiteral("-home"));
     check(QStringLiteral("home"), languagesFitSoftKeys(window, false));
 
     fixture.press(Qt::Key_F7);
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());
     const int pages = GetCurrentLayoutStrategy<SetupLayoutStrategy>()->pageCount();
     for (int page = 1; page <= pages; ++page) {
+        saveShot(window, language + QStringLiteral("-settings-%1").arg(page));
         check(QStringLiteral("settings page %1").arg(page), languagesFitSoftKeys(window, false));
         fixture.press(Qt::Key_F8);
     }
 
     fixture.press(Qt::Key_F11);
+    saveShot(window, language + QStringLiteral("-weighing"));
     check(QStringLiteral("weighing"), languagesFitSoftKeys(window, true));
 
     window->pushNewLayoutStrategy(new FirstTimeSetupWizardLayoutStrategy(nullptr, nullptr));
     // Language, country, date and time: the last key there is Finish.
     for (int step = 1; step <= 3; ++step) {
+        saveShot(window, language + QStringLiteral("-wizard-%1").arg(step));
         for (SubWindow* sub : window->subWindowList())
             check(QStringLiteral("wizard step %1").arg(step), languagesFitLabels(sub->page()));
         check(QStringLiteral("wizard step %1").arg(step), languagesFitSoftKeys(window, false));
