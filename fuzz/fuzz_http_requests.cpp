@@ -9,6 +9,7 @@
 #include "fuzzchunks.h"
 #include "platform/httpconnection.h"
 #include "fuzzfixture.h"
+#include "fuzzwebapi.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,39 +23,8 @@
 namespace {
 constexpr qint64 kFuzzHttpMaxBodyBytes = 1024;
 
-// A connected socket whose bytes come from the fuzz input; what is written
-// to it is dropped.
-class FuzzHttpSocket : public QTcpSocket
-{
-public:
-    FuzzHttpSocket()
-    {
-        setSocketState(QAbstractSocket::ConnectedState);
-        setOpenMode(QIODevice::ReadWrite);
-    }
-    void arrive(const QByteArray& bytes)
-    {
-        m_incoming.append(bytes);
-        emit readyRead();
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_incoming.size() + QIODevice::bytesAvailable(); }
-    qint64 bytesToWrite() const override { return 0; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const int n = int(qMin<qint64>(maxSize, m_incoming.size()));
-        std::memcpy(data, m_incoming.constData(), size_t(n));
-        m_incoming.remove(0, n);
-        return n;
-    }
-    qint64 readLineData(char* data, qint64 maxSize) override { return readData(data, maxSize); }
-    qint64 writeData(const char*, qint64 size) override { return size; }
-
-private:
-    QByteArray m_incoming;
-};
+// A connected socket whose bytes come from the fuzz input.
+using FuzzHttpSocket = FuzzWebApi::Socket;
 
 void fuzzHttpRead(Pillow::HttpConnection* connection)
 {
