@@ -102,6 +102,10 @@ void RecalculateDraftContextAction::eh_actionTriggered()
                                  "column is not complete."));
         return;
     }
+    // The screens that follow (the statistics grouped by the new column) show
+    // the session just recalculated, not one the operator looked at before.
+    if (SessionTableModel::_instance)
+        SessionTableModel::_instance->setLastViewedSession(m_sessionId);
     // The results show as the "Recalc Draft" column.
     if (Singleton<QuorvelApp>::exists()) {
         if (IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts())

@@ -162,7 +162,8 @@ void TestDraftRecalculation::weightRecordedMeanwhileIsStoredOnItsOwn()
 }
 
 // The menu command, with the progress dialog on a screen without the main
-// window: two steps per record, the results written, the column shown.
+// window: two steps per record, the results written, the column shown, and
+// the recalculated session the one the next screens show.
 void TestDraftRecalculation::showsProgress()
 {
     // What every dialog is drawn with.
@@ -191,9 +192,13 @@ void TestDraftRecalculation::showsProgress()
                     [&lastValue](int value) { lastValue = value; });
         }
     });
+    // An older session was looked at last; the statistics that follow the
+    // command must show the one recalculated.
+    SessionTableModel::_instance->setLastViewedSession(session + 1);
     RecalculateDraftContextAction action(-1);
     action.eh_actionTriggered();
 
+    QCOMPARE(SessionTableModel::_instance->lastViewedSession(), session);
     QCOMPARE(title, QStringLiteral("Recalculate Draft"));
     QCOMPARE(maximum, 2 * kRecords);
     QCOMPARE(lastValue, 2 * kRecords);
