@@ -399,7 +399,11 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("trickleMs");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'x') << 0 << CSVUploader::kReplyTooLarge;
+        // Four times the limit: a reply of megabytes would take the test
+        // server longer to encrypt on a busy machine than the whole reply
+        // may take, and end on the time instead of the size.
+        QTest::newRow("past the size") << QByteArray(4 * CSVUploader::kMaxReplyBytes, 'x') << 0
+                                       << CSVUploader::kReplyTooLarge;
         QTest::newRow("trickled") << QByteArray(5000, 'x') << 20 << "Timeout Error (check wifi connection)";
         QTest::newRow("50000 deep") << QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000) << 0
                                     << CSVUploader::kReplyTooLarge;
@@ -413,8 +417,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, trickleMs);
         QFETCH(QString, reason);
-        // Past the time the test server takes to encrypt 10 MB on a busy
-        // machine; the trickle would take 100 s.
+        // The trickle would take 100 s.
         constexpr int kWatchdogMs = 3000;
         m_store->setURL(kUploaderAccount, address("/v0/csv"));
         m_server->handler = [body, trickleMs](const CloudTestRequest&) {
