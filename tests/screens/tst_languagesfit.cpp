@@ -5,6 +5,7 @@
 // pages. And the keys of the animal and session screens and the texts of the
 // pages reached from the service menu are translated.
 
+#include "animals/animalsummarypresenter.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -151,6 +152,8 @@ private slots:
     void fixedPlacesShowTheirText();
     void screenTextsAreTranslated_data();
     void screenTextsAreTranslated();
+    void animalSummaryLabelsStandOnScreen_data();
+    void animalSummaryLabelsStandOnScreen();
 
 private:
     std::unique_ptr<QTranslator> m_translator;
@@ -285,6 +288,37 @@ void TestLanguagesFit::screenTextsAreTranslated()
         texts << untranslatedTexts(sub->page());
     }
     QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QStringLiteral(" | "))));
+}
+
+void TestLanguagesFit::animalSummaryLabelsStandOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"zh", "ja"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The summary gives its labels one column, as narrow as lets each wrap onto
+// two lines; a label of Chinese or Japanese, written without spaces, needs
+// no more than its own width, or the column pushes the labels out of sight.
+void TestLanguagesFit::animalSummaryLabelsStandOnScreen()
+{
+    QFETCH(QString, language);
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    QStringList labels = AnimalSummaryPresenter::createFormLabelList();
+    // The two weights are shown with their age.
+    for (int row = 0; row < 2; ++row)
+        labels[row] = AnimalSummaryPresenter::formatWeightLabel(labels.at(row), QDate());
+    for (const QString& label : labels) {
+        const int width = AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(label, font);
+        QVERIFY2(width <= metrics.horizontalAdvance(label),
+                 qPrintable(QStringLiteral("\"%1\" is given %2 px").arg(label).arg(width)));
+    }
 }
 
 QTEST_MAIN(TestLanguagesFit)
