@@ -450,6 +450,42 @@
             <comment>Placeholder</comment>
             <translation>Handbuch</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Anz</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Summe</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Sum</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Maximum</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2481,6 +2517,22 @@ Wird ausgeschaltet...</translation>
             <comment>popup</comment>
             <translation>%1 Eintrag/Einträge gefunden</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Übersicht</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Tiere</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Alle Sitzungen</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2965,6 +3017,10 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) die Hersteller dieser Anzeige. Alle Rechte vorbehalten.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3355,6 +3411,22 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Allgemeines Gerät</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Serielles Kabel</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>WLAN</translation>
         </message>
     </context>
     <context>
@@ -3943,6 +4015,18 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Rolle</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Verwenden</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Neu speichern</translation>
         </message>
     </context>
     <context>
@@ -4544,6 +4628,14 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
             <comment>Screen Title</comment>
             <translation>Einstellungen &gt; Erfassung &gt; Erweitert</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>Einfach</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4838,6 +4930,51 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Sicherheitsfunktion:</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Anleitung:
+Option wählen, dann ENTER drücken.
+Erneut ENTER drücken, um zu diesem Bildschirm zurückzukehren.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Wechsel R=&gt;G=&gt;B=&gt;Schwarz=&gt;Weiß</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Schwarz</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Weiß</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Wechselintervall (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Zeit (Sekunden)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Wägezelle</translation>
         </message>
     </context>
     <context>
@@ -5439,6 +5576,10 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
             <source>Set Tare:</source>
             <translation>Tara setzen:</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5680,6 +5821,10 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Einstellungen &gt; Service-Info &gt; Erweiterte Einstellungen &gt; Vuda4 erweitert</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Kalibrieren</translation>
         </message>
     </context>
     <context>
@@ -6476,6 +6621,25 @@ Konto</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>Aktualisierung Sitzung %1 von %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Übersicht</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Lebenslauf</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Alle Tiere</translation>
         </message>
     </context>
 </TS>

@@ -450,6 +450,42 @@
             <comment>Placeholder</comment>
             <translation>Manual de ayuda</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Cant</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Tot</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Promedio</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Prom</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Mínimo</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Mín</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Máximo</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Máx</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2481,6 +2517,22 @@ Apagando...</translation>
             <comment>popup</comment>
             <translation>%1 elemento(s) encontrado(s)</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Animales de la sesión</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Todas las sesiones</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2965,6 +3017,10 @@ No se puede iniciar una nueva sesión.</translation>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) los fabricantes de este indicador. Todos los derechos reservados.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3355,6 +3411,22 @@ No se puede iniciar una nueva sesión.</translation>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Dispositivo genérico</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Cable serie</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3943,6 +4015,18 @@ Vea los resultados en la columna "Recalc Draft"</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Rol</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Usar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Guardar nuevo</translation>
         </message>
     </context>
     <context>
@@ -4544,6 +4628,14 @@ Vea los resultados en la columna "Recalc Draft"</translation>
             <comment>Screen Title</comment>
             <translation>Ajustes &gt; Registro &gt; Avanzado</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>Básico</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4838,6 +4930,51 @@ Vea los resultados en la columna "Recalc Draft"</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Función de seguridad:</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Instrucciones:
+Elija una opción y pulse ENTER.
+Pulse ENTER de nuevo para volver a esta pantalla.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Ciclo R=&gt;G=&gt;B=&gt;Negro=&gt;Blanco</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Negro fijo</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Blanco fijo</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Intervalo del ciclo (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Tiempo (segundos)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Registro</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Célula de carga</translation>
         </message>
     </context>
     <context>
@@ -5439,6 +5576,10 @@ Vea los resultados en la columna "Recalc Draft"</translation>
             <source>Set Tare:</source>
             <translation>Fijar tara:</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5680,6 +5821,10 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Ajustes &gt; Info servicio &gt; Ajustes avanzados &gt; Vuda4 avanzado</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Calibrar</translation>
         </message>
     </context>
     <context>
@@ -6476,6 +6621,25 @@ Cuenta</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>Actualizando sesión %1 de %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Vida</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Todos los animales</translation>
         </message>
     </context>
 </TS>

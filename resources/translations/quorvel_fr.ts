@@ -450,6 +450,42 @@
             <comment>Placeholder</comment>
             <translation>Manuel d'aide</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Nb</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Tot</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Moy</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Maximum</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2481,6 +2517,22 @@ Arrêt...</translation>
             <comment>popup</comment>
             <translation>%1 élément(s) trouvé(s)</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Animaux</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Sessions</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2965,6 +3017,10 @@ Impossible de démarrer une nouvelle session.</translation>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) les fabricants de cet indicateur. Tous droits réservés.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3355,6 +3411,22 @@ Impossible de démarrer une nouvelle session.</translation>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Appareil générique</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Câble série</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3943,6 +4015,18 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Rôle</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Utiliser</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Enregistrer</translation>
         </message>
     </context>
     <context>
@@ -4544,6 +4628,14 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
             <comment>Screen Title</comment>
             <translation>Réglages &gt; Enregistrement &gt; Avancé</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>De base</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4838,6 +4930,51 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Fonction de sécurité :</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Instructions :
+Choisissez une option, puis appuyez sur ENTRÉE.
+Appuyez de nouveau sur ENTRÉE pour revenir à cet écran.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Cycle R=&gt;V=&gt;B=&gt;Noir=&gt;Blanc</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Noir fixe</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Blanc fixe</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Intervalle du cycle (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Temps (secondes)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Journal</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Capteur</translation>
         </message>
     </context>
     <context>
@@ -5439,6 +5576,10 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
             <source>Set Tare:</source>
             <translation>Tare :</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5680,6 +5821,10 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Réglages &gt; Infos service &gt; Réglages avancés &gt; Vuda4 avancé</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Étalonner</translation>
         </message>
     </context>
     <context>
@@ -6476,6 +6621,25 @@ Compte</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>Mise à jour de la session %1 sur %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Vie</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Troupeau</translation>
         </message>
     </context>
 </TS>

@@ -449,6 +449,42 @@
             <comment>Placeholder</comment>
             <translation>Súgó kézikönyv</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Db</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Összesen</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Össz</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Átlag</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Átl</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Maximum</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2479,6 +2515,22 @@ Leállítás...</translation>
             <comment>popup</comment>
             <translation>%1 elem található</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Összegzés</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statisztika</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Állatok</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Összes munkamenet</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2963,6 +3015,10 @@ Unable to start a new session.</source>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) a kijelző gyártói. Minden jog fenntartva.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Névjegy</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3353,6 +3409,22 @@ Unable to start a new session.</source>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Általános eszköz</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Soros kábel</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3941,6 +4013,18 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Szerep</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Használat</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Törlés</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Új mentése</translation>
         </message>
     </context>
     <context>
@@ -4542,6 +4626,14 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
             <comment>Screen Title</comment>
             <translation>Beállítások &gt; Rögzítés &gt; Haladó</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>Alap</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Haladó</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4836,6 +4928,51 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Biztonsági funkció:</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Útmutató:
+Válasszon egy lehetőséget, majd nyomja meg az ENTER gombot.
+Az ENTER újbóli megnyomásával visszatér erre a képernyőre.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Váltás R=&gt;G=&gt;B=&gt;Fekete=&gt;Fehér</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Álló fekete</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Álló fehér</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Váltási idő (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Idő (másodperc)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Állapot</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Naplózás</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminál</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Mérőcella</translation>
         </message>
     </context>
     <context>
@@ -5437,6 +5574,10 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
             <source>Set Tare:</source>
             <translation>Tára beállítása:</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Új</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5678,6 +5819,10 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Beállítások &gt; Szerviz infó &gt; Haladó beállítások &gt; Vuda4 haladó</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Kalibrálás</translation>
         </message>
     </context>
     <context>
@@ -6474,6 +6619,25 @@ Fiók</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>%1. munkamenet frissítése / %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Összegzés</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Előzmények</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Életút</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Állatlista</translation>
         </message>
     </context>
 </TS>

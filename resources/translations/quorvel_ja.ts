@@ -449,6 +449,42 @@
             <comment>Placeholder</comment>
             <translation>ヘルプマニュアル</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>数</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合計</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>合計</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>最大</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>最大</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2479,6 +2515,22 @@ Shutting down...</source>
             <comment>popup</comment>
             <translation>%1 件見つかりました</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>概要</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>統計</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>動物</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>全セッション</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2963,6 +3015,10 @@ Unable to start a new session.</source>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) 本インジケーターの製造者。All rights reserved.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>情報</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3353,6 +3409,22 @@ Unable to start a new session.</source>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>汎用機器</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>シリアル ケーブル</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3941,6 +4013,18 @@ View the "Recalc Draft" column for results</source>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>役割</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>使用</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>新規保存</translation>
         </message>
     </context>
     <context>
@@ -4542,6 +4626,14 @@ View the "Recalc Draft" column for results</source>
             <comment>Screen Title</comment>
             <translation>設定 &gt; 記録 &gt; 詳細</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>基本</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>詳細</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4836,6 +4928,51 @@ View the "Recalc Draft" column for results</source>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>セキュリティ機能：</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>操作方法:
+項目を選んで ENTER キーを押してください。
+もう一度 ENTER キーを押すとこの画面に戻ります。</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>切替 赤=&gt;緑=&gt;青=&gt;黒=&gt;白</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>黒固定</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>白固定</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>切替間隔 (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>時間 (秒)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状態</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>ログ</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>端末</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>ロードセル</translation>
         </message>
     </context>
     <context>
@@ -5437,6 +5574,10 @@ View the "Recalc Draft" column for results</source>
             <source>Set Tare:</source>
             <translation>風袋設定：</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>新規</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5678,6 +5819,10 @@ Press Cancel, then delete some unused fields.</source>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>設定 &gt; サービス情報 &gt; 詳細設定 &gt; Vuda4 詳細</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>スパン校正</translation>
         </message>
     </context>
     <context>
@@ -6474,6 +6619,25 @@ Account</source>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>セッション %1 / %2 を更新中</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>概要</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>履歴</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>生涯</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>全動物</translation>
         </message>
     </context>
 </TS>

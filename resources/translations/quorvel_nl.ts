@@ -450,6 +450,42 @@
             <comment>Placeholder</comment>
             <translation>Handleiding</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Aant</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totaal</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Tot</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Gemiddelde</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Gem</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Maximum</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2481,6 +2517,22 @@ Bezig met uitschakelen...</translation>
             <comment>popup</comment>
             <translation>%1 item(s) gevonden</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Overzicht</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistieken</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Dieren</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Sessies</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2965,6 +3017,10 @@ Kan geen nieuwe sessie starten.</translation>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) de makers van deze indicator. Alle rechten voorbehouden.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3355,6 +3411,22 @@ Kan geen nieuwe sessie starten.</translation>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Algemeen apparaat</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Seriële kabel</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3943,6 +4015,18 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Rol</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Gebruiken</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Nieuw opslaan</translation>
         </message>
     </context>
     <context>
@@ -4544,6 +4628,14 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
             <comment>Screen Title</comment>
             <translation>Instellingen &gt; Vastleggen &gt; Geavanceerd</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Geavanceerd</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4838,6 +4930,51 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Beveiligingsfunctie:</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Instructies:
+Kies een optie en druk op ENTER.
+Druk opnieuw op ENTER om naar dit scherm terug te gaan.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Wisselen R=&gt;G=&gt;B=&gt;Zwart=&gt;Wit</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Vast zwart</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Vast wit</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Wisselinterval (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Tijd (seconden)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Logboek</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Weegcel</translation>
         </message>
     </context>
     <context>
@@ -5439,6 +5576,10 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
             <source>Set Tare:</source>
             <translation>Tarra instellen:</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5680,6 +5821,10 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Instellingen &gt; Service-info &gt; Geavanceerde instellingen &gt; Vuda4 geavanceerd</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Kalibreren</translation>
         </message>
     </context>
     <context>
@@ -6476,6 +6621,25 @@ Account</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>Sessie %1 van %2 bijwerken</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Overzicht</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historie</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Levensloop</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Dierenlijst</translation>
         </message>
     </context>
 </TS>

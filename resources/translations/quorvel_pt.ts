@@ -450,6 +450,42 @@
             <comment>Placeholder</comment>
             <translation>Manual de ajuda</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>Qtd</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>Tot</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Média</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Méd</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Mínimo</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Mín</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>Máximo</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Máx</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2481,6 +2517,22 @@ Desligando...</translation>
             <comment>popup</comment>
             <translation>%1 item(ns) encontrado(s)</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estatísticas</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>Animais</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>Sessões</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2965,6 +3017,10 @@ Não é possível iniciar uma nova sessão.</translation>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>Copyright (C) os fabricantes deste indicador. Todos os direitos reservados.</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3355,6 +3411,22 @@ Não é possível iniciar uma nova sessão.</translation>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>Dispositivo genérico</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>Bluetooth</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>Cabo serial</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3943,6 +4015,18 @@ Veja os resultados na coluna "Recalc Draft"</translation>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>Função</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Usar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Apagar</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>Salvar novo</translation>
         </message>
     </context>
     <context>
@@ -4544,6 +4628,14 @@ Veja os resultados na coluna "Recalc Draft"</translation>
             <comment>Screen Title</comment>
             <translation>Configurações &gt; Registro &gt; Avançado</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>Básico</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avançado</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4838,6 +4930,51 @@ Veja os resultados na coluna "Recalc Draft"</translation>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>Recurso de segurança:</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>Instruções:
+Escolha uma opção e pressione ENTER.
+Pressione ENTER de novo para voltar a esta tela.</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>Ciclo R=&gt;G=&gt;B=&gt;Preto=&gt;Branco</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>Preto fixo</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>Branco fixo</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>Intervalo do ciclo (ms)</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>Tempo (segundos)</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Registro</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>Célula de carga</translation>
         </message>
     </context>
     <context>
@@ -5439,6 +5576,10 @@ Veja os resultados na coluna "Recalc Draft"</translation>
             <source>Set Tare:</source>
             <translation>Definir tara:</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>Novo</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5680,6 +5821,10 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>Configurações &gt; Info de serviço &gt; Ajustes avançados &gt; Vuda4 avançado</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>Calibrar</translation>
         </message>
     </context>
     <context>
@@ -6476,6 +6621,25 @@ Conta</translation>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>Atualizando sessão %1 de %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Histórico</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>Vida</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>Rebanho</translation>
         </message>
     </context>
 </TS>

@@ -449,6 +449,42 @@
             <comment>Placeholder</comment>
             <translation>帮助手册</translation>
         </message>
+        <message>
+            <source>Cnt</source>
+            <translation>数量</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Tot</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Maximum</source>
+            <translation>最大</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>最大</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -2479,6 +2515,22 @@ Shutting down...</source>
             <comment>popup</comment>
             <translation>找到 %1 项</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>摘要</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>统计</translation>
+        </message>
+        <message>
+            <source>Session Animals</source>
+            <translation>会话动物</translation>
+        </message>
+        <message>
+            <source>All Sessions</source>
+            <translation>所有会话</translation>
+        </message>
     </context>
     <context>
         <name>Session_AllSessions</name>
@@ -2963,6 +3015,10 @@ Unable to start a new session.</source>
             <source>Copyright (C) the makers of this indicator. All rights reserved.</source>
             <translation>版权所有 (C) 本仪表制造商。保留所有权利。</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3353,6 +3409,22 @@ Unable to start a new session.</source>
             <source>Generic device</source>
             <comment>Serial Port, From device</comment>
             <translation>通用设备</translation>
+        </message>
+        <message>
+            <source>Bluetooth</source>
+            <translation>蓝牙</translation>
+        </message>
+        <message>
+            <source>Serial Cable</source>
+            <translation>串口线</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>WiFi</source>
+            <translation>Wi-Fi</translation>
         </message>
     </context>
     <context>
@@ -3941,6 +4013,18 @@ View the "Recalc Draft" column for results</source>
             <source>Role</source>
             <comment>Table header</comment>
             <translation>角色</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>使用</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Save New</source>
+            <translation>另存新的</translation>
         </message>
     </context>
     <context>
@@ -4542,6 +4626,14 @@ View the "Recalc Draft" column for results</source>
             <comment>Screen Title</comment>
             <translation>设置 &gt; 记录 &gt; 高级</translation>
         </message>
+        <message>
+            <source>Basic</source>
+            <translation>基本</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>高级</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Regional</name>
@@ -4836,6 +4928,51 @@ View the "Recalc Draft" column for results</source>
             <source>Security Feature:</source>
             <comment>Checkbox</comment>
             <translation>安全功能：</translation>
+        </message>
+        <message>
+            <source>Instructions:
+Select an option, then press ENTER key.
+Press ENTER key again to escape back to this screen.</source>
+            <translation>说明：
+选择一个选项，然后按确认键。
+再按一次确认键返回此屏幕。</translation>
+        </message>
+        <message>
+            <source>R=&gt;G=&gt;B=&gt;Black=&gt;White cycling</source>
+            <translation>循环 红=&gt;绿=&gt;蓝=&gt;黑=&gt;白</translation>
+        </message>
+        <message>
+            <source>Static Black</source>
+            <translation>纯黑</translation>
+        </message>
+        <message>
+            <source>Static White</source>
+            <translation>纯白</translation>
+        </message>
+        <message>
+            <source>Cycling Interval (ms)</source>
+            <translation>循环间隔（毫秒）</translation>
+        </message>
+        <message>
+            <source>Time (seconds)</source>
+            <comment>Label</comment>
+            <translation>时间（秒）</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>日志</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>终端</translation>
+        </message>
+        <message>
+            <source>Load Cell</source>
+            <translation>称重传感器</translation>
         </message>
     </context>
     <context>
@@ -5437,6 +5574,10 @@ View the "Recalc Draft" column for results</source>
             <source>Set Tare:</source>
             <translation>设置皮重：</translation>
         </message>
+        <message>
+            <source>New</source>
+            <translation>新建</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Weigh_NewField</name>
@@ -5678,6 +5819,10 @@ Press Cancel, then delete some unused fields.</source>
             <source>Settings &gt; Service Info &gt; Advanced Settings &gt; Vuda4 Advanced</source>
             <comment>Screen Title</comment>
             <translation>设置 &gt; 服务信息 &gt; 高级设置 &gt; Vuda4 高级</translation>
+        </message>
+        <message>
+            <source>Span Cal</source>
+            <translation>量程校准</translation>
         </message>
     </context>
     <context>
@@ -6474,6 +6619,25 @@ Account</source>
         <message>
             <source>Updating session %1 of %2</source>
             <translation>正在更新第 %1 个会话（共 %2 个）</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnimalScreen</name>
+        <message>
+            <source>Summary</source>
+            <translation>摘要</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>历史</translation>
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation>终生</translation>
+        </message>
+        <message>
+            <source>All Animals</source>
+            <translation>所有动物</translation>
         </message>
     </context>
 </TS>

@@ -19,7 +19,6 @@
 #include <limits>
 
 namespace {
-constexpr int kNoSpaceLabelWidth = 1000;
 
 // The row indexes of the summary.
 enum SummaryRow {
@@ -128,7 +127,10 @@ int AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(con
         const int width = qMax(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
         best = qMin(best, width);
     }
-    return best == std::numeric_limits<int>::max() ? kNoSpaceLabelWidth : best;
+    // A text without a space stands on one line: in Chinese or Japanese a
+    // whole label is written so, and a fixed wide column would push it out
+    // of sight.
+    return best == std::numeric_limits<int>::max() ? metrics.horizontalAdvance(text) : best;
 }
 
 QString AnimalSummaryPresenter::formatWeightLabel(const QString& label, const QDate& date)

@@ -92,14 +92,14 @@ SoftKeyList animalSoftKeys(SOFTKEY_ID highlight)
     IFeaturesModel* features = featuresModelForKeys();
     const bool lifetime = features && features->hasAnimalSummary();
     return softKeySetHighlighted(
-        {softKeySetChangeScreen(softKeySetText("AnimalScreen", "Summary"),
+        {softKeySetChangeScreen(softKeySetText("AnimalScreen", QT_TRANSLATE_NOOP("AnimalScreen", "Summary")),
                                 new AnimalSummaryScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("AnimalScreen", "History"),
+         softKeySetChangeScreen(softKeySetText("AnimalScreen", QT_TRANSLATE_NOOP("AnimalScreen", "History")),
                                 new AnimalFullHistoryScreenLayoutStrategy(nullptr, nullptr)),
-         lifetime ? softKeySetChangeScreen(softKeySetText("AnimalScreen", "Lifetime"),
+         lifetime ? softKeySetChangeScreen(softKeySetText("AnimalScreen", QT_TRANSLATE_NOOP("AnimalScreen", "Lifetime")),
                                            new AnimalDetailsScreenLayoutStrategy(nullptr, nullptr))
                   : softKeySetPlaceholder(),
-         softKeySetChangeScreen(softKeySetText("AnimalScreen", "All Animals"),
+         softKeySetChangeScreen(softKeySetText("AnimalScreen", QT_TRANSLATE_NOOP("AnimalScreen", "All Animals")),
                                 new AnimalListScreenLayoutStrategy(nullptr, nullptr)),
          softKeySetOptions()},
         highlight);
@@ -108,13 +108,13 @@ SoftKeyList animalSoftKeys(SOFTKEY_ID highlight)
 SoftKeyList sessionSoftKeys(SOFTKEY_ID highlight)
 {
     return softKeySetHighlighted(
-        {softKeySetChangeScreen(softKeySetText("SessionScreen", "Summary"),
+        {softKeySetChangeScreen(softKeySetText("SessionScreen", QT_TRANSLATE_NOOP("SessionScreen", "Summary")),
                                 new SessionSummaryScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("SessionScreen", "Statistics"),
+         softKeySetChangeScreen(softKeySetText("SessionScreen", QT_TRANSLATE_NOOP("SessionScreen", "Statistics")),
                                 new SessionStatisticScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("SessionScreen", "Session Animals"),
+         softKeySetChangeScreen(softKeySetText("SessionScreen", QT_TRANSLATE_NOOP("SessionScreen", "Session Animals")),
                                 new DataTableFullScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("SessionScreen", "All Sessions"),
+         softKeySetChangeScreen(softKeySetText("SessionScreen", QT_TRANSLATE_NOOP("SessionScreen", "All Sessions")),
                                 new SessionListScreenLayoutStrategy(nullptr, nullptr)),
          softKeySetOptions()},
         highlight);
@@ -123,13 +123,13 @@ SoftKeyList sessionSoftKeys(SOFTKEY_ID highlight)
 SoftKeyList ServicePageSoftkeys(SOFTKEY_ID highlight)
 {
     return softKeySetHighlighted(
-        {softKeySetChangeScreen(softKeySetText("Settings_Service", "Status"),
+        {softKeySetChangeScreen(softKeySetText("Settings_Service", QT_TRANSLATE_NOOP("Settings_Service", "Status")),
                                 new ServiceScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("Settings_Service", "Logging"),
+         softKeySetChangeScreen(softKeySetText("Settings_Service", QT_TRANSLATE_NOOP("Settings_Service", "Logging")),
                                 new LoggingScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("Settings_Service", "Terminal"),
+         softKeySetChangeScreen(softKeySetText("Settings_Service", QT_TRANSLATE_NOOP("Settings_Service", "Terminal")),
                                 new TerminalScreenLayoutStrategy(nullptr, nullptr)),
-         softKeySetChangeScreen(softKeySetText("Settings_Service", "Load Cell"),
+         softKeySetChangeScreen(softKeySetText("Settings_Service", QT_TRANSLATE_NOOP("Settings_Service", "Load Cell")),
                                 new LoadCellSetupScreenLayoutStrategy(nullptr, nullptr)),
          softKeySetOptions()},
         highlight);
@@ -139,13 +139,13 @@ SoftKeyList connectionSetupSoftkeys(SOFTKEY_ID highlight, IFeaturesModel* featur
                                     bool wifiScan)
 {
     const bool uploaders = features && features->uploadersEnabled() != 0;
-    SoftKeyList keys{softKeySetChangeScreen(softKeySetText("Settings_Connections", "Bluetooth"),
+    SoftKeyList keys{softKeySetChangeScreen(softKeySetText("Settings_Connections", QT_TRANSLATE_NOOP("Settings_Connections", "Bluetooth")),
                                             new BluetoothSettingScreenLayoutStrategy(nullptr, nullptr)),
-                     softKeySetChangeScreen(softKeySetText("Settings_Connections", "Serial Cable"),
+                     softKeySetChangeScreen(softKeySetText("Settings_Connections", QT_TRANSLATE_NOOP("Settings_Connections", "Serial Cable")),
                                             new SerialSetupScreenLayoutStrategy(nullptr, nullptr)),
-                     softKeySetChangeScreen(softKeySetText("Settings_Connections", "USB"),
+                     softKeySetChangeScreen(softKeySetText("Settings_Connections", QT_TRANSLATE_NOOP("Settings_Connections", "USB")),
                                             new USBSetupScreenLayoutStrategy(nullptr, nullptr)),
-                     uploaders ? softKeySetChangeScreen(softKeySetText("Settings_Connections", "WiFi"),
+                     uploaders ? softKeySetChangeScreen(softKeySetText("Settings_Connections", QT_TRANSLATE_NOOP("Settings_Connections", "WiFi")),
                                                         new WiFiSetupScreenLayoutStrategy(nullptr, nullptr))
                                : softKeySetPlaceholder()};
     if (bluetoothScan && !wifiScan && Singleton<QuorvelApp>::exists()) {
@@ -162,9 +162,9 @@ SoftKeyList connectionSetupSoftkeys(SOFTKEY_ID highlight, IFeaturesModel* featur
 
 SoftKeyList RecordingPageSoftkeys(SOFTKEY_ID highlight)
 {
-    SoftKeyList keys{softKeySetChangeScreen(softKeySetText("Settings_Recording", "Basic"),
+    SoftKeyList keys{softKeySetChangeScreen(softKeySetText("Settings_Recording", QT_TRANSLATE_NOOP("Settings_Recording", "Basic")),
                                             new RecordingBasicSetupLayoutStrategy(nullptr, nullptr)),
-                     softKeySetChangeScreen(softKeySetText("Settings_Recording", "Advanced"),
+                     softKeySetChangeScreen(softKeySetText("Settings_Recording", QT_TRANSLATE_NOOP("Settings_Recording", "Advanced")),
                                             new RecordingAdvancedSetupLayoutStrategy(nullptr, nullptr)),
                      softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder()};
     // The recording pages ignore an index past the last key.
@@ -181,7 +181,7 @@ SoftKeyList optionsOnlySoftKeys()
 
 SoftKeyList GeneralSetupPageSoftkeys()
 {
-    return {softKeySetChangeScreen(softKeySetText("Settings_About", "About"),
+    return {softKeySetChangeScreen(softKeySetText("Settings_About", QT_TRANSLATE_NOOP("Settings_About", "About")),
                                    new AboutScreenLayoutStrategy(nullptr, nullptr)),
             softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder()};
 }
@@ -189,14 +189,14 @@ SoftKeyList GeneralSetupPageSoftkeys()
 SoftKeyList allFieldSetupSoftKeys()
 {
     return {softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(),
-            softKeySetChangeScreen(softKeySetText("Settings_Weigh", "New"),
+            softKeySetChangeScreen(softKeySetText("Settings_Weigh", QT_TRANSLATE_NOOP("Settings_Weigh", "New")),
                                    new CreateNewFieldScreenLayoutStrategy(nullptr, nullptr)),
             softKeySetOptions()};
 }
 
 SoftKeyList WeighingSetupPageSoftkeys()
 {
-    return {softKeySetChangeScreen(softKeySetText("Settings_Weighing", "Span Cal"),
+    return {softKeySetChangeScreen(softKeySetText("Settings_Weighing", QT_TRANSLATE_NOOP("Settings_Weighing", "Span Cal")),
                                    new SpanCalScreenLayoutStrategy(nullptr, nullptr)),
             softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetOptions()};
 }
@@ -206,12 +206,12 @@ SoftKeyList favouritesSoftKeys(bool useEnabled, bool deleteEnabled)
     IFeaturesModel* features = featuresModelForKeys();
     const bool canCreate = features && features->canCreateFavourites();
     QSharedPointer<AbstractContextAction> use = softKeySetEnabled(
-        useFavouriteAction(softKeySetText("Settings_Favourites", "Use")), useEnabled);
+        useFavouriteAction(softKeySetText("Settings_Favourites", QT_TRANSLATE_NOOP("Settings_Favourites", "Use"))), useEnabled);
     if (!canCreate)
         return {use, softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder()};
     return {use,
-            softKeySetEnabled(deleteFavouriteAction(softKeySetText("Settings_Favourites", "Delete")), deleteEnabled),
-            softKeySetChangeScreen(softKeySetText("Settings_Favourites", "Save New"),
+            softKeySetEnabled(deleteFavouriteAction(softKeySetText("Settings_Favourites", QT_TRANSLATE_NOOP("Settings_Favourites", "Delete"))), deleteEnabled),
+            softKeySetChangeScreen(softKeySetText("Settings_Favourites", QT_TRANSLATE_NOOP("Settings_Favourites", "Save New")),
                                    new SaveFavouriteLayoutStrategy(nullptr, nullptr)),
             softKeySetPlaceholder(), softKeySetPlaceholder()};
 }
@@ -222,7 +222,7 @@ SoftKeyList favouritesSoftKeysForNewSession(bool useEnabled)
     QSharedPointer<AbstractContextAction> cancel = QSharedPointer<TriggerActionThenPopScreenContextAction>::create(
         QSharedPointer<UnsetFavouriteAction>::create(QStringLiteral("Unset Favourite")),
         QCoreApplication::translate("Common", "Cancel"));
-    return {softKeySetEnabled(useFavouriteAction(softKeySetText("Settings_Favourites", "Use")), useEnabled), cancel,
+    return {softKeySetEnabled(useFavouriteAction(softKeySetText("Settings_Favourites", QT_TRANSLATE_NOOP("Settings_Favourites", "Use"))), useEnabled), cancel,
             softKeySetPlaceholder(), softKeySetPlaceholder(), softKeySetPlaceholder()};
 }
 

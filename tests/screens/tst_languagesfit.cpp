@@ -1,11 +1,17 @@
 // The texts of fixed-width places read whole in every language the unit
-// offers, on the smaller panel: the soft keys of the home screen, of every
-// page of the settings menu and of the weighing screen, and the labels of the
-// first-time wizard's pages.
+// offers, on both panels: the soft keys of the home screen, of the animal and
+// session summaries, of every page of the settings menu and of the weighing
+// screen, and the labels of the summaries and of the first-time wizard's
+// pages. And the keys of the animal and session screens and the texts of the
+// pages reached from the service menu are translated.
 
+#include "animals/animalsummarypresenter.h"
+#include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "misc/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
+#include "mvp/ambientlight/ambientlightwidget.h"
 #include "style/applicationfonts.h"
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
@@ -13,6 +19,10 @@
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
+#include <qwt_plot.h>
+#include <qwt_text.h>
+
+#include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -72,15 +82,61 @@ QStringList languagesFitSoftKeys(const MainWindow* window, bool oneLine)
     return faults;
 }
 
+// The faults of the page's labels, and of those that reach past the right
+// edge of the screen.
 QStringList languagesFitLabels(const QWidget* page)
 {
     QStringList faults;
     for (const QLabel* label : page->findChildren<QLabel*>()) {
-        const QString fault = languagesFitFault(label);
+        QString fault = languagesFitFault(label);
+        const QWidget* window = label->window();
+        if (fault.isEmpty() && !label->text().isEmpty() && label->isVisibleTo(window)
+            && label->mapTo(window, QPoint(label->width(), 0)).x() > window->width())
+            fault = QStringLiteral("\"%1\" reaches past the screen's right edge").arg(label->text());
         if (!fault.isEmpty())
             faults << fault;
     }
     return faults;
+}
+
+// The translations of one language, each handed back marked, so that a text
+// shown without the mark either never went through the translator or has no
+// translation in that language.
+class MarkingTranslator : public QTranslator
+{
+public:
+    static QChar mark() { return QChar(0x2021); }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        const QString found = QTranslator::translate(context, sourceText, disambiguation, n);
+        return found.isNull() ? found : mark() + found;
+    }
+};
+
+// The words of the page's labels, buttons and plot footers that did not come
+// from the translator.
+QStringList untranslatedTexts(const QWidget* page)
+{
+    QStringList texts;
+    const auto check = [&texts](const QString& text) {
+        if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !text.contains(MarkingTranslator::mark()))
+            texts << text;
+    };
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(page))
+            check(label->text());
+    }
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(page))
+            check(button->text());
+    }
+    for (const QwtPlot* plot : page->findChildren<QwtPlot*>())
+        check(plot->footer().text());
+    return texts;
 }
 
 } // namespace
@@ -94,6 +150,10 @@ private slots:
     void cleanup();
     void fixedPlacesShowTheirText_data();
     void fixedPlacesShowTheirText();
+    void screenTextsAreTranslated_data();
+    void screenTextsAreTranslated();
+    void animalSummaryLabelsStandOnScreen_data();
+    void animalSummaryLabelsStandOnScreen();
 
 private:
     std::unique_ptr<QTranslator> m_translator;
@@ -101,7 +161,9 @@ private:
 
 void TestLanguagesFit::initTestCase()
 {
-    ApplicationFonts::install();
+    // The program's style sheet sets the heights and paddings the texts
+    // must fit in.
+    Initialise::loadStyleSheetAndFonts();
 }
 
 void TestLanguagesFit::cleanup()
@@ -114,13 +176,17 @@ void TestLanguagesFit::cleanup()
 void TestLanguagesFit::fixedPlacesShowTheirText_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    QTest::addColumn<int>("panel");
+    for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
+        QTest::addRow("%s 800x480", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen800by480);
+        QTest::addRow("%s 1024x600", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen1024by600);
+    }
 }
 
 void TestLanguagesFit::fixedPlacesShowTheirText()
 {
     QFETCH(QString, language);
+    QFETCH(int, panel);
     const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
     QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
     m_translator = std::make_unique<QTranslator>();
@@ -128,7 +194,7 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QCoreApplication::installTranslator(m_translator.get());
     ApplicationFonts::installFacesForLanguage(language);
 
-    ScreensFixture fixture;
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MainWindow* window = fixture.window.get();
     QStringList faults;
     const auto check = [&](const QString& where, const QStringList& found) {
@@ -140,6 +206,18 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     saveShot(window, language + QStringLiteral("-home"));
     check(QStringLiteral("home"), languagesFitSoftKeys(window, false));
+
+    // The animal and session summaries, from home.
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
+        const QString where = key == Qt::Key_F5 ? QStringLiteral("animals") : QStringLiteral("sessions");
+        fixture.press(key);
+        QVERIFY(!IsOnScreen<HomeScreenLayoutStrategy>());
+        saveShot(window, language + QLatin1Char('-') + where);
+        for (SubWindow* sub : window->subWindowList())
+            check(where, languagesFitLabels(sub->page()));
+        check(where, languagesFitSoftKeys(window, false));
+        fixture.press(Qt::Key_F9);
+    }
 
     fixture.press(Qt::Key_F7);
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());
@@ -165,6 +243,82 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
             fixture.press(Qt::Key_F8);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguagesFit::screenTextsAreTranslated_data()
+{
+    // The key that opens the screen, from home or from the advanced
+    // settings; and whether the page's own texts are read too (the session
+    // and animal pages show names of fields, which a user may have typed).
+    QTest::addColumn<bool>("fromAdvancedSettings");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pageTexts");
+    QTest::newRow("animals") << false << int(Qt::Key_F5) << false;
+    QTest::newRow("sessions") << false << int(Qt::Key_F6) << false;
+    QTest::newRow("LCD backlight") << true << int(Qt::Key_F5) << true;
+    QTest::newRow("LCD test") << true << int(Qt::Key_F6) << true;
+}
+
+void TestLanguagesFit::screenTextsAreTranslated()
+{
+    QFETCH(bool, fromAdvancedSettings);
+    QFETCH(int, key);
+    QFETCH(bool, pageTexts);
+    m_translator = std::make_unique<MarkingTranslator>();
+    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/quorvel_de.qm")));
+    QCoreApplication::installTranslator(m_translator.get());
+    ScreensFixture fixture;
+    MainWindow* window = fixture.window.get();
+    if (fromAdvancedSettings)
+        window->pushNewLayoutStrategy(new AdvancedSetupScreenLayoutStrategy(nullptr, nullptr));
+    const QByteArray before = GetCurrentLayoutStrategy()->metaObject()->className();
+    fixture.press(Qt::Key(key));
+    QVERIFY(GetCurrentLayoutStrategy()->metaObject()->className() != before);
+    QStringList texts;
+    for (const SoftKeyWidget* softKey : window->findChildren<SoftKeyWidget*>()) {
+        if (softKey->isVisibleTo(window) && !softKey->text().contains(MarkingTranslator::mark()))
+            texts << softKey->text();
+    }
+    for (SubWindow* sub : window->subWindowList()) {
+        if (!pageTexts)
+            break;
+        // The light page names its time axis once a reading came.
+        if (auto* light = qobject_cast<AmbientLightWidget*>(sub->page()))
+            QVERIFY(QMetaObject::invokeMethod(light, "eh_ambientLightChanged", Q_ARG(int, 80), Q_ARG(int, 80)));
+        texts << untranslatedTexts(sub->page());
+    }
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QStringLiteral(" | "))));
+}
+
+void TestLanguagesFit::animalSummaryLabelsStandOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"zh", "ja"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The summary gives its labels one column, as narrow as lets each wrap onto
+// two lines; a label of Chinese or Japanese, written without spaces, needs
+// no more than its own width, or the column pushes the labels out of sight.
+void TestLanguagesFit::animalSummaryLabelsStandOnScreen()
+{
+    QFETCH(QString, language);
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    QStringList labels = AnimalSummaryPresenter::createFormLabelList();
+    // The two weights are shown with their age.
+    for (int row = 0; row < 2; ++row)
+        labels[row] = AnimalSummaryPresenter::formatWeightLabel(labels.at(row), QDate());
+    for (const QString& label : labels) {
+        const int width = AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(label, font);
+        QVERIFY2(width <= metrics.horizontalAdvance(label),
+                 qPrintable(QStringLiteral("\"%1\" is given %2 px").arg(label).arg(width)));
+    }
 }
 
 QTEST_MAIN(TestLanguagesFit)

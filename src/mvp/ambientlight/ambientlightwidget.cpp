@@ -123,6 +123,6 @@ void AmbientLightWidget::_plot()
     m_curves.at(1)->setSamples(filtered);
     m_curves.at(2)->setSamples(low);
     m_curves.at(3)->setSamples(high);
-    m_plot->setFooter(QStringLiteral("Time (seconds)"));
+    m_plot->setFooter(QCoreApplication::translate("Settings_Service", "Time (seconds)", "Label"));
     m_plot->replot();
 }

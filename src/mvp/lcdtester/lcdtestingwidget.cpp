@@ -12,6 +12,7 @@
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
@@ -29,6 +30,11 @@ struct LcdColour {
 };
 constexpr LcdColour kLcdCycle[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}, {255, 255, 255}};
 constexpr int kLcdCycleLength = int(sizeof(kLcdCycle) / sizeof(kLcdCycle[0]));
+
+QString lcdTestText(const char* text)
+{
+    return QCoreApplication::translate("Settings_Service", text);
+}
 } // namespace
 
 LcdTestingWidget::LcdTestingWidget(QWidget* parent)
@@ -41,16 +47,17 @@ LcdTestingWidget::LcdTestingWidget(QWidget* parent)
     master->addLayout(form);
     master->addStretch(1);
 
-    auto* instructions = new QLabel(QStringLiteral("Instructions:\nSelect an option, then press ENTER key.\n"
-                                                   "Press ENTER key again to escape back to this screen."),
+    auto* instructions = new QLabel(lcdTestText(QT_TRANSLATE_NOOP("Settings_Service",
+                                                                  "Instructions:\nSelect an option, then press ENTER key.\n"
+                                                                  "Press ENTER key again to escape back to this screen.")),
                                     body);
     instructions->setFont(FontFactory::current()->defaultLabelFont());
     form->addRow(instructions);
-    m_cycling = _createButton(QStringLiteral("R=>G=>B=>Black=>White cycling"));
+    m_cycling = _createButton(lcdTestText(QT_TRANSLATE_NOOP("Settings_Service", "R=>G=>B=>Black=>White cycling")));
     form->addRow(m_cycling);
-    m_black = _createButton(QStringLiteral("Static Black"));
+    m_black = _createButton(lcdTestText(QT_TRANSLATE_NOOP("Settings_Service", "Static Black")));
     form->addRow(m_black);
-    m_white = _createButton(QStringLiteral("Static White"));
+    m_white = _createButton(lcdTestText(QT_TRANSLATE_NOOP("Settings_Service", "Static White")));
     form->addRow(m_white);
     m_interval = new CustomLineEdit(body, QString());
     m_interval->setObjectName(QStringLiteral("cyclingInterval"));
@@ -58,7 +65,7 @@ LcdTestingWidget::LcdTestingWidget(QWidget* parent)
     m_interval->setMaximumWidth(kLcdIntervalMaxWidth);
     m_interval->setMaxInputLength(kLcdIntervalMaxLength);
     m_interval->setText(QString::number(m_intervalMs));
-    auto* intervalLabel = new QLabel(QStringLiteral("Cycling Interval (ms)"), body);
+    auto* intervalLabel = new QLabel(lcdTestText(QT_TRANSLATE_NOOP("Settings_Service", "Cycling Interval (ms)")), body);
     intervalLabel->setFont(FontFactory::current()->defaultLabelFont());
     form->addRow(intervalLabel, m_interval);
 

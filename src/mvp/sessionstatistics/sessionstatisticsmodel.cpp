@@ -329,16 +329,16 @@ QVariant SessionStatisticsModel::headerData(int section, Qt::Orientation orienta
         return QCoreApplication::translate("Common", shortForm ? shortText : longText);
     };
     if (column == kCountColumnName)
-        return title("Count", "Cnt");
+        return title(QT_TRANSLATE_NOOP("Common", "Count"), QT_TRANSLATE_NOOP("Common", "Cnt"));
     if (column == kPercentColumnName)
         return shortForm ? QStringLiteral("%") : QCoreApplication::translate("Common", "Percent");
     if (column == kTotalColumnName)
-        return title("Total", "Tot");
+        return title(QT_TRANSLATE_NOOP("Common", "Total"), QT_TRANSLATE_NOOP("Common", "Tot"));
     if (column == kAverageColumnName)
-        return title("Average", "Avg");
+        return title(QT_TRANSLATE_NOOP("Common", "Average"), QT_TRANSLATE_NOOP("Common", "Avg"));
     if (column == kMinColumnName)
-        return title("Minimum", "Min");
+        return title(QT_TRANSLATE_NOOP("Common", "Minimum"), QT_TRANSLATE_NOOP("Common", "Min"));
     if (column == kMaxColumnName)
-        return title("Maximum", "Max");
+        return title(QT_TRANSLATE_NOOP("Common", "Maximum"), QT_TRANSLATE_NOOP("Common", "Max"));
     return QVariant();
 }
