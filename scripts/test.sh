@@ -8,7 +8,9 @@ build_dir="${QUORVEL_BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
 cd "$build_dir"
 status=0
-ctest --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
+# Two tests more than cores: about half of a test's time is spent waiting for
+# a program it started, a bus or a timer, not on a core.
+ctest --output-on-failure -j"$(( $(nproc) + 2 ))" --timeout 300 || status=$?
 if [ "$status" -ne 0 ]; then
   # A failing test's output is long; its verdict lines are repeated here, at
   # the end of the run, where a truncated log still shows them.

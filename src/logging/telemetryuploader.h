@@ -2,6 +2,7 @@
 
 #include "logging/telemetryuploadersettings.h"
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 class QSslConfiguration;
 
 // Sends the files of the telemetry store one at a time, oldest first, as
