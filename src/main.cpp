@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/hwclock.h"
+#include "hardware/kernelmoduleload.h"
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "logging/resourcemonitor.h"
@@ -119,9 +120,9 @@ int runWired(QApplication& app, QSqlDatabase& db)
     QTimer::singleShot(0, mainWindow.get(),
                        [] { QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running"; });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
-    // The Bluetooth controller check of the last step runs while the rest
-    // shuts down.
-    BluetoothManager::startBrokenCheck();
+    // The gadgets' teardown commands start once the program has done its own
+    // part of the exit (after runApplication, in main).
+    KernelModuleLoad::holdDetachedShellScripts();
 
     // The Bluetooth state remembered while Wi-Fi was on is applied again, so
     // that the settings keep the user's choice; then every settings client is
@@ -273,6 +274,7 @@ int main(int argc, char* argv[])
         abortMessage = "Unhandled exception";
         result.exitCode = Main::kExitFailure;
     }
+    KernelModuleLoad::startHeldShellScripts();
     if (result.favouriteUpdateExit)
         return result.exitCode;
 

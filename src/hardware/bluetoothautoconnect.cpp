@@ -204,13 +204,16 @@ void BluetoothAutoConnect::eh_timerTimeout()
     if (counter < kConnectStepTick)
         return;
 
+    m_tickCounter = 0;
+    // Nothing listed, nothing to find: a scan forks the scanner while the
+    // unit sits idle. A device listed later gets the window's scan at the
+    // next connect step.
+    if (m_devices.isEmpty())
+        return;
     if (!m_scanRequested) {
         m_scanRequested = true;
         m_manager->initiateScan();
     }
-    m_tickCounter = 0;
-    if (m_devices.isEmpty())
-        return;
     int index = m_nextDeviceIndex;
     if (index >= m_devices.size())
         index = m_nextDeviceIndex = 0;

@@ -15,6 +15,7 @@
 // once a second, announces every listed device every other wake-up and every
 // eleventh wake-up binds the next listed device in turn to a free outgoing
 // RFCOMM device file, when it is in range and neither connected nor bound.
+// The window's one scan comes at its first connect step with a device listed.
 class BluetoothAutoConnect : public QObject
 {
     Q_OBJECT

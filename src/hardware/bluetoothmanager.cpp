@@ -13,7 +13,7 @@
 #include "serialport/iserialportmanager.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QDBusConnection>
 #include <QRegularExpression>
 
@@ -26,8 +26,6 @@ const QString BluetoothManager::kGetActiveConnectionsCmd = QStringLiteral("hcito
 const QString BluetoothManager::kDisplayLinkQualityCmd =
     QStringLiteral("hcitool lq \"$1\"; hcitool rssi \"$1\"; hcitool tpl \"$1\"; hcitool tpl \"$1\";");
 const QString BluetoothManager::kUnpairCmd = QStringLiteral("bluetoothctl <<EOF\nremove $1\nexit\nEOF");
-const QString BluetoothManager::kBrokenCheckCmd =
-    QStringLiteral("(dmesg | grep -q 'Bluetooth: hci0 command tx timeout') && touch \"$1\"");
 const QString BluetoothManager::kBrokenMarkerFile = QStringLiteral("/tmp/bt_broken");
 const QString BluetoothManager::kNotInDiscoveredDevices = QStringLiteral("NOT in discovered Devices");
 const QString BluetoothManager::kRootNode = QStringLiteral("BluetoothManager");
@@ -337,40 +335,19 @@ void BluetoothManager::eh_wifiTurnedOff()
                              .arg(QStringLiteral("eh_wifiTurnedOff"), btBit(m_requested), btBit(m_shadow));
 }
 
-namespace {
-// The check started ahead by startBrokenCheck() (its shell's process id),
-// and since when it runs.
-struct EarlyBrokenCheck
-{
-    qint64 pid = -1;
-    QElapsedTimer clock;
-};
-EarlyBrokenCheck s_earlyBrokenCheck;
-} // namespace
-
-void BluetoothManager::startBrokenCheck()
-{
-    if (s_earlyBrokenCheck.pid > 0)
-        return;
-    QLOG(Log::Debug | Log::Bt) << "BluetoothManager::startBrokenCheck";
-    s_earlyBrokenCheck.clock.start();
-    // Spawned, not forked: the program frees its memory meanwhile.
-    s_earlyBrokenCheck.pid = ShellScript::spawn(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)});
-}
-
+// Read in the program, not through "dmesg | grep": at exit a shell and two
+// tools would take the processor from the rest of the exit for longer than
+// the program takes for all of it.
 void BluetoothManager::checkIfBluetoothIsBroken()
 {
     QLOG(Log::Debug | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken";
-    const qint64 pid = s_earlyBrokenCheck.pid;
-    s_earlyBrokenCheck.pid = -1;
-    if (pid <= 0) {
-        ShellScript::output(kBrokenCheckCmd, {BoardPaths::path(kBrokenMarkerFile)}, kShellTimeoutMs);
+    bool ok = false;
+    const QByteArray log = BluetoothTools::kernelLog(&ok);
+    if (!ok || !log.contains("Bluetooth: hci0 command tx timeout"))
         return;
-    }
-    // The same time-out, counted from the start of the early check.
-    const int leftMs = int(qMax<qint64>(0, kShellTimeoutMs - s_earlyBrokenCheck.clock.elapsed()));
-    if (!ShellScript::waitSpawned(pid, leftMs))
-        QLOG(Log::Warning | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken - the check did not end in time";
+    QFile marker(BoardPaths::path(kBrokenMarkerFile));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Append))
+        QLOG(Log::Error | Log::Bt) << "BluetoothManager::checkIfBluetoothIsBroken - no marker:" << marker.errorString();
 }
 
 // ---- device lists ----

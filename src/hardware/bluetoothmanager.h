@@ -35,7 +35,6 @@ public:
     static const QString kDisplayLinkQualityCmd;
     static const QString kUnpairCmd;
     // "$1" the marker file.
-    static const QString kBrokenCheckCmd;
     static const QString kBrokenMarkerFile;
     static const QString kNotInDiscoveredDevices;
     static const QString kRootNode;
@@ -83,11 +82,9 @@ public:
     bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
 
     static QString statusToString(Status status);
+    // Leaves kBrokenMarkerFile when the kernel reported the controller's
+    // command time-out.
     static void checkIfBluetoothIsBroken();
-    // Starts the same check without waiting, so that it runs while the
-    // program shuts down; checkIfBluetoothIsBroken() then waits for what is
-    // left of its time-out instead of starting another.
-    static void startBrokenCheck();
     static QString buildSignalQualityCmd(const QString& macAddress);
 
     // Reads the controller's status report: whether it is up, its address,

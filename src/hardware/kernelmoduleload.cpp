@@ -9,6 +9,13 @@
 
 namespace {
 constexpr int kKernelModuleLoadKillWaitMs = 1000;
+
+struct HeldShellScripts
+{
+    bool holding = false;
+    QStringList commands;
+};
+HeldShellScripts s_held;
 } // namespace
 
 QProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObject* context,
@@ -59,9 +66,29 @@ void KernelModuleLoad::cancel(QProcess* load)
 
 bool KernelModuleLoad::startDetachedShellScript(const QString& command)
 {
+    if (s_held.holding) {
+        s_held.commands.append(command);
+        QLOG(Log::Debug | Log::Msd) << "KernelModuleLoad::startDetachedShellScript" << command << "held";
+        return true;
+    }
     // Spawned, not forked: these run at exit, when the program then frees
     // its memory, and a fork would make every page it writes fault once.
     const bool started = ShellScript::spawnDetached(command);
     QLOG(Log::Debug | Log::Msd) << "KernelModuleLoad::startDetachedShellScript" << command << "started:" << started;
     return started;
+}
+
+void KernelModuleLoad::holdDetachedShellScripts()
+{
+    s_held.holding = true;
+}
+
+bool KernelModuleLoad::startHeldShellScripts()
+{
+    s_held.holding = false;
+    if (s_held.commands.isEmpty())
+        return true;
+    const QString command = QStringLiteral("(") + s_held.commands.join(QStringLiteral(") ; (")) + QStringLiteral(")");
+    s_held.commands.clear();
+    return startDetachedShellScript(command);
 }

@@ -33,4 +33,10 @@ public:
     // (at exit: commands whose end nothing waits for). False when it could
     // not be started.
     static bool startDetachedShellScript(const QString& command);
+    // From holdDetachedShellScripts() on, such commands are kept, and
+    // startHeldShellScripts() starts them in their order in one shell that
+    // does not wait: at exit the program's own work then does not share the
+    // processor with them.
+    static void holdDetachedShellScripts();
+    static bool startHeldShellScripts();
 };

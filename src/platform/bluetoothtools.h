@@ -29,6 +29,11 @@ public:
     // the binding files on the simulated board. Empty, and false in ok, when
     // the list cannot be read (logged once).
     static QString rfcommStatus(bool* ok = nullptr);
+    // The kernel's message buffer as "dmesg" prints it, read without
+    // starting a process: the kernel's own on the unit, the file "dmesg" of
+    // the simulated Bluetooth state on the simulated board. Empty, and false
+    // in ok, when it cannot be read.
+    static QByteArray kernelLog(bool* ok = nullptr);
     // Installs the tools and bridges the RFCOMM device files (simulated board);
     // false when something could not be provided (logged).
     static bool prepare(QObject* parent);

@@ -5,10 +5,12 @@
 
 #include <QDBusConnection>
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
 #include <sys/ioctl.h>
+#include <sys/klog.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,6 +96,24 @@ QString statusLine(const RfcommDeviceInfo& info)
         .arg(QLatin1String(state), flags);
 }
 } // namespace
+
+QByteArray BluetoothTools::kernelLog(bool* ok)
+{
+    // The "dmesg" tool's calls: the buffer's size, then all of it.
+    constexpr int kSyslogActionReadAll = 3;
+    constexpr int kSyslogActionSizeBuffer = 10;
+    const int size = ::klogctl(kSyslogActionSizeBuffer, nullptr, 0);
+    QByteArray text(qMax(size, 0), '\0');
+    const int read = size > 0 ? ::klogctl(kSyslogActionReadAll, text.data(), size) : -1;
+    if (ok)
+        *ok = read >= 0;
+    if (read < 0) {
+        QLOG(Log::Error | Log::Bt) << "BluetoothTools::kernelLog - the kernel's messages cannot be read, errno" << errno;
+        return QByteArray();
+    }
+    text.truncate(read);
+    return text;
+}
 
 QString BluetoothTools::rfcommStatus(bool* ok)
 {

@@ -258,6 +258,22 @@ bool BluetoothTools::addRfcommLine(SimulatedSerialPorts* lines, const QString& n
 
 // What the stand-in "rfcomm show all" prints: each binding file's first line
 // after its name, in the order of the names.
+QByteArray BluetoothTools::kernelLog(bool* ok)
+{
+    // What the stand-in "dmesg" prints; no file is an empty buffer.
+    QFile file(BoardPaths::root() + kBindingDirectory + QStringLiteral("/dmesg"));
+    if (ok)
+        *ok = true;
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
 QString BluetoothTools::rfcommStatus(bool* ok)
 {
     if (ok)

@@ -140,14 +140,21 @@ void TestAutoConnect::emptyListTicks()
     QSignalSpy status(m_auto, &BluetoothAutoConnect::autoConnectStatusUpdated);
     QSignalSpy scans(m_manager, &IBluetoothManager::scanInitiated);
     tick(22);
-    // One scan per window, at its first connect step; nothing to bind.
-    QCOMPARE(scans.count(), 1);
+    // Nothing listed: no scan, nothing to bind.
+    QCOMPARE(scans.count(), 0);
     QCOMPARE(status.count(), 0);
     QVERIFY(BluetoothTestBoard::commands().isEmpty());
+    // A device listed later: one scan per window, at its next connect step.
+    m_auto->setBluetoothAutoConnectableDevices({acDevice("00:00:00:00:00:01", false)});
+    tick(11);
+    QCOMPARE(scans.count(), 1);
+    tick(11);
+    QCOMPARE(scans.count(), 1);
     m_auto->eh_startAutoConnect();
     tick(11);
     QCOMPARE(scans.count(), 2);
     // Bluetooth off: the ticks do nothing.
+    m_auto->eh_startAutoConnect();
     m_manager->setBluetoothEnabled(false);
     tick(11);
     QCOMPARE(scans.count(), 2);

@@ -498,27 +498,22 @@ void TestBluetoothManager::readerEndToEnd()
 void TestBluetoothManager::brokenControllerMarker_data()
 {
     QTest::addColumn<QByteArray>("kernelLog");
-    QTest::addColumn<bool>("startedAhead");
     QTest::addColumn<bool>("marked");
-    const QByteArray timeout = "[ 12.5] Bluetooth: hci0: command 0x0c1a tx timeout\n"
-                               "[ 13.1] Bluetooth: hci0 command tx timeout\n";
-    QTest::newRow("timeout, started ahead") << timeout << true << true;
-    QTest::newRow("timeout, checked at the end only") << timeout << false << true;
-    QTest::newRow("quiet controller, started ahead") << QByteArray("[ 1.0] Bluetooth: Core ver 2.22\n") << true << false;
+    QTest::newRow("timeout") << QByteArray("[ 12.5] Bluetooth: hci0: command 0x0c1a tx timeout\n"
+                                           "[ 13.1] Bluetooth: hci0 command tx timeout\n")
+                             << true;
+    QTest::newRow("timeout of another controller") << QByteArray("[ 13.1] Bluetooth: hci1 command tx timeout\n") << false;
+    QTest::newRow("quiet controller") << QByteArray("[ 1.0] Bluetooth: Core ver 2.22\n") << false;
 }
 
-// The marker is there once the check returns, whether it was started ahead
-// (while the program shut down) or not.
+// The marker is there once the check returns.
 void TestBluetoothManager::brokenControllerMarker()
 {
     QFETCH(QByteArray, kernelLog);
-    QFETCH(bool, startedAhead);
     QFETCH(bool, marked);
     const QString marker = BoardPaths::path(BluetoothManager::kBrokenMarkerFile);
     QFile::remove(marker);
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("dmesg"), kernelLog));
-    if (startedAhead)
-        BluetoothManager::startBrokenCheck();
     BluetoothManager::checkIfBluetoothIsBroken();
     QCOMPARE(QFile::exists(marker), marked);
     QFile::remove(marker);

@@ -1,4 +1,6 @@
 #include "hardware/activeobject.h"
+#include "hardware/kernelmoduleload.h"
+#include "misc/shellscript.h"
 #include "platform/simulatedboard.h"
 #include "testboard.h"
 
@@ -15,6 +17,7 @@ private slots:
     void init();
     void modulesLoadAndUnload();
     void missingStandInRunsNothing();
+    void heldScriptsStartWhenLetGo();
 
 private:
     std::unique_ptr<TestBoard> m_board;
@@ -48,6 +51,23 @@ void TestActiveObject::missingStandInRunsNothing()
     // module shows, whatever the PC has loaded.
     QVERIFY(QFile::remove(m_board->path(QStringLiteral("/sim/modules"))));
     QVERIFY(!ActiveObject::isKernelModuleLoaded(QStringLiteral("g_mass_storage")));
+}
+
+// At exit the teardown commands wait until the program has done its own
+// part: one held before a command the program runs itself runs after it.
+void TestActiveObject::heldScriptsStartWhenLetGo()
+{
+    const QString file = m_board->path(QStringLiteral("/order.txt"));
+    KernelModuleLoad::holdDetachedShellScripts();
+    QVERIFY(KernelModuleLoad::startDetachedShellScript(QStringLiteral("echo held >> '%1'").arg(file)));
+    ShellScript::output(QStringLiteral("echo own >> \"$1\""), {file}, 10000);
+    QVERIFY(KernelModuleLoad::startHeldShellScripts());
+    const auto lines = [&file] {
+        QFile text(file);
+        return text.open(QIODevice::ReadOnly) ? QString::fromLatin1(text.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+    QTRY_COMPARE(lines(), (QStringList{"own", "held"}));
 }
 
 QTEST_GUILESS_MAIN(TestActiveObject)
