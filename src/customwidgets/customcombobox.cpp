@@ -258,6 +258,28 @@ void CustomComboBox::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+QRect CustomComboBox::textArea() const
+{
+    const int right = width() - (m_shrinkRight ? 3 : 2);
+    const int bottom = height() - (m_shrinkBottom ? 3 : 2);
+    QRect area(QPoint(m_textLeftOffset, 0), QPoint(right, bottom));
+    if (readOnly)
+        return area;
+    // The triangle and a gap as wide as its half keep the text's end clear.
+    const int triangleLeft = right - m_arrowOffset - kComboTriangleHalfWidth;
+    const int triangleRight = m_arrowOffset + kComboTriangleHalfWidth;
+    if (m_leftAligned)
+        area.setRight(qMin(area.right(), triangleLeft - kComboTriangleHalfWidth));
+    else
+        area.setLeft(qMax(area.left(), triangleRight + kComboTriangleHalfWidth));
+    return area;
+}
+
+int CustomComboBox::widthForText(const QString& text) const
+{
+    return width() - textArea().width() + fontMetrics().horizontalAdvance(text);
+}
+
 void CustomComboBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -291,8 +313,7 @@ void CustomComboBox::paintEvent(QPaintEvent*)
         painter.drawPolygon(corners, 3);
     }
 
-    QRect area = frame;
-    area.setLeft(area.left() + m_textLeftOffset);
+    QRect area = textArea();
     const int current = currentIndex();
     const QIcon icon = current >= 0 ? itemIcon(current) : QIcon();
     if (!icon.isNull()) {

@@ -33,6 +33,10 @@ public:
     void showToolTip();
     void showPopup() override;
     CustomListView* listView() const { return m_listView; }
+    // Where the current entry's text is drawn, clear of the triangle; and
+    // the width the box needs for a text to stand there whole.
+    QRect textArea() const;
+    int widthForText(const QString& text) const;
 
     // When set the pop-up never opens and no triangle is painted.
     bool readOnly = false;

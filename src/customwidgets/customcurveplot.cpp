@@ -12,6 +12,9 @@ constexpr int kCurvePlotFineScaleMax = 12;
 constexpr int kCurvePlotYDivisions = 10;
 constexpr int kCurvePlotLinePenPx = 4;
 constexpr int kCurvePlotSymbolPx = 5;
+// The last date's label stands centred on the axis's end: the plot keeps
+// this much room beyond it.
+constexpr int kCurvePlotEndMarginPx = 6;
 } // namespace
 
 void CustomCurvePlot::ScaleDraw::setXLabels(const QString& first, const QString& last, int lastPosition)
@@ -57,6 +60,7 @@ CustomCurvePlot::CustomCurvePlot(const QString& xTitle, const QString& yTitle, Q
     setAxisScaleDraw(QwtPlot::yLeft, m_yScaleDraw);
     setAxisMaxMinor(QwtPlot::xBottom, 0);
     setAxisMaxMinor(QwtPlot::yLeft, 0);
+    setContentsMargins(0, 0, kCurvePlotEndMarginPx, 0);
     replot();
 }
 

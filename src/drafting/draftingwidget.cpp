@@ -104,18 +104,22 @@ FormFieldItem* DraftingWidget::createFormItem(const QString& fieldName)
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     AbstractFontFactory* fonts = FontFactory::current();
 
+    // A count's words come from the statistics that own it: the field made
+    // for its name knows only the name.
+    bool hasIcon = false;
+    IconFactory::IconType iconType = IconFactory::IconType();
+    QString text;
+    if (Singleton<AbstractSessionStatModelLocator>::exists())
+        text = Singleton<AbstractSessionStatModelLocator>::instance().statItemLabelNameAndIconType(fieldName, &hasIcon,
+                                                                                                 &iconType);
+    if (text.isEmpty())
+        text = field->longLabel();
     // "Draft Left" shows as "Left" beside its arrow.
-    QString text = field->longLabel();
     text.remove(tr("Draft") + QLatin1Char(' '), Qt::CaseSensitive);
     CustomFormFieldLabel* label
         = CustomWidgetFactory::createLabel(text, fonts->dataEntryFormFieldLabelFont(), m_statForm, false);
 
     QLabel* iconLabel = nullptr;
-    bool hasIcon = false;
-    IconFactory::IconType iconType = IconFactory::IconType();
-    if (Singleton<AbstractSessionStatModelLocator>::exists())
-        Singleton<AbstractSessionStatModelLocator>::instance().statItemLabelNameAndIconType(fieldName, &hasIcon,
-                                                                                          &iconType);
     if (hasIcon) {
         iconLabel = CustomWidgetFactory::createIconLabel(iconType, style->draftingQuadrantStatItemHeight(), m_statForm,
                                                          Qt::white);

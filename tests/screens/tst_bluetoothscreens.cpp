@@ -416,15 +416,26 @@ void TestBluetoothScreens::countdown_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("label");
-    QTest::newRow("75 s") << 75 << QStringLiteral("Auto connecting (1:15 left)");
-    QTest::newRow("5 s") << 5 << QStringLiteral("Auto connecting (0:05 left)");
-    QTest::newRow("window closed") << 0 << QStringLiteral("Auto connect:");
+    QTest::addColumn<int>("panel");
+    const int small = LcdDisplay::Screen800by480;
+    QTest::newRow("75 s") << 75 << QStringLiteral("Auto connecting (1:15 left)") << small;
+    QTest::newRow("5 s") << 5 << QStringLiteral("Auto connecting (0:05 left)") << small;
+    QTest::newRow("window closed") << 0 << QStringLiteral("Auto connect:") << small;
+    QTest::newRow("window closed, 1024x600") << 0 << QStringLiteral("Auto connect:")
+                                             << int(LcdDisplay::Screen1024by600);
 }
 
 void TestBluetoothScreens::countdown()
 {
     QFETCH(int, seconds);
     QFETCH(QString, label);
+    QFETCH(int, panel);
+    if (panel != LcdDisplay::Screen800by480) {
+        m_fixture.reset();
+        m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+        Singleton<QuorvelApp>::instance().replaceWiFiManager(m_wifi.get());
+        Singleton<QuorvelApp>::instance().replaceBluetoothManager(m_bluetooth.get());
+    }
     m_bluetooth->enabled = true;
     m_bluetooth->secondsLeft = 300;
     BluetoothSettingWidget* page = enterWithKeys();
@@ -437,6 +448,12 @@ void TestBluetoothScreens::countdown()
     QVERIFY(!page->autoConnectCheckBox()->isChecked());
     if (seconds != 0)
         return;
+    // The box shown at the end of the countdown is laid out as tall and wide
+    // as its picture, not as a sliver showing the picture's sides.
+    const QSize picture = QImage(QStringLiteral(":/images/checkbox_unchecked.png")).size();
+    const QSize box = page->autoConnectCheckBox()->sizeHint();
+    QVERIFY2(box.height() >= picture.height() && box.width() >= picture.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
     // Ticking the box opens a new window.
     m_bluetooth->calls.clear();
     page->autoConnectCheckBox()->setFocus(Qt::OtherFocusReason);

@@ -24,8 +24,10 @@
 
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "style/styleattributelibrary.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 
 namespace {
 
@@ -72,6 +74,8 @@ private slots:
     void languageDefaults();
     void languageByKeys_data();
     void languageByKeys();
+    void backgroundFromTheStart_data();
+    void backgroundFromTheStart();
     void countryDefaults_data();
     void countryDefaults();
     void applicationPage_data();
@@ -251,6 +255,49 @@ void TestFirstTimeWizard::languageByKeys()
     m_fixture->press(Qt::Key_Down);
     QVERIFY(qobject_cast<CustomCheckBox*>(QApplication::focusWidget()));
     QVERIFY(QApplication::focusWidget() != box);
+}
+
+namespace {
+// The colour the shown wizard page has where none of its widgets lies.
+QColor wizardBackground(const FirstTimeSetupWizardBasePageWidget* page, QWidget* window)
+{
+    const auto* stack = page->findChild<QStackedWidget*>();
+    const QWidget* shown = stack ? stack->currentWidget() : nullptr;
+    if (!shown)
+        return QColor();
+    QCoreApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    for (int y = shown->height() - 1; y >= 0; y -= 4) {
+        for (int x = shown->width() - 1; x >= 0; x -= 4) {
+            if (!shown->childAt(x, y))
+                return image.pixelColor(shown->mapTo(window, QPoint(x, y)));
+        }
+    }
+    return QColor();
+}
+} // namespace
+
+// The wizard shows on the settings pages' grey from its first page on, not
+// only once a language pick has built its pages anew.
+void TestFirstTimeWizard::backgroundFromTheStart_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestFirstTimeWizard::backgroundFromTheStart()
+{
+    QFETCH(int, panel);
+    FirstTimeSetupWizardBasePageWidget* page = openWizard(LcdDisplay::ScreenType(panel));
+    QVERIFY(page);
+    const QColor grey(QLatin1String(StyleAttributeLibrary::current()->generalGreyBackgroundColour()));
+    QCOMPARE(wizardBackground(page, m_fixture->window.get()), grey);
+    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Down);
+    m_fixture->press(Qt::Key_Enter);
+    QCOMPARE(regional()->language(), QStringLiteral("es"));
+    QCOMPARE(wizardBackground(page, m_fixture->window.get()), grey);
 }
 
 void TestFirstTimeWizard::countryDefaults_data()

@@ -277,6 +277,13 @@ void TestLoadCellSetup::reachedByKeys()
                      qPrintable(field->objectName()));
     }
 
+    // Down past the form's last row brings the engine's readings into view.
+    focus(page->fineModeValidBox());
+    m_fixture->press(Qt::Key_Down);
+    QTRY_VERIFY(page->viewport()->rect().contains(
+        QRect(page->weightLabel()->mapTo(page->viewport(), QPoint(0, 0)), page->weightLabel()->size())));
+    QVERIFY(page->fineModeValidBox()->hasFocus());
+
     // The options are the service pages' menu.
     m_fixture->press(Qt::Key_F8);
     QTRY_VERIFY(window->contextMenuManager()->isContextMenuPresent());

@@ -3,8 +3,9 @@
 // nothing shown beyond the panel or cut by its frame unless a scroll area can
 // bring it into view, every widget the keys reach seen whole when it has the
 // focus, no label or button text larger than its widget unless the widget
-// shortens it on purpose, every drop-down list readable when opened with its
-// current entry marked, and every image the program names present.
+// shortens it on purpose, no drop-down box's entry running under its
+// triangle, every drop-down list readable when opened with its current entry
+// marked, and every image the program names present.
 
 #include "customwidgets/customcombobox.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
@@ -421,6 +422,14 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
     for (QComboBox* box : page->findChildren<QComboBox*>()) {
         if (!pageCheckShown(box))
             continue;
+        // A box shows its entry whole beside its triangle, in a heading too.
+        auto* custom = qobject_cast<CustomComboBox*>(box);
+        const int needed = custom ? custom->fontMetrics().horizontalAdvance(custom->currentText()) : 0;
+        if (custom && needed > custom->textArea().width())
+            faults << QStringLiteral("%1: \"%2\" needs %3 px beside the triangle, has %4")
+                          .arg(pageCheckName(box), custom->currentText())
+                          .arg(needed)
+                          .arg(custom->textArea().width());
         const QString fault = pageCheckDropDown(box);
         if (!fault.isEmpty())
             faults << fault;
@@ -509,10 +518,6 @@ void TestPageCheck::pagesReadWhole()
         QSKIP("the page is not shown where its screen puts it");
     saveShot(window, QStringLiteral("page-%1").arg(type));
     const QStringList faults = checkPage(page, window);
-    if (type == BasePage::LoadCellSetupPage)
-        QEXPECT_FAIL("", "the engine's readings lie below the panel, under the form", Continue);
-    if (type == BasePage::ServicePage && language == QLatin1String("zh"))
-        QEXPECT_FAIL("", "the Chinese face's taller rows push the last one below the panel", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -6,6 +6,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_histogram.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 #include <QtTest>
@@ -41,6 +42,8 @@ private slots:
     void curveAxes_data();
     void curveAxes();
     void curvesFollowTheData();
+    void endDateStandsWhole_data();
+    void endDateStandsWhole();
     void seriesGoToTheirCurves_data();
     void seriesGoToTheirCurves();
     void histogramData_data();
@@ -99,6 +102,37 @@ void TestPlots::curveAxes()
     QCOMPARE(plotsLabelled(plot.yScaleDraw(), yTicks), yLabelled);
     QCOMPARE(plot.axisMaxMinor(QwtPlot::xBottom), 0);
     QCOMPARE(plot.axisMaxMinor(QwtPlot::yLeft), 0);
+}
+
+// The last date stands centred on the axis's end; it is drawn whole, with
+// room between it and the plot's right edge, on either panel.
+void TestPlots::endDateStandsWhole_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+void TestPlots::endDateStandsWhole()
+{
+    QFETCH(int, panel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<TablePageFixture>(LcdDisplay::ScreenType(panel));
+    CustomCurvePlot plot(QStringLiteral("Date"), QStringLiteral("kg"), m_fixture->page);
+    plot.setGeometry(0, 0, m_fixture->page->width() / 2, m_fixture->page->height() / 2);
+    plot.show();
+    const QVector<double> xs{0, 6, 12};
+    const QVector<double> ys{200, 250, 300};
+    plot.populateData({&xs, &xs, &xs}, {&ys, &ys, &ys}, QStringLiteral("10/03/2024"), QStringLiteral("10/03/2025"), 12,
+                      400);
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QwtScaleWidget* axis = plot.axisWidget(QwtPlot::xBottom);
+    const QRect label = axis->scaleDraw()->boundingLabelRect(axis->font(), 12);
+    QVERIFY(!label.isEmpty());
+    const QRect shown(axis->mapTo(&plot, label.topLeft()), label.size());
+    QVERIFY2(plot.rect().right() - shown.right() >= 4,
+             qPrintable(QStringLiteral("the end date ends at %1 of %2").arg(shown.right()).arg(plot.rect().right())));
 }
 
 void TestPlots::curvesFollowTheData()

@@ -82,7 +82,10 @@ BluetoothSettingWidget::BluetoothSettingWidget(IBluetoothManager* manager, bool 
     m_autoConnectLabel =
         new QLabel(QCoreApplication::translate("Settings_Connections", "Auto connecting (%1:%2) left"), m_onPage);
     m_autoConnectLabel->setFont(labelFont);
-    m_autoConnectCheckBox = new CustomCheckBox(m_onPage, false);
+    // As tall as its picture: sized from the page's default font, far
+    // smaller than the setup fonts, the box showed only the picture's sides.
+    m_autoConnectCheckBox = new CustomCheckBox(m_onPage, true);
+    m_autoConnectCheckBox->setFont(fieldFont);
     m_autoConnectLabel->setBuddy(m_autoConnectCheckBox);
     connect(m_autoConnectCheckBox, &QAbstractButton::toggled, this,
             &BluetoothSettingWidget::eh_bluetoothAutoConnectChanged);

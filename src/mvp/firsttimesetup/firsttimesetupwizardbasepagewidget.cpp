@@ -15,6 +15,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/systemclock.h"
 #include "style/fontfactory.h"
+#include "style/styleattributelibrary.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/softkeymenumanager.h"
 
@@ -129,6 +130,10 @@ void FirstTimeSetupWizardBasePageWidget::setupUi()
     auto* outer = new QVBoxLayout();
     outer->setContentsMargins(kWizardMargin, kWizardMargin, kWizardMargin, kWizardMargin);
     ui.stack = new QStackedWidget(this);
+    // The settings pages' grey reaches the widgets the page holds when it is
+    // shown, not those built with it: the pages carry it from the start, as
+    // the ones a language pick builds anew do.
+    ui.stack->setStyleSheet(StyleAttributeLibrary::current()->subWindowGrayBackgroundStyleSheet());
     outer->addWidget(ui.stack);
     const auto newPage = [&ui]() {
         auto* page = new QWidget(ui.stack);

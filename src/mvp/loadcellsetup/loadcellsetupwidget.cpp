@@ -5,6 +5,7 @@
 #include "customwidgets/customcheckbox.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customscrollbar.h"
 #include "customwidgets/widgethelper.h"
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
@@ -14,6 +15,7 @@
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "weighscale/resolution.h"
+#include "windowwidgets/pagescrolling.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -210,6 +212,10 @@ LoadCellSetupWidget::LoadCellSetupWidget(QWidget* parent)
     master->addStretch(1);
     setWidgetResizable(true);
     setWidget(body);
+    // The engine's readings stand below the form, beyond the smaller
+    // panels: the page scrolls to them.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new CustomScrollBar(this));
 
     connect(m_resolution, QOverload<int>::of(&CustomComboBox::currentIndexChanged), this,
             &LoadCellSetupWidget::eh_resolutionChanged);
@@ -233,6 +239,11 @@ LoadCellSetupWidget::~LoadCellSetupWidget()
 void LoadCellSetupWidget::setChildWidgetFocus()
 {
     m_capacity->setFocus(Qt::OtherFocusReason);
+}
+
+bool LoadCellSetupWidget::processUpDownArrowKeyForScrolling(bool up)
+{
+    return pagescrolling::scrollBeyondFocusRows(this, widget(), up);
 }
 
 QList<QSharedPointer<AbstractContextAction>> LoadCellSetupWidget::actionList() const

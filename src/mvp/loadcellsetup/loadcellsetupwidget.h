@@ -25,6 +25,7 @@ public:
 
     PageType pageType() const override { return LoadCellSetupPage; }
     void setChildWidgetFocus() override;
+    bool processUpDownArrowKeyForScrolling(bool up) override;
     QList<QSharedPointer<AbstractContextAction>> actionList() const override;
     QList<QWidget*> findAllObjectsToSave() const override { return {}; }
 

@@ -1,11 +1,13 @@
 #include "mvp/service/servicewidget.h"
 
 #include "customwidgets/customcheckbox.h"
+#include "customwidgets/customscrollbar.h"
 #include "customwidgets/widgethelper.h"
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
 #include "mvp/service/servicepresenter.h"
 #include "style/fontfactory.h"
+#include "windowwidgets/pagescrolling.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -92,6 +94,10 @@ ServiceWidget::ServiceWidget(QWidget* parent)
 
     setWidgetResizable(true);
     setWidget(body);
+    // A taller face makes the rows more than the panel holds: the page
+    // scrolls to the readings above and below the switches.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new CustomScrollBar(this));
 
     m_presenter = new ServicePresenter(this, this);
     m_presenter->initialiseView();
@@ -100,6 +106,11 @@ ServiceWidget::ServiceWidget(QWidget* parent)
 void ServiceWidget::setChildWidgetFocus()
 {
     m_multiSpan->setFocus(Qt::OtherFocusReason);
+}
+
+bool ServiceWidget::processUpDownArrowKeyForScrolling(bool up)
+{
+    return pagescrolling::scrollBeyondFocusRows(this, widget(), up);
 }
 
 QList<QSharedPointer<AbstractContextAction>> ServiceWidget::actionList() const

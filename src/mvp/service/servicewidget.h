@@ -20,6 +20,7 @@ public:
 
     PageType pageType() const override { return ServicePage; }
     void setChildWidgetFocus() override;
+    bool processUpDownArrowKeyForScrolling(bool up) override;
     QList<QSharedPointer<AbstractContextAction>> actionList() const override;
     QList<QWidget*> findAllObjectsToSave() const override { return {}; }
 

@@ -480,7 +480,13 @@ void SessionStatisticsWidget::eh_resizeColumns()
     for (int column = kFirstDataColumn; column < sections; ++column) {
         const int chars = qMax(IFieldAttributeTable::kNumericLimits.second,
                                m_model->headerData(column, Qt::Horizontal).toString().length());
-        const int width = WidgetHelper::numericTextWidth(chars, m_table->font());
+        int width = WidgetHelper::numericTextWidth(chars, m_table->font());
+        // The heading that chooses the average or the total shows either
+        // whole beside its triangle.
+        if (m_header->widgetForSection(column) == m_culmSelector) {
+            for (int i = 0; i < m_culmSelector->count(); ++i)
+                width = qMax(width, m_culmSelector->widthForText(m_culmSelector->itemText(i)));
+        }
         m_header->resizeSection(column, width);
         available -= width;
     }
