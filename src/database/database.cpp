@@ -116,7 +116,6 @@ QString Database::startupFailure()
 
 bool Database::openConnection(QString* reason)
 {
-    preparePageCachePool();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(kFileName);
     // Another process holding the file is waited for, but not for ever.

@@ -55,10 +55,6 @@ public:
     explicit Database(QObject* parent);
     ~Database() override;
 
-    // Before SQLite's first use: the page cache's own memory (false when
-    // SQLite is in use already, or without memory; the cache then stays on
-    // the heap). openConnection() calls it.
-    static bool preparePageCachePool();
     // Adds Qt's default connection on kFileName with the busy time-out and
     // opens it; false, with the driver's reason, when it cannot be opened.
     static bool openConnection(QString* reason = nullptr);

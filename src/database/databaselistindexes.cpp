@@ -7,10 +7,6 @@
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 
-#include <sqlite3.h>
-
-#include <sys/mman.h>
-
 namespace {
 
 const QString kSessionRecordsIndexName = QStringLiteral("sessionRecordsIdx");
@@ -22,11 +18,6 @@ const QString kSessionRecordsIndexName = QStringLiteral("sessionRecordsIdx");
 // of such a session reads; on a unit with a few hundred MiB of memory it is a
 // small part of the program's own size.
 constexpr int kPageCacheKib = 8192;
-// The pool's slots: the pages of the cache above (4 KiB pages) and a few of
-// other connections and temporary tables; pages beyond them come from the
-// heap as without a pool.
-constexpr int kPoolPageBytes = 4096;
-constexpr int kPoolSlots = kPageCacheKib * 1024 / kPoolPageBytes + 64;
 
 } // namespace
 
@@ -46,38 +37,6 @@ void Database::createListIndexes()
                                        WeightTableModel::kDraftDirectionColumnName);
     if (!SqlUtils::execSqlCommand(statement))
         QLOG(Log::Error | Log::Db) << "Database::createListIndexes - statement failed:" << statement;
-}
-
-bool Database::preparePageCachePool()
-{
-    static bool s_prepared = false;
-    if (s_prepared)
-        return true;
-    int header = 0;
-    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
-        return false;
-    const int slotBytes = (kPoolPageBytes + header + 7) & ~7;
-    const size_t poolBytes = size_t(slotBytes) * kPoolSlots;
-    // Mapped, so that only the pages SQLite uses take memory, and left out
-    // of every child process: a fork (each QProcess start) would otherwise
-    // share the cache's pages copy-on-write, and freeing the cache at the
-    // close would then fault on each of its pages, most of the exit's time.
-    void* pool = ::mmap(nullptr, poolBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pool == MAP_FAILED) {
-        QLOG(Log::Error | Log::Db) << "Database::preparePageCachePool - no memory for the pool";
-        return false;
-    }
-    if (::madvise(pool, poolBytes, MADV_DONTFORK) != 0)
-        QLOG(Log::Warning | Log::Db) << "Database::preparePageCachePool - the pool is shared with child processes";
-    // Refused once SQLite is in use (a second connection's opening): the
-    // cache then stays on the heap.
-    if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool, slotBytes, kPoolSlots) != SQLITE_OK) {
-        ::munmap(pool, poolBytes);
-        QLOG(Log::Warning | Log::Db) << "Database::preparePageCachePool - SQLite is already in use, no pool";
-        return false;
-    }
-    s_prepared = true;
-    return true;
 }
 
 void Database::sizePageCache()

@@ -6,8 +6,6 @@
 
 #include <memory>
 
-#include <sqlite3.h>
-
 namespace {
 
 const QString kListIndex = QStringLiteral("sessionRecordsIdx");
@@ -31,25 +29,6 @@ QString planOf(const QString& statement)
     return steps.join(QLatin1Char('\n'));
 }
 
-// The size in KiB of the largest mapping of this process that child
-// processes do not get (its "dc" flag).
-qint64 largestMappingLeftOutOfChildren()
-{
-    QFile maps(QStringLiteral("/proc/self/smaps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return -1;
-    qint64 largest = 0;
-    qint64 size = 0;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("Size:"))
-            size = line.mid(5).trimmed().split(' ').value(0).toLongLong();
-        else if (line.startsWith("VmFlags:") && line.split(' ').contains("dc"))
-            largest = qMax(largest, size);
-    }
-    return largest;
-}
-
 } // namespace
 
 // The index of the session lists and statistics and the page cache that the
@@ -59,7 +38,6 @@ class TestListIndexes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,18 +48,11 @@ private slots:
     void sessionReadsStayInTheIndex();
     void unorderedSessionReadsKeepTheWeightOrder();
     void pageCacheIsSized();
-    void pageCacheIsLeftOutOfChildProcesses();
 
 private:
     std::unique_ptr<TestDb> m_db;
     std::unique_ptr<QObject> m_parent;
 };
-
-// Before SQLite's first use, as the program does when it opens the database.
-void TestListIndexes::initTestCase()
-{
-    QVERIFY(Database::preparePageCachePool());
-}
 
 void TestListIndexes::init()
 {
@@ -182,18 +153,6 @@ void TestListIndexes::pageCacheIsSized()
 {
     // Negative: KiB.
     QCOMPARE(TestDb::value(QStringLiteral("PRAGMA cache_size")).toInt(), -8192);
-}
-
-// A fork shares the page cache copy-on-write unless it is left out; freeing
-// it at the exit then faults once on each of its pages.
-void TestListIndexes::pageCacheIsLeftOutOfChildProcesses()
-{
-    QVERIFY(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable")).isValid());
-    int used = 0;
-    int highest = 0;
-    QCOMPARE(sqlite3_status(SQLITE_STATUS_PAGECACHE_USED, &used, &highest, 0), SQLITE_OK);
-    QVERIFY2(used > 0, "the cache's pages are not in the pool");
-    QVERIFY(largestMappingLeftOutOfChildren() >= 8192);
 }
 
 QTEST_GUILESS_MAIN(TestListIndexes)
