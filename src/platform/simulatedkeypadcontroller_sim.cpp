@@ -154,6 +154,10 @@ void SimulatedKeypadController::takeKeys()
             const int fd = ::open(taken.constData(), O_RDONLY | O_CLOEXEC);
             ::unlink(taken.constData());
             if (fd >= 0) {
+                // A writer that had this file open wrote into the one taken
+                // before and then made this one: its word is read from there
+                // now, after the rename, or it would be lost with the close.
+                bytes += readTakenFile();
                 if (m_takenFd >= 0)
                     ::close(m_takenFd);
                 m_takenFd = fd;
