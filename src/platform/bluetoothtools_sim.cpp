@@ -256,8 +256,6 @@ bool BluetoothTools::addRfcommLine(SimulatedSerialPorts* lines, const QString& n
     return true;
 }
 
-// What the stand-in "rfcomm show all" prints: each binding file's first line
-// after its name, in the order of the names.
 QByteArray BluetoothTools::kernelLog(bool* ok)
 {
     // What the stand-in "dmesg" prints; no file is an empty buffer.
@@ -274,6 +272,8 @@ QByteArray BluetoothTools::kernelLog(bool* ok)
     return file.readAll();
 }
 
+// What the stand-in "rfcomm show all" prints: each binding file's first line
+// after its name, in the order of the names.
 QString BluetoothTools::rfcommStatus(bool* ok)
 {
     if (ok)
