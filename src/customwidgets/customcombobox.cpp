@@ -277,7 +277,28 @@ QRect CustomComboBox::textArea() const
 
 int CustomComboBox::widthForText(const QString& text) const
 {
-    return width() - textArea().width() + fontMetrics().horizontalAdvance(text);
+    return width() - textArea().width() + fontMetrics().horizontalAdvance(text)
+        + fontMetrics().horizontalAdvance(QLatin1Char(' '));
+}
+
+QSize CustomComboBox::sizeHint() const
+{
+    QSize hint = QComboBox::sizeHint();
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents)
+        return hint;
+    for (int i = 0; i < count(); ++i)
+        hint.setWidth(qMax(hint.width(), widthForText(itemText(i))));
+    return hint;
+}
+
+QSize CustomComboBox::minimumSizeHint() const
+{
+    QSize hint = QComboBox::minimumSizeHint();
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents)
+        return hint;
+    for (int i = 0; i < count(); ++i)
+        hint.setWidth(qMax(hint.width(), widthForText(itemText(i))));
+    return hint;
 }
 
 void CustomComboBox::paintEvent(QPaintEvent*)

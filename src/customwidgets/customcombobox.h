@@ -34,9 +34,14 @@ public:
     void showPopup() override;
     CustomListView* listView() const { return m_listView; }
     // Where the current entry's text is drawn, clear of the triangle; and
-    // the width the box needs for a text to stand there whole.
+    // the width the box needs for a text to stand there whole, a space
+    // short of the triangle.
     QRect textArea() const;
     int widthForText(const QString& text) const;
+    // A box that adjusts to its contents is as wide as its widest entry
+    // needs.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // When set the pop-up never opens and no triangle is painted.
     bool readOnly = false;

@@ -20,10 +20,34 @@
 #include "weighingscreen/formfielditem.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+// A count's editor draws its text 2 px inside each side of its frame.
+constexpr int kStatEditorTextInset = 5;
+constexpr int kStatFontMinPixels = 6;
+constexpr int kStatFitAttempts = 40;
+
+// The font at its own size, or smaller so that a line of it is no taller
+// than the height given.
+QFont draftingFontOfHeight(QFont font, int height)
+{
+    const bool pixels = font.pixelSize() > 0;
+    for (int guard = 0; guard < 100 && QFontMetrics(font).height() > height; ++guard) {
+        if (pixels && font.pixelSize() > kStatFontMinPixels)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (!pixels && font.pointSizeF() > kStatFontMinPixels * 0.75)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    return font;
+}
+} // namespace
 
 DraftingWidget::DraftingWidget(QWidget* parent)
     : BasePage(parent)
@@ -45,6 +69,7 @@ DraftingWidget::DraftingWidget(QWidget* parent)
     m_statFormLayout = new QVBoxLayout(m_statForm);
     m_statFormLayout->setContentsMargins(0, 0, 0, 0);
     m_statFormLayout->addStretch(1);
+    m_statForm->installEventFilter(this);
     m_containerLayout->addWidget(m_arrow, 1);
     m_containerLayout->addWidget(m_statForm, 1);
 
@@ -86,12 +111,111 @@ void DraftingWidget::populateStatItems(const QList<QString>& names)
     for (FormFieldItem* item : qAsConst(m_statItems))
         item->deleteLater();
     m_statItems.clear();
+    m_statRows.clear();
     for (const QString& name : names) {
         if (FormFieldItem* item = createFormItem(name)) {
             m_statItems.append(item);
             m_statFormLayout->insertWidget(m_statFormLayout->count() - 1, item);
         }
     }
+    fitStatItems();
+}
+
+bool DraftingWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_statForm && event->type() == QEvent::Resize)
+        fitStatItems();
+    return BasePage::eventFilter(watched, event);
+}
+
+void DraftingWidget::fitStatItems()
+{
+    if (m_fitting || m_statRows.isEmpty() || m_statForm->width() <= 0 || m_statForm->height() <= 0)
+        return;
+    m_fitting = true;
+    const int standard = StyleAttributeLibrary::current()->draftingQuadrantStatItemHeight();
+    const int rows = m_statRows.size();
+    // Crowded rows stand without gaps between them.
+    if (m_statSpacing < 0)
+        m_statSpacing = qMax(0, m_statFormLayout->spacing());
+    const bool crowded = standard * rows + m_statSpacing * (rows - 1) > m_statForm->height();
+    const int spacing = crowded ? 0 : m_statSpacing;
+    m_statFormLayout->setSpacing(spacing);
+    const int room = m_statForm->height() - spacing * (rows - 1);
+    // The rows share the height; a row too wide for the column makes all of
+    // them smaller alike.
+    int rowHeight = qMin(standard, room / rows);
+    double share = 1.0;
+    int widest = 0;
+    for (int attempt = 0; attempt < kStatFitAttempts && rowHeight * share >= kStatFontMinPixels; ++attempt) {
+        sizeStatRows(rowHeight, share);
+        widest = 0;
+        int height = 0;
+        for (const StatRow& row : qAsConst(m_statRows)) {
+            const QSize hint = row.item->sizeHint();
+            widest = qMax(widest, hint.width());
+            height += hint.height();
+        }
+        if (widest <= m_statForm->width() && height <= room)
+            break;
+        if (height > room)
+            --rowHeight;
+        if (widest > m_statForm->width())
+            share = qMin(share - 0.01, share * m_statForm->width() / widest);
+    }
+    // The labels take what is left, so the counts end at the column's edge.
+    const int left = m_statForm->width() - widest;
+    if (left > 0) {
+        for (const StatRow& row : qAsConst(m_statRows))
+            row.label->setFixedWidth(row.label->minimumWidth() + left);
+    }
+    m_fitting = false;
+}
+
+void DraftingWidget::sizeStatRows(int rowHeight, double share)
+{
+    AbstractFontFactory* fonts = FontFactory::current();
+    const QFont labelBase = fonts->dataEntryFormFieldLabelFont();
+    const QFont editorBase = fonts->draftingQuadrantStatItemBaseFont();
+    // The editor's frame and margins come on top of its text.
+    CustomLineEdit* first = m_statRows.first().editor;
+    first->setFont(editorBase);
+    const int editorExtra = qMax(0, first->sizeHint().height() - QFontMetrics(editorBase).height());
+    // A label stands no taller than its count.
+    const int editorHeight = int(qMin(QFontMetrics(editorBase).height(), rowHeight - editorExtra) * share);
+    const QFont editorFont = draftingFontOfHeight(editorBase, editorHeight);
+    const QFont labelFont = draftingFontOfHeight(labelBase, qMin(QFontMetrics(labelBase).height(), editorHeight));
+    const int iconSize = qMax(1, int(rowHeight * share));
+    const QFontMetrics labelMetrics(labelFont);
+    // The colons stand one under the other: a row without an arrow gives
+    // its label the arrow's place.
+    int column = 0;
+    for (const StatRow& row : qAsConst(m_statRows)) {
+        const int gap = row.item->layout() ? row.item->layout()->spacing() : 0;
+        column = qMax(column, labelMetrics.horizontalAdvance(row.label->text()) + (row.icon ? iconSize + gap : 0));
+    }
+    for (const StatRow& row : qAsConst(m_statRows)) {
+        FormFieldItem* item = row.item;
+        const int gap = item->layout() ? item->layout()->spacing() : 0;
+        row.label->setFont(labelFont);
+        row.label->setFixedSize(qMax(0, column - (row.icon ? iconSize + gap : 0)), labelMetrics.height());
+        item->colonLabel()->setFont(labelFont);
+        if (row.icon && row.icon->width() != iconSize) {
+            const QIcon icon = IconFactory::createArrowIconInstance(row.iconType, iconSize, false, Qt::white);
+            row.icon->setPixmap(icon.pixmap(iconSize, iconSize));
+            row.icon->setFixedSize(iconSize, iconSize);
+        }
+        row.editor->setFont(editorFont);
+        row.editor->setFixedWidth(statEditorWidth(row.editor));
+    }
+}
+
+int DraftingWidget::statEditorWidth(const CustomLineEdit* editor) const
+{
+    const QFontMetrics metrics(editor->font());
+    return qMax(metrics.horizontalAdvance(editor->text()),
+                metrics.horizontalAdvance(QString(kStatItemEditorDigits, QLatin1Char('0'))))
+        + kStatEditorTextInset;
 }
 
 FormFieldItem* DraftingWidget::createFormItem(const QString& fieldName)
@@ -130,13 +254,16 @@ FormFieldItem* DraftingWidget::createFormItem(const QString& fieldName)
     editor->setObjectName(fieldName);
     editor->setFont(fonts->draftingQuadrantStatItemBaseFont());
     editor->setBorderColourWhenNoFocus(style->draftingQuadrantStatItemBorderColour());
-    editor->setFixedWidth(QFontMetrics(editor->font()).horizontalAdvance(QString(kStatItemEditorChars, 'w')));
+    editor->setFixedWidth(statEditorWidth(editor));
     label->setBuddy(editor);
 
     auto* item = new FormFieldItem(label, iconLabel, nullptr, editor, nullptr, nullptr, field,
                                    style->draftingQuadrantStatItemSpacing(),
                                    style->draftingQuadrantStatItemTopAndBottomMargins(), Qt::AlignVCenter, m_statForm);
-    item->setMaxWidthOnLeftOfColon(style->draftingQuadrantStatItemMaxWidthOnLeftOfColon());
+    // A count stands beside its colon however wide its column.
+    if (item->layout())
+        item->layout()->setAlignment(editor, Qt::AlignLeft | Qt::AlignVCenter);
+    m_statRows.append(StatRow{item, label, iconLabel, iconType, editor});
     return item;
 }
 
@@ -147,13 +274,14 @@ void DraftingWidget::setStatItemValue(const QString& name, const QString& value)
     const FieldPtr field = fields ? fields->getField(name, true) : FieldPtr();
     if (!field)
         return;
+    bool changed = false;
     for (FormFieldItem* item : qAsConst(m_statItems)) {
         if (!item->editsField(field))
             continue;
-        QWidget* editor = item->editorWidget(field);
-        const int needed = editor ? QFontMetrics(editor->font()).horizontalAdvance(value) : 0;
-        if (editor && editor->width() < needed)
-            editor->setFixedWidth(needed);
         item->setEditorValue(value, field);
+        changed = true;
     }
+    // A count with more digits may need the rows smaller.
+    if (changed)
+        fitStatItems();
 }

@@ -2,7 +2,10 @@
 
 #include "drafting/idraftingview.h"
 #include "windowwidgets/basepage.h"
+#include "windowwidgets/iconfactory.h"
 
+class CustomFormFieldLabel;
+class CustomLineEdit;
 class DraftingArrowWidget;
 class DraftingPresenter;
 class FormFieldItem;
@@ -17,7 +20,8 @@ class DraftingWidget : public BasePage, public IDraftingView
     Q_OBJECT
 
 public:
-    static constexpr int kStatItemEditorChars = 5;
+    // A count is given room for this many digits at least.
+    static constexpr int kStatItemEditorDigits = 3;
 
     explicit DraftingWidget(QWidget* parent);
 
@@ -37,10 +41,31 @@ public:
     QList<FormFieldItem*> statItems() const { return m_statItems; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts of one count's row that are sized to fit.
+    struct StatRow
+    {
+        FormFieldItem* item = nullptr;
+        CustomFormFieldLabel* label = nullptr;
+        QLabel* icon = nullptr;
+        IconFactory::IconType iconType = IconFactory::NoIcon;
+        CustomLineEdit* editor = nullptr;
+    };
+
+    // Sizes the counts' rows so that all of them stand whole in the column
+    // beside the arrow: at the standard size when they fit, smaller when
+    // not.
+    void fitStatItems();
+    // Fonts, pictures and widths of the rows for rows of that height, all
+    // at a share of their size.
+    void sizeStatRows(int rowHeight, double share);
+    int statEditorWidth(const CustomLineEdit* editor) const;
+
     QList<FormFieldItem*> m_statItems;
+    QList<StatRow> m_statRows;
     QLabel* m_title = nullptr;
     DraftingArrowWidget* m_arrow = nullptr;
     QWidget* m_container = nullptr;
@@ -48,4 +73,6 @@ private:
     DraftingPresenter* m_presenter = nullptr;
     QWidget* m_statForm = nullptr;
     QVBoxLayout* m_statFormLayout = nullptr;
+    int m_statSpacing = -1;
+    bool m_fitting = false;
 };

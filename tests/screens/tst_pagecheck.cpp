@@ -1,5 +1,7 @@
-// Every page the sub-window factory makes, in the main window at both panel
-// sizes with the program's style sheet and fonts, read as a farmer reads it:
+// Every page the sub-window factory makes (every step of the first-time
+// wizard, the weighing screen with drafting counts of up to six rows), in
+// the main window at both panel sizes with the program's style sheet and
+// fonts, read as a farmer reads it:
 // nothing shown beyond the panel or cut by its frame unless a scroll area can
 // bring it into view, every widget the keys reach seen whole when it has the
 // focus, no label or button text larger than its widget unless the widget
@@ -7,10 +9,15 @@
 // triangle, every drop-down list readable when opened with its current entry
 // marked, and every image the program names present.
 
+#include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "customwidgets/customcombobox.h"
+#include "drafting/draftingwidget.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "misc/initialise.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "weighingscreen/formfielditem.h"
 #include "windowwidgets/basepage.h"
 #include "windowwidgets/subwindow.h"
 
@@ -30,6 +37,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 
 #include <cmath>
 
@@ -422,14 +430,29 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
     for (QComboBox* box : page->findChildren<QComboBox*>()) {
         if (!pageCheckShown(box))
             continue;
-        // A box shows its entry whole beside its triangle, in a heading too.
-        auto* custom = qobject_cast<CustomComboBox*>(box);
-        const int needed = custom ? custom->fontMetrics().horizontalAdvance(custom->currentText()) : 0;
-        if (custom && needed > custom->textArea().width())
-            faults << QStringLiteral("%1: \"%2\" needs %3 px beside the triangle, has %4")
-                          .arg(pageCheckName(box), custom->currentText())
-                          .arg(needed)
-                          .arg(custom->textArea().width());
+        // A box shows its entry whole beside its triangle, in a heading too;
+        // a box sized to its entries shows whichever is picked, a space short
+        // of the triangle.
+        if (auto* custom = qobject_cast<CustomComboBox*>(box)) {
+            QStringList entries{custom->currentText()};
+            const bool sized = custom->sizeAdjustPolicy() == QComboBox::AdjustToContents;
+            if (sized) {
+                for (int i = 0; i < custom->count(); ++i)
+                    entries << custom->itemText(i);
+            }
+            const QFontMetrics metrics = custom->fontMetrics();
+            for (const QString& entry : qAsConst(entries)) {
+                const int needed
+                    = metrics.horizontalAdvance(entry) + (sized ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0);
+                if (!entry.isEmpty() && needed > custom->textArea().width()) {
+                    faults << QStringLiteral("%1: \"%2\" needs %3 px beside the triangle, has %4")
+                                  .arg(pageCheckName(box), entry)
+                                  .arg(needed)
+                                  .arg(custom->textArea().width());
+                    break;
+                }
+            }
+        }
         const QString fault = pageCheckDropDown(box);
         if (!fault.isEmpty())
             faults << fault;
@@ -517,31 +540,97 @@ void TestPageCheck::pagesReadWhole()
     if (!pageCheckShown(page))
         QSKIP("the page is not shown where its screen puts it");
     saveShot(window, QStringLiteral("page-%1").arg(type));
-    const QStringList faults = checkPage(page, window);
+    QStringList faults = checkPage(page, window);
+    // The first-time wizard shows each of its steps in turn.
+    for (QStackedWidget* steps : page->findChildren<QStackedWidget*>()) {
+        if (type != BasePage::FirstTimeSetupWizardPage || !pageCheckShown(steps))
+            continue;
+        const int shown = steps->currentIndex();
+        for (int step = 0; step < steps->count(); ++step) {
+            if (step == shown)
+                continue;
+            steps->setCurrentIndex(step);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            saveShot(window, QStringLiteral("page-%1-%2").arg(type).arg(step));
+            for (const QString& fault : checkPage(page, window))
+                faults << QStringLiteral("step %1: %2").arg(step).arg(fault);
+        }
+        steps->setCurrentIndex(shown);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 void TestPageCheck::weighingScreenReadsWhole_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
-    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+    QTest::addColumn<int>("ways");
+    QTest::addColumn<bool>("noIds");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        QTest::addRow("%s", size) << panel << 0 << false;
+        // The drafting counts beside the arrow: one row a way, and one for
+        // the animals without an ID.
+        QTest::addRow("%s drafting 2 ways", size) << panel << 2 << false;
+        QTest::addRow("%s drafting 4 ways", size) << panel << 4 << false;
+        QTest::addRow("%s drafting 5 ways and no IDs", size) << panel << 5 << true;
+    }
 }
 
 void TestPageCheck::weighingScreenReadsWhole()
 {
     QFETCH(int, panel);
+    QFETCH(int, ways);
+    QFETCH(bool, noIds);
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
+    if (ways > 0) {
+        QuorvelApp* app = unit.db->app();
+        Singleton<AbstractSessionStatModelLocator>::construct(unit.db->parent());
+        DraftingSetupModel* drafting = app->draftingSetupModel();
+        drafting->setDraftingEnabled(true);
+        drafting->setUsesArrows(true);
+        drafting->setNWayDrafting(ways, true);
+        // Labels as long as the setup takes.
+        const QStringList labels{QStringLiteral("Heavy"), QStringLiteral("Medium"), QStringLiteral("Light"),
+                                 QStringLiteral("Export"), QStringLiteral("Cull")};
+        for (int way = 0; way < ways; ++way)
+            drafting->draftingRules().rules()[way].setLabel(labels.at(way));
+        drafting->setNoEIDDirection(noIds ? QStringLiteral("-4") : QString());
+        drafting->saveSettingsAndEmitSignal();
+        app->recordingSetupModel()->setNoEidTimeoutEnabled(noIds);
+        IFieldLayoutSetupModel* layouts = unit.db->layouts();
+        FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+        form.field(fieldnames::kDraftArrow, true)->setVisible(true);
+        layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+    }
     unit.openWindow();
     unit.press(Qt::Key_F11);
     MainWindow* window = unit.window.get();
     QTRY_VERIFY(window->subWindowList().size() > 1);
     QCoreApplication::processEvents();
-    saveShot(window, QStringLiteral("weighing"));
+    saveShot(window, QStringLiteral("weighing-%1%2").arg(ways).arg(noIds ? "-noids" : ""));
     QStringList faults;
     for (SubWindow* sub : window->subWindowList()) {
         if (sub->page() && pageCheckShown(sub->page()))
             faults += checkPage(sub->page(), window);
+    }
+    if (ways > 0) {
+        // Each count is named in the words of its way.
+        auto* counts = unit.pageOf<DraftingWidget>();
+        QVERIFY(counts);
+        QStringList expected = QStringList{"Heavy", "Medium", "Light", "Export", "Cull"}.mid(0, ways);
+        if (noIds)
+            expected << QStringLiteral("No IDs");
+        QStringList named;
+        for (FormFieldItem* item : counts->statItems())
+            named << item->labelName(nullptr);
+        QCOMPARE(named, expected);
+        // A count of many digits stands whole too.
+        const FieldPtr first = counts->statItems().first()->fields().first();
+        counts->setStatItemValue(first->name(), QStringLiteral("123456"));
+        QCoreApplication::processEvents();
+        const QStringList more = checkPage(counts, window);
+        QVERIFY2(more.isEmpty(), qPrintable(more.join(QStringLiteral("\n  "))));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
