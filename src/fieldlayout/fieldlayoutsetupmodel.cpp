@@ -289,6 +289,14 @@ void FieldLayoutSetupModel::adjustAllLayouts(qint64 sessionId, FieldPtr field, c
         if (entry && entry->adjustWidth(value))
             FieldLayoutTable::Writer::setLayoutField(sessionId, layout, entry);
     }
+    // The lists of every session (all animals, all sessions) widen their
+    // columns for the longer value too.
+    for (const FieldList& list : qAsConst(m_globalLayouts)) {
+        FieldList layout = list;
+        const QSharedPointer<LayoutField> entry = layout.field(field, false);
+        if (entry && entry->adjustWidth(value))
+            FieldLayoutTable::Writer::setLayoutField(-1, layout, entry);
+    }
 }
 
 void FieldLayoutSetupModel::sortOneFieldInLayouts(QString name)

@@ -10,6 +10,7 @@
 #include "contextaction/contextmenumanager.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customrowselectabletabledelegate.h"
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customtooltip.h"
@@ -70,6 +71,8 @@ private slots:
     void reachedFromHomeWithKeys_data();
     void reachedFromHomeWithKeys();
     void listsEveryAnimal();
+    void vidColumnFitsALongerVidWrittenLater_data();
+    void vidColumnFitsALongerVidWrittenLater();
     void searchAnswers_data();
     void searchAnswers();
     void scannedEidWaitsInTheSearchBox();
@@ -193,6 +196,36 @@ void TestAnimalList::listsEveryAnimal()
     QCOMPARE(widget->presenter()->animalIdOfCurrentRow(), qint64(-1));
     widget->setTableCurrentIndex(0, 1);
     QVERIFY(widget->presenter()->animalIdOfCurrentRow() > 0);
+}
+
+void TestAnimalList::vidColumnFitsALongerVidWrittenLater_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("longer");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480) << "12.5";
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600) << "12.5";
+    QTest::newRow("800x480 long") << int(LcdDisplay::Screen800by480) << "123456.75";
+}
+
+// The list sized for the VIDs it first showed widens its VID column for a
+// longer one written later: the value stands on one line.
+void TestAnimalList::vidColumnFitsALongerVidWrittenLater()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, longer);
+    makeUnit(LcdDisplay::ScreenType(panel));
+    QVERIFY(AnimalTableModel::m_instance->updateOneField(m_weighed, QStringLiteral("vid"), QStringLiteral("12")));
+    QVERIFY(open());
+    QVERIFY(AnimalTableModel::m_instance->updateOneField(m_unweighed, QStringLiteral("vid"), longer));
+    AnimalListWidget* widget = open();
+    QVERIFY(widget);
+    const int column = widget->presenter()->listModel()->indexOfField(QStringLiteral("vid"));
+    QVERIFY(column >= 0);
+    SlidingTableView* table = widget->tableView();
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(longer)
+        + CustomRowSelectableTableDelegate::kTextRightInsetPx + (table->showGrid() ? 1 : 0);
+    QTRY_VERIFY2(table->columnWidth(column) >= needed,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(table->columnWidth(column)).arg(needed)));
 }
 
 void TestAnimalList::searchAnswers_data()
