@@ -69,7 +69,7 @@ SoftKeyList BananaReportsLayoutStrategyHelpers::bananaReportSoftkeys(SOFTKEY_ID 
             return changeScreenAction(QCoreApplication::translate("HomeScreen", text, "Softkey"), QString(), prototype);
         delete prototype;
         return QSharedPointer<AbstractContextAction>(QSharedPointer<GreyoutPlaceholderContextAction>::create(
-            QCoreApplication::translate("Session_Statistics", text, "Softkey")));
+            QCoreApplication::translate("HomeScreen", text, "Softkey")));
     };
     SoftKeyList keys{key(ISessionStatisticsSettingsModel::kRibbonReport, QT_TRANSLATE_NOOP("HomeScreen", "Ribbons"),
                          new BananaRibbonReportLayoutStrategy(nullptr, nullptr, settings)),

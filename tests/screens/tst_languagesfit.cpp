@@ -1,17 +1,20 @@
 // The texts of fixed-width places read whole in every language the unit
 // offers, on both panels: the soft keys of the home screen, of the animal and
-// session summaries, of every page of the settings menu and of the weighing
-// screen, and the labels of the summaries and of the first-time wizard's
+// session summaries, of every page of the settings menu, of the weighing
+// screen and of the banana reports (in the words of their language even when
+// greyed out), and the labels of the summaries and of the first-time wizard's
 // pages. And the keys of the animal and session screens and the texts of the
 // pages reached from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
+#include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "style/applicationfonts.h"
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
@@ -231,6 +234,21 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     fixture.press(Qt::Key_F11);
     saveShot(window, language + QStringLiteral("-weighing"));
     check(QStringLiteral("weighing"), languagesFitSoftKeys(window, true));
+
+    // The banana reports' keys, offered or greyed out.
+    window->pushNewLayoutStrategy(new BananaReportConfigurationLayoutStrategy(
+        nullptr, nullptr, Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel()));
+    saveShot(window, language + QStringLiteral("-bananareports"));
+    check(QStringLiteral("banana reports"), languagesFitSoftKeys(window, true));
+    // A report not set up yet is offered greyed out, in the same words.
+    QStringList keys;
+    for (const SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
+        if (key->isVisibleTo(window))
+            keys << key->text();
+    }
+    if (!keys.contains(QCoreApplication::translate("HomeScreen", "Ribbons", "Softkey")))
+        faults << QStringLiteral("banana reports: no key reads \"%1\": %2")
+                      .arg(QCoreApplication::translate("HomeScreen", "Ribbons", "Softkey"), keys.join(QLatin1Char('|')));
 
     window->pushNewLayoutStrategy(new FirstTimeSetupWizardLayoutStrategy(nullptr, nullptr));
     // Language, country, date and time: the last key there is Finish.
