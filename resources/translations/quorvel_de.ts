@@ -4192,6 +4192,14 @@ Ergebnisse in der Spalte "Recalc Draft"</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Mutter</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Vater</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Zurücksetzen</translation>

@@ -4192,6 +4192,14 @@ Vea los resultados en la columna "Recalc Draft"</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Madre</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Padre</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Restablecer</translation>

@@ -4192,6 +4192,14 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Mère</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Père</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Réinitialiser</translation>

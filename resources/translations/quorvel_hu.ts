@@ -4190,6 +4190,14 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Anya</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Apa</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Visszaállítás</translation>

@@ -4190,6 +4190,14 @@ View the "Recalc Draft" column for results</source>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>母畜</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>父畜</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>リセット</translation>

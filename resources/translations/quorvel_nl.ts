@@ -4192,6 +4192,14 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Moeder</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Vader</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Herstellen</translation>

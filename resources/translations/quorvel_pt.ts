@@ -4192,6 +4192,14 @@ Veja os resultados na coluna "Recalc Draft"</translation>
     <context>
         <name>Settings_Field</name>
         <message>
+            <source>Dam</source>
+            <translation>Mãe</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Pai</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <comment>Softkey</comment>
             <translation>Redefinir</translation>
