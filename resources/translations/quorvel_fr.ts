@@ -266,6 +266,119 @@
         </message>
     </context>
     <context>
+        <name>CSVUploader</name>
+        <message>
+            <source>Connection refused</source>
+            <comment>Network error</comment>
+            <translation>Connexion refusée</translation>
+        </message>
+        <message>
+            <source>Remote host closed connection</source>
+            <comment>Network error</comment>
+            <translation>Le serveur a fermé la connexion</translation>
+        </message>
+        <message>
+            <source>Host not found (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Serveur introuvable (vérifiez la connexion wifi)</translation>
+        </message>
+        <message>
+            <source>Timeout Error (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Délai dépassé (vérifiez la connexion wifi)</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <comment>Network error</comment>
+            <translation>Opération annulée</translation>
+        </message>
+        <message>
+            <source>SSL handshake</source>
+            <comment>Network error</comment>
+            <translation>Échec de la connexion sécurisée (SSL)</translation>
+        </message>
+        <message>
+            <source>Temporary network failure</source>
+            <comment>Network error</comment>
+            <translation>Panne réseau temporaire</translation>
+        </message>
+        <message>
+            <source>Proxy refused connection</source>
+            <comment>Network error</comment>
+            <translation>Le proxy a refusé la connexion</translation>
+        </message>
+        <message>
+            <source>Proxy connection closed</source>
+            <comment>Network error</comment>
+            <translation>Le proxy a fermé la connexion</translation>
+        </message>
+        <message>
+            <source>Proxy not found</source>
+            <comment>Network error</comment>
+            <translation>Proxy introuvable</translation>
+        </message>
+        <message>
+            <source>Proxy timeout</source>
+            <comment>Network error</comment>
+            <translation>Délai du proxy dépassé</translation>
+        </message>
+        <message>
+            <source>Proxy authentication required</source>
+            <comment>Network error</comment>
+            <translation>Le proxy demande une authentification</translation>
+        </message>
+        <message>
+            <source>Unknown proxy error</source>
+            <comment>Network error</comment>
+            <translation>Erreur de proxy inconnue</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <comment>Network error</comment>
+            <translation>Accès refusé</translation>
+        </message>
+        <message>
+            <source>Account or username invalid</source>
+            <comment>Network error</comment>
+            <translation>Compte ou nom d'utilisateur non valide</translation>
+        </message>
+        <message>
+            <source>Content not found</source>
+            <comment>Network error</comment>
+            <translation>Contenu introuvable</translation>
+        </message>
+        <message>
+            <source>Invalid Username/Password. Please try again.</source>
+            <comment>Network error</comment>
+            <translation>Nom d'utilisateur ou mot de passe incorrect. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Content resend error</source>
+            <comment>Network error</comment>
+            <translation>Erreur lors du renvoi du contenu</translation>
+        </message>
+        <message>
+            <source>Unknown content error</source>
+            <comment>Network error</comment>
+            <translation>Erreur de contenu inconnue</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <comment>Network error</comment>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>Unknown network error, %1</source>
+            <comment>Network error</comment>
+            <translation>Erreur réseau inconnue, %1</translation>
+        </message>
+        <message>
+            <source>No direct connection to the Internet</source>
+            <comment>Network error</comment>
+            <translation>Pas de connexion directe à Internet</translation>
+        </message>
+    </context>
+    <context>
         <name>Clean_All_Animals_Confirmation</name>
         <message>
             <source>Clean up all animals</source>
@@ -4078,6 +4191,14 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
     </context>
     <context>
         <name>Settings_Field</name>
+        <message>
+            <source>Dam</source>
+            <translation>Mère</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Père</translation>
+        </message>
         <message>
             <source>Reset</source>
             <comment>Softkey</comment>

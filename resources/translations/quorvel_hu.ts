@@ -266,6 +266,119 @@
         </message>
     </context>
     <context>
+        <name>CSVUploader</name>
+        <message>
+            <source>Connection refused</source>
+            <comment>Network error</comment>
+            <translation>A kapcsolat elutasítva</translation>
+        </message>
+        <message>
+            <source>Remote host closed connection</source>
+            <comment>Network error</comment>
+            <translation>A kiszolgáló bontotta a kapcsolatot</translation>
+        </message>
+        <message>
+            <source>Host not found (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>A kiszolgáló nem található (ellenőrizze a wifi-kapcsolatot)</translation>
+        </message>
+        <message>
+            <source>Timeout Error (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Időtúllépés (ellenőrizze a wifi-kapcsolatot)</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <comment>Network error</comment>
+            <translation>A művelet megszakítva</translation>
+        </message>
+        <message>
+            <source>SSL handshake</source>
+            <comment>Network error</comment>
+            <translation>Sikertelen biztonságos kapcsolat (SSL)</translation>
+        </message>
+        <message>
+            <source>Temporary network failure</source>
+            <comment>Network error</comment>
+            <translation>Átmeneti hálózati hiba</translation>
+        </message>
+        <message>
+            <source>Proxy refused connection</source>
+            <comment>Network error</comment>
+            <translation>A proxy elutasította a kapcsolatot</translation>
+        </message>
+        <message>
+            <source>Proxy connection closed</source>
+            <comment>Network error</comment>
+            <translation>A proxy bontotta a kapcsolatot</translation>
+        </message>
+        <message>
+            <source>Proxy not found</source>
+            <comment>Network error</comment>
+            <translation>A proxy nem található</translation>
+        </message>
+        <message>
+            <source>Proxy timeout</source>
+            <comment>Network error</comment>
+            <translation>Proxy időtúllépés</translation>
+        </message>
+        <message>
+            <source>Proxy authentication required</source>
+            <comment>Network error</comment>
+            <translation>A proxy hitelesítést kér</translation>
+        </message>
+        <message>
+            <source>Unknown proxy error</source>
+            <comment>Network error</comment>
+            <translation>Ismeretlen proxyhiba</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <comment>Network error</comment>
+            <translation>Hozzáférés megtagadva</translation>
+        </message>
+        <message>
+            <source>Account or username invalid</source>
+            <comment>Network error</comment>
+            <translation>Érvénytelen fiók vagy felhasználónév</translation>
+        </message>
+        <message>
+            <source>Content not found</source>
+            <comment>Network error</comment>
+            <translation>A tartalom nem található</translation>
+        </message>
+        <message>
+            <source>Invalid Username/Password. Please try again.</source>
+            <comment>Network error</comment>
+            <translation>Érvénytelen felhasználónév vagy jelszó. Próbálja újra.</translation>
+        </message>
+        <message>
+            <source>Content resend error</source>
+            <comment>Network error</comment>
+            <translation>Hiba az újraküldéskor</translation>
+        </message>
+        <message>
+            <source>Unknown content error</source>
+            <comment>Network error</comment>
+            <translation>Ismeretlen tartalomhiba</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <comment>Network error</comment>
+            <translation>Ismeretlen hiba</translation>
+        </message>
+        <message>
+            <source>Unknown network error, %1</source>
+            <comment>Network error</comment>
+            <translation>Ismeretlen hálózati hiba, %1</translation>
+        </message>
+        <message>
+            <source>No direct connection to the Internet</source>
+            <comment>Network error</comment>
+            <translation>Nincs közvetlen internetkapcsolat</translation>
+        </message>
+    </context>
+    <context>
         <name>Clean_All_Animals_Confirmation</name>
         <message>
             <source>Clean up all animals</source>
@@ -4076,6 +4189,14 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
     </context>
     <context>
         <name>Settings_Field</name>
+        <message>
+            <source>Dam</source>
+            <translation>Anya</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Apa</translation>
+        </message>
         <message>
             <source>Reset</source>
             <comment>Softkey</comment>

@@ -266,6 +266,119 @@
         </message>
     </context>
     <context>
+        <name>CSVUploader</name>
+        <message>
+            <source>Connection refused</source>
+            <comment>Network error</comment>
+            <translation>接続が拒否されました</translation>
+        </message>
+        <message>
+            <source>Remote host closed connection</source>
+            <comment>Network error</comment>
+            <translation>サーバーが接続を切断しました</translation>
+        </message>
+        <message>
+            <source>Host not found (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>サーバーが見つかりません（wifi 接続を確認してください）</translation>
+        </message>
+        <message>
+            <source>Timeout Error (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>タイムアウト（wifi 接続を確認してください）</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <comment>Network error</comment>
+            <translation>操作は取り消されました</translation>
+        </message>
+        <message>
+            <source>SSL handshake</source>
+            <comment>Network error</comment>
+            <translation>安全な接続（SSL）に失敗しました</translation>
+        </message>
+        <message>
+            <source>Temporary network failure</source>
+            <comment>Network error</comment>
+            <translation>一時的なネットワーク障害</translation>
+        </message>
+        <message>
+            <source>Proxy refused connection</source>
+            <comment>Network error</comment>
+            <translation>プロキシが接続を拒否しました</translation>
+        </message>
+        <message>
+            <source>Proxy connection closed</source>
+            <comment>Network error</comment>
+            <translation>プロキシが接続を切断しました</translation>
+        </message>
+        <message>
+            <source>Proxy not found</source>
+            <comment>Network error</comment>
+            <translation>プロキシが見つかりません</translation>
+        </message>
+        <message>
+            <source>Proxy timeout</source>
+            <comment>Network error</comment>
+            <translation>プロキシのタイムアウト</translation>
+        </message>
+        <message>
+            <source>Proxy authentication required</source>
+            <comment>Network error</comment>
+            <translation>プロキシの認証が必要です</translation>
+        </message>
+        <message>
+            <source>Unknown proxy error</source>
+            <comment>Network error</comment>
+            <translation>不明なプロキシエラー</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <comment>Network error</comment>
+            <translation>アクセスが拒否されました</translation>
+        </message>
+        <message>
+            <source>Account or username invalid</source>
+            <comment>Network error</comment>
+            <translation>アカウントまたはユーザー名が無効です</translation>
+        </message>
+        <message>
+            <source>Content not found</source>
+            <comment>Network error</comment>
+            <translation>コンテンツが見つかりません</translation>
+        </message>
+        <message>
+            <source>Invalid Username/Password. Please try again.</source>
+            <comment>Network error</comment>
+            <translation>ユーザー名またはパスワードが無効です。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Content resend error</source>
+            <comment>Network error</comment>
+            <translation>再送信エラー</translation>
+        </message>
+        <message>
+            <source>Unknown content error</source>
+            <comment>Network error</comment>
+            <translation>不明なコンテンツエラー</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <comment>Network error</comment>
+            <translation>不明なエラー</translation>
+        </message>
+        <message>
+            <source>Unknown network error, %1</source>
+            <comment>Network error</comment>
+            <translation>不明なネットワークエラー、%1</translation>
+        </message>
+        <message>
+            <source>No direct connection to the Internet</source>
+            <comment>Network error</comment>
+            <translation>インターネットに直接接続されていません</translation>
+        </message>
+    </context>
+    <context>
         <name>Clean_All_Animals_Confirmation</name>
         <message>
             <source>Clean up all animals</source>
@@ -4076,6 +4189,14 @@ View the "Recalc Draft" column for results</source>
     </context>
     <context>
         <name>Settings_Field</name>
+        <message>
+            <source>Dam</source>
+            <translation>母畜</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>父畜</translation>
+        </message>
         <message>
             <source>Reset</source>
             <comment>Softkey</comment>

@@ -266,6 +266,119 @@
         </message>
     </context>
     <context>
+        <name>CSVUploader</name>
+        <message>
+            <source>Connection refused</source>
+            <comment>Network error</comment>
+            <translation>Verbinding geweigerd</translation>
+        </message>
+        <message>
+            <source>Remote host closed connection</source>
+            <comment>Network error</comment>
+            <translation>Server heeft de verbinding verbroken</translation>
+        </message>
+        <message>
+            <source>Host not found (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Server niet gevonden (controleer de wifi-verbinding)</translation>
+        </message>
+        <message>
+            <source>Timeout Error (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Time-out (controleer de wifi-verbinding)</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <comment>Network error</comment>
+            <translation>Bewerking geannuleerd</translation>
+        </message>
+        <message>
+            <source>SSL handshake</source>
+            <comment>Network error</comment>
+            <translation>Beveiligde verbinding (SSL) mislukt</translation>
+        </message>
+        <message>
+            <source>Temporary network failure</source>
+            <comment>Network error</comment>
+            <translation>Tijdelijke netwerkstoring</translation>
+        </message>
+        <message>
+            <source>Proxy refused connection</source>
+            <comment>Network error</comment>
+            <translation>Proxy heeft de verbinding geweigerd</translation>
+        </message>
+        <message>
+            <source>Proxy connection closed</source>
+            <comment>Network error</comment>
+            <translation>Proxy heeft de verbinding verbroken</translation>
+        </message>
+        <message>
+            <source>Proxy not found</source>
+            <comment>Network error</comment>
+            <translation>Proxy niet gevonden</translation>
+        </message>
+        <message>
+            <source>Proxy timeout</source>
+            <comment>Network error</comment>
+            <translation>Time-out van de proxy</translation>
+        </message>
+        <message>
+            <source>Proxy authentication required</source>
+            <comment>Network error</comment>
+            <translation>Proxy vraagt om aanmelding</translation>
+        </message>
+        <message>
+            <source>Unknown proxy error</source>
+            <comment>Network error</comment>
+            <translation>Onbekende proxyfout</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <comment>Network error</comment>
+            <translation>Toegang geweigerd</translation>
+        </message>
+        <message>
+            <source>Account or username invalid</source>
+            <comment>Network error</comment>
+            <translation>Account of gebruikersnaam ongeldig</translation>
+        </message>
+        <message>
+            <source>Content not found</source>
+            <comment>Network error</comment>
+            <translation>Inhoud niet gevonden</translation>
+        </message>
+        <message>
+            <source>Invalid Username/Password. Please try again.</source>
+            <comment>Network error</comment>
+            <translation>Gebruikersnaam of wachtwoord ongeldig. Probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>Content resend error</source>
+            <comment>Network error</comment>
+            <translation>Fout bij opnieuw verzenden</translation>
+        </message>
+        <message>
+            <source>Unknown content error</source>
+            <comment>Network error</comment>
+            <translation>Onbekende inhoudsfout</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <comment>Network error</comment>
+            <translation>Onbekende fout</translation>
+        </message>
+        <message>
+            <source>Unknown network error, %1</source>
+            <comment>Network error</comment>
+            <translation>Onbekende netwerkfout, %1</translation>
+        </message>
+        <message>
+            <source>No direct connection to the Internet</source>
+            <comment>Network error</comment>
+            <translation>Geen directe verbinding met internet</translation>
+        </message>
+    </context>
+    <context>
         <name>Clean_All_Animals_Confirmation</name>
         <message>
             <source>Clean up all animals</source>
@@ -4078,6 +4191,14 @@ Zie de kolom "Recalc Draft" voor resultaten</translation>
     </context>
     <context>
         <name>Settings_Field</name>
+        <message>
+            <source>Dam</source>
+            <translation>Moeder</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Vader</translation>
+        </message>
         <message>
             <source>Reset</source>
             <comment>Softkey</comment>

@@ -266,6 +266,119 @@
         </message>
     </context>
     <context>
+        <name>CSVUploader</name>
+        <message>
+            <source>Connection refused</source>
+            <comment>Network error</comment>
+            <translation>Conexão recusada</translation>
+        </message>
+        <message>
+            <source>Remote host closed connection</source>
+            <comment>Network error</comment>
+            <translation>O servidor encerrou a conexão</translation>
+        </message>
+        <message>
+            <source>Host not found (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Servidor não encontrado (verifique a conexão wifi)</translation>
+        </message>
+        <message>
+            <source>Timeout Error (check wifi connection)</source>
+            <comment>Network error</comment>
+            <translation>Tempo esgotado (verifique a conexão wifi)</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <comment>Network error</comment>
+            <translation>Operação cancelada</translation>
+        </message>
+        <message>
+            <source>SSL handshake</source>
+            <comment>Network error</comment>
+            <translation>Falha na conexão segura (SSL)</translation>
+        </message>
+        <message>
+            <source>Temporary network failure</source>
+            <comment>Network error</comment>
+            <translation>Falha temporária da rede</translation>
+        </message>
+        <message>
+            <source>Proxy refused connection</source>
+            <comment>Network error</comment>
+            <translation>O proxy recusou a conexão</translation>
+        </message>
+        <message>
+            <source>Proxy connection closed</source>
+            <comment>Network error</comment>
+            <translation>O proxy encerrou a conexão</translation>
+        </message>
+        <message>
+            <source>Proxy not found</source>
+            <comment>Network error</comment>
+            <translation>Proxy não encontrado</translation>
+        </message>
+        <message>
+            <source>Proxy timeout</source>
+            <comment>Network error</comment>
+            <translation>Tempo esgotado no proxy</translation>
+        </message>
+        <message>
+            <source>Proxy authentication required</source>
+            <comment>Network error</comment>
+            <translation>O proxy exige autenticação</translation>
+        </message>
+        <message>
+            <source>Unknown proxy error</source>
+            <comment>Network error</comment>
+            <translation>Erro de proxy desconhecido</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <comment>Network error</comment>
+            <translation>Acesso negado</translation>
+        </message>
+        <message>
+            <source>Account or username invalid</source>
+            <comment>Network error</comment>
+            <translation>Conta ou nome de usuário inválido</translation>
+        </message>
+        <message>
+            <source>Content not found</source>
+            <comment>Network error</comment>
+            <translation>Conteúdo não encontrado</translation>
+        </message>
+        <message>
+            <source>Invalid Username/Password. Please try again.</source>
+            <comment>Network error</comment>
+            <translation>Usuário ou senha inválidos. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>Content resend error</source>
+            <comment>Network error</comment>
+            <translation>Erro ao reenviar o conteúdo</translation>
+        </message>
+        <message>
+            <source>Unknown content error</source>
+            <comment>Network error</comment>
+            <translation>Erro de conteúdo desconhecido</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <comment>Network error</comment>
+            <translation>Erro desconhecido</translation>
+        </message>
+        <message>
+            <source>Unknown network error, %1</source>
+            <comment>Network error</comment>
+            <translation>Erro de rede desconhecido, %1</translation>
+        </message>
+        <message>
+            <source>No direct connection to the Internet</source>
+            <comment>Network error</comment>
+            <translation>Sem conexão direta com a Internet</translation>
+        </message>
+    </context>
+    <context>
         <name>Clean_All_Animals_Confirmation</name>
         <message>
             <source>Clean up all animals</source>
@@ -4078,6 +4191,14 @@ Veja os resultados na coluna "Recalc Draft"</translation>
     </context>
     <context>
         <name>Settings_Field</name>
+        <message>
+            <source>Dam</source>
+            <translation>Mãe</translation>
+        </message>
+        <message>
+            <source>Sire</source>
+            <translation>Pai</translation>
+        </message>
         <message>
             <source>Reset</source>
             <comment>Softkey</comment>

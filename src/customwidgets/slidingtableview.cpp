@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 SlidingTableView::SlidingTableView(QWidget* parent)
     : ListOfValuesTableView(parent)
 {
@@ -92,7 +94,14 @@ void SlidingTableView::showOrHideColumns()
     }
     const QList<int> capped = adjustedMaxWidths();
     const int count = header->count();
-    const auto w = [&](int visual) { return cappedWidthAt(capped, visual); };
+    // No shown column is narrower than the header allows (its font's widest
+    // glyph and margins: wide with the CJK fonts); counting less would push
+    // the last column past the viewport.
+    const int narrowest = header->minimumSectionSize();
+    const auto w = [&](int visual) {
+        const int width = cappedWidthAt(capped, visual);
+        return width > 0 ? std::max(width, narrowest) : width;
+    };
     const auto setHidden = [&](int visual, bool hidden) { setColumnHidden(header->logicalIndex(visual), hidden); };
 
     int used = 0;

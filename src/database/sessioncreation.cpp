@@ -7,6 +7,7 @@
 #include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "settings/settings.h"
@@ -22,6 +23,44 @@ constexpr int kSessionNumberDigits = 3;
 
 } // namespace
 
+QString StartupSessionName(const QString& prefix, qint64 sessionId)
+{
+    return QStringLiteral("%1%2").arg(prefix).arg(sessionId, kSessionNumberDigits, 10, QLatin1Char('0'));
+}
+
+bool NameStartupSessionInCurrentLanguage(qint64 sessionId)
+{
+    using S = SessionTableModel;
+    // The prefix's source text, as the first start writes it.
+    const QString untranslated = StartupSessionName(QStringLiteral("Session_"), sessionId);
+    const QString translated = StartupSessionName(CurrentSessionModel::kDefaultNewSessionNameStartStr(), sessionId);
+    if (translated == untranslated)
+        return false;
+    bool ok = false;
+    const QList<QVariant> untouched = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? AND %3 = ? AND NOT EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
+                .arg(S::kSessionIdColumnName, Database::kSessionTableName, S::kSessionNameColumnName,
+                     Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+            {sessionId, untranslated, sessionId}),
+        &ok);
+    if (!ok || untouched.isEmpty()) {
+        QLOG(Log::System | Log::Db) << "NameStartupSessionInCurrentLanguage - session" << sessionId
+                                    << (ok ? "is named or used already: kept" : "cannot be read");
+        return false;
+    }
+    S* sessions = S::_instance;
+    const bool renamed = sessions ? sessions->updateSessionRow(sessionId, S::kSessionNameColumnName, translated)
+                                  : SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
+                                      QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                          .arg(Database::kSessionTableName, S::kSessionNameColumnName,
+                                               S::kSessionIdColumnName),
+                                      {translated, sessionId}));
+    if (!renamed)
+        QLOG(Log::Error | Log::Db) << "NameStartupSessionInCurrentLanguage - cannot rename session" << sessionId;
+    return renamed;
+}
+
 bool CreateOneSessionInSessionTable(qint64 sessionId, bool withStartDate, const QDateTime& start,
                                     const QString& environment, double resolution)
 {
@@ -35,9 +74,7 @@ bool CreateOneSessionInSessionTable(qint64 sessionId, bool withStartDate, const 
     // A plain insert: an id already taken is refused, never overwritten.
     const QString statement = QStringLiteral("INSERT INTO %1 (%2) values(?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?)")
                                   .arg(Database::kSessionTableName, columns.join(QStringLiteral(", ")));
-    const QString name = QStringLiteral("%1%2")
-                             .arg(CurrentSessionModel::kDefaultNewSessionNameStartStr())
-                             .arg(sessionId, kSessionNumberDigits, 10, QLatin1Char('0'));
+    const QString name = StartupSessionName(CurrentSessionModel::kDefaultNewSessionNameStartStr(), sessionId);
     // Record dates are stored as the Unix time of their local midnight.
     const QVariant startDate =
         withStartDate && start.isValid() ? QVariant(recorddate::localMidnight(start.date())) : QVariant();

@@ -20,9 +20,10 @@ public:
 
     static inline const QString kBaseFieldKey = QStringLiteral("baseField");
     static inline const QString kRelationshipKey = QStringLiteral("relationship");
-    // The stored forms of the relationship, never translated.
-    static constexpr const char* kRelationshipDamText = "Dam";
-    static constexpr const char* kRelationshipSireText = "Sire";
+    // The stored forms of the relationship, never translated; the label
+    // shows their translation.
+    static constexpr const char* kRelationshipDamText = QT_TRANSLATE_NOOP("Settings_Field", "Dam");
+    static constexpr const char* kRelationshipSireText = QT_TRANSLATE_NOOP("Settings_Field", "Sire");
 
     RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat, ISettings* settings);
     RelationalField(const QString& name, IFieldManager* fieldManager, IFieldAttributeTable* fat);

@@ -215,14 +215,18 @@ bool FieldSettingsModel::save(QDomNode parent, QDomDocument document, bool isFav
 
     QMap<QString, QVariant> sizes = m_displaySizes;
     if (isFavourite) {
-        // Another unit finds the fields by label; a size of a field that no
-        // longer exists stays here but is not passed on.
+        // Another unit finds the user's own fields by label, the built-in
+        // ones by name (a change of language renames them); a size of a
+        // field that no longer exists stays here but is not passed on.
         sizes.clear();
         IFieldManager* manager = fieldSettingsFieldManager();
         for (auto it = m_displaySizes.cbegin(); it != m_displaySizes.cend(); ++it) {
             const FieldPtr field = manager ? manager->getField(it.key(), false) : FieldPtr();
             if (field)
-                sizes.insert(field->longLabel(), it.value());
+                sizes.insert(field->isUserDefined() || field->location() == FieldLocation::TreatmentTable
+                                 ? field->longLabel()
+                                 : field->name(),
+                             it.value());
         }
     }
     QDomElement display = document.createElement(kFieldSettingsFieldsDisplay);

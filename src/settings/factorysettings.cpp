@@ -76,9 +76,11 @@ bool writeFileSafely(const QString& path, const QByteArray& content)
 
 const QStringList& knownLanguages()
 {
+    // "ja": the general setup offers every installed translation.
     static const QStringList kCodes = {QStringLiteral("en"), QStringLiteral("pt"), QStringLiteral("es"),
                                        QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("cz"),
-                                       QStringLiteral("zh"), QStringLiteral("nl"), QStringLiteral("hu")};
+                                       QStringLiteral("zh"), QStringLiteral("nl"), QStringLiteral("hu"),
+                                       QStringLiteral("ja")};
     return kCodes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "customwidgets/customwebview.h"
 #include "logging/telemetrylogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "settings/factorysettings.h"
 #include "windowwidgets/helpbrowserpresenter.h"
 
@@ -34,7 +35,12 @@ QString HelpBrowserWidget::startPage()
     const QString preferred = factorysettings::preferredHelpFileName();
     if (QFile::exists(preferred))
         return preferred;
-    return factorysettings::fallbackHelpFileName();
+    const QString fallback = factorysettings::fallbackHelpFileName();
+    if (QFile::exists(fallback))
+        return fallback;
+    // The manual is written in English only: a language without a manual of
+    // its own reads that one rather than an empty page.
+    return factorysettings::kHelpPagePattern.arg(RegionalSettingsModel::kDefaultLanguage);
 }
 
 void HelpBrowserWidget::setChildWidgetFocus()

@@ -20,6 +20,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -272,6 +273,42 @@ private slots:
         QVERIFY(invalid.wait(5000));
         // The custom service's failed check keeps the text it was handed.
         QCOMPARE(invalid[0][0].toString(), text);
+    }
+
+    // The texts reach the screens: they come in the unit's language.
+    void errorTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("timeout");
+        QTest::addColumn<QString>("redirected");
+        QTest::newRow("de") << "de" << QStringLiteral("Zeitüberschreitung (WLAN-Verbindung prüfen)")
+                            << QStringLiteral("<err>Keine direkte Verbindung zum Internet</err>");
+        QTest::newRow("zh") << "zh" << QStringLiteral("超时（请检查 wifi 连接）")
+                            << QStringLiteral("<err>没有直接的互联网连接</err>");
+    }
+
+    void errorTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, timeout);
+        QFETCH(QString, redirected);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                                + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = CSVUploader::errorText(QNetworkReply::TimeoutError);
+        m_store->setAccountValidateURL(kUploaderAccount, address("/check"));
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {307, "moved", false}; };
+        auto* custom = new CustomUploadService;
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(custom));
+        trust(uploader);
+        QSignalSpy invalid(&uploader, &ICSVUploader::accountInvalid);
+        QVERIFY(uploader.validateAccount());
+        const bool answered = invalid.wait(5000);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, timeout);
+        QVERIFY(answered);
+        QCOMPARE(invalid[0][0].toString(), redirected);
     }
 
     void stalledUploadTimesOut()

@@ -1,4 +1,5 @@
-// The session the start-up makes when no stored current session exists.
+// The session the start-up makes when no stored current session exists, and
+// its name in the language chosen afterwards.
 // QUORVEL_TEST_TIMEZONES
 
 #include "database/recorddate.h"
@@ -6,7 +7,33 @@
 
 #include "startup_fixture.h"
 
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+// The session prefix of a language, without a translation file.
+class PrefixTranslator : public QTranslator
+{
+public:
+    explicit PrefixTranslator(const QString& prefix)
+        : m_prefix(prefix)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        return QLatin1String(context) == QLatin1String("SessionScreen") && QLatin1String(source) == QLatin1String("Session_")
+            ? m_prefix
+            : QString();
+    }
+
+private:
+    QString m_prefix;
+};
+} // namespace
 
 class TestStartupSession : public QObject
 {
@@ -24,6 +51,8 @@ private slots:
     void sessionNames();
     void startDateIsLocalMidnight();
     void takenIdIsRefused();
+    void startupSessionTakesTheLanguage_data();
+    void startupSessionTakesTheLanguage();
 
 private:
     std::unique_ptr<StartupFixture> m_fixture;
@@ -154,6 +183,42 @@ void TestStartupSession::takenIdIsRefused()
     QVERIFY(!CreateOneSessionInSessionTable(1, false, QDateTime(), QString(), 0.01));
     QCOMPARE(StartupFixture::value(QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = 1")).toString(),
              QStringLiteral("mine"));
+}
+
+void TestStartupSession::startupSessionTakesTheLanguage_data()
+{
+    QTest::addColumn<QString>("prefix");  // the chosen language's
+    QTest::addColumn<QString>("change");  // SQL run on the first start's session before
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("untouched") << QStringLiteral("Sitzung_") << QString() << QStringLiteral("Sitzung_001");
+    QTest::newRow("untouched, wide characters") << QStringLiteral("会话_") << QString() << QStringLiteral("会话_001");
+    QTest::newRow("same prefix") << QStringLiteral("Session_") << QString() << QStringLiteral("Session_001");
+    QTest::newRow("renamed by the user") << QStringLiteral("Sitzung_")
+                                         << QStringLiteral("UPDATE SessionTable SET sessionname = 'Herbst'")
+                                         << QStringLiteral("Herbst");
+    QTest::newRow("holds a record") << QStringLiteral("Sitzung_")
+                                    << QStringLiteral("INSERT INTO WeightTable (sessionid) VALUES (1)")
+                                    << QStringLiteral("Session_001");
+}
+
+void TestStartupSession::startupSessionTakesTheLanguage()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+
+    m_fixture->start();
+    if (!change.isEmpty())
+        QVERIFY(StartupFixture::exec(change));
+    const QString query = QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = 1");
+    const QString before = StartupFixture::value(query).toString();
+    PrefixTranslator translator(prefix);
+    QCoreApplication::installTranslator(&translator);
+    const bool renamed = NameStartupSessionInCurrentLanguage(1);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(StartupFixture::value(query).toString(), expected);
+    QCOMPARE(renamed, before != expected);
 }
 
 QTEST_GUILESS_MAIN(TestStartupSession)

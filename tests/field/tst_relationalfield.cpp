@@ -5,6 +5,7 @@
 
 #include "../fieldlayout/layouttestdb.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 class TestRelationalField : public QObject
@@ -22,6 +23,8 @@ private slots:
     void storesTheRelationshipUntranslated();
     void relationshipTexts_data();
     void relationshipTexts();
+    void labelInTheLanguage_data();
+    void labelInTheLanguage();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -130,6 +133,38 @@ void TestRelationalField::relationshipTexts()
     QCOMPARE(int(RelationalField::relationshipFromString(text)), relationship);
     QCOMPARE(RelationalField::relationshipToString(RelationalField::relationshipFromString(text)),
              relationship == RelationalField::Sire ? QStringLiteral("Sire") : QStringLiteral("Dam"));
+}
+
+void TestRelationalField::labelInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("baseLabel");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("de") << "de" << QStringLiteral("EID") << QStringLiteral("Mutter EID");
+    QTest::newRow("zh") << "zh" << QStringLiteral("EID") << QStringLiteral("母畜 EID");
+    QTest::newRow("pt, translated base") << "pt" << QStringLiteral("Peso") << QStringLiteral("Mãe Peso");
+}
+
+// The relationship in the label is the reader's word; what is stored is not.
+void TestRelationalField::labelInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, baseLabel);
+    QFETCH(QString, label);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const FieldPtr base = m_db->manager()->getField(QStringLiteral("eid"), false);
+    base->setLabel(baseLabel);
+    const FieldPtr dam = m_db->manager()->getField(QStringLiteral("dameid"), false);
+    const QString shown = dam ? dam->longLabel() : QString();
+    Settings settings;
+    RelationalField stored(QStringLiteral("atf0012"), m_db->manager(), m_db->fat(), &settings);
+    stored.setRelationship(RelationalField::Dam);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, label);
+    QCOMPARE(settings.getSetting(QStringLiteral("atf0012_relationship")).toString(), QStringLiteral("Dam"));
 }
 
 QTEST_MAIN(TestRelationalField)

@@ -59,6 +59,7 @@ private slots:
     void loads();
     void displaySizesRoundTrip();
     void favouriteKeysByLabel();
+    void favouriteOutlivesAChangeOfLanguage();
     void settersSaveAndSignal();
     void resetAtDefaultOnlySignals();
     void resetInsideLoadSavedAfterRestore();
@@ -226,6 +227,23 @@ void TestFieldSettingsModel::favouriteKeysByLabel()
     const QDomElement current = fieldSettingsSaved(unit, false, again);
     QCOMPARE(fieldSettingsSizeText(current, QStringLiteral("Horns")), QString());
     QCOMPARE(fieldSettingsSizeText(current, QStringLiteral("COLOUR")), QString());
+}
+
+// A change of language renames the built-in fields: a favourite saved
+// before it keys them by name, so that it still finds them.
+void TestFieldSettingsModel::favouriteOutlivesAChangeOfLanguage()
+{
+    const FieldPtr breed = m_db->app()->fieldManager()->getField(QStringLiteral("breed"), false);
+    QVERIFY(breed);
+    breed->setLabel(QStringLiteral("Breed"));
+    FieldSettingsModel model;
+    model.setFieldDisplaySize(QStringLiteral("breed"), FieldSettingsModel::Large);
+    QDomDocument document;
+    const QDomElement element = fieldSettingsSaved(model, true, document);
+    breed->setLabel(QStringLiteral("Rasse"));
+    FieldSettingsModel unit;
+    QVERIFY(unit.load(nullptr, element, true));
+    QCOMPARE(unit.getFieldDisplaySize(QStringLiteral("breed")), FieldSettingsModel::Large);
 }
 
 void TestFieldSettingsModel::settersSaveAndSignal()

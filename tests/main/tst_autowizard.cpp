@@ -3,16 +3,22 @@
 // program ends with the restart code. The settings document then marks the
 // unit set up with the language and country it held, the board EEPROM's two
 // security flags follow the application mode, the wizard's telemetry is
-// written, and the next start opens the normal first screen.
+// written, and the next start opens the normal first screen. In every
+// language the fields the factory made and the first session carry that
+// language's names.
 
 #include "session_program.h"
 #include "testboard.h"
+
+#include "../settings/factorydocumentlabels.h"
 
 #include "platform/eeprom.h"
 #include "quorvelapp.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -61,6 +67,25 @@ QByteArray autoWizardSecurityRecord()
                                                                       : QByteArray();
 }
 
+// One value of the board's database; null when there is none.
+QVariant autoWizardDbValue(const TestBoard& board, const QString& statement, const QVariant& bound)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autowizard"));
+        db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            query.addBindValue(bound);
+            if (query.exec() && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("autowizard"));
+    return value;
+}
+
 } // namespace
 
 class TestAutoWizard : public QObject
@@ -71,6 +96,8 @@ private slots:
     void initTestCase();
     void finishesByItselfAndRestarts_data();
     void finishesByItselfAndRestarts();
+    void namesInTheChosenLanguage_data();
+    void namesInTheChosenLanguage();
 };
 
 void TestAutoWizard::initTestCase()
@@ -148,6 +175,63 @@ void TestAutoWizard::finishesByItselfAndRestarts()
     QVERIFY(QTest::qWaitFor([&] { return next.telemetryCount(nextScreen) > 0; }, kSessionProgramScreenMs));
     QCOMPARE(next.telemetryCount(kWizardLoaded), 1);
     QCOMPARE(next.stop(), 0);
+}
+
+void TestAutoWizard::namesInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("session"); // the first session's name after the wizard
+
+    // The prefix of each language's translation; French keeps the English one.
+    QTest::newRow("en") << "en" << QStringLiteral("Session_001");
+    QTest::newRow("pt") << "pt" << QStringLiteral("Sessão_001");
+    QTest::newRow("es") << "es" << QStringLiteral("Sesión_001");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Session_001");
+    QTest::newRow("de") << "de" << QStringLiteral("Sitzung_001");
+    QTest::newRow("nl") << "nl" << QStringLiteral("Sessie_001");
+    QTest::newRow("hu") << "hu" << QStringLiteral("Munkamenet_001");
+    QTest::newRow("zh") << "zh" << QStringLiteral("会话_001");
+    QTest::newRow("ja") << "ja" << QStringLiteral("セッション_001");
+}
+
+// The first start makes its session and fields before a language is known;
+// the wizard's finish gives them the chosen language's names.
+void TestAutoWizard::namesInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, session);
+
+    TestBoard board;
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/quorvel_en.qm"), QByteArray()));
+    if (language != QLatin1String("en")) {
+        QFile translation(QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/../translations/quorvel_%1.qm").arg(language));
+        QVERIFY2(translation.open(QIODevice::ReadOnly), qPrintable(translation.fileName()));
+        QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/quorvel_%1.qm").arg(language), translation.readAll()));
+    }
+    QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile,
+                            autoWizardDocument(QStringLiteral("livestock"), language, QStringLiteral("nz"))));
+
+    QProcess app;
+    sessionProgramStart(app, board, sessionProgramPath(), {QStringLiteral("--autowizard")});
+    QVERIFY(app.waitForStarted(5000));
+    const bool ended = app.waitForFinished(kSessionProgramStartMs);
+    if (!ended) {
+        app.kill();
+        app.waitForFinished(5000);
+        sessionProgramEndStrayForks(board);
+    }
+    QVERIFY2(ended, "the wizard did not finish by itself");
+    QCOMPARE(app.exitCode(), 2);
+
+    const QString label = QStringLiteral("SELECT labelname FROM FieldAttributeTable WHERE fieldname = ?");
+    for (const char* name : {"weight", "animalnotes", "breed", "sessionname", "sessioncount", "eid"}) {
+        QCOMPARE(autoWizardDbValue(board, label, QLatin1String(name)).toString(),
+                 factorydocumentlabels::label(QLatin1String(name), language));
+    }
+    QCOMPARE(autoWizardDbValue(board, QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = ?"), 1)
+                 .toString(),
+             session);
 }
 
 QTEST_GUILESS_MAIN(TestAutoWizard)

@@ -53,6 +53,7 @@ private slots:
     void setterSignalsOnlyRealChanges();
     void savesReportsInNameOrderAndReadsThemBack();
     void favouritesCarryLabels();
+    void favouritesOutliveAChangeOfLanguage();
     void readsTheFirstVersion();
     void statisticText_data();
     void statisticText();
@@ -65,9 +66,9 @@ void TestSessionStatisticsSettings::init()
 {
     m_db = std::make_unique<LayoutTestDb>();
     QVERIFY(m_db->isOpen());
-    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("afc0001"), QStringLiteral("AnimalTable"),
+    QVERIFY(LayoutTestDb::insertRow(QStringLiteral("atf0001"), QStringLiteral("AnimalTable"),
                                     QStringLiteral("generaltype"), QStringLiteral("Coat Colour"), false));
-    QVERIFY(LayoutTestDb::exec(QStringLiteral("ALTER TABLE AnimalTable ADD afc0001 TEXT")));
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0001 TEXT")));
     QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO DrugAttributeTable (name) VALUES (?)"),
                                {QStringLiteral("O'Brien, <Drench>")}));
 }
@@ -121,7 +122,7 @@ void TestSessionStatisticsSettings::savesReportsInNameOrderAndReadsThemBack()
 {
     StatSettings model(nullptr);
     model.setGroupBy1(ssv::kBananaCauseGrouping, StatSettings::kRejectionReport);
-    model.setGroupBy2(QStringLiteral("afc0001"), StatSettings::kRejectionReport);
+    model.setGroupBy2(QStringLiteral("atf0001"), StatSettings::kRejectionReport);
     model.setDataField(QStringLiteral("O'Brien, <Drench>"), StatSettings::kRibbonReport);
     model.setAdditionalFields({QStringLiteral("fleeceweight"), QStringLiteral("weight")}, StatSettings::kLotsReport);
     model.setCulmativeStatistic(ssv::Total);
@@ -150,17 +151,17 @@ void TestSessionStatisticsSettings::savesReportsInNameOrderAndReadsThemBack()
 void TestSessionStatisticsSettings::favouritesCarryLabels()
 {
     StatSettings model(nullptr);
-    model.setGroupBy1(QStringLiteral("afc0001"));
+    model.setGroupBy1(QStringLiteral("atf0001"));
     model.setDataField(QStringLiteral("Pour-on"));
-    model.setAdditionalFields({QStringLiteral("afc0001"), QString(), QStringLiteral("weight")});
+    model.setAdditionalFields({QStringLiteral("atf0001"), QString(), QStringLiteral("weight")});
     QDomDocument document;
     const QDomElement root = statSettingsSaved(model, true, &document);
     QCOMPARE(statSettingsTexts(root).mid(0, 4),
              QStringList({"Default:group1=Coat Colour", "Default:group2=", "Default:datafield=Pour-on",
                           "Default:additionalfields=[Coat Colour,weight]"}));
-    QCOMPARE(model.groupBy1(StatSettings::kDefaultReportName), QStringLiteral("afc0001"));
+    QCOMPARE(model.groupBy1(StatSettings::kDefaultReportName), QStringLiteral("atf0001"));
 
-    // On this unit the label belongs to afc0001. A label no field has stays
+    // On this unit the label belongs to atf0001. A label no field has stays
     // as it is, and names no column: that report is left unconfigured.
     QDomDocument favourite;
     StatSettings loaded(nullptr);
@@ -174,11 +175,32 @@ void TestSessionStatisticsSettings::favouritesCarryLabels()
                                                           "</report></SessionStatisticsSettings>"),
                                            &favourite),
                         true));
-    QCOMPARE(loaded.groupBy1(StatSettings::kDefaultReportName), QStringLiteral("afc0001"));
+    QCOMPARE(loaded.groupBy1(StatSettings::kDefaultReportName), QStringLiteral("atf0001"));
     QCOMPARE(loaded.groupBy2(StatSettings::kDefaultReportName), QStringLiteral("weight"));
-    QCOMPARE(loaded.additionalFields(StatSettings::kDefaultReportName), QStringList({"afc0001", "weight"}));
+    QCOMPARE(loaded.additionalFields(StatSettings::kDefaultReportName), QStringList({"atf0001", "weight"}));
     QCOMPARE(loaded.groupBy1(StatSettings::kRibbonReport), QString());
     QCOMPARE(loaded.groupBy2(StatSettings::kRibbonReport), QString());
+}
+
+// A change of language renames the built-in fields: a favourite saved
+// before it still names them on loading.
+void TestSessionStatisticsSettings::favouritesOutliveAChangeOfLanguage()
+{
+    const FieldPtr weight = m_db->manager()->getField(QStringLiteral("weight"), false);
+    weight->setLabel(QStringLiteral("Weight"));
+    StatSettings model(nullptr);
+    model.setGroupBy1(QStringLiteral("atf0001"));
+    model.setDataField(QStringLiteral("weight"));
+    model.setAdditionalFields({QStringLiteral("weight")});
+    QDomDocument document;
+    const QDomElement saved = statSettingsSaved(model, true, &document);
+
+    weight->setLabel(QStringLiteral("Gewicht"));
+    StatSettings loaded(nullptr);
+    QVERIFY(loaded.load(nullptr, saved, true));
+    QCOMPARE(loaded.groupBy1(StatSettings::kDefaultReportName), QStringLiteral("atf0001"));
+    QCOMPARE(loaded.dataField(StatSettings::kDefaultReportName), QStringLiteral("weight"));
+    QCOMPARE(loaded.additionalFields(StatSettings::kDefaultReportName), QStringList{QStringLiteral("weight")});
 }
 
 void TestSessionStatisticsSettings::readsTheFirstVersion()

@@ -247,6 +247,11 @@ void TestHelp::startPage_data()
     QTest::newRow("country manual") << "en" << "nz" << QStringList{"en", "en_nz"} << "helpmanual/en_nz/toc.htm";
     QTest::newRow("language manual") << "en" << "nz" << QStringList{"en"} << "helpmanual/en/toc.htm";
     QTest::newRow("Czech: English") << "cz" << "gb" << QStringList{"en"} << "helpmanual/en/toc.htm";
+    // The manual is written in English only: a language without one reads it.
+    QTest::newRow("German, no manual: English") << "de" << "nz" << QStringList{"en"} << "helpmanual/en/toc.htm";
+    QTest::newRow("Chinese, no manual: English") << "zh" << "" << QStringList{"en"} << "helpmanual/en/toc.htm";
+    QTest::newRow("Japanese, no manual: English") << "ja" << "nz" << QStringList{"en"} << "helpmanual/en/toc.htm";
+    QTest::newRow("German manual") << "de" << "nz" << QStringList{"en", "de"} << "helpmanual/de/toc.htm";
 }
 
 void TestHelp::startPage()
@@ -271,6 +276,7 @@ void TestHelp::startPage()
     }
     QCOMPARE(HelpBrowserWidget::startPage(), expected);
     QDir(QStringLiteral("helpmanual/en_nz")).removeRecursively();
+    QDir(QStringLiteral("helpmanual/de")).removeRecursively();
 }
 
 void TestHelp::title_data()

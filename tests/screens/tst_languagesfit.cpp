@@ -7,6 +7,9 @@
 // pages reached from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
+#include "customwidgets/customdateedit.h"
+#include "customwidgets/customlineedit.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
@@ -260,6 +263,25 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
         if (step < 3)
             fixture.press(Qt::Key_F8);
     }
+    // The date on the clock page is shown whole, in the fonts of the language.
+    window->popSavedLayoutStrategy(1);
+    QFile(QStringLiteral("quorvel_%1.qm").arg(language)).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    window->pushNewLayoutStrategy(new FirstTimeSetupWizardLayoutStrategy(nullptr, nullptr));
+    fixture.press(Qt::Key_F8);
+    fixture.press(Qt::Key_F8);
+    CustomDateEdit* date = nullptr;
+    for (CustomDateEdit* shown : window->findChildren<CustomDateEdit*>(QStringLiteral("wizardDate"))) {
+        if (shown->isVisible())
+            date = shown;
+    }
+    QVERIFY(date);
+    CustomLineEditWithFormatter* inner = date->innerLineEdit();
+    saveShot(window, language + QStringLiteral("-wizard-date"));
+    // The editor draws inside its frame line and two pixels each side.
+    if (inner->fontMetrics().horizontalAdvance(inner->QLineEdit::text()) + 2 * 2 + 1 > inner->width())
+        faults << QStringLiteral("wizard date: ") + inner->QLineEdit::text();
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -1,8 +1,9 @@
-// The factory settings documents delivered with the program: one per model
-// and application mode, checked against what the settings clients write for
-// such a unit. With QUORVEL_WRITE_FACTORY_DOCUMENTS=<directory> the test
-// writes the documents there instead (run it with QT_HASH_SEED=0 after a
-// settings client changes, then copy them into resources/model_favourites).
+// The factory settings documents delivered with the program: one per model,
+// application mode and language, checked against what the settings clients
+// write for such a unit with the labels of factorydocumentlabels.h. With
+// QUORVEL_WRITE_FACTORY_DOCUMENTS=<directory> the test writes the documents
+// there instead (run it with QT_HASH_SEED=0 after a settings client or a
+// label changes, then copy them into resources/model_favourites).
 // A document is written as the unit writes it after reading it once, so that
 // reading a delivered document changes nothing.
 
@@ -11,9 +12,12 @@
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"
 
+#include "factorydocumentlabels.h"
+
 #include "../fieldlayout/layouttestdb.h"
 #include "fieldlayout/tablecolumns.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "statemachine/isessionstatemachine.h"
 #include "hardware/bluetoothmanager.h"
 
@@ -29,64 +33,63 @@ struct Column
     const char* name;
     const char* location;
     const char* type;
-    const char* label;
 };
 
-// The built-in columns of the records with their English labels (an empty
-// type: the one the start-up checks give).
-const QList<Column>& englishColumns()
+// The built-in columns of the records (an empty type: the one the start-up
+// checks give); their labels are those of factorydocumentlabels.h.
+const QList<Column>& builtInColumns()
 {
     static const QList<Column> kColumns = {
-        {"vid", "AnimalTable", "generaltype", "VID"},
-        {"eid", "AnimalTable", "generaltype", "EID"},
-        {"dob", "AnimalTable", "datetype", "DOB"},
-        {"breed", "AnimalTable", "listofvaluetype", "Breed"},
-        {"dofstartdate", "AnimalTable", "datetype", "DOF Start"},
-        {"earliestdomesticslaughterdate", "AnimalTable", "", "Domestic Slaughter"},
-        {"earliestexportslaughterdate", "AnimalTable", "", "Export Slaughter"},
-        {"datestamp", "WeightTable", "datetype", "Date"},
-        {"timestamp", "WeightTable", "timetype", "Time"},
-        {"weight", "WeightTable", "numerictype", "Weight"},
-        {"fleeceweight", "WeightTable", "numerictype", "Fleece Weight"},
-        {"velvetweight", "WeightTable", "numerictype", "Velvet Weight"},
-        {"weightgain", "WeightTable", "numerictype", "Gain"},
-        {"dailyweightgain", "WeightTable", "numerictype", "ADG"},
-        {"overallweightgain", "WeightTable", "numerictype", "Overall Gain"},
-        {"overalldailyweightgain", "WeightTable", "numerictype", "Overall ADG"},
-        {"gaindays", "WeightTable", "numerictype", "Gain Days"},
-        {"carcassweight", "WeightTable", "numerictype", "Carcass Weight"},
-        {"draftdirection", "WeightTable", "listofvaluetype", "Draft"},
-        {"groupcount", "WeightTable", "numerictype", "Group Count"},
-        {"previousweight", "WeightTable", "numerictype", "Prev Weight"},
-        {"previousweightgain", "WeightTable", "numerictype", "Prev Gain"},
-        {"previousdailyweightgain", "WeightTable", "numerictype", "Prev ADG"},
-        {"previousfleeceweight", "WeightTable", "historictype", "Prev Fleece"},
-        {"previousvelvetweight", "WeightTable", "historictype", "Prev Velvet"},
-        {"recalcdraftdirection", "WeightTable", "", "Recalc Draft"},
-        {"age", "WeightTable", "", "Age"},
-        {"daysonforage", "WeightTable", "", "DOF"},
-        {"totaldays", "WeightTable", "numerictype", "Total days"},
-        {"animalnotes", "WeightTable", "generaltype", "Notes"},
-        {"weightondate", "WeightTable", "numerictype", "Weight on Date"},
-        {"daystoweight", "WeightTable", "numerictype", "DTT"},
-        {"parentalstatus", "WeightTable", "generaltype", "Parental Status"},
-        {"offspringcount", "WeightTable", "numerictype", "Offspring Count"},
-        {"modified", "WeightTable", "generaltype", "Modified"},
-        {"userstamp", "WeightTable", "generaltype", "User"},
-        {"targetweight", "WeightTable", "numerictype", "TWT"},
-        {"targetweightdifference", "WeightTable", "numerictype", "Off TWT"},
-        {"targetweightpercentage", "WeightTable", "numerictype", "Off TWT %"},
-        {"sessionname", "SessionTable", "generaltype", "Session"},
-        {"sessionstartdate", "SessionTable", "datetype", "Start Date"},
-        {"sessionstarttime", "SessionTable", "timetype", "Start Time"},
-        {"sessionenddate", "SessionTable", "datetype", "End Date"},
-        {"sessionendtime", "SessionTable", "timetype", "End Time"},
-        {"sessioncount", "SessionTable", "numerictype", "Count"},
-        {"sessionaverage", "SessionTable", "numerictype", "Average"},
-        {"sessiontotal", "SessionTable", "numerictype", "Total"},
-        {"sessionmin", "SessionTable", "numerictype", "Minimum"},
-        {"sessionmax", "SessionTable", "numerictype", "Maximum"},
-        {"sessionnote", "SessionTable", "generaltype", "Session Note"},
+        {"vid", "AnimalTable", "generaltype"},
+        {"eid", "AnimalTable", "generaltype"},
+        {"dob", "AnimalTable", "datetype"},
+        {"breed", "AnimalTable", "listofvaluetype"},
+        {"dofstartdate", "AnimalTable", "datetype"},
+        {"earliestdomesticslaughterdate", "AnimalTable", ""},
+        {"earliestexportslaughterdate", "AnimalTable", ""},
+        {"datestamp", "WeightTable", "datetype"},
+        {"timestamp", "WeightTable", "timetype"},
+        {"weight", "WeightTable", "numerictype"},
+        {"fleeceweight", "WeightTable", "numerictype"},
+        {"velvetweight", "WeightTable", "numerictype"},
+        {"weightgain", "WeightTable", "numerictype"},
+        {"dailyweightgain", "WeightTable", "numerictype"},
+        {"overallweightgain", "WeightTable", "numerictype"},
+        {"overalldailyweightgain", "WeightTable", "numerictype"},
+        {"gaindays", "WeightTable", "numerictype"},
+        {"carcassweight", "WeightTable", "numerictype"},
+        {"draftdirection", "WeightTable", "listofvaluetype"},
+        {"groupcount", "WeightTable", "numerictype"},
+        {"previousweight", "WeightTable", "numerictype"},
+        {"previousweightgain", "WeightTable", "numerictype"},
+        {"previousdailyweightgain", "WeightTable", "numerictype"},
+        {"previousfleeceweight", "WeightTable", "historictype"},
+        {"previousvelvetweight", "WeightTable", "historictype"},
+        {"recalcdraftdirection", "WeightTable", ""},
+        {"age", "WeightTable", ""},
+        {"daysonforage", "WeightTable", ""},
+        {"totaldays", "WeightTable", "numerictype"},
+        {"animalnotes", "WeightTable", "generaltype"},
+        {"weightondate", "WeightTable", "numerictype"},
+        {"daystoweight", "WeightTable", "numerictype"},
+        {"parentalstatus", "WeightTable", "generaltype"},
+        {"offspringcount", "WeightTable", "numerictype"},
+        {"modified", "WeightTable", "generaltype"},
+        {"userstamp", "WeightTable", "generaltype"},
+        {"targetweight", "WeightTable", "numerictype"},
+        {"targetweightdifference", "WeightTable", "numerictype"},
+        {"targetweightpercentage", "WeightTable", "numerictype"},
+        {"sessionname", "SessionTable", "generaltype"},
+        {"sessionstartdate", "SessionTable", "datetype"},
+        {"sessionstarttime", "SessionTable", "timetype"},
+        {"sessionenddate", "SessionTable", "datetype"},
+        {"sessionendtime", "SessionTable", "timetype"},
+        {"sessioncount", "SessionTable", "numerictype"},
+        {"sessionaverage", "SessionTable", "numerictype"},
+        {"sessiontotal", "SessionTable", "numerictype"},
+        {"sessionmin", "SessionTable", "numerictype"},
+        {"sessionmax", "SessionTable", "numerictype"},
+        {"sessionnote", "SessionTable", "generaltype"},
     };
     return kColumns;
 }
@@ -96,19 +99,25 @@ struct Variant
     QString model;  // EEPROM model record
     QString prefix; // file name prefix
     bool bananas;
+    QString language;
     QString fileName() const
     {
-        return prefix + QStringLiteral("_en_default") + (bananas ? QStringLiteral("_bananas") : QString())
-            + FavouriteContainer::kFileExtension;
+        return prefix + QLatin1Char('_') + language + QStringLiteral("_default")
+            + (bananas ? QStringLiteral("_bananas") : QString()) + FavouriteContainer::kFileExtension;
     }
 };
 
 const QList<Variant>& variants()
 {
-    static const QList<Variant> kVariants = {
-        {"LW7100,1", "lw71", false}, {"LW7100,1", "lw71", true}, {"LW7200,1", "lw72", false},
-        {"LW7200,1", "lw72", true},  {"LW7300,1", "lw73", false}, {"LW7300,1", "lw73", true},
-    };
+    static const QList<Variant> kVariants = [] {
+        QList<Variant> all;
+        for (const QString& language : factorydocumentlabels::languages()) {
+            all << Variant{"LW7100,1", "lw71", false, language} << Variant{"LW7100,1", "lw71", true, language}
+                << Variant{"LW7200,1", "lw72", false, language} << Variant{"LW7200,1", "lw72", true, language}
+                << Variant{"LW7300,1", "lw73", false, language} << Variant{"LW7300,1", "lw73", true, language};
+        }
+        return all;
+    }();
     return kVariants;
 }
 
@@ -123,12 +132,16 @@ std::unique_ptr<LayoutTestDb> freshUnit(const Variant& variant)
     QStringList present;
     for (const LayoutTestDb::Row& row : LayoutTestDb::builtInRows())
         present << row.name;
-    for (const Column& column : englishColumns()) {
+    for (const Column& column : builtInColumns()) {
         if (!present.contains(QLatin1String(column.name)) && *column.type != '\0')
             LayoutTestDb::insertRow(column.name, column.location, column.type, column.name, false);
     }
     if (variant.bananas)
         db->app()->generalSetupModel()->setApplicationMode(IGeneralSetupModel::APPLICATION_BANANAS);
+    // A language is offered when its translation file is there.
+    for (const QString& language : factorydocumentlabels::languages())
+        QFile(QStringLiteral("quorvel_%1.qm").arg(language)).open(QIODevice::WriteOnly);
+    db->app()->regionalSettingsModel()->setLanguage(variant.language);
     // The drug catalogue, the session state machine and the Bluetooth manager
     // are settings clients.
     Singleton<DrugAttributeTableModel>::construct(db->parent());
@@ -181,13 +194,18 @@ QMap<QString, QString> settingsElements(const QDomDocument& document)
     return elements;
 }
 
-// Gives the built-in fields their English labels directly: the black-listed
-// ones of the unit too.
-void applyEnglishLabels(LayoutTestDb& db)
+QString labelOf(const Column& column, const QString& language)
 {
-    for (const Column& column : englishColumns()) {
+    return factorydocumentlabels::label(QLatin1String(column.name), language);
+}
+
+// Gives the built-in fields their labels in the language directly: the
+// black-listed ones of the unit too.
+void applyLabels(LayoutTestDb& db, const QString& language)
+{
+    for (const Column& column : builtInColumns()) {
         const FieldPtr field = db.manager()->getField(QLatin1String(column.name), true);
-        field->setLabel(QLatin1String(column.label));
+        field->setLabel(labelOf(column, language));
         const QString name = field->name();
         field->setIDType(name == QLatin1String("vid") || name == QLatin1String("eid"));
         if (*column.type != '\0')
@@ -205,6 +223,7 @@ private slots:
     void documents_data();
     void documents();
     void onlyTheDeliveredDocuments();
+    void labelsAreComplete();
     void fieldDefinitionsCommitOnce();
 };
 
@@ -215,7 +234,7 @@ void TestFactoryDocuments::writeDocuments()
         QSKIP("QUORVEL_WRITE_FACTORY_DOCUMENTS is not set");
     for (const Variant& variant : variants()) {
         std::unique_ptr<LayoutTestDb> db = freshUnit(variant);
-        applyEnglishLabels(*db);
+        applyLabels(*db, variant.language);
         // Written as the unit writes it once it has read it: reading the
         // recording setup corrects the record layouts.
         const QString first = db->board().workDir() + QStringLiteral("/first.kvfav");
@@ -249,10 +268,10 @@ void TestFactoryDocuments::documents()
     QVERIFY(factorysettings::applyAllFactorySettings());
 
     // Its labels reach the fields.
-    for (const Column& column : englishColumns()) {
+    for (const Column& column : builtInColumns()) {
         const FieldPtr field = db->manager()->getField(QLatin1String(column.name), false);
         QVERIFY2(field, column.name);
-        QCOMPARE(field->longLabel(), QLatin1String(column.label));
+        QCOMPARE(field->longLabel(), labelOf(column, variant.language));
         QVERIFY2(tablecolumns::isColumnOf(QLatin1String(column.location), QLatin1String(column.name)), column.name);
     }
     QCOMPARE(db->manager()->getField(QStringLiteral("timestamp"), false)->type(), FieldType::Time);
@@ -289,6 +308,35 @@ void TestFactoryDocuments::onlyTheDeliveredDocuments()
     QStringList delivered = QDir(QStringLiteral(":/model_favourites")).entryList(QDir::Files);
     delivered.sort();
     QCOMPARE(delivered, expected);
+}
+
+// Every built-in column has a label in every language, and no two fields of
+// one language share a label (lookups by label ignore case): not even with
+// the texts the program gives the fields that have no column.
+void TestFactoryDocuments::labelsAreComplete()
+{
+    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
+    for (const QString& language : factorydocumentlabels::languages()) {
+        QTranslator translator;
+        QVERIFY(language == QLatin1String("en")
+                || translator.load(binaryDir + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+        QStringList taken;
+        for (const char* context : {"Animal_Summary"}) {
+            for (const char* text : {"Previous weight", "Days since first weighed"}) {
+                const QString translated = translator.translate(context, text, "Label");
+                taken << (translated.isEmpty() ? QLatin1String(text) : translated).toLower();
+            }
+        }
+        const QString treatments = translator.translate("Session_Animals", "Treatments");
+        taken << (treatments.isEmpty() ? QStringLiteral("Treatments") : treatments).toLower();
+        for (const Column& column : builtInColumns()) {
+            const QString label = labelOf(column, language);
+            QVERIFY2(!label.trimmed().isEmpty(), qPrintable(language + QLatin1Char(' ') + column.name));
+            QVERIFY2(label.size() <= FieldLayoutSetupModel::kMaxLabelChars, qPrintable(label));
+            QVERIFY2(!taken.contains(label.toLower()), qPrintable(language + QLatin1Char(' ') + label));
+            taken << label.toLower();
+        }
+    }
 }
 
 // Each field attribute is a write of its own: one commit per attribute made

@@ -39,6 +39,8 @@ private slots:
 
     void windowLayout_data();
     void windowLayout();
+    void shownColumnsFitTheViewport_data();
+    void shownColumnsFitTheViewport();
     void keysSlideAtTheEdges_data();
     void keysSlideAtTheEdges();
     void headingSlidesTheWindow();
@@ -121,6 +123,34 @@ void TestSlidingTable::windowLayout()
         reported << value.toInt();
     QCOMPARE(reported, bar);
     QCOMPARE(!container->positionBar()->isHidden(), bar.first() == 1);
+    delete container;
+}
+
+void TestSlidingTable::shownColumnsFitTheViewport_data()
+{
+    QTest::addColumn<int>("narrowest"); // the header's minimum section size; 0: its own
+    QTest::newRow("the header's own") << 0;
+    // A CJK header font: its widest glyph makes the least section wider
+    // than the narrow columns ask for.
+    QTest::newRow("wider than a column asks") << 160;
+}
+
+void TestSlidingTable::shownColumnsFitTheViewport()
+{
+    QFETCH(int, narrowest);
+    SlidingTableViewContainer* container = makeContainer(600);
+    SlidingTableView* table = container->table();
+    if (narrowest > 0)
+        table->horizontalHeader()->setMinimumSectionSize(narrowest);
+    table->showOrHideColumns();
+    // The always-shown block and the window, up to its right column.
+    QVERIFY(table->slidingWindowRightCol() > 0);
+    int shown = 0;
+    for (int column = 0; column <= table->slidingWindowRightCol(); ++column) {
+        if (!table->isColumnHidden(column))
+            shown += table->columnWidth(column);
+    }
+    QCOMPARE(shown, table->viewport()->width());
     delete container;
 }
 

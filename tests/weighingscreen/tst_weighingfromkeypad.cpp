@@ -10,6 +10,9 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "settings/factorysettings.h"
 #include "field/ifieldmanager.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "windowwidgets/softkeymenuwidget.h"
@@ -66,6 +69,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void threeAnimalsInARow();
+    void recordsWithTheFieldsNamedInGerman();
     void reEntryRestoresNothing();
     void wifiGoesOffOnEntry_data();
     void wifiGoesOffOnEntry();
@@ -77,6 +81,7 @@ private slots:
     void informationToDisplayOpensFieldChoice();
 
 private:
+    void recordOneAnimal(const QString& vid, double load);
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
 
     WeighingScreenFixture m_fixture;
@@ -111,45 +116,79 @@ void TestWeighingFromKeypad::threeAnimalsInARow()
 
     const QList<double> loads = {64.0, 71.0, 58.0};
     for (int i = 0; i < loads.size(); ++i) {
-        const QString vid = QStringLiteral("K%1").arg(100 + i);
-        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
-        const qint64 animal =
-            TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
-        form = keypadMainForm(window);
-        QVERIFY(form);
-        QWidget* vidEditor = nullptr;
-        for (QWidget* editor : form->editorWidgets()) {
-            if (editor->objectName() == kKeypadVid)
-                vidEditor = editor;
-        }
-        QVERIFY(vidEditor);
-        form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
-        QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
-        QTest::keyClicks(vidEditor, vid);
-        QTest::keyClick(vidEditor, Qt::Key_Return);
-        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(machine()->getCurrentState()));
-        QCOMPARE(machine()->getAnimalID(), animal);
-
-        QVERIFY(WeighingScreenFixture::settle(loads.at(i)));
-        QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), loads.at(i));
-        QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
-        // The record key counts once the model holds the stable weight and
-        // the key's lock-out after the ID has passed.
-        QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
-                                     && !machine()->isRecordKeyLockout(),
-                                 WeighingScreenFixture::kWeighingSettleMs);
-        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
-        QTRY_COMPARE(recorded.count(), 1);
-        const QVariant weight = TestSql::value(
-            QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? ORDER BY weightid DESC LIMIT 1"), {animal});
-        QVERIFY2(qAbs(weight.toDouble() - loads.at(i)) < 1.0, qPrintable(weight.toString()));
-
-        QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
-        QVERIFY(WeighingScreenFixture::settle(0));
-        QTRY_VERIFY(ended.count() >= 1);
-        // The form is cleared for the next animal.
-        QTRY_COMPARE(keypadMainForm(window)->fieldText(kKeypadVid), QString());
+        recordOneAnimal(QStringLiteral("K%1").arg(100 + i), loads.at(i));
+        if (QTest::currentTestFailed())
+            return;
     }
+}
+
+// Types the ID on the weighing screen's form, settles the load, records it
+// with F1 and takes the load off again.
+void TestWeighingFromKeypad::recordOneAnimal(const QString& vid, double load)
+{
+    MainWindow* window = m_fixture.window;
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
+    const qint64 animal =
+        TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
+    DataEntryFormWidget* form = keypadMainForm(window);
+    QVERIFY(form);
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == kKeypadVid)
+            vidEditor = editor;
+    }
+    QVERIFY(vidEditor);
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
+    QTest::keyClicks(vidEditor, vid);
+    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(machine()->getCurrentState()));
+    QCOMPARE(machine()->getAnimalID(), animal);
+
+    QVERIFY(WeighingScreenFixture::settle(load));
+    QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), load);
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    // The record key counts once the model holds the stable weight and
+    // the key's lock-out after the ID has passed.
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                 && !machine()->isRecordKeyLockout(),
+                             WeighingScreenFixture::kWeighingSettleMs);
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
+    QTRY_COMPARE(recorded.count(), 1);
+    const QVariant weight = TestSql::value(
+        QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? ORDER BY weightid DESC LIMIT 1"), {animal});
+    QVERIFY2(qAbs(weight.toDouble() - load) < 1.0, qPrintable(weight.toString()));
+
+    QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_VERIFY(ended.count() >= 1);
+    // The form is cleared for the next animal.
+    QTRY_COMPARE(keypadMainForm(window)->fieldText(kKeypadVid), QString());
+}
+
+// The fields named in German, as the general setup's change of language
+// leaves them: recording and the session's statistics go on as before.
+void TestWeighingFromKeypad::recordsWithTheFieldsNamedInGerman()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    QFile(QStringLiteral("quorvel_de.qm")).open(QIODevice::WriteOnly);
+    app.regionalSettingsModel()->setLanguage(QStringLiteral("de"));
+    QCOMPARE(app.regionalSettingsModel()->language(), QStringLiteral("de"));
+    QVERIFY(factorysettings::applyFactoryDataFieldSettings());
+    IFieldManager* fields = WeighingScreenFixture::fields();
+    QCOMPARE(fields->getField(WeightTableModel::kWeightColumnName, false)->longLabel(), QStringLiteral("Gewicht"));
+    QCOMPARE(fields->getField(QStringLiteral("sessioncount"), false)->longLabel(), QStringLiteral("Anzahl"));
+
+    MainWindow* window = m_fixture.window;
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    QTRY_VERIFY(keypadMainForm(window) != nullptr);
+    const QString count = QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = ?");
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    const int before = TestSql::value(count, {session}).toInt();
+    recordOneAnimal(QStringLiteral("D1"), 83.0);
+    QCOMPARE(TestSql::value(count, {session}).toInt(), before + 1);
 }
 
 void TestWeighingFromKeypad::reEntryRestoresNothing()

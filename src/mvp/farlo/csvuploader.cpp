@@ -15,6 +15,12 @@
 #include <QUrl>
 
 namespace {
+// Wrapped as the services wrap their own texts.
+QString uploaderNoDirectConnection()
+{
+    return QStringLiteral("<err>%1</err>").arg(CSVUploader::tr("No direct connection to the Internet", "Network error"));
+}
+
 QString uploaderLanguage()
 {
     return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().regionalSettingsModel()->language()
@@ -355,28 +361,29 @@ void CSVUploader::eh_timeoutError()
 
 QString CSVUploader::errorText(QNetworkReply::NetworkError code)
 {
+    // Shown on the upload and account screens.
     switch (code) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Connection refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Remote host closed connection");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found (check wifi connection)");
-    case QNetworkReply::TimeoutError: return QStringLiteral("Timeout Error (check wifi connection)");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("Operation cancelled");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("SSL handshake");
-    case QNetworkReply::TemporaryNetworkFailureError: return QStringLiteral("Temporary network failure");
-    case QNetworkReply::ProxyConnectionRefusedError: return QStringLiteral("Proxy refused connection");
-    case QNetworkReply::ProxyConnectionClosedError: return QStringLiteral("Proxy connection closed");
-    case QNetworkReply::ProxyNotFoundError: return QStringLiteral("Proxy not found");
-    case QNetworkReply::ProxyTimeoutError: return QStringLiteral("Proxy timeout");
-    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("Proxy authentication required");
-    case QNetworkReply::UnknownProxyError: return QStringLiteral("Unknown proxy error");
-    case QNetworkReply::ContentAccessDenied: return QStringLiteral("Access denied");
-    case QNetworkReply::ContentOperationNotPermittedError: return QStringLiteral("Account or username invalid");
-    case QNetworkReply::ContentNotFoundError: return QStringLiteral("Content not found");
+    case QNetworkReply::ConnectionRefusedError: return tr("Connection refused", "Network error");
+    case QNetworkReply::RemoteHostClosedError: return tr("Remote host closed connection", "Network error");
+    case QNetworkReply::HostNotFoundError: return tr("Host not found (check wifi connection)", "Network error");
+    case QNetworkReply::TimeoutError: return tr("Timeout Error (check wifi connection)", "Network error");
+    case QNetworkReply::OperationCanceledError: return tr("Operation cancelled", "Network error");
+    case QNetworkReply::SslHandshakeFailedError: return tr("SSL handshake", "Network error");
+    case QNetworkReply::TemporaryNetworkFailureError: return tr("Temporary network failure", "Network error");
+    case QNetworkReply::ProxyConnectionRefusedError: return tr("Proxy refused connection", "Network error");
+    case QNetworkReply::ProxyConnectionClosedError: return tr("Proxy connection closed", "Network error");
+    case QNetworkReply::ProxyNotFoundError: return tr("Proxy not found", "Network error");
+    case QNetworkReply::ProxyTimeoutError: return tr("Proxy timeout", "Network error");
+    case QNetworkReply::ProxyAuthenticationRequiredError: return tr("Proxy authentication required", "Network error");
+    case QNetworkReply::UnknownProxyError: return tr("Unknown proxy error", "Network error");
+    case QNetworkReply::ContentAccessDenied: return tr("Access denied", "Network error");
+    case QNetworkReply::ContentOperationNotPermittedError: return tr("Account or username invalid", "Network error");
+    case QNetworkReply::ContentNotFoundError: return tr("Content not found", "Network error");
     case QNetworkReply::AuthenticationRequiredError:
-        return QStringLiteral("Invalid Username/Password. Please try again.");
-    case QNetworkReply::ContentReSendError: return QStringLiteral("Content resend error");
-    case QNetworkReply::UnknownContentError: return QStringLiteral("Unknown content error");
-    default: return QStringLiteral("Unknown error");
+        return tr("Invalid Username/Password. Please try again.", "Network error");
+    case QNetworkReply::ContentReSendError: return tr("Content resend error", "Network error");
+    case QNetworkReply::UnknownContentError: return tr("Unknown content error", "Network error");
+    default: return tr("Unknown error", "Network error");
     }
 }
 
@@ -394,7 +401,7 @@ void CSVUploader::eh_error(QNetworkReply::NetworkError code)
     case QNetworkReply::UnknownNetworkError: {
         QNetworkReply* reply = m_authenticateReply ? m_authenticateReply : m_uploadReply;
         if (reply)
-            m_response = QStringLiteral("Unknown network error, %1").arg(reply->errorString());
+            m_response = tr("Unknown network error, %1", "Network error").arg(reply->errorString());
         break;
     }
     case QNetworkReply::UnknownContentError:
@@ -460,7 +467,7 @@ void CSVUploader::eh_authenticateFinished()
     if (!m_uploadService)
         return;
     if (status == kStatusTemporaryRedirect)
-        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+        m_response = uploaderNoDirectConnection();
     if (m_uploadService->authenticateFinished(m_response, status)) {
         m_accountSettingsManager->setAccessToken(m_accountName, m_uploadService->accessToken());
         m_accountSettingsManager->setRefreshToken(m_accountName, m_uploadService->refreshToken());
@@ -476,7 +483,7 @@ void CSVUploader::eh_getFarmsFinished()
     if (!m_uploadService)
         return;
     if (status == kStatusTemporaryRedirect)
-        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+        m_response = uploaderNoDirectConnection();
     m_accountSettingsManager->setAvailableFarms(m_accountName, m_uploadService->getFarmsFinished(m_response));
     emit getFarmsFinished();
 }
@@ -487,7 +494,7 @@ void CSVUploader::eh_getDefaultFarmFinished()
     if (!m_uploadService)
         return;
     if (status == kStatusTemporaryRedirect)
-        m_response = QStringLiteral("<err>No direct connection to the Internet</err>");
+        m_response = uploaderNoDirectConnection();
     const FarmData farm = m_uploadService->getDefaultFarmFinished(m_response);
     m_accountSettingsManager->setDefaultFarm(m_accountName, farm.name);
     m_accountSettingsManager->setDefaultFarmID(m_accountName, farm.id);

@@ -345,9 +345,11 @@ void FirstTimeSetupWizardBasePageWidget::setDateFormat(const QString& format)
 {
     m_ui->dateFormat->setText(format);
     m_ui->date->setDisplayFormat(format);
-    // Wide enough for the longest date of the format.
+    // Wide enough for the longest date of the format, in the font the inner
+    // editor shows it with (larger than the date editor's own).
     const QString widest = QDate(2000, 12, 28).toString(format);
-    m_ui->date->setFixedWidth(m_ui->date->fontMetrics().horizontalAdvance(widest + QStringLiteral("00")));
+    const QFontMetrics metrics = m_ui->date->innerLineEdit()->fontMetrics();
+    m_ui->date->setFixedWidth(metrics.horizontalAdvance(widest + QStringLiteral("00")));
 }
 
 void FirstTimeSetupWizardBasePageWidget::setTime(const QTime& time)

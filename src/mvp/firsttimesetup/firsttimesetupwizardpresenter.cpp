@@ -3,12 +3,14 @@
 #include "contextaction/abstractcontextaction.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
+#include "database/sessioncreation.h"
 #include "database/weighttablemodel.h"
 #include "features/featuresmodel.h"
 #include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
 #include "misc/weightunits.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
@@ -262,6 +264,9 @@ bool FirstTimeSetupWizardPresenter::finish()
             {WeightTableModel::kUserColumnName, WeightTableModel::kModifiedCountColumnName}))
         QLOG(Log::Error | Log::Gui) << "FirstTimeSetupWizardPresenter::finish - user fields not set up";
     app->saveCurrentSettings();
+    // The chosen language's translation is installed by now.
+    if (CurrentSessionModel* current = CurrentSessionModel::_instance)
+        NameStartupSessionInCurrentLanguage(current->currentSessionId());
     if (!factorysettings::populateFavouritesFromPrePackagedFavourites())
         QLOG(Log::Warning | Log::Gui) << "FirstTimeSetupWizardPresenter::finish - no pre-packaged favourites";
     if (PowerSavings* power = app->powerSavings())

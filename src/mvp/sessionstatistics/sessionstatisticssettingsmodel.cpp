@@ -23,6 +23,20 @@ IFieldManager* statSettingsFieldManager()
     return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
 }
 
+// A favourite names the user's own fields and the drugs by label, for
+// another unit to find them by; a built-in record field by its name, which
+// a change of language (it renames the built-in fields) leaves as it is.
+QString statSettingsFavouriteText(const QString& name)
+{
+    // Not made when missing: a drug name or an unknown name stays as it is.
+    IFieldManager* fields = statSettingsFieldManager();
+    const FieldPtr field = fields && !name.isEmpty() ? fields->getField(name, false) : FieldPtr();
+    if (!field)
+        return name;
+    const bool builtIn = !field->isUserDefined() && field->location() != FieldLocation::TreatmentTable;
+    return builtIn || field->longLabel().isEmpty() ? name : field->longLabel();
+}
+
 bool statSettingsUsableGroup(const QString& name)
 {
     return name.isEmpty() || name == fieldnames::kTreatments || name == sessionstatisticsview::kBananaCauseGrouping
@@ -174,7 +188,7 @@ bool SessionStatisticsSettingsModel::save(QDomNode parent, QDomDocument document
         QDomElement report = document.createElement(kStatSettingsReportElement);
         report.setAttribute(kStatSettingsNameAttribute, it.key());
         const auto text = [isFavourite](const QString& name) {
-            return (isFavourite && !name.isEmpty()) ? labelOfField(name) : name;
+            return (isFavourite && !name.isEmpty()) ? statSettingsFavouriteText(name) : name;
         };
         report.appendChild(store(kStatSettingsGroup1, text(config.groupBy1.value()), document));
         report.appendChild(store(kStatSettingsGroup2, text(config.groupBy2.value()), document));
@@ -184,7 +198,7 @@ bool SessionStatisticsSettingsModel::save(QDomNode parent, QDomDocument document
             if (!isFavourite)
                 additional << name;
             else if (!name.isEmpty())
-                additional << labelOfField(name);
+                additional << statSettingsFavouriteText(name);
         }
         QDomElement list = document.createElement(kStatSettingsAdditional);
         store(list, additional, document);
