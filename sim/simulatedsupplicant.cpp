@@ -147,9 +147,7 @@ public:
         ::unlink(path.constData());
         if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
             return false;
-        struct stat bound {};
-        if (::stat(path.constData(), &bound) == 0)
-            m_socketInode = bound.st_ino;
+        m_socketIdentity = socketIdentity(path);
         auto* notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this] { readCommand(); });
         auto* alive = new QTimer(this);
@@ -168,15 +166,26 @@ public:
     {
         if (m_fd >= 0) {
             ::close(m_fd);
-            // A supplicant started in its place may have bound the path anew.
+            // A supplicant started in its place may have bound the path anew,
+            // and its socket may have been given this one's inode number.
             const QByteArray path = QFile::encodeName(m_ctrlPath);
-            struct stat now {};
-            if (::stat(path.constData(), &now) == 0 && now.st_ino == m_socketInode)
+            if (!m_socketIdentity.isEmpty() && socketIdentity(path) == m_socketIdentity)
                 ::unlink(path.constData());
         }
     }
 
 private:
+    // A file made in place of another may get its inode number again, not
+    // its time of change.
+    static QByteArray socketIdentity(const QByteArray& path)
+    {
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0)
+            return QByteArray();
+        return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
+            + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
+    }
+
     void readCommand()
     {
         QByteArray buffer(kMaxDatagram, '\0');
@@ -551,7 +560,7 @@ private:
     int m_delayMs;
     int m_listDelayMs;
     int m_fd = -1;
-    ino_t m_socketInode = 0;
+    QByteArray m_socketIdentity;
     QList<QByteArray> m_monitors;
     QList<Network> m_networks;
     int m_nextId = 0;
@@ -606,7 +615,13 @@ int main(int argc, char** argv)
             pid.write(QByteArray::number(qint64(::getpid())) + '\n');
     }
     const int result = app.exec();
-    if (!pidFile.isEmpty())
-        QFile::remove(pidFile);
+    // The pid file may already name a supplicant started in this one's place.
+    if (!pidFile.isEmpty()) {
+        QFile pid(pidFile);
+        if (pid.open(QIODevice::ReadOnly) && pid.readAll().trimmed().toLongLong() == qint64(::getpid())) {
+            pid.close();
+            pid.remove();
+        }
+    }
     return result;
 }

@@ -106,6 +106,10 @@ InfoPopup::InfoPopup(const QString& text, int autoCloseMs, bool takeFocus)
     if (takeFocus) {
         setBasePageFocus();
         connect(qApp, &QApplication::focusChanged, this, &InfoPopup::eh_focusChanged);
+        // The focus comes back a turn of the loop after the screen behind
+        // took it; a key already queued behind that change must not reach
+        // the screen meanwhile.
+        qApp->installEventFilter(this);
     }
 }
 
@@ -137,6 +141,7 @@ void InfoPopup::closeOnKeyPress()
 void InfoPopup::eh_close()
 {
     m_closing = true;
+    qApp->removeEventFilter(this);
     if (restoreFocus) {
         if (m_previousFocusWidget)
             m_previousFocusWidget->setFocus(Qt::OtherFocusReason);
@@ -149,14 +154,34 @@ void InfoPopup::eh_close()
     emit closed();
 }
 
+bool InfoPopup::isOfTheScreenBehind(QWidget* widget) const
+{
+    // A dialog or pop-up over this one keeps the focus and its keys, and so
+    // does another window.
+    if (m_closing || !isVisible() || !isEnabled() || !widget || isAncestorOf(widget) || widget->window() != window())
+        return false;
+    SubWindow* holder = findEnclosingParent<SubWindow>(widget);
+    return !(holder && holder->isDialogLike());
+}
+
+bool InfoPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return SubWindow::eventFilter(watched, event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target != QApplication::focusWidget() || !isOfTheScreenBehind(target))
+        return SubWindow::eventFilter(watched, event);
+    setBasePageFocus();
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return SubWindow::eventFilter(watched, event);
+    QCoreApplication::sendEvent(focused, event);
+    return true;
+}
+
 void InfoPopup::eh_focusChanged(QWidget* /*old*/, QWidget* now)
 {
-    // Only a page of the screen behind gives the focus back here: a dialog
-    // or pop-up over this one keeps it, and so does another window.
-    if (m_closing || !isVisible() || !isEnabled() || !now || isAncestorOf(now) || now->window() != window())
-        return;
-    SubWindow* holder = findEnclosingParent<SubWindow>(now);
-    if (holder && holder->isDialogLike())
+    if (!isOfTheScreenBehind(now))
         return;
     // The screen behind has readied that widget for after the pop-up (the
     // weighing screen's form its first ID field once a new session is
@@ -165,7 +190,7 @@ void InfoPopup::eh_focusChanged(QWidget* /*old*/, QWidget* now)
     QLOG(Log::Debug | Log::Win).noquote() << QStringLiteral("InfoPopup::eh_focusChanged - \"%1\" kept for later")
                                                  .arg(now->objectName());
     m_previousFocusWidget = now;
-    m_previousSubWindow = holder;
+    m_previousSubWindow = findEnclosingParent<SubWindow>(now);
     // Not from within the focus change that is still being delivered, but
     // ahead of any key posted after it.
     QMetaObject::invokeMethod(

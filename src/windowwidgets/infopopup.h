@@ -40,9 +40,9 @@ private:
 // An information pop-up: made with new and forgotten, it shows itself at
 // once, closes after autoCloseMs (none for 0 or less), on its OK, Escape or
 // Home, or on any key after closeOnKeyPress(), then gives the focus back to
-// where it was and deletes itself. One that takes the focus keeps it while
-// it is shown: a page of the screen behind that takes it meanwhile gets it
-// when the pop-up closes.
+// where it was and deletes itself. One that takes the focus keeps it and
+// the keys while it is shown: a page of the screen behind that takes it
+// meanwhile gets it when the pop-up closes.
 class InfoPopup : public SubWindow
 {
     Q_OBJECT
@@ -70,8 +70,12 @@ public slots:
 private slots:
     void eh_focusChanged(QWidget* old, QWidget* now);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setupWidgetGeometry();
+    bool isOfTheScreenBehind(QWidget* widget) const;
 
     InfoPopupDialogWidget* m_page = nullptr;
     QPointer<QWidget> m_previousFocusWidget;

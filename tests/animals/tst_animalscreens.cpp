@@ -151,6 +151,9 @@ private:
 void TestAnimalScreens::initTestCase()
 {
     QVERIFY(m_fixture.start(true));
+    // Else the animal a test opens can be ended under it, and an edit made
+    // after that is only kept for the next animal.
+    QVERIFY(m_fixture.waitForLoadCell());
 }
 
 void TestAnimalScreens::cleanupTestCase()

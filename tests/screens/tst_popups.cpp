@@ -18,9 +18,11 @@
 
 #include "screens_fixture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -50,6 +52,7 @@ private slots:
     void infoPopupCloses_data();
     void infoPopupCloses();
     void restoreFocusCleared();
+    void keysQueuedBehindAFocusChangeReachThePopup();
     void infoPopupPlace_data();
     void infoPopupPlace();
     void errorPopupStaysUntilContinue_data();
@@ -144,6 +147,34 @@ void TestPopups::infoPopupCloses()
     QVERIFY(closed.count() >= 1);
     if (key != Qt::Key_F9) // Home also leaves for the home screen.
         QCOMPARE(QApplication::focusWidget(), editor);
+}
+
+void TestPopups::keysQueuedBehindAFocusChangeReachThePopup()
+{
+    QLineEdit* editor = focusedEditor();
+    auto* popup = new InfoPopup(QStringLiteral("New session started"), -1, true);
+    QPointer<InfoPopup> guard(popup);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->popupPage()->focusHolder()));
+
+    // The screen behind readies its editor while a farmer's key is already
+    // on its way, as the keypad posts it: the key comes after the focus
+    // change but before the pop-up takes the focus back.
+    QMetaObject::invokeMethod(
+        editor, [editor]() { editor->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    QWindow* window = m_fixture->window->windowHandle();
+    QVERIFY(window);
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    QCoreApplication::postEvent(window,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+
+    QVERIFY(guard && guard->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->popupPage()->focusHolder()));
+    QCOMPARE(editor->text(), QString());
+    // Closed, it gives the focus to what the screen behind readied.
+    popup->eh_close();
+    QCOMPARE(QApplication::focusWidget(), editor);
 }
 
 void TestPopups::restoreFocusCleared()

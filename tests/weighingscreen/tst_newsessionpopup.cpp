@@ -25,6 +25,8 @@ constexpr int kPopupStillShownMs = 2500;
 // Generous: the machine may be busy.
 constexpr int kPopupGoneWithinMs = kPopupShownMs + 5000;
 constexpr int kPopupPollMs = 50;
+// Turns of the posted events in which a taken focus must come back.
+constexpr int kPopupSettleTurns = 10;
 // How far from its ground a pixel must be in lightness to be seen.
 constexpr int kPopupSeenLightness = 100;
 
@@ -127,9 +129,10 @@ void TestNewSessionPopup::popupOverTheWeighingScreen()
     const int seen = newSessionPopupSeenPixels(popup->grab().toImage(), iconArea);
     QVERIFY2(seen > tick.width(), qPrintable(QStringLiteral("%1 pixels of the tick seen").arg(seen)));
 
-    // Until its time it stays on top of the screen and keeps the keys: a
-    // page that takes the focus meanwhile gives it back before any key
-    // that follows.
+    // Until its time it stays on top of the screen and keeps the focus: a
+    // page that takes it meanwhile (the form readies itself once for each
+    // end of an animal queued) loses it again within the events already
+    // queued. Keys in between are the pop-up's too (the pop-ups' tests).
     const auto holdsFocus = [&popup]() {
         QWidget* focused = QApplication::focusWidget();
         return popup && focused && popup->isAncestorOf(focused);
@@ -139,7 +142,8 @@ void TestNewSessionPopup::popupOverTheWeighingScreen()
         if (!holdsFocus()) {
             QWidget* focused = QApplication::focusWidget();
             const QString elsewhere = focused ? focused->objectName() : QString();
-            QCoreApplication::sendPostedEvents();
+            for (int turn = 0; turn < kPopupSettleTurns && popup && closedAt < 0 && !holdsFocus(); ++turn)
+                QCoreApplication::sendPostedEvents();
             QVERIFY2(!popup || closedAt >= 0 || holdsFocus(),
                      qPrintable(QStringLiteral("the focus went to \"%1\" after %2 ms")
                                     .arg(elsewhere)

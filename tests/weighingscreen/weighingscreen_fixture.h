@@ -61,6 +61,14 @@ public:
         return true;
     }
 
+    // The simulated load cell is found a while after the start, longer on a
+    // busy machine; finding it ends the animal open then (a setting change).
+    // Tests that keep an animal open across that moment wait for it first.
+    bool waitForLoadCell() const
+    {
+        return QTest::qWaitFor([] { return !scale()->isNoLoadcellAnimalInductionMode(); }, 30000);
+    }
+
     void stop()
     {
         delete window;

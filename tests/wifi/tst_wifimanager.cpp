@@ -23,6 +23,17 @@ namespace {
 constexpr const char* kWifiTestScriptLog = "/sim/script-calls";
 constexpr int kWifiTestLeaseDelayMs = 150;
 
+bool wifiTestProcessRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": a zombie has ended.
+    const QByteArray text = stat.readAll();
+    const int state = text.lastIndexOf(')') + 2;
+    return state > 1 && state < text.size() && text.at(state) != 'Z';
+}
+
 // A radio script that notes each call and succeeds; the supplicant's socket is
 // the test's peer.
 QByteArray wifiTestScript(const QByteArray& body = QByteArray())
@@ -118,6 +129,7 @@ private slots:
     void simulatedSupplicantStartedAgain_data();
     void simulatedSupplicantStartedAgain();
     void simulatedSupplicantStaysAway();
+    void simulatedSupplicantEndingLateLeavesItsSuccessor();
 
     // A supplicant that does not answer.
     void silentSupplicantHoldsNothing();
@@ -179,15 +191,7 @@ void TestWiFiManager::cleanup()
     // A supplicant still on its way out would remove the next test's pid
     // file and control socket as it ends: it is gone before the next starts.
     if (supplicant > 0) {
-        const auto running = [supplicant] {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(supplicant));
-            if (!stat.open(QIODevice::ReadOnly))
-                return false;
-            // "pid (name) state ...": a zombie has ended.
-            const QByteArray text = stat.readAll();
-            const int state = text.lastIndexOf(')') + 2;
-            return state > 1 && state < text.size() && text.at(state) != 'Z';
-        };
+        const auto running = [supplicant] { return wifiTestProcessRuns(supplicant); };
         if (!QTest::qWaitFor([running] { return !running(); }, 10000)) {
             ::kill(static_cast<pid_t>(supplicant), SIGKILL);
             QTRY_VERIFY_WITH_TIMEOUT(!running(), 5000);
@@ -818,6 +822,35 @@ void TestWiFiManager::simulatedSupplicantStaysAway()
     const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("supplicant")), qPrintable(shown.first()));
+}
+
+// A supplicant stopped by the radio script can end only after the next one
+// has started in its place (a slow, busy machine): it leaves the newer one's
+// pid file and control socket alone.
+void TestWiFiManager::simulatedSupplicantEndingLateLeavesItsSuccessor()
+{
+    QVERIFY(makeSimulatedManager());
+    const auto radio = [this](const QString& mode) {
+        QProcess script;
+        script.setProcessEnvironment(BoardShell::environment());
+        script.start(QStringLiteral("/bin/sh"), {m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")), mode});
+        return script.waitForFinished(10000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    };
+    const QString socket = m_board->path(QStringLiteral("/var/run/wpa_supplicant/wlan0"));
+    QVERIFY(radio(QStringLiteral("station")));
+    const qint64 first = supplicantPid();
+    QVERIFY(first > 0);
+    // Held so that it cannot end before its successor runs.
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
+    QVERIFY(radio(QStringLiteral("station")));
+    const qint64 second = supplicantPid();
+    QVERIFY(second > 0 && second != first);
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!wifiTestProcessRuns(first), 10000);
+    QCOMPARE(supplicantPid(), second);
+    QVERIFY(QFileInfo(socket).exists());
+    QVERIFY(wifiTestProcessRuns(second));
+    QVERIFY(radio(QStringLiteral("off")));
 }
 
 // Every call returns at once while the supplicant does not answer; once its
