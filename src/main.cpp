@@ -141,7 +141,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 
     mainWindow.reset();
     releaseWired(parent);
-    db.close();
+    Database::closeAtExit(db);
     return finalExitCode;
 }
 
