@@ -32,6 +32,8 @@
 #include <QSqlDatabase>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -141,7 +143,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
 
     mainWindow.reset();
     releaseWired(parent);
-    db.close();
+    Database::closeAtExit(db);
     return finalExitCode;
 }
 
@@ -282,5 +284,14 @@ int main(int argc, char* argv[])
         DebugLogger::removeAbortMarker();
     else
         DebugLogger::setAbortMessage(QString::fromLatin1(abortMessage));
-    return result.exitCode;
+    QLOG(Log::System | Log::Sys) << "main - exit code" << result.exitCode << "- the process ends";
+
+    // Everything that reaches outside the process is done: the settings are
+    // saved, the threads joined, the gadgets and radios torn down, the
+    // database closed. What an ordinary return still ran were the
+    // destructors of static objects and the unloading of the libraries,
+    // which only give memory back; the process ends without them. The logs
+    // are closed by their quick-exit handlers.
+    fflush(nullptr);
+    std::quick_exit(result.exitCode);
 }

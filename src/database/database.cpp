@@ -116,6 +116,7 @@ QString Database::startupFailure()
 
 bool Database::openConnection(QString* reason)
 {
+    installPageCacheLayer();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(kFileName);
     // Another process holding the file is waited for, but not for ever.

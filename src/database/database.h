@@ -9,6 +9,7 @@
 class DatabaseTableEventPublisher;
 class IDatabaseTable;
 class kvSplashScreen;
+class QSqlDatabase;
 
 // The one object standing for the SQLite file "db": table names, the change
 // publishers of the tables, the registry of table-access objects and the
@@ -107,6 +108,17 @@ public:
     // is logged) and the connection's page cache.
     static void createListIndexes();
     static void sizePageCache();
+    // Before SQLite's first use in the process: its page caches go through a
+    // thin layer of the program's, which closeAtExit() relies on. False
+    // (logged) once SQLite is in use; the caches then work as they would
+    // without it. openConnection() calls it.
+    static bool installPageCacheLayer();
+    // Closes the connection at the program's end. Without an open
+    // transaction the file is closed and its lock let go as by close(), but
+    // the page cache is neither emptied nor freed: its memory goes with the
+    // process. With a transaction open it is an ordinary close (which rolls
+    // the transaction back).
+    static void closeAtExit(QSqlDatabase& db);
 
     // Start-up consistency checks, run by setup() inside its transaction;
     // each returns false when a write the rest of the program relies on

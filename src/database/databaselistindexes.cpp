@@ -3,9 +3,14 @@
 // page cache that keeps a large session's pages between two reads.
 #include "database/database.h"
 
+#include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
 
 namespace {
 
@@ -18,6 +23,72 @@ const QString kSessionRecordsIndexName = QStringLiteral("sessionRecordsIdx");
 // of such a session reads; on a unit with a few hundred MiB of memory it is a
 // small part of the program's own size.
 constexpr int kPageCacheKib = 8192;
+
+// SQLite's own page cache, to which the layer below hands every call.
+sqlite3_pcache_methods2 s_sqliteCache{};
+// Set only around the connection's close at exit.
+std::atomic<bool> s_leaveCachesToProcessEnd{false};
+
+// Emptying a cache unlinks each of its pages and frees it. After any child
+// process was started (QProcess forks) those pages are shared copy-on-write,
+// and each write faults: on the full database about 2,700 faults, most of the
+// program's exit. At exit the memory goes with the process anyway.
+void layerTruncate(sqlite3_pcache* cache, unsigned limit)
+{
+    if (!s_leaveCachesToProcessEnd.load())
+        s_sqliteCache.xTruncate(cache, limit);
+}
+
+void layerDestroy(sqlite3_pcache* cache)
+{
+    if (!s_leaveCachesToProcessEnd.load())
+        s_sqliteCache.xDestroy(cache);
+}
+
+int layerInit(void*)
+{
+    return s_sqliteCache.xInit(s_sqliteCache.pArg);
+}
+
+void layerShutdown(void*)
+{
+    s_sqliteCache.xShutdown(s_sqliteCache.pArg);
+}
+
+sqlite3_pcache* layerCreate(int pageBytes, int extraBytes, int purgeable)
+{
+    return s_sqliteCache.xCreate(pageBytes, extraBytes, purgeable);
+}
+
+void layerCachesize(sqlite3_pcache* cache, int pages)
+{
+    s_sqliteCache.xCachesize(cache, pages);
+}
+
+int layerPagecount(sqlite3_pcache* cache)
+{
+    return s_sqliteCache.xPagecount(cache);
+}
+
+sqlite3_pcache_page* layerFetch(sqlite3_pcache* cache, unsigned key, int create)
+{
+    return s_sqliteCache.xFetch(cache, key, create);
+}
+
+void layerUnpin(sqlite3_pcache* cache, sqlite3_pcache_page* page, int discard)
+{
+    s_sqliteCache.xUnpin(cache, page, discard);
+}
+
+void layerRekey(sqlite3_pcache* cache, sqlite3_pcache_page* page, unsigned oldKey, unsigned newKey)
+{
+    s_sqliteCache.xRekey(cache, page, oldKey, newKey);
+}
+
+void layerShrink(sqlite3_pcache* cache)
+{
+    s_sqliteCache.xShrink(cache);
+}
 
 } // namespace
 
@@ -44,4 +115,47 @@ void Database::sizePageCache()
     const QString statement = QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKib);
     if (!SqlUtils::execSqlCommand(statement))
         QLOG(Log::Error | Log::Db) << "Database::sizePageCache - statement failed:" << statement;
+}
+
+bool Database::installPageCacheLayer()
+{
+    // Tried once: SQLite takes no configuration once it is in use.
+    static bool s_tried = false;
+    static bool s_installed = false;
+    if (s_tried)
+        return s_installed;
+    s_tried = true;
+    sqlite3_pcache_methods2 sqliteCache{};
+    if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &sqliteCache) != SQLITE_OK) {
+        QLOG(Log::Warning | Log::Db) << "Database::installPageCacheLayer - SQLite is in use already";
+        return false;
+    }
+    s_sqliteCache = sqliteCache;
+    static const sqlite3_pcache_methods2 layer{1,
+                                               nullptr,
+                                               &layerInit,
+                                               &layerShutdown,
+                                               &layerCreate,
+                                               &layerCachesize,
+                                               &layerPagecount,
+                                               &layerFetch,
+                                               &layerUnpin,
+                                               &layerRekey,
+                                               &layerTruncate,
+                                               &layerDestroy,
+                                               &layerShrink};
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE2, &layer) != SQLITE_OK) {
+        QLOG(Log::Warning | Log::Db) << "Database::installPageCacheLayer - SQLite is in use already";
+        return false;
+    }
+    s_installed = true;
+    return true;
+}
+
+void Database::closeAtExit(QSqlDatabase& db)
+{
+    const bool leave = !SqliteHandle::isInTransaction(db);
+    s_leaveCachesToProcessEnd.store(leave);
+    db.close();
+    s_leaveCachesToProcessEnd.store(false);
 }

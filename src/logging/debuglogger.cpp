@@ -73,6 +73,8 @@ DebugLogger::DebugLogger(QObject* /*parent*/)
     if (!s_loggerAtExitRegistered) {
         s_loggerAtExitRegistered = true;
         atexit(&DebugLogger::atExitHandler);
+        // The program ends with quick_exit once its own exit is done.
+        std::at_quick_exit(&DebugLogger::atExitHandler);
     }
     installCrashHandlers();
 }

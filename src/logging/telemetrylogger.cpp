@@ -27,6 +27,8 @@ TelemetryLogger::TelemetryLogger(QObject* /*parent*/)
     open();
     if (!s_telemetryAtExitRegistered) {
         std::atexit(&TelemetryLogger::atExitHandler);
+        // The program ends with quick_exit once its own exit is done.
+        std::at_quick_exit(&TelemetryLogger::atExitHandler);
         s_telemetryAtExitRegistered = true;
     }
 }

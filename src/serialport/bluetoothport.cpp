@@ -15,8 +15,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QBasicTimer>
 #include <QTimer>
 #include <QTimerEvent>
+
+#include <map>
 
 const QString BluetoothPort::kShowAllRfcommCmd = QStringLiteral("rfcomm show all");
 const QString BluetoothPort::kReleaseRfcommCmd = QStringLiteral("rfcomm release %1");
@@ -39,6 +42,71 @@ QString shellQuoted(const QString& text)
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
+// The status queries of the ports of one period run on one timer and read
+// the binding table once a tick for all of them: the unit's four ports list
+// the bindings once a period instead of four times, and their ticks come
+// together however their starts were spread.
+class BluetoothStatusPoll : public QObject
+{
+public:
+    static BluetoothStatusPoll& instance()
+    {
+        // Never destroyed: a port may end after the application object.
+        static auto* poll = new BluetoothStatusPoll;
+        return *poll;
+    }
+
+    void add(BluetoothPort* port, int periodMs)
+    {
+        Group& group = m_groups[periodMs];
+        if (!group.ports.contains(port))
+            group.ports.append(port);
+        if (!group.timer.isActive())
+            group.timer.start(periodMs, this);
+    }
+
+    void remove(BluetoothPort* port)
+    {
+        for (auto& [periodMs, group] : m_groups) {
+            group.ports.removeAll(port);
+            if (group.ports.isEmpty())
+                group.timer.stop();
+        }
+    }
+
+    int runningTimers() const
+    {
+        int running = 0;
+        for (const auto& [periodMs, group] : m_groups)
+            running += group.timer.isActive() ? 1 : 0;
+        return running;
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        for (auto& [periodMs, group] : m_groups) {
+            if (group.timer.timerId() != event->timerId())
+                continue;
+            const QString table = BluetoothTools::rfcommStatus();
+            // A port told may make another one go.
+            const QList<BluetoothPort*> ports = group.ports;
+            for (BluetoothPort* port : ports) {
+                if (group.ports.contains(port))
+                    port->applyPolledStatus(table);
+            }
+            return;
+        }
+    }
+
+private:
+    struct Group
+    {
+        QBasicTimer timer;
+        QList<BluetoothPort*> ports;
+    };
+    std::map<int, Group> m_groups;
+};
 } // namespace
 
 BluetoothPort::BluetoothPort(QObject* parent, const QString& portPath, Direction direction)
@@ -80,8 +148,8 @@ BluetoothPort::~BluetoothPort()
 {
     if (INamingService::isActive() && INamingService::instance()->resolve(m_portPath) == this)
         INamingService::instance()->unbind(m_portPath);
-    if (m_statusTimerId != 0)
-        killTimer(m_statusTimerId);
+    if (m_statusPolled)
+        BluetoothStatusPoll::instance().remove(this);
     if (m_port->isOpen())
         m_port->close();
     delete m_port;
@@ -89,8 +157,15 @@ BluetoothPort::~BluetoothPort()
 
 void BluetoothPort::start()
 {
-    if (m_statusTimerId == 0)
-        m_statusTimerId = startTimer(m_statusPollMs);
+    if (m_statusPolled)
+        return;
+    BluetoothStatusPoll::instance().add(this, m_statusPollMs);
+    m_statusPolled = true;
+}
+
+int BluetoothPort::statusPollTimers()
+{
+    return BluetoothStatusPoll::instance().runningTimers();
 }
 
 ISerialPortBase* BluetoothPort::serialPort()
@@ -110,13 +185,9 @@ void BluetoothPort::simulateReceived(const QString& text)
     emit readyForward(text.toLocal8Bit());
 }
 
-void BluetoothPort::timerEvent(QTimerEvent* event)
+void BluetoothPort::applyPolledStatus(const QString& bindingTable)
 {
-    if (event->timerId() != m_statusTimerId) {
-        ActiveObject::timerEvent(event);
-        return;
-    }
-    _checkRfcommConnection();
+    _readRfcommConnectionStatus(bindingTable);
     QObject* icons = INamingService::isActive() ? INamingService::instance()->resolve(kIconBarPresenterName)
                                                 : nullptr;
     if (icons)

@@ -49,6 +49,12 @@ public:
     void start() override;
     // Period of the link status query; takes effect at start().
     void setStatusPollIntervalMs(int ms) { m_statusPollMs = ms; }
+    // One tick of the status query: the link's state from the binding table
+    // read for all ports of the period, then the icon bar is told.
+    void applyPolledStatus(const QString& bindingTable);
+    // The timers of the status query running for all ports: ports of one
+    // period share one timer and one reading of the table.
+    static int statusPollTimers();
     ISerialPortBase* serialPort() override;
     QString portPath() const { return m_portPath; }
     Direction direction() const { return m_direction; }
@@ -77,9 +83,6 @@ signals:
 public slots:
     int send(const QByteArray& bytes) override;
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private slots:
     void eh_DataAvailable();
     void eh_readChannelFinished();
@@ -105,7 +108,7 @@ private:
     bool m_connected = false;
     QextSerialPort* m_port = nullptr;
     ScpModel* m_scpModel = nullptr;
-    int m_statusTimerId = 0;
+    bool m_statusPolled = false;
     QTimer* m_cleanTimer = nullptr;
     bool m_statusCheckQueued = false;
     bool m_rfcommActive = false;

@@ -41,7 +41,6 @@ HttpWeighScaleEvents::HttpWeighScaleEvents(IDatabaseTable* animalTable, SM::ISes
 {
     QV_ASSERT(m_animalTable != nullptr);
     QV_ASSERT(m_stateMachine != nullptr);
-    m_purgeTimerId = startTimer(kPurgeIntervalMs);
 }
 
 HttpWeighScaleEvents* HttpWeighScaleEvents::createInChain(QObject* chain)
@@ -78,12 +77,25 @@ void HttpWeighScaleEvents::_pushEvent(WeighScaleEvent event)
     event.when = QDateTime::currentDateTime();
     event.id = m_nextEventId++;
     m_events.append(event);
+    // The purge timer runs only while something waits to be dropped: an
+    // empty queue has nothing to purge, and an idle loop one timer less.
+    if (m_purgeTimerId == 0)
+        m_purgeTimerId = startTimer(kPurgeIntervalMs);
+}
+
+void HttpWeighScaleEvents::stopPurgeTimerWhenEmpty()
+{
+    if (!m_events.isEmpty() || m_purgeTimerId == 0)
+        return;
+    killTimer(m_purgeTimerId);
+    m_purgeTimerId = 0;
 }
 
 void HttpWeighScaleEvents::_purgeOldEvents(const QDateTime& cutoff)
 {
     while (!m_events.isEmpty() && m_events.first().when < cutoff)
         m_events.removeFirst();
+    stopPurgeTimerWhenEmpty();
 }
 
 bool HttpWeighScaleEvents::_popEvent(qint64 id, int count)
@@ -91,6 +103,7 @@ bool HttpWeighScaleEvents::_popEvent(qint64 id, int count)
     if (count <= 0 || m_events.isEmpty() || m_events.first().id != id || m_events.size() < count)
         return false;
     m_events.erase(m_events.begin(), m_events.begin() + count);
+    stopPurgeTimerWhenEmpty();
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
     bool _popEvent(qint64 id, int count);
     // The queue as it stands, oldest first.
     const QList<WeighScaleEvent>& events() const { return m_events; }
+    // Whether the one-second purge runs (only while events are queued).
+    bool isPurging() const { return m_purgeTimerId != 0; }
 
 public slots:
     void eh_animalIDStateChanged();
@@ -84,6 +86,8 @@ protected:
     QList<WeighScaleEvent>::const_iterator getEventIterator(qint64 id) const;
 
 private:
+    void stopPurgeTimerWhenEmpty();
+
     QList<WeighScaleEvent> m_events;
     bool m_animalIDReported = false;
     IDatabaseTable* m_animalTable;

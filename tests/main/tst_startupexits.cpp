@@ -79,6 +79,9 @@ void TestStartupExits::shutdownLeavesNothingRegistered()
     // logged once more after the connection is gone, the marker is removed.
     QVERIFY(log.indexOf("Db size:", log.indexOf(kStartupExitsRunning)) > 0);
     QVERIFY(!QFile::exists(board.path(QStringLiteral("/mnt/nand/terminated.marker"))));
+    // The process ends once its own exit is done, right after its last log
+    // line, which is on disk all the same.
+    QVERIFY2(log.trimmed().endsWith("main - exit code 0 - the process ends"), log.right(300).constData());
 }
 
 void TestStartupExits::unreadableDocumentIsReplaced_data()

@@ -49,6 +49,7 @@ private slots:
     void hciConnectionsFromTool();
     void sendWhileClosedWritesNothing();
     void bleNusPortPassesWritesOn();
+    void portsOfOnePeriodShareOneQuery();
 
 private:
     BluetoothPort* makePort(const QString& name, BluetoothPort::Direction direction);
@@ -236,6 +237,33 @@ void TestBluetoothPort::bleNusPortPassesWritesOn()
     QCOMPARE(sent, bytes);
     QCOMPARE(port.readAll(), QByteArray());
     QCOMPARE(port.portName(), QStringLiteral("BLE NUS"));
+}
+
+// The unit's four ports share one status timer (and one listing of the
+// bindings a tick); each still learns its own link's state.
+void TestBluetoothPort::portsOfOnePeriodShareOneQuery()
+{
+    QCOMPARE(BluetoothPort::statusPollTimers(), 0);
+    QList<BluetoothPort*> ports;
+    for (const QString& name : BluetoothTools::rfcommDeviceNames()) {
+        QVERIFY(m_lines->addDevice(name));
+        ports << makePort(name, BluetoothPort::ConnectAtOnce);
+    }
+    QCOMPARE(ports.size(), 4);
+    QCOMPARE(BluetoothPort::statusPollTimers(), 1);
+    auto* slower = new BluetoothPort(m_owner.get(), QStringLiteral("/dev/rfcomm9"), BluetoothPort::ConnectAtOnce);
+    slower->setStatusPollIntervalMs(kPollMs * 3);
+    slower->start();
+    QCOMPARE(BluetoothPort::statusPollTimers(), 2);
+    delete slower;
+    QCOMPARE(BluetoothPort::statusPollTimers(), 1);
+
+    const QString second = BluetoothTools::rfcommDeviceNames().at(1);
+    QVERIFY(setBinding(second, kConnected));
+    QTRY_VERIFY_WITH_TIMEOUT(ports.at(1)->isConnected(), 3000);
+    QVERIFY(!ports.at(0)->isConnected());
+    m_owner.reset();
+    QCOMPARE(BluetoothPort::statusPollTimers(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBluetoothPort)

@@ -67,6 +67,7 @@ private slots:
     void replies_data();
     void replies();
     void purgeKeepsTheIdsGoing();
+    void purgeRunsOnlyWhileEventsWait();
     void popEvent_data();
     void popEvent();
 
@@ -235,6 +236,23 @@ void TestEventsResource::purgeKeepsTheIdsGoing()
     const QList<EventsResEvent> events = eventsResParse(get("/events?fromEvent=2").body, &count);
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().id, QStringLiteral("6"));
+}
+
+// An empty queue wakes nobody: the one-second purge runs from the first
+// event queued until the last one is gone, however it went.
+void TestEventsResource::purgeRunsOnlyWhileEventsWait()
+{
+    QVERIFY(!m_events->isPurging());
+    feedSixEvents();
+    QVERIFY(m_events->isPurging());
+    m_events->_purgeOldEvents(QDateTime::currentDateTime().addSecs(-HttpWeighScaleEvents::kEventLifetimeSeconds));
+    QVERIFY(m_events->isPurging());
+    m_events->_purgeOldEvents(QDateTime::currentDateTime().addSecs(1));
+    QVERIFY(!m_events->isPurging());
+    m_events->eh_weightStable(70, true);
+    QVERIFY(m_events->isPurging());
+    QVERIFY(m_events->_popEvent(6, 1));
+    QVERIFY(!m_events->isPurging());
 }
 
 void TestEventsResource::popEvent_data()
