@@ -115,6 +115,7 @@ bool MoveAnimalModel::moveAnimalRequest()
         });
         if (!ok)
             break;
+        sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
         moved += group.size();
         emit progressed(moved, total);
         if (slices.isSliceUsedUp()) {

@@ -12,7 +12,7 @@ class MoveAnimalModel : public QObject, public IMoveAnimalModel
     Q_OBJECT
 
 public:
-    static constexpr int kRecordsPerUnit = 200;
+    static constexpr int kRecordsPerUnit = 50;
 
     explicit MoveAnimalModel(QObject* parent = nullptr);
     ~MoveAnimalModel() override;
