@@ -27,8 +27,9 @@ public:
     explicit DeleteSessionAndAnimalsUtils(quint64 sessionId, QObject* parent = nullptr);
     ~DeleteSessionAndAnimalsUtils() override;
 
-    // Animals and records taken per statement of a slice.
-    static constexpr int kAnimalsPerStatement = 100;
+    // Animals and records taken per statement of a slice. An animal goes
+    // with some ten records in other sessions, about 8 ms of work on the unit.
+    static constexpr int kAnimalsPerStatement = 20;
     static constexpr int kRecordsPerStatement = 500;
 
     // True when all was deleted and committed; false leaves what the
