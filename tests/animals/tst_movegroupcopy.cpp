@@ -3,6 +3,7 @@
 // follow their records and one stored without a dose is withdrawn. A large
 // group moves in slices that let the loop turn; cut short, every record is
 // in exactly one of the two sessions, with its treatment.
+#include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
@@ -43,6 +44,7 @@ private slots:
     void largeGroupTurnsTheLoopBetweenSlices();
     void cutShortLeavesEachRecordOnce_data();
     void cutShortLeavesEachRecordOnce();
+    void sessionsHearOncePerGroup();
 
 private:
     // records animals of one breed, each with a dosed record in session 1;
@@ -209,6 +211,35 @@ void TestMoveGroupCopy::recordsAndTreatmentsCopied()
                  .toString(),
              QStringLiteral("2:%1").arg(animal));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM TreatmentTable")).toInt(), 1);
+}
+
+// The session table hears of a group's move once, for both sessions, not
+// once per record; the target's stamps and statistics are written.
+void TestMoveGroupCopy::sessionsHearOncePerGroup()
+{
+    SessionTableFixture fixture;
+    constexpr int kGroups = 2;
+    const int records = kGroups * MoveAnimalModel::kRecordsPerUnit;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenddate = NULL WHERE sessionid = 2"));
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    QSignalSpy updated(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    QVERIFY(move.moveAnimalRequest());
+    int target = 0;
+    int source = 0;
+    for (const QList<QVariant>& signal : qAsConst(updated)) {
+        target += signal.at(0).toLongLong() == 2;
+        source += signal.at(0).toLongLong() == 1;
+    }
+    // The target's environment and its stamps, the source's statistics.
+    QCOMPARE(target, 2 * kGroups);
+    QCOMPARE(source, kGroups);
+    QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionenddate FROM SessionTable WHERE sessionid = 2")).isNull());
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")).toInt(),
+             records);
 }
 
 QTEST_MAIN(TestMoveGroupCopy)
