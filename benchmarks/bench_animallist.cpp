@@ -4,8 +4,8 @@
 // animal added and a cell edited; then the clean-up of the animals that have
 // no records. Wall-clock milliseconds are printed; the longest event-loop
 // gap of the clean-up is its one statement. Last, a group of records with a
-// treatment each moves to another session in one transaction (its time is
-// also its longest event-loop gap).
+// treatment each moves to another session, with the longest gap between two
+// ticks of a 10 ms timer meanwhile.
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -44,7 +44,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -234,10 +236,25 @@ int main(int argc, char* argv[])
     move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);
     move.setTargetSessionID(2);
     bool moved = false;
+    // The longest gap between two ticks of a 10 ms timer (as the weighing
+    // tick's) while the move runs, from its start to its end.
+    QElapsedTimer sinceTick;
+    qint64 longestGapNs = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.start();
+    });
+    tick.start();
+    sinceTick.start();
     const double moveMs = benchAnimalListTimed([&] {
         move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}});
         moved = move.moveAnimalRequest();
     });
-    printf("%-34s %10.2f %8d\n", "move of a group with treatments", moveMs, int(move.getWeightIDs().size()));
+    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+    tick.stop();
+    printf("%-34s %10.2f %8d  longest loop gap %.1f\n", "move of a group with treatments", moveMs,
+           int(move.getWeightIDs().size()), longestGapNs / 1e6);
     return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

@@ -176,7 +176,7 @@ bool AnimalExporter::continueXML()
         return true;
     if (m_stepAssembled) {
         // The records go into their places in a step of their own.
-        m_stepResult = spliceUtf8(m_stepSkeleton);
+        m_stepResult = splicePieces(m_stepSkeleton);
         m_stepSkeleton = QString();
         m_stepDone = true;
         return true;
@@ -258,6 +258,14 @@ bool AnimalExporter::continueXML()
 QByteArray AnimalExporter::takeXML()
 {
     QByteArray result;
+    for (const QByteArray& piece : takeXMLPieces())
+        result += piece;
+    return result;
+}
+
+QList<QByteArray> AnimalExporter::takeXMLPieces()
+{
+    QList<QByteArray> result;
     result.swap(m_stepResult);
     return result;
 }
@@ -310,21 +318,23 @@ QString AnimalExporter::serialise(const QDomDocument& document)
     return result;
 }
 
-QByteArray AnimalExporter::spliceUtf8(const QString& text)
+QList<QByteArray> AnimalExporter::splicePieces(const QString& text)
 {
-    qsizetype total = 0;
-    const QList<Splice> places = splices(text, &total);
-    QByteArray result;
-    // The document's own text is nearly all ASCII.
-    result.reserve(text.size() + total);
+    const QList<Splice> places = splices(text, nullptr);
+    QList<QByteArray> result;
     int from = 0;
     for (const Splice& splice : places) {
-        result.append(text.midRef(from, splice.begin - from).toUtf8());
-        result.append(m_recordParts.at(splice.part));
-        m_recordParts[splice.part].clear();
+        if (splice.begin > from)
+            result.append(text.midRef(from, splice.begin - from).toUtf8());
+        // The records' text is handed on, not copied.
+        QByteArray part;
+        part.swap(m_recordParts[splice.part]);
+        if (!part.isEmpty())
+            result.append(part);
         from = splice.end;
     }
-    result.append(text.midRef(from).toUtf8());
+    if (from < text.size())
+        result.append(text.midRef(from).toUtf8());
     m_recordParts.clear();
     return result;
 }
@@ -970,7 +980,9 @@ bool AnimalExporter::readAnimalsChunk()
     PendingAnimals& pending = m_pendingAnimals;
     if (pending.failed || pending.nextId >= pending.ids.size())
         return false;
-    const QList<qint64> chunk = pending.ids.mid(pending.nextId, SqlUtils::kMaxBoundValues);
+    // In ascending ids, as the one-piece build reads them, a few hundred a
+    // step: a statement's rows are read and converted in one turn of the loop.
+    const QList<qint64> chunk = pending.ids.mid(pending.nextId, kAnimalsPerStepStatement);
     pending.nextId += chunk.size();
     QSqlQuery query;
     if (!runStatement(query, _buildSelectAnimalQuery(pending.fields, chunk), "AnimalExporter::readAnimals")) {

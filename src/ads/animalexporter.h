@@ -91,11 +91,15 @@ public:
     // or animals (or reads the animals of one statement, or puts the
     // finished document's records into their places) and returns true once
     // the document is complete, and takeXML() gives it in UTF-8, byte for
-    // byte what asXML() gives.
+    // byte what asXML() gives. takeXMLPieces() gives the same bytes in the
+    // pieces they were made in, one after the other, without joining them.
     void startXML(int rowsPerStep);
+    // The animals a step reads with one statement.
+    static constexpr int kAnimalsPerStepStatement = 250;
     bool hasStarted() const { return m_rowsPerStep > 0; }
     bool continueXML();
     QByteArray takeXML();
+    QList<QByteArray> takeXMLPieces();
 
     // Set when the record cap was exceeded: the handler answers "Response too large".
     bool m_maxRecordCountExceeded = false;
@@ -203,8 +207,9 @@ private:
         int part;
     };
     QList<Splice> splices(const QString& text, qsizetype* partsSize) const;
-    // The text with the records in their places, in UTF-8.
-    QByteArray spliceUtf8(const QString& text);
+    // The text with the records in their places, in UTF-8, in pieces: the
+    // text between places and each place's records.
+    QList<QByteArray> splicePieces(const QString& text);
 
     // The stepped build's state; m_rowsPerStep 0: building in one piece.
     int m_rowsPerStep = 0;
@@ -216,7 +221,7 @@ private:
     // The finished document's text before its records go in, once assembled.
     QString m_stepSkeleton;
     bool m_stepAssembled = false;
-    QByteArray m_stepResult;
+    QList<QByteArray> m_stepResult;
     bool m_stepDone = false;
 
     // Records serialised aside, one text per placeholder.

@@ -3,13 +3,14 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqltransaction.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/sessionlist/sessiondeletionguard.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 QMap<quint64, DeleteSessionAndAnimalsUtils*> DeleteSessionAndAnimalsUtils::m_deleteSessionAndAnimalsUtilsMap;
@@ -37,9 +38,36 @@ DeleteSessionAndAnimalsUtils::DeleteSessionAndAnimalsUtils(quint64 sessionId, QO
 
 DeleteSessionAndAnimalsUtils::~DeleteSessionAndAnimalsUtils() = default;
 
-bool DeleteSessionAndAnimalsUtils::createTempAnimalidTable()
+namespace {
+QString deleteSessionPlaceholders(int count)
 {
-    const QString statement = QStringLiteral("SELECT DISTINCT %1 from %2 WHERE %3 = ? AND %1 NOT NULL;")
+    QStringList marks;
+    marks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, const char* caller)
+{
+    QSqlQuery query;
+    if (!query.prepare(statement)) {
+        QLOG(Log::Error | Log::Sql) << caller << "- not prepared" << query.lastError().text();
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Sql) << caller << "- failed" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool DeleteSessionAndAnimalsUtils::readAnimalIds()
+{
+    const QString statement = QStringLiteral("SELECT DISTINCT %1 from %2 WHERE %3 = ? AND %1 NOT NULL ORDER BY %1;")
                                   .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
                                        WeightTableModel::kSessionIdColumnName);
     bool ok = false;
@@ -47,92 +75,121 @@ bool DeleteSessionAndAnimalsUtils::createTempAnimalidTable()
     return ok;
 }
 
-bool DeleteSessionAndAnimalsUtils::deleteSessionRows(const QString& table)
+bool DeleteSessionAndAnimalsUtils::deleteAnimalGroup(const QList<QVariant>& ids)
 {
-    const QString statement =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?;").arg(table, SessionTableModel::kSessionIdColumnName);
-    return SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, m_sessionId));
+    const char* caller = "DeleteSessionAndAnimalsUtils::deleteAnimalGroup";
+    const QString in = deleteSessionPlaceholders(ids.size());
+    const QList<QVariant> inSession = QList<QVariant>{qint64(m_sessionId)} + ids;
+    const QString animal = WeightTableModel::kAnimalIdColumnName;
+    const QString session = WeightTableModel::kSessionIdColumnName;
+    // The session's own records of the animals and their treatments go; the
+    // animals' records and treatments elsewhere stay without animal (the
+    // treatments would otherwise follow the animal's deletion).
+    return deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
+                                 .arg(Database::kTreatmentTableName, session, animal, in),
+                             inSession, caller)
+        && deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
+                                 .arg(Database::kWeightTableName, session, animal, in),
+                             inSession, caller)
+        && deleteSessionExec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (%3)")
+                                 .arg(Database::kWeightTableName, animal, in),
+                             ids, caller)
+        && deleteSessionExec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (%3)")
+                                 .arg(Database::kTreatmentTableName, animal, in),
+                             ids, caller)
+        && deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                                 .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, in),
+                             ids, caller);
 }
 
-bool DeleteSessionAndAnimalsUtils::deleteWeightTableRecord()
+bool DeleteSessionAndAnimalsUtils::deleteRecordGroup(int* deleted)
 {
-    return deleteSessionRows(Database::kWeightTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::deleteTreatmentTableRecord()
-{
-    return deleteSessionRows(Database::kTreatmentTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::deleteFieldLayoutTableRecord()
-{
-    return deleteSessionRows(Database::kFieldLayoutTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::deleteSessionTableRecord()
-{
-    return deleteSessionRows(Database::kSessionTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::setAnimalIdNull(const QString& table)
-{
-    if (m_animalIds.isEmpty())
-        return true;
+    // The treatments of the records go with them (cascade).
     QSqlQuery query;
-    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = ?;")
-                           .arg(table, WeightTableModel::kAnimalIdColumnName, WeightTableModel::kAnimalIdColumnName))) {
-        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::setAnimalIdNull - prepare failed" << table;
+    const bool ok = query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %2 FROM %1 WHERE %3 = ? LIMIT ?)")
+                                      .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                                           WeightTableModel::kSessionIdColumnName));
+    if (ok) {
+        query.bindValue(0, qint64(m_sessionId));
+        query.bindValue(1, kRecordsPerStatement);
+    }
+    if (!ok || !query.exec()) {
+        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::deleteRecordGroup - failed"
+                                    << query.lastError().text();
         return false;
     }
-    for (const QVariant& id : qAsConst(m_animalIds)) {
-        query.bindValue(0, id);
-        if (!query.exec()) {
-            QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::setAnimalIdNull - failed" << table << id;
+    *deleted = query.numRowsAffected();
+    return true;
+}
+
+bool DeleteSessionAndAnimalsUtils::deleteSessionRows()
+{
+    const char* caller = "DeleteSessionAndAnimalsUtils::deleteSessionRows";
+    const QList<QVariant> session{qint64(m_sessionId)};
+    for (const QString& table : {Database::kTreatmentTableName, Database::kWeightTableName,
+                                 Database::kFieldLayoutTableName, Database::kSessionTableName}) {
+        if (!deleteSessionExec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?;").arg(table, SessionTableModel::kSessionIdColumnName),
+                session, caller))
             return false;
-        }
     }
     return true;
 }
 
-bool DeleteSessionAndAnimalsUtils::updateAnimalidInWeightTable()
+bool DeleteSessionAndAnimalsUtils::runSlices()
 {
-    return setAnimalIdNull(Database::kWeightTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::updateAnimalidInTreatmentTable()
-{
-    return setAnimalIdNull(Database::kTreatmentTableName);
-}
-
-bool DeleteSessionAndAnimalsUtils::deleteAnimals()
-{
-    if (m_animalIds.isEmpty())
-        return true;
-    QSqlQuery query;
-    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?;")
-                           .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName))) {
-        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::deleteAnimals - prepare failed";
-        return false;
+    SqlSlicedWork slices(QStringLiteral("DeleteSessionAndAnimalsUtils::run"));
+    // The treatment trigger would move treatments and recompute slaughter
+    // dates for animals that are about to go: each slice drops it after it
+    // begins and makes it again before it commits, so that nothing between
+    // slices (and no slice undone) finds the table without it.
+    bool triggerDropped = false;
+    auto begin = [&]() {
+        slices.begin();
+        if (!triggerDropped)
+            triggerDropped = Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+        return triggerDropped;
+    };
+    auto commit = [&]() {
+        bool ok = true;
+        if (triggerDropped) {
+            ok = Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+            triggerDropped = false;
+        }
+        return slices.commit() && ok;
+    };
+    const int groups = (m_animalIds.size() + kAnimalsPerStatement - 1) / kAnimalsPerStatement;
+    const int total = groups + 1;
+    int done = 0;
+    auto afterUnit = [&]() {
+        emit progressed(++done, total);
+        if (!slices.isSliceUsedUp())
+            return true;
+        const bool ok = commit();
+        slices.turnLoop();
+        return ok;
+    };
+    bool ok = true;
+    for (int first = 0; ok && first < m_animalIds.size(); first += kAnimalsPerStatement) {
+        const QList<QVariant> ids = m_animalIds.mid(first, kAnimalsPerStatement);
+        ok = begin() && slices.runUnit([&]() { return deleteAnimalGroup(ids); });
+        if (ok)
+            ok = afterUnit();
     }
-    for (const QVariant& id : qAsConst(m_animalIds)) {
-        query.bindValue(0, id);
-        if (!query.exec()) {
-            QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::deleteAnimals - failed" << id;
-            return false;
+    int deleted = kRecordsPerStatement;
+    while (ok && deleted > 0) {
+        ok = begin() && slices.runUnit([&]() { return deleteRecordGroup(&deleted); });
+        if (ok && deleted > 0 && slices.isSliceUsedUp()) {
+            ok = commit();
+            slices.turnLoop();
         }
     }
-    return true;
-}
-
-bool DeleteSessionAndAnimalsUtils::runSteps()
-{
-    // The triggers would move treatments and recompute slaughter dates for
-    // animals that are about to go; they come back before the transaction
-    // ends, so a rollback leaves them as they were too.
-    return deleteWeightTableRecord() && deleteTreatmentTableRecord() && deleteFieldLayoutTableRecord()
-        && deleteSessionTableRecord() && updateAnimalidInWeightTable()
-        && Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger() && updateAnimalidInTreatmentTable()
-        && deleteAnimals();
+    if (ok)
+        ok = begin() && slices.runUnit([&]() { return deleteSessionRows(); });
+    ok = commit() && ok;
+    if (ok)
+        emit progressed(total, total);
+    return ok;
 }
 
 bool DeleteSessionAndAnimalsUtils::run()
@@ -140,7 +197,7 @@ bool DeleteSessionAndAnimalsUtils::run()
     emit sessionAndAnimalsAboutToDelete();
     const qint64 sessionId = qint64(m_sessionId);
     const qint64 current = CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
-    bool ok = createTempAnimalidTable();
+    bool ok = readAnimalIds();
     // Nothing may be recorded into the session or for its animals once they
     // are gone: the animal the state machine holds ends first (no
     // transaction is open yet).
@@ -150,15 +207,9 @@ bool DeleteSessionAndAnimalsUtils::run()
             return sessionId == current || animals.contains(QVariant(animalId));
         });
     }
-    if (ok) {
-        SqlTransaction transaction;
-        ok = !transaction.beginFailed() && createTempAnimalidTable()
-            && Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger() && runSteps();
-        if (ok)
-            ok = transaction.commit();
-        else
-            transaction.rollback();
-    }
+    // Read again: the animal's end may have written records.
+    if (ok)
+        ok = readAnimalIds() && runSlices();
     if (ok) {
         if (sessionId == current && CurrentSessionModel::_instance) {
             CurrentSessionModel* model = CurrentSessionModel::_instance;
@@ -169,7 +220,10 @@ bool DeleteSessionAndAnimalsUtils::run()
                 CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1);
         SessionDeletionGuard::announceRecordsDeleted();
     } else {
-        QLOG(Log::Warning | Log::Data) << "DeleteSessionAndAnimalsUtils::run - failed, nothing deleted" << sessionId;
+        // What the committed slices took is gone: the lists hear it.
+        SessionDeletionGuard::announceRecordsDeleted();
+        QLOG(Log::Warning | Log::Data) << "DeleteSessionAndAnimalsUtils::run - failed, the session stays"
+                                       << sessionId;
     }
     emit sessionAndAnimalsDeleted();
     return ok;

@@ -5,11 +5,17 @@
 #include <QObject>
 #include <QVariant>
 
-// Deletes one session with its animals in one transaction: its weight,
-// treatment, field-layout and session rows; the animals weighed in it lose
-// their records in other sessions (kept, without animal) and are deleted.
-// At most one instance per session exists, from getInstance to
-// removeInstance around one deletion.
+// Deletes one session with its animals: its weight, treatment, field-layout
+// and session rows; the animals weighed in it lose their records in other
+// sessions (kept, without animal) and are deleted. The work goes in short
+// slices, each its own transaction, and the event loop turns between them
+// (user input held back), so that weighing, serial and web replies go on
+// while a large session goes. Each slice takes a group of animals away
+// whole, with their records in the session, so that a deletion cut short
+// (power lost, a failed slice) leaves a smaller session and no record,
+// treatment or layout row that refers to something gone. At most one
+// instance per session exists, from getInstance to removeInstance around
+// one deletion.
 class DeleteSessionAndAnimalsUtils : public QObject
 {
     Q_OBJECT
@@ -21,29 +27,36 @@ public:
     explicit DeleteSessionAndAnimalsUtils(quint64 sessionId, QObject* parent = nullptr);
     ~DeleteSessionAndAnimalsUtils() override;
 
-    virtual bool createTempAnimalidTable();
-    virtual bool deleteWeightTableRecord();
-    virtual bool deleteTreatmentTableRecord();
-    virtual bool deleteFieldLayoutTableRecord();
-    virtual bool deleteSessionTableRecord();
-    virtual bool updateAnimalidInWeightTable();
-    virtual bool updateAnimalidInTreatmentTable();
-    virtual bool deleteAnimals();
-    // Everything or nothing: true when all was deleted and committed. The
-    // animal the state machine holds is ended first when it goes; a deleted
-    // current session is followed by a new current one.
+    // Animals and records taken per statement of a slice. An animal goes
+    // with some ten records in other sessions, about 8 ms of work on the unit.
+    static constexpr int kAnimalsPerStatement = 20;
+    static constexpr int kRecordsPerStatement = 500;
+
+    // True when all was deleted and committed; false leaves what the
+    // committed slices took deleted and the rest (with the session) in
+    // place. The animal the state machine holds is ended first when it goes;
+    // a deleted current session is followed by a new current one.
     virtual bool run();
 
     QList<QVariant> animalIds() const { return m_animalIds; }
 
 signals:
     void sessionAndAnimalsAboutToDelete();
+    // After each committed slice: done of total steps.
+    void progressed(int done, int total);
     void sessionAndAnimalsDeleted();
 
 private:
-    bool deleteSessionRows(const QString& table);
-    bool setAnimalIdNull(const QString& table);
-    bool runSteps();
+    bool readAnimalIds();
+    // One group of animals with their records and treatments in the
+    // session; their records elsewhere lose the animal.
+    bool deleteAnimalGroup(const QList<QVariant>& ids);
+    // Up to kRecordsPerStatement of the session's remaining records (those
+    // without animal, or written meanwhile); *deleted their number.
+    bool deleteRecordGroup(int* deleted);
+    // The session's own rows, last.
+    bool deleteSessionRows();
+    bool runSlices();
 
     quint64 m_sessionId;
     QList<QVariant> m_animalIds;

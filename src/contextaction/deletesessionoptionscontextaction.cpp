@@ -19,6 +19,8 @@
 namespace {
 const char* const kDeleteOneContext = "Session_Delete_One_Confirmation";
 const char* const kDeleteIcon = ":/images/yellow_alert_icon_48x48px.png";
+// The deletion's progress bar counts in hundredths.
+constexpr int kDeleteProgressSteps = 100;
 
 QString deleteSessionMenuText(const char* text)
 {
@@ -193,13 +195,31 @@ void ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered()
     qint64 sessionId = -1;
     if (!list || m_row < 0 || m_row >= list->rowCount() || !list->hasSessionIdDefinedForEachRow(m_row, &sessionId))
         return;
+    // The dialog takes the keys while the deletion's slices let the loop
+    // turn: nothing can open or change the session meanwhile.
     ProgressDialog wait(QCoreApplication::translate("Popups", "Deleting...Please Wait."),
                         QCoreApplication::translate("Popups",
-                                                    "For very large numbers of animals, this could take up to a minute."));
+                                                    "For very large numbers of animals, this could take up to a minute."),
+                        kDeleteProgressSteps);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(quint64(sessionId));
+    const QMetaObject::Connection progress =
+        connect(utils, &DeleteSessionAndAnimalsUtils::progressed, &wait, [&wait](int done, int total) {
+            wait.setProgress(total > 0 ? int(qint64(done) * kDeleteProgressSteps / total) : 0);
+        });
     wait.show(1000);
-    if (DeleteSessionAndAnimalsUtils::getInstance(quint64(sessionId))->run())
-        list->removeRows(m_row, 1);
-    else
+    const bool deleted = utils->run();
+    disconnect(progress);
+    if (deleted) {
+        // The list may have changed while the loop turned: the session's row
+        // is found again.
+        for (int row = 0; row < list->rowCount(); ++row) {
+            qint64 id = -1;
+            if (list->hasSessionIdDefinedForEachRow(row, &id) && id == sessionId) {
+                list->removeRows(row, 1);
+                break;
+            }
+        }
+    } else
         QLOG(Log::Warning | Log::Data) << "Failed to delete animals in session" << sessionId;
     DeleteSessionAndAnimalsUtils::removeInstance(quint64(sessionId));
 }

@@ -113,6 +113,9 @@ public:
     void updateSessonEnvironment(qint64 sessionId);
     // Renews the weight-recording-type part from the live recording setup.
     void updateSessonEnvironmentWightWeightRecordingType(qint64 sessionId);
+    // A group of records moved from one session to the other: what each
+    // record's insert, update and delete would do, once for the group.
+    void recordsMoved(qint64 fromSessionId, qint64 toSessionId);
 
 public slots:
     // Weight-record events of the WeightTable publisher.

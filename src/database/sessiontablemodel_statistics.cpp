@@ -13,8 +13,20 @@
 
 // --- Weight-record events ---------------------------------------------------
 
+void SessionTableModel::recordsMoved(qint64 fromSessionId, qint64 toSessionId)
+{
+    if (toSessionId >= 0) {
+        updateSessonEnvironmentWightWeightRecordingType(toSessionId);
+        updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(toSessionId);
+    }
+    if (fromSessionId >= 0)
+        updateSessionDateAndTimestampsAndEmitDateTimeAndStatSignals(fromSessionId, false);
+}
+
 void SessionTableModel::eh_rowInserted(qint64 weightId)
 {
+    if (WeightTableModel::_instance && WeightTableModel::_instance->m_recordsMovingToSession >= 0)
+        return;
     QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowInserted(" << weightId << ")";
     const WeightTableModel* weights = WeightTableModel::_instance;
     const qint64 sessionId = weights ? weights->sessionIdInWeightTable(weightId) : -1;
@@ -27,6 +39,8 @@ void SessionTableModel::eh_rowInserted(qint64 weightId)
 void SessionTableModel::eh_rowUpdated(qint64 weightId, QList<QString> columns)
 {
     const WeightTableModel* weights = WeightTableModel::_instance;
+    if (weights && weights->m_recordsMovingToSession >= 0)
+        return;
     const qint64 sessionId = weights ? weights->sessionIdInWeightTable(weightId) : -1;
     if (sessionId < 0)
         return;
@@ -40,7 +54,7 @@ void SessionTableModel::eh_rowUpdated(qint64 weightId, QList<QString> columns)
 void SessionTableModel::eh_rowAboutToBeDeleted(qint64 weightId)
 {
     const WeightTableModel* weights = WeightTableModel::_instance;
-    if (!weights || weights->m_sessionIdBeingDeleted >= 0)
+    if (!weights || weights->m_sessionIdBeingDeleted >= 0 || weights->m_recordsMovingToSession >= 0)
         return;
     // The record is gone when its deleted event arrives.
     m_deletedWeightId = weightId;
@@ -50,7 +64,7 @@ void SessionTableModel::eh_rowAboutToBeDeleted(qint64 weightId)
 void SessionTableModel::eh_rowDeleted(qint64 weightId)
 {
     const WeightTableModel* weights = WeightTableModel::_instance;
-    if (!weights || weights->m_sessionIdBeingDeleted >= 0)
+    if (!weights || weights->m_sessionIdBeingDeleted >= 0 || weights->m_recordsMovingToSession >= 0)
         return;
     QLOG(Log::Debug | Log::Data) << "SessionTableModel::eh_rowDeleted(" << weightId << ")";
     if (weightId == m_deletedWeightId && m_deletedWeightSessionId > 0)

@@ -314,6 +314,13 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
         QLOG(Log::Warning | Log::Data) << "WeightTableModel::moveRecordsToSession - capacity reached, nothing moved";
         return false;
     }
+    // Marked for the listeners until this returns, whichever way.
+    struct MovingMark
+    {
+        qint64& session;
+        ~MovingMark() { session = -1; }
+    } moving{m_recordsMovingToSession};
+    m_recordsMovingToSession = sessionId;
     QSqlDatabase db = QSqlDatabase::database();
     const QString map = QStringLiteral("temp.") + kMovedRecordsTable;
     QSqlQuery query(db);

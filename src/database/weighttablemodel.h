@@ -90,6 +90,10 @@ public:
     // The session whose records deleteWeightRecordForSession is deleting, -1
     // at all other times: listeners skip their per-record work meanwhile.
     qint64 m_sessionIdBeingDeleted = -1;
+    // The session that moveRecordsToSession is moving records into, -1 at
+    // all other times: the session table skips its per-record work and is
+    // told once for the group (SessionTableModel::recordsMoved).
+    qint64 m_recordsMovingToSession = -1;
 
     // IDatabaseTable: forwarded to the generic table, except the two row
     // updates, which announce the change and adjust the field layouts.

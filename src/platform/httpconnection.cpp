@@ -314,15 +314,10 @@ void HttpConnection::writeResponseString(int statusCode, const HttpHeaderLines& 
     writeResponse(statusCode, headers, content.toUtf8());
 }
 
-void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& headers, const QByteArray& content)
+QByteArray HttpConnection::replyHead(int statusCode, const HttpHeaderLines& headers, qint64 contentLength,
+                                     bool* keepAlive, bool* withBody) const
 {
-    if (!m_awaiting) {
-        QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - no request waits for a reply; status"
-                                    << statusCode << "dropped";
-        return;
-    }
-    m_awaiting = false;
-    const bool keepAlive = m_current.keepAlive && !m_closing && m_current.errorStatus == 0;
+    *keepAlive = m_current.keepAlive && !m_closing && m_current.errorStatus == 0;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(statusCode) + ' ' + reasonPhrase(statusCode) + "\r\n";
     for (const QByteArray& line : headers) {
         if (httpConnectionHasLineBreak(line)) {
@@ -334,15 +329,80 @@ void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& header
     // No body and no length for 1xx, 204 and 304.
     const bool mayHaveBody = statusCode >= 200 && statusCode != 204 && statusCode != 304;
     if (mayHaveBody)
-        reply += "Content-Length: " + QByteArray::number(content.size()) + "\r\n";
-    if (!keepAlive)
+        reply += "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
+    if (!*keepAlive)
         reply += "Connection: close\r\n";
     else if (m_current.http10)
         reply += "Connection: keep-alive\r\n";
     reply += "\r\n";
-    if (mayHaveBody && m_current.method != "HEAD")
+    *withBody = mayHaveBody && m_current.method != "HEAD";
+    return reply;
+}
+
+void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& headers, const QByteArray& content)
+{
+    if (!m_awaiting) {
+        QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - no request waits for a reply; status"
+                                    << statusCode << "dropped";
+        return;
+    }
+    m_awaiting = false;
+    bool keepAlive = false;
+    bool withBody = false;
+    QByteArray reply = replyHead(statusCode, headers, content.size(), &keepAlive, &withBody);
+    if (withBody)
         reply += content;
     m_socket->write(reply);
+    completeReply(keepAlive);
+}
+
+void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& headers, const QList<QByteArray>& pieces)
+{
+    if (!m_awaiting) {
+        QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - no request waits for a reply; status"
+                                    << statusCode << "dropped";
+        return;
+    }
+    m_awaiting = false;
+    qint64 length = 0;
+    for (const QByteArray& piece : pieces)
+        length += piece.size();
+    bool withBody = false;
+    m_socket->write(replyHead(statusCode, headers, length, &m_bodyKeepAlive, &withBody));
+    if (withBody) {
+        for (const QByteArray& piece : pieces) {
+            if (!piece.isEmpty())
+                m_bodyPieces.append(piece);
+        }
+    }
+    m_bodyOffset = 0;
+    feedBody();
+}
+
+void HttpConnection::feedBody()
+{
+    while (!m_bodyPieces.isEmpty() && m_socket->bytesToWrite() < kBodySliceBytes) {
+        const QByteArray& piece = m_bodyPieces.constFirst();
+        const qint64 slice = qMin<qint64>(kBodySliceBytes, piece.size() - m_bodyOffset);
+        m_socket->write(piece.constData() + m_bodyOffset, slice);
+        m_bodyOffset += int(slice);
+        if (m_bodyOffset >= piece.size()) {
+            m_bodyPieces.removeFirst();
+            m_bodyOffset = 0;
+        }
+    }
+    if (m_bodyPieces.isEmpty())
+        completeReply(m_bodyKeepAlive);
+    else if (!m_replyClock.isRunning()) {
+        // The slow-client clock runs from the head on.
+        m_replyClock.start();
+        m_replyBytesSent = 0;
+        m_replyTimer.start(m_replyClock.graceMs());
+    }
+}
+
+void HttpConnection::completeReply(bool keepAlive)
+{
     if (!m_replyClock.isRunning()) {
         m_replyClock.start();
         m_replyBytesSent = 0;
@@ -426,7 +486,8 @@ void HttpConnection::watchRequest(bool newRequest)
 
 void HttpConnection::processNext()
 {
-    if (m_awaiting || m_closing || m_pending.isEmpty() || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (m_awaiting || m_closing || !m_bodyPieces.isEmpty() || m_pending.isEmpty()
+        || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     // The client takes the replies it has first.
     if (m_socket->bytesToWrite() > kMaxUnsentBytes)
@@ -454,7 +515,7 @@ void HttpConnection::writeErrorAndClose(int statusCode)
 void HttpConnection::eh_idleTimeout()
 {
     // A request that is being answered keeps its connection.
-    if (m_awaiting) {
+    if (m_awaiting || !m_bodyPieces.isEmpty()) {
         m_idleTimer.start();
         return;
     }
@@ -509,6 +570,8 @@ void HttpConnection::eh_requestTimeout()
 void HttpConnection::eh_bytesWritten(qint64 bytes)
 {
     m_replyBytesSent += bytes;
+    if (!m_bodyPieces.isEmpty())
+        feedBody();
     if (m_socket->bytesToWrite() > 0)
         return;
     m_replyTimer.stop();
@@ -545,6 +608,7 @@ void HttpConnection::eh_disconnected()
     m_replyTimer.stop();
     m_closing = true;
     m_pending.clear();
+    m_bodyPieces.clear();
     emit closed(this);
     deleteLater();
 }

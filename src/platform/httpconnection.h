@@ -63,6 +63,8 @@ public:
     // is answered (the server answers each on a later turn of the event
     // loop) cannot fill the unit's memory.
     static constexpr int kMaxQueuedRequests = 16;
+    // A body given in pieces goes to the socket this much at a time.
+    static constexpr qint64 kBodySliceBytes = 64 * 1024;
     static constexpr qint64 kReadBufferBytes = 4 * kMaxHeaderBytes;
 
     struct Limits
@@ -102,6 +104,12 @@ public:
     void writeResponse(int statusCode, const HttpHeaderLines& headers, const QByteArray& content);
     // The same with the text sent as UTF-8.
     void writeResponseString(int statusCode, const HttpHeaderLines& headers, const QString& content);
+    // The same with the content in pieces, sent one after the other: they
+    // go to the socket kBodySliceBytes at a time as it takes them, one slice
+    // a turn of the event loop, so that no turn copies a large body whole.
+    // The next request of the connection is answered once the last piece is
+    // with the socket.
+    void writeResponse(int statusCode, const HttpHeaderLines& headers, const QList<QByteArray>& pieces);
 
     // The reason phrase of a status code ("Not Found"); "Unknown" for others.
     static QByteArray reasonPhrase(int statusCode);
@@ -164,6 +172,14 @@ private:
     void processNext();
     void writeErrorAndClose(int statusCode);
     void queueRequest(Request request);
+    // The status line and headers of the reply, for a content of that length;
+    // keepAlive tells whether the connection stays open after it.
+    QByteArray replyHead(int statusCode, const HttpHeaderLines& headers, qint64 contentLength, bool* keepAlive,
+                         bool* withBody) const;
+    // Gives the socket the next slices of the body in pieces.
+    void feedBody();
+    // The reply is with the socket: the next request may be answered.
+    void completeReply(bool keepAlive);
 
     QTcpSocket* m_socket;
     std::unique_ptr<Parser> m_parser;
@@ -182,6 +198,10 @@ private:
     QTimer m_replyTimer;
     TransferClock m_replyClock;
     qint64 m_replyBytesSent = 0;
+    // The pieces of a body not yet with the socket, the first from offset.
+    QList<QByteArray> m_bodyPieces;
+    int m_bodyOffset = 0;
+    bool m_bodyKeepAlive = false;
 };
 
 } // namespace Pillow

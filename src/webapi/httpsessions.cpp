@@ -212,7 +212,9 @@ void HttpSessions::continueExport()
             replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,
                        QStringLiteral("Response too large"));
         } else {
-            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXML());
+            // The pieces go as the socket takes them: a large document is
+            // neither joined nor copied whole in one turn of the loop.
+            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXMLPieces());
         }
         break;
     }

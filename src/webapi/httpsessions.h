@@ -26,8 +26,8 @@ class HttpSessions : public ADSHandler
     Q_OBJECT
 
 public:
-    // About 20 ms of formatting on the unit.
-    static constexpr int kExportRowsPerStep = 200;
+    // Some 4 to 10 ms of formatting on a PC, about ten times that on the unit.
+    static constexpr int kExportRowsPerStep = 50;
 
     explicit HttpSessions(QObject* parent);
     ~HttpSessions() override;

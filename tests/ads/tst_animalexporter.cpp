@@ -507,10 +507,17 @@ void TestAnimalExporter::stepsReadTheAnimalsOneStatementEach()
     QCOMPARE(sessionExportAfterHeader(built), sessionExportAfterHeader(expected));
     QCOMPARE(built.count("<ads:animal>"), expected.count("<ads:animal>"));
 
-    QCOMPARE(stepped.animalReads.size(), 2);
-    QCOMPARE(stepped.animalReads.at(0).second + stepped.animalReads.at(1).second, kAnimals);
-    QVERIFY2(stepped.animalReads.at(0).first < stepped.animalReads.at(1).first,
-             qPrintable(QStringLiteral("both in step %1").arg(stepped.animalReads.at(0).first)));
+    constexpr int kReads = (kAnimals + AnimalExporter::kAnimalsPerStepStatement - 1)
+        / AnimalExporter::kAnimalsPerStepStatement;
+    QCOMPARE(stepped.animalReads.size(), kReads);
+    int read = 0;
+    for (int i = 0; i < kReads; ++i) {
+        read += stepped.animalReads.at(i).second;
+        if (i > 0)
+            QVERIFY2(stepped.animalReads.at(i - 1).first < stepped.animalReads.at(i).first,
+                     qPrintable(QStringLiteral("two in step %1").arg(stepped.animalReads.at(i).first)));
+    }
+    QCOMPARE(read, kAnimals);
 }
 
 QTEST_GUILESS_MAIN(TestAnimalExporter)

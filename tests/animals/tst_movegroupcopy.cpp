@@ -1,14 +1,39 @@
 // A group's move copies each record whole into its new session: stamps and
 // weight as stored, the moved-from note, the modified mark; dosed treatments
-// follow their records and one stored without a dose is withdrawn.
+// follow their records and one stored without a dose is withdrawn. A large
+// group moves in slices that let the loop turn; cut short, every record is
+// in exactly one of the two sessions, with its treatment.
+#include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
 
 #include "../sessiontable/sessiontable_fixture.h"
 
+#include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+int moveCount(const QString& statement, const QList<QVariant>& values = {})
+{
+    return TestSql::value(statement, values).toInt();
+}
+
+// Every record is in one of the two sessions with its one treatment, which
+// is in the record's session; nothing refers to a row that has gone.
+bool moveRecordsWhole(int records)
+{
+    return moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid IN (1, 2)")) == records
+        && moveCount(QStringLiteral("SELECT count(*) FROM TreatmentTable t JOIN WeightTable w ON w.weightid = "
+                                    "t.weightid AND w.sessionid = t.sessionid"))
+        == records
+        && moveCount(QStringLiteral("SELECT count(*) FROM TreatmentTable")) == records
+        && TestSql::value(QStringLiteral("PRAGMA foreign_key_check")).isNull();
+}
+} // namespace
 
 class TestMoveGroupCopy : public QObject
 {
@@ -16,7 +41,121 @@ class TestMoveGroupCopy : public QObject
 
 private slots:
     void recordsAndTreatmentsCopied();
+    void largeGroupTurnsTheLoopBetweenSlices();
+    void cutShortLeavesEachRecordOnce_data();
+    void cutShortLeavesEachRecordOnce();
+    void sessionsHearOncePerGroup();
+
+private:
+    // records animals of one breed, each with a dosed record in session 1;
+    // the records' ids in order.
+    static QList<qint64> addTreatedGroup(QObject* unit, int records);
 };
+
+QList<qint64> TestMoveGroupCopy::addTreatedGroup(QObject* unit, int records)
+{
+    if (!Singleton<DrugAttributeTableModel>::exists())
+        Singleton<DrugAttributeTableModel>::construct(unit);
+    if (!Singleton<TreatmentTableModel>::exists())
+        Singleton<TreatmentTableModel>::construct(unit);
+    TestSql::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                                 "INSERT INTO AnimalTable (eid, breed) SELECT 'group' || i, 'Angus' FROM n"),
+                  {records});
+    TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) SELECT animalid, 1, 300 FROM "
+                                 "AnimalTable WHERE breed = 'Angus' ORDER BY animalid"));
+    TestSql::exec(QStringLiteral("INSERT INTO DrugAttributeTable (name) VALUES ('Drench')"));
+    TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, drugdosage) "
+                                 "SELECT 1, animalid, weightid, (SELECT MAX(drugid) FROM DrugAttributeTable), '5' "
+                                 "FROM WeightTable WHERE sessionid = 1"));
+    QList<qint64> ids;
+    for (const QString& id : TestSql::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 1 "
+                                                             "ORDER BY weightid")))
+        ids << id.toLongLong();
+    return ids;
+}
+
+// Each group is a slice of its own: the loop turns between them outside any
+// transaction, with part of the records moved and each record once; the
+// progress reaches the whole group.
+void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
+{
+    SessionTableFixture fixture;
+    const int records = 3 * MoveAnimalModel::kRecordsPerUnit;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    QCOMPARE(move.getWeightIDs().size(), records);
+    QSignalSpy progress(&move, &MoveAnimalModel::progressed);
+    bool running = false;
+    bool turned = false;
+    bool inTransaction = true;
+    bool whole = false;
+    int moved = -1;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+        if (!running || turned)
+            return;
+        turned = true;
+        inTransaction = SqliteHandle::isInTransaction(QSqlDatabase::database());
+        whole = moveRecordsWhole(records);
+        moved = moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
+    });
+    turn.start();
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    running = true;
+    const bool ok = move.moveAnimalRequest();
+    running = false;
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    turn.stop();
+    QVERIFY(ok);
+    QVERIFY(turned);
+    QVERIFY(!inTransaction);
+    QVERIFY(whole);
+    QCOMPARE(moved, MoveAnimalModel::kRecordsPerUnit);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast(), (QList<QVariant>{records, records}));
+    QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), records);
+    QVERIFY(moveRecordsWhole(records));
+}
+
+// A group that fails after others were committed (as a move cut short by a
+// lost supply): the groups before it are in the target, it and those after
+// it in the source, each record once with its treatment.
+void TestMoveGroupCopy::cutShortLeavesEachRecordOnce_data()
+{
+    QTest::addColumn<int>("failingGroup");
+    QTest::newRow("first group") << 0;
+    QTest::newRow("last group") << 2;
+}
+
+void TestMoveGroupCopy::cutShortLeavesEachRecordOnce()
+{
+    QFETCH(int, failingGroup);
+    SessionTableFixture fixture;
+    const int perGroup = MoveAnimalModel::kRecordsPerUnit;
+    const int records = 3 * perGroup;
+    const QList<qint64> ids = addTreatedGroup(fixture.table->models->db().parent(), records);
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseRecordDelete BEFORE DELETE ON WeightTable WHEN "
+                                         "OLD.weightid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                              .arg(ids.at(failingGroup * perGroup + perGroup / 2))));
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const bool ok = move.moveAnimalRequest();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    QVERIFY(!ok);
+    QVERIFY(moveRecordsWhole(records));
+    QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")),
+             failingGroup * perGroup);
+    QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND weightid >= ?"),
+                       {ids.at(failingGroup * perGroup)}),
+             records - failingGroup * perGroup);
+}
 
 void TestMoveGroupCopy::recordsAndTreatmentsCopied()
 {
@@ -72,6 +211,35 @@ void TestMoveGroupCopy::recordsAndTreatmentsCopied()
                  .toString(),
              QStringLiteral("2:%1").arg(animal));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM TreatmentTable")).toInt(), 1);
+}
+
+// The session table hears of a group's move once, for both sessions, not
+// once per record; the target's stamps and statistics are written.
+void TestMoveGroupCopy::sessionsHearOncePerGroup()
+{
+    SessionTableFixture fixture;
+    constexpr int kGroups = 2;
+    const int records = kGroups * MoveAnimalModel::kRecordsPerUnit;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenddate = NULL WHERE sessionid = 2"));
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    QSignalSpy updated(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    QVERIFY(move.moveAnimalRequest());
+    int target = 0;
+    int source = 0;
+    for (const QList<QVariant>& signal : qAsConst(updated)) {
+        target += signal.at(0).toLongLong() == 2;
+        source += signal.at(0).toLongLong() == 1;
+    }
+    // The target's environment and its stamps, the source's statistics.
+    QCOMPARE(target, 2 * kGroups);
+    QCOMPARE(source, kGroups);
+    QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionenddate FROM SessionTable WHERE sessionid = 2")).isNull());
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")).toInt(),
+             records);
 }
 
 QTEST_MAIN(TestMoveGroupCopy)

@@ -2,13 +2,17 @@
 // with its texts and keys, asked twice, Cancel back one screen at a time; the
 // session alone or with its animals (their records in other sessions kept
 // without animal); the animal the state machine holds ended first when it
-// goes; a failing step that deletes nothing; and deleting every session in
-// one transaction whose references are checked before it commits.
+// goes; a failing step that deletes nothing; a large deletion in slices that
+// let the loop turn and, cut short, leave whole animals deleted and nothing
+// referring to what went; and deleting every session in one transaction
+// whose references are checked before it commits.
 #include "contextaction/actionobject.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/deletesessionandanimalsutils.h"
 #include "contextaction/deletesessionoptionsscreen.h"
 #include "database/databasetableeventpublisher.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "layoutstrategy/sessionlistscreenlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/sessionlist/sessionlistbasepagewidget.h"
@@ -27,6 +31,12 @@
 #include <QtTest>
 
 namespace {
+// Nothing refers to a row that has gone.
+bool deleteReferencesHold()
+{
+    return TestSql::value(QStringLiteral("PRAGMA foreign_key_check")).isNull();
+}
+
 int deleteCount(const QString& statement, const QList<QVariant>& values = {})
 {
     return TestSql::value(statement, values).toInt();
@@ -49,11 +59,17 @@ private slots:
     void openAnimalEndsFirst_data();
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
+    void largeDeletionTurnsTheLoopBetweenSlices();
+    void cutShortLeavesWholeAnimals_data();
+    void cutShortLeavesWholeAnimals();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
 private:
     SessionListWidget* open();
+    // count animals, each with a record in session 2 and one in session 1;
+    // their first id.
+    qint64 addAnimalsInBothSessions(int count);
     // Opens the options screen of the session from the list's row menu.
     void openOptions(qint64 sessionId);
 
@@ -301,6 +317,109 @@ void TestDeleteSession::failingStepDeletesNothing()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), 2);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NULL")), 1);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+}
+
+qint64 TestDeleteSession::addAnimalsInBothSessions(int count)
+{
+    const qint64 first = TestSql::value(QStringLiteral("SELECT ifnull(max(animalid), 0) + 1 FROM AnimalTable"))
+                             .toLongLong();
+    const QString animals = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ");
+    TestSql::exec(animals + QStringLiteral("INSERT INTO AnimalTable (animalid, eid) SELECT ? + i, 'bulk' || i FROM n"),
+                  {count, first});
+    for (int session : {2, 1})
+        TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) SELECT animalid, ?, 300 "
+                                     "FROM AnimalTable WHERE animalid >= ?"),
+                      {session, first});
+    return first;
+}
+
+// Each statement's group is a slice of its own: the loop turns between them,
+// outside any transaction, with part of the animals gone and nothing
+// referring to them; the progress reaches its end.
+void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
+{
+    const int added = 3 * DeleteSessionAndAnimalsUtils::kAnimalsPerStatement;
+    const qint64 first = addAnimalsInBothSessions(added);
+    const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    QSignalSpy progress(utils, &DeleteSessionAndAnimalsUtils::progressed);
+    bool running = false;
+    bool turned = false;
+    bool inTransaction = true;
+    bool referencesHeld = false;
+    int animalsLeft = -1;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+        if (!running || turned)
+            return;
+        turned = true;
+        inTransaction = SqliteHandle::isInTransaction(QSqlDatabase::database());
+        referencesHeld = deleteReferencesHold();
+        animalsLeft = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+    });
+    turn.start();
+    running = true;
+    const bool ok = utils->run();
+    running = false;
+    turn.stop();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(ok);
+    QVERIFY(turned);
+    QVERIFY(!inTransaction);
+    QVERIFY(referencesHeld);
+    QVERIFY2(animalsLeft < animals && animalsLeft > animals - added, qPrintable(QString::number(animalsLeft)));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast().at(0), progress.constLast().at(1));
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid >= ?"), {first}), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
+             added + 1);
+    QVERIFY(deleteReferencesHold());
+}
+
+// A slice that fails after others were committed (as a deletion cut short by
+// a lost supply): the animals of the committed slices are gone whole, their
+// records in session 1 kept without animal; the rest, the session with
+// them, is as it was, and nothing refers to what went.
+void TestDeleteSession::cutShortLeavesWholeAnimals_data()
+{
+    QTest::addColumn<int>("failingGroup");
+    QTest::newRow("first group") << 0;
+    QTest::newRow("last group") << 2;
+}
+
+void TestDeleteSession::cutShortLeavesWholeAnimals()
+{
+    QFETCH(int, failingGroup);
+    const int perGroup = DeleteSessionAndAnimalsUtils::kAnimalsPerStatement;
+    // Session 2's two animals of the fixture come first.
+    const qint64 first = addAnimalsInBothSessions(3 * perGroup - 2);
+    const qint64 refused = first - 2 + failingGroup * perGroup + perGroup / 2;
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
+                                         "WHEN OLD.animalid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                              .arg(refused)));
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const bool ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(!ok);
+    QVERIFY(deleteReferencesHold());
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
+    const int gone = failingGroup * perGroup;
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid >= ?"), {first}),
+             3 * perGroup - 2 - qMax(0, gone - 2));
+    // Every animal left has both its records; every one gone, its record in
+    // session 1 without animal and none in session 2.
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable a WHERE (SELECT count(*) FROM WeightTable w "
+                                        "WHERE w.animalid = a.animalid AND w.sessionid = 2) != 1")),
+             0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND animalid IS NOT NULL")),
+             3 * perGroup - gone);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
+             qMax(0, gone - 1));
 }
 
 void TestDeleteSession::deleteAllChecksReferencesOnce_data()

@@ -57,6 +57,35 @@ public:
     int handled = 0;
 };
 
+// Answers "/pieces" with a body in pieces, one of them empty, and keeps the
+// most the socket held unsent from the reply on; declines the rest.
+class KitPiecesHandler : public Pillow::HttpHandler
+{
+public:
+    using Pillow::HttpHandler::HttpHandler;
+
+    static QList<QByteArray> pieces()
+    {
+        return {QByteArray(300 * 1024, 'a'), QByteArray(), QByteArray(200 * 1024, 'c'), QByteArray("end")};
+    }
+
+    bool handleRequest(Pillow::HttpConnection* connection) override
+    {
+        if (connection->requestPath() != "/pieces")
+            return false;
+        auto* socket = connection->findChild<QTcpSocket*>();
+        if (!socket)
+            return false;
+        QObject::connect(socket, &QTcpSocket::bytesWritten, connection,
+                         [this, socket] { mostUnsent = qMax(mostUnsent, socket->bytesToWrite()); });
+        connection->writeResponse(200, {}, pieces());
+        mostUnsent = qMax(mostUnsent, socket->bytesToWrite());
+        return true;
+    }
+
+    qint64 mostUnsent = 0;
+};
+
 // Declines requests, remembering that it saw them.
 class KitDecliningHandler : public Pillow::HttpHandler
 {
@@ -113,6 +142,8 @@ private slots:
     void cleanup();
     void keepsTheConnectionAlive();
     void answersPipelinedRequestsInOrder();
+    void sendsPiecesAsTheSocketTakesThem_data();
+    void sendsPiecesAsTheSocketTakesThem();
     void boundsRequestsQueuedWhileOneIsAnswered();
     void decodesPathAndQuery_data();
     void decodesPathAndQuery();
@@ -139,6 +170,7 @@ private:
     std::unique_ptr<Pillow::HttpServer> m_server;
     Pillow::HttpHandlerStack* m_stack = nullptr;
     KitDecliningHandler* m_declining = nullptr;
+    KitPiecesHandler* m_pieces = nullptr;
     KitBigReplyHandler* m_big = nullptr;
     KitEchoHandler* m_echo = nullptr;
 };
@@ -162,6 +194,7 @@ void TestHttpServer::init()
     m_stack = new Pillow::HttpHandlerStack(m_server.get());
     m_declining = new KitDecliningHandler(m_stack);
     m_big = new KitBigReplyHandler(m_stack);
+    m_pieces = new KitPiecesHandler(m_stack);
     m_echo = new KitEchoHandler(m_stack);
     connect(m_server.get(), &Pillow::HttpServer::requestReady, m_stack, &Pillow::HttpHandlerStack::handleRequest);
 }
@@ -208,6 +241,34 @@ void TestHttpServer::answersPipelinedRequestsInOrder()
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, "POST\n/n/" + QByteArray::number(i) + "\n\n" + QByteArray::number(i * 11));
     }
+}
+
+// A body in pieces leaves a slice at a time: the socket never holds much
+// more than one unsent, the client gets the pieces joined with their whole
+// length, and the request pipelined behind it is answered after it.
+void TestHttpServer::sendsPiecesAsTheSocketTakesThem_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::newRow("GET") << QByteArray("GET");
+    QTest::newRow("HEAD") << QByteArray("HEAD");
+}
+
+void TestHttpServer::sendsPiecesAsTheSocketTakesThem()
+{
+    QFETCH(QByteArray, method);
+    QByteArray whole;
+    for (const QByteArray& piece : KitPiecesHandler::pieces())
+        whole += piece;
+    WebApiClient client(m_server->serverPort());
+    QVERIFY(client.connectToServer());
+    client.send(WebApiClient::requestBytes(method, "/pieces") + WebApiClient::requestBytes("GET", "/after"));
+    const WebApiReply reply = client.readReply(method == "HEAD");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.header("Content-Length"), QByteArray::number(whole.size()));
+    QCOMPARE(reply.body, method == "HEAD" ? QByteArray() : whole);
+    QCOMPARE(client.readReply().body, QByteArray("GET\n/after\n\n"));
+    QVERIFY2(m_pieces->mostUnsent < 2 * Pillow::HttpConnection::kBodySliceBytes,
+             qPrintable(QString::number(m_pieces->mostUnsent)));
 }
 
 // The server answers a request on a later turn of the event loop while the

@@ -25,7 +25,9 @@ public:
     virtual void setMoveMode(MoveMode mode) = 0;
     virtual MoveMode getMoveMode() const = 0;
     virtual QList<qint64> getWeightIDs() const = 0;
-    // Moves every selected record in one transaction: all or nothing.
+    // Moves every selected record, in slices that each commit: true when
+    // all moved. Cut short, each record is in one of the two sessions, with
+    // its treatments.
     virtual bool moveAnimalRequest() = 0;
     // Column to stored value; selects the source session's records holding
     // them. An empty map keeps the previous selection.

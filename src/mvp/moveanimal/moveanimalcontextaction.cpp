@@ -4,6 +4,7 @@
 #include "contextaction/contextactionutils.h"
 #include "contextaction/namedpresenterinvoke.h"
 #include "customwidgets/progressdialog.h"
+#include "mvp/moveanimal/moveanimalmodel.h"
 #include "mvp/moveanimal/moveanimalpresenter.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
@@ -14,6 +15,8 @@
 
 namespace {
 constexpr int kMoveProgressMinimumMs = 2000;
+// The move's progress bar counts in hundredths.
+constexpr int kMoveProgressSteps = 100;
 }
 
 MoveAnimalContextAction::MoveAnimalContextAction()
@@ -31,11 +34,18 @@ void MoveAnimalContextAction::eh_actionTriggered()
     bool moved = false;
     QString target;
     {
+        // The dialog takes the keys while the move's slices let the loop turn.
         ProgressDialog wait(QCoreApplication::translate("Popups", "Moving...Please Wait."),
                             QCoreApplication::translate(
-                                "Popups", "For large numbers of animals, this could take up to a minute."));
+                                "Popups", "For large numbers of animals, this could take up to a minute."),
+                            kMoveProgressSteps);
+        const QMetaObject::Connection progress = connect(
+            MoveAnimalModel::instance(), &MoveAnimalModel::progressed, &wait, [&wait](int done, int total) {
+                wait.setProgress(total > 0 ? int(qint64(done) * kMoveProgressSteps / total) : 0);
+            });
         wait.show(kMoveProgressMinimumMs);
         moved = presenter->moveAnimalRequest();
+        disconnect(progress);
         target = presenter->getTargetSessionName();
         // The screen goes whatever the result; the presenter with it.
         if (MainWindow* window = contextActionMainWindow())

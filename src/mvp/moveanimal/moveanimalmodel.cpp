@@ -3,7 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqltransaction.h"
+#include "database/sqlslicedwork.h"
 #include "database/weighttablemodel.h"
 #include "drugs/treatment.h"
 #include "drugs/treatmentmanager.h"
@@ -95,23 +95,40 @@ bool MoveAnimalModel::moveAnimalRequest()
                                      .arg(m_sourceSessionId)
                                      .arg(m_targetSessionId);
 
-    // A few statements for the whole group, not several per record, and no
-    // event loop between begin and commit.
-    SqlTransaction transaction;
+    // A few statements for each group, not several per record; each slice
+    // commits before the loop turns. A group moves whole or not at all.
+    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
     const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
-    const bool failed = transaction.beginFailed()
-        || !weights->moveRecordsToSession(m_weightIds, m_targetSessionId, note,
-                                          [&](const QHash<qint64, qint64>& newIds) {
-                                              // The treatments follow before their records go.
-                                              return treatments->moveTreatmentsOfRecords(newIds, movedTable,
-                                                                                         m_targetSessionId);
-                                          });
-    if (failed) {
-        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - failed, nothing moved";
-        transaction.rollback();
-        return false;
+    const int total = m_weightIds.size();
+    int moved = 0;
+    bool ok = true;
+    for (int first = 0; ok && first < total; first += kRecordsPerUnit) {
+        const QList<qint64> group = m_weightIds.mid(first, kRecordsPerUnit);
+        slices.begin();
+        ok = slices.runUnit([&]() {
+            return weights->moveRecordsToSession(group, m_targetSessionId, note,
+                                                 [&](const QHash<qint64, qint64>& newIds) {
+                                                     // The treatments follow before their records go.
+                                                     return treatments->moveTreatmentsOfRecords(
+                                                         newIds, movedTable, m_targetSessionId);
+                                                 });
+        });
+        if (!ok)
+            break;
+        sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
+        moved += group.size();
+        emit progressed(moved, total);
+        if (slices.isSliceUsedUp()) {
+            ok = slices.commit();
+            slices.turnLoop();
+        }
     }
-    return transaction.commit();
+    ok = slices.commit() && ok;
+    if (!ok)
+        QLOG(Log::Warning | Log::Db) << QStringLiteral("MoveAnimalModel::moveAnimalRequest - failed, %1 of %2 moved")
+                                            .arg(moved)
+                                            .arg(total);
+    return ok;
 }
 
 void MoveAnimalModel::updateSessionStartDate()

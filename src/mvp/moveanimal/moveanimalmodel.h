@@ -12,6 +12,8 @@ class MoveAnimalModel : public QObject, public IMoveAnimalModel
     Q_OBJECT
 
 public:
+    static constexpr int kRecordsPerUnit = 50;
+
     explicit MoveAnimalModel(QObject* parent = nullptr);
     ~MoveAnimalModel() override;
 
@@ -25,10 +27,16 @@ public:
     void setMoveMode(MoveMode mode) override { m_mode = mode; }
     MoveMode getMoveMode() const override { return m_mode; }
     QList<qint64> getWeightIDs() const override { return m_weightIds; }
+    // The records go in groups of kRecordsPerUnit; the event loop turns
+    // (user input held back) between slices of groups, each its own
+    // transaction, and progressed() tells the records moved so far.
     bool moveAnimalRequest() override;
     void setConditons(const QMap<QString, QVariant>& conditions) override;
     QString generateSummaryString() const override;
     void updateSessionStartDate() override;
+
+signals:
+    void progressed(int moved, int total);
 
 private:
     void workoutWeightIdList();

@@ -4,7 +4,9 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "database/animaltablemodel.h"
+#include "database/database.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
@@ -160,7 +162,17 @@ bool MoveAnimalPresenter::moveAnimalRequest()
         m_model->updateSessionStartDate();
         return true;
     }
-    // The empty session goes again and the previous one is current again.
+    // A move cut short keeps the new session with what reached it;
+    // otherwise the empty session goes again and the previous one is
+    // current again.
+    bool counted = false;
+    const qint64 reached = SqlUtils::execSqlScalarInteger64Query(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                         .arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+                                     created),
+        &counted);
+    if (!counted || reached > 0)
+        return false;
     m_model->setTargetSessionID(previousTarget);
     current->reopenSession(previousSession);
     if (SessionTableModel::_instance && !SessionTableModel::_instance->deleteSessionRecord(created))
