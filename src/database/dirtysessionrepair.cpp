@@ -30,7 +30,6 @@
 #include <QSqlDatabase>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -188,13 +187,8 @@ void clearDirtyFlags()
         QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << ":Unable to clean dirty sessions";
 }
 
-// The widest values that storing a layout first reads (every record, the
-// first time) are read in slices, with the loop turning between them.
-void storeMissingGlobalLayouts(kvSplashScreen* splash)
+void storeMissingGlobalLayouts()
 {
-    std::unique_ptr<FieldLayoutTable::SlicedWidthScan> slices;
-    if (splash)
-        slices = std::make_unique<FieldLayoutTable::SlicedWidthScan>([splash] { letEventLoopTurn(splash); });
     IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
     for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
                                FieldLayoutSetupModel::kAnimalHistory, FieldLayoutSetupModel::kTreatmentWizard}) {
@@ -396,7 +390,7 @@ bool Database::cleanDirtySessions(kvSplashScreen* splash)
     letEventLoopTurn(splash);
     clearDirtyFlags();
     letEventLoopTurn(splash);
-    storeMissingGlobalLayouts(splash);
+    storeMissingGlobalLayouts();
     letEventLoopTurn(splash);
 
     if (checkRestartMarker()) {

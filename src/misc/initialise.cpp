@@ -28,6 +28,7 @@
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
@@ -1080,6 +1081,15 @@ void Initialise::releaseEverything(QObject* parent)
     delete SessionTableModel::_instance;
     delete UserTableModel::_instance;
     delete RoleTableModel::_instance;
+}
+
+void Initialise::afterFirstScreen(QObject* parent)
+{
+    if (FieldLayoutTable::widthsDeferred()) {
+        FieldLayoutTable::measureDeferredWidths(parent, FieldLayoutTable::kDefaultSliceRows, [] {
+            QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the fields' widest values are measured";
+        });
+    }
 }
 
 void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)

@@ -25,6 +25,11 @@ public:
     // rest of the program reaches them through their instances until the
     // parent is gone. Nothing is left registered in the naming service.
     static void releaseEverything(QObject* parent);
+    // What start-up leaves until its first screen is shown, started from the
+    // event loop once it is: the widest values of the records' fields that
+    // start-up did not measure (FieldLayoutTable::deferWidths) are measured,
+    // a slice per turn of the loop. Made objects get `parent`.
+    static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country
     // ("quorvel_<code>.qm" in the working directory, or its bananas variant),
