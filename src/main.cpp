@@ -77,8 +77,10 @@ void connectMainWindow(MainWindow* mainWindow)
 int runWired(QApplication& app, QSqlDatabase& db)
 {
     auto parent = std::make_unique<QObject>(&app);
-    // Reading every record for the widest value of a field (which a start
-    // after an upgrade or import needs) waits until home is shown.
+    // What reads every record waits until home is shown: the repair's look
+    // for dates kept as text, and the widest value of a field not measured
+    // yet (which a start after an upgrade or an import needs).
+    Database::deferTextDateCheck();
     FieldLayoutTable::deferWidths();
     if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
         db.close();

@@ -98,8 +98,9 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
     int width = entry.knownMaxDataChars();
     if (width == -1) {
         // A noted width is recorded when it has been measured.
-        if (deferred.deferred
-            && deferred.noted(fieldutils::databaseTableNameFromFieldLocation(field->location()), column))
+        const FieldLocation location = field->location();
+        if (deferred.deferred && location != FieldLocation::Unknown && location != FieldLocation::TreatmentTable
+            && deferred.noted(fieldutils::databaseTableNameFromFieldLocation(location), column))
             return;
         width = entry.maxDataChars();
     }

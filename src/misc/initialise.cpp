@@ -103,6 +103,7 @@
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSqlDatabase>
 
 QList<ActiveObject*> Initialise::m_activeObjects;
@@ -1085,11 +1086,22 @@ void Initialise::releaseEverything(QObject* parent)
 
 void Initialise::afterFirstScreen(QObject* parent)
 {
-    if (FieldLayoutTable::widthsDeferred()) {
-        FieldLayoutTable::measureDeferredWidths(parent, FieldLayoutTable::kDefaultSliceRows, [] {
+    const QPointer<QObject> context(parent);
+    const auto measureWidths = [context] {
+        if (!context || !FieldLayoutTable::widthsDeferred())
+            return;
+        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceRows, [] {
             QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the fields' widest values are measured";
         });
+    };
+    if (!Database::textDateCheckDeferred()) {
+        measureWidths();
+        return;
     }
+    Database::checkDeferredTextDates(parent, [measureWidths] {
+        QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the records' dates are checked";
+        measureWidths();
+    });
 }
 
 void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)

@@ -26,9 +26,10 @@ public:
     // parent is gone. Nothing is left registered in the naming service.
     static void releaseEverything(QObject* parent);
     // What start-up leaves until its first screen is shown, started from the
-    // event loop once it is: the widest values of the records' fields that
-    // start-up did not measure (FieldLayoutTable::deferWidths) are measured,
-    // a slice per turn of the loop. Made objects get `parent`.
+    // event loop once it is, a slice per turn of the loop: the repair's look
+    // for dates kept as text (Database::deferTextDateCheck), then the widest
+    // values of the records' fields that start-up did not measure
+    // (FieldLayoutTable::deferWidths). Both live as long as `parent`.
     static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country

@@ -81,6 +81,8 @@ private slots:
     void textDatesFoundInEverySlice_data();
     void textDatesFoundInEverySlice();
     void loopTurnsWhileDatesAreLookedFor();
+    void textDatesCheckedAfterwards_data();
+    void textDatesCheckedAfterwards();
     void globalLayoutWidthsMeasuredAfterwards();
     void globalLayoutsStored();
     void restartMarkerSkipsFixes();
@@ -311,6 +313,35 @@ void TestDirtySessionRepair::textDatesFoundInEverySlice()
              localMidnightText(QDate(2019, 3, 5)));
     QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE dob = '1551744000'")).toInt(),
              24999);
+}
+
+// Start-up defers the look for dates kept as text: the repair leaves them,
+// and the check after it converts them, across turns of the event loop.
+void TestDirtySessionRepair::textDatesCheckedAfterwards_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row") << 1;
+    QTest::newRow("last row") << 25000;
+}
+
+void TestDirtySessionRepair::textDatesCheckedAfterwards()
+{
+    QFETCH(int, row);
+    QVERIFY(storeAnimalsWithTextDateAt(25000, row));
+    const QString dob = QStringLiteral("SELECT dob FROM AnimalTable WHERE animalid = ?");
+    Database::deferTextDateCheck();
+    QVERIFY(Database::cleanDirtySessions(nullptr));
+    QCOMPARE(StartupFixture::value(dob, {row}).toString(), QStringLiteral("2019-03-05"));
+
+    QObject context;
+    bool checked = false;
+    bool turnedMeanwhile = false;
+    Database::checkDeferredTextDates(&context, [&checked] { checked = true; });
+    QTimer::singleShot(0, &context, [&] { turnedMeanwhile = !checked; });
+    QTRY_VERIFY(checked);
+    QVERIFY(turnedMeanwhile);
+    QVERIFY(!Database::textDateCheckDeferred());
+    QCOMPARE(StartupFixture::value(dob, {row}).toString(), localMidnightText(QDate(2019, 3, 5)));
 }
 
 // With the splash screen up (start-up), events are handled between the
