@@ -810,9 +810,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     WandMSetupModel::Initialise(parent);
     // The serial device files and the Bluetooth serial side (bridged lines
     // and stand-in tools on the simulated board) exist before any port opens
-    // them. The port manager makes the wired and Bluetooth ports with their
-    // scanner chains; its Bluetooth ports join the active objects. The USB
-    // serial gadget port opens when the gadget reports a PC.
+    // them; the simulated board's bus daemon and BlueZ, which the unit's
+    // system runs before the program, start once home is shown. The port
+    // manager makes the wired and Bluetooth ports with their scanner chains;
+    // its Bluetooth ports join the active objects. The USB serial gadget port
+    // opens when the gadget reports a PC.
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     app->serialPortManager();
@@ -1086,6 +1088,7 @@ void Initialise::releaseEverything(QObject* parent)
 
 void Initialise::afterFirstScreen(QObject* parent)
 {
+    BluetoothTools::startServices();
     const QPointer<QObject> context(parent);
     const auto measureWidths = [context] {
         if (!context || !FieldLayoutTable::widthsDeferred())
