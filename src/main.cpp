@@ -2,6 +2,7 @@
 // loop and the orderly shutdown whose exit code the launcher acts on.
 
 #include "database/database.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/hwclock.h"
 #include "hardware/kernelmoduleload.h"
@@ -78,6 +79,11 @@ void connectMainWindow(MainWindow* mainWindow)
 int runWired(QApplication& app, QSqlDatabase& db)
 {
     auto parent = std::make_unique<QObject>(&app);
+    // What reads every record waits until home is shown: the repair's look
+    // for dates kept as text, and the widest value of a field not measured
+    // yet (which a start after an upgrade or an import needs).
+    Database::deferTextDateCheck();
+    FieldLayoutTable::deferWidths();
     if (!Initialise::everything(parent.get(), Main::isFavouriteUpdate())) {
         db.close();
         releaseWired(parent);
@@ -119,8 +125,10 @@ int runWired(QApplication& app, QSqlDatabase& db)
     app.setQuitOnLastWindowClosed(true);
     // Logged once the event loop runs with the first screen up (the start-up
     // benchmark reads it).
-    QTimer::singleShot(0, mainWindow.get(),
-                       [] { QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running"; });
+    QTimer::singleShot(0, mainWindow.get(), [context = parent.get()] {
+        QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running";
+        Initialise::afterFirstScreen(context);
+    });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
     // The gadgets' teardown commands start once the program has done its own
     // part of the exit (after runApplication, in main).

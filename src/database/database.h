@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class DatabaseTableEventPublisher;
@@ -145,6 +146,15 @@ public:
     // (ten sessions per start) duplicate treatment layout rows. False when
     // the program must restart before it goes on. The splash may be null.
     static bool cleanDirtySessions(kvSplashScreen* splash);
+    // Finding out whether dates are kept as text reads every record, at every
+    // start. After deferTextDateCheck() the repair leaves it to
+    // checkDeferredTextDates(), which looks through each date column a slice
+    // of rows per turn of the event loop (context's), never inside an open
+    // transaction, converts a column that holds such a text whole, and then
+    // runs done. Start-up defers it until its first screen is shown.
+    static void deferTextDateCheck();
+    static bool textDateCheckDeferred();
+    static void checkDeferredTextDates(QObject* context, std::function<void()> done = {});
     // Empties the weight, treatment and session tables in one transaction,
     // keeping their definitions, indexes and triggers.
     static bool recreateSessionAndWeightTables();

@@ -27,7 +27,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSqlDatabase>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -137,43 +139,125 @@ void rebuildDirtySessions(kvSplashScreen* splash)
 
 // Rows of a record table looked through per slice for dates kept as text.
 constexpr qint64 kDateTextSliceRows = 10000;
+// A statement run inside an open transaction would share its rollback.
+constexpr int kTransactionWaitMs = 50;
+
+bool s_textDateCheckDeferred = false;
+
+// A column that holds a date text is converted whole, in one transaction, as
+// the upgrade does.
+void convertTextDateColumn(const QPair<QString, QString>& column)
+{
+    SqlTransaction transaction;
+    const bool converted = DateTextConverter::convertSlashedDates(column.first, column.second)
+        && DateTextConverter::convertIsoDates(column.first, column.second);
+    transaction.commit();
+    if (!converted)
+        QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << "- date texts not all converted in" << column.first
+                                   << column.second;
+}
+
+// The first and last rowid of the column's table; false when it has no row.
+bool rowRange(const QPair<QString, QString>& column, qint64* first, qint64* last)
+{
+    // Each bound in a statement of its own: a minimum and a maximum asked
+    // for together read every row.
+    bool ok = false;
+    const QString table = SqlUtils::quotedIdentifier(column.first);
+    const QList<QVariant> range = SqlUtils::execSqlSingleRowQuery(
+        QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(table), &ok);
+    if (range.size() != 2 || range.at(0).isNull())
+        return false;
+    *first = range.at(0).toLongLong();
+    *last = range.at(1).toLongLong();
+    return true;
+}
+
+// True when the slice of rows from `from` holds a date text, or could not be
+// read (the column is then converted whole, which is harmless).
+bool textDatesInSlice(const QPair<QString, QString>& column, qint64 from)
+{
+    bool sliceOk = false;
+    const bool found = DateTextConverter::hasTextDates(column.first, column.second, true, from,
+                                                       from + kDateTextSliceRows - 1, &sliceOk);
+    return found || !sliceOk;
+}
 
 // Step 2: dates kept as text become record dates. Almost always there is
 // none, but finding that out reads every record: the tables are looked
 // through in slices of rows, with the event loop turning between them (no
 // transaction is open then), so that serial commands, keys and the web API
-// are answered meanwhile. A column that holds such a text is converted
-// whole, in one transaction, as the upgrade does.
+// are answered meanwhile.
 void convertAllTextDates(kvSplashScreen* splash)
 {
     bool ok = false;
     const QList<QPair<QString, QString> > columns = DateTextConverter::dateColumns(kCleanDirtySessionsName, &ok);
     for (const QPair<QString, QString>& column : columns) {
-        // Each bound in a statement of its own: a minimum and a maximum asked
-        // for together read every row.
-        const QString table = SqlUtils::quotedIdentifier(column.first);
-        const QList<QVariant> range = SqlUtils::execSqlSingleRowQuery(
-            QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(table), &ok);
-        if (range.size() != 2 || range.at(0).isNull())
+        qint64 first = 0;
+        qint64 last = 0;
+        if (!rowRange(column, &first, &last))
             continue;
-        const qint64 last = range.at(1).toLongLong();
-        for (qint64 from = range.at(0).toLongLong(); from <= last; from += kDateTextSliceRows) {
-            bool sliceOk = false;
-            const bool found = DateTextConverter::hasTextDates(column.first, column.second, true, from,
-                                                               from + kDateTextSliceRows - 1, &sliceOk);
-            if (found || !sliceOk) {
-                SqlTransaction transaction;
-                const bool converted = DateTextConverter::convertSlashedDates(column.first, column.second)
-                    && DateTextConverter::convertIsoDates(column.first, column.second);
-                transaction.commit();
-                if (!converted)
-                    QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << "- date texts not all converted in"
-                                               << column.first << column.second;
+        for (qint64 from = first; from <= last; from += kDateTextSliceRows) {
+            if (textDatesInSlice(column, from)) {
+                convertTextDateColumn(column);
                 break;
             }
             letEventLoopTurn(splash);
         }
     }
+}
+
+// The deferred look through the date columns, one slice per turn of the loop.
+struct TextDateCheck
+{
+    QPointer<QObject> context;
+    std::function<void()> done;
+    QList<QPair<QString, QString> > columns;
+    int column = 0;
+    qint64 from = 0;
+    qint64 last = -1;
+    bool begun = false;
+};
+
+void checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check);
+
+void scheduleTextDateSlice(const std::shared_ptr<TextDateCheck>& check, int delayMs = 0)
+{
+    if (check->context)
+        QTimer::singleShot(delayMs, check->context, [check] { checkNextTextDateSlice(check); });
+}
+
+void checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check)
+{
+    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+        scheduleTextDateSlice(check, kTransactionWaitMs);
+        return;
+    }
+    if (check->column >= check->columns.size()) {
+        s_textDateCheckDeferred = false;
+        if (check->done)
+            check->done();
+        return;
+    }
+    const QPair<QString, QString>& column = check->columns.at(check->column);
+    bool columnDone = false;
+    if (!check->begun) {
+        qint64 first = 0;
+        columnDone = !rowRange(column, &first, &check->last);
+        check->from = first;
+        check->begun = true;
+    } else if (textDatesInSlice(column, check->from)) {
+        convertTextDateColumn(column);
+        columnDone = true;
+    } else {
+        check->from += kDateTextSliceRows;
+        columnDone = check->from > check->last;
+    }
+    if (columnDone) {
+        ++check->column;
+        check->begun = false;
+    }
+    scheduleTextDateSlice(check);
 }
 
 void clearDirtyFlags()
@@ -188,13 +272,8 @@ void clearDirtyFlags()
         QLOG(Log::Error | Log::Db) << kCleanDirtySessionsName << ":Unable to clean dirty sessions";
 }
 
-// The widest values that storing a layout first reads (every record, the
-// first time) are read in slices, with the loop turning between them.
-void storeMissingGlobalLayouts(kvSplashScreen* splash)
+void storeMissingGlobalLayouts()
 {
-    std::unique_ptr<FieldLayoutTable::SlicedWidthScan> slices;
-    if (splash)
-        slices = std::make_unique<FieldLayoutTable::SlicedWidthScan>([splash] { letEventLoopTurn(splash); });
     IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
     for (const QString& key : {FieldLayoutSetupModel::kAllAnimalHistory, FieldLayoutSetupModel::kAllSessionsList,
                                FieldLayoutSetupModel::kAnimalHistory, FieldLayoutSetupModel::kTreatmentWizard}) {
@@ -392,11 +471,13 @@ bool Database::cleanDirtySessions(kvSplashScreen* splash)
 {
     rebuildDirtySessions(splash);
     letEventLoopTurn(splash);
-    convertAllTextDates(splash);
-    letEventLoopTurn(splash);
+    if (!s_textDateCheckDeferred) {
+        convertAllTextDates(splash);
+        letEventLoopTurn(splash);
+    }
     clearDirtyFlags();
     letEventLoopTurn(splash);
-    storeMissingGlobalLayouts(splash);
+    storeMissingGlobalLayouts();
     letEventLoopTurn(splash);
 
     if (checkRestartMarker()) {
@@ -411,6 +492,27 @@ bool Database::cleanDirtySessions(kvSplashScreen* splash)
     }
     QLOG(Log::System | Log::Db) << "No restart needed";
     return true;
+}
+
+void Database::deferTextDateCheck()
+{
+    s_textDateCheckDeferred = true;
+}
+
+bool Database::textDateCheckDeferred()
+{
+    return s_textDateCheckDeferred;
+}
+
+void Database::checkDeferredTextDates(QObject* context, std::function<void()> done)
+{
+    QV_ASSERT(context);
+    auto check = std::make_shared<TextDateCheck>();
+    check->context = context;
+    check->done = std::move(done);
+    bool ok = false;
+    check->columns = DateTextConverter::dateColumns(kCleanDirtySessionsName, &ok);
+    scheduleTextDateSlice(check);
 }
 
 bool Database::removeDuplicateTreatments(qint64 sessionId, const QString& column, const QString& layoutKey)

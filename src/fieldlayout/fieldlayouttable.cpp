@@ -6,12 +6,19 @@
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
+
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 // Session -1 and the empty key stand for NULL in the table.
@@ -53,6 +60,28 @@ QString entryColumnName(const LayoutField& entry)
     return field->name().isEmpty() ? field->longLabel() : field->name();
 }
 
+// The general fields whose widest values wait to be measured, by table.
+struct DeferredWidths
+{
+    bool deferred = false;
+    QMap<QString, QStringList> columnsByTable;
+    // The table being measured and its columns, taken from the notes.
+    QString measuringTable;
+    QStringList measuringColumns;
+
+    bool noted(const QString& table, const QString& column) const
+    {
+        return columnsByTable.value(table).contains(column)
+            || (table == measuringTable && measuringColumns.contains(column));
+    }
+};
+
+DeferredWidths& deferredWidths()
+{
+    static DeferredWidths widths;
+    return widths;
+}
+
 // Keeps the catalogue's record of the widest value of a General field.
 void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
 {
@@ -65,77 +94,39 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
     if (column.isEmpty())
         return;
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
-    const int width = entry.maxDataChars();
+    const DeferredWidths& deferred = deferredWidths();
+    int width = entry.knownMaxDataChars();
+    if (width == -1) {
+        // A noted width is recorded when it has been measured.
+        const FieldLocation location = field->location();
+        if (deferred.deferred && location != FieldLocation::Unknown && location != FieldLocation::TreatmentTable
+            && deferred.noted(fieldutils::databaseTableNameFromFieldLocation(location), column))
+            return;
+        width = entry.maxDataChars();
+    }
     bool isNumber = false;
     const int stored = fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber);
     if (!isNumber || stored != width)
         fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width));
 }
 
-// What a FieldLayoutTable::SlicedWidthScan set up while it exists.
-struct WidthScanSlices
+// "max(...)" of every column's widest value, as each field's own query finds it.
+QString widestValuesText(const QStringList& columns)
 {
-    std::function<void()> betweenSlices;
-    qint64 sliceRows = 0;
-    // Set while betweenSlices runs: a write it makes reads in one statement.
-    bool turning = false;
-};
-WidthScanSlices* s_widthScanSlices = nullptr;
-
-bool widthScanSliced()
-{
-    return s_widthScanSlices && !s_widthScanSlices->turning;
-}
-
-// The widest values of the columns over the table's rows, slice by slice of
-// rowids, betweenSlices running between two slices; the last rowid is read
-// again after each, so that rows added meanwhile are read too. False when a
-// statement failed.
-bool readWidthsInSlices(const QString& table, const QString& widthsText, int columns, QList<int>* widths)
-{
-    const QString lastRowId = QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table);
-    bool ok = false;
-    // Two statements: a minimum and a maximum asked for together read every row.
-    const QVariant first = SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT MIN(rowid) FROM %1").arg(table), &ok)
-                               .value(0);
-    if (!ok)
-        return false;
-    QVariant last = SqlUtils::execSqlSingleRowQuery(lastRowId, &ok).value(0);
-    if (!ok)
-        return false;
-    *widths = QList<int>();
-    for (int i = 0; i < columns; ++i)
-        widths->append(0);
-    if (first.isNull() || last.isNull())
-        return true;
-    const QString slice = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?").arg(widthsText, table);
-    for (qint64 from = first.toLongLong();;) {
-        const qint64 to = from + s_widthScanSlices->sliceRows - 1;
-        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(slice, from, to), &ok);
-        if (!ok || row.size() != columns)
-            return false;
-        for (int i = 0; i < columns; ++i)
-            (*widths)[i] = qMax(widths->at(i), row.at(i).toInt());
-        from = to + 1;
-        if (from > last.toLongLong())
-            return true;
-        s_widthScanSlices->turning = true;
-        s_widthScanSlices->betweenSlices();
-        s_widthScanSlices->turning = false;
-        last = SqlUtils::execSqlSingleRowQuery(lastRowId, &ok).value(0);
-        if (!ok)
-            return false;
-    }
+    QStringList widths;
+    for (const QString& column : columns)
+        widths << QStringLiteral("max((case when %1 is not NULL then length(%1) else 0 end))").arg(column);
+    return widths.join(QLatin1Char(','));
 }
 
 // The widest value of every General field of the entries whose width the
 // catalogue has not recorded yet, read in one pass over each table instead
 // of one pass per field (a record table holds up to a million rows), and
 // recorded as each field's own query would have found it (0 for no value).
-// Under a SlicedWidthScan each table is read in slices, a single field's too.
+// While widths are deferred they are noted instead.
 void recordMissingMaxDataWidths(const FieldList& entries)
 {
-    const bool sliced = widthScanSliced();
+    DeferredWidths& deferred = deferredWidths();
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
     for (const QSharedPointer<LayoutField>& entry : entries) {
@@ -153,40 +144,133 @@ void recordMissingMaxDataWidths(const FieldList& entries)
         // Names reach the statement text: only columns the table has.
         if (recorded || !tablecolumns::isColumnOf(table, column) || columnsByTable.value(table).contains(column))
             continue;
+        if (deferred.deferred) {
+            if (!deferred.noted(table, column))
+                deferred.columnsByTable[table] << column;
+            continue;
+        }
         columnsByTable[table] << column;
     }
     for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it) {
         // A single field's own query is the same one pass.
-        if (it.value().size() < 2 && !sliced)
+        if (it.value().size() < 2)
             continue;
-        QStringList widths;
-        for (const QString& column : it.value())
-            widths << QStringLiteral("max((case when %1 is not NULL then length(%1) else 0 end))").arg(column);
-        const QString widthsText = widths.join(QLatin1Char(','));
-        QList<int> found;
-        if (sliced) {
-            if (!readWidthsInSlices(it.key(), widthsText, it.value().size(), &found))
-                continue;
-        } else {
-            bool ok = false;
-            const QList<QVariant> row =
-                SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT %1 FROM %2").arg(widthsText, it.key()), &ok);
-            if (!ok || row.size() != it.value().size())
-                continue;
-            for (const QVariant& value : row)
-                found.append(value.toInt());
+        bool ok = false;
+        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+            QStringLiteral("SELECT %1 FROM %2").arg(widestValuesText(it.value()), it.key()), &ok);
+        if (!ok || row.size() != it.value().size())
+            continue;
+        for (int i = 0; i < row.size(); ++i)
+            fat->setAttribute(it.value().at(i), IFieldAttributeTable::kActualMaxDataWidthColumnName,
+                              QString::number(row.at(i).toInt()));
+    }
+}
+
+// One measuring of the noted widths, a slice of one table at a time.
+struct WidthMeasuring
+{
+    QPointer<QObject> context;
+    qint64 sliceRows = 0;
+    std::function<void()> done;
+    QList<int> widths;
+    qint64 from = 0;
+    qint64 last = -1;
+    bool begun = false;
+};
+
+// A statement run inside an open transaction would share its rollback.
+constexpr int kTransactionWaitMs = 50;
+
+void measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring);
+
+void scheduleNextSlice(const std::shared_ptr<WidthMeasuring>& measuring, int delayMs = 0)
+{
+    if (measuring->context)
+        QTimer::singleShot(delayMs, measuring->context, [measuring] { measureNextSlice(measuring); });
+}
+
+qint64 lastRowId(const QString& table, bool* ok)
+{
+    return SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT MAX(rowid) FROM %1").arg(table), ok)
+        .value(0)
+        .toLongLong();
+}
+
+// The measured widths of the table, unless a wider one was recorded meanwhile.
+void recordMeasuredWidths(const DeferredWidths& deferred, const QList<int>& widths)
+{
+    IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    for (int i = 0; i < widths.size(); ++i) {
+        const QString& column = deferred.measuringColumns.at(i);
+        bool isNumber = false;
+        const int stored =
+            fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber, 10);
+        if (isNumber && stored > widths.at(i))
+            continue;
+        fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(widths.at(i)));
+    }
+}
+
+void measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
+{
+    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+        scheduleNextSlice(measuring, kTransactionWaitMs);
+        return;
+    }
+    DeferredWidths& deferred = deferredWidths();
+    if (deferred.measuringTable.isEmpty()) {
+        if (deferred.columnsByTable.isEmpty()) {
+            deferred.deferred = false;
+            if (measuring->done)
+                measuring->done();
+            return;
         }
-        for (int i = 0; i < found.size(); ++i) {
-            const QString& column = it.value().at(i);
-            // A wider value written between two slices was recorded by its write.
-            bool isNumber = false;
-            const int stored =
-                fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber, 10);
-            if (sliced && isNumber && stored > found.at(i))
-                continue;
-            fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(found.at(i)));
+        deferred.measuringTable = deferred.columnsByTable.firstKey();
+        deferred.measuringColumns = deferred.columnsByTable.take(deferred.measuringTable);
+        measuring->widths = QVector<int>(deferred.measuringColumns.size(), 0).toList();
+        measuring->begun = false;
+    }
+    const QString& table = deferred.measuringTable;
+    bool ok = false;
+    bool finished = false;
+    if (!measuring->begun) {
+        // Two statements: a minimum and a maximum asked for together read every row.
+        const QVariant first =
+            SqlUtils::execSqlSingleRowQuery(QStringLiteral("SELECT MIN(rowid) FROM %1").arg(table), &ok).value(0);
+        bool lastOk = false;
+        measuring->last = lastRowId(table, &lastOk);
+        ok = ok && lastOk;
+        measuring->from = first.toLongLong();
+        measuring->begun = true;
+        finished = ok && first.isNull();
+    } else {
+        const QString slice = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?")
+                                  .arg(widestValuesText(deferred.measuringColumns), table);
+        const qint64 to = measuring->from + measuring->sliceRows - 1;
+        const QList<QVariant> row =
+            SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(slice, measuring->from, to), &ok);
+        ok = ok && row.size() == measuring->widths.size();
+        for (int i = 0; ok && i < row.size(); ++i)
+            measuring->widths[i] = qMax(measuring->widths.at(i), row.at(i).toInt());
+        measuring->from = to + 1;
+        // Rows added meanwhile are read too.
+        if (ok && measuring->from > measuring->last) {
+            measuring->last = lastRowId(table, &ok);
+            finished = ok && measuring->from > measuring->last;
         }
     }
+    if (!ok) {
+        // The widths stay unknown; a later write measures them itself.
+        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::measureDeferredWidths - cannot read" << table
+                                    << deferred.measuringColumns;
+    } else if (finished) {
+        recordMeasuredWidths(deferred, measuring->widths);
+    }
+    if (!ok || finished) {
+        deferred.measuringTable.clear();
+        deferred.measuringColumns.clear();
+    }
+    scheduleNextSlice(measuring);
 }
 
 // What the failure log of an insert shows of the sessions.
@@ -236,8 +320,7 @@ FieldList FieldLayoutTable::Reader::fieldList(qint64 sessionId, const QString& k
 
 bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key, const FieldList& list)
 {
-    // The widths are read before the transaction begins: a sliced read lets
-    // the event loop turn between its slices.
+    // The widths are read before the transaction begins.
     const FieldList shown = list.onlyVisible();
     recordMissingMaxDataWidths(shown);
 
@@ -303,14 +386,22 @@ bool FieldLayoutTable::Writer::removeFieldList(qint64 sessionId, const QString& 
     return transaction.commit() && removed;
 }
 
-FieldLayoutTable::SlicedWidthScan::SlicedWidthScan(std::function<void()> betweenSlices, qint64 sliceRows)
+void FieldLayoutTable::deferWidths()
 {
-    QV_ASSERT(!s_widthScanSlices && betweenSlices && sliceRows > 0);
-    s_widthScanSlices = new WidthScanSlices{std::move(betweenSlices), sliceRows, false};
+    deferredWidths().deferred = true;
 }
 
-FieldLayoutTable::SlicedWidthScan::~SlicedWidthScan()
+bool FieldLayoutTable::widthsDeferred()
 {
-    delete s_widthScanSlices;
-    s_widthScanSlices = nullptr;
+    return deferredWidths().deferred;
+}
+
+void FieldLayoutTable::measureDeferredWidths(QObject* context, qint64 sliceRows, std::function<void()> done)
+{
+    QV_ASSERT(context && sliceRows > 0);
+    auto measuring = std::make_shared<WidthMeasuring>();
+    measuring->context = context;
+    measuring->sliceRows = sliceRows;
+    measuring->done = std::move(done);
+    scheduleNextSlice(measuring);
 }

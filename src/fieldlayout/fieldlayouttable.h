@@ -7,6 +7,7 @@
 #include <functional>
 
 class FieldList;
+class QObject;
 class LayoutField;
 
 // The field layouts of "FieldLayoutTable": one row per shown entry of one
@@ -44,23 +45,21 @@ public:
         static bool removeFieldList(qint64 sessionId, const QString& key);
     };
 
-    // While one exists, a write that must first find the widest values of
-    // general fields (a record table holds up to a million rows) reads them
-    // in slices of rows before its transaction begins, and runs betweenSlices
-    // after each slice but the last; rows added meanwhile are read too, and a
-    // width recorded meanwhile is kept when it is wider. Without one, each
-    // table is read in one statement. Not nested: a write that betweenSlices
-    // runs reads in one statement.
-    class SlicedWidthScan
-    {
-    public:
-        static constexpr qint64 kDefaultSliceRows = 10000;
-
-        explicit SlicedWidthScan(std::function<void()> betweenSlices, qint64 sliceRows = kDefaultSliceRows);
-        ~SlicedWidthScan();
-        SlicedWidthScan(const SlicedWidthScan&) = delete;
-        SlicedWidthScan& operator=(const SlicedWidthScan&) = delete;
-    };
+    // The widest value of a general field never measured is found by reading
+    // every record of its table (up to a million rows). From deferWidths()
+    // until measureDeferredWidths() has recorded them, a write does not read
+    // them: it records the widths already known and notes the others. Start-up
+    // defers them until its first screen is shown.
+    static void deferWidths();
+    static bool widthsDeferred();
+    // Measures the noted widths: each table slice by slice of sliceRows rows,
+    // one slice per turn of the event loop (context's), never inside an open
+    // transaction; rows added meanwhile are read too, and a wider width
+    // recorded meanwhile is kept. Widths noted meanwhile are measured after
+    // them; once none is left, writes measure again and done runs.
+    static constexpr qint64 kDefaultSliceRows = 10000;
+    static void measureDeferredWidths(QObject* context, qint64 sliceRows = kDefaultSliceRows,
+                                      std::function<void()> done = {});
 
     FieldLayoutTable() = delete;
 };

@@ -124,18 +124,25 @@ bool LayoutField::adjustWidth(const QVariant& value)
 
 int LayoutField::maxDataChars() const
 {
+    if (knownMaxDataChars() != -1)
+        return m_maxDataChars;
+    const FieldPtr resolved = field();
+    if (resolved && !resolved->dbColumn().isEmpty() && resolved->location() != FieldLocation::Unknown)
+        m_maxDataChars = queryMaxDataChars(*resolved);
+    return m_maxDataChars;
+}
+
+int LayoutField::knownMaxDataChars() const
+{
     if (m_maxDataChars != -1)
         return m_maxDataChars;
     const FieldPtr resolved = field();
     if (!resolved || resolved->dbColumn().isEmpty())
         return m_maxDataChars;
-
     bool ok = false;
     const int stored = m_FAT->getAttribute(resolved->dbColumn(), IFieldAttributeTable::kActualMaxDataWidthColumnName)
                            .toInt(&ok, 10);
     m_maxDataChars = ok ? stored : -1;
-    if (m_maxDataChars == -1 && resolved->location() != FieldLocation::Unknown)
-        m_maxDataChars = queryMaxDataChars(*resolved);
     return m_maxDataChars;
 }
 

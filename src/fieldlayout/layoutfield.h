@@ -52,6 +52,9 @@ public:
     bool adjustWidth(const QVariant& value);
     // Length of the longest stored value of the column, -1 when unknown.
     int maxDataChars() const;
+    // The same as far as it is known without reading the records: the
+    // entry's own or the recorded one; -1 when neither.
+    int knownMaxDataChars() const;
     int preferredDisplayChars() const;
     int preferredDisplayWidth(const QFont& font) const;
     int maxDisplayWidth(const QFont& font) const;

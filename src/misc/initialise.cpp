@@ -28,6 +28,7 @@
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "hardware/activeobject.h"
@@ -102,6 +103,7 @@
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSqlDatabase>
 
 QList<ActiveObject*> Initialise::m_activeObjects;
@@ -808,9 +810,11 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     WandMSetupModel::Initialise(parent);
     // The serial device files and the Bluetooth serial side (bridged lines
     // and stand-in tools on the simulated board) exist before any port opens
-    // them. The port manager makes the wired and Bluetooth ports with their
-    // scanner chains; its Bluetooth ports join the active objects. The USB
-    // serial gadget port opens when the gadget reports a PC.
+    // them; the simulated board's bus daemon and BlueZ, which the unit's
+    // system runs before the program, start once home is shown. The port
+    // manager makes the wired and Bluetooth ports with their scanner chains;
+    // its Bluetooth ports join the active objects. The USB serial gadget port
+    // opens when the gadget reports a PC.
     SerialDeviceFiles::prepare(parent);
     BluetoothTools::prepare(parent);
     app->serialPortManager();
@@ -1080,6 +1084,27 @@ void Initialise::releaseEverything(QObject* parent)
     delete SessionTableModel::_instance;
     delete UserTableModel::_instance;
     delete RoleTableModel::_instance;
+}
+
+void Initialise::afterFirstScreen(QObject* parent)
+{
+    BluetoothTools::startServices();
+    const QPointer<QObject> context(parent);
+    const auto measureWidths = [context] {
+        if (!context || !FieldLayoutTable::widthsDeferred())
+            return;
+        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceRows, [] {
+            QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the fields' widest values are measured";
+        });
+    };
+    if (!Database::textDateCheckDeferred()) {
+        measureWidths();
+        return;
+    }
+    Database::checkDeferredTextDates(parent, [measureWidths] {
+        QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the records' dates are checked";
+        measureWidths();
+    });
 }
 
 void Initialise::checkXMLForExternallyCreatedFields(IFieldLayoutSetupModel* layoutSetupModel)

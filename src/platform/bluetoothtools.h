@@ -37,6 +37,10 @@ public:
     // Installs the tools and bridges the RFCOMM device files (simulated board);
     // false when something could not be provided (logged).
     static bool prepare(QObject* parent);
+    // Starts, without waiting for them, the services that the unit's own
+    // system runs before the program: on the simulated board the bus daemon
+    // and the stand-in BlueZ that prepare() made ready; nothing on the unit.
+    static void startServices();
     // Installs only the stand-in tools (simulated board).
     static bool installTools();
     // Bridges one RFCOMM line whose device file exists only while it is bound

@@ -159,6 +159,10 @@ bool BluetoothTools::prepare(QObject*)
     return true;
 }
 
+void BluetoothTools::startServices()
+{
+}
+
 bool BluetoothTools::installTools()
 {
     return true;

@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
+// The bus that prepare() made ready and startServices() starts.
+QPointer<SimulatedBluetoothBus> s_bus;
+
 const QString kBindingDirectory = QStringLiteral("/sim/bluetooth");
 // A binding file's state line is short; anything longer is cut there.
 constexpr qint64 kMaxBindingLineBytes = 1024;
@@ -231,9 +235,22 @@ bool BluetoothTools::prepare(QObject* parent)
     bool ready = installTools();
     auto* bindings = new SimulatedRfcommBindings(parent);
     ready = bindings->start() && ready;
-    auto* bus = new SimulatedBluetoothBus(parent);
-    ready = bus->start() && ready;
+    // The bus's users watch its directory for the socket; one left by an
+    // earlier run leads nowhere.
+    const QString socket = systemBusSocketPath();
+    if (!QDir().mkpath(QFileInfo(socket).absolutePath())) {
+        QLOG(Log::Error | Log::Bt) << "BluetoothTools::prepare - cannot make the directory of" << socket;
+        ready = false;
+    }
+    QFile::remove(socket);
+    s_bus = new SimulatedBluetoothBus(parent);
     return ready;
+}
+
+void BluetoothTools::startServices()
+{
+    if (s_bus)
+        s_bus->startInBackground();
 }
 
 bool BluetoothTools::addRfcommLine(SimulatedSerialPorts* lines, const QString& name)

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QThread>
 
@@ -112,7 +114,7 @@ qint64 SimulatedBluetoothBus::bluezPid() const
     return m_bluez && m_bluez->state() != QProcess::NotRunning ? m_bluez->processId() : 0;
 }
 
-bool SimulatedBluetoothBus::startDaemon()
+bool SimulatedBluetoothBus::launchDaemon()
 {
     const QString directory = BoardPaths::path(QStringLiteral("/sim/dbus"));
     const QString socket = BluetoothTools::systemBusSocketPath();
@@ -128,6 +130,14 @@ bool SimulatedBluetoothBus::startDaemon()
     m_daemon = new SimBusChildProcess(this);
     m_daemon->start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+    return true;
+}
+
+bool SimulatedBluetoothBus::startDaemon()
+{
+    if (!launchDaemon())
+        return false;
+    const QString socket = BluetoothTools::systemBusSocketPath();
     QElapsedTimer clock;
     clock.start();
     while (!QFile::exists(socket) && clock.elapsed() < kStartTimeoutMs && m_daemon->state() != QProcess::NotRunning)
@@ -140,7 +150,30 @@ bool SimulatedBluetoothBus::startDaemon()
     return true;
 }
 
-bool SimulatedBluetoothBus::startBluez()
+bool SimulatedBluetoothBus::startInBackground()
+{
+    delete m_socketWatcher;
+    m_socketWatcher = new QFileSystemWatcher(this);
+    connect(m_socketWatcher, &QFileSystemWatcher::directoryChanged, this,
+            &SimulatedBluetoothBus::eh_daemonDirectoryChanged);
+    if (!launchDaemon())
+        return false;
+    m_socketWatcher->addPath(QFileInfo(BluetoothTools::systemBusSocketPath()).absolutePath());
+    // The daemon may have been quicker than the watcher.
+    eh_daemonDirectoryChanged();
+    return true;
+}
+
+void SimulatedBluetoothBus::eh_daemonDirectoryChanged()
+{
+    if (!m_socketWatcher || !QFile::exists(BluetoothTools::systemBusSocketPath()))
+        return;
+    m_socketWatcher->deleteLater();
+    m_socketWatcher = nullptr;
+    launchBluez();
+}
+
+void SimulatedBluetoothBus::launchBluez()
 {
     stopProcess(m_bluez);
     delete m_bluez;
@@ -149,6 +182,11 @@ bool SimulatedBluetoothBus::startBluez()
     m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
                    {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),
                     QStringLiteral("--daemon-pid"), QString::number(daemonPid())});
+}
+
+bool SimulatedBluetoothBus::startBluez()
+{
+    launchBluez();
     // A connection of its own: the program's may still be the one that an
     // earlier daemon dropped.
     const QString probeName = QStringLiteral("quorvel-sim-bus-probe");

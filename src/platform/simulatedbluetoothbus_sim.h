@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QFileSystemWatcher;
 class QProcess;
 
 // The simulated board's Bluetooth daemon side: a private D-Bus daemon that
@@ -20,6 +21,10 @@ public:
     // Starts the daemon and the stand-in BlueZ and waits until "org.bluez"
     // is owned; false (logged) when either cannot be had.
     bool start();
+    // The same without waiting: the daemon now, the stand-in BlueZ once the
+    // daemon's socket exists (the program's users of the bus follow both
+    // coming up). False (logged) when the daemon's directory cannot be had.
+    bool startInBackground();
     // Each half again, as after a crash of one (a test kills it): the daemon
     // on the same socket, the stand-in BlueZ on the daemon.
     bool startDaemon();
@@ -31,7 +36,13 @@ public:
 
 private:
     void stopProcess(QProcess* process);
+    // The daemon's directory and configuration, the socket of an earlier
+    // daemon removed; the daemon started.
+    bool launchDaemon();
+    void launchBluez();
+    void eh_daemonDirectoryChanged();
 
     QProcess* m_daemon = nullptr;
     QProcess* m_bluez = nullptr;
+    QFileSystemWatcher* m_socketWatcher = nullptr;
 };

@@ -94,6 +94,7 @@ private slots:
     void phoneReadsTheValue();
     void registersAgainWhenBluezReturns();
     void connectsAgainWhenTheBusReturns();
+    void busStartedInBackground();
 
 private:
     bool phoneIsServed(const QString& name);
@@ -339,6 +340,26 @@ void TestBleManager::connectsAgainWhenTheBusReturns()
     QTRY_VERIFY(!m_control->advertisement().isEmpty());
     QCOMPARE(m_control->events(), (QStringList{"RegisterAdvertisement /com/pellucar/quorvel/adv0 powered=1",
                                                "RegisterApplication /com/pellucar/quorvel powered=1"}));
+    QVERIFY(phoneIsServed(QStringLiteral("Pixel")));
+}
+
+// The program starts the simulated board's bus once home is shown, without
+// waiting for it: the daemon, then BlueZ once the daemon's socket is there;
+// the peripheral that was waiting for the bus registers on it.
+void TestBleManager::busStartedInBackground()
+{
+    SimulatedBluetoothBus* bus = m_board->bus();
+    m_control.reset();
+    QCOMPARE(::kill(static_cast<pid_t>(bus->daemonPid()), SIGKILL), 0);
+    QTRY_VERIFY(!m_ble->isRegistered());
+
+    QVERIFY(bus->startInBackground());
+    QVERIFY(bus->daemonPid() > 0);
+    QTRY_VERIFY(bus->bluezPid() > 0);
+    QTRY_VERIFY(m_ble->busConnected());
+    QTRY_VERIFY(m_ble->isRegistered());
+    m_control = std::make_unique<SimulatedBluezControl>();
+    QTRY_COMPARE(m_control->text(QStringLiteral("RegisteredApplication")), BleManager::kApplicationPath);
     QVERIFY(phoneIsServed(QStringLiteral("Pixel")));
 }
 

@@ -81,7 +81,9 @@ private slots:
     void textDatesFoundInEverySlice_data();
     void textDatesFoundInEverySlice();
     void loopTurnsWhileDatesAreLookedFor();
-    void loopTurnsWhileWidthsAreRead();
+    void textDatesCheckedAfterwards_data();
+    void textDatesCheckedAfterwards();
+    void globalLayoutWidthsMeasuredAfterwards();
     void globalLayoutsStored();
     void restartMarkerSkipsFixes();
     void dbFixCountsDownTenPerStart();
@@ -313,6 +315,35 @@ void TestDirtySessionRepair::textDatesFoundInEverySlice()
              24999);
 }
 
+// Start-up defers the look for dates kept as text: the repair leaves them,
+// and the check after it converts them, across turns of the event loop.
+void TestDirtySessionRepair::textDatesCheckedAfterwards_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row") << 1;
+    QTest::newRow("last row") << 25000;
+}
+
+void TestDirtySessionRepair::textDatesCheckedAfterwards()
+{
+    QFETCH(int, row);
+    QVERIFY(storeAnimalsWithTextDateAt(25000, row));
+    const QString dob = QStringLiteral("SELECT dob FROM AnimalTable WHERE animalid = ?");
+    Database::deferTextDateCheck();
+    QVERIFY(Database::cleanDirtySessions(nullptr));
+    QCOMPARE(StartupFixture::value(dob, {row}).toString(), QStringLiteral("2019-03-05"));
+
+    QObject context;
+    bool checked = false;
+    bool turnedMeanwhile = false;
+    Database::checkDeferredTextDates(&context, [&checked] { checked = true; });
+    QTimer::singleShot(0, &context, [&] { turnedMeanwhile = !checked; });
+    QTRY_VERIFY(checked);
+    QVERIFY(turnedMeanwhile);
+    QVERIFY(!Database::textDateCheckDeferred());
+    QCOMPARE(StartupFixture::value(dob, {row}).toString(), localMidnightText(QDate(2019, 3, 5)));
+}
+
 // With the splash screen up (start-up), events are handled between the
 // slices: serial commands and keys are answered while the records are read.
 void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
@@ -330,43 +361,32 @@ void TestDirtySessionRepair::loopTurnsWhileDatesAreLookedFor()
     QVERIFY(handledDuringRepair);
 }
 
-// Storing a global layout first reads the widest value of its general
-// fields over every record when it is not known: with the splash screen up,
-// in slices with the loop turning between them, as for the dates.
-void TestDirtySessionRepair::loopTurnsWhileWidthsAreRead()
+// Start-up defers the widest values of the fields: the repair stores the
+// global layouts without reading the records for them, and the measuring
+// after it records them.
+void TestDirtySessionRepair::globalLayoutWidthsMeasuredAfterwards()
 {
-    QObject fontParent;
-    QVERIFY(prepareSplashScreen(&fontParent));
-    kvSplashScreen splash;
-    QVERIFY(storeAnimalsWithTextDateAt(25000, 0));
-    int turns = 0;
-    QTimer due;
-    due.setInterval(0);
-    connect(&due, &QTimer::timeout, this, [&turns] { ++turns; });
-    const auto repairTurns = [&] {
-        turns = 0;
-        due.start();
-        const bool repaired = Database::cleanDirtySessions(&splash);
-        due.stop();
-        return repaired ? turns : -1;
-    };
-    // A start with every width known, then the next start without the
-    // global layouts, which knows no width (they are not read at start).
+    QVERIFY(StartupFixture::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 25) INSERT INTO AnimalTable (animalid, vid) "
+                                                "SELECT i, substr('V123456789012345678901234', 1, i) FROM n")));
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    const QString width = IFieldAttributeTable::kActualMaxDataWidthColumnName;
     const QStringList names = StartupFixture::column(
         QStringLiteral("SELECT %1 FROM %2").arg(IFieldAttributeTable::kFieldNameColumnName, Database::kFieldAttributeTableName));
     for (const QString& name : names)
-        fat->setAttribute(name, IFieldAttributeTable::kActualMaxDataWidthColumnName, QStringLiteral("5"));
-    const int widthsKnown = repairTurns();
-    QVERIFY(widthsKnown > 0);
-    m_fixture->stop();
-    QVERIFY(StartupFixture::exec(QStringLiteral("DELETE FROM FieldLayoutTable WHERE sessionid IS NULL")));
-    m_fixture->start();
-    const int widthsRead = repairTurns();
-    QVERIFY2(widthsRead > widthsKnown, qPrintable(QStringLiteral("%1 turns, %2 with the widths known")
-                                                      .arg(widthsRead)
-                                                      .arg(widthsKnown)));
+        fat->setAttribute(name, width, QStringLiteral("-1"));
+
+    FieldLayoutTable::deferWidths();
+    QVERIFY(Database::cleanDirtySessions(nullptr));
     QVERIFY(!FieldLayoutTable::Reader::fieldList(-1, FieldLayoutSetupModel::kAllAnimalHistory).isEmpty());
+    QCOMPARE(fat->getAttribute(QStringLiteral("vid"), width), QStringLiteral("-1"));
+
+    QObject context;
+    bool measured = false;
+    FieldLayoutTable::measureDeferredWidths(&context, 10, [&measured] { measured = true; });
+    QTRY_VERIFY(measured);
+    QCOMPARE(fat->getAttribute(QStringLiteral("vid"), width), QStringLiteral("25"));
+    QVERIFY(!FieldLayoutTable::widthsDeferred());
 }
 
 void TestDirtySessionRepair::globalLayoutsStored()

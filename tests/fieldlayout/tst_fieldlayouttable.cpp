@@ -3,11 +3,9 @@
 
 #include "fieldlayout/fieldlayouttable.h"
 
-#include "database/sqlitehandle.h"
-
 #include "layouttestdb.h"
 
-#include <QSqlDatabase>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -42,8 +40,8 @@ private slots:
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
-    void widthsReadInSlices_data();
-    void widthsReadInSlices();
+    void deferredWidthsMeasuredInSlices_data();
+    void deferredWidthsMeasuredInSlices();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -156,28 +154,26 @@ void TestFieldLayoutTable::recordsEachGeneralFieldsWidestValue()
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), width), QStringLiteral("0"));
 }
 
-// Under a sliced scan the widths are read slice by slice of rows, outside any
-// transaction, with the loop's stand-in running between two slices; what it
-// does to the records or the catalogue meanwhile is not lost.
-void TestFieldLayoutTable::widthsReadInSlices_data()
+// While widths are deferred, a write reads no record for a width not known:
+// it is measured afterwards, a slice of rows per turn of the event loop; rows
+// added and a wider width recorded meanwhile are not lost.
+void TestFieldLayoutTable::deferredWidthsMeasuredInSlices_data()
 {
     QTest::addColumn<int>("widestRow");
     QTest::addColumn<QString>("meanwhile");
-    QTest::addColumn<int>("turns");
     QTest::addColumn<QString>("width");
 
-    QTest::newRow("widest in the first slice") << 1 << "" << 2 << "11";
-    QTest::newRow("widest in the last slice") << 7 << "" << 2 << "11";
-    // Rows 8 to 10, the widest last: a slice more.
-    QTest::newRow("rows added between slices") << 0 << "add" << 3 << "17";
-    QTest::newRow("wider width recorded between slices") << 0 << "record" << 2 << "30";
+    QTest::newRow("widest in the first slice") << 1 << "" << "11";
+    QTest::newRow("widest in the last slice") << 7 << "" << "11";
+    QTest::newRow("rows added meanwhile") << 0 << "add" << "17";
+    QTest::newRow("wider width recorded meanwhile") << 0 << "record" << "30";
+    QTest::newRow("narrower width recorded meanwhile") << 7 << "narrower" << "11";
 }
 
-void TestFieldLayoutTable::widthsReadInSlices()
+void TestFieldLayoutTable::deferredWidthsMeasuredInSlices()
 {
     QFETCH(int, widestRow);
     QFETCH(QString, meanwhile);
-    QFETCH(int, turns);
     QFETCH(QString, width);
 
     QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
@@ -191,26 +187,29 @@ void TestFieldLayoutTable::widthsReadInSlices()
     for (const char* name : {"animalnotes", "parentalstatus"})
         fat->setAttribute(QLatin1String(name), attribute, QStringLiteral("-1"));
 
-    int turned = 0;
-    bool inTransaction = false;
-    {
-        const auto between = [&] {
-            inTransaction = inTransaction || SqliteHandle::isInTransaction(QSqlDatabase::database());
-            if (turned++ != 0)
-                return;
-            if (meanwhile == QLatin1String("add")) {
-                LayoutTestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) "
-                                                  "VALUES (1, 1, 'n'), (1, 1, 'n'), (1, 1, 'notes of 17 chars')"));
-            } else if (meanwhile == QLatin1String("record")) {
-                fat->setAttribute(QStringLiteral("animalnotes"), attribute, QStringLiteral("30"));
-            }
-        };
-        const Table::SlicedWidthScan slices(between, 3);
-        QVERIFY(Table::Writer::setFieldList(
-            1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
-    }
-    QCOMPARE(turned, turns);
-    QVERIFY(!inTransaction);
+    Table::deferWidths();
+    QVERIFY(Table::Writer::setFieldList(
+        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
+    QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("-1"));
+    QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), attribute), QStringLiteral("-1"));
+
+    QObject context;
+    bool measured = false;
+    Table::measureDeferredWidths(&context, 3, [&measured] { measured = true; });
+    // Runs once the loop turns, after the first look at the table.
+    QTimer::singleShot(0, &context, [&] {
+        if (meanwhile == QLatin1String("add")) {
+            LayoutTestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) "
+                                              "VALUES (1, 1, 'n'), (1, 1, 'n'), (1, 1, 'notes of 17 chars')"));
+        } else if (meanwhile == QLatin1String("record")) {
+            fat->setAttribute(QStringLiteral("animalnotes"), attribute, QStringLiteral("30"));
+        } else if (meanwhile == QLatin1String("narrower")) {
+            fat->setAttribute(QStringLiteral("animalnotes"), attribute, QStringLiteral("4"));
+        }
+    });
+    QVERIFY(!measured);
+    QTRY_VERIFY(measured);
+    QVERIFY(!Table::widthsDeferred());
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), width);
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), attribute), QStringLiteral("0"));
 }
