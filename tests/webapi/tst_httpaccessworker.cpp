@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMutex>
 #include <QQueue>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QVector>
@@ -34,7 +35,9 @@
 namespace {
 
 const QString kWorkerPassword = QStringLiteral("Paddock-gate-7");
-constexpr int kWorkerWaitMs = 120000;
+// The log-on checks of one test run one after another, each made slow on
+// purpose: on a busy machine a check has taken 14 s.
+constexpr int kWorkerWaitMs = 240000;
 
 // Security on over the fixture's users.
 class WorkerSecurity : public ISecurityManager
@@ -319,6 +322,14 @@ void TestHttpAccessWorker::keysStayPromptDuringLogons()
         right->append(workerBlockingStatus(QHostAddress(QStringLiteral("127.0.0.30")), port,
                                            workerBasic("Keeper", kWorkerPassword)));
     }));
+
+    // A comparison that fails ends the test with the threads still running.
+    const auto joinThreads = qScopeGuard([&] {
+        pressing = false;
+        keypad->wait();
+        for (auto& client : clients)
+            client->wait();
+    });
 
     // The program's own kind of event loop, until every client has its answers.
     QEventLoop loop;
