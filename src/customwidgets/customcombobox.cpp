@@ -283,17 +283,16 @@ int CustomComboBox::widthForText(const QString& text) const
 
 QSize CustomComboBox::sizeHint() const
 {
-    QSize hint = QComboBox::sizeHint();
-    if (sizeAdjustPolicy() != QComboBox::AdjustToContents)
-        return hint;
-    for (int i = 0; i < count(); ++i)
-        hint.setWidth(qMax(hint.width(), widthForText(itemText(i))));
-    return hint;
+    return widenedForEntries(QComboBox::sizeHint());
 }
 
 QSize CustomComboBox::minimumSizeHint() const
 {
-    QSize hint = QComboBox::minimumSizeHint();
+    return widenedForEntries(QComboBox::minimumSizeHint());
+}
+
+QSize CustomComboBox::widenedForEntries(QSize hint) const
+{
     if (sizeAdjustPolicy() != QComboBox::AdjustToContents)
         return hint;
     for (int i = 0; i < count(); ++i)

@@ -63,6 +63,10 @@ protected:
     virtual int mapKeyPressToIndex(Qt::Key key);
 
 private:
+    // The hint, for a box that adjusts to its contents as wide as its widest
+    // entry needs.
+    QSize widenedForEntries(QSize hint) const;
+
     int m_textLeftOffset;
     bool m_leftAligned;
     int m_arrowOffset;

@@ -12,6 +12,7 @@
 #include "mvp/moveanimal/moveanimalmodel.h"
 
 #include "../sessiontable/sessiontable_fixture.h"
+#include "loopturnprobe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -88,28 +89,18 @@ void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
     move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
     QCOMPARE(move.getWeightIDs().size(), records);
     QSignalSpy progress(&move, &MoveAnimalModel::progressed);
-    bool running = false;
     bool turned = false;
     bool inTransaction = true;
     bool whole = false;
     int moved = -1;
-    QTimer turn;
-    turn.setInterval(0);
-    connect(&turn, &QTimer::timeout, this, [&] {
-        if (!running || turned)
-            return;
-        turned = true;
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto look = [&] {
         inTransaction = SqliteHandle::isInTransaction(QSqlDatabase::database());
         whole = moveRecordsWhole(records);
         moved = moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
-    });
-    turn.start();
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
-    running = true;
-    const bool ok = move.moveAnimalRequest();
-    running = false;
+    };
+    const bool ok = runLookingAtFirstLoopTurn([&move] { return move.moveAnimalRequest(); }, look, &turned);
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
-    turn.stop();
     QVERIFY(ok);
     QVERIFY(turned);
     QVERIFY(!inTransaction);

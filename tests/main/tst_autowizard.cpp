@@ -86,6 +86,25 @@ QVariant autoWizardDbValue(const TestBoard& board, const QString& statement, con
     return value;
 }
 
+// Runs the program with --autowizard on the board until it ends by itself:
+// "finished, exit code N", or what went wrong.
+QString autoWizardRun(const TestBoard& board)
+{
+    QProcess app;
+    sessionProgramStart(app, board, sessionProgramPath(), {QStringLiteral("--autowizard")});
+    if (!app.waitForStarted(5000))
+        return QStringLiteral("not started");
+    if (!app.waitForFinished(kSessionProgramStartMs)) {
+        app.kill();
+        app.waitForFinished(5000);
+        sessionProgramEndStrayForks(board);
+        return QStringLiteral("the wizard did not finish by itself");
+    }
+    if (app.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed");
+    return QStringLiteral("finished, exit code %1").arg(app.exitCode());
+}
+
 } // namespace
 
 class TestAutoWizard : public QObject
@@ -149,18 +168,7 @@ void TestAutoWizard::finishesByItselfAndRestarts()
         QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile,
                                 autoWizardDocument(mode, language, country)));
 
-    QProcess app;
-    sessionProgramStart(app, board, sessionProgramPath(), {QStringLiteral("--autowizard")});
-    QVERIFY(app.waitForStarted(5000));
-    const bool ended = app.waitForFinished(kSessionProgramStartMs);
-    if (!ended) {
-        app.kill();
-        app.waitForFinished(5000);
-        sessionProgramEndStrayForks(board);
-    }
-    QVERIFY2(ended, "the wizard did not finish by itself");
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(app.exitCode(), 2);
+    QCOMPARE(autoWizardRun(board), QStringLiteral("finished, exit code 2"));
 
     const QByteArray document = autoWizardFile(documentPath);
     QCOMPARE(autoWizardElement(document, QStringLiteral("finishedFirstTimeSetupWizard")), QStringLiteral("true"));
@@ -212,17 +220,7 @@ void TestAutoWizard::namesInTheChosenLanguage()
     QVERIFY(board.writeFile(QStringLiteral("/mnt/nand/") + QuorvelApp::kCurrentSettingsFile,
                             autoWizardDocument(QStringLiteral("livestock"), language, QStringLiteral("nz"))));
 
-    QProcess app;
-    sessionProgramStart(app, board, sessionProgramPath(), {QStringLiteral("--autowizard")});
-    QVERIFY(app.waitForStarted(5000));
-    const bool ended = app.waitForFinished(kSessionProgramStartMs);
-    if (!ended) {
-        app.kill();
-        app.waitForFinished(5000);
-        sessionProgramEndStrayForks(board);
-    }
-    QVERIFY2(ended, "the wizard did not finish by itself");
-    QCOMPARE(app.exitCode(), 2);
+    QCOMPARE(autoWizardRun(board), QStringLiteral("finished, exit code 2"));
 
     const QString label = QStringLiteral("SELECT labelname FROM FieldAttributeTable WHERE fieldname = ?");
     for (const char* name : {"weight", "animalnotes", "breed", "sessionname", "sessioncount", "eid"}) {

@@ -26,6 +26,7 @@
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
+#include "loopturnprobe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -344,26 +345,16 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     QSignalSpy progress(utils, &DeleteSessionAndAnimalsUtils::progressed);
-    bool running = false;
     bool turned = false;
     bool inTransaction = true;
     bool referencesHeld = false;
     int animalsLeft = -1;
-    QTimer turn;
-    turn.setInterval(0);
-    connect(&turn, &QTimer::timeout, this, [&] {
-        if (!running || turned)
-            return;
-        turned = true;
+    const auto look = [&] {
         inTransaction = SqliteHandle::isInTransaction(QSqlDatabase::database());
         referencesHeld = deleteReferencesHold();
         animalsLeft = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
-    });
-    turn.start();
-    running = true;
-    const bool ok = utils->run();
-    running = false;
-    turn.stop();
+    };
+    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, look, &turned);
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(ok);
