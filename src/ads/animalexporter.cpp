@@ -993,8 +993,14 @@ QDomElement AnimalExporter::_treatmentToDomElement(QDomDocument document, const 
     appendTextElement(document, element, kAmount, QString::number(treatment.dose, 'g', kAnimalExporterDoseDigits));
     appendTextElement(document, element, kUnits, treatment.units);
     appendTextElement(document, element, kBatch, treatment.batch);
-    const auto localDay = [](qint32 seconds) {
-        return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().toString(Qt::ISODate);
+    // Each local conversion asks the C library to look at the time zone
+    // file again; the treatments of a session share a few dates.
+    const auto localDay = [this](qint32 seconds) {
+        auto known = m_localDayTexts.constFind(seconds);
+        if (known == m_localDayTexts.constEnd())
+            known = m_localDayTexts.insert(
+                seconds, QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().toString(Qt::ISODate));
+        return *known;
     };
     if (treatment.expiry > 0)
         appendTextElement(document, element, kExpiry, localDay(treatment.expiry));

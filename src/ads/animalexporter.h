@@ -244,6 +244,8 @@ private:
     QList<QByteArray> m_stepResult;
     bool m_stepDone = false;
 
+    // The local calendar days of the treatments' Unix times, by time.
+    QHash<qint32, QString> m_localDayTexts;
     // Records serialised aside, one text per placeholder.
     QList<QByteArray> m_recordParts;
     // Per depth, the outer and inner element of the wrapper that serialises

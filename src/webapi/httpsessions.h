@@ -30,8 +30,9 @@ class HttpSessions : public ADSHandler
     Q_OBJECT
 
 public:
-    // Some 4 to 10 ms of formatting on a PC, about ten times that on the unit.
-    static constexpr int kExportRowsPerStep = 50;
+    // About 2 ms of reading and formatting on a PC, some 20 ms on the unit:
+    // well within the wait a key or a serial command may have.
+    static constexpr int kExportRowsPerStep = 25;
     // Each read in progress holds its document, up to a few MB.
     static constexpr int kExportsBuiltAtOnce = 4;
 
