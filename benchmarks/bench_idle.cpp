@@ -6,10 +6,10 @@
 // device appeared) and the slowest answer until the home screen (requests
 // are sent one at a time from the device's appearance; also counted from
 // the program's opening of its port, with the start-up phase it came in),
-// start to the home screen (the board's
-// first-time setup is finished beforehand), each start-up phase as the
-// program's time profiler logged it, the program's CPU while idle on the home
-// screen (its own, by thread, and its children's apart, from /proc), its
+// start to the home screen (the board's first-time setup is finished
+// beforehand), each start-up phase as the program's time profiler logged it,
+// the program's CPU while idle on the home screen (its own, by thread, and
+// its children's apart, from /proc), its
 // resident memory, then over as many seconds each its threads' wake-ups a
 // second (their context switches) and the files it opens a second (strace
 // attached to it, where installed), and SIGTERM to exit. The program's port drops what came
