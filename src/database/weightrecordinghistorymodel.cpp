@@ -25,17 +25,26 @@ QString weightHistorySessionCondition()
 
 void WeightRecordingHistoryModel::Initialise(IFieldManager* fieldManager,
                                              IRegionalSettingsModel* regionalSettingsModel,
-                                             ISecurityManager* securityManager)
+                                             ISecurityManager* securityManager, FirstRead firstRead)
 {
     QV_ASSERT(WeightRecordingHistoryModel::m_instance.isNull());
     QV_ASSERT(CurrentSessionModel::_instance != nullptr);
-    m_instance = QSharedPointer<WeightRecordingHistoryModel>::create(
-        CurrentSessionModel::_instance->currentSessionId(), fieldManager, regionalSettingsModel, securityManager);
+    const qint64 sessionId = firstRead == FirstRead::AtOnce ? CurrentSessionModel::_instance->currentSessionId() : -1;
+    m_instance = QSharedPointer<WeightRecordingHistoryModel>::create(sessionId, fieldManager, regionalSettingsModel,
+                                                                     securityManager);
+}
+
+void WeightRecordingHistoryModel::readCurrentSession()
+{
+    if (!m_instance || m_instance->m_sessionIdOfThisModel != -1 || !CurrentSessionModel::_instance)
+        return;
+    m_instance->eh_currentSessionIdChanged();
 }
 
 QSharedPointer<WeightRecordingHistoryModel> WeightRecordingHistoryModel::clone()
 {
     QV_ASSERT(!WeightRecordingHistoryModel::m_instance.isNull());
+    readCurrentSession();
     const WeightRecordingHistoryModel& from = *m_instance;
     auto copy = QSharedPointer<WeightRecordingHistoryModel>::create(
         from.m_sessionIdOfThisModel, from.m_fieldManager, from.m_regionalSettingsModel, from.m_securityManager);

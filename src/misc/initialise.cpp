@@ -105,6 +105,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QTimer>
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -1003,8 +1004,13 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     }
     letEventLoopTurn();
 
-    // The shared weight-recording history follows the current session.
-    WeightRecordingHistoryModel::Initialise(app->fieldManager(), app->regionalSettingsModel(), app->securityManager());
+    // The shared weight-recording history follows the current session. Its
+    // first read of the session's records holds the loop for long on a full
+    // session and nothing shown before home needs it: it waits until the
+    // first screen is shown (afterFirstScreen), unless a view copies the
+    // history or the session changes before then.
+    WeightRecordingHistoryModel::Initialise(app->fieldManager(), app->regionalSettingsModel(), app->securityManager(),
+                                            WeightRecordingHistoryModel::FirstRead::Later);
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
                                      WeightRecordingHistoryModel::m_instance.data(),
                                      &WeightRecordingHistoryModel::eh_currentSessionIdChanged));
@@ -1089,6 +1095,9 @@ void Initialise::releaseEverything(QObject* parent)
 void Initialise::afterFirstScreen(QObject* parent)
 {
     BluetoothTools::startServices();
+    // A turn of its own, after what is already waiting (keys, serial
+    // commands).
+    QTimer::singleShot(0, parent, [] { WeightRecordingHistoryModel::readCurrentSession(); });
     const QPointer<QObject> context(parent);
     const auto measureWidths = [context] {
         if (!context || !FieldLayoutTable::widthsDeferred())
