@@ -27,10 +27,13 @@ public:
     static void releaseEverything(QObject* parent);
     // What start-up leaves until its first screen is shown, started from the
     // event loop once it is: the simulated board's Bluetooth services
-    // (BluetoothTools::startServices); then, a slice per turn of the loop,
-    // the repair's look for dates kept as text (Database::deferTextDateCheck)
-    // and the widest values of the records' fields that start-up did not
-    // measure (FieldLayoutTable::deferWidths). The slices stop with `parent`.
+    // (BluetoothTools::startServices) and the radios' board scripts
+    // (FirstScreenHold, held from the start of everything(); a start-up that
+    // stops forgets them in releaseEverything); then, a slice per turn of
+    // the loop, the repair's look for dates kept as text
+    // (Database::deferTextDateCheck) and the widest values of the records'
+    // fields that start-up did not measure (FieldLayoutTable::deferWidths).
+    // The slices stop with `parent`.
     static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country

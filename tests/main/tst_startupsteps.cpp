@@ -1,8 +1,12 @@
 #include "database/weightrecordinghistorymodel.h"
+#include "hardware/bluetoothmanager.h"
+#include "hardware/iwifimanager.h"
 #include "misc/initialise.h"
 #include "programobjects.h"
+#include "quorvelapp.h"
 #include "testboard.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -10,7 +14,8 @@
 
 // The program's start-up, run in this process on a fresh simulated board:
 // once the serial ports exist it goes on in steps, and the event loop answers
-// what came in between two of them, never inside an open transaction.
+// what came in between two of them, never inside an open transaction; the
+// radios' board scripts start once the first screen is shown.
 class TestStartupSteps : public QObject
 {
     Q_OBJECT
@@ -22,13 +27,37 @@ private slots:
     void loopTurnsInPhase();
     void noTurnInsideATransaction_data();
     void noTurnInsideATransaction();
+    void radioScriptsWaitForTheFirstScreen_data();
+    void radioScriptsWaitForTheFirstScreen();
 
 private:
+    // The board scripts (their paths' ends) that the radio managers have
+    // started with no argument: the scripts run once at start-up.
+    static QStringList startedRadioScripts();
+
     TestBoard m_board;
     QObject* m_parent = nullptr;
     // The phases in which a queued event ran during start-up.
     QSet<QString> m_phasesWithTurns;
+    QStringList m_scriptsStartedBeforeFirstScreen;
+    bool m_firstScreenShown = false;
 };
+
+QStringList TestStartupSteps::startedRadioScripts()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    QList<QProcess*> processes;
+    if (IWiFiManager* wifi = app.existingWiFiManager())
+        processes += wifi->findChildren<QProcess*>();
+    processes += app.bluetoothManager()->findChildren<QProcess*>();
+    QStringList scripts;
+    for (const QProcess* process : qAsConst(processes)) {
+        const QString program = process->program();
+        if (process->arguments().isEmpty() && !program.isEmpty())
+            scripts.append(program.section(QLatin1Char('/'), -2));
+    }
+    return scripts;
+}
 
 void TestStartupSteps::initTestCase()
 {
@@ -47,6 +76,7 @@ void TestStartupSteps::initTestCase()
     due.stop();
     QVERIFY2(m_parent, qPrintable(reason));
     QVERIFY(Initialise::currentPhase().isEmpty());
+    m_scriptsStartedBeforeFirstScreen = startedRadioScripts();
 }
 
 void TestStartupSteps::cleanupTestCase()
@@ -97,6 +127,25 @@ void TestStartupSteps::noTurnInsideATransaction()
     if (transaction)
         QVERIFY(db.rollback());
     QTRY_VERIFY(ran);
+}
+
+void TestStartupSteps::radioScriptsWaitForTheFirstScreen_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("Wi-Fi") << QStringLiteral("wifi/wifi.sh");
+    QTest::newRow("Bluetooth") << QStringLiteral("bluetooth/bt.sh");
+}
+
+void TestStartupSteps::radioScriptsWaitForTheFirstScreen()
+{
+    QFETCH(QString, script);
+    QVERIFY2(!m_scriptsStartedBeforeFirstScreen.contains(script),
+             qPrintable(script + QStringLiteral(" started before the first screen")));
+    if (!m_firstScreenShown) {
+        m_firstScreenShown = true;
+        Initialise::afterFirstScreen(m_parent);
+    }
+    QTRY_VERIFY2(startedRadioScripts().contains(script), qPrintable(script + QStringLiteral(" never started")));
 }
 
 QTEST_MAIN(TestStartupSteps)
