@@ -1,5 +1,6 @@
 // The real program on a fresh board: an orderly shutdown leaves nothing
-// registered in the naming service and ends with 0, and a settings document
+// registered in the naming service and ends with 0, the help pages' web
+// engine is not loaded before a help page opens, and a settings document
 // that cannot be read is replaced by a new one made from the defaults, with
 // the two lines that say so.
 
@@ -28,8 +29,8 @@ QByteArray startupExitsRead(const QString& path)
 
 // Starts the program, waits until its event loop runs, ends it as the
 // launcher does (SIGTERM) and returns its log; empty when it did not end by
-// itself with 0.
-QByteArray startupExitsRun(const TestBoard& board)
+// itself with 0. With maps, the program's memory map while it ran.
+QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr)
 {
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     QProcess app;
@@ -39,6 +40,8 @@ QByteArray startupExitsRun(const TestBoard& board)
     const bool running = QTest::qWaitFor(
         [&] { return startupExitsRead(logPath).contains(kStartupExitsRunning) || app.state() != QProcess::Running; },
         kStartupExitsWaitMs);
+    if (maps)
+        *maps = startupExitsRead(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     const bool finished = app.waitForFinished(kStartupExitsWaitMs);
     if (!finished) {
@@ -59,6 +62,7 @@ class TestStartupExits : public QObject
 private slots:
     void initTestCase();
     void shutdownLeavesNothingRegistered();
+    void webEngineWaitsForTheHelpPage();
     void unreadableDocumentIsReplaced_data();
     void unreadableDocumentIsReplaced();
 };
@@ -82,6 +86,19 @@ void TestStartupExits::shutdownLeavesNothingRegistered()
     // The process ends once its own exit is done, right after its last log
     // line, which is on disk all the same.
     QVERIFY2(log.trimmed().endsWith("main - exit code 0 - the process ends"), log.right(300).constData());
+}
+
+// The help pages' web engine (and the libraries under it) is not loaded
+// with the program: the first screen needs none of it.
+void TestStartupExits::webEngineWaitsForTheHelpPage()
+{
+    TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
+    QByteArray maps;
+    QVERIFY2(!startupExitsRun(board, &maps).isEmpty(), "the program did not run and end with 0");
+    QVERIFY2(maps.contains("libquorvel.so"), maps.left(2000).constData());
+    QVERIFY2(!maps.contains("libQt5WebKit"), "the web engine was loaded at start-up");
+    QVERIFY2(!maps.contains("libquorvelhelp.so"), "the help view library was loaded at start-up");
 }
 
 void TestStartupExits::unreadableDocumentIsReplaced_data()
