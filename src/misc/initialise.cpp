@@ -1189,6 +1189,10 @@ void Initialise::startActiveObjects()
         names.append(QString::fromLatin1(object->metaObject()->className()));
     QLOG(Log::System | Log::Sys).noquote()
         << QStringLiteral("Initialise::startActiveObjects - starting %1").arg(names.join(QStringLiteral(", ")));
-    for (ActiveObject* object : objects)
-        object->start();
+    for (ActiveObject* object : objects) {
+        if (object->startsAfterFirstScreen())
+            FirstScreenHold::whenShown(object, [object] { object->start(); });
+        else
+            object->start();
+    }
 }

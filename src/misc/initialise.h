@@ -55,7 +55,9 @@ public:
     // Appends to the list (no check for null or duplicates); objects appended
     // after startActiveObjects() has run are started by whoever made them.
     static void addActiveObject(ActiveObject* object);
-    // Calls start() on a copy of the list, in the order of addition.
+    // Calls start() on a copy of the list, in the order of addition; an
+    // object that starts after the first screen does so when the first
+    // screen is shown (FirstScreenHold), if start-up holds it until then.
     static void startActiveObjects();
 
     // Fields flagged as new in the field catalogue (created by schema
