@@ -1,12 +1,16 @@
 #include "database/weightrecordinghistorymodel.h"
+#include "hardware/bluetoothmanager.h"
+#include "hardware/iwifimanager.h"
 #include "misc/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "programobjects.h"
+#include "quorvelapp.h"
 #include "scp/scpmodel.h"
 #include "testboard.h"
 #include "webapi/webapiport.h"
 
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTcpServer>
@@ -18,7 +22,8 @@
 // once the serial ports exist it goes on in steps, and the event loop answers
 // what came in between two of them, never inside an open transaction. A
 // command that needs what is not made yet is refused at once, and what can
-// wait until the first screen is shown waits.
+// wait until the first screen is shown waits (the history's read, the radios'
+// board scripts).
 class TestStartupSteps : public QObject
 {
     Q_OBJECT
@@ -33,8 +38,14 @@ private slots:
     void webApiCommandsRefusedBeforeTheWebApi_data();
     void webApiCommandsRefusedBeforeTheWebApi();
     void historyReadAfterFirstScreen();
+    void radioScriptsWaitForTheFirstScreen_data();
+    void radioScriptsWaitForTheFirstScreen();
 
 private:
+    // The board scripts (their paths' ends) that the radio managers have
+    // started with no argument: the scripts run once at start-up.
+    static QStringList startedRadioScripts();
+
     TestBoard m_board;
     QObject* m_parent = nullptr;
     // The phases in which a queued event ran during start-up.
@@ -45,7 +56,25 @@ private:
     bool m_webApiPortReached = false;
     // The history's session when start-up was over.
     qint64 m_historySessionAtEnd = 0;
+    QStringList m_scriptsStartedBeforeFirstScreen;
+    bool m_firstScreenShown = false;
 };
+
+QStringList TestStartupSteps::startedRadioScripts()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    QList<QProcess*> processes;
+    if (IWiFiManager* wifi = app.existingWiFiManager())
+        processes += wifi->findChildren<QProcess*>();
+    processes += app.bluetoothManager()->findChildren<QProcess*>();
+    QStringList scripts;
+    for (const QProcess* process : qAsConst(processes)) {
+        const QString program = process->program();
+        if (process->arguments().isEmpty() && !program.isEmpty())
+            scripts.append(program.section(QLatin1Char('/'), -2));
+    }
+    return scripts;
+}
 
 void TestStartupSteps::initTestCase()
 {
@@ -86,6 +115,7 @@ void TestStartupSteps::initTestCase()
     QVERIFY2(m_parent, qPrintable(reason));
     QVERIFY(Initialise::currentPhase().isEmpty());
     m_historySessionAtEnd = WeightRecordingHistoryModel::m_instance->sessionIdOfThisModel();
+    m_scriptsStartedBeforeFirstScreen = startedRadioScripts();
 }
 
 void TestStartupSteps::cleanupTestCase()
@@ -165,6 +195,23 @@ void TestStartupSteps::historyReadAfterFirstScreen()
     Initialise::afterFirstScreen(m_parent);
     QCOMPARE(history->sessionIdOfThisModel(), qint64(-1));
     QTRY_COMPARE(history->sessionIdOfThisModel(), current);
+void TestStartupSteps::radioScriptsWaitForTheFirstScreen_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("Wi-Fi") << QStringLiteral("wifi/wifi.sh");
+    QTest::newRow("Bluetooth") << QStringLiteral("bluetooth/bt.sh");
+}
+
+void TestStartupSteps::radioScriptsWaitForTheFirstScreen()
+{
+    QFETCH(QString, script);
+    QVERIFY2(!m_scriptsStartedBeforeFirstScreen.contains(script),
+             qPrintable(script + QStringLiteral(" started before the first screen")));
+    if (!m_firstScreenShown) {
+        m_firstScreenShown = true;
+        Initialise::afterFirstScreen(m_parent);
+    }
+    QTRY_VERIFY2(startedRadioScripts().contains(script), qPrintable(script + QStringLiteral(" never started")));
 }
 
 QTEST_MAIN(TestStartupSteps)
