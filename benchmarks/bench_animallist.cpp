@@ -4,9 +4,11 @@
 // animal added and a cell edited; then the clean-up of the animals that have
 // no records. Wall-clock milliseconds are printed; the longest event-loop
 // gap of the clean-up is its one statement. Last, a group of records with a
-// treatment each is chosen (as the move's screen opens) and moves to another
-// session, with the longest gap between two ticks of a 10 ms timer while it
-// moves, and the records moved when that gap began and ended.
+// treatment each is chosen (as the move's screen opens; the weight fields'
+// layout correction that the run's first written record makes is timed
+// apart before it) and moves to another session, with the longest gap
+// between two ticks of a 10 ms timer while it moves, and the records moved
+// when that gap began and ended.
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -27,6 +29,7 @@
 #include "mvp/animallist/animallistwidget.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -237,6 +240,13 @@ int main(int argc, char* argv[])
     move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);
     move.setTargetSessionID(2);
     bool moved = false;
+    // The first record written in a run corrects the weight fields' layout
+    // once (a scan of the current session per weight field); it is timed
+    // apart, so that the move's gaps are the move's own.
+    RecordingSetupModel* recording = quorvel->recordingSetupModel();
+    printf("%-34s %10.2f\n", "weight layout corrected (first write)", benchAnimalListTimed([&] {
+               QMetaObject::invokeMethod(recording, "eh_fixWeightFieldsLayout", Qt::DirectConnection);
+           }));
     // The group is chosen when the move's screen opens, a turn of its own
     // before the move: timed apart.
     const double selectMs = benchAnimalListTimed(
