@@ -261,6 +261,9 @@ int main(int argc, char* argv[])
     int movedAtTick = 0;
     int gapFrom = 0;
     int gapTo = 0;
+    // Ticks counted, and the gaps over the loop's goal of 200 ms.
+    int ticks = 0;
+    int longGaps = 0;
     QObject::connect(&move, &MoveAnimalModel::progressed, [&](int moved, int) { movedNow = moved; });
     QTimer tick;
     tick.setInterval(10);
@@ -270,6 +273,9 @@ int main(int argc, char* argv[])
             gapFrom = movedAtTick;
             gapTo = movedNow;
         }
+        ++ticks;
+        if (sinceTick.nsecsElapsed() > 200000000)
+            ++longGaps;
         movedAtTick = movedNow;
         sinceTick.start();
     });
@@ -284,6 +290,7 @@ int main(int argc, char* argv[])
     tick.stop();
     printf("%-34s %10.2f %8d  longest loop gap %.1f\n", "move of a group with treatments", moveMs,
            int(move.getWeightIDs().size()), longestGapNs / 1e6);
-    printf("%-34s %10s %8s  from %d to %d records moved\n", "  where the longest gap was", "", "", gapFrom, gapTo);
+    printf("%-34s %10s %8s  from %d to %d records moved; gaps over 200 ms: %d of %d ticks\n",
+           "  where the longest gap was", "", "", gapFrom, gapTo, longGaps, ticks);
     return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

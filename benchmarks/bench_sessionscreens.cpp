@@ -60,6 +60,8 @@ namespace {
 constexpr int kScreensDeletedSession = 2;
 // The longest any awaited state may take before the run is called failed.
 constexpr qint64 kScreensBoundMs = 600000;
+// A gap longer than this is over the loop's goal.
+constexpr double kScreensLongGapMs = 200;
 
 qint64 screensCount(const QString& statement)
 {
@@ -116,6 +118,7 @@ public:
         m_longestGapMs = 0;
         m_dialogPaintMs = -1;
         m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
+        m_turns = m_longGaps = 0;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
             m_clock.start();
@@ -146,6 +149,8 @@ public:
     // A mark the operation moves on (a job's steps done) and the marks at the
     // start and the end of the longest gap: which part of the job it was.
     void setMark(int mark) { m_mark = mark; }
+    // Turns of the loop counted, and the gaps longer than kScreensLongGapMs.
+    QString longGapCount() const { return QStringLiteral("%1 of %2 turns").arg(m_longGaps).arg(m_turns); }
     QString longestGapMarks() const { return QStringLiteral("%1 to %2").arg(m_gapStartMark).arg(m_gapEndMark); }
     // Milliseconds from the operation's start to the wait dialog's first
     // paint, -1 when none was painted.
@@ -172,6 +177,9 @@ private:
         if (!m_running)
             return;
         const double gapMs = m_sinceTick.nsecsElapsed() / 1e6;
+        ++m_turns;
+        if (gapMs > kScreensLongGapMs)
+            ++m_longGaps;
         if (gapMs > m_longestGapMs) {
             m_longestGapMs = gapMs;
             m_gapStartMark = m_tickMark;
@@ -186,6 +194,8 @@ private:
     QElapsedTimer m_sinceTick;
     double m_longestGapMs = 0;
     int m_mark = -1;
+    int m_turns = 0;
+    int m_longGaps = 0;
     int m_tickMark = -1;
     int m_gapStartMark = -1;
     int m_gapEndMark = -1;
@@ -425,8 +435,8 @@ int main(int argc, char* argv[])
     screensReport("one session and its animals deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
     printf("%-46s %10.1f %10s  deletion began at %.1f ms; %lld animals deleted\n", "  wait dialog first painted",
            probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
-    printf("%-46s %10s %10s  longest gap from step %s of %d\n", "  where the longest gap was", "", "",
-           qPrintable(probe.longestGapMarks()), deletionSteps);
+    printf("%-46s %10s %10s  longest gap from step %s of %d; gaps over 200 ms: %s\n", "  where the longest gap was",
+           "", "", qPrintable(probe.longestGapMarks()), deletionSteps, qPrintable(probe.longGapCount()));
     if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(kScreensDeletedSession))
             != 0
         || animalsGone < 1 || probe.dialogPaintMs() < 0 || probe.dialogPaintMs() > deletionStartMs) {
