@@ -6,7 +6,9 @@
 // session deleted with its animals, then every session, each through the
 // command the confirmation's OK runs, with its wait dialog. Every operation
 // starts from the event loop; its wall-clock milliseconds and the longest
-// gap between event-loop turns while it runs are printed with the goal.
+// gap between event-loop turns while it runs are printed with the goal, and
+// for the deletion the steps between which that gap was and how many gaps
+// were over 200 ms.
 //
 //   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only]
 //                                                    (N default 1000000)
