@@ -104,7 +104,19 @@ void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
         whole = moveRecordsWhole(records);
         moved = moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
     };
-    const bool ok = runLookingAtFirstLoopTurn([&move] { return move.moveAnimalRequest(); }, look, &turned);
+    // The first turn after a group (the turn before the first group follows
+    // the capacity count).
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (turned || progress.isEmpty())
+            return;
+        turned = true;
+        look();
+    });
+    turn.start();
+    const bool ok = move.moveAnimalRequest();
+    turn.stop();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     QVERIFY(ok);
     QVERIFY(turned);
@@ -239,7 +251,8 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
 }
 
 // The capacity check counts the whole record table: a move asks it once,
-// not once per group. The moved animals' slaughter dates stay as they were:
+// not once per group, and lets the loop turn before the first group joins
+// that long step. The moved animals' slaughter dates stay as they were:
 // the features of the animal being weighed hear nothing of them.
 void TestMoveGroupCopy::wholeTableWorkOncePerMove()
 {
@@ -263,11 +276,22 @@ void TestMoveGroupCopy::wholeTableWorkOncePerMove()
         },
         &counts);
     QSignalSpy features(Singleton<QuorvelApp>::instance().treatmentManager(), &TreatmentManager::featuresUpdated);
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
-    const bool ok = move.moveAnimalRequest();
-    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    bool turned = false;
+    int countsAtTurn = -1;
+    int movedAtTurn = -1;
+    const bool ok = runLookingAtFirstLoopTurn([&move] { return move.moveAnimalRequest(); },
+                                              [&] {
+                                                  countsAtTurn = counts;
+                                                  movedAtTurn = moveCount(QStringLiteral(
+                                                      "SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
+                                              },
+                                              &turned);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     QVERIFY(ok);
+    // The loop turns once the table is counted, before the first group.
+    QVERIFY(turned);
+    QCOMPARE(countsAtTurn, 1);
+    QCOMPARE(movedAtTurn, 0);
     QCOMPARE(counts, 1);
     QCOMPARE(features.count(), 0);
     QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), records);

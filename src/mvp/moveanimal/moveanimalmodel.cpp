@@ -96,6 +96,10 @@ bool MoveAnimalModel::moveAnimalRequest()
     }
     if (!weights->canTakeMovedRecords())
         return false;
+    // On a full unit that count of the record table is a long step of its
+    // own: the loop turns before the first group joins it.
+    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
+    slices.turnLoop();
     const QString note = QCoreApplication::translate("SessionScreen", "Moved from \"%1\"")
                              .arg(sessions->getSessionName(m_sourceSessionId));
     QLOG(Log::Info | Log::Db) << QStringLiteral("MoveAnimalModel::moveAnimalRequest - %1 records %2 [%3] to [%4]")
@@ -106,7 +110,6 @@ bool MoveAnimalModel::moveAnimalRequest()
 
     // A few statements for each group, not several per record; each slice
     // commits before the loop turns. A group moves whole or not at all.
-    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
     const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
     const int total = m_weightIds.size();
     int moved = 0;
