@@ -4,8 +4,11 @@
 // animal added and a cell edited; then the clean-up of the animals that have
 // no records. Wall-clock milliseconds are printed; the longest event-loop
 // gap of the clean-up is its one statement. Last, a group of records with a
-// treatment each moves to another session, with the longest gap between two
-// ticks of a 10 ms timer meanwhile.
+// treatment each is chosen (as the move's screen opens; the weight fields'
+// layout correction that the run's first written record makes is timed
+// apart before it) and moves to another session, with the longest gap
+// between two ticks of a 10 ms timer while it moves, and the records moved
+// when that gap began and ended.
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -26,6 +29,7 @@
 #include "mvp/animallist/animallistwidget.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
@@ -236,25 +240,57 @@ int main(int argc, char* argv[])
     move.setMoveMode(IMoveAnimalModel::MoveToExistingSession);
     move.setTargetSessionID(2);
     bool moved = false;
+    // The first record written in a run corrects the weight fields' layout
+    // once (a scan of the current session per weight field); it is timed
+    // apart, so that the move's gaps are the move's own.
+    RecordingSetupModel* recording = quorvel->recordingSetupModel();
+    printf("%-34s %10.2f\n", "weight layout corrected (first write)", benchAnimalListTimed([&] {
+               QMetaObject::invokeMethod(recording, "eh_fixWeightFieldsLayout", Qt::DirectConnection);
+           }));
+    // The group is chosen when the move's screen opens, a turn of its own
+    // before the move: timed apart.
+    const double selectMs = benchAnimalListTimed(
+        [&] { move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}}); });
+    printf("%-34s %10.2f %8d\n", "group chosen (move screen opened)", selectMs, int(move.getWeightIDs().size()));
     // The longest gap between two ticks of a 10 ms timer (as the weighing
     // tick's) while the move runs, from its start to its end.
     QElapsedTimer sinceTick;
     qint64 longestGapNs = 0;
+    // The records moved when the longest gap began and ended: which groups.
+    int movedNow = 0;
+    int movedAtTick = 0;
+    int gapFrom = 0;
+    int gapTo = 0;
+    // Ticks counted, and the gaps over the loop's goal of 200 ms.
+    int ticks = 0;
+    int longGaps = 0;
+    QObject::connect(&move, &MoveAnimalModel::progressed, [&](int moved, int) { movedNow = moved; });
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        if (sinceTick.nsecsElapsed() > longestGapNs) {
+            longestGapNs = sinceTick.nsecsElapsed();
+            gapFrom = movedAtTick;
+            gapTo = movedNow;
+        }
+        ++ticks;
+        if (sinceTick.nsecsElapsed() > 200000000)
+            ++longGaps;
+        movedAtTick = movedNow;
         sinceTick.start();
     });
     tick.start();
     sinceTick.start();
-    const double moveMs = benchAnimalListTimed([&] {
-        move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}});
-        moved = move.moveAnimalRequest();
-    });
-    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+    const double moveMs = benchAnimalListTimed([&] { moved = move.moveAnimalRequest(); });
+    if (sinceTick.nsecsElapsed() > longestGapNs) {
+        longestGapNs = sinceTick.nsecsElapsed();
+        gapFrom = movedAtTick;
+        gapTo = movedNow;
+    }
     tick.stop();
     printf("%-34s %10.2f %8d  longest loop gap %.1f\n", "move of a group with treatments", moveMs,
            int(move.getWeightIDs().size()), longestGapNs / 1e6);
+    printf("%-34s %10s %8s  from %d to %d records moved; gaps over 200 ms: %d of %d ticks\n",
+           "  where the longest gap was", "", "", gapFrom, gapTo, longGaps, ticks);
     return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

@@ -6,11 +6,17 @@
 // session deleted with its animals, then every session, each through the
 // command the confirmation's OK runs, with its wait dialog. Every operation
 // starts from the event loop; its wall-clock milliseconds and the longest
-// gap between event-loop turns while it runs are printed with the goal.
+// gap between event-loop turns while it runs are printed with the goal, and
+// for the deletion the steps between which that gap was and how many gaps
+// were over 200 ms.
 //
-//   bench_sessionscreens [--records N] [--dir DIR]   (N default 1000000)
+//   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only]
+//                                                    (N default 1000000)
 //
 // DIR (default: the working directory) should be on the disk under test.
+// With --keep-database the filled database is copied to FILE, or copied from
+// FILE when it exists, so that later runs skip the fill (at the unit's speed
+// it takes longer than the rest); --fill-only ends after the fill.
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
@@ -40,6 +46,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +62,8 @@ namespace {
 constexpr int kScreensDeletedSession = 2;
 // The longest any awaited state may take before the run is called failed.
 constexpr qint64 kScreensBoundMs = 600000;
+// A gap longer than this is over the loop's goal.
+constexpr double kScreensLongGapMs = 200;
 
 qint64 screensCount(const QString& statement)
 {
@@ -110,6 +119,8 @@ public:
     {
         m_longestGapMs = 0;
         m_dialogPaintMs = -1;
+        m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
+        m_turns = m_longGaps = 0;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
             m_clock.start();
@@ -137,6 +148,12 @@ public:
     }
 
     double longestGapMs() const { return m_longestGapMs; }
+    // A mark the operation moves on (a job's steps done) and the marks at the
+    // start and the end of the longest gap: which part of the job it was.
+    void setMark(int mark) { m_mark = mark; }
+    // Turns of the loop counted, and the gaps longer than kScreensLongGapMs.
+    QString longGapCount() const { return QStringLiteral("%1 of %2 turns").arg(m_longGaps).arg(m_turns); }
+    QString longestGapMarks() const { return QStringLiteral("%1 to %2").arg(m_gapStartMark).arg(m_gapEndMark); }
     // Milliseconds from the operation's start to the wait dialog's first
     // paint, -1 when none was painted.
     double dialogPaintMs() const { return m_dialogPaintMs; }
@@ -161,7 +178,16 @@ private:
     {
         if (!m_running)
             return;
-        m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.nsecsElapsed() / 1e6);
+        const double gapMs = m_sinceTick.nsecsElapsed() / 1e6;
+        ++m_turns;
+        if (gapMs > kScreensLongGapMs)
+            ++m_longGaps;
+        if (gapMs > m_longestGapMs) {
+            m_longestGapMs = gapMs;
+            m_gapStartMark = m_tickMark;
+            m_gapEndMark = m_mark;
+        }
+        m_tickMark = m_mark;
         m_sinceTick.restart();
     }
 
@@ -169,6 +195,12 @@ private:
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceTick;
     double m_longestGapMs = 0;
+    int m_mark = -1;
+    int m_turns = 0;
+    int m_longGaps = 0;
+    int m_tickMark = -1;
+    int m_gapStartMark = -1;
+    int m_gapEndMark = -1;
     double m_dialogPaintMs = -1;
     bool m_running = false;
 };
@@ -223,22 +255,44 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QString directory = QDir::currentPath();
     int records = benchdb::kFullRecords;
+    QString kept;
+    bool fillOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
             directory = args.at(++i);
         else if (args.at(i) == QLatin1String("--records") && i + 1 < args.size())
             records = std::max(100, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size())
+            kept = args.at(++i);
+        else if (args.at(i) == QLatin1String("--fill-only"))
+            fillOnly = true;
     }
     const benchdb::Sizes sizes = benchdb::Sizes::forRecords(records);
     const int deletedRecords = std::max(10, records / 100);
     QTemporaryDir work(directory + QStringLiteral("/bench-sessionscreens-XXXXXX"));
     QObject parent;
+    const bool reused = !kept.isEmpty() && QFile::exists(kept);
+    if (reused) {
+        QDir().mkpath(work.path() + QStringLiteral("/mnt/nand"));
+        if (!QFile::copy(kept, work.path() + QStringLiteral("/mnt/nand/") + Database::kFileName)) {
+            fprintf(stderr, "bench: %s not copied\n", qPrintable(kept));
+            return 1;
+        }
+    }
     if (!benchOpenBoard(work, &app, &parent) || !benchWritePanelCommandLine())
         return 1;
-    if (!benchdb::fill(sizes) || !screensFillGroupings(sizes.largeSession)
-        || !screensGrowSession(kScreensDeletedSession, deletedRecords, sizes.largeSession))
+    if (!reused
+        && (!benchdb::fill(sizes) || !screensFillGroupings(sizes.largeSession)
+            || !screensGrowSession(kScreensDeletedSession, deletedRecords, sizes.largeSession)))
         return 1;
+    if (!reused && !kept.isEmpty()
+        && !QFile::copy(work.path() + QStringLiteral("/mnt/nand/") + Database::kFileName, kept)) {
+        fprintf(stderr, "bench: the database was not kept in %s\n", qPrintable(kept));
+        return 1;
+    }
+    if (fillOnly)
+        return 0;
     Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(sizes.largeSession));
     BenchOpenSecurity security;
     QuorvelApp* quorvel = benchStartRecordTables(&parent, &security);
@@ -361,9 +415,19 @@ int main(int argc, char* argv[])
     ActuallyDeleteSessionAndAnimalsContextAction deleteOne(list->presenter()->sourceModel(), row,
                                                            QStringLiteral("Delete"));
     double deletionStartMs = -1;
-    QObject::connect(DeleteSessionAndAnimalsUtils::getInstance(kScreensDeletedSession),
-                     &DeleteSessionAndAnimalsUtils::sessionAndAnimalsAboutToDelete,
-                     [&]() { deletionStartMs = probe.sinceStartMs(); });
+    DeleteSessionAndAnimalsUtils* deletion = DeleteSessionAndAnimalsUtils::getInstance(kScreensDeletedSession);
+    int deletionSteps = 0;
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::sessionAndAnimalsAboutToDelete, [&]() {
+        deletionStartMs = probe.sinceStartMs();
+        probe.setMark(0);
+    });
+    // The marks: steps done, then one more once the deletion has returned.
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::progressed, [&](int done, int total) {
+        deletionSteps = total;
+        probe.setMark(done);
+    });
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::sessionAndAnimalsDeleted,
+                     [&]() { probe.setMark(deletionSteps + 1); });
     if (!deleteOne.action() || !ActuallyDeleteTableAllRowsContextAction(nullptr, QString()).action()) {
         fprintf(stderr, "bench: the deletions are not allowed\n");
         return 1;
@@ -373,6 +437,8 @@ int main(int argc, char* argv[])
     screensReport("one session and its animals deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
     printf("%-46s %10.1f %10s  deletion began at %.1f ms; %lld animals deleted\n", "  wait dialog first painted",
            probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
+    printf("%-46s %10s %10s  longest gap from step %s of %d; gaps over 200 ms: %s\n", "  where the longest gap was",
+           "", "", qPrintable(probe.longestGapMarks()), deletionSteps, qPrintable(probe.longGapCount()));
     if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(kScreensDeletedSession))
             != 0
         || animalsGone < 1 || probe.dialogPaintMs() < 0 || probe.dialogPaintMs() > deletionStartMs) {

@@ -84,8 +84,18 @@ wanted webapi && at_unit_speed webapi env QT_QPA_PLATFORM=offscreen "$bench/benc
   --clients 1 --requests 5
 wanted animallist && at_unit_speed animallist env QT_QPA_PLATFORM=offscreen "$bench/bench_animallist" \
   --dir "$out" --size 100000
-wanted sessionscreens && at_unit_speed sessionscreens env QT_QPA_PLATFORM=offscreen \
-  "$bench/bench_sessionscreens" --dir "$out" --records "$full"
+if wanted sessionscreens; then
+  # Its database (the full one with a grown session 2) is filled once, at full speed, outside the tool.
+  screens_database="$out/sessionscreens-$full.db"
+  if [ -z "$table_only" ] && [ ! -f "$screens_database" ]; then
+    echo "bench-unit: filling the session screens' database once, at full speed" >&2
+    env QT_QPA_PLATFORM=offscreen "$bench/bench_sessionscreens" --dir "$out" --records "$full" \
+      --keep-database "$screens_database" --fill-only >"$out/sessionscreens-fill.txt" 2>&1 \
+      || { echo "bench-unit: the database could not be filled (see $out/sessionscreens-fill.txt)" >&2; exit 1; }
+  fi
+  at_unit_speed sessionscreens env QT_QPA_PLATFORM=offscreen "$bench/bench_sessionscreens" --dir "$out" \
+    --records "$full" --keep-database "$screens_database"
+fi
 
 # --- the table ------------------------------------------------------------------------------------------------
 rows=()

@@ -75,6 +75,18 @@ bool DeleteSessionAndAnimalsUtils::readAnimalIds()
     return ok;
 }
 
+bool DeleteSessionAndAnimalsUtils::hasRecordInSession(qint64 animalId) const
+{
+    const QString statement = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND %3 = ?")
+                                  .arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName,
+                                       WeightTableModel::kSessionIdColumnName);
+    bool ok = false;
+    const qint64 records = SqlUtils::execSqlScalarInteger64Query(
+        SqlUtils::parameterizedQuery(statement, QList<QVariant>{animalId, qint64(m_sessionId)}), &ok);
+    // Unreadable: the animal is ended, as one of the session's would be.
+    return !ok || records > 0;
+}
+
 bool DeleteSessionAndAnimalsUtils::deleteAnimalGroup(const QList<QVariant>& ids)
 {
     const char* caller = "DeleteSessionAndAnimalsUtils::deleteAnimalGroup";
@@ -197,17 +209,14 @@ bool DeleteSessionAndAnimalsUtils::run()
     emit sessionAndAnimalsAboutToDelete();
     const qint64 sessionId = qint64(m_sessionId);
     const qint64 current = CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
-    bool ok = readAnimalIds();
     // Nothing may be recorded into the session or for its animals once they
     // are gone: the animal the state machine holds ends first (no
-    // transaction is open yet).
-    if (ok) {
-        const QList<QVariant> animals = m_animalIds;
-        ok = SessionDeletionGuard::endAffectedAnimal([sessionId, current, animals](qint64 animalId) {
-            return sessionId == current || animals.contains(QVariant(animalId));
-        });
-    }
-    // Read again: the animal's end may have written records.
+    // transaction is open yet). The session's animals are read after that,
+    // once (on a full unit that read is a turn of its own): the animal's end
+    // may write records.
+    bool ok = SessionDeletionGuard::endAffectedAnimal([this, sessionId, current](qint64 animalId) {
+        return sessionId == current || hasRecordInSession(animalId);
+    });
     if (ok)
         ok = readAnimalIds() && runSlices();
     if (ok) {

@@ -28,9 +28,12 @@ public:
     ~DeleteSessionAndAnimalsUtils() override;
 
     // Animals and records taken per statement of a slice. An animal goes
-    // with some ten records in other sessions, about 8 ms of work on the unit.
-    static constexpr int kAnimalsPerStatement = 20;
-    static constexpr int kRecordsPerStatement = 500;
+    // with some ten records in other sessions, scattered over the file: 1 to
+    // 3.5 ms of work at a PC's speed (most of it the pages journalled and
+    // written), ten times that on the unit. A statement is the least the
+    // event loop waits for, so each stays well under 20 ms at a PC's speed.
+    static constexpr int kAnimalsPerStatement = 4;
+    static constexpr int kRecordsPerStatement = 100;
 
     // True when all was deleted and committed; false leaves what the
     // committed slices took deleted and the rest (with the session) in
@@ -48,6 +51,8 @@ signals:
 
 private:
     bool readAnimalIds();
+    // Whether the animal has a record in the session.
+    bool hasRecordInSession(qint64 animalId) const;
     // One group of animals with their records and treatments in the
     // session; their records elsewhere lose the animal.
     bool deleteAnimalGroup(const QList<QVariant>& ids);

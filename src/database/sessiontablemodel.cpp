@@ -253,6 +253,17 @@ QString SessionTableModel::getSessionName(qint64 id) const
     return m_table->getOneField(id, kSessionNameColumnName).toString();
 }
 
+bool SessionTableModel::hasSession(qint64 id) const
+{
+    bool ok = false;
+    const qint64 rows = SqlUtils::execSqlScalarInteger64Query(
+        SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(Database::kSessionTableName, kSessionIdColumnName),
+            id),
+        &ok);
+    return ok && rows > 0;
+}
+
 AVMap SessionTableModel::getSessionData(qint64 id) const
 {
     return m_table->getAllFieldsExceptForeignKeys(id);

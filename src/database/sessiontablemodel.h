@@ -77,6 +77,8 @@ public:
     // announces nothing.
     bool deleteSessionRecord(qint64 id);
     QString getSessionName(qint64 id) const;
+    // Whether the session's row exists; false also when it cannot be read.
+    bool hasSession(qint64 id) const;
     AVMap getSessionData(qint64 id) const;
     AVMap getAllDataOfAvailableColumns(qint64 id) const;
     int getRowCount() const;

@@ -195,6 +195,14 @@ bool WeightTableModel::isFull() const
         || !recordcapacity::fileBelowLimit(Database::getDatabaseFileSize());
 }
 
+bool WeightTableModel::canTakeMovedRecords() const
+{
+    if (!isFull())
+        return true;
+    QLOG(Log::Warning | Log::Data) << "WeightTableModel::canTakeMovedRecords - capacity reached, nothing moved";
+    return false;
+}
+
 qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 sessionId)
 {
     if (isFull()) {
@@ -309,11 +317,6 @@ bool WeightTableModel::deleteWeightRecordUsingWeightId(qint64 weightId)
 bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
                                             const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete)
 {
-    // Each record adds one and removes one: the count stays as it is.
-    if (isFull()) {
-        QLOG(Log::Warning | Log::Data) << "WeightTableModel::moveRecordsToSession - capacity reached, nothing moved";
-        return false;
-    }
     // Marked for the listeners until this returns, whichever way.
     struct MovingMark
     {

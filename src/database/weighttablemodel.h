@@ -157,9 +157,15 @@ public:
     // columns (deleted fields excepted) with the note appended to its notes,
     // then beforeDelete runs (old id -> new id, also in kMovedRecordsTable)
     // and the old records go. A few statements for any number of records;
-    // the caller holds the transaction. False on any failure.
+    // the caller holds the transaction and has checked the capacity once for
+    // the whole move (canTakeMovedRecords). False on any failure.
     bool moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
                               const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete);
+    // Whether a move may start: a move adds no records, but each of its
+    // groups holds its copies for a moment before the old records go, so a
+    // unit whose record table or file is full refuses it as it refuses a new
+    // record. Counts the whole table: asked once for a move, not per group.
+    bool canTakeMovedRecords() const;
     bool deleteWeightRecordUsingWeightId(qint64 weightId);
     // Every record is attempted; true only when all were deleted.
     bool deleteWeightRecordForAnimal(qint64 animalId);

@@ -174,8 +174,10 @@ bool TreatmentManager::moveTreatmentsOfRecords(const QHash<qint64, qint64>& newW
         if (!follow(treatment))
             return false;
     }
-    QList<qint64> animals;
-    if (!treatmentTable().moveToRecords(movedTable, sessionId, &animals)) {
+    // The dosed rows keep their withholding dates, so no animal's earliest
+    // slaughter dates change: nothing is announced for them (the features
+    // announced are those of the animal being weighed, not of the moved).
+    if (!treatmentTable().moveToRecords(movedTable, sessionId, nullptr)) {
         QLOG(Log::Warning | Log::Db) << "TreatmentManager::moveTreatmentsOfRecords - stored treatments not moved";
         return false;
     }
@@ -184,8 +186,6 @@ bool TreatmentManager::moveTreatmentsOfRecords(const QHash<qint64, qint64>& newW
         if (newWeightIds.contains(treatment.weighRecordID()) && !follow(treatment))
             return false;
     }
-    for (const qint64 animalId : qAsConst(animals))
-        updateFeature(animalId);
     return true;
 }
 

@@ -80,6 +80,8 @@ private slots:
     void groupMoves();
     void selectionTakesNoOtherAnimal_data();
     void selectionTakesNoOtherAnimal();
+    void keptTargetGoneIsNotTaken_data();
+    void keptTargetGoneIsNotTaken();
 
 private:
     MoveAnimalWidget* open(const QSharedPointer<AbstractContextAction>& entry);
@@ -275,6 +277,44 @@ void TestMoveAnimal::selectionTakesNoOtherAnimal()
         model.setTargetSessionID(kTarget);
         QVERIFY(!model.moveAnimalRequest());
     }
+}
+
+// The target kept from the last move is not offered once it is deleted (or
+// is now the source): "Move" waits for a choice. A move to a session deleted
+// after it was chosen is refused and moves nothing.
+void TestMoveAnimal::keptTargetGoneIsNotTaken_data()
+{
+    QTest::addColumn<qint64>("kept");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("deleted since") << kTarget << true;
+    QTest::newRow("now the source") << kSource << false;
+}
+
+void TestMoveAnimal::keptTargetGoneIsNotTaken()
+{
+    QFETCH(qint64, kept);
+    QFETCH(bool, deleted);
+    MoveAnimalModel* model = MoveAnimalModel::instance();
+    model->setTargetSessionID(kept);
+    if (deleted) {
+        QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM WeightTable WHERE sessionid = ?"), {kept}));
+        QVERIFY(SessionTableModel::_instance->deleteSessionRecord(kept));
+    }
+    const QString before = moveTables();
+    MoveAnimalWidget* page = open(QSharedPointer<MoveAnimalScreenContextAction>::create(
+        QStringLiteral("Move"), IMoveAnimalModel::MoveToExistingSession, QStringLiteral("breed"),
+        QStringLiteral("Angus")));
+    QVERIFY(page);
+    QCOMPARE(page->sessionSelector()->findData(kept, Qt::UserRole), -1);
+    QCOMPARE(page->sessionSelector()->currentIndex(), -1);
+    QCOMPARE(keys(), QStringLiteral("Cancel||||Move~"));
+    QCOMPARE(model->getTargetSessionID(), qint64(-1));
+    if (!deleted)
+        return;
+    // Deleted while the screen was shown, after it was chosen.
+    model->setTargetSessionID(kept);
+    QVERIFY(!model->moveAnimalRequest());
+    QCOMPARE(moveTables(), before);
 }
 
 QTEST_MAIN(TestMoveAnimal)

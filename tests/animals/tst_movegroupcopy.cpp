@@ -8,14 +8,18 @@
 #include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
 #include "drugs/drugattributetablemodel.h"
+#include "drugs/treatmentmanager.h"
 #include "drugs/treatmenttablemodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
+#include "quorvelapp.h"
 
 #include "../sessiontable/sessiontable_fixture.h"
 #include "loopturnprobe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 int moveCount(const QString& statement, const QList<QVariant>& values = {})
@@ -46,6 +50,7 @@ private slots:
     void cutShortLeavesEachRecordOnce_data();
     void cutShortLeavesEachRecordOnce();
     void sessionsHearOncePerGroup();
+    void wholeTableWorkOncePerMove();
 
 private:
     // records animals of one breed, each with a dosed record in session 1;
@@ -99,7 +104,19 @@ void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
         whole = moveRecordsWhole(records);
         moved = moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
     };
-    const bool ok = runLookingAtFirstLoopTurn([&move] { return move.moveAnimalRequest(); }, look, &turned);
+    // The first turn after a group (the turn before the first group follows
+    // the capacity count).
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (turned || progress.isEmpty())
+            return;
+        turned = true;
+        look();
+    });
+    turn.start();
+    const bool ok = move.moveAnimalRequest();
+    turn.stop();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     QVERIFY(ok);
     QVERIFY(turned);
@@ -231,6 +248,53 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
     QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionenddate FROM SessionTable WHERE sessionid = 2")).isNull());
     QCOMPARE(TestSql::value(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")).toInt(),
              records);
+}
+
+// The capacity check counts the whole record table: a move asks it once,
+// not once per group, and lets the loop turn before the first group joins
+// that long step. The moved animals' slaughter dates stay as they were:
+// the features of the animal being weighed hear nothing of them.
+void TestMoveGroupCopy::wholeTableWorkOncePerMove()
+{
+    SessionTableFixture fixture;
+    const int records = 3 * MoveAnimalModel::kRecordsPerUnit;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int counts = 0;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            if (QByteArray(static_cast<const char*>(sql)).compare("SELECT COUNT(*) FROM WeightTable",
+                                                                   Qt::CaseInsensitive) == 0)
+                ++*static_cast<int*>(count);
+            return 0;
+        },
+        &counts);
+    QSignalSpy features(Singleton<QuorvelApp>::instance().treatmentManager(), &TreatmentManager::featuresUpdated);
+    bool turned = false;
+    int countsAtTurn = -1;
+    int movedAtTurn = -1;
+    const bool ok = runLookingAtFirstLoopTurn([&move] { return move.moveAnimalRequest(); },
+                                              [&] {
+                                                  countsAtTurn = counts;
+                                                  movedAtTurn = moveCount(QStringLiteral(
+                                                      "SELECT count(*) FROM WeightTable WHERE sessionid = 2"));
+                                              },
+                                              &turned);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QVERIFY(ok);
+    // The loop turns once the table is counted, before the first group.
+    QVERIFY(turned);
+    QCOMPARE(countsAtTurn, 1);
+    QCOMPARE(movedAtTurn, 0);
+    QCOMPARE(counts, 1);
+    QCOMPARE(features.count(), 0);
+    QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), records);
 }
 
 QTEST_MAIN(TestMoveGroupCopy)

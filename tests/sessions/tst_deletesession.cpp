@@ -31,6 +31,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 namespace {
 // Nothing refers to a row that has gone.
 bool deleteReferencesHold()
@@ -61,6 +63,7 @@ private slots:
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
     void largeDeletionTurnsTheLoopBetweenSlices();
+    void firstTurnAfterOneReadOfTheAnimals();
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
     void deleteAllChecksReferencesOnce_data();
@@ -369,6 +372,37 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              added + 1);
     QVERIFY(deleteReferencesHold());
+}
+
+// Before the loop first turns, the session's animals are read once (on a
+// full unit one read is a long turn of its own), not again after the held
+// animal was looked at.
+void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
+{
+    addAnimalsInBothSessions(2 * DeleteSessionAndAnimalsUtils::kAnimalsPerStatement);
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int reads = 0;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            if (QByteArray(static_cast<const char*>(sql)).startsWith("SELECT DISTINCT animalid"))
+                ++*static_cast<int*>(count);
+            return 0;
+        },
+        &reads);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    bool turned = false;
+    int readsAtTurn = -1;
+    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, [&] { readsAtTurn = reads; }, &turned);
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(ok);
+    QVERIFY(turned);
+    QCOMPARE(readsAtTurn, 1);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
 }
 
 // A slice that fails after others were committed (as a deletion cut short by

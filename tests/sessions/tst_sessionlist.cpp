@@ -94,6 +94,7 @@ private slots:
     void deletesAllSessions();
     void failingStepDeletesNothing_data();
     void failingStepDeletesNothing();
+    void onlySessionDeletedAlone();
 
 private:
     SessionListWidget* open();
@@ -490,6 +491,29 @@ void TestSessionList::failingStepDeletesNothing()
     QCOMPARE(sessionListCount(QStringLiteral("WeightTable")), records);
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+}
+
+// The row command on a list of one session deletes that session as any
+// other, not every table: the record ids go on from where they were.
+void TestSessionList::onlySessionDeletedAlone()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM WeightTable WHERE sessionid <> 1")));
+    QVERIFY(TestSql::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid <> 1")));
+    const qint64 lastId = TestSql::value(QStringLiteral("SELECT max(weightid) FROM WeightTable")).toLongLong();
+    SessionListWidget* widget = open();
+    QVERIFY(widget);
+    QTRY_COMPARE(widget->presenter()->sourceSessionListModel()->rowCount(), 1);
+    widget->setTableCurrentIndex(0, 1);
+    QVERIFY(sessionListRun(widget->delegate()->rowMenuActions(),
+                           QStringLiteral("Delete session \"%1\"").arg(SessionTableModel::_instance->getSessionName(1))));
+    QTRY_COMPARE(screensShownTitle(m_fixture->window()), QStringLiteral("Delete session"));
+    m_fixture->press(Qt::Key_F8);
+    QTRY_VERIFY(m_fixture->page<SessionListBasePageWidget>());
+    const qint64 current = CurrentSessionModel::_instance->currentSessionId();
+    QVERIFY(current > 1);
+    QCOMPARE(sessionListCount(QStringLiteral("SessionTable")), 1);
+    QCOMPARE(sessionListCount(QStringLiteral("WeightTable")), 0);
+    QVERIFY(ModelsFixture::addRecord(m_animal, current, 400.0) > lastId);
 }
 
 QTEST_MAIN(TestSessionList)

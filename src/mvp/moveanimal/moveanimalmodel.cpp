@@ -87,6 +87,19 @@ bool MoveAnimalModel::moveAnimalRequest()
         QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - nothing to move or no target";
         return false;
     }
+    // A target deleted since it was chosen (the model keeps it between uses)
+    // takes nothing: its records would belong to no session.
+    if (!sessions->hasSession(m_targetSessionId)) {
+        QLOG(Log::Error | Log::Db) << "MoveAnimalModel::moveAnimalRequest - the target session" << m_targetSessionId
+                                   << "does not exist, nothing moved";
+        return false;
+    }
+    if (!weights->canTakeMovedRecords())
+        return false;
+    // On a full unit that count of the record table is a long step of its
+    // own: the loop turns before the first group joins it.
+    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
+    slices.turnLoop();
     const QString note = QCoreApplication::translate("SessionScreen", "Moved from \"%1\"")
                              .arg(sessions->getSessionName(m_sourceSessionId));
     QLOG(Log::Info | Log::Db) << QStringLiteral("MoveAnimalModel::moveAnimalRequest - %1 records %2 [%3] to [%4]")
@@ -97,14 +110,22 @@ bool MoveAnimalModel::moveAnimalRequest()
 
     // A few statements for each group, not several per record; each slice
     // commits before the loop turns. A group moves whole or not at all.
-    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::moveAnimalRequest"));
     const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
     const int total = m_weightIds.size();
     int moved = 0;
     bool ok = true;
+    bool turned = false;
     for (int first = 0; ok && first < total; first += kRecordsPerUnit) {
         const QList<qint64> group = m_weightIds.mid(first, kRecordsPerUnit);
         slices.begin();
+        // Whatever ran while the loop turned may have deleted the target.
+        if (turned && !sessions->hasSession(m_targetSessionId)) {
+            QLOG(Log::Error | Log::Db) << "MoveAnimalModel::moveAnimalRequest - the target session"
+                                       << m_targetSessionId << "was deleted meanwhile, the rest not moved";
+            ok = false;
+            break;
+        }
+        turned = false;
         ok = slices.runUnit([&]() {
             return weights->moveRecordsToSession(group, m_targetSessionId, note,
                                                  [&](const QHash<qint64, qint64>& newIds) {
@@ -121,6 +142,7 @@ bool MoveAnimalModel::moveAnimalRequest()
         if (slices.isSliceUsedUp()) {
             ok = slices.commit();
             slices.turnLoop();
+            turned = true;
         }
     }
     ok = slices.commit() && ok;

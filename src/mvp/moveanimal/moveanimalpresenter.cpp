@@ -46,6 +46,14 @@ void MoveAnimalPresenter::initialiseView()
     const QList<qint64> ids = m_model->getWeightIDs();
     const qint64 weightId = ids.isEmpty() ? -1 : ids.constFirst();
     const QList<qint64> excluded{m_model->getSourceSessionID()};
+    // The target kept from the last use counts only while it is still a
+    // session that the selector offers (not deleted since, not the source):
+    // otherwise "Move" waits until one is chosen.
+    const qint64 kept = m_model->getTargetSessionID();
+    if (kept >= 0
+        && (excluded.contains(kept) || !SessionTableModel::_instance
+            || !SessionTableModel::_instance->hasSession(kept)))
+        m_model->setTargetSessionID(-1);
     QString title;
     switch (m_model->getMoveMode()) {
     case IMoveAnimalModel::MoveOneRecord: {

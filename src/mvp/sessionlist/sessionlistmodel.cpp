@@ -148,7 +148,10 @@ bool SessionListModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (row < 0 || count < 1 || row + count > m_rowCount)
         return false;
-    if (row == 0 && count == m_rowCount && m_searchPattern.isEmpty())
+    // One row is the one session its command names, even when the list holds
+    // no other: emptying the tables instead would also take any record that
+    // belongs to no session and start the record and treatment ids again.
+    if (row == 0 && count == m_rowCount && count > 1 && m_searchPattern.isEmpty())
         return deleteAllSessions();
     const qint64 current = sessionListCurrentSessionId();
     const bool currentGoes = primaryKeysOfRows(row, row + count - 1).contains(current);

@@ -23,8 +23,9 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    // All rows of an unsearched list: deleteAllSessions(); otherwise one
-    // session at a time, each with its weight records or not at all.
+    // All rows (more than one) of an unsearched list: deleteAllSessions();
+    // otherwise one session at a time, each with its weight records or not
+    // at all.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool hasSessionIdDefinedForEachRow(int row, qint64* sessionId) const override;
