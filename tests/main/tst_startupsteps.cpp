@@ -192,9 +192,12 @@ void TestStartupSteps::historyReadAfterFirstScreen()
     QVERIFY(current > 0);
     QCOMPARE(m_historySessionAtEnd, qint64(-1));
     WeightRecordingHistoryModel* history = WeightRecordingHistoryModel::m_instance.data();
+    m_firstScreenShown = true;
     Initialise::afterFirstScreen(m_parent);
     QCOMPARE(history->sessionIdOfThisModel(), qint64(-1));
     QTRY_COMPARE(history->sessionIdOfThisModel(), current);
+}
+
 void TestStartupSteps::radioScriptsWaitForTheFirstScreen_data()
 {
     QTest::addColumn<QString>("script");
