@@ -429,7 +429,9 @@ bool BatteryMonitor::_savePowerLog()
     QByteArray text;
     if (file.size() == 0)
         text = "Time,%,mAh,mV,mA,BackLight%,RawLux,Serial#\n";
-    const QString mac = AM335X_MAC_ID::readMac().right(kBatteryMonitorMacTail).toUpper();
+    if (m_logSerial.isEmpty())
+        m_logSerial = AM335X_MAC_ID::readMac().right(kBatteryMonitorMacTail).toUpper();
+    const QString& mac = m_logSerial;
     const QStringList fields = {QDateTime::currentDateTime().toString(QString::fromLatin1(kDateTimeFormat)),
                                 QString::number(m_chargeStatePercent),
                                 QString::number(m_chargeMAh),

@@ -185,4 +185,7 @@ private:
     int m_batteryLevel = 0;
     int m_conversionValid = kMaxConversionConfidence;
     double m_powerConsumption = 0.0;
+    // The log's serial number: the unit's fixed identity, read for the
+    // first line only.
+    QString m_logSerial;
 };

@@ -90,5 +90,7 @@ bool KernelModuleLoad::startHeldShellScripts()
         return true;
     const QString command = QStringLiteral("(") + s_held.commands.join(QStringLiteral(") ; (")) + QStringLiteral(")");
     s_held.commands.clear();
-    return startDetachedShellScript(command);
+    const bool started = ShellScript::spawnAsLastStep(command);
+    QLOG(Log::Debug | Log::Msd) << "KernelModuleLoad::startHeldShellScripts" << command << "started:" << started;
+    return started;
 }

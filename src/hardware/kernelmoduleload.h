@@ -36,7 +36,8 @@ public:
     // From holdDetachedShellScripts() on, such commands are kept, and
     // startHeldShellScripts() starts them in their order in one shell that
     // does not wait: at exit the program's own work then does not share the
-    // processor with them.
+    // processor with them. It is the program's last step: nothing waits for
+    // that shell, which the system takes over when the program ends.
     static void holdDetachedShellScripts();
     static bool startHeldShellScripts();
 };

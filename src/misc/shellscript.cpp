@@ -13,24 +13,37 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 constexpr int kKillWaitMs = 1000;
-// How often waitSpawned() looks whether the shell has ended.
-constexpr int kSpawnLookMs = 2;
 
-// True when the child has ended (and is reaped).
-bool reaped(pid_t pid)
+// True when the child has ended (and is reaped); blocking waits until it has.
+bool reaped(pid_t pid, bool blocking)
 {
     int status = 0;
     pid_t result = 0;
     do {
-        result = ::waitpid(pid, &status, WNOHANG);
+        result = ::waitpid(pid, &status, blocking ? 0 : WNOHANG);
     } while (result < 0 && errno == EINTR);
     return result == pid || (result < 0 && errno == ECHILD);
+}
+
+// A descriptor that becomes readable when the process ends; -1 where the
+// kernel has none.
+int processDescriptor(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    errno = ENOSYS;
+    return -1;
+#endif
 }
 } // namespace
 
@@ -129,20 +142,29 @@ bool ShellScript::waitSpawned(qint64 pid, int timeoutMs)
 {
     if (pid <= 0)
         return false;
+    const int descriptor = processDescriptor(pid_t(pid));
+    if (descriptor < 0) {
+        // An older kernel: the shells waited for here only start their
+        // command in the background and end, so the wait is short.
+        return reaped(pid_t(pid), true);
+    }
     QElapsedTimer clock;
     clock.start();
-    while (!reaped(pid_t(pid))) {
-        if (clock.elapsed() >= timeoutMs) {
-            QLOG(Log::Error | Log::Sys) << "ShellScript::waitSpawned - command did not finish in" << timeoutMs << "ms";
-            ::kill(pid_t(pid), SIGKILL);
-            int status = 0;
-            while (::waitpid(pid_t(pid), &status, 0) < 0 && errno == EINTR) {
-            }
-            return false;
-        }
-        ::usleep(kSpawnLookMs * 1000);
+    bool ended = reaped(pid_t(pid), false);
+    while (!ended && clock.elapsed() < timeoutMs) {
+        pollfd end{descriptor, POLLIN, 0};
+        const int result = ::poll(&end, 1, int(qMax<qint64>(0, timeoutMs - clock.elapsed())));
+        if (result < 0 && errno != EINTR)
+            break;
+        ended = reaped(pid_t(pid), false);
     }
-    return true;
+    ::close(descriptor);
+    if (ended)
+        return true;
+    QLOG(Log::Error | Log::Sys) << "ShellScript::waitSpawned - command did not finish in" << timeoutMs << "ms";
+    ::kill(pid_t(pid), SIGKILL);
+    reaped(pid_t(pid), true);
+    return false;
 }
 
 bool ShellScript::spawnDetached(const QString& command)
@@ -151,6 +173,11 @@ bool ShellScript::spawnDetached(const QString& command)
     // command is then the init process's child.
     const qint64 pid = spawn(QStringLiteral("(%1) >/dev/null 2>&1 &").arg(command), {});
     return waitSpawned(pid, kKillWaitMs);
+}
+
+bool ShellScript::spawnAsLastStep(const QString& command)
+{
+    return spawn(command, {}) > 0;
 }
 
 QProcess* ShellScript::startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,

@@ -36,12 +36,17 @@ public:
     // writes afterwards (freeing its memory at exit) costs no page faults.
     // Returns the shell's process id, or -1 when it did not start.
     static qint64 spawn(const QString& command, const QStringList& arguments);
-    // Waits up to timeoutMs for a spawned shell to end; one still running
-    // then is killed and reaped. True when it ended in time.
+    // Waits up to timeoutMs for a spawned shell to end (woken by its end, not
+    // looking again and again); one still running then is killed and reaped.
+    // True when it ended in time.
     static bool waitSpawned(qint64 pid, int timeoutMs);
     // Runs the command in the background of a spawned shell that ends at
     // once: the command outlives the program and leaves no child behind.
     static bool spawnDetached(const QString& command);
+    // For the program's last step only: starts the command in a spawned
+    // shell and returns without waiting for anything. The program ends
+    // next, and the system takes over the shell (and reaps it).
+    static bool spawnAsLastStep(const QString& command);
 
     // Starts program as a child of owner, in the board's environment, while
     // the event loop runs on; it is killed after timeoutMs. ended gets the

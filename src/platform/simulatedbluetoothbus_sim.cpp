@@ -79,6 +79,12 @@ SimulatedBluetoothBus::SimulatedBluetoothBus(QObject* parent)
 
 SimulatedBluetoothBus::~SimulatedBluetoothBus()
 {
+    // Both are told to end before either is waited for, so that their ends
+    // overlap instead of following each other.
+    for (QProcess* process : {m_bluez, m_daemon}) {
+        if (process && process->state() != QProcess::NotRunning)
+            process->terminate();
+    }
     stopProcess(m_bluez);
     stopProcess(m_daemon);
 }

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 // Kernel modules on the simulated board: the module tools are its stand-ins,
 // and without a stand-in nothing of the PC's own runs.
 class TestActiveObject : public QObject
@@ -18,6 +21,7 @@ private slots:
     void modulesLoadAndUnload();
     void missingStandInRunsNothing();
     void heldScriptsStartWhenLetGo();
+    void heldScriptsWaitForNoShell();
 
 private:
     std::unique_ptr<TestBoard> m_board;
@@ -68,6 +72,34 @@ void TestActiveObject::heldScriptsStartWhenLetGo()
                                               : QStringList();
     };
     QTRY_COMPARE(lines(), (QStringList{"own", "held"}));
+}
+
+// Letting the held commands go is the program's last step: it waits for no
+// shell, not even one that only puts the commands in the background. The
+// shell that runs them is left to the system (here still this process's
+// child, reaped by the test).
+void TestActiveObject::heldScriptsWaitForNoShell()
+{
+    const QString gate = m_board->path(QStringLiteral("/gate"));
+    const QString file = m_board->path(QStringLiteral("/done.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(gate).constData(), 0600), 0);
+    KernelModuleLoad::holdDetachedShellScripts();
+    QVERIFY(KernelModuleLoad::startDetachedShellScript(QStringLiteral("read line < '%1'; echo done >> '%2'").arg(gate, file)));
+    QVERIFY(KernelModuleLoad::startHeldShellScripts());
+    QFile opening(gate);
+    QVERIFY(opening.open(QIODevice::WriteOnly));
+    opening.write("go\n");
+    opening.close();
+    // Reaped until the commands have run (an earlier test's shell may come
+    // first); with a shell waited for there is no child left to reap.
+    bool reapedTheirShell = false;
+    int status = 0;
+    while (!reapedTheirShell && ::waitpid(-1, &status, 0) > 0)
+        reapedTheirShell = QFile::exists(file);
+    QVERIFY2(reapedTheirShell, "the commands' shell was not left running");
+    QFile done(file);
+    QVERIFY(done.open(QIODevice::ReadOnly));
+    QCOMPARE(done.readAll(), QByteArray("done\n"));
 }
 
 QTEST_GUILESS_MAIN(TestActiveObject)

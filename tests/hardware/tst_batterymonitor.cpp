@@ -1,3 +1,4 @@
+#include "hardware/am335x_mac_id.h"
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/lcddisplay.h"
@@ -39,6 +40,7 @@ private slots:
     void percentFollowsTheCharge();
     void batteryLogHasHeaderAndALinePerTick();
     void fullBatteryLogIsStartedAgain();
+    void batteryLogReadsTheSerialNumberOnce();
 
 private:
     void writeSim(const char* file, const QByteArray& text) const;
@@ -316,6 +318,24 @@ void TestBatteryMonitor::batteryLogHasHeaderAndALinePerTick()
     QVERIFY2(line.match(lines.at(2)).hasMatch(), qPrintable(lines.at(2)));
     QCOMPARE(power.size(), 2);
     QCOMPARE(power.at(0).at(0).toDouble(), 3699.0 * -250.0 / 1000000.0);
+}
+
+// The serial number is the unit's fixed identity: the processor's memory is
+// read for the first line, not at every tick.
+void TestBatteryMonitor::batteryLogReadsTheSerialNumberOnce()
+{
+    BatteryMonitor monitor(nullptr);
+    monitor.start();
+    tick(monitor, monitor.timerId());
+    QVERIFY(QFile::remove(m_board->path(QString::fromLatin1(AM335X_MAC_ID::kMemoryDevice))));
+    tick(monitor, monitor.timerId());
+    QFile log(m_board->path(QString::fromLatin1(BatteryMonitor::logFileName)));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QString serial = lines.at(1).section(QLatin1Char(','), -1);
+    QVERIFY(!serial.isEmpty());
+    QCOMPARE(lines.at(2).section(QLatin1Char(','), -1), serial);
 }
 
 void TestBatteryMonitor::fullBatteryLogIsStartedAgain()

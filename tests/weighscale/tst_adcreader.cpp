@@ -99,6 +99,7 @@ private slots:
     void pollWithoutConversionClearsOverrunMemory_data();
     void pollWithoutConversionClearsOverrunMemory();
     void missingDeviceGivesNoSamples();
+    void stopWakesTheReaderBetweenPolls();
     void samplesKeepTheirOrderWhileTheLockIsBusy();
     void queueDropsOldestBeyondItsCapacity();
 
@@ -205,6 +206,21 @@ void TestAdcReader::missingDeviceGivesNoSamples()
     QCOMPARE(reader->count(), 0);
     QCOMPARE(reader->chipId(), -1);
     QVERIFY(!AD771X_ReadingReady());
+}
+
+// The reader is stopped at every exit: it is woken from its wait between two
+// polls, not waited out (a poll interval longer than the test may take).
+void TestAdcReader::stopWakesTheReaderBetweenPolls()
+{
+    constexpr int kLongPollMs = 20000;
+    auto reader = std::make_unique<SpiDeviceAd779x>(std::make_unique<ScriptedSpiDevice>(0x5B, QList<quint32>{0x80000000}),
+                                                    nullptr, kLongPollMs);
+    // The first poll took the one conversion; the reader now waits.
+    QTRY_COMPARE(reader->count(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    reader.reset();
+    QVERIFY2(clock.elapsed() < kLongPollMs / 4, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestAdcReader::samplesKeepTheirOrderWhileTheLockIsBusy()

@@ -13,6 +13,7 @@
 #include <sched.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace WeighScalePortPrivate {
@@ -31,8 +32,7 @@ constexpr quint8 kSpiMode3 = 3;
 constexpr quint32 kMaxSpeedHz = 50000;
 constexpr int kResetBytes = 4;
 constexpr int kRealTimePriority = 10;
-constexpr unsigned long kPollMilliSeconds = 20;
-constexpr unsigned long kFastPollMilliSeconds = 5;
+constexpr int kFastPollMilliSeconds = 5;
 constexpr unsigned long kAbortWaitMilliSeconds = 1000;
 constexpr qint64 kOffset24Bit = 0x1E29000;
 constexpr qint64 kMax24Bit = 0xFFFFFF;
@@ -62,9 +62,10 @@ SpiDeviceAd779x::SpiDeviceAd779x(QObject* parent)
 {
 }
 
-SpiDeviceAd779x::SpiDeviceAd779x(std::unique_ptr<ISpiDevice> device, QObject* parent)
+SpiDeviceAd779x::SpiDeviceAd779x(std::unique_ptr<ISpiDevice> device, QObject* parent, int pollMs)
     : QThread(parent)
     , m_device(std::move(device))
+    , m_pollMs(pollMs)
 {
     qDebug() << "Creating SpiDeviceAd779x";
     QV_ASSERT(instance == 0);
@@ -81,7 +82,13 @@ SpiDeviceAd779x::~SpiDeviceAd779x()
         qDebug() << "SpiDeviceAd779x alreading aborted/aborting";
     } else {
         qDebug() << "SpiDeviceAd779x aborting...";
-        m_abort = true;
+        {
+            // Under the lock: the thread either sees the flag before it
+            // waits or is waiting when woken.
+            const std::lock_guard<std::mutex> lock(m_wakeMutex);
+            m_abort = true;
+        }
+        m_wake.notify_all();
         if (wait(kAbortWaitMilliSeconds)) {
             qDebug() << "SpiDeviceAd779x finised waiting succeeded.";
         } else {
@@ -273,9 +280,16 @@ void SpiDeviceAd779x::run()
         if (!m_device->isOpen())
             break;
         _readData();
-        msleep(m_chipId.load() == 0 ? kFastPollMilliSeconds : kPollMilliSeconds);
+        waitBeforeNextPoll();
     }
     qDebug() << "SpiDeviceAd779x::run() thread finished";
+}
+
+bool SpiDeviceAd779x::waitBeforeNextPoll()
+{
+    const int ms = m_chipId.load() == 0 ? qMin(kFastPollMilliSeconds, m_pollMs) : m_pollMs;
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_abort.load(); });
 }
 
 bool AD771X_VirtualCellReadingReady(qint64 now)

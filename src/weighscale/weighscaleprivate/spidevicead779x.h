@@ -6,7 +6,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class ISpiDevice;
 
@@ -22,9 +24,14 @@ public:
     static constexpr int kChipId16Bit = 0x5A;
     static constexpr int kChipId24Bit = 0x5B;
 
+    // Time between two polls of an identified converter.
+    static constexpr int kPollMilliSeconds = 20;
+
     // Uses the board's SPI device; starts the thread.
     explicit SpiDeviceAd779x(QObject* parent);
-    SpiDeviceAd779x(std::unique_ptr<ISpiDevice> device, QObject* parent);
+    // pollMs: the time between two polls of an identified converter.
+    SpiDeviceAd779x(std::unique_ptr<ISpiDevice> device, QObject* parent, int pollMs = kPollMilliSeconds);
+    // Wakes the thread from its wait between polls and joins it.
     ~SpiDeviceAd779x() override;
 
     // The single reader; null when none exists.
@@ -57,12 +64,19 @@ private:
     int identifyChipID();
     void _readData();
     bool isKnownChip() const;
+    // Reader thread: waits out the time between two polls, or less when
+    // the thread is to stop; false when it is.
+    bool waitBeforeNextPoll();
 
     std::unique_ptr<ISpiDevice> m_device;
     std::atomic<int> m_chipId{-1};
     AdcSampleQueue m_samples;
     std::atomic<int> m_numberOfOverRuns{0};
     std::atomic<bool> m_abort{false};
+    const int m_pollMs;
+    // Ends the wait between two polls at once when the thread is to stop.
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
     bool m_prevGotReading = false; // reader thread only
     bool m_transferFailing = false; // reader thread only
 };
