@@ -125,12 +125,12 @@ int runWired(QApplication& app, QSqlDatabase& db)
     app.setQuitOnLastWindowClosed(true);
     // Logged once the event loop runs with the first screen up (the start-up
     // benchmark reads it). The database's row counts for the telemetry come
-    // after it: counting a full database's records takes about a second on
-    // the unit.
+    // after it, a slice a turn: counting a full database's records at once
+    // would hold the first key after home for about a second on the unit.
     QTimer::singleShot(0, mainWindow.get(), [context = parent.get()] {
         QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running";
         Initialise::afterFirstScreen(context);
-        Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
+        ResourceMonitor::recordDatabaseInfoInSlices(context);
     });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
     // The gadgets' teardown commands start once the program has done its own

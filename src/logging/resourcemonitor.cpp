@@ -1,6 +1,7 @@
 #include "logging/resourcemonitor.h"
 
 #include "database/database.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
@@ -8,10 +9,15 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QSqlDatabase>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <sys/statfs.h>
 
 namespace {
@@ -51,6 +57,81 @@ float forSummary(float value)
 TelemetryLogger* telemetry()
 {
     return Singleton<TelemetryLogger>::exists() ? &Singleton<TelemetryLogger>::instance() : nullptr;
+}
+
+// A statement run inside an open transaction would count rows that may yet
+// be rolled back.
+constexpr int kTransactionWaitMs = 50;
+
+// One counting of the tables, a slice of rows at a time. Each slice starts
+// after the last row counted and reads at most sliceRows rows, so gaps in
+// the row numbers cost no extra turns.
+struct SlicedCount
+{
+    QPointer<QObject> context;
+    int sliceRows = 0;
+    int table = 0;
+    qint64 after = std::numeric_limits<qint64>::min();
+    qint64 rows = 0;
+    void (*done)(const ResourceMonitor::DatabaseCounts&) = nullptr;
+    ResourceMonitor::DatabaseCounts counts;
+};
+
+struct CountedTable
+{
+    const QString& name;
+    int ResourceMonitor::DatabaseCounts::*count;
+    const char* failure;
+};
+
+const CountedTable kCountedTables[] = {
+    {Database::kSessionTableName, &ResourceMonitor::DatabaseCounts::sessions, "Unable to query session count"},
+    {Database::kAnimalTableName, &ResourceMonitor::DatabaseCounts::animals, "Unable to query animal count"},
+    {Database::kWeightTableName, &ResourceMonitor::DatabaseCounts::weights, "Unable to query weight count"},
+};
+
+void countNextSlice(const std::shared_ptr<SlicedCount>& counting);
+
+void scheduleNextSlice(const std::shared_ptr<SlicedCount>& counting, int delayMs = 0)
+{
+    if (counting->context)
+        QTimer::singleShot(delayMs, counting->context, [counting] { countNextSlice(counting); });
+}
+
+void countNextSlice(const std::shared_ptr<SlicedCount>& counting)
+{
+    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+        scheduleNextSlice(counting, kTransactionWaitMs);
+        return;
+    }
+    const CountedTable& table = kCountedTables[counting->table];
+    const QString slice =
+        QStringLiteral("SELECT COUNT(*), MAX(r) FROM (SELECT rowid AS r FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT ?)")
+            .arg(table.name);
+    bool ok = false;
+    const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+        SqlUtils::parameterizedQuery(slice, counting->after, counting->sliceRows), &ok);
+    const qint64 sliceCount = row.value(0).toLongLong();
+    bool finished = true;
+    if (!ok || row.size() != 2) {
+        QLOG(Log::Error | Log::Db) << "ResourceMonitor::recordDatabaseInfoInSlices -" << table.failure;
+        counting->counts.*table.count = -1;
+    } else if (sliceCount < counting->sliceRows) {
+        counting->counts.*table.count = static_cast<int>(counting->rows + sliceCount);
+    } else {
+        counting->rows += sliceCount;
+        counting->after = row.at(1).toLongLong();
+        finished = false;
+    }
+    if (finished) {
+        counting->rows = 0;
+        counting->after = std::numeric_limits<qint64>::min();
+        if (++counting->table == static_cast<int>(std::size(kCountedTables))) {
+            counting->done(counting->counts);
+            return;
+        }
+    }
+    scheduleNextSlice(counting);
 }
 } // namespace
 
@@ -248,7 +329,21 @@ ResourceMonitor::DatabaseCounts ResourceMonitor::getDatabaseCounts() const
 
 void ResourceMonitor::recordDatabaseInfo()
 {
-    const DatabaseCounts counts = getDatabaseCounts();
+    recordDatabaseCounts(getDatabaseCounts());
+}
+
+void ResourceMonitor::recordDatabaseInfoInSlices(QObject* context, int sliceRows)
+{
+    QV_ASSERT(context && sliceRows > 0);
+    auto counting = std::make_shared<SlicedCount>();
+    counting->context = context;
+    counting->sliceRows = sliceRows;
+    counting->done = &ResourceMonitor::recordDatabaseCounts;
+    scheduleNextSlice(counting);
+}
+
+void ResourceMonitor::recordDatabaseCounts(const DatabaseCounts& counts)
+{
     TelemetryLogger* logger = telemetry();
     if (!logger)
         return;

@@ -24,6 +24,9 @@ public:
     static constexpr float kMemoryThreshold = 90.0f;
     static constexpr float kFlashThreshold = 90.0f;
     static constexpr float kUnavailable = -1.0f;
+    // Rows counted in one turn of the event loop: 3 to 11 ms of processor at
+    // a PC's speed on a full database.
+    static constexpr int kCountSliceRows = 25000;
 
     // Where the figures come from. The "/proc" files are the machine's own,
     // not the board root's; an empty flash path means the program directory.
@@ -52,6 +55,12 @@ public:
 
     // GUI thread, with the database open: row counts and file size to telemetry.
     void recordDatabaseInfo();
+    // The same record, with each table counted sliceRows rows a turn of the
+    // event loop and never inside an open transaction, so that a full
+    // database does not hold the loop. Rows added to a table before its
+    // counting reaches its end are counted.
+    // Nothing is recorded once context is gone.
+    static void recordDatabaseInfoInSlices(QObject* context, int sliceRows = kCountSliceRows);
     DatabaseCounts getDatabaseCounts() const;
 
     float getCPUPercent() const;
@@ -72,6 +81,7 @@ protected:
 private:
     void checkThreshold(float value, float threshold, bool& high, const char* key, const char* raised,
                         const char* resolved);
+    static void recordDatabaseCounts(const DatabaseCounts& counts);
     void recordSummary(const QStringList& loadAverages, float cpu, float memory, float flash);
     QString flashPath() const;
     bool sleepPeriod();

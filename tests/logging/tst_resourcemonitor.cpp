@@ -62,6 +62,8 @@ private slots:
     void threadSamplesOnItsOwn();
     void databaseInfo_data();
     void databaseInfo();
+    void databaseInfoCountedInSlices_data();
+    void databaseInfoCountedInSlices();
 
 private:
     void writeFixture(const QString& name, const QByteArray& text);
@@ -381,6 +383,50 @@ void TestResourceMonitor::databaseInfo()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().action, QByteArray("database info"));
     QCOMPARE(records.first().data, data);
+}
+
+void TestResourceMonitor::databaseInfoCountedInSlices_data()
+{
+    QTest::addColumn<int>("sliceRows");
+    QTest::newRow("slices of two rows") << 2;
+    QTest::newRow("a slice a table") << 100;
+}
+
+// Records with gaps in their numbers, no animals, and a record added while
+// the counting runs: the turns of the loop between the slices let it in.
+void TestResourceMonitor::databaseInfoCountedInSlices()
+{
+    QFETCH(int, sliceRows);
+    QList<Record> records;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE SessionTable (id INTEGER PRIMARY KEY)")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE AnimalTable (id INTEGER PRIMARY KEY)")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE WeightTable (id INTEGER PRIMARY KEY)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO SessionTable (id) VALUES (1), (2)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO WeightTable (id) VALUES (1), (2), (5), (9), (10), (100)")));
+
+        QObject context;
+        bool countedAtOnce = true;
+        ResourceMonitor::recordDatabaseInfoInSlices(&context, sliceRows);
+        QTimer::singleShot(0, &context, [&] {
+            countedAtOnce = !newRecords().isEmpty();
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO WeightTable (id) VALUES (1000)"));
+        });
+        QTRY_VERIFY((records += newRecords(), !records.isEmpty()));
+        QVERIFY(!countedAtOnce);
+        QCoreApplication::processEvents();
+        records += newRecords();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(QSqlDatabase::defaultConnection));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().action, QByteArray("database info"));
+    QCOMPARE(records.first().data,
+             QByteArray("{ \"animal_count\" : 0, \"file_size\" : -1, \"sesson_count\" : 2, \"weight_count\" : 7 }"));
 }
 
 QTEST_GUILESS_MAIN(TestResourceMonitor)
