@@ -79,9 +79,19 @@ if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
 fi
-# One client: the loop's longest stall while a 1000-record session is written.
-wanted webapi && at_unit_speed webapi env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" \
-  --clients 1 --requests 5
+# One client: the loop's longest stall while a 1000-record session is written. Its database is filled once, at
+# full speed, outside the tool (a run of one request that keeps it).
+if wanted webapi; then
+  webapi_database="$out/webapi.db"
+  if [ -z "$table_only" ] && [ ! -f "$webapi_database" ]; then
+    echo "bench-unit: filling the web API's database once, at full speed" >&2
+    env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" --clients 1 --requests 1 \
+      --keep-database "$webapi_database" >"$out/webapi-fill.txt" 2>&1 \
+      || { echo "bench-unit: the database could not be filled (see $out/webapi-fill.txt)" >&2; exit 1; }
+  fi
+  at_unit_speed webapi env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" \
+    --clients 1 --requests 5 --keep-database "$webapi_database"
+fi
 wanted animallist && at_unit_speed animallist env QT_QPA_PLATFORM=offscreen "$bench/bench_animallist" \
   --dir "$out" --size 100000
 if wanted sessionscreens; then
