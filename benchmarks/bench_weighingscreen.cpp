@@ -1,11 +1,13 @@
 // The weighing screen with a large current session, run by hand:
-//   bench_weighingscreen [--size RECORDS] [--smoke]
+//   bench_weighingscreen [--size RECORDS] [--smoke] [--marks]
 // Starts the program's own objects on a scratch simulated board, puts RECORDS
 // weight records (default 100000) into the current session, and measures
 // F11 to the weighing screen painted, a stable weight to the screen painted
 // with it, and F1 to the new row recorded and painted in the session table
 // that the screen shows ("Session animals" is put in its layout). Each figure
-// is the median of a few runs, in milliseconds.
+// is the median of a few runs, in milliseconds. --marks prints when each
+// measured step began and ended on the monotonic clock, in seconds, so that a
+// profile taken with "perf record -k mono" can be cut to the steps.
 
 #include "database/database.h"
 #include "field/field.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -129,6 +132,13 @@ bool benchTableShown(QWidget* window)
                                                          && table->model()->rowCount() > 0; });
 }
 
+double benchMonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,12 +146,15 @@ int main(int argc, char** argv)
     FontResolution::useUnitResolution();
     QApplication app(argc, argv);
     int records = 100000;
+    bool marks = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
             records = args.at(++i).toInt();
         else if (args.at(i) == QLatin1String("--smoke"))
             records = 100;
+        else if (args.at(i) == QLatin1String("--marks"))
+            marks = true;
     }
     TestBoard board;
     if (!board.isValid() || !SimulatedBoard::prepare())
@@ -186,10 +199,13 @@ int main(int argc, char** argv)
         window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
         QApplication::processEvents();
         QElapsedTimer timer;
+        double markedAt = benchMonotonicSeconds();
         timer.start();
         QTest::keyClick(benchTarget(window), Qt::Key_F11);
         window->repaint();
         toScreen << timer.nsecsElapsed() / 1e6;
+        if (marks)
+            printf("mark F11 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
             return 1;
         if (run == 0 && !benchTableShown(window))
@@ -233,6 +249,7 @@ int main(int argc, char** argv)
                 kBenchSettleMs))
             qWarning("run %d: the record key stayed locked", run);
         QTimer::singleShot(kBenchSettleMs, &recordedLoop, &QEventLoop::quit);
+        markedAt = benchMonotonicSeconds();
         timer.restart();
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
         if (!recorded)
@@ -242,6 +259,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         window->repaint();
         toRow << timer.nsecsElapsed() / 1e6;
+        if (marks)
+            printf("mark F1 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         QObject::disconnect(done);
         benchSettle(0);
     }
