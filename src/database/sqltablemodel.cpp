@@ -664,7 +664,8 @@ void SqlTableModel::_prepareSqlQuery()
     m_pageSql.clear();
     m_restSql.clear();
     if (m_paging) {
-        const QString selected = QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
+        const QString selected =
+            QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
         const QString condition =
             conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
         m_pageSql = selected + kSqlTableByKeyOnly
