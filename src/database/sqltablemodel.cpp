@@ -55,6 +55,9 @@ constexpr qint64 kPageKeysPerRow = 8;
 constexpr int kPageRanges = 2;
 // ensureLoaded() for more rows than this many batches reads the rest at once.
 constexpr int kPagedBatchesBeforeRest = 10;
+// After the first batch, a page holds this many batches: the rows come on
+// as before, a batch a turn of the timer, with one statement for several.
+constexpr int kPagedBatchesPerPage = 10;
 
 // Wildcards of LIKE taken literally: each "%", "_" and the escape character
 // itself is preceded by the escape character.
@@ -1043,7 +1046,7 @@ bool SqlTableModel::_loadBatchOfPrimaryKeys()
         if (m_batchSize < 0)
             readRestOfKeys();
         else if (waiting < size_t(m_batchSize))
-            readKeyPage(size_t(m_batchSize) - waiting);
+            readKeyPage(size_t(m_batchSize) * (m_rowCount == 0 ? 1 : kPagedBatchesPerPage) - waiting);
     }
     const size_t available = (m_pendingKeyRows.size() - m_pendingRowIndex) / stride;
     const size_t count = m_batchSize < 0 ? available : std::min(available, size_t(m_batchSize));
