@@ -666,6 +666,7 @@ void SqlTableModel::_prepareSqlQuery()
     m_paging = m_pagesByKey && sortByKey && !filtering && !repeats && tables.size() == 1 && m_batchSize > 0;
     m_pageSql.clear();
     m_restSql.clear();
+    m_nextKeySql.clear();
     if (m_paging) {
         const QString selected =
             QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
@@ -675,9 +676,12 @@ void SqlTableModel::_prepareSqlQuery()
             + (descending ? QStringLiteral(" WHERE %1 < ? AND %1 >= ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?"))
                   .arg(key)
             + condition + QStringLiteral(" ORDER BY %1%2 LIMIT ?").arg(key, direction);
-        m_restSql = selected
-            + (descending ? QStringLiteral(" WHERE %1 < ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?")).arg(key)
-            + condition + QStringLiteral(" ORDER BY %1%2").arg(key, direction);
+        const QString beyondCursor =
+            (descending ? QStringLiteral(" WHERE %1 < ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?")).arg(key);
+        m_restSql = selected + beyondCursor + condition + QStringLiteral(" ORDER BY %1%2").arg(key, direction);
+        m_nextKeySql = QStringLiteral("SELECT %1(%2) FROM %3")
+                           .arg(descending ? QStringLiteral("max") : QStringLiteral("min"), key, m_tableName)
+            + beyondCursor + condition;
     }
 }
 
@@ -909,6 +913,7 @@ void SqlTableModel::copyRowsOf(const SqlTableModel& other)
     m_paging = other.m_paging;
     m_pageSql = other.m_pageSql;
     m_restSql = other.m_restSql;
+    m_nextKeySql = other.m_nextKeySql;
     m_pageCursor = other.m_pageCursor;
     m_pageEnd = other.m_pageEnd;
     m_pagesDone = other.m_pagesDone;
@@ -971,8 +976,18 @@ void SqlTableModel::readKeyPage(size_t rows)
     const qint64 range = qint64(rows) * kPageKeysPerRow;
     size_t read = 0;
     int ranges = 0;
+    bool jumped = false;
+    bool lastRangeEmpty = false;
     while (read < rows && !m_pagesDone) {
         if (ranges++ == kPageRanges) {
+            if (lastRangeEmpty && !jumped) {
+                // A stretch of other rows: the page goes on from the list's
+                // next row, which its own index finds.
+                jumped = true;
+                ranges = 0;
+                jumpToNextKey();
+                continue;
+            }
             // The list's rows lie far apart: its own index finds them sooner.
             readRestOfKeys();
             return;
@@ -1003,6 +1018,7 @@ void SqlTableModel::readKeyPage(size_t rows)
             return;
         }
         sqlite3_finalize(statement);
+        lastRangeEmpty = lastKey == m_pageCursor;
         if (read == rows) {
             m_pageCursor = lastKey;
         } else {
@@ -1010,6 +1026,33 @@ void SqlTableModel::readKeyPage(size_t rows)
             m_pagesDone = end == m_pageEnd;
         }
     }
+}
+
+void SqlTableModel::jumpToNextKey()
+{
+    QList<QVariant> values{m_pageCursor};
+    if (m_sortOrder != Qt::DescendingOrder)
+        values << m_pageEnd;
+    values << m_sqlValues;
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_nextKeySql, values);
+    if (!statement) {
+        m_pagesDone = true;
+        return;
+    }
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - next key not read:" << m_nextKeySql
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+        m_pagesDone = true;
+    } else if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
+        // No more rows of the list.
+        m_pagesDone = true;
+    } else {
+        // The next range starts with that row.
+        const qint64 next = sqlite3_column_int64(statement, 0);
+        m_pageCursor = m_sortOrder == Qt::DescendingOrder ? next + 1 : next - 1;
+    }
+    sqlite3_finalize(statement);
 }
 
 void SqlTableModel::readRestOfKeys()

@@ -188,9 +188,11 @@ protected:
     // Whether a select in the order of the keys, with no search or filter,
     // reads its keys a page at a time as the batches need them: a page reads
     // the table from the last key handed out on, in key order, keeping the
-    // rows that meet the list's condition. Where the list's rows lie far
-    // apart among the table's, the rest is read in one statement. Only for a
-    // list whose condition is on a column of its own table.
+    // rows that meet the list's condition. Past a stretch of other rows the
+    // page goes on from the list's next row, which the list's index finds;
+    // where the list's rows lie far apart among the table's, the rest is read
+    // in one statement. Only for a list whose condition is on a column of its
+    // own table.
     bool m_pagesByKey = false;
     BatchLoadedCallback m_batchLoadedCallback;
     QString m_tableName;
@@ -250,6 +252,8 @@ private:
     bool startPages();
     // Reads up to rows more rows into the rows waiting to be handed out.
     void readKeyPage(size_t rows);
+    // Moves the start of the next page to the list's next row.
+    void jumpToNextKey();
     // Reads every row after the last one read, in one statement.
     void readRestOfKeys();
     // Drops the rows already handed out from the waiting ones.
@@ -307,6 +311,9 @@ private:
     bool m_paging = false;
     QString m_pageSql;
     QString m_restSql;
+    // The list's next key after the one given (for a rising order, up to the
+    // last key), then the condition's values.
+    QString m_nextKeySql;
     qint64 m_pageCursor = 0;
     qint64 m_pageEnd = 0;
     bool m_pagesDone = true;

@@ -93,6 +93,12 @@ QList<qint64> recordSessionsInKeyOrder(const QString& layout)
         add(150, 1);
         add(3000, 2);
         add(150, 1);
+    } else if (layout == QLatin1String("before many others")) {
+        add(250, 1);
+        add(3000, 2);
+    } else if (layout == QLatin1String("after many others")) {
+        add(3000, 2);
+        add(250, 1);
     }
     return sessions;
 }
@@ -646,9 +652,10 @@ void TestWeightRecordingHistoryModel::loadsSessionInOrderWhereverItsRecordsLie_d
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<Qt::SortOrder>("order");
-    for (const char* layout : {"together", "among another session's", "far apart", "resumed after many others"})
+    for (const char* layout :
+         {"together", "among another session's", "far apart", "resumed after many others", "before many others"})
         QTest::addRow("%s, newest first", layout) << QString::fromLatin1(layout) << Qt::DescendingOrder;
-    for (const char* layout : {"among another session's", "far apart"})
+    for (const char* layout : {"among another session's", "far apart", "after many others"})
         QTest::addRow("%s, oldest first", layout) << QString::fromLatin1(layout) << Qt::AscendingOrder;
 }
 
