@@ -5,10 +5,11 @@
 // splash screen), start to the serial port answering "{VW}" (and when its
 // device appeared) and the slowest answer until the home screen (requests
 // are sent one at a time from the device's appearance; also counted from
-// the program's opening of its port), start to the home screen (the board's
-// first-time setup is finished beforehand), each start-up phase as the
-// program's time profiler logged it, the program's CPU while idle on the home
-// screen (its own, by thread, and its children's apart, from /proc), its
+// the program's opening of its port, with the start-up phase it came in),
+// start to the home screen (the board's first-time setup is finished
+// beforehand), each start-up phase as the program's time profiler logged it,
+// the program's CPU while idle on the home screen (its own, by thread, and
+// its children's apart, from /proc), its
 // resident memory, then over as many seconds each its threads' wake-ups a
 // second (their context switches) and the files it opens a second (strace
 // attached to it, where installed), and SIGTERM to exit. The program's port drops what came
@@ -280,13 +281,29 @@ bool runOnce(const Options& options, const char* title, int records)
            worstSentMs / 1000.0);
     // Counted from the opening, or from the sending that the opened port
     // could take when that came later: what start-up held a reply back.
+    // The start-up phase that ran when the slowest answer came is the one
+    // whose step held it back.
     if (log.portOpened.isValid()) {
         const qint64 openedMs = started.msecsTo(log.portOpened);
         qint64 worstOpenMs = -1;
-        for (const Answer& answer : qAsConst(answers))
-            worstOpenMs = qMax(worstOpenMs, answer.answeredMs - qMax(answer.takenMs, openedMs));
-        printf("port opened by the program:   %.2f s; slowest reply counted from then %lld ms\n",
-               openedMs / 1000.0, worstOpenMs);
+        qint64 worstAnsweredMs = -1;
+        for (const Answer& answer : qAsConst(answers)) {
+            const qint64 waitedMs = answer.answeredMs - qMax(answer.takenMs, openedMs);
+            if (waitedMs > worstOpenMs) {
+                worstOpenMs = waitedMs;
+                worstAnsweredMs = answer.answeredMs;
+            }
+        }
+        QString phase = QStringLiteral("the last phase to home");
+        for (int i = 0; i < log.phaseEnds.size() && i < log.phases.size(); ++i) {
+            if (started.msecsTo(log.phaseEnds.at(i)) >= worstAnsweredMs) {
+                phase = QStringLiteral("phase ") + log.phases.at(i).section(QStringLiteral(" ms  "), 1);
+                break;
+            }
+        }
+        printf("port opened by the program:   %.2f s; slowest reply counted from then %lld ms (answered at %.2f s, "
+               "in %s)\n",
+               openedMs / 1000.0, worstOpenMs, worstAnsweredMs / 1000.0, qPrintable(phase));
     }
     printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
     printf("start-up phases:\n");

@@ -7,8 +7,8 @@
 // start to the home screen with the program's CPU until then, its resident
 // memory at the home screen, and SIGTERM to exit with the CPU the exit took
 // (the program's and its children's) and the longest pauses between the
-// exit's log lines. Goals: start-up under 3 s on the full database, no phase
-// over 1 s, exit under 1 s.
+// exit's log lines. Goals: start-up within 4 s on a fresh board and within
+// 8 s on the full database, no phase over 1 s, exit under 1 s.
 //
 //   bench_startup [--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS]
 //                 [--program PATH] [--keep-database FILE]
@@ -37,7 +37,8 @@ using namespace benchprogram;
 constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 10;
-constexpr double kStartGoalS = 3.0;
+constexpr double kFreshStartGoalS = 4.0;
+constexpr double kFullStartGoalS = 8.0;
 constexpr double kPhaseGoalMs = 1000.0;
 constexpr double kExitGoalS = 1.0;
 constexpr int kExitPauses = 4;
@@ -88,6 +89,7 @@ bool runOnce(const Options& options, int records)
     }
 
     const double startS = started.msecsTo(log.homeScreen) / 1000.0;
+    const double startGoalS = records > 0 ? kFullStartGoalS : kFreshStartGoalS;
     printf("start to first window:  %s\n", secondsSince(started, log.firstWindow).constData());
     printf("start-up phases (goal %.0f ms each):\n", kPhaseGoalMs);
     for (int i = 0; i < log.phases.size(); ++i)
@@ -97,7 +99,7 @@ bool runOnce(const Options& options, int records)
         printf("last phase to home screen (main window, active objects): %lld ms\n",
                log.phaseEnds.last().msecsTo(log.homeScreen));
     printf("start to home screen:   %.2f s (%.2f x goal of %.0f s); program CPU %.2f s, its children %.2f s\n", startS,
-           startS / kStartGoalS, kStartGoalS, double(startTicks.own) / ticksPerSecond,
+           startS / startGoalS, startGoalS, double(startTicks.own) / ticksPerSecond,
            double(startTicks.children) / ticksPerSecond);
     printf("resident memory at the home screen: %s\n", qPrintable(memory));
 

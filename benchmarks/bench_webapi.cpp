@@ -22,11 +22,14 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS]
+//                [--serial-pause MS] [--keep-database FILE]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
 // web throughput of two builds under the same serial load.
+// With --keep-database the filled database is copied to FILE, or copied from
+// FILE when it exists (the fill is then skipped), so that runs of two builds
+// read the same file without filling it again.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap), when the
 // serial line never answered, or when the database could not be made.
@@ -459,6 +462,7 @@ int main(int argc, char* argv[])
     int clients = 50;
     int requests = 20;
     int serialPauseMs = kBenchWebSerialPauseMs;
+    QString keptDatabase;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -475,6 +479,8 @@ int main(int argc, char* argv[])
         } else if (args.at(i) == QLatin1String("--serial-pause") && i + 1 < args.size()) {
             serialPauseMs = args.at(++i).toInt(&ok);
             ok = ok && serialPauseMs >= 0;
+        } else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size()) {
+            keptDatabase = args.at(++i);
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -483,7 +489,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS]\n");
+                            "[--serial-pause MS] [--keep-database FILE]\n");
             return 2;
         }
     }
@@ -499,6 +505,11 @@ int main(int argc, char* argv[])
     if (!SimulatedBoard::prepare())
         return 1;
     createT<INamingService>(&app);
+    const bool reused = !keptDatabase.isEmpty() && QFile::exists(keptDatabase);
+    if (reused && !QFile::copy(keptDatabase, Database::kFileName)) {
+        fprintf(stderr, "bench_webapi: %s cannot be copied\n", qPrintable(keptDatabase));
+        return 1;
+    }
     QString reason;
     if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable) {
         fprintf(stderr, "bench_webapi: %s\n", qPrintable(reason));
@@ -512,6 +523,8 @@ int main(int argc, char* argv[])
     QuorvelApp& quorvel = Singleton<QuorvelApp>::instance();
     QList<qint64> drugs;
     for (const char* name : {"Drench", "Pour-on", "Vaccine"}) {
+        if (reused)
+            break;
         Drug drug = quorvel.drugManager()->newDrug();
         drug.setDrugName(QString::fromLatin1(name));
         drug.setUnits(QStringLiteral("ml"));
@@ -520,8 +533,14 @@ int main(int argc, char* argv[])
             return 1;
         drugs << drug.drugId();
     }
-    if (!benchWebFill(sizes, drugs))
-        return 1;
+    if (reused) {
+        printf("fill: the database copied from %s\n", qPrintable(keptDatabase));
+    } else {
+        if (!benchWebFill(sizes, drugs))
+            return 1;
+        if (!keptDatabase.isEmpty() && !QFile::copy(Database::kFileName, keptDatabase))
+            fprintf(stderr, "bench_webapi: the database cannot be kept in %s\n", qPrintable(keptDatabase));
+    }
 
     // The program's server and chain, on a free port: another program on
     // this machine may hold the fixed one.

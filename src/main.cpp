@@ -95,9 +95,9 @@ int runWired(QApplication& app, QSqlDatabase& db)
         QLOG(Log::System | Log::Sys) << "main - start-up failed, restarting";
         return Main::kExitRestart;
     }
-    Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
 
     if (Main::isFavouriteUpdate()) {
+        Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
         QLOG(Log::System) << "Updating favourites";
         factorysettings::populateUpdatedFavouritePacks();
         releaseWired(parent);
@@ -124,10 +124,13 @@ int runWired(QApplication& app, QSqlDatabase& db)
     mainWindow->activateWindow();
     app.setQuitOnLastWindowClosed(true);
     // Logged once the event loop runs with the first screen up (the start-up
-    // benchmark reads it).
+    // benchmark reads it). The database's row counts for the telemetry come
+    // after it: counting a full database's records takes about a second on
+    // the unit.
     QTimer::singleShot(0, mainWindow.get(), [context = parent.get()] {
         QLOG(Log::System | Log::Sys) << "main - first screen shown, event loop running";
         Initialise::afterFirstScreen(context);
+        Singleton<ResourceMonitor>::instance().recordDatabaseInfo();
     });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
     // The gadgets' teardown commands start once the program has done its own

@@ -35,6 +35,66 @@ QString animalExporterQualified(const QString& table, const QString& column)
 {
     return table + QLatin1Char('.') + column;
 }
+
+// The order of a session's records in the document: that of the index the
+// session's records are read through, so SQLite sorts nothing, and the same
+// for a read in one statement and one by keys.
+QString animalExporterRecordOrder()
+{
+    using W = WeightTableModel;
+    const QString table = Database::kWeightTableName;
+    return QStringLiteral("ORDER BY ")
+        + QStringList {animalExporterQualified(table, W::kWeightColumnName),
+                       animalExporterQualified(table, W::kAnimalIdColumnName),
+                       animalExporterQualified(table, W::kDraftDirectionColumnName),
+                       animalExporterQualified(table, W::kWeightIdColumnName)}
+              .join(QLatin1Char(','))
+        + QLatin1Char(' ');
+}
+
+// The treatments with their drugs' units, keyed by their records.
+QString animalExporterTreatmentsSelect()
+{
+    using T = TreatmentTableModel;
+    using D = DrugAttributeTableModel;
+    const QString treatments = Database::kTreatmentTableName;
+    const QString drugs = Database::kDrugAttributeTableName;
+    return QStringLiteral("SELECT ") + animalExporterQualified(treatments, T::kWeightIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugBatchColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugDosageColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(drugs, D::kUnitsColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDomesticSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kExportSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
+        + animalExporterQualified(treatments, T::kDrugExpiryColumnName) + QStringLiteral("\n")
+        + QStringLiteral(" FROM ") + treatments + QStringLiteral("\n")
+        + QStringLiteral(" INNER JOIN ") + drugs + QStringLiteral("\n")
+        + QStringLiteral(" ON ") + animalExporterQualified(treatments, T::kDrugIdColumnName) + QStringLiteral(" = ")
+        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral("\n");
+}
+
+// A record lists its treatments in one fixed order, whichever statement
+// read them (the reverse of this one: the hash gives the last added first).
+QString animalExporterTreatmentOrder()
+{
+    return QStringLiteral(" ORDER BY ")
+        + animalExporterQualified(Database::kTreatmentTableName, TreatmentTableModel::kTreatmentIdColumnName)
+        + QLatin1Char('\n');
+}
+
+// "?,?,...": one placeholder per key, the keys bound in order.
+QString animalExporterKeyPlaceholders(const QList<qint64>& keys, QList<QVariant>& values)
+{
+    QString text;
+    text.reserve(keys.size() * 2);
+    for (const qint64 key : keys) {
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QLatin1Char('?');
+        values << key;
+    }
+    return text;
+}
 } // namespace
 
 AnimalExporter::AnimalExporter(qint64 /*unused*/)
@@ -186,16 +246,13 @@ bool AnimalExporter::continueXML()
     // and drugs they reference are known once all are formatted.
     while (!m_pendingRecords.isEmpty()) {
         PendingRecords& pending = m_pendingRecords.first();
-        QMap<QString, QVariant> row;
-        while (!pending.rows.isEmpty() && budget > 0) {
-            const QVector<QVariant> values = pending.rows.takeFirst();
-            for (int i = 0; i < pending.columns.size(); ++i)
-                row.insert(pending.columns.at(i), values.at(i));
-            if (writeRecordRow(m_stepDocument, pending.animals, row, pending.treatments))
-                ++pending.written;
-            --budget;
+        if (budget > 0 && pending.nextKey < pending.keys.size()) {
+            const QList<qint64> keys = pending.keys.mid(pending.nextKey, budget);
+            pending.nextKey += keys.size();
+            budget -= keys.size();
+            writeRecordSlice(pending, keys);
         }
-        if (!pending.rows.isEmpty())
+        if (pending.nextKey < pending.keys.size())
             return false;
         if (pending.written > 0)
             pending.animals.setAttribute(kCount, QString::number(pending.written));
@@ -669,6 +726,13 @@ AnimalExporter::Statement AnimalExporter::_buildSessionQuery(FieldInformationMap
                  animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName),
                  animalExporterQualified(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
     statement.values << session.id;
+    statement.text += animalExporterRecordOrder();
+    appendRecordPaging(statement);
+    return statement;
+}
+
+void AnimalExporter::appendRecordPaging(Statement& statement)
+{
     if (m_paginationSection == SessionsSection && m_sessionId != -1) {
         if (m_fromRecord != -1) {
             statement.text += QStringLiteral("LIMIT ? OFFSET ?");
@@ -678,39 +742,97 @@ AnimalExporter::Statement AnimalExporter::_buildSessionQuery(FieldInformationMap
             statement.values << qint64(-1);
         }
     }
-    return statement;
 }
 
 AnimalExporter::Statement AnimalExporter::_buildTreatmentsForSessionByWeightQuery(qint64 sessionId)
+{
+    Statement statement;
+    statement.text = animalExporterTreatmentsSelect() + QStringLiteral(" WHERE ") + TreatmentTableModel::kSessionIdColumnName
+        + QStringLiteral(" = ?\n") + animalExporterTreatmentOrder();
+    statement.values << sessionId;
+    return statement;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSessionRecordKeysQuery(SessionData session)
+{
+    using W = WeightTableModel;
+    const QString weights = Database::kWeightTableName;
+    Statement statement;
+    statement.text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ")
+                         .arg(animalExporterQualified(weights, W::kWeightIdColumnName), weights,
+                              animalExporterQualified(weights, W::kSessionIdColumnName));
+    statement.values << session.id;
+    statement.text += animalExporterRecordOrder();
+    appendRecordPaging(statement);
+    return statement;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildRecordsByKeyQuery(FieldInformationMap fields, qint64 sessionId,
+                                                                  const QList<qint64>& keys)
+{
+    const QStringList tables {Database::kSessionTableName, Database::kWeightTableName, Database::kAnimalTableName};
+    QStringList items;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        items << fieldSelectItem(it.key(), it.value(), tables, "AnimalExporter::_buildRecordsByKeyQuery");
+    const QString weights = Database::kWeightTableName;
+    Statement statement;
+    // The records by their keys; the session is only checked ("+": not
+    // searched through its index, which would visit all its records).
+    statement.text =
+        QStringLiteral("SELECT %1 FROM %2 INNER JOIN %3 ON %4 = +%5 LEFT JOIN %6 ON %7 = %8 WHERE %9 IN (%10) AND %4 = ?")
+            .arg(items.join(QLatin1Char(',')), weights, Database::kSessionTableName,
+                 animalExporterQualified(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
+                 animalExporterQualified(weights, WeightTableModel::kSessionIdColumnName), Database::kAnimalTableName,
+                 animalExporterQualified(weights, WeightTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName),
+                 animalExporterQualified(weights, WeightTableModel::kWeightIdColumnName),
+                 animalExporterKeyPlaceholders(keys, statement.values));
+    statement.values << sessionId;
+    return statement;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildTreatmentsByWeightQuery(qint64 sessionId, const QList<qint64>& keys)
+{
+    using T = TreatmentTableModel;
+    const QString treatments = Database::kTreatmentTableName;
+    // Searched through the records' keys; the session is only checked.
+    Statement statement;
+    statement.text = animalExporterTreatmentsSelect() + QStringLiteral(" WHERE ")
+        + animalExporterQualified(treatments, T::kWeightIdColumnName) + QStringLiteral(" IN (")
+        + animalExporterKeyPlaceholders(keys, statement.values) + QStringLiteral(") AND +")
+        + animalExporterQualified(treatments, T::kSessionIdColumnName) + QStringLiteral(" = ?\n")
+        + animalExporterTreatmentOrder();
+    statement.values << sessionId;
+    return statement;
+}
+
+AnimalExporter::Statement AnimalExporter::_buildSessionDrugsQuery(qint64 sessionId)
 {
     using T = TreatmentTableModel;
     using D = DrugAttributeTableModel;
     const QString treatments = Database::kTreatmentTableName;
     const QString drugs = Database::kDrugAttributeTableName;
     Statement statement;
-    statement.text = QStringLiteral("SELECT ") + animalExporterQualified(treatments, T::kWeightIdColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(treatments, T::kDrugBatchColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(treatments, T::kDrugDosageColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(drugs, D::kUnitsColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(treatments, T::kDomesticSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(treatments, T::kExportSlaughterWithholdingDateColumnName) + QStringLiteral(",\n")
-        + animalExporterQualified(treatments, T::kDrugExpiryColumnName) + QStringLiteral("\n")
-        + QStringLiteral(" FROM ") + treatments + QStringLiteral("\n")
-        + QStringLiteral(" INNER JOIN ") + drugs + QStringLiteral("\n")
-        + QStringLiteral(" ON ") + animalExporterQualified(treatments, T::kDrugIdColumnName) + QStringLiteral(" = ")
-        + animalExporterQualified(drugs, D::kDrugIdColumnName) + QStringLiteral("\n")
-        + QStringLiteral(" WHERE ") + T::kSessionIdColumnName + QStringLiteral(" = ?\n");
+    statement.text = QStringLiteral("SELECT DISTINCT %1 FROM %2 INNER JOIN %3 ON %4 = %1 WHERE %5 = ?")
+                         .arg(animalExporterQualified(drugs, D::kDrugIdColumnName), treatments, drugs,
+                              animalExporterQualified(treatments, T::kDrugIdColumnName),
+                              animalExporterQualified(treatments, T::kSessionIdColumnName));
     statement.values << sessionId;
     return statement;
 }
 
 QMultiHash<qint64, AnimalExporter::Treatment> AnimalExporter::getTreatmentsForSessionKeyedByWeightId(qint64 sessionId)
 {
+    return readTreatments(_buildTreatmentsForSessionByWeightQuery(sessionId),
+                          "AnimalExporter::getTreatmentsForSessionKeyedByWeightId");
+}
+
+QMultiHash<qint64, AnimalExporter::Treatment> AnimalExporter::readTreatments(const Statement& statement,
+                                                                             const char* caller)
+{
     QMultiHash<qint64, Treatment> treatments;
     QSqlQuery query;
-    if (!runStatement(query, _buildTreatmentsForSessionByWeightQuery(sessionId),
-                      "AnimalExporter::getTreatmentsForSessionKeyedByWeightId"))
+    if (!runStatement(query, statement, caller))
         return treatments;
     while (query.next()) {
         Treatment treatment;
@@ -732,7 +854,6 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
                                                  FieldInformationMap fields, qint64& written)
 {
     written = 0;
-    const QMultiHash<qint64, Treatment> treatments = getTreatmentsForSessionKeyedByWeightId(session.id);
     fields.insert(WeightTableModel::kWeightIdColumnName,
                   FieldInformation {Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
                                     IFieldAttributeTable::kNumericFieldType});
@@ -742,25 +863,35 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
     fields = selectableFields(
         fields, {Database::kSessionTableName, Database::kWeightTableName, Database::kAnimalTableName},
         "AnimalExporter::writeOutADSAnimalsInSession");
-    QSqlQuery query;
-    if (!runStatement(query, _buildSessionQuery(fields, session), "AnimalExporter::writeOutADSAnimalsInSession"))
-        return false;
-    const QStringList columns = fields.keys();
     if (m_rowsPerStep > 0) {
-        // Formatted by continueXML(); the count is set once they are.
+        // Only the keys now: continueXML() reads and formats the records a
+        // step at a time, and sets the count once they are formatted.
         PendingRecords pending;
         pending.animals = animals;
-        pending.columns = columns;
-        pending.treatments = treatments;
-        while (query.next()) {
-            QVector<QVariant> values(columns.size());
-            for (int i = 0; i < columns.size(); ++i)
-                values[i] = query.value(i);
-            pending.rows.append(values);
+        pending.sessionId = session.id;
+        pending.fields = fields;
+        pending.columns = fields.keys();
+        QSqlQuery keys;
+        if (!runStatement(keys, _buildSessionRecordKeysQuery(session), "AnimalExporter::writeOutADSAnimalsInSession"))
+            return false;
+        while (keys.next())
+            pending.keys.append(keys.value(0).toLongLong());
+        // The drugs of all the session's treatments are listed, as when the
+        // treatments are read in one statement; the steps add those of
+        // treatments given meanwhile.
+        QSqlQuery drugs;
+        if (runStatement(drugs, _buildSessionDrugsQuery(session.id), "AnimalExporter::writeOutADSAnimalsInSession")) {
+            while (drugs.next())
+                m_referencedDrugs.insert(drugs.value(0).toLongLong());
         }
         m_pendingRecords.append(pending);
         return false;
     }
+    const QMultiHash<qint64, Treatment> treatments = getTreatmentsForSessionKeyedByWeightId(session.id);
+    QSqlQuery query;
+    if (!runStatement(query, _buildSessionQuery(fields, session), "AnimalExporter::writeOutADSAnimalsInSession"))
+        return false;
+    const QStringList columns = fields.keys();
     QMap<QString, QVariant> row;
     while (query.next()) {
         for (int i = 0; i < columns.size(); ++i)
@@ -769,6 +900,37 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
             ++written;
     }
     return written > 0;
+}
+
+void AnimalExporter::writeRecordSlice(PendingRecords& pending, const QList<qint64>& keys)
+{
+    const int keyColumn = pending.columns.indexOf(WeightTableModel::kWeightIdColumnName);
+    QSqlQuery query;
+    if (keyColumn < 0
+        || !runStatement(query, _buildRecordsByKeyQuery(pending.fields, pending.sessionId, keys),
+                         "AnimalExporter::writeRecordSlice"))
+        return;
+    QHash<qint64, QVector<QVariant>> rows;
+    rows.reserve(keys.size());
+    while (query.next()) {
+        QVector<QVariant> values(pending.columns.size());
+        for (int i = 0; i < pending.columns.size(); ++i)
+            values[i] = query.value(i);
+        rows.insert(values.at(keyColumn).toLongLong(), values);
+    }
+    query.finish();
+    const QMultiHash<qint64, Treatment> treatments =
+        readTreatments(_buildTreatmentsByWeightQuery(pending.sessionId, keys), "AnimalExporter::writeRecordSlice");
+    QMap<QString, QVariant> row;
+    for (const qint64 key : keys) {
+        const auto found = rows.constFind(key);
+        if (found == rows.constEnd())
+            continue; // gone from the session since the read began
+        for (int i = 0; i < pending.columns.size(); ++i)
+            row.insert(pending.columns.at(i), found->at(i));
+        if (writeRecordRow(m_stepDocument, pending.animals, row, treatments))
+            ++pending.written;
+    }
 }
 
 bool AnimalExporter::writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
@@ -831,8 +993,14 @@ QDomElement AnimalExporter::_treatmentToDomElement(QDomDocument document, const 
     appendTextElement(document, element, kAmount, QString::number(treatment.dose, 'g', kAnimalExporterDoseDigits));
     appendTextElement(document, element, kUnits, treatment.units);
     appendTextElement(document, element, kBatch, treatment.batch);
-    const auto localDay = [](qint32 seconds) {
-        return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().toString(Qt::ISODate);
+    // Each local conversion asks the C library to look at the time zone
+    // file again; the treatments of a session share a few dates.
+    const auto localDay = [this](qint32 seconds) {
+        auto known = m_localDayTexts.constFind(seconds);
+        if (known == m_localDayTexts.constEnd())
+            known = m_localDayTexts.insert(
+                seconds, QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().toString(Qt::ISODate));
+        return *known;
     };
     if (treatment.expiry > 0)
         appendTextElement(document, element, kExpiry, localDay(treatment.expiry));

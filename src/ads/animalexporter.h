@@ -125,8 +125,18 @@ public:
     virtual AVMap _getIdFieldsMap();
 
     Statement _buildSessionQuery(FieldInformationMap fields, SessionData session);
+    // The LIMIT and OFFSET of the records asked for, when any.
+    void appendRecordPaging(Statement& statement);
     QMultiHash<qint64, Treatment> getTreatmentsForSessionKeyedByWeightId(qint64 sessionId);
     Statement _buildTreatmentsForSessionByWeightQuery(qint64 sessionId);
+    // The stepped build's statements: the keys of a session's records in the
+    // order _buildSessionQuery() gives them (with its paging), those records
+    // by key, their treatments by key, and the drugs all the session's
+    // treatments use.
+    Statement _buildSessionRecordKeysQuery(SessionData session);
+    Statement _buildRecordsByKeyQuery(FieldInformationMap fields, qint64 sessionId, const QList<qint64>& keys);
+    Statement _buildTreatmentsByWeightQuery(qint64 sessionId, const QList<qint64>& keys);
+    Statement _buildSessionDrugsQuery(qint64 sessionId);
     QDomElement _animalToDomElement(QDomDocument document, QMap<QString, QVariant> row, QList<Treatment> treatments);
     QDomElement _treatmentToDomElement(QDomDocument document, const Treatment& treatment);
     void initializeAnimalTraitValuesOrder();
@@ -166,13 +176,19 @@ protected:
     QSharedPointer<TreatmentExporter> m_treatmentExporter;
 
 private:
-    // The records of one session read and waiting to be formatted.
+    // The records of one session waiting to be read and formatted: the keys
+    // of the records the session held when the read began, in the reply's
+    // order. Each step reads the records of its keys and their treatments
+    // by key; a record gone from the session meanwhile is left out, and one
+    // added meanwhile waits for the next read.
     struct PendingRecords
     {
         QDomElement animals;
+        qint64 sessionId = -1;
+        FieldInformationMap fields;
         QStringList columns;
-        QList<QVector<QVariant>> rows;
-        QMultiHash<qint64, Treatment> treatments;
+        QList<qint64> keys;
+        int nextKey = 0;
         qint64 written = 0;
     };
     // The life data of the referenced animals read and waiting likewise.
@@ -190,6 +206,10 @@ private:
         bool started = false;
         bool failed = false;
     };
+    // Reads the records of the keys and their treatments, one statement
+    // each, and formats them in the keys' order.
+    void writeRecordSlice(PendingRecords& pending, const QList<qint64>& keys);
+    QMultiHash<qint64, Treatment> readTreatments(const Statement& statement, const char* caller);
     // Formats one record of a session into animals; false when it is left out.
     bool writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
                         const QMultiHash<qint64, Treatment>& treatments);
@@ -224,6 +244,8 @@ private:
     QList<QByteArray> m_stepResult;
     bool m_stepDone = false;
 
+    // The local calendar days of the treatments' Unix times, by time.
+    QHash<qint32, QString> m_localDayTexts;
     // Records serialised aside, one text per placeholder.
     QList<QByteArray> m_recordParts;
     // Per depth, the outer and inner element of the wrapper that serialises

@@ -25,17 +25,26 @@ QString weightHistorySessionCondition()
 
 void WeightRecordingHistoryModel::Initialise(IFieldManager* fieldManager,
                                              IRegionalSettingsModel* regionalSettingsModel,
-                                             ISecurityManager* securityManager)
+                                             ISecurityManager* securityManager, FirstRead firstRead)
 {
     QV_ASSERT(WeightRecordingHistoryModel::m_instance.isNull());
     QV_ASSERT(CurrentSessionModel::_instance != nullptr);
-    m_instance = QSharedPointer<WeightRecordingHistoryModel>::create(
-        CurrentSessionModel::_instance->currentSessionId(), fieldManager, regionalSettingsModel, securityManager);
+    const qint64 sessionId = firstRead == FirstRead::AtOnce ? CurrentSessionModel::_instance->currentSessionId() : -1;
+    m_instance = QSharedPointer<WeightRecordingHistoryModel>::create(sessionId, fieldManager, regionalSettingsModel,
+                                                                     securityManager);
+}
+
+void WeightRecordingHistoryModel::readCurrentSession()
+{
+    if (!m_instance || m_instance->m_sessionIdOfThisModel != -1 || !CurrentSessionModel::_instance)
+        return;
+    m_instance->eh_currentSessionIdChanged();
 }
 
 QSharedPointer<WeightRecordingHistoryModel> WeightRecordingHistoryModel::clone()
 {
     QV_ASSERT(!WeightRecordingHistoryModel::m_instance.isNull());
+    readCurrentSession();
     const WeightRecordingHistoryModel& from = *m_instance;
     // Made without a session, so that it runs no select of its own: it
     // takes the instance's rows and goes on loading where the instance is.

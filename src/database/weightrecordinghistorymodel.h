@@ -27,12 +27,20 @@ public:
     // The application's instance; null until Initialise().
     static QSharedPointer<WeightRecordingHistoryModel> m_instance;
 
+    // When the instance first reads its session's records.
+    enum class FirstRead { AtOnce, Later };
+
     // Makes the instance for the current session; called once at start-up,
-    // after the table models and the current session exist.
+    // after the table models and the current session exist. With
+    // FirstRead::Later it reads nothing until readCurrentSession(), clone()
+    // or a change of the current session.
     static void Initialise(IFieldManager* fieldManager, IRegionalSettingsModel* regionalSettingsModel,
-                           ISecurityManager* securityManager);
+                           ISecurityManager* securityManager, FirstRead firstRead = FirstRead::AtOnce);
+    // The instance reads the current session's records when it has read no
+    // session yet; nothing otherwise.
+    static void readCurrentSession();
     // A new model of the instance's session that starts with the instance's
-    // loaded rows and state.
+    // loaded rows and state (read first if the instance has not read yet).
     static QSharedPointer<WeightRecordingHistoryModel> clone();
     // A model of no session, with the instance's managers.
     static QSharedPointer<WeightRecordingHistoryModel> createEmptyModel();

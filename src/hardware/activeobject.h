@@ -34,6 +34,9 @@ public:
     static QString moduleToolPath(const QString& tool);
     // Runs the command line through "/bin/sh -c"; its output, or an error text.
     static QString executeShellScript(const QString& command, int timeoutMs);
+    // Whether the program's start-up starts it only once the first screen
+    // is shown (Initialise::startActiveObjects).
+    virtual bool startsAfterFirstScreen() const { return false; }
 
 public slots:
     virtual void start() = 0;

@@ -6,6 +6,7 @@
 #include "hardware/bluetoothdiscoveryagent.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/firstscreenhold.h"
 #include "misc/shellscript.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
@@ -70,7 +71,11 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
     connect(m_startupProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &BluetoothManager::eh_startupProcessFinished);
     connect(m_startupProcess, &QProcess::errorOccurred, this, &BluetoothManager::eh_startupProcessError);
-    m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList(), QIODevice::ReadWrite);
+    // At the program's start the script waits until the first screen is
+    // shown; until it has run the controller counts as starting up.
+    FirstScreenHold::whenShown(this, [this] {
+        m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList(), QIODevice::ReadWrite);
+    });
 
     m_discoveryAgent = new BluetoothDiscoveryAgent(this);
     connect(m_discoveryAgent, &BluetoothDiscoveryAgent::deviceDiscovered, this, &IBluetoothManager::deviceDiscovered);

@@ -32,6 +32,9 @@ signals:
 
 public slots:
     void start() override;
+    // Its kernel module loads once the first screen is shown: starting the
+    // module tool forks the whole program, which start-up cannot spare.
+    bool startsAfterFirstScreen() const override { return true; }
     void stop() override;
     void eh_rawConnectionStatusChanged(bool connected);
 

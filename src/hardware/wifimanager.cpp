@@ -3,6 +3,7 @@
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/firstscreenhold.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/wifiinterface.h"
@@ -96,6 +97,16 @@ WiFiManager::WiFiManager(const Timing& timing)
 
     setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Initializing WiFi...")));
     m_initProcess->setProcessEnvironment(BoardShell::environment());
+    // At the program's start the script waits until the first screen is
+    // shown, unless a mode is asked for before (the start-up gate).
+    FirstScreenHold::whenShown(this, [this] { _startInitScript(); });
+}
+
+void WiFiManager::_startInitScript()
+{
+    if (m_initStarted)
+        return;
+    m_initStarted = true;
     m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
 }
 
@@ -167,6 +178,7 @@ void WiFiManager::setWiFiMode(WiFiMode mode, QString file, QString function)
 
 bool WiFiManager::_startupGate()
 {
+    _startInitScript();
     if (!m_initFinished)
         m_initSucceeded = m_initProcess->waitForFinished(m_timing.startupGateMs);
     return m_initSucceeded;

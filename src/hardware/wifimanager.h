@@ -109,6 +109,8 @@ private slots:
     void eh_supplicantGone();
 
 private:
+    // Starts the board's Wi-Fi script once; later calls do nothing.
+    void _startInitScript();
     bool _startupGate();
     bool _stepOff();
     bool _stepAccessPoint();
@@ -132,6 +134,7 @@ private:
 
     Timing m_timing;
     QProcess* m_initProcess = nullptr;
+    bool m_initStarted = false;
     bool m_initFinished = false;
     bool m_initSucceeded = false;
     WiFiMode m_mode = WIFI_OFF;

@@ -51,6 +51,7 @@
 #include "layoutstrategy/savetousbstickscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
+#include "misc/firstscreenhold.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/session/session.h"
 #include "mvp/liveweight/liveweightfilter.h"
@@ -105,6 +106,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QTimer>
 
 QList<ActiveObject*> Initialise::m_activeObjects;
 
@@ -733,6 +735,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     QuorvelApp* app = nullptr;
 
     phases.begin(QStringLiteral("1 application object, key pad, style, database"));
+    // The radios' board scripts made ready here start once the first screen
+    // is shown (afterFirstScreen): nothing before it needs them, and on the
+    // unit's one core they would take the processor from start-up.
+    FirstScreenHold::hold();
     Singleton<QuorvelApp>::construct(parent);
     app = &Singleton<QuorvelApp>::instance();
 
@@ -800,8 +806,8 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     BatteryMonitor::setLogSources([] { return DisplayBackLight::m_instance->getActualBackLightLevel(); },
                                   [lightSensor] { return double(lightSensor->rawLux()); });
 
-    // The Wi-Fi manager runs the board's Wi-Fi script once and stays off
-    // until a screen asks for a mode.
+    // The Wi-Fi manager runs the board's Wi-Fi script once (when the first
+    // screen is shown) and stays off until a screen asks for a mode.
     app->wifiManager();
     // The weights-and-measures setup from its EEPROM record, before any
     // serial port opens: a unit sealed for trade refuses the service and
@@ -819,8 +825,8 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     BluetoothTools::prepare(parent);
     app->serialPortManager();
     letEventLoopTurn();
-    // The Bluetooth manager (made with the serial port manager) starts the
-    // board's Bluetooth script; Wi-Fi going off gives it back its remembered
+    // The Bluetooth manager starts the board's Bluetooth script when the
+    // first screen is shown; Wi-Fi going off gives it back its remembered
     // state. The BLE peripheral follows its status from here until exit.
     initialiseCheck(QObject::connect(app->wifiManager(), &IWiFiManager::wifiTurnedOff, app->bluetoothManager(),
                                      &BluetoothManager::eh_wifiTurnedOff));
@@ -1003,8 +1009,13 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     }
     letEventLoopTurn();
 
-    // The shared weight-recording history follows the current session.
-    WeightRecordingHistoryModel::Initialise(app->fieldManager(), app->regionalSettingsModel(), app->securityManager());
+    // The shared weight-recording history follows the current session. Its
+    // first read of the session's records holds the loop for long on a full
+    // session and nothing shown before home needs it: it waits until the
+    // first screen is shown (afterFirstScreen), unless a view copies the
+    // history or the session changes before then.
+    WeightRecordingHistoryModel::Initialise(app->fieldManager(), app->regionalSettingsModel(), app->securityManager(),
+                                            WeightRecordingHistoryModel::FirstRead::Later);
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged,
                                      WeightRecordingHistoryModel::m_instance.data(),
                                      &WeightRecordingHistoryModel::eh_currentSessionIdChanged));
@@ -1078,6 +1089,7 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
 
 void Initialise::releaseEverything(QObject* parent)
 {
+    FirstScreenHold::drop();
     WeightRecordingHistoryModel::m_instance.reset();
     delete parent;
     delete WeightTableModel::_instance;
@@ -1089,6 +1101,10 @@ void Initialise::releaseEverything(QObject* parent)
 void Initialise::afterFirstScreen(QObject* parent)
 {
     BluetoothTools::startServices();
+    FirstScreenHold::release();
+    // A turn of its own, after what is already waiting (keys, serial
+    // commands).
+    QTimer::singleShot(0, parent, [] { WeightRecordingHistoryModel::readCurrentSession(); });
     const QPointer<QObject> context(parent);
     const auto measureWidths = [context] {
         if (!context || !FieldLayoutTable::widthsDeferred())
@@ -1182,6 +1198,10 @@ void Initialise::startActiveObjects()
         names.append(QString::fromLatin1(object->metaObject()->className()));
     QLOG(Log::System | Log::Sys).noquote()
         << QStringLiteral("Initialise::startActiveObjects - starting %1").arg(names.join(QStringLiteral(", ")));
-    for (ActiveObject* object : objects)
-        object->start();
+    for (ActiveObject* object : objects) {
+        if (object->startsAfterFirstScreen())
+            FirstScreenHold::whenShown(object, [object] { object->start(); });
+        else
+            object->start();
+    }
 }

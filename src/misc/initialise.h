@@ -27,10 +27,14 @@ public:
     static void releaseEverything(QObject* parent);
     // What start-up leaves until its first screen is shown, started from the
     // event loop once it is: the simulated board's Bluetooth services
-    // (BluetoothTools::startServices); then, a slice per turn of the loop,
-    // the repair's look for dates kept as text (Database::deferTextDateCheck)
-    // and the widest values of the records' fields that start-up did not
-    // measure (FieldLayoutTable::deferWidths). The slices stop with `parent`.
+    // (BluetoothTools::startServices) and the radios' board scripts
+    // (FirstScreenHold, held from the start of everything(); a start-up that
+    // stops forgets them in releaseEverything); the shared weight-recording
+    // history's read of the current session, in a turn of its own; then, a
+    // slice per turn of the loop, the repair's look for dates kept as text
+    // (Database::deferTextDateCheck) and the widest values of the records'
+    // fields that start-up did not measure (FieldLayoutTable::deferWidths).
+    // The read and the slices stop with `parent`.
     static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country
@@ -52,7 +56,9 @@ public:
     // Appends to the list (no check for null or duplicates); objects appended
     // after startActiveObjects() has run are started by whoever made them.
     static void addActiveObject(ActiveObject* object);
-    // Calls start() on a copy of the list, in the order of addition.
+    // Calls start() on a copy of the list, in the order of addition; an
+    // object that starts after the first screen does so when the first
+    // screen is shown (FirstScreenHold), if start-up holds it until then.
     static void startActiveObjects();
 
     // Fields flagged as new in the field catalogue (created by schema

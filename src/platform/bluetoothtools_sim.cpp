@@ -28,12 +28,12 @@ constexpr qint64 kMaxBindingLineBytes = 1024;
 // that changes something in "<root>/sim/bluetooth/commands.log".
 #define SIMBT_PREAMBLE(up)                                                                                       \
     "#!/bin/sh\n"                                                                                                \
-    "root=\"$(cd \"$(dirname \"$0\")/" up "\" && pwd)\"\n"                                                       \
+    "root=\"$(cd \"${0%/*}/" up "\" && pwd)\"\n"                                                                 \
     "state=\"$root/sim/bluetooth\"\n"                                                                            \
-    "mkdir -p \"$state\"\n"                                                                                      \
+    "[ -d \"$state\" ] || mkdir -p \"$state\"\n"                                                                 \
     "note() { echo \"$*\" >> \"$state/commands.log\"; }\n"                                                       \
-    "valid_address() { echo \"$1\" | grep -Eq '^([0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}$'; }\n"                     \
-    "local_address() { a=\"$(cat \"$state/address\" 2>/dev/null)\"; echo \"${a:-00:1A:7D:DA:71:13}\"; }\n"  \
+    "valid_address() { echo \"$1\" | grep -Eq '^([0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}$'; }\n"                       \
+    "local_address() { a=\"$(cat \"$state/address\" 2>/dev/null)\"; echo \"${a:-00:1A:7D:DA:71:13}\"; }\n"       \
     "in_range() { grep -v '^#' \"$state/devices\" 2>/dev/null | awk -F '\\t' -v a=\"$1\" 'tolower($1)==tolower(a) { print; exit }'; }\n"
 
 // The board's Bluetooth script: no argument brings the controller up at

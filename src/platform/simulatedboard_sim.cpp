@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kHwclockScript =
     "#!/bin/sh\n"
     "# Simulated real-time clock (see the board's README).\n"
-    "sim=\"$(cd \"$(dirname \"$0\")/..\" && pwd)\" || exit 1\n"
+    "sim=\"${0%/*}/..\"\n"
     "case \"$1\" in\n"
     "  -w|--systohc)\n"
     "    offset=$(cat \"$sim/clock_offset_us\" 2>/dev/null) || offset=0\n"
@@ -58,7 +58,7 @@ constexpr const char* kHwclockScript =
 constexpr const char* kLsmodScript =
     "#!/bin/sh\n"
     "# Simulated module list (see the board's README).\n"
-    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "list=\"${0%/*}/../modules\"\n"
     "[ -f \"$list\" ] || exit 0\n"
     "while read -r name; do\n"
     "  [ -n \"$name\" ] && echo \"$name 16384 0 - Live 0x00000000\"\n"
@@ -67,14 +67,14 @@ constexpr const char* kLsmodScript =
 constexpr const char* kModprobeScript =
     "#!/bin/sh\n"
     "# Simulated module loading (see the board's README).\n"
-    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "list=\"${0%/*}/../modules\"\n"
     "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"modprobe: bad module name\" >&2; exit 1 ;; esac\n"
     "exec 9>>\"$list.lock\"; flock 9 2>/dev/null\n"
     "grep -qx \"$1\" \"$list\" 2>/dev/null || echo \"$1\" >> \"$list\"\n";
 constexpr const char* kRmmodScript =
     "#!/bin/sh\n"
     "# Simulated module unloading (see the board's README).\n"
-    "list=\"$(dirname \"$0\")/../modules\"\n"
+    "list=\"${0%/*}/../modules\"\n"
     "case \"$1\" in ''|-*|*[!A-Za-z0-9_-]*) echo \"rmmod: bad module name\" >&2; exit 1 ;; esac\n"
     "[ -f \"$list\" ] || exit 0\n"
     "exec 9>>\"$list.lock\"; flock 9 2>/dev/null\n"

@@ -22,13 +22,13 @@ constexpr const char* kSimWiFiStateDirectory = "/sim/wifi";
 constexpr const char* kSimWiFiScript = R"SIMWIFI(#!/bin/sh
 # Simulated Wi-Fi radio script. Station mode runs the stand-in supplicant on
 # the control socket; access-point mode runs the stand-in DHCP server.
-root="$(cd "$(dirname "$0")/../../.." && pwd)"
+root="$(cd "${0%/*}/../../.." && pwd)"
 state="$root/sim/wifi"
 socket="$root/var/run/wpa_supplicant/wlan0"
 supplicant_pid="$root/var/run/wpa_supplicant.pid"
 server_pid="$root/var/run/udhcpd_wlan0.pid"
 conf="$root/etc/wpa_supplicant.conf"
-mkdir -p "$state" "$root/var/run/wpa_supplicant"
+[ -d "$state" ] && [ -d "$root/var/run/wpa_supplicant" ] || mkdir -p "$state" "$root/var/run/wpa_supplicant"
 
 stop_supplicant() {
   [ -f "$supplicant_pid" ] && kill "$(cat "$supplicant_pid")" 2>/dev/null

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
+#include "misc/initialise.h"
 #include "namingsevice/inamingservice.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"
@@ -48,8 +49,10 @@ bool RESTRequester::ownServerTarget(const QUrl& url) const
         return true;
     const auto* server = qobject_cast<const ADSWebServer*>(
         INamingService::instance()->resolve(QStringLiteral("ADSWebServer")));
+    // While start-up has not made the web API yet, whatever answers on its
+    // port is another program.
     if (!server)
-        return true;
+        return Initialise::currentPhase().isEmpty();
     // Another port than the web API's own is another program's.
     return server->isListening() && url.port() == int(server->serverPort());
 }

@@ -50,7 +50,8 @@ public:
     // http://server:port/ followed by the path without one leading "/".
     QUrl _createURL(const QString& path) const;
     // False when a request to the URL would not reach this program's own web
-    // API: it is not listening, or listens on another port.
+    // API: start-up has not made it yet, it is not listening, or it listens on
+    // another port.
     bool ownServerTarget(const QUrl& url) const;
 
 public slots:

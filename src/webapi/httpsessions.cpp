@@ -12,6 +12,8 @@
 #include <QDomDocument>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 constexpr int kSessionsStatusOk = 200;
 constexpr int kSessionsStatusBadRequest = 400;
@@ -182,7 +184,7 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
     exporter->setSessionId(sessionId);
     exporter->setOutputAnimalInformation(sessionId != -1);
     exporter->setPaginationSection(AnimalExporter::SessionsSection);
-    // Read when its turn comes, so that it sees what the reads before it saw.
+    // Begun when its turn comes: it holds the records its session has then.
     m_exports.push_back(Export{connection, std::move(exporter)});
     m_exportStep.start();
     return true;
@@ -191,22 +193,31 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
 void HttpSessions::continueExport()
 {
     while (!m_exports.empty()) {
-        Export& current = m_exports.front();
+        // The first reads take a step each in turn: a large one does not
+        // hold back the clients that came after it.
+        const std::size_t building = std::min(m_exports.size(), std::size_t(kExportsBuiltAtOnce));
+        if (m_nextExport >= building)
+            m_nextExport = 0;
+        const auto at = m_exports.begin() + std::ptrdiff_t(m_nextExport);
+        Export& current = *at;
         if (!current.connection || !current.connection->isAwaitingResponse()) {
             QLOG(Log::Debug | Log::Scp) << "HttpSessions::continueExport - the client has gone: read dropped";
-            m_exports.pop_front();
+            m_exports.erase(at);
             ++m_exportsDropped;
             continue;
         }
         AnimalExporter& exporter = *current.exporter;
         if (!exporter.hasStarted()) {
             exporter.startXML(kExportRowsPerStep);
+            ++m_nextExport;
             return; // the next step on the next turn
         }
-        if (!exporter.continueXML())
+        if (!exporter.continueXML()) {
+            ++m_nextExport;
             return;
+        }
         Export done = std::move(current);
-        m_exports.pop_front();
+        m_exports.erase(at);
         if (exporter.m_maxRecordCountExceeded) {
             // Never a part of the list: the client pages or disables the cap.
             replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,

@@ -19,15 +19,22 @@ class AnimalModifier;
 // CORS and the XML content-type lines. A read is built in steps of
 // kExportRowsPerStep records, one per turn of the event loop, so that keys,
 // serial commands and other clients are served while a large session is
-// formatted; reads are built one after another in arrival order, and one
-// whose client has gone is dropped.
+// formatted. The first kExportsBuiltAtOnce reads take a step each in turn
+// (the others wait, in arrival order), so a large read does not hold back
+// the clients after it; a read whose client has gone is dropped. A read
+// holds the records its session had when it began, in their order then;
+// each is read when its step comes, so a record removed meanwhile is left
+// out and one added meanwhile waits for the next read.
 class HttpSessions : public ADSHandler
 {
     Q_OBJECT
 
 public:
-    // Some 4 to 10 ms of formatting on a PC, about ten times that on the unit.
-    static constexpr int kExportRowsPerStep = 50;
+    // About 2 ms of reading and formatting on a PC, some 20 ms on the unit:
+    // well within the wait a key or a serial command may have.
+    static constexpr int kExportRowsPerStep = 25;
+    // Each read in progress holds its document, up to a few MB.
+    static constexpr int kExportsBuiltAtOnce = 4;
 
     explicit HttpSessions(QObject* parent);
     ~HttpSessions() override;
@@ -62,6 +69,8 @@ private:
     void continueExport();
 
     std::deque<Export> m_exports;
+    // Which of the reads being built takes the next step.
+    std::size_t m_nextExport = 0;
     // Runs the next step while a read is in progress.
     QTimer m_exportStep;
 };

@@ -1,28 +1,39 @@
 #include "windowwidgets/helpbrowserwidget.h"
 
-#include "customwidgets/customwebview.h"
+#include "customwidgets/helpwebviewloader.h"
+#include "customwidgets/ihelpwebview.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "settings/factorysettings.h"
 #include "windowwidgets/helpbrowserpresenter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
 
 HelpBrowserWidget::HelpBrowserWidget(QWidget* parent)
     : BasePage(parent)
-    , m_webView(new CustomWebView(this))
+    , m_webView(HelpWebViewLoader::create(this))
 {
-    m_webView->load(QUrl::fromLocalFile(QFileInfo(startPage()).absoluteFilePath()));
     // The page is a scroll area; the web view scrolls by itself and fills
     // the area's one widget.
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_webView);
+    if (m_webView) {
+        m_webView->load(QUrl::fromLocalFile(QFileInfo(startPage()).absoluteFilePath()));
+        layout->addWidget(m_webView->widget());
+    } else {
+        // The reason is in the log.
+        auto* missing = new QLabel(QCoreApplication::translate("Settings_Connections", "Unavailable"), body);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        layout->addWidget(missing);
+    }
     setWidgetResizable(true);
     setWidget(body);
     m_presenter = new HelpBrowserPresenter(this, this);
@@ -46,10 +57,10 @@ QString HelpBrowserWidget::startPage()
 void HelpBrowserWidget::setChildWidgetFocus()
 {
     if (m_webView)
-        m_webView->setFocus(Qt::OtherFocusReason);
+        m_webView->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool HelpBrowserWidget::isThisWebView(const QObject* object) const
 {
-    return object && qobject_cast<const QWebView*>(object) && object == m_webView;
+    return object && m_webView && object == m_webView->widget();
 }

@@ -3,12 +3,12 @@
 #include "windowwidgets/basepage.h"
 #include "windowwidgets/ihelpbrowserview.h"
 
-class CustomWebView;
 class HelpBrowserPresenter;
+class IHelpWebView;
 
 // The help manual's page: the manual's start page for the regional
 // language (and country, when that manual exists) in a web view filling
-// the page.
+// the page, or "Unavailable" when the view cannot be had.
 class HelpBrowserWidget : public BasePage, public IHelpBrowserView
 {
     Q_OBJECT
@@ -22,9 +22,10 @@ public:
 
     // The manual's start page, relative to the working directory.
     static QString startPage();
-    CustomWebView* webView() const { return m_webView; }
+    // Null when the help view library could not be loaded.
+    IHelpWebView* webView() const { return m_webView; }
 
 private:
-    CustomWebView* m_webView;
+    IHelpWebView* m_webView;
     HelpBrowserPresenter* m_presenter;
 };

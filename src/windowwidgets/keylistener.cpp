@@ -40,10 +40,19 @@ KeyListener::KeyListener(MainWindow* mainWindow, ISoftKeyMenuManagerForKeyListen
     , m_softKeyMenuManager(softKeyMenuManager)
 {
     setObjectName(Name());
-    m_symbolKeypad = new SymbolKeyboardDialog(mainWindow);
-    m_symbolKeypad->setVisible(false);
     if (INamingService::isActive())
         INamingService::instance()->bind(this, Name());
+}
+
+SymbolKeyboardDialog* KeyListener::symbolKeypad()
+{
+    // Made when F10 first asks for it: building its pages of keys took a
+    // quarter of the main window's construction at start-up.
+    if (!m_symbolKeypad) {
+        m_symbolKeypad = new SymbolKeyboardDialog(m_mainWindow);
+        m_symbolKeypad->setVisible(false);
+    }
+    return m_symbolKeypad;
 }
 
 KeyListener::~KeyListener()
@@ -123,17 +132,19 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
             QLOG(Log::System | Log::Key) << "KeyListener key event: F10 key rejected because CustomCheckBox";
             return true;
         }
-        if (m_symbolKeypad->isVisible()) {
-            if (!m_symbolKeypad->nextPage())
-                m_symbolKeypad->setVisible(false);
+        SymbolKeyboardDialog* keypad = symbolKeypad();
+        if (keypad->isVisible()) {
+            if (!keypad->nextPage())
+                keypad->setVisible(false);
         } else {
-            m_symbolKeypad->setVisible(true);
-            m_symbolKeypad->gotoFirstPage();
+            keypad->setVisible(true);
+            keypad->gotoFirstPage();
         }
-        m_symbolKeypad->raise();
+        keypad->raise();
         return true;
     }
-    if ((m_symbolKeypad->isVisible() && QApplication::focusWidget()) || m_symbolKeypad->hasDeferredMutator())
+    if (m_symbolKeypad
+        && ((m_symbolKeypad->isVisible() && QApplication::focusWidget()) || m_symbolKeypad->hasDeferredMutator()))
         return processSymbolKeypadKey(watched, keyEvent);
 
     const bool helpKey = key == Qt::Key_F12 || key == Qt::Key_ScrollLock;

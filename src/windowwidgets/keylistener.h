@@ -55,7 +55,8 @@ public:
     // or a dialog box around the focus widget, else the active window.
     QWidget* findActiveWindow() const;
     void hideSymbolKeypadIfVisible();
-    SymbolKeyboardDialog* symbolKeypad() const { return m_symbolKeypad; }
+    // The symbol keypad of F10, made the first time it is asked for.
+    SymbolKeyboardDialog* symbolKeypad();
 
     // Arrow-key focus navigation. Rectangles are in the widget's parent's
     // coordinates unless they are called screen ones.

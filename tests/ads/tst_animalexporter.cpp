@@ -62,6 +62,8 @@ private slots:
     void reportsFailedStatements_data();
     void reportsFailedStatements();
     void stepsReadTheAnimalsOneStatementEach();
+    void steppedReadHoldsTheRecordsItBeganWith_data();
+    void steppedReadHoldsTheRecordsItBeganWith();
 
 private:
     AdsTest::UnitHolder m_unit;
@@ -518,6 +520,117 @@ void TestAnimalExporter::stepsReadTheAnimalsOneStatementEach()
                      qPrintable(QStringLiteral("two in step %1").arg(stepped.animalReads.at(i).first)));
     }
     QCOMPARE(read, kAnimals);
+}
+
+void TestAnimalExporter::steppedReadHoldsTheRecordsItBeganWith_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("paged");
+    QTest::addColumn<bool>("showsChange");
+    // %1 the session, %2 its first record in the document's order, %3 its
+    // last, %4 another session, %5 a drug no record used.
+    QTest::newRow("none") << QString() << false << false;
+    QTest::newRow("none, paged") << QString() << true << false;
+    QTest::newRow("record added") << "INSERT INTO WeightTable (sessionid, animalid, weight) VALUES (%1, NULL, 1)"
+                                  << false << false;
+    QTest::newRow("written record removed") << "DELETE FROM WeightTable WHERE weightid = %2" << false << false;
+    QTest::newRow("later record removed") << "DELETE FROM WeightTable WHERE weightid = %3" << false << true;
+    QTest::newRow("later record changed") << QString::fromUtf8("UPDATE WeightTable SET animalnotes = 'Été <&>' "
+                                                               "WHERE weightid = %3")
+                                          << false << true;
+    QTest::newRow("later record moved away") << "UPDATE WeightTable SET sessionid = %4 WHERE weightid = %3" << false
+                                             << true;
+    QTest::newRow("later record treated")
+        << "INSERT INTO TreatmentTable (sessionid, animalid, weightid, drugid, drugbatch, drugdosage) "
+           "SELECT sessionid, animalid, weightid, %5, 'late', 2 FROM WeightTable WHERE weightid = %3"
+        << false << true;
+}
+
+// A session read in steps holds the records its session had when the read
+// began, in their order then, and reads each step's records and treatments
+// when the step comes: a change after the first step shows as in a read
+// begun after it, but for the records already written and those added
+// (left to the next read). Unchanged, the bytes are those of the document
+// built in one statement, on records with equal and missing weights, a
+// record without an animal, empty and awkward notes and several treatments.
+void TestAnimalExporter::steppedReadHoldsTheRecordsItBeganWith()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, paged);
+    QFETCH(bool, showsChange);
+    constexpr int kRowsPerStep = 50;
+    constexpr int kRecords = 3 * kRowsPerStep + 7;
+    const qint64 session = m_unit->addSession(kSessionExportAwkward, QDate(2021, 4, 5), "07:00:00");
+    const qint64 other = m_unit->addSession(QStringLiteral("Other"), QDate(2021, 4, 6), "07:00:00");
+    QVERIFY(session > 0 && other > 0);
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO AnimalTable (eid, vid) SELECT printf('E%05d', i), '%2' || i FROM n")
+            .arg(kRecords - 1)
+            .arg(kSessionExportAwkward)));
+    // Pairs of equal weights and every 37th missing, so that the animal and
+    // the draft order the records; the last record has no animal.
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO WeightTable (sessionid, animalid, datestamp, timestamp, weight, draftdirection, "
+                       "animalnotes) SELECT %2, (SELECT animalid FROM AnimalTable WHERE eid = printf('E%05d', %1 - i)), "
+                       "1617606000, '07:05:00', CASE WHEN i % 37 = 0 THEN NULL ELSE 50 + i / 2 END, "
+                       "CASE i % 3 WHEN 0 THEN 'A' WHEN 1 THEN 'B' END, CASE i % 4 WHEN 0 THEN '' WHEN 1 "
+                       "THEN '%3' END FROM n")
+            .arg(kRecords)
+            .arg(session)
+            .arg(kSessionExportAwkward)));
+    const QString order = QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = ? ORDER BY weight %1, "
+                                         "animalid %1, draftdirection %1, weightid %1 LIMIT 1");
+    const QString first = AdsTest::Unit::column(order.arg(QString()), {session}).value(0);
+    const QString last = AdsTest::Unit::column(order.arg(QStringLiteral("DESC")), {session}).value(0);
+    const Drug drench = m_unit->addDrug(QStringLiteral("Drench"), "ml", false);
+    const Drug pour = m_unit->addDrug(kSessionExportAwkward, "ml", false);
+    const Drug late = m_unit->addDrug(QStringLiteral("Late"), "ml", false);
+    QVERIFY(!first.isEmpty() && !last.isEmpty() && drench.drugId() > 0 && pour.drugId() > 0 && late.drugId() > 0);
+    const qint64 middle = AdsTest::Unit::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = ? "
+                                                               "ORDER BY weightid LIMIT 1 OFFSET 80"),
+                                                {session})
+                              .value(0)
+                              .toLongLong();
+    QVERIFY(m_unit->addTreatment(first.toLongLong(), pour.drugId(), QStringLiteral("B<1>"), 0.5) > 0);
+    QVERIFY(m_unit->addTreatment(middle, drench.drugId(), QString(), 1.25, 1617606000) > 0);
+    QVERIFY(m_unit->addTreatment(middle, pour.drugId(), QStringLiteral("B2"), 3) > 0);
+    const QString statement = QString(change)
+                                  .replace(QStringLiteral("%1"), QString::number(session))
+                                  .replace(QStringLiteral("%2"), first)
+                                  .replace(QStringLiteral("%3"), last)
+                                  .replace(QStringLiteral("%4"), QString::number(other))
+                                  .replace(QStringLiteral("%5"), QString::number(late.drugId()));
+
+    const auto configured = [&](AnimalExporter& exporter) {
+        exporter.setSessionId(session);
+        exporter.setOutputAnimalInformation(true);
+        exporter.setPaginationSection(AnimalExporter::SessionsSection);
+        if (paged)
+            exporter.setRecords(10, 10 + 2 * kRowsPerStep);
+    };
+    AnimalExporter before(-1);
+    configured(before);
+    const QByteArray beforeChange = sessionExportAfterHeader(before.asXML().toUtf8());
+
+    AnimalExporter stepped(-1);
+    configured(stepped);
+    stepped.startXML(kRowsPerStep);
+    QVERIFY(!stepped.continueXML());
+    if (!statement.isEmpty())
+        QVERIFY(AdsTest::Unit::exec(statement));
+    while (!stepped.continueXML()) {
+    }
+    const QByteArray built = sessionExportAfterHeader(stepped.takeXML());
+
+    AnimalExporter after(-1);
+    configured(after);
+    const QByteArray afterChange = sessionExportAfterHeader(after.asXML().toUtf8());
+    QVERIFY(!beforeChange.isEmpty());
+    QCOMPARE(beforeChange == afterChange, statement.isEmpty());
+    QCOMPARE(built, showsChange ? afterChange : beforeChange);
+    QVERIFY(!stepped.statementFailed());
 }
 
 QTEST_GUILESS_MAIN(TestAnimalExporter)

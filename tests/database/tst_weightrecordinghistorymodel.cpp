@@ -134,6 +134,8 @@ private slots:
     void loadsSessionInOrderWhereverItsRecordsLie_data();
     void loadsSessionInOrderWhereverItsRecordsLie();
     void followsCurrentSession();
+    void laterReadWaitsForItsFirstNeed_data();
+    void laterReadWaitsForItsFirstNeed();
     void deletingPairedRecordClearsPairingFirst();
     void deletingUnpairedRecordLeavesItsAnimalAlone();
     void editsIdCell_data();
@@ -708,6 +710,52 @@ void TestWeightRecordingHistoryModel::followsCurrentSession()
     CurrentSessionModel::_instance->setCurrentSessionId(2);
     QCOMPARE(instance->sessionIdOfThisModel(), qint64(2));
     QCOMPARE(instance->numLoaded(), 3);
+}
+
+void TestWeightRecordingHistoryModel::laterReadWaitsForItsFirstNeed_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::addColumn<qint64>("session");
+    QTest::addColumn<int>("records");
+    QTest::newRow("the read asked for") << "read" << qint64(1) << 2;
+    QTest::newRow("a view copies the history") << "copy" << qint64(1) << 2;
+    QTest::newRow("the current session changes") << "session" << qint64(2) << 3;
+}
+
+// Made at start-up with its first read left for later, the history reads
+// nothing until something needs the records, then the current session's.
+void TestWeightRecordingHistoryModel::laterReadWaitsForItsFirstNeed()
+{
+    QFETCH(QString, need);
+    QFETCH(qint64, session);
+    QFETCH(int, records);
+    ModelsFixture::addRecords(2, 1);
+    ModelsFixture::addRecords(3, 2);
+    WeightRecordingHistoryModel::Initialise(m_fixture->fieldManager(), m_fixture->regional(), &m_fixture->security,
+                                            WeightRecordingHistoryModel::FirstRead::Later);
+    WeightRecordingHistoryModel* instance = WeightRecordingHistoryModel::m_instance.data();
+    connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged, instance,
+            &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
+    QCOMPARE(instance->sessionIdOfThisModel(), qint64(-1));
+    QCOMPARE(instance->numLoaded(), 0);
+
+    QSharedPointer<WeightRecordingHistoryModel> copy;
+    if (need == QLatin1String("read"))
+        WeightRecordingHistoryModel::readCurrentSession();
+    else if (need == QLatin1String("copy"))
+        copy = WeightRecordingHistoryModel::clone();
+    else
+        CurrentSessionModel::_instance->setCurrentSessionId(session);
+    QCOMPARE(instance->sessionIdOfThisModel(), session);
+    QCOMPARE(instance->numLoaded(), records);
+    if (copy) {
+        QCOMPARE(copy->sessionIdOfThisModel(), session);
+        QCOMPARE(copy->numLoaded(), records);
+    }
+    // Read once: a second ask reads nothing again.
+    QSignalSpy reset(instance, &QAbstractItemModel::rowsRemoved);
+    WeightRecordingHistoryModel::readCurrentSession();
+    QCOMPARE(reset.count(), 0);
 }
 
 void TestWeightRecordingHistoryModel::deletingPairedRecordClearsPairingFirst()

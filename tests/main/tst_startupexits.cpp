@@ -1,13 +1,18 @@
 // The real program on a fresh board: an orderly shutdown leaves nothing
-// registered in the naming service and ends with 0, and a settings document
+// registered in the naming service and ends with 0, the help pages' web
+// engine is not loaded before a help page opens, the database's row counts
+// are taken after the first screen is shown, and a settings document
 // that cannot be read is replaced by a new one made from the defaults, with
 // the two lines that say so.
 
 #include "session_program.h"
 #include "testboard.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -17,6 +22,8 @@ namespace {
 constexpr int kStartupExitsWaitMs = 90000;
 const QString kStartupExitsDocument = QStringLiteral("/mnt/nand/settings_current.kvfav");
 const QByteArray kStartupExitsRunning = "first screen shown, event loop running";
+// The log's and the telemetry's time stamps.
+const QString kStartupExitsTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 const QByteArray kStartupExitsFailedLine = "Factory defaults failed to load settings_current.kvfav file";
 const QByteArray kStartupExitsSavedLine = "Factory defaults saved to new settings_current.kvfav file";
 
@@ -28,8 +35,8 @@ QByteArray startupExitsRead(const QString& path)
 
 // Starts the program, waits until its event loop runs, ends it as the
 // launcher does (SIGTERM) and returns its log; empty when it did not end by
-// itself with 0.
-QByteArray startupExitsRun(const TestBoard& board)
+// itself with 0. With maps, the program's memory map while it ran.
+QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr)
 {
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     QProcess app;
@@ -39,6 +46,8 @@ QByteArray startupExitsRun(const TestBoard& board)
     const bool running = QTest::qWaitFor(
         [&] { return startupExitsRead(logPath).contains(kStartupExitsRunning) || app.state() != QProcess::Running; },
         kStartupExitsWaitMs);
+    if (maps)
+        *maps = startupExitsRead(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     const bool finished = app.waitForFinished(kStartupExitsWaitMs);
     if (!finished) {
@@ -59,6 +68,8 @@ class TestStartupExits : public QObject
 private slots:
     void initTestCase();
     void shutdownLeavesNothingRegistered();
+    void webEngineWaitsForTheHelpPage();
+    void databaseCountsAfterTheFirstScreen();
     void unreadableDocumentIsReplaced_data();
     void unreadableDocumentIsReplaced();
 };
@@ -82,6 +93,48 @@ void TestStartupExits::shutdownLeavesNothingRegistered()
     // The process ends once its own exit is done, right after its last log
     // line, which is on disk all the same.
     QVERIFY2(log.trimmed().endsWith("main - exit code 0 - the process ends"), log.right(300).constData());
+}
+
+// The help pages' web engine (and the libraries under it) is not loaded
+// with the program: the first screen needs none of it.
+void TestStartupExits::webEngineWaitsForTheHelpPage()
+{
+    TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
+    QByteArray maps;
+    QVERIFY2(!startupExitsRun(board, &maps).isEmpty(), "the program did not run and end with 0");
+    QVERIFY2(maps.contains("libquorvel.so"), maps.left(2000).constData());
+    QVERIFY2(!maps.contains("libQt5WebKit"), "the web engine was loaded at start-up");
+    QVERIFY2(!maps.contains("libquorvelhelp.so"), "the help view library was loaded at start-up");
+}
+
+// The telemetry's row counts of the database, which read every record, are
+// taken once the first screen is shown, not before it.
+void TestStartupExits::databaseCountsAfterTheFirstScreen()
+{
+    TestBoard board;
+    QVERIFY(board.finishFirstTimeWizard());
+    const QByteArray log = startupExitsRun(board);
+    QVERIFY2(!log.isEmpty(), "the program did not run and end with 0");
+    const int shownAt = log.indexOf(kStartupExitsRunning);
+    QVERIFY(shownAt > 0);
+    const QByteArray shownLine = log.left(shownAt).mid(log.lastIndexOf('\n', shownAt) + 1);
+    const QDateTime shown = QDateTime::fromString(QString::fromLatin1(shownLine.left(23)), kStartupExitsTimeFormat);
+    QVERIFY2(shown.isValid(), shownLine.constData());
+    QDateTime counted;
+    const QDir telemetry(board.path(QStringLiteral("/mnt/nand/telemetry")));
+    for (const QString& name : telemetry.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        for (const QByteArray& line : startupExitsRead(telemetry.filePath(name)).split('\n')) {
+            if (!line.contains("\"database info\""))
+                continue;
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            counted = QDateTime::fromString(record.value(QStringLiteral("timestamp")).toString(),
+                                            kStartupExitsTimeFormat);
+        }
+    }
+    QVERIFY2(counted.isValid(), "no database info in the telemetry");
+    QVERIFY2(counted >= shown, qPrintable(counted.toString(kStartupExitsTimeFormat) + QStringLiteral(" before ")
+                                          + shown.toString(kStartupExitsTimeFormat)));
 }
 
 void TestStartupExits::unreadableDocumentIsReplaced_data()

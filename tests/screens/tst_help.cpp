@@ -8,7 +8,7 @@
 
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtooltip.h"
-#include "customwidgets/customwebview.h"
+#include "helpview/customwebview.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/buildinfo.h"

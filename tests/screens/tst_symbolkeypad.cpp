@@ -1,7 +1,8 @@
 // The symbol keypad over the screen frame: F10 shows page one, F10 again
 // page two, once more hides it; a key on a page reaches the focused editor
 // as that page's symbol; an accent then a letter gives the accented letter;
-// Escape only hides the keypad; the editor keeps the focus throughout.
+// Escape only hides the keypad; the editor keeps the focus throughout. The
+// keypad is made when F10 first asks for it, not with the main window.
 
 #include "customwidgets/customcheckbox.h"
 #include "windowwidgets/keylistener.h"
@@ -20,6 +21,7 @@ class TestSymbolKeypad : public QObject
 private slots:
     void init();
     void cleanup();
+    void madeWhenFirstAskedFor();
     void pages();
     void typing_data();
     void typing();
@@ -55,6 +57,17 @@ void TestSymbolKeypad::openEditor()
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), m_editor);
+}
+
+void TestSymbolKeypad::madeWhenFirstAskedFor()
+{
+    QVERIFY(!m_fixture->window->findChild<SymbolKeyboardDialog*>());
+    QTest::keyClick(m_editor, Qt::Key_F10);
+    auto* made = m_fixture->window->findChild<SymbolKeyboardDialog*>();
+    QVERIFY(made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(made, keypad());
+    QCOMPARE(made->currentPage(), 0);
 }
 
 void TestSymbolKeypad::pages()

@@ -123,6 +123,7 @@ private slots:
     void tooLargeUnlessPaginationDisabled();
     void largeReadInStepsKeepsItsBytes();
     void clientGoneDropsItsRead();
+    void smallReadAnsweredWhileLargeOneIsBuilt();
     void deleteForms_data();
     void deleteForms();
     void access_data();
@@ -446,6 +447,39 @@ void TestSessionsResource::clientGoneDropsItsRead()
     const ResReply reply = request("GET", "/sessions/1");
     QCOMPARE(reply.status, 200);
     QCOMPARE(m_sessions->exportsDropped(), 1);
+}
+
+// A client's large read does not hold the others: a small read asked for
+// while it is being built is answered before it, and it is then answered whole.
+void TestSessionsResource::smallReadAnsweredWhileLargeOneIsBuilt()
+{
+    constexpr int kAnimals = 20 * HttpSessions::kExportRowsPerStep;
+    QVERIFY(sesResAddRecordedAnimals(kAnimals));
+
+    QTcpSocket large;
+    large.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(QTest::qWaitFor([&large] { return large.state() == QAbstractSocket::ConnectedState; }, 5000));
+    large.write("GET /sessions/2 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QElapsedTimer waited;
+    waited.start();
+    while (m_sessions->exportsInProgress() == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_sessions->exportsInProgress(), 1);
+
+    const ResReply small = request("GET", "/sessions/1");
+    QCOMPARE(small.status, 200);
+    QCOMPARE(sesResProbe(small.body, QStringLiteral("ads:animals@count")), QStringLiteral("1"));
+    QCOMPARE(m_sessions->exportsInProgress(), 1);
+
+    QByteArray reply;
+    QVERIFY(QTest::qWaitFor([&] {
+        reply += large.readAll();
+        return large.state() == QAbstractSocket::UnconnectedState;
+    }, 30000));
+    reply += large.readAll();
+    QVERIFY(reply.startsWith("HTTP/1.1 200"));
+    const QByteArray body = reply.mid(reply.indexOf("\r\n\r\n") + 4);
+    QCOMPARE(sesResProbe(body, QStringLiteral("ads:animals@count")), QString::number(kAnimals + 3));
 }
 
 void TestSessionsResource::deleteForms_data()

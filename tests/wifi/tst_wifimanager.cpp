@@ -1,6 +1,7 @@
 #include "hardware/wifimanager.h"
 
 #include "logging/telemetrylogger.h"
+#include "misc/firstscreenhold.h"
 #include "mvp/wifilink/wpactrl.h"
 #include "mvp/wifilink/wpasupplicant.h"
 #include "platform/boardpaths.h"
@@ -109,6 +110,7 @@ private slots:
     void failedModeChange_data();
     void failedModeChange();
     void startupGate();
+    void heldStartupScriptRunsBeforeAMode();
     void startupScriptMissing();
     void configureAndForget();
     void refusedValues();
@@ -182,6 +184,7 @@ void TestWiFiManager::init()
 
 void TestWiFiManager::cleanup()
 {
+    FirstScreenHold::drop();
     const qint64 supplicant = supplicantPid();
     if (m_manager && m_manager->wiFiMode() != IWiFiManager::WIFI_OFF)
         m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("cleanup"));
@@ -350,6 +353,21 @@ void TestWiFiManager::startupGate()
     QVERIFY(makeManager(wifiTestScript("[ -z \"$1\" ] && sleep 0.3\n"), timing));
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("startupGate"));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+}
+
+// At the program's start the script waits for the first screen; a mode
+// asked for before then runs it first, and it runs only once.
+void TestWiFiManager::heldStartupScriptRunsBeforeAMode()
+{
+    FirstScreenHold::hold();
+    QVERIFY(makeManager(wifiTestScript(""), wifiTestTiming()));
+    QCOMPARE(scriptCalls(), QStringList());
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__),
+                           QStringLiteral("heldStartupScriptRunsBeforeAMode"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
+    QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));
+    FirstScreenHold::release();
+    QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));
 }
 
 void TestWiFiManager::startupScriptMissing()

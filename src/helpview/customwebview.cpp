@@ -1,4 +1,4 @@
-#include "customwidgets/customwebview.h"
+#include "helpview/customwebview.h"
 
 #include "logging/debuglogger.h"
 
@@ -110,4 +110,10 @@ void CustomWebView::eh_loadFinished(bool ok)
         QWebElement first = anchors.at(0);
         first.setFocus();
     }
+}
+
+// The help view library's one entry point (HelpWebViewLoader).
+extern "C" Q_DECL_EXPORT IHelpWebView* quorvelCreateHelpWebView(QWidget* parent)
+{
+    return new CustomWebView(parent);
 }
