@@ -1,11 +1,14 @@
 // The weighing screen with a large current session, run by hand:
-//   bench_weighingscreen [--size RECORDS] [--smoke]
+//   bench_weighingscreen [--size RECORDS] [--runs N] [--smoke] [--marks]
 // Starts the program's own objects on a scratch simulated board, puts RECORDS
 // weight records (default 100000) into the current session, and measures
 // F11 to the weighing screen painted, a stable weight to the screen painted
 // with it, and F1 to the new row recorded and painted in the session table
 // that the screen shows ("Session animals" is put in its layout). Each figure
-// is the median of a few runs, in milliseconds.
+// is the median of N runs (default 5), in milliseconds, followed by the
+// fastest and slowest run. --marks prints when each
+// measured step began and ended on the monotonic clock, in seconds, so that a
+// profile taken with "perf record -k mono" can be cut to the steps.
 
 #include "database/database.h"
 #include "field/field.h"
@@ -45,10 +48,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
-constexpr int kBenchRuns = 5;
+constexpr int kBenchDefaultRuns = 5;
 constexpr int kBenchSettleMs = 20000;
 constexpr int kBenchCellCode = 2;
 
@@ -129,6 +133,13 @@ bool benchTableShown(QWidget* window)
                                                          && table->model()->rowCount() > 0; });
 }
 
+double benchMonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,12 +147,18 @@ int main(int argc, char** argv)
     FontResolution::useUnitResolution();
     QApplication app(argc, argv);
     int records = 100000;
+    int runs = kBenchDefaultRuns;
+    bool marks = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
             records = args.at(++i).toInt();
         else if (args.at(i) == QLatin1String("--smoke"))
             records = 100;
+        else if (args.at(i) == QLatin1String("--marks"))
+            marks = true;
+        else if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args.at(++i).toInt());
     }
     TestBoard board;
     if (!board.isValid() || !SimulatedBoard::prepare())
@@ -182,14 +199,17 @@ int main(int argc, char** argv)
 
     SM::StateMachineSignaller* signaller = SM::ISessionStateMachine::instance()->getSignaller();
     QList<double> toScreen, toWeight, toRow;
-    for (int run = 0; run < kBenchRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
         QApplication::processEvents();
         QElapsedTimer timer;
+        double markedAt = benchMonotonicSeconds();
         timer.start();
         QTest::keyClick(benchTarget(window), Qt::Key_F11);
         window->repaint();
         toScreen << timer.nsecsElapsed() / 1e6;
+        if (marks)
+            printf("mark F11 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
             return 1;
         if (run == 0 && !benchTableShown(window))
@@ -233,6 +253,7 @@ int main(int argc, char** argv)
                 kBenchSettleMs))
             qWarning("run %d: the record key stayed locked", run);
         QTimer::singleShot(kBenchSettleMs, &recordedLoop, &QEventLoop::quit);
+        markedAt = benchMonotonicSeconds();
         timer.restart();
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
         if (!recorded)
@@ -242,12 +263,20 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         window->repaint();
         toRow << timer.nsecsElapsed() / 1e6;
+        if (marks)
+            printf("mark F1 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         QObject::disconnect(done);
         benchSettle(0);
     }
     printf("records %d: F11 to screen painted %.1f ms, stable weight to screen painted %.1f ms, F1 to row "
            "recorded and painted %.1f ms\n",
            records, benchMedian(toScreen), benchMedian(toWeight), benchMedian(toRow));
+    const auto spread = [](const QList<double>& values) {
+        return values.isEmpty() ? QStringLiteral("-")
+                                : QStringLiteral("%1 to %2").arg(*std::min_element(values.cbegin(), values.cend()), 0, 'f', 1)
+                                      .arg(*std::max_element(values.cbegin(), values.cend()), 0, 'f', 1);
+    };
+    printf("runs %d: F11 %s ms, F1 %s ms\n", runs, qPrintable(spread(toScreen)), qPrintable(spread(toRow)));
     delete window;
     delete parent;
     return 0;

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -45,6 +46,18 @@ constexpr qint64 kKeyRangeRowsPerListRow = 8;
 // as well. The condition keeps its meaning (unlike "+column", which drops the
 // column's affinity).
 const QString kSqlTableByKeyOnly = QStringLiteral(" NOT INDEXED");
+
+// A page of a list read in key order (m_pagesByKey) looks at a range of at
+// most this many keys per row it still wants, and at most kPageRanges such
+// ranges: a list whose rows are sparser than that among the table's has the
+// rest of its rows read in one statement, through the indexes.
+constexpr qint64 kPageKeysPerRow = 8;
+constexpr int kPageRanges = 2;
+// ensureLoaded() for more rows than this many batches reads the rest at once.
+constexpr int kPagedBatchesBeforeRest = 10;
+// After the first batch, a page holds this many batches: the rows come on
+// as before, a batch a turn of the timer, with one statement for several.
+constexpr int kPagedBatchesPerPage = 10;
 
 // Wildcards of LIKE taken literally: each "%", "_" and the escape character
 // itself is preceded by the escape character.
@@ -646,6 +659,30 @@ void SqlTableModel::_prepareSqlQuery()
         sql += QStringLiteral(" ORDER BY %1 IS NULL, %1 %2, %3").arg(sortExpression, Database::collationClause(), key);
     }
     m_sql = sql;
+
+    // In key order the table's own rows are read from one key on, page by
+    // page (see m_pagesByKey); the statements take the range first, then the
+    // condition's values.
+    m_paging = m_pagesByKey && sortByKey && !filtering && !repeats && tables.size() == 1 && m_batchSize > 0;
+    m_pageSql.clear();
+    m_restSql.clear();
+    m_nextKeySql.clear();
+    if (m_paging) {
+        const QString selected =
+            QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
+        const QString condition =
+            conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
+        m_pageSql = selected + kSqlTableByKeyOnly
+            + (descending ? QStringLiteral(" WHERE %1 < ? AND %1 >= ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?"))
+                  .arg(key)
+            + condition + QStringLiteral(" ORDER BY %1%2 LIMIT ?").arg(key, direction);
+        const QString beyondCursor =
+            (descending ? QStringLiteral(" WHERE %1 < ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?")).arg(key);
+        m_restSql = selected + beyondCursor + condition + QStringLiteral(" ORDER BY %1%2").arg(key, direction);
+        m_nextKeySql = QStringLiteral("SELECT %1(%2) FROM %3")
+                           .arg(descending ? QStringLiteral("max") : QStringLiteral("min"), key, m_tableName)
+            + beyondCursor + condition;
+    }
 }
 
 void SqlTableModel::_runRowOrderQuery()
@@ -832,21 +869,228 @@ bool SqlTableModel::select()
     m_tableColumns.clear();
     m_valueSql.clear();
     _prepareSqlQuery();
-    _runRowOrderQuery();
+    m_keyOrder = 0;
+    if (m_sortColumn.isEmpty() || m_sortColumn == m_primaryKeyColumn)
+        m_keyOrder = m_sortOrder == Qt::DescendingOrder ? -1 : 1;
+    if (!m_paging || !startPages()) {
+        m_paging = false;
+        _runRowOrderQuery();
+    }
     if (_loadBatchOfPrimaryKeys())
         m_timerId = startTimer(m_timerInterval);
     return true;
 }
 
-void SqlTableModel::resumeLoadingAt(int row)
+void SqlTableModel::copyRowsOf(const SqlTableModel& other)
 {
-    const size_t stride = m_selectColumns.isEmpty() ? 1 : size_t(m_selectColumns.size());
-    m_pendingRowIndex = std::min(m_pendingKeyRows.size(), size_t(std::max(row, 0)) * stride);
+    stopLoading();
+    beginResetModel();
+    m_tableName = other.m_tableName;
+    m_primaryKeyColumn = other.m_primaryKeyColumn;
+    m_selectColumns = other.m_selectColumns;
+    m_searchPattern = other.m_searchPattern;
+    m_exactFilter = other.m_exactFilter;
+    m_searching = other.m_searching;
+    m_sortColumn = other.m_sortColumn;
+    m_sortOrder = other.m_sortOrder;
+    m_whereClause = other.m_whereClause;
+    m_whereValue = other.m_whereValue;
+    m_fieldOrderKey = other.m_fieldOrderKey;
+    m_fields = other.m_fields;
+    m_batchSize = other.m_batchSize;
+    m_rowCount = other.m_rowCount;
+    m_primaryKeys = other.m_primaryKeys;
+    m_keyOrder = other.m_keyOrder;
+    m_sql = other.m_sql;
+    m_sqlValues = other.m_sqlValues;
+    m_sortValueInMemory = other.m_sortValueInMemory;
+    m_unorderedSql = other.m_unorderedSql;
+    m_recordsSql = other.m_recordsSql;
+    m_animalValuesSql = other.m_animalValuesSql;
+    m_pendingKeyRows.assign(other.m_pendingKeyRows.begin() + std::ptrdiff_t(other.m_pendingRowIndex),
+                            other.m_pendingKeyRows.end());
+    m_pendingRowIndex = 0;
+    m_paging = other.m_paging;
+    m_pageSql = other.m_pageSql;
+    m_restSql = other.m_restSql;
+    m_nextKeySql = other.m_nextKeySql;
+    m_pageCursor = other.m_pageCursor;
+    m_pageEnd = other.m_pageEnd;
+    m_pagesDone = other.m_pagesDone;
+    m_valueSql.clear();
+    m_tableColumns.clear();
+    m_rowCache.clear();
+    invalidateRowIndex();
+    endResetModel();
+    // The other's loading may have ended with rows still to come: that of
+    // the copy goes on until its keys run out.
+    m_timerId = startTimer(m_timerInterval);
+}
+
+bool SqlTableModel::startPages()
+{
+    m_pendingKeyRows.clear();
+    m_pendingRowIndex = 0;
+    m_pagesDone = true;
+    const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
+    // Each in its own statement: SQLite reads a lone min() or max() of the
+    // key from one end of the table.
+    sqlite3_stmt* statement = prepareRowOrderStatement(
+        QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)").arg(key, m_tableName), {});
+    if (!statement)
+        return false;
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - first and last keys not read:"
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+        sqlite3_finalize(statement);
+        return false;
+    }
+    const bool empty = sqlite3_column_type(statement, 0) == SQLITE_NULL;
+    const qint64 first = sqlite3_column_int64(statement, 0);
+    const qint64 last = sqlite3_column_int64(statement, 1);
+    sqlite3_finalize(statement);
+    if (empty)
+        return true;
+    // Rows added after this select reach the list through the table's
+    // announcements, not through the pages.
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    m_pageCursor = descending ? last + 1 : first - 1;
+    m_pageEnd = descending ? first : last;
+    m_pagesDone = false;
+    return true;
+}
+
+void SqlTableModel::dropHandedOutKeyRows()
+{
+    m_pendingKeyRows.erase(m_pendingKeyRows.begin(),
+                           m_pendingKeyRows.begin() + std::ptrdiff_t(m_pendingRowIndex));
+    m_pendingRowIndex = 0;
+}
+
+void SqlTableModel::readKeyPage(size_t rows)
+{
+    dropHandedOutKeyRows();
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    const qint64 range = qint64(rows) * kPageKeysPerRow;
+    size_t read = 0;
+    int ranges = 0;
+    bool jumped = false;
+    bool lastRangeEmpty = false;
+    while (read < rows && !m_pagesDone) {
+        if (ranges++ == kPageRanges) {
+            if (lastRangeEmpty && !jumped) {
+                // A stretch of other rows: the page goes on from the list's
+                // next row, which its own index finds.
+                jumped = true;
+                ranges = 0;
+                jumpToNextKey();
+                continue;
+            }
+            // The list's rows lie far apart: its own index finds them sooner.
+            readRestOfKeys();
+            return;
+        }
+        const qint64 end = descending ? std::max(m_pageEnd, m_pageCursor - range)
+                                      : std::min(m_pageEnd, m_pageCursor + range);
+        QList<QVariant> values{m_pageCursor, end};
+        values << m_sqlValues << qint64(rows - read);
+        sqlite3_stmt* statement = prepareRowOrderStatement(m_pageSql, values);
+        if (!statement) {
+            m_pagesDone = true;
+            return;
+        }
+        qint64 lastKey = m_pageCursor;
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            lastKey = sqlite3_column_int64(statement, 0);
+            for (int column = 0; column < columns; ++column)
+                m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
+            ++read;
+        }
+        if (result != SQLITE_DONE) {
+            // What was read stays; the list ends there.
+            QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - page of keys not read:" << m_pageSql
+                                        << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+            sqlite3_finalize(statement);
+            m_pagesDone = true;
+            return;
+        }
+        sqlite3_finalize(statement);
+        lastRangeEmpty = lastKey == m_pageCursor;
+        if (read == rows) {
+            m_pageCursor = lastKey;
+        } else {
+            m_pageCursor = end;
+            m_pagesDone = end == m_pageEnd;
+        }
+    }
+}
+
+void SqlTableModel::jumpToNextKey()
+{
+    QList<QVariant> values{m_pageCursor};
+    if (m_sortOrder != Qt::DescendingOrder)
+        values << m_pageEnd;
+    values << m_sqlValues;
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_nextKeySql, values);
+    if (!statement) {
+        m_pagesDone = true;
+        return;
+    }
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW) {
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - next key not read:" << m_nextKeySql
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+        m_pagesDone = true;
+    } else if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
+        // No more rows of the list.
+        m_pagesDone = true;
+    } else {
+        // The next range starts with that row.
+        const qint64 next = sqlite3_column_int64(statement, 0);
+        m_pageCursor = m_sortOrder == Qt::DescendingOrder ? next + 1 : next - 1;
+    }
+    sqlite3_finalize(statement);
+}
+
+void SqlTableModel::readRestOfKeys()
+{
+    dropHandedOutKeyRows();
+    if (m_pagesDone)
+        return;
+    m_pagesDone = true;
+    const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
+    QList<QVariant> values{m_pageCursor};
+    if (m_sortOrder != Qt::DescendingOrder)
+        values << m_pageEnd;
+    values << m_sqlValues;
+    QLOG(Log::Debug | Log::Sql) << m_restSql << " with values:" << values;
+    sqlite3_stmt* statement = prepareRowOrderStatement(m_restSql, values);
+    if (!statement)
+        return;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
+    }
+    if (result != SQLITE_DONE)
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - rest of the keys not read:" << m_restSql
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
+    sqlite3_finalize(statement);
 }
 
 bool SqlTableModel::_loadBatchOfPrimaryKeys()
 {
     const size_t stride = m_selectColumns.isEmpty() ? 1 : size_t(m_selectColumns.size());
+    if (m_paging && !m_pagesDone) {
+        const size_t waiting = (m_pendingKeyRows.size() - m_pendingRowIndex) / stride;
+        if (m_batchSize < 0)
+            readRestOfKeys();
+        else if (waiting < size_t(m_batchSize))
+            readKeyPage(size_t(m_batchSize) * (m_rowCount == 0 ? 1 : kPagedBatchesPerPage) - waiting);
+    }
     const size_t available = (m_pendingKeyRows.size() - m_pendingRowIndex) / stride;
     const size_t count = m_batchSize < 0 ? available : std::min(available, size_t(m_batchSize));
     if (count == 0) {
@@ -876,6 +1120,8 @@ bool SqlTableModel::_loadBatchOfPrimaryKeys()
         if (m_rowIndexValid)
             m_rowOfKey.insert(key, m_primaryKeys.size());
         m_primaryKeys.append(key);
+        if (m_keyOrder != 0)
+            checkKeyOrderAt(m_primaryKeys.size() - 1);
     }
     m_pendingRowIndex += count * stride;
     m_rowCount += n;
@@ -910,6 +1156,10 @@ void SqlTableModel::timerEvent(QTimerEvent* event)
 
 bool SqlTableModel::ensureLoaded(int n)
 {
+    // Many rows wanted at once: one statement, not a page per batch.
+    if (m_paging && !m_pagesDone && m_batchSize > 0
+        && qint64(n) - m_rowCount > qint64(kPagedBatchesBeforeRest) * m_batchSize)
+        readRestOfKeys();
     while (m_rowCount < n) {
         if (!_loadBatchOfPrimaryKeys()) {
             stopLoading();
@@ -955,8 +1205,26 @@ void SqlTableModel::sort(int column, Qt::SortOrder order)
     select();
 }
 
+void SqlTableModel::checkKeyOrderAt(int row)
+{
+    if (m_keyOrder == 0 || row < 0 || row >= m_primaryKeys.size())
+        return;
+    const qint64 key = m_primaryKeys.at(row);
+    // Strictly: a key on two rows could not be found by a search.
+    const auto before = [this](qint64 a, qint64 b) { return m_keyOrder > 0 ? a < b : a > b; };
+    if ((row > 0 && !before(m_primaryKeys.at(row - 1), key))
+        || (row + 1 < m_primaryKeys.size() && !before(key, m_primaryKeys.at(row + 1))))
+        m_keyOrder = 0;
+}
+
 int SqlTableModel::rowOfKey(qint64 key) const
 {
+    if (m_keyOrder != 0) {
+        const auto end = m_primaryKeys.cbegin() + m_rowCount;
+        const auto found = m_keyOrder > 0 ? std::lower_bound(m_primaryKeys.cbegin(), end, key)
+                                          : std::lower_bound(m_primaryKeys.cbegin(), end, key, std::greater<qint64>());
+        return found != end && *found == key ? int(found - m_primaryKeys.cbegin()) : -1;
+    }
     if (!m_rowIndexValid) {
         m_rowOfKey.clear();
         m_rowOfKey.reserve(m_primaryKeys.size());

@@ -28,7 +28,9 @@ class ISecurityManager;
 // records) and kept for the last few windows read. The keys in display
 // order come from one query per select, search, filter or sort and reach
 // the model 100 at a time from a 100 ms timer. Edits are checked against
-// the field and the user's rights.
+// the field and the user's rights. A list shown in the order of its keys
+// with no search or filter may read its keys a page at a time instead (see
+// m_pagesByKey), so that the first rows cost the same however long the list.
 class SqlTableModel : public AbstractTableModelWithRowSessionId
 {
     Q_OBJECT
@@ -150,8 +152,11 @@ protected:
     bool isTableColumn(const QString& table, const QString& column) const;
     // Stops the batch timer.
     void stopLoading();
-    // Continues handing out the keys of the last query from this row on.
-    void resumeLoadingAt(int row);
+    // Takes the other model's rows and the keys its last select has still to
+    // hand out, and goes on loading them where it was: a copy of a model
+    // without a select of its own. The columns, the search and the order
+    // are the other's too.
+    void copyRowsOf(const SqlTableModel& other);
     void removeCachedRow(int row) const { m_rowCache.remove(row); }
     // Puts a key in at the row, announced, and forgets the cached rows.
     void insertKeyAt(int row, qint64 key);
@@ -173,8 +178,22 @@ protected:
         m_rowIndexValid = false;
         ++m_keyChanges;
     }
+    // Whether the loaded keys stand in the order of their values (1 rising,
+    // -1 falling, 0 in no such order): a row is then found by a binary search,
+    // with no index of every key made again after each insertion. Called
+    // after a key was put in at the row.
+    void checkKeyOrderAt(int row);
     void clearRowCache() const { m_rowCache.clear(); }
 
+    // Whether a select in the order of the keys, with no search or filter,
+    // reads its keys a page at a time as the batches need them: a page reads
+    // the table from the last key handed out on, in key order, keeping the
+    // rows that meet the list's condition. Past a stretch of other rows the
+    // page goes on from the list's next row, which the list's index finds;
+    // where the list's rows lie far apart among the table's, the rest is read
+    // in one statement. Only for a list whose condition is on a column of its
+    // own table.
+    bool m_pagesByKey = false;
     BatchLoadedCallback m_batchLoadedCallback;
     QString m_tableName;
     QString m_primaryKeyColumn;
@@ -228,6 +247,17 @@ private:
     // prepared (logged).
     sqlite3_stmt* prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const;
     bool _loadBatchOfPrimaryKeys();
+    // Paged reading (m_pagesByKey): the first and last keys of the table
+    // bound the pages; false when they could not be read (logged).
+    bool startPages();
+    // Reads up to rows more rows into the rows waiting to be handed out.
+    void readKeyPage(size_t rows);
+    // Moves the start of the next page to the list's next row.
+    void jumpToNextKey();
+    // Reads every row after the last one read, in one statement.
+    void readRestOfKeys();
+    // Drops the rows already handed out from the waiting ones.
+    void dropHandedOutKeyRows();
     QList<SqlPiece> _searchExpressions() const;
     // The search or filter conditions; keyRange, when it has text, is the
     // condition that reads the list's own rows as a range of keys.
@@ -270,4 +300,21 @@ private:
     // Counts the changes that may have moved loaded keys to other rows
     // (appended rows move none).
     quint64 m_keyChanges = 0;
+    // See checkKeyOrderAt().
+    int m_keyOrder = 0;
+    // Paged reading of the current select: whether it reads pages, the
+    // statement of a page (the key to start after, the last key it may
+    // reach, the condition's values, the most rows), the statement of the
+    // rest (the key to start after, for a rising order the last key, the
+    // condition's values), the key the next page starts after, the last key
+    // that existed at the select in the order, and whether every page is read.
+    bool m_paging = false;
+    QString m_pageSql;
+    QString m_restSql;
+    // The list's next key after the one given (for a rising order, up to the
+    // last key), then the condition's values.
+    QString m_nextKeySql;
+    qint64 m_pageCursor = 0;
+    qint64 m_pageEnd = 0;
+    bool m_pagesDone = true;
 };

@@ -238,6 +238,7 @@ void SqlTableModel::insertKeyAt(int row, qint64 key)
     m_primaryKeys.insert(row, key);
     ++m_rowCount;
     invalidateRowIndex();
+    checkKeyOrderAt(row);
     endInsertRows();
 }
 

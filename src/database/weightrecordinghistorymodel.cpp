@@ -46,26 +46,13 @@ QSharedPointer<WeightRecordingHistoryModel> WeightRecordingHistoryModel::clone()
     QV_ASSERT(!WeightRecordingHistoryModel::m_instance.isNull());
     readCurrentSession();
     const WeightRecordingHistoryModel& from = *m_instance;
-    auto copy = QSharedPointer<WeightRecordingHistoryModel>::create(
-        from.m_sessionIdOfThisModel, from.m_fieldManager, from.m_regionalSettingsModel, from.m_securityManager);
-    copy->beginResetModel();
-    copy->m_tableName = from.m_tableName;
-    copy->m_primaryKeyColumn = from.m_primaryKeyColumn;
-    copy->m_selectColumns = from.m_selectColumns;
-    copy->m_searchPattern = from.m_searchPattern;
-    copy->m_sortColumn = from.m_sortColumn;
-    copy->m_sortOrder = from.m_sortOrder;
-    copy->m_whereClause = from.m_whereClause;
-    copy->m_whereValue = from.m_whereValue;
-    copy->m_rowCount = from.m_rowCount;
-    copy->m_fields = from.m_fields;
-    copy->m_primaryKeys = from.m_primaryKeys;
+    // Made without a session, so that it runs no select of its own: it
+    // takes the instance's rows and goes on loading where the instance is.
+    auto copy = QSharedPointer<WeightRecordingHistoryModel>::create(-1, from.m_fieldManager,
+                                                                    from.m_regionalSettingsModel,
+                                                                    from.m_securityManager);
     copy->m_sessionIdOfThisModel = from.m_sessionIdOfThisModel;
-    copy->clearRowCache();
-    copy->invalidateRowIndex();
-    // The copy goes on loading its own (newest first) keys after those it took.
-    copy->resumeLoadingAt(copy->m_rowCount);
-    copy->endResetModel();
+    copy->copyRowsOf(from);
     return copy;
 }
 
@@ -89,6 +76,9 @@ WeightRecordingHistoryModel::WeightRecordingHistoryModel(qint64 sessionId, IFiel
 {
     m_whereClause = weightHistorySessionCondition();
     m_fieldOrderKey = FieldLayoutSetupModel::kDataTableFieldLayout;
+    // Newest first: the screen shows the first rows of a session of any
+    // size without reading every record's key.
+    m_pagesByKey = true;
     m_sessionIdOfThisModel = sessionId;
     if (sessionId != -1) {
         m_whereValue = sessionId;

@@ -10,6 +10,7 @@
 #include "drugs/drugmanager.h"
 #include "drugs/treatmentmanager.h"
 #include "drugs/treatmenttablemodel.h"
+#include "database/sqlitehandle.h"
 #include "misc/weightformatter.h"
 
 #include "models_fixture.h"
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <limits>
@@ -37,6 +40,68 @@ public:
     using WeightRecordingHistoryModel::WeightRecordingHistoryModel;
     QString rowOrderStatement() const { return m_sql; }
 };
+
+// Counts the steps of SQLite's engine while it lives: how much reading a
+// piece of work took.
+class SqliteSteps
+{
+public:
+    SqliteSteps()
+        : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, kStepsPerCall, &SqliteSteps::count, &m_calls);
+    }
+    ~SqliteSteps()
+    {
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    }
+    bool isCounting() const { return m_handle; }
+    qint64 steps() const { return m_calls * kStepsPerCall; }
+
+private:
+    static constexpr int kStepsPerCall = 10;
+    static int count(void* calls)
+    {
+        ++*static_cast<qint64*>(calls);
+        return 0;
+    }
+    sqlite3* m_handle = nullptr;
+    qint64 m_calls = 0;
+};
+
+// Session ids of records written one after the other, in key order.
+QList<qint64> recordSessionsInKeyOrder(const QString& layout)
+{
+    QList<qint64> sessions;
+    const auto add = [&sessions](int count, qint64 session) {
+        for (int i = 0; i < count; ++i)
+            sessions << session;
+    };
+    if (layout == QLatin1String("together")) {
+        add(350, 1);
+    } else if (layout == QLatin1String("among another session's")) {
+        for (int i = 0; i < 350; ++i)
+            sessions << 1 << 2;
+    } else if (layout == QLatin1String("far apart")) {
+        for (int i = 0; i < 350; ++i) {
+            sessions << 1;
+            add(29, 2);
+        }
+    } else if (layout == QLatin1String("resumed after many others")) {
+        add(150, 1);
+        add(3000, 2);
+        add(150, 1);
+    } else if (layout == QLatin1String("before many others")) {
+        add(250, 1);
+        add(3000, 2);
+    } else if (layout == QLatin1String("after many others")) {
+        add(3000, 2);
+        add(250, 1);
+    }
+    return sessions;
+}
 
 } // namespace
 
@@ -65,6 +130,9 @@ private slots:
     void hasValues_data();
     void hasValues();
     void cloneStartsWithLoadedRows();
+    void opensLargeSessionAtTheSameCost();
+    void loadsSessionInOrderWhereverItsRecordsLie_data();
+    void loadsSessionInOrderWhereverItsRecordsLie();
     void followsCurrentSession();
     void laterReadWaitsForItsFirstNeed_data();
     void laterReadWaitsForItsFirstNeed();
@@ -555,6 +623,79 @@ void TestWeightRecordingHistoryModel::cloneStartsWithLoadedRows()
     QCOMPARE(empty->columnCount(), 0);
     empty->setSessionIdOfThisModel(1);
     QCOMPARE(empty->numLoaded(), 100);
+}
+
+void TestWeightRecordingHistoryModel::opensLargeSessionAtTheSameCost()
+{
+    // What the weighing screen does when it opens: a copy of the instance
+    // that selects again with its layout.
+    const auto stepsToOpen = [this]() -> qint64 {
+        WeightRecordingHistoryModel::Initialise(m_fixture->fieldManager(), m_fixture->regional(),
+                                                &m_fixture->security);
+        SqliteSteps steps;
+        const QSharedPointer<WeightRecordingHistoryModel> copy = WeightRecordingHistoryModel::clone();
+        copy->setFieldOrderKey(FieldLayoutSetupModel::kDataTableFieldLayout);
+        const qint64 taken = copy->numLoaded() == 100 && steps.isCounting() ? steps.steps() : -1;
+        WeightRecordingHistoryModel::m_instance.reset();
+        return taken;
+    };
+    ModelsFixture::addRecords(500, 1);
+    const qint64 small = stepsToOpen();
+    ModelsFixture::addRecords(9500, 1);
+    const qint64 large = stepsToOpen();
+    QVERIFY(small > 0 && large > 0);
+    // Twenty times the records: reading every key would take about twenty
+    // times the steps.
+    QVERIFY2(large < 2 * small,
+             qPrintable(QStringLiteral("%1 steps for 500 records, %2 for 10000").arg(small).arg(large)));
+}
+
+void TestWeightRecordingHistoryModel::loadsSessionInOrderWhereverItsRecordsLie_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<Qt::SortOrder>("order");
+    for (const char* layout :
+         {"together", "among another session's", "far apart", "resumed after many others", "before many others"})
+        QTest::addRow("%s, newest first", layout) << QString::fromLatin1(layout) << Qt::DescendingOrder;
+    for (const char* layout : {"among another session's", "far apart", "after many others"})
+        QTest::addRow("%s, oldest first", layout) << QString::fromLatin1(layout) << Qt::AscendingOrder;
+}
+
+void TestWeightRecordingHistoryModel::loadsSessionInOrderWhereverItsRecordsLie()
+{
+    QFETCH(QString, layout);
+    QFETCH(Qt::SortOrder, order);
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) "
+                                         "VALUES (2, 'S2')")));
+    QSqlDatabase::database().transaction();
+    for (const qint64 session : recordSessionsInKeyOrder(layout))
+        ModelsFixture::addRecord(-1, session, 100);
+    QSqlDatabase::database().commit();
+    auto history = model();
+    if (order == Qt::AscendingOrder)
+        history->sort(0, order);
+    QCOMPARE(history->numLoaded(), 100);
+    // A record added while the rows load comes first, once.
+    const qint64 added = ModelsFixture::addRecord(-1, 1, 100);
+    history->eh_rowInserted(added);
+    while (history->ensureLoaded(history->numLoaded() + 100)) {
+    }
+    QVector<qint64> expected{added};
+    const QString direction = QLatin1String(order == Qt::AscendingOrder ? "ASC" : "DESC");
+    for (const QString& key : TestSql::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 1 "
+                                                             "AND weightid < ? ORDER BY weightid %1")
+                                                  .arg(direction),
+                                              {added}))
+        expected << key.toLongLong();
+    QCOMPARE(history->primaryKeysOfRows(0, history->numLoaded() - 1), expected);
+    // A change of a record is announced on its own row.
+    QSignalSpy changed(history.get(), &QAbstractItemModel::dataChanged);
+    for (const int row : {0, 1, int(expected.size()) / 2, int(expected.size()) - 1}) {
+        changed.clear();
+        QVERIFY(m_fixture->weights->updateWeightRow(expected.at(row), QStringLiteral("weight"), 300));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.constFirst().at(0).toModelIndex().row(), row);
+    }
 }
 
 void TestWeightRecordingHistoryModel::followsCurrentSession()
