@@ -92,6 +92,9 @@ int main(int argc, char** argv)
     Singleton<TelemetryLogger>::construct(parent);
     if (!Initialise::everything(parent, false))
         return 1;
+    // As in the program: the radios' board scripts start once the first
+    // screen is shown.
+    Initialise::afterFirstScreen(parent);
     if (!btBenchWriteDevices(devices)) {
         fprintf(stderr, "bench_bluetoothscreen: the devices file could not be written\n");
         return 1;

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 constexpr int kStartupExitsWaitMs = 90000;
@@ -36,7 +37,10 @@ QByteArray startupExitsRead(const QString& path)
 // Starts the program, waits until its event loop runs, ends it as the
 // launcher does (SIGTERM) and returns its log; empty when it did not end by
 // itself with 0. With maps, the program's memory map while it ran.
-QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr)
+// Runs the program until its first screen is shown (and, given, until ready()
+// holds), then ends it with SIGTERM: its log, or empty unless it ended with 0.
+QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr,
+                           const std::function<bool()>& ready = nullptr)
 {
     const QString logPath = board.path(QStringLiteral("/tmp/logfiles/QuorvelQtApp.log"));
     QProcess app;
@@ -46,6 +50,8 @@ QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr)
     const bool running = QTest::qWaitFor(
         [&] { return startupExitsRead(logPath).contains(kStartupExitsRunning) || app.state() != QProcess::Running; },
         kStartupExitsWaitMs);
+    if (running && ready)
+        QTest::qWaitFor([&] { return ready() || app.state() != QProcess::Running; }, kStartupExitsWaitMs);
     if (maps)
         *maps = startupExitsRead(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
@@ -114,27 +120,39 @@ void TestStartupExits::databaseCountsAfterTheFirstScreen()
 {
     TestBoard board;
     QVERIFY(board.finishFirstTimeWizard());
-    const QByteArray log = startupExitsRun(board);
+    const QDir telemetry(board.path(QStringLiteral("/mnt/nand/telemetry")));
+    const auto telemetryLines = [&telemetry] {
+        QList<QByteArray> lines;
+        for (const QString& name : telemetry.entryList({QStringLiteral("*.log")}, QDir::Files))
+            lines += startupExitsRead(telemetry.filePath(name)).split('\n');
+        return lines;
+    };
+    const auto counted = [&telemetryLines] {
+        for (const QByteArray& line : telemetryLines()) {
+            if (line.contains("\"database info\""))
+                return true;
+        }
+        return false;
+    };
+    // The counts go a slice per turn of the loop after the first screen.
+    const QByteArray log = startupExitsRun(board, nullptr, counted);
     QVERIFY2(!log.isEmpty(), "the program did not run and end with 0");
     const int shownAt = log.indexOf(kStartupExitsRunning);
     QVERIFY(shownAt > 0);
     const QByteArray shownLine = log.left(shownAt).mid(log.lastIndexOf('\n', shownAt) + 1);
     const QDateTime shown = QDateTime::fromString(QString::fromLatin1(shownLine.left(23)), kStartupExitsTimeFormat);
     QVERIFY2(shown.isValid(), shownLine.constData());
-    QDateTime counted;
-    const QDir telemetry(board.path(QStringLiteral("/mnt/nand/telemetry")));
-    for (const QString& name : telemetry.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        for (const QByteArray& line : startupExitsRead(telemetry.filePath(name)).split('\n')) {
-            if (!line.contains("\"database info\""))
-                continue;
-            const QJsonObject record = QJsonDocument::fromJson(line).object();
-            counted = QDateTime::fromString(record.value(QStringLiteral("timestamp")).toString(),
-                                            kStartupExitsTimeFormat);
-        }
+    QDateTime countedAt;
+    for (const QByteArray& line : telemetryLines()) {
+        if (!line.contains("\"database info\""))
+            continue;
+        const QJsonObject record = QJsonDocument::fromJson(line).object();
+        countedAt =
+            QDateTime::fromString(record.value(QStringLiteral("timestamp")).toString(), kStartupExitsTimeFormat);
     }
-    QVERIFY2(counted.isValid(), "no database info in the telemetry");
-    QVERIFY2(counted >= shown, qPrintable(counted.toString(kStartupExitsTimeFormat) + QStringLiteral(" before ")
-                                          + shown.toString(kStartupExitsTimeFormat)));
+    QVERIFY2(countedAt.isValid(), "no database info in the telemetry");
+    QVERIFY2(countedAt >= shown, qPrintable(countedAt.toString(kStartupExitsTimeFormat) + QStringLiteral(" before ")
+                                            + shown.toString(kStartupExitsTimeFormat)));
 }
 
 void TestStartupExits::unreadableDocumentIsReplaced_data()

@@ -900,7 +900,10 @@ void TestWiFiManager::silentSupplicantHoldsNothing()
     m_seen.clear();
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF,
                               timing.supplicantReplyMs + timing.supplicantReturnMs + 5000);
-    QVERIFY(clock.elapsed() >= timing.supplicantReplyMs + timing.supplicantReturnMs);
+    // Not before both times ran out; Qt's coarse timers may fire up to 5 %
+    // early.
+    QVERIFY2(clock.elapsed() >= (timing.supplicantReplyMs + timing.supplicantReturnMs) * 95 / 100,
+             qPrintable(QString::number(clock.elapsed())));
     const QStringList shown = m_seen.filter(QStringLiteral("text Wi-Fi station mode ended"));
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("no reply")), qPrintable(shown.first()));
