@@ -6,6 +6,7 @@
 #include "database/database.h"
 
 #include "database/datetextconverter.h"
+#include "database/idleslices.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlitehandle.h"
@@ -27,9 +28,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSqlDatabase>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -139,8 +138,6 @@ void rebuildDirtySessions(kvSplashScreen* splash)
 
 // Rows of a record table looked through per slice for dates kept as text.
 constexpr qint64 kDateTextSliceRows = 10000;
-// A statement run inside an open transaction would share its rollback.
-constexpr int kTransactionWaitMs = 50;
 
 bool s_textDateCheckDeferred = false;
 
@@ -210,7 +207,6 @@ void convertAllTextDates(kvSplashScreen* splash)
 // The deferred look through the date columns, one slice per turn of the loop.
 struct TextDateCheck
 {
-    QPointer<QObject> context;
     std::function<void()> done;
     QList<QPair<QString, QString> > columns;
     int column = 0;
@@ -219,25 +215,14 @@ struct TextDateCheck
     bool begun = false;
 };
 
-void checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check);
-
-void scheduleTextDateSlice(const std::shared_ptr<TextDateCheck>& check, int delayMs = 0)
+// True once every date column is looked through.
+bool checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check)
 {
-    if (check->context)
-        QTimer::singleShot(delayMs, check->context, [check] { checkNextTextDateSlice(check); });
-}
-
-void checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check)
-{
-    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
-        scheduleTextDateSlice(check, kTransactionWaitMs);
-        return;
-    }
     if (check->column >= check->columns.size()) {
         s_textDateCheckDeferred = false;
         if (check->done)
             check->done();
-        return;
+        return true;
     }
     const QPair<QString, QString>& column = check->columns.at(check->column);
     bool columnDone = false;
@@ -257,7 +242,7 @@ void checkNextTextDateSlice(const std::shared_ptr<TextDateCheck>& check)
         ++check->column;
         check->begun = false;
     }
-    scheduleTextDateSlice(check);
+    return false;
 }
 
 void clearDirtyFlags()
@@ -508,11 +493,10 @@ void Database::checkDeferredTextDates(QObject* context, std::function<void()> do
 {
     QV_ASSERT(context);
     auto check = std::make_shared<TextDateCheck>();
-    check->context = context;
     check->done = std::move(done);
     bool ok = false;
     check->columns = DateTextConverter::dateColumns(kCleanDirtySessionsName, &ok);
-    scheduleTextDateSlice(check);
+    IdleSlices::run(context, [check] { return checkNextTextDateSlice(check); });
 }
 
 bool Database::removeDuplicateTreatments(qint64 sessionId, const QString& column, const QString& layoutKey)

@@ -178,6 +178,17 @@ bool sqlTableSearchesThroughKey(const QString& listTable, const QString& table, 
     return table == Database::kSessionTableName || (table == Database::kAnimalTableName && animalsApart);
 }
 
+// Appends the statement's rows of keys, `columns` keys a row; false when
+// stepping failed (the statement is left to finalise).
+bool sqlTableModelAppendKeyRows(sqlite3_stmt* statement, int columns, std::vector<qint64>& rows)
+{
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            rows.push_back(sqlite3_column_int64(statement, column));
+    }
+    return result == SQLITE_DONE;
+}
 } // namespace
 
 SqlTableModel::SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,
@@ -699,12 +710,7 @@ void SqlTableModel::_runRowOrderQuery()
     sqlite3_stmt* statement = prepareRowOrderStatement(m_sql, m_sqlValues);
     if (!statement)
         return;
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int column = 0; column < columns; ++column)
-            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
-    }
-    if (result != SQLITE_DONE) {
+    if (!sqlTableModelAppendKeyRows(statement, columns, m_pendingKeyRows)) {
         QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query failed:" << m_sql
                                     << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
         m_pendingKeyRows.clear();
@@ -1070,12 +1076,7 @@ void SqlTableModel::readRestOfKeys()
     sqlite3_stmt* statement = prepareRowOrderStatement(m_restSql, values);
     if (!statement)
         return;
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int column = 0; column < columns; ++column)
-            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
-    }
-    if (result != SQLITE_DONE)
+    if (!sqlTableModelAppendKeyRows(statement, columns, m_pendingKeyRows))
         QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - rest of the keys not read:" << m_restSql
                                     << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
     sqlite3_finalize(statement);

@@ -4,19 +4,15 @@
 #include "fieldlayout/tablecolumns.h"
 
 #include "database/database.h"
+#include "database/idleslices.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
-
-#include <QPointer>
-#include <QSqlDatabase>
-#include <QTimer>
 
 #include <memory>
 
@@ -169,7 +165,6 @@ void recordMissingMaxDataWidths(const FieldList& entries)
 // One measuring of the noted widths, a slice of one table at a time.
 struct WidthMeasuring
 {
-    QPointer<QObject> context;
     qint64 sliceRows = 0;
     std::function<void()> done;
     QList<int> widths;
@@ -177,17 +172,6 @@ struct WidthMeasuring
     qint64 last = -1;
     bool begun = false;
 };
-
-// A statement run inside an open transaction would share its rollback.
-constexpr int kTransactionWaitMs = 50;
-
-void measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring);
-
-void scheduleNextSlice(const std::shared_ptr<WidthMeasuring>& measuring, int delayMs = 0)
-{
-    if (measuring->context)
-        QTimer::singleShot(delayMs, measuring->context, [measuring] { measureNextSlice(measuring); });
-}
 
 qint64 lastRowId(const QString& table, bool* ok)
 {
@@ -211,19 +195,16 @@ void recordMeasuredWidths(const DeferredWidths& deferred, const QList<int>& widt
     }
 }
 
-void measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
+// True once every noted table is measured.
+bool measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
 {
-    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
-        scheduleNextSlice(measuring, kTransactionWaitMs);
-        return;
-    }
     DeferredWidths& deferred = deferredWidths();
     if (deferred.measuringTable.isEmpty()) {
         if (deferred.columnsByTable.isEmpty()) {
             deferred.deferred = false;
             if (measuring->done)
                 measuring->done();
-            return;
+            return true;
         }
         deferred.measuringTable = deferred.columnsByTable.firstKey();
         deferred.measuringColumns = deferred.columnsByTable.take(deferred.measuringTable);
@@ -270,7 +251,7 @@ void measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
         deferred.measuringTable.clear();
         deferred.measuringColumns.clear();
     }
-    scheduleNextSlice(measuring);
+    return false;
 }
 
 // What the failure log of an insert shows of the sessions.
@@ -400,8 +381,7 @@ void FieldLayoutTable::measureDeferredWidths(QObject* context, qint64 sliceRows,
 {
     QV_ASSERT(context && sliceRows > 0);
     auto measuring = std::make_shared<WidthMeasuring>();
-    measuring->context = context;
     measuring->sliceRows = sliceRows;
     measuring->done = std::move(done);
-    scheduleNextSlice(measuring);
+    IdleSlices::run(context, [measuring] { return measureNextSlice(measuring); });
 }

@@ -1,7 +1,7 @@
 #include "logging/resourcemonitor.h"
 
 #include "database/database.h"
-#include "database/sqlitehandle.h"
+#include "database/idleslices.h"
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
@@ -9,10 +9,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QPointer>
-#include <QSqlDatabase>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cmath>
 #include <iterator>
@@ -59,16 +56,11 @@ TelemetryLogger* telemetry()
     return Singleton<TelemetryLogger>::exists() ? &Singleton<TelemetryLogger>::instance() : nullptr;
 }
 
-// A statement run inside an open transaction would count rows that may yet
-// be rolled back.
-constexpr int kTransactionWaitMs = 50;
-
 // One counting of the tables, a slice of rows at a time. Each slice starts
 // after the last row counted and reads at most sliceRows rows, so gaps in
 // the row numbers cost no extra turns.
 struct SlicedCount
 {
-    QPointer<QObject> context;
     int sliceRows = 0;
     int table = 0;
     qint64 after = std::numeric_limits<qint64>::min();
@@ -90,20 +82,9 @@ const CountedTable kCountedTables[] = {
     {Database::kWeightTableName, &ResourceMonitor::DatabaseCounts::weights, "Unable to query weight count"},
 };
 
-void countNextSlice(const std::shared_ptr<SlicedCount>& counting);
-
-void scheduleNextSlice(const std::shared_ptr<SlicedCount>& counting, int delayMs = 0)
+// True once every table is counted (and the counts are recorded).
+bool countNextSlice(const std::shared_ptr<SlicedCount>& counting)
 {
-    if (counting->context)
-        QTimer::singleShot(delayMs, counting->context, [counting] { countNextSlice(counting); });
-}
-
-void countNextSlice(const std::shared_ptr<SlicedCount>& counting)
-{
-    if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
-        scheduleNextSlice(counting, kTransactionWaitMs);
-        return;
-    }
     const CountedTable& table = kCountedTables[counting->table];
     const QString slice =
         QStringLiteral("SELECT COUNT(*), MAX(r) FROM (SELECT rowid AS r FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT ?)")
@@ -128,10 +109,10 @@ void countNextSlice(const std::shared_ptr<SlicedCount>& counting)
         counting->after = std::numeric_limits<qint64>::min();
         if (++counting->table == static_cast<int>(std::size(kCountedTables))) {
             counting->done(counting->counts);
-            return;
+            return true;
         }
     }
-    scheduleNextSlice(counting);
+    return false;
 }
 } // namespace
 
@@ -336,10 +317,9 @@ void ResourceMonitor::recordDatabaseInfoInSlices(QObject* context, int sliceRows
 {
     QV_ASSERT(context && sliceRows > 0);
     auto counting = std::make_shared<SlicedCount>();
-    counting->context = context;
     counting->sliceRows = sliceRows;
     counting->done = &ResourceMonitor::recordDatabaseCounts;
-    scheduleNextSlice(counting);
+    IdleSlices::run(context, [counting] { return countNextSlice(counting); });
 }
 
 void ResourceMonitor::recordDatabaseCounts(const DatabaseCounts& counts)

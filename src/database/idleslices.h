@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// Background work on the database done a slice per turn of the event loop,
+// so that keys, serial commands and weighing ticks are served between the
+// slices. A slice never runs inside an open transaction (its statements would
+// share that transaction's rollback): while one is open the next slice waits
+// a moment and tries again.
+namespace IdleSlices
+{
+// Runs slice() in turns of the loop, the first in the next turn, until it
+// returns true (the work is finished) or context is destroyed.
+void run(QObject* context, std::function<bool()> slice);
+} // namespace IdleSlices
