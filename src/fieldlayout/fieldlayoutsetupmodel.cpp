@@ -215,6 +215,22 @@ void FieldLayoutSetupModel::setFieldVisible(const QString& name, bool visible)
     _fixAffectedRelationalField(name, visible);
 }
 
+bool FieldLayoutSetupModel::holdsFieldVisible(const QString& name, bool visible)
+{
+    const FieldPtr field = m_fieldManager->getField(name, true);
+    if (!field || name == fieldnames::kSessionAnimalDataTable || name == fieldnames::kDraftArrow)
+        return false;
+    QStringList keys = _affectedLayoutkeys(field);
+    if (field->location() == FieldLocation::AnimalTable && visible)
+        keys << kAllAnimalHistory;
+    for (const QString& key : qAsConst(keys)) {
+        const QSharedPointer<LayoutField> entry = fieldLayout(key, -1).field(name, false);
+        if (!entry || entry->visible() != visible)
+            return false;
+    }
+    return true;
+}
+
 void FieldLayoutSetupModel::_setFieldVisible(const QString& key, const QString& name, bool visible)
 {
     FieldList list = fieldLayout(key, -1);
