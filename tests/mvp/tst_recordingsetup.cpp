@@ -12,6 +12,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QtTest>
@@ -51,7 +52,7 @@ bool shownIn(FieldLayoutSetupModel* layouts, const QString& key, const QString& 
     return entry && entry->visible();
 }
 
-// The statements run on the connection while it lives.
+// The statements run on the connection while it lives, values bound.
 class StatementLog
 {
 public:
@@ -59,8 +60,11 @@ public:
     {
         sqlite3_trace_v2(
             m_handle, SQLITE_TRACE_STMT,
-            [](unsigned, void* log, void*, void* sql) {
-                static_cast<QStringList*>(log)->append(QString::fromUtf8(static_cast<const char*>(sql)));
+            [](unsigned, void* log, void* statement, void*) {
+                // With its bound values.
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                static_cast<QStringList*>(log)->append(QString::fromUtf8(sql));
+                sqlite3_free(sql);
                 return 0;
             },
             &m_statements);
@@ -89,7 +93,7 @@ private slots:
     void weightTypeIsToldOnEveryCall();
     void sessionSnapshots();
     void weightColumnShownAfterTheNextRecord();
-    void heldLayoutLeftAloneAfterStart();
+    void shownWeightLeftAloneAfterStart();
     void firstShownColumnMeasuredAfterTheRecord();
     void damFieldsShownOnlyInOffspringPairing();
     void offspringPairingShowsTheWeightAndKeepsHiddenFields();
@@ -304,9 +308,10 @@ void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
     QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
 }
 
-void TestRecordingSetup::heldLayoutLeftAloneAfterStart()
+void TestRecordingSetup::shownWeightLeftAloneAfterStart()
 {
     RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
     DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 60));
@@ -318,7 +323,15 @@ void TestRecordingSetup::heldLayoutLeftAloneAfterStart()
     StatementLog log;
     weights->raiseRowInserted(id);
     QVERIFY(!model->isLayoutCorrectionPending());
-    QCOMPARE(log.statements(), QStringList());
+    // The layouts that already show the weight are not written again, and
+    // the session's records are read once for each hidden weight column,
+    // not once for each of its layouts.
+    const QStringList statements = log.statements();
+    QCOMPARE(statements.filter(QStringLiteral("DataEntryFormFieldLayout")), QStringList());
+    QCOMPARE(statements.filter(QStringLiteral("DamModeSessionAnimals")), QStringList());
+    QCOMPARE(statements.filter(QStringLiteral("IS NOT NULL LIMIT 1")).size(), 2);
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, QStringLiteral("fleeceweight")));
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kAnimalHistory, QStringLiteral("velvetweight")));
 }
 
 void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
@@ -329,7 +342,10 @@ void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
     IFieldAttributeTable* fat = m_fixture->db().app()->fieldAttributeTable();
     const QString velvet = QStringLiteral("velvetweight");
     const QString widest = IFieldAttributeTable::kActualMaxDataWidthColumnName;
-    QVERIFY(!FieldLayoutTable::widthsDeferred());
+    // As after home: start-up's widths measured.
+    QObject context;
+    FieldLayoutTable::measureDeferredWidths(&context);
+    QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
     fat->setAttribute(velvet, widest, QStringLiteral("-1"));
 
     model->setWeightRecordingType(Recording::VelvetWeight);

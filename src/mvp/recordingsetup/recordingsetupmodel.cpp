@@ -286,12 +286,12 @@ void RecordingSetupModel::eh_fixWeightFieldsLayout()
         {WeightTableModel::kWeightColumnName, type != FleeceWeight && type != VelvetWeight},
         {WeightTableModel::kFleeceWeightColumnName, type == FleeceWeight},
         {WeightTableModel::kVelvetWeightColumnName, type == VelvetWeight}};
-    // Every start marks the correction, and the layouts usually hold it
-    // already: those are left alone, as a hidden column's check for values
-    // reads every record of the session.
+    // Every start marks the correction: a column every layout already shows
+    // is left alone (four layouts written for nothing). A hidden column's
+    // layouts depend on the session's values, so those are always written.
     QList<QPair<QString, bool> > changes;
     for (const QPair<QString, bool>& field : wanted) {
-        if (!layouts->holdsFieldVisible(field.first, field.second))
+        if (!field.second || !layouts->showsFieldEverywhere(field.first))
             changes << field;
     }
     m_layoutPending = false;
