@@ -164,7 +164,8 @@ public:
     // Whether a move may start: a move adds no records, but each of its
     // groups holds its copies for a moment before the old records go, so a
     // unit whose record table or file is full refuses it as it refuses a new
-    // record. Counts the whole table: asked once for a move, not per group.
+    // record. Counts the whole table only when the span of its record ids
+    // reaches the limit.
     bool canTakeMovedRecords() const;
     bool deleteWeightRecordUsingWeightId(qint64 weightId);
     // Every record is attempted; true only when all were deleted.

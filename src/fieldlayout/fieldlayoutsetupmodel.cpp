@@ -198,21 +198,48 @@ void FieldLayoutSetupModel::setFieldVisible(const QString& name, bool visible)
     else if (field && field->location() == FieldLocation::AnimalTable && visible)
         keys << kAllAnimalHistory;
 
+    // Whether the session holds values of the field: asked once for all the
+    // layouts, as it may read every record of the session.
+    bool dataAsked = false;
+    bool dataKnown = false;
+    bool hasData = false;
     for (const QString& key : qAsConst(keys)) {
         FieldList list = fieldLayout(key, -1);
         const QSharedPointer<LayoutField> entry = list.field(name, true);
         if (entry) {
-            if (key == kDataEntryFormFieldLayout)
+            if (key == kDataEntryFormFieldLayout) {
                 entry->setVisible(visible);
-            else if (visible)
+            } else if (visible) {
                 entry->setVisible(true);
-            else
-                entry->hideIfEmpty();
+            } else {
+                if (!dataAsked) {
+                    dataAsked = true;
+                    dataKnown = layoutservices::sessionHoldsData(entry->field(), &hasData);
+                }
+                if (dataKnown)
+                    entry->setVisible(hasData);
+            }
         }
         _enforceLayoutRules(key, list);
         setFieldLayout(key, list, -1);
     }
     _fixAffectedRelationalField(name, visible);
+}
+
+bool FieldLayoutSetupModel::showsFieldEverywhere(const QString& name)
+{
+    const FieldPtr field = m_fieldManager->getField(name, true);
+    if (!field || name == fieldnames::kSessionAnimalDataTable || name == fieldnames::kDraftArrow)
+        return false;
+    QStringList keys = _affectedLayoutkeys(field);
+    if (field->location() == FieldLocation::AnimalTable)
+        keys << kAllAnimalHistory;
+    for (const QString& key : qAsConst(keys)) {
+        const QSharedPointer<LayoutField> entry = fieldLayout(key, -1).field(name, false);
+        if (!entry || !entry->visible())
+            return false;
+    }
+    return true;
 }
 
 void FieldLayoutSetupModel::_setFieldVisible(const QString& key, const QString& name, bool visible)

@@ -75,6 +75,10 @@ public:
     void sortOneFieldInLayouts(QString name) override;
     void setFieldVisible(FieldPtr field, bool visible) override;
     void setFieldVisible(const QString& name, bool visible) override;
+    // Whether each layout that setFieldVisible(name, true) writes already
+    // shows the field, so that the call would change nothing. False for the
+    // two form entries that share one place.
+    bool showsFieldEverywhere(const QString& name);
 
     // True for the layouts kept once for all sessions.
     bool isLayoutGlobal(const QString& key) const;

@@ -250,9 +250,9 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
              records);
 }
 
-// The capacity check counts the whole record table: a move asks it once,
-// not once per group, and lets the loop turn before the first group joins
-// that long step. The moved animals' slaughter dates stay as they were:
+// The capacity check may count the whole record table: a move asks it
+// once, not once per group, and lets the loop turn before the first group
+// joins that long step. The moved animals' slaughter dates stay as they were:
 // the features of the animal being weighed hear nothing of them.
 void TestMoveGroupCopy::wholeTableWorkOncePerMove()
 {
@@ -269,8 +269,10 @@ void TestMoveGroupCopy::wholeTableWorkOncePerMove()
     sqlite3_trace_v2(
         handle, SQLITE_TRACE_STMT,
         [](unsigned, void* count, void*, void* sql) {
-            if (QByteArray(static_cast<const char*>(sql)).compare("SELECT COUNT(*) FROM WeightTable",
-                                                                   Qt::CaseInsensitive) == 0)
+            // The check: the span of the record ids, counted only near the limit.
+            const QByteArray text(static_cast<const char*>(sql));
+            if (text.compare("SELECT COUNT(*) FROM WeightTable", Qt::CaseInsensitive) == 0
+                || text.contains("MAX(rowid) FROM WeightTable"))
                 ++*static_cast<int*>(count);
             return 0;
         },
@@ -288,7 +290,7 @@ void TestMoveGroupCopy::wholeTableWorkOncePerMove()
                                               &turned);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     QVERIFY(ok);
-    // The loop turns once the table is counted, before the first group.
+    // The loop turns once the capacity is checked, before the first group.
     QVERIFY(turned);
     QCOMPARE(countsAtTurn, 1);
     QCOMPARE(movedAtTurn, 0);

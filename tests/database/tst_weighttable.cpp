@@ -1,11 +1,15 @@
 // QUORVEL_TEST_TIMEZONES
+#include "database/sqlitehandle.h"
 #include "database/weighttablemodel.h"
 #include "namingsevice/inamingservice.h"
 #include "security/isecuritymanager.h"
 
 #include "tables_fixture.h"
 
+#include <QSqlDatabase>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -70,6 +74,9 @@ private slots:
     void opensRecordWithoutWeight();
     void refusesRecordsAtCapacity_data();
     void refusesRecordsAtCapacity();
+    void capacityCountsOnlyNearTheLimit();
+    void capacitySeesOtherWriters_data();
+    void capacitySeesOtherWriters();
     void convertsWrittenValues_data();
     void convertsWrittenValues();
     void refusesValuesColumnsCannotHold_data();
@@ -174,6 +181,73 @@ void TestWeightTable::refusesRecordsAtCapacity()
     QCOMPARE(m_table->addWeightRecordWithoutWeight(11, 1) >= 0, added);
     QCOMPARE(m_table->getRowCount(), added ? 3 : 2);
     QCOMPARE(inserted.count(), added ? 1 : 0);
+}
+
+namespace {
+// Counts "SELECT COUNT(*) FROM WeightTable" statements while it lives.
+class CountStatements
+{
+public:
+    CountStatements() : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* count, void*, void* sql) {
+                if (QByteArray(static_cast<const char*>(sql)).contains("COUNT(*) FROM WeightTable"))
+                    ++*static_cast<int*>(count);
+                return 0;
+            },
+            &m_count);
+    }
+    ~CountStatements() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    int count() const { return m_count; }
+
+private:
+    sqlite3* m_handle;
+    int m_count = 0;
+};
+} // namespace
+
+void TestWeightTable::capacityCountsOnlyNearTheLimit()
+{
+    m_fixture->features.maxWeights = 12;
+    CountStatements counts;
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(addRecord(10, 1) >= 0);
+    QCOMPARE(counts.count(), 0);
+    QVERIFY(addRecord(10, 1) >= 0);
+    QVERIFY(addRecord(10, 1) >= 0);
+    QCOMPARE(addRecord(10, 1), qint64(-1));
+    QCOMPARE(m_table->getRowCount(), 12);
+}
+
+void TestWeightTable::capacitySeesOtherWriters_data()
+{
+    QTest::addColumn<int>("modelRecords");
+    QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<bool>("added");
+
+    // Limit 3.
+    QTest::newRow("last record deleted") << 3 << "DELETE FROM WeightTable WHERE weightid = 3" << true;
+    QTest::newRow("middle record deleted") << 3 << "DELETE FROM WeightTable WHERE weightid = 2" << true;
+    QTest::newRow("first record deleted") << 3 << "DELETE FROM WeightTable WHERE weightid = 1" << true;
+    QTest::newRow("records imported") << 1 << "INSERT INTO WeightTable (sessionid) VALUES (1), (1)" << false;
+    QTest::newRow("record imported with a low id") << 2 << "INSERT INTO WeightTable (weightid, sessionid) VALUES (-5, 1)"
+                                                   << false;
+}
+
+void TestWeightTable::capacitySeesOtherWriters()
+{
+    QFETCH(int, modelRecords);
+    QFETCH(QString, otherWrite);
+    QFETCH(bool, added);
+    m_fixture->features.maxWeights = 3;
+    for (int i = 0; i < modelRecords; ++i)
+        QVERIFY(addRecord(10, 1) >= 0);
+    TestDb::exec(otherWrite);
+    QCOMPARE(addRecord(11, 1) >= 0, added);
+    QCOMPARE(addRecord(11, 1), qint64(-1));
+    QCOMPARE(m_table->getRowCount(), 3);
 }
 
 void TestWeightTable::convertsWrittenValues_data()

@@ -5,14 +5,21 @@
 #include "../database/models_fixture.h"
 
 #include "database/databasetableeventpublisher.h"
+#include "database/ifieldattributetable.h"
+#include "database/sqlitehandle.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QtTest>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 using Recording = IRecordingSetupModel;
@@ -44,6 +51,31 @@ bool shownIn(FieldLayoutSetupModel* layouts, const QString& key, const QString& 
     const QSharedPointer<LayoutField> entry = layouts->fieldLayout(key, -1).field(name, false);
     return entry && entry->visible();
 }
+
+// The statements run on the connection while it lives, values bound.
+class StatementLog
+{
+public:
+    StatementLog() : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* log, void* statement, void*) {
+                // With its bound values.
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                static_cast<QStringList*>(log)->append(QString::fromUtf8(sql));
+                sqlite3_free(sql);
+                return 0;
+            },
+            &m_statements);
+    }
+    ~StatementLog() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    QStringList statements() const { return m_statements; }
+
+private:
+    sqlite3* m_handle;
+    QStringList m_statements;
+};
 } // namespace
 
 class TestRecordingSetup : public QObject
@@ -61,6 +93,8 @@ private slots:
     void weightTypeIsToldOnEveryCall();
     void sessionSnapshots();
     void weightColumnShownAfterTheNextRecord();
+    void shownWeightLeftAloneAfterStart();
+    void firstShownColumnMeasuredAfterTheRecord();
     void damFieldsShownOnlyInOffspringPairing();
     void offspringPairingShowsTheWeightAndKeepsHiddenFields();
 
@@ -272,6 +306,63 @@ void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
     // The session holds no fleece weight: its column goes.
     QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
+}
+
+void TestRecordingSetup::shownWeightLeftAloneAfterStart()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
+    model->setWeightRecordingType(Recording::LiveWeight);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 60));
+
+    // A start sets the type again: the layouts already show it.
+    model->setWeightRecordingType(Recording::LiveWeight);
+    QVERIFY(model->isLayoutCorrectionPending());
+    const qint64 id = ModelsFixture::addRecord(-1, 1, 61);
+    StatementLog log;
+    weights->raiseRowInserted(id);
+    QVERIFY(!model->isLayoutCorrectionPending());
+    // The layouts that already show the weight are not written again, and
+    // the session's records are read once for each hidden weight column,
+    // not once for each of its layouts.
+    const QStringList statements = log.statements();
+    QCOMPARE(statements.filter(QStringLiteral("DataEntryFormFieldLayout")), QStringList());
+    QCOMPARE(statements.filter(QStringLiteral("DamModeSessionAnimals")), QStringList());
+    QCOMPARE(statements.filter(QStringLiteral("IS NOT NULL LIMIT 1")).size(), 2);
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, QStringLiteral("fleeceweight")));
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kAnimalHistory, QStringLiteral("velvetweight")));
+}
+
+void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
+{
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
+    IFieldAttributeTable* fat = m_fixture->db().app()->fieldAttributeTable();
+    const QString velvet = QStringLiteral("velvetweight");
+    const QString widest = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    // As after home: start-up's widths measured.
+    QObject context;
+    FieldLayoutTable::measureDeferredWidths(&context);
+    QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
+    fat->setAttribute(velvet, widest, QStringLiteral("-1"));
+
+    model->setWeightRecordingType(Recording::VelvetWeight);
+    const qint64 id = ModelsFixture::addRecord(-1, 1, 62);
+    {
+        StatementLog log;
+        weights->raiseRowInserted(id);
+        QCOMPARE(log.statements().filter(QStringLiteral("length(velvetweight)")), QStringList());
+    }
+    QVERIFY(shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, velvet));
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataEntryFormFieldLayout, QStringLiteral("weight")));
+    QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
+    QCOMPARE(fat->getAttribute(velvet, widest), QStringLiteral("0"));
+
+    model->setWeightRecordingType(Recording::LiveWeight);
+    weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 63));
+    QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, velvet));
 }
 
 void TestRecordingSetup::damFieldsShownOnlyInOffspringPairing()

@@ -7,6 +7,7 @@
 #include "field/ifieldmanager.h"
 #include "field/relationalfield.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 
@@ -281,10 +282,31 @@ void RecordingSetupModel::eh_fixWeightFieldsLayout()
     if (!layouts)
         return;
     const WeightRecordingType type = weightRecordingType();
-    layouts->setFieldVisible(WeightTableModel::kWeightColumnName, type != FleeceWeight && type != VelvetWeight);
-    layouts->setFieldVisible(WeightTableModel::kFleeceWeightColumnName, type == FleeceWeight);
-    layouts->setFieldVisible(WeightTableModel::kVelvetWeightColumnName, type == VelvetWeight);
+    const QList<QPair<QString, bool> > wanted{
+        {WeightTableModel::kWeightColumnName, type != FleeceWeight && type != VelvetWeight},
+        {WeightTableModel::kFleeceWeightColumnName, type == FleeceWeight},
+        {WeightTableModel::kVelvetWeightColumnName, type == VelvetWeight}};
+    // Every start marks the correction: a column every layout already shows
+    // is left alone (four layouts written for nothing). A hidden column's
+    // layouts depend on the session's values, so those are always written.
+    QList<QPair<QString, bool> > changes;
+    for (const QPair<QString, bool>& field : wanted) {
+        if (!field.second || !layouts->showsFieldEverywhere(field.first))
+            changes << field;
+    }
     m_layoutPending = false;
+    if (changes.isEmpty())
+        return;
+    // A column shown for the first time has its widest value measured over
+    // every record: after this record, in slices, unless start-up's measuring
+    // is still to come or under way.
+    const bool measuringLater = FieldLayoutTable::widthsDeferred();
+    if (!measuringLater)
+        FieldLayoutTable::deferWidths();
+    for (const QPair<QString, bool>& field : qAsConst(changes))
+        layouts->setFieldVisible(field.first, field.second);
+    if (!measuringLater)
+        FieldLayoutTable::measureDeferredWidths(this);
 }
 
 void RecordingSetupModel::_fixRelationalLayouts()
