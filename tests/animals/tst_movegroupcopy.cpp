@@ -56,7 +56,16 @@ private:
     // records animals of one breed, each with a dosed record in session 1;
     // the records' ids in order.
     static QList<qint64> addTreatedGroup(QObject* unit, int records);
+    // The move of the Angus records from session 1 to session 2.
+    static void chooseAngusGroup(MoveAnimalModel& move);
 };
+
+void TestMoveGroupCopy::chooseAngusGroup(MoveAnimalModel& move)
+{
+    move.setSourceSessionID(1);
+    move.setTargetSessionID(2);
+    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+}
 
 QList<qint64> TestMoveGroupCopy::addTreatedGroup(QObject* unit, int records)
 {
@@ -89,9 +98,7 @@ void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
     const int records = 3 * MoveAnimalModel::kRecordsPerUnit;
     addTreatedGroup(fixture.table->models->db().parent(), records);
     MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    chooseAngusGroup(move);
     QCOMPARE(move.getWeightIDs().size(), records);
     QSignalSpy progress(&move, &MoveAnimalModel::progressed);
     bool turned = false;
@@ -150,9 +157,7 @@ void TestMoveGroupCopy::cutShortLeavesEachRecordOnce()
                                          "OLD.weightid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                               .arg(ids.at(failingGroup * perGroup + perGroup / 2))));
     MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    chooseAngusGroup(move);
     const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
     const bool ok = move.moveAnimalRequest();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
@@ -189,9 +194,7 @@ void TestMoveGroupCopy::recordsAndTreatmentsCopied()
     TestSql::exec(treat, {other, records.at(1), drug, QString()});
 
     MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    chooseAngusGroup(move);
     QCOMPARE(move.getWeightIDs().size(), 2);
     QVERIFY(move.moveAnimalRequest());
 
@@ -231,9 +234,7 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
     addTreatedGroup(fixture.table->models->db().parent(), records);
     TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenddate = NULL WHERE sessionid = 2"));
     MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    chooseAngusGroup(move);
     QSignalSpy updated(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
     QVERIFY(move.moveAnimalRequest());
     int target = 0;
@@ -260,9 +261,7 @@ void TestMoveGroupCopy::wholeTableWorkOncePerMove()
     const int records = 3 * MoveAnimalModel::kRecordsPerUnit;
     addTreatedGroup(fixture.table->models->db().parent(), records);
     MoveAnimalModel move;
-    move.setSourceSessionID(1);
-    move.setTargetSessionID(2);
-    move.setConditons({{QStringLiteral("breed"), QStringLiteral("Angus")}});
+    chooseAngusGroup(move);
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int counts = 0;
