@@ -1,5 +1,6 @@
 // The weighing screen with a large current session, run by hand:
-//   bench_weighingscreen [--size RECORDS] [--runs N] [--smoke] [--marks]
+//   bench_weighingscreen [--size RECORDS] [--runs N] [--smoke] [--marks] [--new-records]
+//                        [--keep-database FILE]
 // Starts the program's own objects on a scratch simulated board, puts RECORDS
 // weight records (default 100000) into the current session, and measures
 // F11 to the weighing screen painted, a stable weight to the screen painted
@@ -9,6 +10,13 @@
 // fastest and slowest run. --marks prints when each
 // measured step began and ended on the monotonic clock, in seconds, so that a
 // profile taken with "perf record -k mono" can be cut to the steps.
+// Each run enters the ID of an animal the session holds, so that F1 writes
+// its open record; with --new-records existing records are not used, so
+// that F1 adds a record, as for an animal not yet weighed. The first F1 is
+// also printed on its own: it carries the work done once a start. With
+// --keep-database the database is copied to FILE after the runs, or copied
+// from FILE (and not filled) when it exists, so that a second run times the
+// first F1 after a restart on the same data.
 
 #include "database/database.h"
 #include "field/field.h"
@@ -38,6 +46,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -112,6 +121,14 @@ bool benchFill(int records)
     return db.commit();
 }
 
+int benchSessionRecords()
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = ?"));
+    query.addBindValue(CurrentSessionModel::_instance->currentSessionId());
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
 double benchMedian(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -149,6 +166,8 @@ int main(int argc, char** argv)
     int records = 100000;
     int runs = kBenchDefaultRuns;
     bool marks = false;
+    bool newRecords = false;
+    QString kept;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
@@ -159,10 +178,20 @@ int main(int argc, char** argv)
             marks = true;
         else if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--new-records"))
+            newRecords = true;
+        else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size())
+            kept = args.at(++i);
     }
     TestBoard board;
     if (!board.isValid() || !SimulatedBoard::prepare())
         return 1;
+    const QString databasePath = board.path(QStringLiteral("/mnt/nand/")) + Database::kFileName;
+    const bool reused = !kept.isEmpty() && QFile::exists(kept);
+    if (reused && !QFile::copy(kept, databasePath)) {
+        fprintf(stderr, "bench_weighingscreen: %s not copied\n", qPrintable(kept));
+        return 1;
+    }
     createT<INamingService>(&app);
     QString reason;
     if (!Database::openConnection(&reason) || Database::examineFile(&reason) != Database::FileState::Usable) {
@@ -175,13 +204,19 @@ int main(int argc, char** argv)
         return 1;
     QElapsedTimer fillTimer;
     fillTimer.start();
-    if (!benchFill(records)) {
+    if (reused) {
+        records = benchSessionRecords();
+        printf("kept database: %d records in the current session\n", records);
+    } else if (!benchFill(records)) {
         fprintf(stderr, "bench_weighingscreen: fill failed\n");
         return 1;
+    } else {
+        printf("fill: %d records in the current session in %.1f s\n", records, fillTimer.elapsed() / 1000.0);
     }
-    printf("fill: %d records in the current session in %.1f s\n", records, fillTimer.elapsed() / 1000.0);
     Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
         IRecordingSetupModel::WeightRecordingManual);
+    if (newRecords)
+        Singleton<QuorvelApp>::instance().recordingSetupModel()->setUseExistingRecords(false);
     // The session's records on the weighing screen: the new row is painted
     // with the screen, so its time counts.
     Singleton<QuorvelApp>::instance().fieldManager()->layouts()->setFieldVisible(fieldnames::kSessionAnimalDataTable,
@@ -277,7 +312,13 @@ int main(int argc, char** argv)
                                       .arg(*std::max_element(values.cbegin(), values.cend()), 0, 'f', 1);
     };
     printf("runs %d: F11 %s ms, F1 %s ms\n", runs, qPrintable(spread(toScreen)), qPrintable(spread(toRow)));
+    if (!toRow.isEmpty())
+        printf("first F1 after the start: %.1f ms\n", toRow.first());
     delete window;
     delete parent;
+    if (!kept.isEmpty() && !reused && !QFile::copy(databasePath, kept)) {
+        fprintf(stderr, "bench_weighingscreen: the database was not kept in %s\n", qPrintable(kept));
+        return 1;
+    }
     return 0;
 }

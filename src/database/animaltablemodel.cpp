@@ -145,8 +145,10 @@ int AnimalTableModel::getRowCount() const
 
 bool AnimalTableModel::isFull() const
 {
-    return !recordcapacity::belowLimit(getRowCount(), m_features->getMaxAnimalRecords())
-        || !recordcapacity::fileBelowLimit(Database::getDatabaseFileSize());
+    if (!recordcapacity::fileBelowLimit(Database::getDatabaseFileSize()))
+        return true;
+    return !recordcapacity::tableBelowLimit(Database::kAnimalTableName, m_features->getMaxAnimalRecords(),
+                                            [this] { return qint64(getRowCount()); });
 }
 
 qint64 AnimalTableModel::addAnimalRecord()

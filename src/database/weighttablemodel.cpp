@@ -193,24 +193,8 @@ bool WeightTableModel::isFull() const
 {
     if (!recordcapacity::fileBelowLimit(Database::getDatabaseFileSize()))
         return true;
-    const qint64 limit = m_features->getMaxWeightRecords();
-    // Every record has its own row id, so the records number at most the ids
-    // from the lowest to the highest: a span below the limit proves room
-    // without counting the whole table before each new record. A span at or
-    // over the limit (a full table, or ids spread by deletions) is counted.
-    bool ok = false;
-    const QList<QVariant> span = SqlUtils::execSqlSingleRowQuery(
-        QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(Database::kWeightTableName),
-        &ok);
-    if (ok && span.size() == 2 && limit > 0) {
-        if (span.at(0).isNull())
-            return false;
-        // The difference as unsigned: exact for any two 64-bit ids.
-        const quint64 width = static_cast<quint64>(span.at(1).toLongLong()) - static_cast<quint64>(span.at(0).toLongLong());
-        if (width < static_cast<quint64>(limit) - 1)
-            return false;
-    }
-    return !recordcapacity::belowLimit(getRowCount(), limit);
+    return !recordcapacity::tableBelowLimit(Database::kWeightTableName, m_features->getMaxWeightRecords(),
+                                            [this] { return qint64(getRowCount()); });
 }
 
 bool WeightTableModel::canTakeMovedRecords() const

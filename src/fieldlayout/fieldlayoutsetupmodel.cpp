@@ -69,9 +69,11 @@ FieldList FieldLayoutSetupModel::fieldLayout(const QString& key, qint64 sessionI
 
     if (isLayoutGlobal(key)) {
         if (!m_globalLayouts.contains(key)) {
-            const FieldList defaults = defaultFieldLayout(key, -1);
-            m_globalLayouts.insert(key, defaults);
-            FieldLayoutTable::Writer::setFieldList(-1, key, defaults);
+            bool stored = false;
+            const FieldList list = storedOrDefaultGlobalLayout(key, &stored);
+            m_globalLayouts.insert(key, list);
+            if (!stored)
+                FieldLayoutTable::Writer::setFieldList(-1, key, list);
         }
         return _validateFieldLayout(key, m_globalLayouts.value(key), sessionId, false);
     }
@@ -242,6 +244,20 @@ bool FieldLayoutSetupModel::showsFieldEverywhere(const QString& name)
     return true;
 }
 
+bool FieldLayoutSetupModel::showsFieldAnywhere(const QString& name)
+{
+    const FieldPtr field = m_fieldManager->getField(name, true);
+    if (!field || name == fieldnames::kSessionAnimalDataTable || name == fieldnames::kDraftArrow)
+        return true;
+    const QStringList keys = _affectedLayoutkeys(field);
+    for (const QString& key : keys) {
+        const QSharedPointer<LayoutField> entry = fieldLayout(key, -1).field(name, false);
+        if (entry && entry->visible())
+            return true;
+    }
+    return false;
+}
+
 void FieldLayoutSetupModel::_setFieldVisible(const QString& key, const QString& name, bool visible)
 {
     FieldList list = fieldLayout(key, -1);
@@ -252,12 +268,23 @@ void FieldLayoutSetupModel::_setFieldVisible(const QString& key, const QString& 
     setFieldLayout(key, list, -1);
 }
 
+FieldList FieldLayoutSetupModel::storedOrDefaultGlobalLayout(const QString& key, bool* stored)
+{
+    // What was set before this start (by hand, by the weight-type correction,
+    // by the last animal shown) is kept; the default only where nothing is
+    // stored.
+    FieldList list = FieldLayoutTable::Reader::fieldList(-1, key);
+    *stored = !list.isEmpty();
+    return *stored ? list : defaultFieldLayout(key, -1);
+}
+
 void FieldLayoutSetupModel::fillDefaultGlobalLayouts()
 {
     if (!m_globalLayouts.isEmpty())
         return;
+    bool stored = false;
     for (const QString& key : {kAllAnimalHistory, kAllSessionsList, kAnimalHistory, kTreatmentWizard})
-        m_globalLayouts.insert(key, defaultFieldLayout(key, -1));
+        m_globalLayouts.insert(key, storedOrDefaultGlobalLayout(key, &stored));
 }
 
 QSharedPointer<LayoutField> FieldLayoutSetupModel::findLayoutField(FieldPtr field, const QString& key)

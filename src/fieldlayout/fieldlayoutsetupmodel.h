@@ -79,6 +79,10 @@ public:
     // shows the field, so that the call would change nothing. False for the
     // two form entries that share one place.
     bool showsFieldEverywhere(const QString& name);
+    // Whether any layout that setFieldVisible(name, false) writes shows the
+    // field; when none does, hiding it would change nothing. True for the
+    // two form entries that share one place.
+    bool showsFieldAnywhere(const QString& name);
 
     // True for the layouts kept once for all sessions.
     bool isLayoutGlobal(const QString& key) const;
@@ -125,6 +129,8 @@ private:
     QStringList _affectedLayoutkeys(FieldPtr field) const;
     void emitLayoutChanged(const QString& key);
     void fillDefaultGlobalLayouts();
+    // The layout stored for all sessions, or the default when none is.
+    FieldList storedOrDefaultGlobalLayout(const QString& key, bool* stored);
     LayoutMap* otherSessionLayouts(qint64 sessionId);
 
     // Layout rules.

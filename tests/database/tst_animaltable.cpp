@@ -3,6 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "quorvelapp.h"
 
+#include "statementcount.h"
 #include "tables_fixture.h"
 
 #include <QtTest>
@@ -86,6 +87,9 @@ private slots:
     void addsAnimals();
     void refusesAnimalsAtCapacity_data();
     void refusesAnimalsAtCapacity();
+    void capacityCountsOnlyNearTheLimit();
+    void capacitySeesOtherWriters_data();
+    void capacitySeesOtherWriters();
     void deletesAnimals();
     void offspringFollowTheirDam();
     void offspringLinksFollowOnlyIdChanges_data();
@@ -381,6 +385,46 @@ void TestAnimalTable::refusesAnimalsAtCapacity()
     QCOMPARE(m_table->addAnimalRecord() >= 0, added);
     QCOMPARE(m_table->getRowCount(), added ? 3 : 2);
     QCOMPARE(inserted.count(), added ? 1 : 0);
+}
+
+void TestAnimalTable::capacityCountsOnlyNearTheLimit()
+{
+    m_fixture->features.maxAnimals = 12;
+    StatementCount counts("COUNT(*) FROM AnimalTable");
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(m_table->addAnimalRecord() >= 0);
+    QCOMPARE(counts.count(), 0);
+    QVERIFY(m_table->addAnimalRecord() >= 0);
+    QVERIFY(m_table->addAnimalRecord() >= 0);
+    QCOMPARE(m_table->addAnimalRecord(), qint64(-1));
+    QCOMPARE(m_table->getRowCount(), 12);
+}
+
+void TestAnimalTable::capacitySeesOtherWriters_data()
+{
+    QTest::addColumn<int>("modelAnimals");
+    QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<bool>("added");
+
+    // Limit 3.
+    QTest::newRow("first animal deleted") << 3 << "DELETE FROM AnimalTable WHERE animalid = 1" << true;
+    QTest::newRow("middle animal deleted") << 3 << "DELETE FROM AnimalTable WHERE animalid = 2" << true;
+    QTest::newRow("animals imported") << 1 << "INSERT INTO AnimalTable (vid) VALUES ('I1'), ('I2')" << false;
+    QTest::newRow("animal imported with a low id") << 2 << "INSERT INTO AnimalTable (animalid) VALUES (-5)" << false;
+}
+
+void TestAnimalTable::capacitySeesOtherWriters()
+{
+    QFETCH(int, modelAnimals);
+    QFETCH(QString, otherWrite);
+    QFETCH(bool, added);
+    m_fixture->features.maxAnimals = 3;
+    for (int i = 0; i < modelAnimals; ++i)
+        QVERIFY(m_table->addAnimalRecord() >= 0);
+    QVERIFY(TestDb::exec(otherWrite));
+    QCOMPARE(m_table->addAnimalRecord() >= 0, added);
+    QCOMPARE(m_table->addAnimalRecord(), qint64(-1));
+    QCOMPARE(m_table->getRowCount(), 3);
 }
 
 void TestAnimalTable::deletesAnimals()

@@ -1,15 +1,12 @@
 // QUORVEL_TEST_TIMEZONES
-#include "database/sqlitehandle.h"
 #include "database/weighttablemodel.h"
 #include "namingsevice/inamingservice.h"
 #include "security/isecuritymanager.h"
 
+#include "statementcount.h"
 #include "tables_fixture.h"
 
-#include <QSqlDatabase>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -183,35 +180,10 @@ void TestWeightTable::refusesRecordsAtCapacity()
     QCOMPARE(inserted.count(), added ? 1 : 0);
 }
 
-namespace {
-// Counts "SELECT COUNT(*) FROM WeightTable" statements while it lives.
-class CountStatements
-{
-public:
-    CountStatements() : m_handle(SqliteHandle::of(QSqlDatabase::database()))
-    {
-        sqlite3_trace_v2(
-            m_handle, SQLITE_TRACE_STMT,
-            [](unsigned, void* count, void*, void* sql) {
-                if (QByteArray(static_cast<const char*>(sql)).contains("COUNT(*) FROM WeightTable"))
-                    ++*static_cast<int*>(count);
-                return 0;
-            },
-            &m_count);
-    }
-    ~CountStatements() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
-    int count() const { return m_count; }
-
-private:
-    sqlite3* m_handle;
-    int m_count = 0;
-};
-} // namespace
-
 void TestWeightTable::capacityCountsOnlyNearTheLimit()
 {
     m_fixture->features.maxWeights = 12;
-    CountStatements counts;
+    StatementCount counts("COUNT(*) FROM WeightTable");
     for (int i = 0; i < 10; ++i)
         QVERIFY(addRecord(10, 1) >= 0);
     QCOMPARE(counts.count(), 0);

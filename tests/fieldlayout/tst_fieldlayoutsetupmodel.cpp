@@ -40,6 +40,8 @@ private slots:
     void defaults();
     void sessionLayoutsAreStoredAndReadBack();
     void globalLayoutsAreStoredOnFirstRead();
+    void globalLayoutsReadBackAfterRestart_data();
+    void globalLayoutsReadBackAfterRestart();
     void changeAnnouncements();
     void restoreLayoutsAnnouncesEachStoredEntry();
     void findsEntriesInMemoryOnly();
@@ -137,6 +139,36 @@ void TestFieldLayoutSetupModel::globalLayoutsAreStoredOnFirstRead()
     QCOMPARE(storedRows(-1, Model::kAllSessionsList), 0);
     QCOMPARE(model->fieldLayout(Model::kAllSessionsList, -1).size(), 4);
     QCOMPARE(storedRows(-1, Model::kAllSessionsList), 4);
+}
+
+void TestFieldLayoutSetupModel::globalLayoutsReadBackAfterRestart_data()
+{
+    QTest::addColumn<bool>("searchedFirst");
+
+    QTest::newRow("read first") << false;
+    QTest::newRow("searched first") << true;
+}
+
+void TestFieldLayoutSetupModel::globalLayoutsReadBackAfterRestart()
+{
+    QFETCH(bool, searchedFirst);
+    const QString fleece = QStringLiteral("fleeceweight");
+    Model* model = m_db->layouts();
+    QVERIFY(model->showsFieldAnywhere(fleece));
+    // The session holds no fleece weight: hiding takes the column away.
+    model->setFieldVisible(fleece, false);
+    QVERIFY(!model->showsFieldAnywhere(fleece));
+    FieldList history = model->fieldLayout(Model::kAnimalHistory, -1);
+    history.toBack(history.field(QStringLiteral("weight"), false));
+    model->setFieldLayout(Model::kAnimalHistory, history, -1);
+    const QString shown = joinedSetup(model->fieldLayout(Model::kAnimalHistory, -1).onlyVisible());
+
+    // The next start: a new model over the same database.
+    Model restarted(m_db->fat(), m_db->manager(), nullptr);
+    if (searchedFirst)
+        QVERIFY(restarted.findLayoutField(QStringLiteral("sessionname"), QString()));
+    QVERIFY(!restarted.showsFieldAnywhere(fleece));
+    QCOMPARE(joinedSetup(restarted.fieldLayout(Model::kAnimalHistory, -1).onlyVisible()), shown);
 }
 
 void TestFieldLayoutSetupModel::changeAnnouncements()

@@ -93,7 +93,7 @@ private slots:
     void weightTypeIsToldOnEveryCall();
     void sessionSnapshots();
     void weightColumnShownAfterTheNextRecord();
-    void shownWeightLeftAloneAfterStart();
+    void correctedLayoutsLeftAloneAfterStart();
     void firstShownColumnMeasuredAfterTheRecord();
     void damFieldsShownOnlyInOffspringPairing();
     void offspringPairingShowsTheWeightAndKeepsHiddenFields();
@@ -308,7 +308,7 @@ void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
     QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
 }
 
-void TestRecordingSetup::shownWeightLeftAloneAfterStart()
+void TestRecordingSetup::correctedLayoutsLeftAloneAfterStart()
 {
     RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
     FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
@@ -323,13 +323,10 @@ void TestRecordingSetup::shownWeightLeftAloneAfterStart()
     StatementLog log;
     weights->raiseRowInserted(id);
     QVERIFY(!model->isLayoutCorrectionPending());
-    // The layouts that already show the weight are not written again, and
-    // the session's records are read once for each hidden weight column,
-    // not once for each of its layouts.
-    const QStringList statements = log.statements();
-    QCOMPARE(statements.filter(QStringLiteral("DataEntryFormFieldLayout")), QStringList());
-    QCOMPARE(statements.filter(QStringLiteral("DamModeSessionAnimals")), QStringList());
-    QCOMPARE(statements.filter(QStringLiteral("IS NOT NULL LIMIT 1")).size(), 2);
+    // The layouts already show the weight and hide the fleece and velvet
+    // weights: nothing is written, and the session's records are not read.
+    QCOMPARE(log.statements().filter(QStringLiteral("FieldLayoutTable")), QStringList());
+    QCOMPARE(log.statements().filter(QStringLiteral("IS NOT NULL LIMIT 1")), QStringList());
     QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, QStringLiteral("fleeceweight")));
     QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kAnimalHistory, QStringLiteral("velvetweight")));
 }

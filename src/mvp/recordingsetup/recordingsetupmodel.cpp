@@ -286,12 +286,13 @@ void RecordingSetupModel::eh_fixWeightFieldsLayout()
         {WeightTableModel::kWeightColumnName, type != FleeceWeight && type != VelvetWeight},
         {WeightTableModel::kFleeceWeightColumnName, type == FleeceWeight},
         {WeightTableModel::kVelvetWeightColumnName, type == VelvetWeight}};
-    // Every start marks the correction: a column every layout already shows
-    // is left alone (four layouts written for nothing). A hidden column's
-    // layouts depend on the session's values, so those are always written.
+    // Every start marks the correction: a column every layout already shows,
+    // or one to hide that no layout shows, is left alone. Hiding a shown
+    // column asks whether the session holds its values, which may read
+    // every record of the session.
     QList<QPair<QString, bool> > changes;
     for (const QPair<QString, bool>& field : wanted) {
-        if (!field.second || !layouts->showsFieldEverywhere(field.first))
+        if (field.second ? !layouts->showsFieldEverywhere(field.first) : layouts->showsFieldAnywhere(field.first))
             changes << field;
     }
     m_layoutPending = false;
