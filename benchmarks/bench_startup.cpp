@@ -36,7 +36,11 @@ using namespace benchprogram;
 
 constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
-constexpr int kLookMs = 10;
+// How often the log is looked at while the program starts. The times come
+// from the log's own lines, so a longer look costs no precision; under the
+// unit-speed tool each look takes CPU from the start-up it measures (every
+// 10 ms cost about 0.15 s of a 4 s start).
+constexpr int kLookMs = 50;
 constexpr double kFreshStartGoalS = 4.0;
 constexpr double kFullStartGoalS = 8.0;
 constexpr double kPhaseGoalMs = 1000.0;

@@ -267,11 +267,19 @@ bool Database::setup()
     runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
     sizePageCache();
     registerCollationFunction();
-    createDbIndexOnWeightTable();
-    createListIndexes();
-    createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
-    createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
-    createDbTriggersOnWeightTable();
+    // The indexes and the triggers, made again at every start, are written in
+    // one commit: on their own each statement would be a commit of its own,
+    // with its syncs of the journal and of the file.
+    {
+        SqlTransaction transaction;
+        createDbIndexOnWeightTable();
+        createListIndexes();
+        createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
+        createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
+        createDbTriggersOnWeightTable();
+        if (!transaction.commit())
+            QLOG(Log::Error | Log::Db) << "Database::setup - indexes and triggers not committed";
+    }
 
     // The checks' writes appear together or not at all: a start that cannot
     // make them leaves the file as it was and the next start tries again.

@@ -22,13 +22,13 @@
 namespace {
 constexpr int kKillWaitMs = 1000;
 
-// True when the child has ended (and is reaped); blocking waits until it has.
-bool reaped(pid_t pid, bool blocking)
+// True when the child has ended (and is reaped, its wait status in *status);
+// blocking waits until it has.
+bool reaped(pid_t pid, bool blocking, int* status)
 {
-    int status = 0;
     pid_t result = 0;
     do {
-        result = ::waitpid(pid, &status, blocking ? 0 : WNOHANG);
+        result = ::waitpid(pid, status, blocking ? 0 : WNOHANG);
     } while (result < 0 && errno == EINTR);
     return result == pid || (result < 0 && errno == ECHILD);
 }
@@ -45,14 +45,58 @@ int processDescriptor(pid_t pid)
     return -1;
 #endif
 }
-} // namespace
+// Waits up to timeoutMs for the child to end, woken by its end rather than
+// looking again and again; one still running then is killed and reaped.
+// True, with its wait status, when it ended in time.
+bool waitForEnd(pid_t pid, int timeoutMs, int* status)
+{
+    const int descriptor = processDescriptor(pid);
+    if (descriptor < 0) {
+        // An older kernel: the shells waited for here only start their
+        // command in the background and end, so the wait is short.
+        return reaped(pid, true, status);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool ended = reaped(pid, false, status);
+    while (!ended && clock.elapsed() < timeoutMs) {
+        pollfd end{descriptor, POLLIN, 0};
+        const int result = ::poll(&end, 1, int(qMax<qint64>(0, timeoutMs - clock.elapsed())));
+        if (result < 0 && errno != EINTR)
+            break;
+        ended = reaped(pid, false, status);
+    }
+    ::close(descriptor);
+    if (ended)
+        return true;
+    ::kill(pid, SIGKILL);
+    int killed = 0;
+    reaped(pid, true, &killed);
+    return false;
+}
 
-int ShellScript::execute(const QString& command, int timeoutMs)
+// True where the kernel gives a descriptor for a process's end, so that a
+// wait for a command can have a time limit without looking again and again.
+bool canWaitOnProcessDescriptor()
+{
+    static const bool can = [] {
+        const int descriptor = processDescriptor(::getpid());
+        if (descriptor < 0)
+            return false;
+        ::close(descriptor);
+        return true;
+    }();
+    return can;
+}
+
+// execute() on a kernel without such descriptors: a child process whose end
+// Qt reports.
+int executeAsChild(const QString& command, int timeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
-    process.start(QString::fromLatin1(kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
+    process.start(QString::fromLatin1(ShellScript::kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
     if (!process.waitForStarted(timeoutMs)) {
         QLOG(Log::Error | Log::Sys) << "ShellScript::execute - shell did not start:" << process.errorString();
         return -1;
@@ -69,6 +113,29 @@ int ShellScript::execute(const QString& command, int timeoutMs)
     }
     // The output is never read.
     return process.exitCode();
+}
+} // namespace
+
+int ShellScript::execute(const QString& command, int timeoutMs)
+{
+    if (!canWaitOnProcessDescriptor())
+        return executeAsChild(command, timeoutMs);
+    // Spawned rather than forked: the program's memory stays its own, so
+    // what it writes afterwards costs no copy-on-write faults.
+    const qint64 pid = spawn(command, {});
+    if (pid <= 0)
+        return -1;
+    int status = 0;
+    if (!waitForEnd(pid_t(pid), timeoutMs, &status)) {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::execute - command did not finish in" << timeoutMs << "ms";
+        return -1;
+    }
+    if (!WIFEXITED(status)) {
+        QLOG(Log::Error | Log::Sys) << "ShellScript::execute - command crashed";
+        return -1;
+    }
+    // The output is never read.
+    return WEXITSTATUS(status);
 }
 
 QString ShellScript::output(const QString& command, int timeoutMs)
@@ -142,28 +209,10 @@ bool ShellScript::waitSpawned(qint64 pid, int timeoutMs)
 {
     if (pid <= 0)
         return false;
-    const int descriptor = processDescriptor(pid_t(pid));
-    if (descriptor < 0) {
-        // An older kernel: the shells waited for here only start their
-        // command in the background and end, so the wait is short.
-        return reaped(pid_t(pid), true);
-    }
-    QElapsedTimer clock;
-    clock.start();
-    bool ended = reaped(pid_t(pid), false);
-    while (!ended && clock.elapsed() < timeoutMs) {
-        pollfd end{descriptor, POLLIN, 0};
-        const int result = ::poll(&end, 1, int(qMax<qint64>(0, timeoutMs - clock.elapsed())));
-        if (result < 0 && errno != EINTR)
-            break;
-        ended = reaped(pid_t(pid), false);
-    }
-    ::close(descriptor);
-    if (ended)
+    int status = 0;
+    if (waitForEnd(pid_t(pid), timeoutMs, &status))
         return true;
     QLOG(Log::Error | Log::Sys) << "ShellScript::waitSpawned - command did not finish in" << timeoutMs << "ms";
-    ::kill(pid_t(pid), SIGKILL);
-    reaped(pid_t(pid), true);
     return false;
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kShell = "/bin/sh";
 
     // Waits up to timeoutMs for the shell to start and again for it to finish.
+    // The shell is spawned (see spawn()) where the kernel can report its end
+    // on a descriptor, its input and output on /dev/null.
     // Returns the command's exit code, or -1 when it did not start, timed out,
     // crashed or was killed (a command that exits with -1 itself looks the same).
     static int execute(const QString& command, int timeoutMs);

@@ -43,7 +43,12 @@ bool registerRenamedFace(const QString& file, const QString& faceFamily, const Q
                                     << family;
         return false;
     }
-    const QByteArray face = FontFaceRenamer::renamedFace(fontFile.readAll(), faceFamily, family);
+    // The file is read where it lies in the page cache, not copied first.
+    const qint64 size = fontFile.size();
+    uchar* mapped = size > 0 ? fontFile.map(0, size) : nullptr;
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
+                                   : fontFile.readAll();
+    const QByteArray face = FontFaceRenamer::renamedFace(data, faceFamily, family);
     if (face.isEmpty() || QFontDatabase::addApplicationFontFromData(face) < 0) {
         QLOG(Log::Error | Log::Gui) << "ApplicationFonts::registerRenamedFace - cannot register" << family << "from"
                                     << path;

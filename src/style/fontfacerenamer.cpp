@@ -216,23 +216,35 @@ QByteArray FontFaceRenamer::renamedFace(const QByteArray& fontFile, const QStrin
         ++entrySelector;
     }
     searchRange *= kSfntTableRecordSize;
+    // One buffer of the final size: the font is as large as the file, and
+    // each copy of it is fresh memory while the unit starts.
+    const auto padded = [](quint32 length) { return length + (4 - length % 4) % 4; };
+    const quint32 bodyStart = kSfntHeaderSize + count * kSfntTableRecordSize;
+    quint32 size = bodyStart;
+    for (const SfntTable& table : tables)
+        size += padded(table.tag == kNameTag ? quint32(names.size()) : table.length);
     QByteArray font;
+    font.reserve(int(size));
     fontAppend32(font, sfntVersion);
     fontAppend16(font, count);
     fontAppend16(font, searchRange);
     fontAppend16(font, entrySelector);
     fontAppend16(font, quint16(count * kSfntTableRecordSize - searchRange));
-    QByteArray body;
-    const quint32 bodyStart = kSfntHeaderSize + count * kSfntTableRecordSize;
+    quint32 offset = bodyStart;
     for (const SfntTable& table : tables) {
         const bool isName = table.tag == kNameTag;
-        const QByteArray contents = isName ? names : fontFile.mid(int(table.offset), int(table.length));
+        const quint32 length = isName ? quint32(names.size()) : table.length;
         fontAppend32(font, table.tag);
         fontAppend32(font, isName ? fontTableChecksum(names) : table.checksum);
-        fontAppend32(font, bodyStart + quint32(body.size()));
-        fontAppend32(font, quint32(contents.size()));
-        body.append(contents);
-        body.append(QByteArray((4 - contents.size() % 4) % 4, '\0'));
+        fontAppend32(font, offset);
+        fontAppend32(font, length);
+        offset += padded(length);
     }
-    return font + body;
+    for (const SfntTable& table : tables) {
+        const bool isName = table.tag == kNameTag;
+        const quint32 length = isName ? quint32(names.size()) : table.length;
+        font.append(isName ? names.constData() : fontFile.constData() + table.offset, int(length));
+        font.append(int(padded(length) - length), '\0');
+    }
+    return font;
 }

@@ -5,7 +5,10 @@
 #include "quorvelapp.h"
 #include "style/fontfactory.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -30,16 +33,14 @@ kvSplashScreen::kvSplashScreen()
     const IFeaturesModel::Model model = Singleton<QuorvelApp>::exists()
         ? Singleton<QuorvelApp>::instance().featureModel()->model()
         : IFeaturesModel::MODEL_UNKNOWN;
-    // A logo that is not among the resources leaves the picture empty.
-    QPixmap logo;
-    if (LcdDisplay::detectLcdType() == LcdDisplay::Screen800by480) {
-        logo.load(splashLogoResource(model, "800x480"));
-        m_textRect = kSplashTextRect800x480;
-    } else {
-        logo.load(splashLogoResource(model, "1024x600"));
-        m_textRect = kSplashTextRect1024x600;
-    }
-    setPixmap(logo);
+    // A logo that is not among the resources leaves the picture empty. The
+    // decoded picture becomes the pixmap itself: loading the pixmap from the
+    // file would convert a copy of it, a second full-screen picture's worth
+    // of fresh memory while the unit starts.
+    const bool small = LcdDisplay::detectLcdType() == LcdDisplay::Screen800by480;
+    QImage logo(splashLogoResource(model, small ? "800x480" : "1024x600"));
+    m_textRect = small ? kSplashTextRect800x480 : kSplashTextRect1024x600;
+    setPixmap(QPixmap::fromImage(std::move(logo)));
     setFont(FontFactory::current()->defaultPageTitleFont());
     m_textColor = Qt::white;
     m_alignment = Qt::AlignHCenter | Qt::AlignVCenter;

@@ -1,10 +1,13 @@
 #include "database/database.h"
+#include "database/sqlitehandle.h"
 
 #include "database_testdb.h"
 
 #include <QtTest>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,6 +53,8 @@ private slots:
     void statisticsTriggersCanBeDroppedAndRestored();
     void treatmentTriggersCanBeDroppedAndRestored();
     void setupTwiceKeepsOneCopy();
+    void setupCommitsItsWritesTogether_data();
+    void setupCommitsItsWritesTogether();
     void sessionIndexCoversWeight();
     void olderSessionIndexIsReplaced();
 
@@ -224,6 +229,50 @@ void TestTriggers::setupTwiceKeepsOneCopy()
                                            "'sqlite_%' ORDER BY name")),
              (QStringList{"TrtAnimalidIdx", "TrtSessionIdx", "TrtWeightIdx", "animalidIdx", "eidIdx",
                           "sessionRecordsIdx", "sessionidIdx", "vidIdx"}));
+}
+
+// Each commit syncs the journal and the file: the indexes and triggers made
+// at every start go in one commit, the start-up checks in another.
+void TestTriggers::setupCommitsItsWritesTogether_data()
+{
+    QTest::addColumn<bool>("freshFile");
+    QTest::addColumn<int>("mostCommits");
+    // On a fresh file the schema's own commits come on top (19 commits in
+    // all when each index and trigger was one).
+    QTest::newRow("fresh file") << true << 6;
+    QTest::newRow("later start") << false << 2;
+}
+
+void TestTriggers::setupCommitsItsWritesTogether()
+{
+    QFETCH(bool, freshFile);
+    QFETCH(int, mostCommits);
+    if (freshFile) {
+        m_parent.reset();
+        m_db.reset();
+        m_db = std::make_unique<TestDb>();
+        QVERIFY(m_db->isOpen());
+        m_parent = std::make_unique<QObject>();
+    }
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(
+        handle,
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    bool usable = false;
+    if (freshFile)
+        Database::Initialise(m_parent.get(), &usable);
+    else
+        usable = Database::m_instance->setup();
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    QVERIFY(usable);
+    QVERIFY2(commits <= mostCommits, qPrintable(QStringLiteral("%1 commits").arg(commits)));
+    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("WeightTableModifiedTrigger")), 1);
 }
 
 void TestTriggers::sessionIndexCoversWeight()

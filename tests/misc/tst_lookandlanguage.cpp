@@ -22,6 +22,10 @@
 
 #include <memory>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 QString splashText()
@@ -64,6 +68,7 @@ private slots:
     void familiesShowThePackagedFaces();
     void cjkBoldFaceJoinsWithItsLanguage();
     void renamerRefusesWhatIsNoFont();
+    void renamedFaceIsMadeInOneBuffer();
     void translationOfTheLanguage_data();
     void translationOfTheLanguage();
     void onlyOneTranslatorAtATime();
@@ -194,6 +199,28 @@ void TestLookAndLanguage::renamerRefusesWhatIsNoFont()
     QCOMPARE(FontFaceRenamer::renamedFace(truncated, QString(), QStringLiteral("X")), QByteArray());
     QCOMPARE(FontFaceRenamer::faceFamilies(truncated), QStringList());
     QCOMPARE(FontFaceRenamer::faceFamilies(QByteArray("not a font at all")), QStringList());
+}
+
+// The renamed face is as large as the font file and is made while the unit
+// starts, where each copy of it is fresh memory, a page fault a page.
+void TestLookAndLanguage::renamedFaceIsMadeInOneBuffer()
+{
+    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                      QStringLiteral("fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray font = file.readAll();
+    const long pages = font.size() / ::sysconf(_SC_PAGESIZE);
+    // Memory freed earlier goes back to the system, as in a program that
+    // has made no face yet.
+    ::malloc_trim(0);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const QByteArray face = FontFaceRenamer::renamedFace(font, QString(), QStringLiteral("Renamed Bold"));
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(FontFaceRenamer::faceFamilies(face), QStringList{QStringLiteral("Renamed Bold")});
+    const long faults = after.ru_minflt - before.ru_minflt;
+    QVERIFY2(faults < pages * 3 / 2, qPrintable(QStringLiteral("%1 faults for %2 pages").arg(faults).arg(pages)));
 }
 
 void TestLookAndLanguage::translationOfTheLanguage_data()

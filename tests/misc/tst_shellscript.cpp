@@ -7,6 +7,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 class TestShellScript : public QObject
 {
@@ -16,6 +20,7 @@ private slots:
     void execute_data();
     void execute();
     void timeOutKillsTheCommand();
+    void executeLeavesTheProgramsMemoryAlone();
     void spawned_data();
     void spawned();
     void detachedOutlivesItsShell();
@@ -51,6 +56,24 @@ void TestShellScript::timeOutKillsTheCommand()
     QCOMPARE(ShellScript::execute(QStringLiteral("sleep 120"), 1000), -1);
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed >= 900 && elapsed < 60000, qPrintable(QString::number(elapsed)));
+}
+
+// A forked child would leave every page of the program copy-on-write, so
+// that each page the program writes next costs a fault, even once the child
+// has run its command.
+void TestShellScript::executeLeavesTheProgramsMemoryAlone()
+{
+    constexpr int kPages = 2048;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    QByteArray memory(int(kPages * pageSize), 'a');
+    QCOMPARE(ShellScript::execute(QStringLiteral("true"), 5000), 0);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    std::memset(memory.data(), 'b', size_t(memory.size()));
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const long faults = after.ru_minflt - before.ru_minflt;
+    QVERIFY2(faults < kPages / 8, qPrintable(QStringLiteral("%1 faults for %2 pages").arg(faults).arg(kPages)));
 }
 
 void TestShellScript::spawned_data()

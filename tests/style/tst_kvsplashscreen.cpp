@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // The bounding box of the pixels that differ between two images of one size.
@@ -21,6 +25,13 @@ QRect changedPixels(const QImage& before, const QImage& after)
             if (before.pixel(x, y) != after.pixel(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+long pageFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 QImage shown(kvSplashScreen& splash)
@@ -38,6 +49,7 @@ private slots:
     void logoOfModelAndPanel_data();
     void logoOfModelAndPanel();
     void statusLineInTheLowerHalf();
+    void logoDecodedOnce();
 };
 
 void TestKvSplashScreen::logoOfModelAndPanel_data()
@@ -125,6 +137,24 @@ void TestKvSplashScreen::statusLineInTheLowerHalf()
     // An empty text clears the line.
     splash.showStatusMessage(QString());
     QCOMPARE(shown(splash), logo);
+}
+
+// The logo is a full-screen picture: while the unit starts, each copy of it
+// is that much fresh memory, a page fault a page.
+void TestKvSplashScreen::logoDecodedOnce()
+{
+    PanelFixture fixture(LcdDisplay::Screen800by480);
+    const long logoPages = 800 * 480 * 4 / ::sysconf(_SC_PAGESIZE);
+    // Memory freed earlier goes back to the system, as in a program that
+    // has shown no picture yet. The widget itself takes a few hundred pages
+    // more; a converted copy would take the logo's pages once again.
+    ::malloc_trim(0);
+    const long before = pageFaults();
+    kvSplashScreen splash;
+    const long faults = pageFaults() - before;
+    QVERIFY(!splash.pixmap().isNull());
+    QVERIFY2(faults < logoPages * 2,
+             qPrintable(QStringLiteral("%1 faults, the logo has %2 pages").arg(faults).arg(logoPages)));
 }
 
 QTEST_MAIN(TestKvSplashScreen)
