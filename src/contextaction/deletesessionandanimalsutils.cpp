@@ -201,16 +201,19 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
     };
     const int total = m_animalIds.size() + 1;
     int done = 0;
+    int inSlice = 0;
     auto afterUnit = [&]() {
         emit progressed(++done, total);
-        if (!slices.isSliceUsedUp())
+        if (++inSlice < kAnimalsPerSlice && !slices.isSliceUsedUp())
             return true;
+        inSlice = 0;
         const bool ok = commit();
         slices.turnLoop();
         return ok;
     };
     // One animal a unit: a slice stops taking animals once it has used its
-    // time, so one with scattered records (slow to clear) ends sooner.
+    // time, so one with scattered records (slow to clear) ends sooner, or
+    // once it holds as many as its commit should write.
     AnimalStatements animal{qint64(m_sessionId)};
     bool ok = animal.isPrepared();
     for (int i = 0; ok && i < m_animalIds.size(); ++i) {

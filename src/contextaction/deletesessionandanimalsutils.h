@@ -33,6 +33,11 @@ public:
     // it the pages journalled and written), ten times that on the unit. A
     // statement is the least the event loop waits for.
     static constexpr int kRecordsPerStatement = 100;
+    // Animals a slice takes at most. Its commit writes and syncs every page
+    // its animals touched, some thirty an animal, which the slice's clock
+    // does not see before the commit runs: the clock bounds the slice's
+    // work, this bounds the commit that follows it.
+    static constexpr int kAnimalsPerSlice = 6;
 
     // True when all was deleted and committed; false leaves what the
     // committed slices took deleted and the rest (with the session) in

@@ -63,6 +63,7 @@ private slots:
     void openAnimalEndsFirst_data();
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
+    void largeDeletionTurnsTheLoopBetweenSlices_data();
     void largeDeletionTurnsTheLoopBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
     void cutShortLeavesWholeAnimals_data();
@@ -339,15 +340,26 @@ qint64 TestDeleteSession::addAnimalsInBothSessions(int count)
     return first;
 }
 
-// With no time for a slice, each animal is a slice of its own: the loop
-// turns between them, outside any transaction, with one animal gone and
-// nothing referring to it; the progress reaches its end.
+// The loop turns between slices, outside any transaction, with the first
+// slice's animals gone and nothing referring to them: one animal when a
+// slice has no time, the most a slice takes when it has time to spare. The
+// progress reaches its end.
+void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices_data()
+{
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("firstSlice");
+    QTest::newRow("no time") << 0 << 1;
+    QTest::newRow("time to spare") << 600000 << DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+}
+
 void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
 {
+    QFETCH(int, sliceMs);
+    QFETCH(int, firstSlice);
     const int added = 12;
     const qint64 first = addAnimalsInBothSessions(added);
     const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     QSignalSpy progress(utils, &DeleteSessionAndAnimalsUtils::progressed);
     bool turned = false;
@@ -366,7 +378,7 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     QVERIFY(turned);
     QVERIFY(!inTransaction);
     QVERIFY(referencesHeld);
-    QCOMPARE(animalsLeft, animals - 1);
+    QCOMPARE(animalsLeft, animals - firstSlice);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.constLast().at(0), progress.constLast().at(1));
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
