@@ -39,15 +39,6 @@ DeleteSessionAndAnimalsUtils::DeleteSessionAndAnimalsUtils(quint64 sessionId, QO
 DeleteSessionAndAnimalsUtils::~DeleteSessionAndAnimalsUtils() = default;
 
 namespace {
-QString deleteSessionPlaceholders(int count)
-{
-    QStringList marks;
-    marks.reserve(count);
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
 bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, const char* caller)
 {
     QSqlQuery query;
@@ -64,6 +55,71 @@ bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, 
     return true;
 }
 } // namespace
+
+// The statements that take one animal away, prepared once for the whole
+// deletion and run for each animal with its id bound.
+class DeleteSessionAndAnimalsUtils::AnimalStatements
+{
+public:
+    explicit AnimalStatements(qint64 sessionId)
+        : m_sessionId(sessionId)
+    {
+        const QString animal = WeightTableModel::kAnimalIdColumnName;
+        const QString session = WeightTableModel::kSessionIdColumnName;
+        // The session's own records of the animal and their treatments go;
+        // its records and treatments elsewhere stay without animal (the
+        // treatments would otherwise follow the animal's deletion). The
+        // treatments are found by the animal: the unary plus keeps SQLite
+        // from choosing the session's index, which would walk every
+        // treatment of the session for each animal.
+        const QString treatments = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND +%3 = ?");
+        const QString inSession = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?");
+        const QString clear = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = ?");
+        m_prepared = prepare(m_sessionTreatments, treatments.arg(Database::kTreatmentTableName, animal, session))
+            && prepare(m_sessionRecords, inSession.arg(Database::kWeightTableName, animal, session))
+            && prepare(m_otherRecords, clear.arg(Database::kWeightTableName, animal))
+            && prepare(m_otherTreatments, clear.arg(Database::kTreatmentTableName, animal))
+            && prepare(m_animal, QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                     .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName));
+    }
+
+    bool isPrepared() const { return m_prepared; }
+
+    bool run(const QVariant& animalId)
+    {
+        return exec(m_sessionTreatments, {animalId, m_sessionId}) && exec(m_sessionRecords, {animalId, m_sessionId})
+            && exec(m_otherRecords, {animalId}) && exec(m_otherTreatments, {animalId}) && exec(m_animal, {animalId});
+    }
+
+private:
+    static bool prepare(QSqlQuery& query, const QString& statement)
+    {
+        if (query.prepare(statement))
+            return true;
+        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::AnimalStatements - not prepared:" << statement
+                                    << query.lastError().text();
+        return false;
+    }
+
+    static bool exec(QSqlQuery& query, const QList<QVariant>& values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        if (query.exec())
+            return true;
+        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::AnimalStatements::run - failed:"
+                                    << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+
+    QVariant m_sessionId;
+    QSqlQuery m_sessionTreatments;
+    QSqlQuery m_sessionRecords;
+    QSqlQuery m_otherRecords;
+    QSqlQuery m_otherTreatments;
+    QSqlQuery m_animal;
+    bool m_prepared = false;
+};
 
 bool DeleteSessionAndAnimalsUtils::readAnimalIds()
 {
@@ -85,33 +141,6 @@ bool DeleteSessionAndAnimalsUtils::hasRecordInSession(qint64 animalId) const
         SqlUtils::parameterizedQuery(statement, QList<QVariant>{animalId, qint64(m_sessionId)}), &ok);
     // Unreadable: the animal is ended, as one of the session's would be.
     return !ok || records > 0;
-}
-
-bool DeleteSessionAndAnimalsUtils::deleteAnimalGroup(const QList<QVariant>& ids)
-{
-    const char* caller = "DeleteSessionAndAnimalsUtils::deleteAnimalGroup";
-    const QString in = deleteSessionPlaceholders(ids.size());
-    const QList<QVariant> inSession = QList<QVariant>{qint64(m_sessionId)} + ids;
-    const QString animal = WeightTableModel::kAnimalIdColumnName;
-    const QString session = WeightTableModel::kSessionIdColumnName;
-    // The session's own records of the animals and their treatments go; the
-    // animals' records and treatments elsewhere stay without animal (the
-    // treatments would otherwise follow the animal's deletion).
-    return deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
-                                 .arg(Database::kTreatmentTableName, session, animal, in),
-                             inSession, caller)
-        && deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
-                                 .arg(Database::kWeightTableName, session, animal, in),
-                             inSession, caller)
-        && deleteSessionExec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (%3)")
-                                 .arg(Database::kWeightTableName, animal, in),
-                             ids, caller)
-        && deleteSessionExec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (%3)")
-                                 .arg(Database::kTreatmentTableName, animal, in),
-                             ids, caller)
-        && deleteSessionExec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                                 .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, in),
-                             ids, caller);
 }
 
 bool DeleteSessionAndAnimalsUtils::deleteRecordGroup(int* deleted)
@@ -170,21 +199,26 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
         }
         return slices.commit() && ok;
     };
-    const int groups = (m_animalIds.size() + kAnimalsPerStatement - 1) / kAnimalsPerStatement;
-    const int total = groups + 1;
+    const int total = m_animalIds.size() + 1;
     int done = 0;
+    int inSlice = 0;
     auto afterUnit = [&]() {
         emit progressed(++done, total);
-        if (!slices.isSliceUsedUp())
+        if (++inSlice < kAnimalsPerSlice && !slices.isSliceUsedUp())
             return true;
+        inSlice = 0;
         const bool ok = commit();
         slices.turnLoop();
         return ok;
     };
-    bool ok = true;
-    for (int first = 0; ok && first < m_animalIds.size(); first += kAnimalsPerStatement) {
-        const QList<QVariant> ids = m_animalIds.mid(first, kAnimalsPerStatement);
-        ok = begin() && slices.runUnit([&]() { return deleteAnimalGroup(ids); });
+    // One animal a unit: a slice stops taking animals once it has used its
+    // time, so one with scattered records (slow to clear) ends sooner, or
+    // once it holds as many as its commit should write.
+    AnimalStatements animal{qint64(m_sessionId)};
+    bool ok = animal.isPrepared();
+    for (int i = 0; ok && i < m_animalIds.size(); ++i) {
+        const QVariant& id = m_animalIds.at(i);
+        ok = begin() && slices.runUnit([&]() { return animal.run(id); });
         if (ok)
             ok = afterUnit();
     }

@@ -10,8 +10,8 @@
 // sessions (kept, without animal) and are deleted. The work goes in short
 // slices, each its own transaction, and the event loop turns between them
 // (user input held back), so that weighing, serial and web replies go on
-// while a large session goes. Each slice takes a group of animals away
-// whole, with their records in the session, so that a deletion cut short
+// while a large session goes. Each slice takes animals away one by one,
+// each whole, with their records in the session, so that a deletion cut short
 // (power lost, a failed slice) leaves a smaller session and no record,
 // treatment or layout row that refers to something gone. At most one
 // instance per session exists, from getInstance to removeInstance around
@@ -27,13 +27,17 @@ public:
     explicit DeleteSessionAndAnimalsUtils(quint64 sessionId, QObject* parent = nullptr);
     ~DeleteSessionAndAnimalsUtils() override;
 
-    // Animals and records taken per statement of a slice. An animal goes
-    // with some ten records in other sessions, scattered over the file: 1 to
-    // 3.5 ms of work at a PC's speed (most of it the pages journalled and
-    // written), ten times that on the unit. A statement is the least the
-    // event loop waits for, so each stays well under 20 ms at a PC's speed.
-    static constexpr int kAnimalsPerStatement = 4;
+    // Records without animal taken per statement of a slice. Animals go one
+    // at a time: an animal goes with some ten records in other sessions,
+    // scattered over the file, 1 to 3.5 ms of work at a PC's speed (most of
+    // it the pages journalled and written), ten times that on the unit. A
+    // statement is the least the event loop waits for.
     static constexpr int kRecordsPerStatement = 100;
+    // Animals a slice takes at most. Its commit writes and syncs every page
+    // its animals touched, some thirty an animal, which the slice's clock
+    // does not see before the commit runs: the clock bounds the slice's
+    // work, this bounds the commit that follows it.
+    static constexpr int kAnimalsPerSlice = 6;
 
     // True when all was deleted and committed; false leaves what the
     // committed slices took deleted and the rest (with the session) in
@@ -50,12 +54,13 @@ signals:
     void sessionAndAnimalsDeleted();
 
 private:
+    // One animal with its records and treatments in the session; its
+    // records elsewhere lose the animal.
+    class AnimalStatements;
+
     bool readAnimalIds();
     // Whether the animal has a record in the session.
     bool hasRecordInSession(qint64 animalId) const;
-    // One group of animals with their records and treatments in the
-    // session; their records elsewhere lose the animal.
-    bool deleteAnimalGroup(const QList<QVariant>& ids);
     // Up to kRecordsPerStatement of the session's remaining records (those
     // without animal, or written meanwhile); *deleted their number.
     bool deleteRecordGroup(int* deleted);

@@ -4,7 +4,8 @@
 // without animal); the animal the state machine holds ended first when it
 // goes; a failing step that deletes nothing; a large deletion in slices that
 // let the loop turn and, cut short, leave whole animals deleted and nothing
-// referring to what went; and deleting every session in one transaction
+// referring to what went; treated animals that cost the same each however
+// many the session holds; and deleting every session in one transaction
 // whose references are checked before it commits.
 #include "contextaction/actionobject.h"
 #include "contextaction/confirmationwidget.h"
@@ -62,10 +63,12 @@ private slots:
     void openAnimalEndsFirst_data();
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
+    void largeDeletionTurnsTheLoopBetweenSlices_data();
     void largeDeletionTurnsTheLoopBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
+    void treatedAnimalsCostTheSameEach();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
@@ -337,15 +340,26 @@ qint64 TestDeleteSession::addAnimalsInBothSessions(int count)
     return first;
 }
 
-// Each statement's group is a slice of its own: the loop turns between them,
-// outside any transaction, with part of the animals gone and nothing
-// referring to them; the progress reaches its end.
+// The loop turns between slices, outside any transaction, with the first
+// slice's animals gone and nothing referring to them: one animal when a
+// slice has no time, the most a slice takes when it has time to spare. The
+// progress reaches its end.
+void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices_data()
+{
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("firstSlice");
+    QTest::newRow("no time") << 0 << 1;
+    QTest::newRow("time to spare") << 600000 << DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+}
+
 void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
 {
-    const int added = 3 * DeleteSessionAndAnimalsUtils::kAnimalsPerStatement;
+    QFETCH(int, sliceMs);
+    QFETCH(int, firstSlice);
+    const int added = 12;
     const qint64 first = addAnimalsInBothSessions(added);
     const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     QSignalSpy progress(utils, &DeleteSessionAndAnimalsUtils::progressed);
     bool turned = false;
@@ -364,7 +378,7 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     QVERIFY(turned);
     QVERIFY(!inTransaction);
     QVERIFY(referencesHeld);
-    QVERIFY2(animalsLeft < animals && animalsLeft > animals - added, qPrintable(QString::number(animalsLeft)));
+    QCOMPARE(animalsLeft, animals - firstSlice);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.constLast().at(0), progress.constLast().at(1));
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
@@ -379,7 +393,7 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
 // animal was looked at.
 void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 {
-    addAnimalsInBothSessions(2 * DeleteSessionAndAnimalsUtils::kAnimalsPerStatement);
+    addAnimalsInBothSessions(8);
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int reads = 0;
@@ -411,18 +425,20 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 // them, is as it was, and nothing refers to what went.
 void TestDeleteSession::cutShortLeavesWholeAnimals_data()
 {
-    QTest::addColumn<int>("failingGroup");
-    QTest::newRow("first group") << 0;
-    QTest::newRow("last group") << 2;
+    // The refused animal, counted in id order among session 2's.
+    QTest::addColumn<int>("failing");
+    QTest::newRow("first animal") << 0;
+    QTest::newRow("third animal") << 2;
+    QTest::newRow("last animal") << 11;
 }
 
 void TestDeleteSession::cutShortLeavesWholeAnimals()
 {
-    QFETCH(int, failingGroup);
-    const int perGroup = DeleteSessionAndAnimalsUtils::kAnimalsPerStatement;
+    QFETCH(int, failing);
     // Session 2's two animals of the fixture come first.
-    const qint64 first = addAnimalsInBothSessions(3 * perGroup - 2);
-    const qint64 refused = first - 2 + failingGroup * perGroup + perGroup / 2;
+    const int added = 10;
+    const qint64 first = addAnimalsInBothSessions(added);
+    const qint64 refused = first - 2 + failing;
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
                                          "WHEN OLD.animalid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                               .arg(refused)));
@@ -433,18 +449,55 @@ void TestDeleteSession::cutShortLeavesWholeAnimals()
     QVERIFY(!ok);
     QVERIFY(deleteReferencesHold());
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
-    const int gone = failingGroup * perGroup;
+    const int gone = failing;
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid >= ?"), {first}),
-             3 * perGroup - 2 - qMax(0, gone - 2));
+             added - qMax(0, gone - 2));
     // Every animal left has both its records; every one gone, its record in
     // session 1 without animal and none in session 2.
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable a WHERE (SELECT count(*) FROM WeightTable w "
                                         "WHERE w.animalid = a.animalid AND w.sessionid = 2) != 1")),
              0);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND animalid IS NOT NULL")),
-             3 * perGroup - gone);
+             2 + added - gone);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              qMax(0, gone - 1));
+}
+
+// An animal's treatments in the session are found through the animal, not
+// among all the session's: a session of four times the treated animals
+// takes about four times SQLite's steps to delete, not sixteen.
+void TestDeleteSession::treatedAnimalsCostTheSameEach()
+{
+    const int few = 100;
+    for (const int session : {3, 4}) {
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (?)"), {session}));
+        const qint64 first = addAnimalsInBothSessions(session == 3 ? few : 4 * few);
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET sessionid = ? WHERE sessionid = 2 AND animalid >= ?"),
+                              {session, first}));
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, animalid, weightid) SELECT "
+                                             "sessionid, animalid, weightid FROM WeightTable WHERE sessionid = ?"),
+                              {session}));
+    }
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    qint64 steps[2] = {0, 0};
+    for (const int session : {3, 4}) {
+        qint64* count = &steps[session - 3];
+        sqlite3_progress_handler(
+            handle, 10,
+            [](void* calls) {
+                ++*static_cast<qint64*>(calls);
+                return 0;
+            },
+            count);
+        const bool ok = DeleteSessionAndAnimalsUtils::getInstance(session)->run();
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        DeleteSessionAndAnimalsUtils::removeInstance(session);
+        QVERIFY(ok);
+        QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM TreatmentTable WHERE sessionid = ?"), {session}), 0);
+    }
+    QVERIFY(deleteReferencesHold());
+    QVERIFY2(steps[1] < 5 * steps[0], qPrintable(QStringLiteral("%1 against %2").arg(steps[1]).arg(steps[0])));
 }
 
 void TestDeleteSession::deleteAllChecksReferencesOnce_data()
