@@ -25,17 +25,26 @@ void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
         // font metrics' box of a character is a whole-pixel box of the
         // unscaled glyph, and the glyph drawn stretched ran past the box
         // that the metrics promised, its foot cut off by the label's bottom.
-        QPainterPath digit;
-        digit.addText(QPointF(0, 0), font(), QString(c));
-        const QRectF ink = digit.boundingRect();
-        if (ink.width() <= 0 || ink.height() <= 0)
+        if (shown != m_digitPathText || font() != m_digitPathFont || size() != m_digitPathSize) {
+            m_digitPathText = shown;
+            m_digitPathFont = font();
+            m_digitPathSize = size();
+            m_digitPath = QPainterPath();
+            QPainterPath digit;
+            digit.addText(QPointF(0, 0), font(), QString(c));
+            const QRectF ink = digit.boundingRect();
+            if (ink.width() > 0 && ink.height() > 0) {
+                QPainterPath glyphs;
+                glyphs.addText(QPointF(0, 0), font(), shown);
+                const QTransform toLabel = QTransform::fromTranslate(-ink.left(), -ink.top())
+                                           * QTransform::fromScale(w / ink.width(), h / ink.height());
+                m_digitPath = toLabel.map(glyphs);
+            }
+        }
+        if (m_digitPath.isEmpty())
             return;
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(0, 0), font(), shown);
-        const QTransform toLabel = QTransform::fromTranslate(-ink.left(), -ink.top())
-                                   * QTransform::fromScale(w / ink.width(), h / ink.height());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(toLabel.map(glyphs), painter.pen().color());
+        painter.fillPath(m_digitPath, painter.pen().color());
         return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainterPath>
 
 // One large character, normally a digit of the live weight, stretched so that
 // a digit's ink fills the label edge to edge (not uniformly); other
@@ -15,4 +16,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The outline of a digit as last drawn, for the text, font and size it
+    // was made for: building it from the font is half of a digit's painting,
+    // and the live weight is painted again with the same digits whenever its
+    // colours change.
+    QPainterPath m_digitPath;
+    QString m_digitPathText;
+    QFont m_digitPathFont;
+    QSize m_digitPathSize;
 };

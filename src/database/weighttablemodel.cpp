@@ -544,6 +544,18 @@ AVMap WeightTableModel::getAllDataOfAvailableColumns(qint64 weightId)
     return data;
 }
 
+AVMap WeightTableModel::getDataOfAvailableColumns(qint64 weightId, const QList<QString>& columns)
+{
+    const QList<QString> stored = m_table->dbColumnNameWholeList();
+    const QStringList closed = m_fieldAttributeTable->getAllClosedFields(tableName());
+    QList<QString> wanted;
+    for (const QString& column : columns) {
+        if (stored.contains(column) && !closed.contains(column) && !wanted.contains(column))
+            wanted << column;
+    }
+    return wanted.isEmpty() ? AVMap() : m_table->getFields(weightId, wanted);
+}
+
 bool WeightTableModel::isGroupCountField(const QString& column)
 {
     return column == kGroupCountColumnName;

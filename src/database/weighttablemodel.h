@@ -179,6 +179,9 @@ public:
     qint64 animalIdInWeightTable(qint64 weightId) const;
     // Every column of the record except those of deleted fields, as stored.
     AVMap getAllDataOfAvailableColumns(qint64 weightId);
+    // The same, of the given columns only; a column the table does not hold
+    // is left out.
+    AVMap getDataOfAvailableColumns(qint64 weightId, const QList<QString>& columns);
     static bool isGroupCountField(const QString& column);
 
     // Number of records of all sessions, -1 on failure.

@@ -207,10 +207,16 @@ int SimulatedKeypadController::readRegister(quint8 reg)
 
 int SimulatedKeypadController::writeRegister(quint8 reg, quint8 value)
 {
+    // The buzzer's registers touch neither the key events nor the interrupt
+    // line: a tone is ten writes, each of which would otherwise look for
+    // keys and write the pin's file.
+    if (reg >= kSimKeypadPwmOffLow && reg <= kSimKeypadPwmCfg) {
+        m_registers[reg] = char(value);
+        updateBuzzer();
+        return 0;
+    }
     takeKeys();
     m_registers[reg] = char(value);
-    if (reg >= kSimKeypadPwmOffLow && reg <= kSimKeypadPwmCfg)
-        updateBuzzer();
     // Clearing the key interrupt while events still wait raises it again.
     if (reg == kRegisterIntStatus && (value & kSimKeypadKeyInterrupt))
         m_eventInterrupt = !m_fifo.isEmpty();

@@ -530,7 +530,9 @@ void StateMachineSignaller::eh_weightRowUpdated(qint64 id, QList<QString> column
 {
     if (m_machine->getWeightID() == -1 || id != m_machine->getWeightID() || !WeightTableModel::_instance)
         return;
-    const AVMap row = WeightTableModel::_instance->getAllDataOfAvailableColumns(id);
+    // Only the columns written are read back: the whole record, read at
+    // every weight recorded, was most of the cost of hearing of it.
+    const AVMap row = WeightTableModel::_instance->getDataOfAvailableColumns(id, columns);
     for (const QString& column : columns) {
         if (row.contains(column))
             m_machine->setData(column, row.value(column));

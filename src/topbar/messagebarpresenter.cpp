@@ -103,9 +103,10 @@ void MessageBarPresenter::updateMessage(const QString& text, MessageCategory::Ca
 void MessageBarPresenter::initialiseView()
 {
     if (m_view) {
-        m_view->setIconBarVisible(false);
         m_view->setStableAnnunciator(false);
         const bool home = IsOnScreen<HomeScreenLayoutStrategy>();
+        // Set once: hiding it first and showing it again laid the bar out
+        // and painted it again at every weight change and record.
         m_view->setIconBarVisible(home || isOnWeighingScreen());
         m_view->setDateTimeLabelVisible(home);
     }

@@ -37,12 +37,20 @@ MessageWithHyperLinksWidget::MessageWithHyperLinksWidget(QWidget* parent)
 
 QLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlink)
 {
-    auto* part = new QLabel(text, this);
     const QFont font = FontFactory::current()->messageBarFont();
-    part->setFont(font);
+    QLabel* part = nullptr;
+    if (!m_spareParts.isEmpty()) {
+        part = m_spareParts.takeFirst();
+        part->setText(text);
+        if (part->font() != font)
+            part->setFont(font);
+    } else {
+        part = new QLabel(text, this);
+        part->setFont(font);
+        part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        part->setFocusPolicy(Qt::NoFocus);
+    }
     part->setFixedWidth(messagePartTextWidth(part));
-    part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    part->setFocusPolicy(Qt::NoFocus);
     part->setProperty(kHyperlinkProperty, hyperlink);
     part->setProperty(kFullTextProperty, text);
     part->show();
@@ -84,9 +92,11 @@ bool MessageWithHyperLinksWidget::hasAnyMessageOrHyperLinkGotFocus() const
 
 void MessageWithHyperLinksWidget::clearAllMessagesAndHyperLinks()
 {
+    // The labels are kept for the next message: a new label is polished
+    // and laid out afresh, and a message changes at each weight and record.
     for (QWidget* part : qAsConst(m_parts)) {
         part->hide();
-        part->deleteLater();
+        m_spareParts.append(static_cast<QLabel*>(part));
     }
     m_parts.clear();
     m_frontIcon = QIcon();

@@ -47,6 +47,8 @@ private:
     int absLeft(int total) const;
 
     QList<QWidget*> m_parts;
+    // Labels of earlier messages, hidden, for the parts of the next ones.
+    QList<QLabel*> m_spareParts;
     MessageBarPresenter::HAlign m_align = MessageBarPresenter::Left;
     QIcon m_frontIcon;
     QLabel* m_iconLabel;

@@ -79,8 +79,12 @@ void LiveWeightWidget::setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digi
 
 void LiveWeightWidget::setBackgroundToRecordedStatus(bool recorded)
 {
-    setStyleSheet(recorded ? StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage()
-                           : QStringLiteral("color: black; background-color: white"));
+    const QString sheet = recorded ? StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage()
+                                   : QStringLiteral("color: black; background-color: white");
+    // Asked again at each change of the weight's message: a style sheet set
+    // again polishes every label of the weight.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 void LiveWeightWidget::eh_zeroKeyPressed()

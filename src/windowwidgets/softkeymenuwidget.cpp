@@ -42,6 +42,7 @@ void SoftKeyMenuWidget::deleteMenuItems(bool deleteLayout)
         delete item->widget();
         delete item;
     }
+    m_places.clear();
     if (deleteLayout)
         delete layout;
 }
@@ -57,6 +58,11 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
         margins.setTop(margins.top() - top);
         layout->setContentsMargins(margins);
     }
+    // A screen sets its keys again after each change of state (a key greyed,
+    // a text changed): new keys would be made, polished, laid out and
+    // painted each time, though mostly they look as before.
+    if (showOnKeysInPlace(actions))
+        return;
     deleteMenuItems(false);
 
     if (m_keyHeight == 0) {
@@ -71,6 +77,7 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
         // below stay beside their hardware keys.
         if (!actionObject || !actionObject->isVisible()) {
             layout->addSpacing(m_keyHeight + layout->spacing());
+            m_places.append(nullptr);
             continue;
         }
         auto* key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS);
@@ -78,9 +85,35 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
         key->setFixedHeight(m_keyHeight);
         layout->addWidget(key);
         key->show();
+        m_places.append(key);
     }
     // Space left over stays below the keys, so that each key keeps its place.
     layout->addStretch();
+}
+
+bool SoftKeyMenuWidget::showOnKeysInPlace(const QList<QSharedPointer<AbstractContextAction>>& actions)
+{
+    if (actions.size() != m_places.size())
+        return false;
+    QList<ActionObject*> shown;
+    for (int i = 0; i < actions.size(); ++i) {
+        const QSharedPointer<AbstractContextAction>& action = actions.at(i);
+        ActionObject* actionObject = action ? action->action() : nullptr;
+        if (actionObject && !actionObject->isVisible())
+            actionObject = nullptr;
+        SoftKeyWidget* key = m_places.at(i);
+        if (!actionObject != !key || (key && !key->canShow(actionObject, action->extraDescription(), m_onRHS)))
+            return false;
+        shown.append(actionObject);
+    }
+    for (int i = 0; i < m_places.size(); ++i) {
+        if (SoftKeyWidget* key = m_places.at(i)) {
+            key->showAction(shown.at(i));
+            if (key->isHidden())
+                key->show();
+        }
+    }
+    return true;
 }
 
 QList<SoftKeyWidget*> SoftKeyMenuWidget::keys() const

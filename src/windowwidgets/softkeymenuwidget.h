@@ -31,6 +31,13 @@ public:
     QList<SoftKeyWidget*> keys() const;
 
 private:
+    // Shows `actions` on the keys already in the column when each place
+    // stays empty or keeps a key that can show its new action; false (and
+    // nothing changed) otherwise.
+    bool showOnKeysInPlace(const QList<QSharedPointer<AbstractContextAction>>& actions);
+
     int m_keyHeight = 0;
     bool m_onRHS = false;
+    // The column's places in order: a key, or null for an empty place.
+    QList<SoftKeyWidget*> m_places;
 };

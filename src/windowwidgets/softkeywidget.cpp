@@ -16,14 +16,19 @@ constexpr int kSoftKeyLayoutSpacing = 5;
 // A long word shrinks the text to no less than this share of its usual size.
 constexpr qreal kSoftKeyMinimumTextScale = 0.6;
 constexpr qreal kSoftKeyTextStepPoints = 0.5;
+constexpr int kFramed = QFrame::StyledPanel | QFrame::Plain;
 } // namespace
 
 SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS)
     : m_action(const_cast<ActionObject*>(action))
+    , m_iconKey(action->icon().cacheKey())
+    , m_iconSide(action->iconSide())
+    , m_extraDescription(extraDescription)
+    , m_onRHS(onRHS)
 {
     QV_ASSERT(action != 0);
     connect(action, &QAction::changed, this, &SoftKeyWidget::eh_actionChanged);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    setFrameStyle(kFramed);
     setKeyColor(action->colorHighlight(), action->isEnabled());
     setObjectName(action->text());
 
@@ -122,24 +127,55 @@ QString SoftKeyWidget::text() const
     return m_textLabel->text();
 }
 
+bool SoftKeyWidget::canShow(const ActionObject* action, const QString& extraDescription, bool onRHS) const
+{
+    return action && action->icon().cacheKey() == m_iconKey && action->iconSide() == m_iconSide
+           && extraDescription == m_extraDescription && onRHS == m_onRHS;
+}
+
+void SoftKeyWidget::showAction(const ActionObject* action)
+{
+    QV_ASSERT(action != 0);
+    if (m_action != action) {
+        if (m_action)
+            disconnect(m_action, &QAction::changed, this, &SoftKeyWidget::eh_actionChanged);
+        m_action = const_cast<ActionObject*>(action);
+        connect(action, &QAction::changed, this, &SoftKeyWidget::eh_actionChanged);
+    }
+    setObjectName(action->text());
+    // As a key made for the action: framed unless its colours take the
+    // frame away, and as wide as the column unless a screen says otherwise.
+    if (action->colorHighlight() != ActionObject::NoBackgroundColorHighlight
+        && frameStyle() != kFramed)
+        setFrameStyle(kFramed);
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    eh_actionChanged();
+}
+
 void SoftKeyWidget::setKeyColor(ActionObject::ColorHighlight highlight, bool enabled)
 {
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    QString sheet;
     switch (highlight) {
     case ActionObject::PrimaryColorHighlight:
-        setStyleSheet(style->softKeyHighlightColour());
+        sheet = style->softKeyHighlightColour();
         break;
     case ActionObject::SecondaryColorHighlight:
-        setStyleSheet(style->softKeySecondaryHighlightColour());
+        sheet = style->softKeySecondaryHighlightColour();
         break;
     case ActionObject::NoBackgroundColorHighlight:
-        setStyleSheet(style->softKeyNoBackgroundHighlightColour());
+        sheet = style->softKeyNoBackgroundHighlightColour();
         setFrameStyle(QFrame::NoFrame);
         break;
     default:
-        setStyleSheet(enabled ? style->softKeyDefaultColour() : style->softKeyDisabledColour());
+        sheet = enabled ? style->softKeyDefaultColour() : style->softKeyDisabledColour();
         break;
     }
+    // A new style sheet polishes the key and its labels again, the most of
+    // what a key costs: an unchanged one is left alone.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     m_highlight = highlight;
 }
 
@@ -148,6 +184,8 @@ void SoftKeyWidget::eh_actionChanged()
     if (!m_action)
         return;
     setKeyColor(m_action->colorHighlight(), m_action->isEnabled());
+    if (m_textLabel->text() == m_action->text())
+        return;
     m_textLabel->setText(m_action->text());
     fitTextToWidth();
 }

@@ -20,6 +20,13 @@ public:
     void setKeyColor(ActionObject::ColorHighlight highlight, bool enabled);
     ActionObject::ColorHighlight highlight() const { return m_highlight; }
     QString text() const;
+    // Whether this key, made for another action object, looks as a key made
+    // for `action` would once it has taken the action's text and colours:
+    // the parts it was built with (icon, the icon's side, description, side
+    // of the screen) are the same.
+    bool canShow(const ActionObject* action, const QString& extraDescription, bool onRHS) const;
+    // Shows `action` from now on, in place of the key's old action object.
+    void showAction(const ActionObject* action);
 
 protected slots:
     void eh_actionChanged();
@@ -37,4 +44,9 @@ private:
     QLabel* m_textLabel = nullptr;
     // The width the icon and its spacing take beside the text.
     int m_besideText = 0;
+    // What the key was built with.
+    qint64 m_iconKey = 0;
+    int m_iconSide = ActionObject::IconBeforeText;
+    QString m_extraDescription;
+    bool m_onRHS = false;
 };

@@ -70,6 +70,8 @@ private slots:
     void elidedLabelReportsOnce();
     void elidedLabelRightAligned();
     void digitLabelFillsItsBox();
+    void digitLabelFollowsItsChanges_data();
+    void digitLabelFollowsItsChanges();
     void digitFootInsideTheLabel_data();
     void digitFootInsideTheLabel();
     void numberLabelKeepsItsRightEdge();
@@ -182,6 +184,43 @@ void TestLabels::digitLabelFillsItsBox()
 
     label.setText(QString());
     QVERIFY(labelInk(renderedLabel(label)).isEmpty());
+}
+
+void TestLabels::digitLabelFollowsItsChanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("family");
+    // Drawn first as "3" at 40x80 in DejaVu Sans Mono, then changed to this.
+    QTest::newRow("another digit") << "8" << QSize(40, 80) << "DejaVu Sans Mono";
+    QTest::newRow("wider") << "3" << QSize(60, 80) << "DejaVu Sans Mono";
+    QTest::newRow("another face") << "3" << QSize(40, 80) << "DejaVu Serif";
+    QTest::newRow("unchanged") << "3" << QSize(40, 80) << "DejaVu Sans Mono";
+}
+
+void TestLabels::digitLabelFollowsItsChanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(QString, family);
+    const auto setUp = [](CustomDigitLabel& label, const QString& shown, const QSize& box, const QString& face) {
+        QFont font(face);
+        font.setPixelSize(60);
+        label.setFont(font);
+        label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+        label.resize(box);
+        label.setText(shown);
+    };
+    CustomDigitLabel label(nullptr);
+    setUp(label, QStringLiteral("3"), QSize(40, 80), QStringLiteral("DejaVu Sans Mono"));
+    const QImage first = renderedLabel(label);
+    setUp(label, text, size, family);
+    CustomDigitLabel fresh(nullptr);
+    setUp(fresh, text, size, family);
+    const QImage expected = renderedLabel(fresh);
+    QCOMPARE(renderedLabel(label), expected);
+    // Each change shows.
+    QCOMPARE(first == expected, QString(QTest::currentDataTag()) == QLatin1String("unchanged"));
 }
 
 void TestLabels::digitFootInsideTheLabel_data()

@@ -1,9 +1,11 @@
 #include "database/namevalidator.h"
 #include "hardware/beep.h"
+#include "hardware/gpio.h"
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
+#include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
 #include "quorvelapp.h"
@@ -49,6 +51,7 @@ private slots:
     void stopDraftLogsAndSignalsEvenWhenSilent();
     void secondStopDraftCutsTheFirstTone();
     void validatorsFindTheBeeperWhenTheyBeep();
+    void toneLeavesTheKeyLineAlone();
 
 private:
     void setSound(IGeneralSetupModel::Sound level);
@@ -222,6 +225,22 @@ void TestBeep::validatorsFindTheBeeperWhenTheyBeep()
     SimulatedKeypadController::instance().clearTones();
     QCOMPARE(validator.validate(QStringLiteral("cd"), true), QStringLiteral("cd"));
     QVERIFY(tonesWhenQuiet(0, 200).isEmpty());
+}
+
+void TestBeep::toneLeavesTheKeyLineAlone()
+{
+    // A tone writes only the buzzer's registers of the keypad controller: the
+    // key interrupt line (the pin's value file) is not written for it.
+    const QString pin = BoardPaths::path(Gpio::gpioValueFileName(SimulatedKeypadController::kInterruptPin));
+    QVERIFY2(QFileInfo::exists(QFileInfo(pin).absolutePath()), qPrintable(pin));
+    QFile::remove(pin);
+    setSound(IGeneralSetupModel::SOUND_LOW);
+    Beep::m_instance->recordWeight();
+    QCOMPARE(beepHalfPeriods(tonesWhenQuiet(1)), QList<int>{beepHalfPeriodUs(Beep::kRecordLowHz)});
+    QVERIFY(!QFileInfo::exists(pin));
+    // The line as it was.
+    SimulatedKeypadController::instance().reset();
+    QVERIFY(QFileInfo::exists(pin));
 }
 
 QTEST_MAIN(TestBeep)

@@ -22,7 +22,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 class TestHomeScreen : public QObject
@@ -36,6 +38,8 @@ private slots:
     void rightColumnEntries();
     void telemetryRecord();
     void titleLayout();
+    void nextMessageOnTheSameLabels_data();
+    void nextMessageOnTheSameLabels();
 };
 
 void TestHomeScreen::firstScreen_data()
@@ -206,6 +210,49 @@ void TestHomeScreen::titleLayout()
     QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheet());
     presenter->updateMessage(QStringLiteral("Overload"), MessageCategory::Red);
     QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheetForRedMessage());
+}
+
+void TestHomeScreen::nextMessageOnTheSameLabels_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QStringList>("shown"); // the next message's parts
+    QTest::newRow("three parts, then one") << "Settings<a>Help</a>Page 2" << "Weight recorded"
+                                           << QStringList{"Weight recorded"};
+    QTest::newRow("one part, then three") << "Weight recorded" << "Settings<a>Help</a>Page 2"
+                                          << QStringList{"Settings", "Help", "Page 2"};
+    QTest::newRow("a message, then none") << "Weight recorded" << "" << QStringList{};
+}
+
+void TestHomeScreen::nextMessageOnTheSameLabels()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    QFETCH(QStringList, shown);
+    ScreensFixture fixture(LcdDisplay::Screen800by480);
+    MessageBarWidget* bar = fixture.window->topBar()->messageBar();
+    MessageWithHyperLinksWidget* message = bar->mainMessage();
+    bar->presenter()->updateMessage(first, MessageCategory::Normal);
+    QList<QPointer<QWidget>> earlier;
+    for (QWidget* part : message->parts())
+        earlier << part;
+    bar->presenter()->updateMessage(next, MessageCategory::Normal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList texts;
+    for (QWidget* part : message->parts()) {
+        texts << qobject_cast<QLabel*>(part)->text();
+        QVERIFY(part->isVisible());
+    }
+    QCOMPARE(texts, shown);
+    // Only the next message's parts show.
+    int visible = 0;
+    for (QLabel* label : message->findChildren<QLabel*>())
+        visible += label->isVisible() && label != message->iconLabel() ? 1 : 0;
+    QCOMPARE(visible, shown.size());
+    // Its parts are the labels the first message had, as far as they go.
+    for (int i = 0; i < std::min(earlier.size(), shown.size()); ++i)
+        QVERIFY2(!earlier.at(i).isNull() && message->parts().contains(earlier.at(i).data()), qPrintable(shown.at(i)));
 }
 
 QTEST_MAIN(TestHomeScreen)

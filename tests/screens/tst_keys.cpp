@@ -34,9 +34,12 @@
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +139,8 @@ private slots:
     void softKeysTriggerTheirAction();
     void momentaryHighlightClears();
     void emptyPlacesKeepKeysInPlace();
+    void keysKeptShowTheirNewActions_data();
+    void keysKeptShowTheirNewActions();
     void homeKeyFromAnyScreen();
     void escapePerScreen();
     void escapeInDialogs();
@@ -259,6 +264,83 @@ void TestKeys::emptyPlacesKeepKeysInPlace()
     // The greyed key shows, in the disabled colour.
     QVERIFY(keyNamed(QStringLiteral("Grey")));
     QCOMPARE(keyNamed(QStringLiteral("Grey"))->styleSheet(), StyleAttributeLibrary::current()->softKeyDisabledColour());
+}
+
+void TestKeys::keysKeptShowTheirNewActions_data()
+{
+    // The screen's keys are set again as new action objects; each place as
+    // "text" (a key), "~text" (greyed) or "" (empty). Before: Zero, One,
+    // ~Grey, "", Four.
+    QTest::addColumn<QStringList>("places");
+    QTest::addColumn<bool>("kept"); // the same key widgets show the new actions
+    QTest::newRow("same keys") << QStringList{"Zero", "One", "~Grey", "", "Four"} << true;
+    QTest::newRow("a key greyed") << QStringList{"Zero", "~One", "~Grey", "", "Four"} << true;
+    QTest::newRow("a greyed key offered") << QStringList{"Zero", "One", "Grey", "", "Four"} << true;
+    QTest::newRow("a text changed") << QStringList{"Nought", "One", "~Grey", "", "Four"} << true;
+    QTest::newRow("a key withdrawn") << QStringList{"Zero", "", "~Grey", "", "Four"} << false;
+    QTest::newRow("an empty place filled") << QStringList{"Zero", "One", "~Grey", "Three", "Four"} << false;
+    QTest::newRow("one key fewer") << QStringList{"Zero", "One", "~Grey", ""} << false;
+}
+
+void TestKeys::keysKeptShowTheirNewActions()
+{
+    QFETCH(QStringList, places);
+    QFETCH(bool, kept);
+    SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
+    QList<QPointer<SoftKeyWidget>> before;
+    for (SoftKeyWidget* key : column->keys())
+        before << key;
+    QList<QSharedPointer<AbstractContextAction>> actions;
+    QStringList texts;
+    QStringList sheets;
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    for (const QString& place : places) {
+        if (place.isEmpty()) {
+            actions << QSharedPointer<PlaceholderContextAction>::create();
+        } else if (place.startsWith(QLatin1Char('~'))) {
+            actions << QSharedPointer<GreyoutPlaceholderContextAction>::create(place.mid(1));
+            texts << place.mid(1);
+            sheets << style->softKeyDisabledColour();
+        } else {
+            actions << QSharedPointer<KeysCountingAction>::create(place, false);
+            texts << place;
+            sheets << style->softKeyDefaultColour();
+        }
+    }
+    m_fixture->window->softKeyMenuManager()->setActions(actions);
+
+    const QList<SoftKeyWidget*> after = column->keys();
+    const bool allKept =
+        std::all_of(before.cbegin(), before.cend(), [](const QPointer<SoftKeyWidget>& key) { return !key.isNull(); });
+    QCOMPARE(allKept, kept);
+    QStringList shownTexts;
+    QStringList names;
+    QStringList shownSheets;
+    for (SoftKeyWidget* key : after) {
+        shownTexts << key->text();
+        names << key->objectName();
+        shownSheets << key->styleSheet();
+    }
+    QCOMPARE(shownTexts, texts);
+    QCOMPARE(names, texts);
+    QCOMPARE(shownSheets, sheets);
+    // The first key follows its new action object, no longer the old one.
+    s_keysSoftKeys.at(0)->action()->setText(QStringLiteral("Old"));
+    actions.at(0)->action()->setEnabled(false);
+    QCOMPARE(after.at(0)->text(), texts.at(0));
+    QCOMPARE(after.at(0)->styleSheet(), style->softKeyDisabledColour());
+    actions.at(0)->action()->setText(QStringLiteral("Later"));
+    QCOMPARE(after.at(0)->text(), QStringLiteral("Later"));
+    // Each key is still beside its hardware key.
+    const int top = column->layout()->contentsMargins().top();
+    column->layout()->activate();
+    for (int i = 0; i < places.size(); ++i) {
+        if (places.at(i).isEmpty())
+            continue;
+        const QString text = places.at(i).startsWith(QLatin1Char('~')) ? places.at(i).mid(1) : places.at(i);
+        SoftKeyWidget* key = after.at(texts.indexOf(text));
+        QCOMPARE(key->geometry().top(), top + i * (column->keyHeight() + column->layout()->spacing()));
+    }
 }
 
 void TestKeys::homeKeyFromAnyScreen()

@@ -1,12 +1,15 @@
 // The state machine signaller: the events each slot posts, its timers, the
-// forced unstable period and the automatic-drafting flag on a load-cell
-// disconnection.
+// forced unstable period, the automatic-drafting flag on a load-cell
+// disconnection and the columns of its record it takes when they are written.
 
 #include "../database/models_fixture.h"
+#include "testsql.h"
 
 #include "animals/fixtaglastenteredid.h"
+#include "database/ifieldattributetable.h"
 #include "mvp/liveweight/iliveweightfilter.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "quorvelapp.h"
 #include "statemachine/customevents.h"
 #include "statemachine/flagstates.h"
 #include "weighscale/weighscalefacade.h"
@@ -126,6 +129,8 @@ private slots:
     void awrNoEidAndRecordKeyTimers();
     void stabilityToggle();
     void loadCellDisconnectionEndsAutomaticDrafting();
+    void writtenColumnsReachTheMachine_data();
+    void writtenColumnsReachTheMachine();
 
 private:
     TestStateMachine* machine() const { return dynamic_cast<TestStateMachine*>(signaller()->machine()); }
@@ -324,6 +329,39 @@ void TestSignaller::loadCellDisconnectionEndsAutomaticDrafting()
     facade->loadcellStateChanged(false);
     QCOMPARE(machine()->postedTypes(), QList<int> {SM::EOA});
     QVERIFY(signaller()->isAutoDraftingInProgress());
+}
+
+void TestSignaller::writtenColumnsReachTheMachine_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<bool>("ownRecord"); // the record the machine holds
+    QTest::addColumn<QString>("taken");  // the data the machine then holds, "column=value" joined by ";"
+    QTest::newRow("a written column") << QStringList{"weight"} << true << "weight=250.5";
+    QTest::newRow("several") << QStringList{"groupcount", "weight"} << true << "groupcount=3;weight=250.5";
+    QTest::newRow("one left empty") << QStringList{"weight", "draftdirection"} << true << "weight=250.5";
+    QTest::newRow("one the table does not hold") << QStringList{"nosuchcolumn", "weight"} << true << "weight=250.5";
+    QTest::newRow("a deleted field's column") << QStringList{"weight", "offspringcount"} << true << "weight=250.5";
+    QTest::newRow("another record") << QStringList{"weight"} << false << "";
+}
+
+void TestSignaller::writtenColumnsReachTheMachine()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(bool, ownRecord);
+    QFETCH(QString, taken);
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, weight, groupcount, offspringcount) "
+                                         "VALUES (1, 250.5, 3, 2)")));
+    const qint64 id = TestSql::value(QStringLiteral("SELECT MAX(weightid) FROM WeightTable")).toLongLong();
+    IFieldAttributeTable* attributes = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    const QString deleted = IFieldAttributeTable::kIsDeletedFlagColumnName;
+    QVERIFY(attributes->setAttribute(QStringLiteral("offspringcount"), deleted, IFieldAttributeTable::kTrueStr));
+    machine()->weightId = ownRecord ? id : id + 1;
+    signaller()->eh_weightRowUpdated(id, columns);
+    QVERIFY(attributes->setAttribute(QStringLiteral("offspringcount"), deleted, IFieldAttributeTable::kFalseStr));
+    QStringList held;
+    for (auto it = machine()->data.cbegin(); it != machine()->data.cend(); ++it)
+        held << it.key() + QLatin1Char('=') + it.value().toString();
+    QCOMPARE(held.join(QLatin1Char(';')), taken);
 }
 
 QTEST_MAIN(TestSignaller)
