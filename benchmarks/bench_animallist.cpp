@@ -5,10 +5,10 @@
 // no records. Wall-clock milliseconds are printed; the longest event-loop
 // gap of the clean-up is its one statement. Last, a group of records with a
 // treatment each is chosen (as the move's screen opens; the weight fields'
-// layout correction that the run's first written record makes is timed
-// apart before it) and moves to another session, with the longest gap
-// between two ticks of a 10 ms timer while it moves, and the records moved
-// when that gap began and ended.
+// layout correction that the run's first written record makes, and the
+// widths it then measures in slices, are timed apart before it) and moves
+// to another session, with the longest gap between two ticks of a 10 ms
+// timer while it moves, and the records moved when that gap began and ended.
 //
 //   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
 //                                              default 100000; N/10 more
@@ -24,6 +24,7 @@
 #include "drugs/treatmenttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/animallist/animallistpresenter.h"
 #include "mvp/animallist/animallistwidget.h"
@@ -246,6 +247,13 @@ int main(int argc, char* argv[])
     RecordingSetupModel* recording = quorvel->recordingSetupModel();
     printf("%-34s %10.2f\n", "weight layout corrected (first write)", benchAnimalListTimed([&] {
                QMetaObject::invokeMethod(recording, "eh_fixWeightFieldsLayout", Qt::DirectConnection);
+           }));
+    // A column it shows has its widest value measured afterwards, a slice of
+    // the record table a turn of the loop: those slices end before the move
+    // starts, or their turns would count among the move's gaps.
+    printf("%-34s %10.2f\n", "  its widths measured in slices", benchAnimalListTimed([&] {
+               while (FieldLayoutTable::widthsDeferred())
+                   QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
            }));
     // The group is chosen when the move's screen opens, a turn of its own
     // before the move: timed apart.

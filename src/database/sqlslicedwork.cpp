@@ -70,6 +70,22 @@ bool SqlSlicedWork::commit()
     return ok;
 }
 
+bool SqlSlicedWork::ownsTransaction() const
+{
+    return m_transaction && m_transaction->isActive();
+}
+
+bool SqlSlicedWork::rollback()
+{
+    if (!ownsTransaction())
+        return false;
+    const bool ok = m_transaction->rollback();
+    m_transaction.reset();
+    if (!ok)
+        QLOG(Log::Error | Log::Db) << m_owner << "- a slice was not rolled back";
+    return ok;
+}
+
 bool SqlSlicedWork::runUnit(const std::function<bool()>& unit)
 {
     QSqlQuery savepoint(QSqlDatabase::database());

@@ -48,6 +48,13 @@ public:
     // Commits the open slice (true when there is none). A failed commit is
     // logged with the owner's name and leaves the slice's writes undone.
     bool commit();
+    // True while the open slice is a transaction of its own, which
+    // rollback() can undo whole.
+    bool ownsTransaction() const;
+    // Undoes the open slice: every write since begin() is rolled back and
+    // the next begin() opens a new slice. False (nothing undone) when the
+    // slice is part of the caller's transaction or has none.
+    bool rollback();
     // Runs one unit of the job (one record's changes) so that a unit that
     // fails (returns false) leaves none of its changes in the slice, even
     // those of a transaction of its own that the slice has swallowed.

@@ -384,8 +384,11 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
     for (const qint64 oldId : weightIds)
         m_publisher->raiseRowInserted(newIds.value(oldId));
 
-    // One update gives every new record its old record's columns; the
-    // update triggers fire for each as they would for a single record.
+    // Each new record takes its old record's columns in an update of its
+    // own, one prepared statement reused; the update triggers fire for each
+    // as they would for a single record. One update of the whole group
+    // changed more pages than SQLite keeps its undo copies of in memory, and
+    // the slice's later statements then wrote theirs to a temporary file.
     const QStringList closed = m_fieldAttributeTable->getAllClosedFields(tableName());
     const QSqlRecord record = db.record(Database::kWeightTableName);
     QStringList copied;
@@ -407,17 +410,27 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
     QStringList quotedTargets;
     for (const QString& column : qAsConst(targets))
         quotedTargets << SqlUtils::quotedIdentifier(column);
-    const QString copy =
-        QStringLiteral("UPDATE %1 SET (%2) = (SELECT %3 FROM %1 AS o JOIN %4 AS m ON o.%5 = m.oldid "
-                       "WHERE m.newid = %1.%5) WHERE %5 IN (SELECT newid FROM %4)")
-            .arg(Database::kWeightTableName, quotedTargets.join(QStringLiteral(", ")),
-                 sources.join(QStringLiteral(", ")), map, kWeightIdColumnName);
-    for (const qint64 oldId : weightIds)
-        m_publisher->raiseRowAboutToUpdate(newIds.value(oldId), targets);
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(copy, QList<QVariant>{note}))) {
-        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - columns not copied";
+    QSqlQuery copy(db);
+    if (!copy.prepare(QStringLiteral("UPDATE %1 SET (%2) = (SELECT %3 FROM %1 AS o WHERE o.%4 = ?) WHERE %4 = ?")
+                          .arg(Database::kWeightTableName, quotedTargets.join(QStringLiteral(", ")),
+                               sources.join(QStringLiteral(", ")), kWeightIdColumnName))) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - not prepared"
+                                     << copy.lastError().text();
         dropMap();
         return false;
+    }
+    for (const qint64 oldId : weightIds)
+        m_publisher->raiseRowAboutToUpdate(newIds.value(oldId), targets);
+    for (const qint64 oldId : weightIds) {
+        copy.bindValue(0, note);
+        copy.bindValue(1, oldId);
+        copy.bindValue(2, newIds.value(oldId));
+        if (!copy.exec()) {
+            QLOG(Log::Error | Log::Data) << "WeightTableModel::moveRecordsToSession - columns not copied" << oldId
+                                         << copy.lastError().text();
+            dropMap();
+            return false;
+        }
     }
     // Layout widths follow every distinct value each copied column brings.
     for (const QString& column : qAsConst(targets)) {

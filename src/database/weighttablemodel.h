@@ -156,8 +156,8 @@ public:
     // as addWeightRecordWithoutWeight stamps it, then takes the old record's
     // columns (deleted fields excepted) with the note appended to its notes,
     // then beforeDelete runs (old id -> new id, also in kMovedRecordsTable)
-    // and the old records go. A few statements for any number of records;
-    // the caller holds the transaction and has checked the capacity once for
+    // and the old records go. Each record's statements are prepared once
+    // for the whole group; the caller holds the transaction and has checked the capacity once for
     // the whole move (canTakeMovedRecords). False on any failure.
     bool moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
                               const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete);

@@ -140,11 +140,25 @@ bool TreatmentTableModel::moveToRecords(const QString& movedTable, qint64 sessio
     const QList<QString> columns{kWeightIdColumnName, kSessionIdColumnName};
     for (const qint64 id : qAsConst(treatmentIds))
         publisher()->raiseRowAboutToUpdate(id, columns);
-    const QString statement =
-        QStringLiteral("UPDATE %1 SET %2 = (SELECT newid FROM %3 WHERE oldid = %1.%2), %4 = ? WHERE %5")
-            .arg(tableName(), kWeightIdColumnName, movedTable, kSessionIdColumnName, selected);
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, QList<QVariant>{sessionId})))
+    // A statement for each row, so that each keeps the undo copies of the
+    // few pages it changes in memory (see WeightTableModel::moveRecordsToSession).
+    QSqlQuery update(QSqlDatabase::database());
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = (SELECT newid FROM %3 WHERE oldid = %1.%2), %4 = ? "
+                                       "WHERE %5 = ?")
+                            .arg(tableName(), kWeightIdColumnName, movedTable, kSessionIdColumnName,
+                                 kTreatmentIdColumnName))) {
+        QLOG(Log::Error | Log::Db) << "TreatmentTableModel::moveToRecords - not prepared" << update.lastError().text();
         return false;
+    }
+    for (const qint64 id : qAsConst(treatmentIds)) {
+        update.bindValue(0, sessionId);
+        update.bindValue(1, id);
+        if (!update.exec()) {
+            QLOG(Log::Error | Log::Db) << "TreatmentTableModel::moveToRecords - row not moved" << id
+                                       << update.lastError().text();
+            return false;
+        }
+    }
     for (const auto& width : qAsConst(widths))
         adjustLayouts(width.first, width.second);
     adjustLayouts(kSessionIdColumnName, sessionId);

@@ -45,9 +45,9 @@ public:
     bool updateRow(qint64 treatmentId, const AVMap& values);
 
     // Every row of a moved record follows it to its new record and session:
-    // movedTable holds (oldid, newid) weight ids. One statement; the rows'
-    // other columns stay as stored. The animals of the moved rows are added
-    // to animalIds. False when the statement failed.
+    // movedTable holds (oldid, newid) weight ids. One prepared statement, a
+    // row at a time; the rows' other columns stay as stored. The animals of
+    // the moved rows are added to animalIds. False when a statement failed.
     bool moveToRecords(const QString& movedTable, qint64 sessionId, QList<qint64>* animalIds);
     QList<qint64> drugIdsForSessionID(qint64 sessionId) const;
     QList<qint64> treatmentIdsForWeightID(qint64 weightId) const;

@@ -16,6 +16,8 @@
 #include "../sessiontable/sessiontable_fixture.h"
 #include "loopturnprobe.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +40,18 @@ bool moveRecordsWhole(int records)
         && moveCount(QStringLiteral("SELECT count(*) FROM TreatmentTable")) == records
         && TestSql::value(QStringLiteral("PRAGMA foreign_key_check")).isNull();
 }
+// Whether SQLite has a temporary file of its own open (its names begin with
+// "etilqs_"): the undo copies of a statement's or a savepoint's pages that
+// outgrew its memory.
+bool moveSqliteTempFileOpen()
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget().contains(QLatin1String("etilqs_")))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 class TestMoveGroupCopy : public QObject
@@ -50,6 +64,7 @@ private slots:
     void cutShortLeavesEachRecordOnce_data();
     void cutShortLeavesEachRecordOnce();
     void sessionsHearOncePerGroup();
+    void groupsKeepTheirUndoInMemory();
     void wholeTableWorkOncePerMove();
 
 private:
@@ -142,13 +157,19 @@ void TestMoveGroupCopy::largeGroupTurnsTheLoopBetweenSlices()
 void TestMoveGroupCopy::cutShortLeavesEachRecordOnce_data()
 {
     QTest::addColumn<int>("failingGroup");
-    QTest::newRow("first group") << 0;
-    QTest::newRow("last group") << 2;
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("groupsMoved");
+    QTest::newRow("first group") << 0 << 0 << 0;
+    QTest::newRow("last group") << 2 << 0 << 2;
+    // A failing group undoes the groups before it in its slice too.
+    QTest::newRow("last group of one slice") << 2 << 60000 << 0;
 }
 
 void TestMoveGroupCopy::cutShortLeavesEachRecordOnce()
 {
     QFETCH(int, failingGroup);
+    QFETCH(int, sliceMs);
+    QFETCH(int, groupsMoved);
     SessionTableFixture fixture;
     const int perGroup = MoveAnimalModel::kRecordsPerUnit;
     const int records = 3 * perGroup;
@@ -158,16 +179,19 @@ void TestMoveGroupCopy::cutShortLeavesEachRecordOnce()
                               .arg(ids.at(failingGroup * perGroup + perGroup / 2))));
     MoveAnimalModel move;
     chooseAngusGroup(move);
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     const bool ok = move.moveAnimalRequest();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     QVERIFY(!ok);
     QVERIFY(moveRecordsWhole(records));
     QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")),
-             failingGroup * perGroup);
+             groupsMoved * perGroup);
     QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND weightid >= ?"),
-                       {ids.at(failingGroup * perGroup)}),
-             records - failingGroup * perGroup);
+                       {ids.at(groupsMoved * perGroup)}),
+             records - groupsMoved * perGroup);
+    // The target's count follows what it holds.
+    QCOMPARE(moveCount(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")),
+             groupsMoved * perGroup);
 }
 
 void TestMoveGroupCopy::recordsAndTreatmentsCopied()
@@ -249,6 +273,35 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
     QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionenddate FROM SessionTable WHERE sessionid = 2")).isNull());
     QCOMPARE(TestSql::value(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")).toInt(),
              records);
+}
+
+// Records of long notes, three groups in one slice: no statement or group
+// of the move outgrows the memory SQLite keeps its undo copies in, so none
+// of them writes those copies to a temporary file, page by page.
+void TestMoveGroupCopy::groupsKeepTheirUndoInMemory()
+{
+    SessionTableFixture fixture;
+    const int records = 3 * MoveAnimalModel::kRecordsPerUnit;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET animalnotes = printf('%.600c', 'n')")));
+    MoveAnimalModel move;
+    chooseAngusGroup(move);
+    int looked = 0;
+    bool fileOpen = false;
+    // Each old record goes once its group's copies and treatments are made.
+    const QMetaObject::Connection connection = QObject::connect(
+        Database::m_instance->m_weightTablePublisher, &DatabaseTableEventPublisher::rowDeleted, [&] {
+            ++looked;
+            fileOpen = fileOpen || moveSqliteTempFileOpen();
+        });
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(60000);
+    const bool ok = move.moveAnimalRequest();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    QObject::disconnect(connection);
+    QVERIFY(ok);
+    QCOMPARE(looked, records);
+    QVERIFY(!fileOpen);
+    QVERIFY(moveRecordsWhole(records));
 }
 
 // The capacity check may count the whole record table: a move asks it

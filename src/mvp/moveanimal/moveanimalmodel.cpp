@@ -109,10 +109,17 @@ bool MoveAnimalModel::moveAnimalRequest()
                                      .arg(m_targetSessionId);
 
     // A few statements for each group, not several per record; each slice
-    // commits before the loop turns. A group moves whole or not at all.
+    // commits before the loop turns. A group moves whole or not at all: a
+    // group that fails undoes its slice, groups before it included, when the
+    // slice is a transaction of its own. A savepoint around each group would
+    // do that for the group alone, but SQLite keeps the undo copy of a
+    // savepoint's pages in memory only up to 64 KiB: beyond it every later
+    // statement of the slice wrote each page it changed to a temporary file,
+    // about a third of the move's time.
     const QString movedTable = QStringLiteral("temp.") + WeightTableModel::kMovedRecordsTable;
     const int total = m_weightIds.size();
     int moved = 0;
+    int committed = 0;
     bool ok = true;
     bool turned = false;
     for (int first = 0; ok && first < total; first += kRecordsPerUnit) {
@@ -126,26 +133,46 @@ bool MoveAnimalModel::moveAnimalRequest()
             break;
         }
         turned = false;
-        ok = slices.runUnit([&]() {
+        const auto moveGroup = [&]() {
             return weights->moveRecordsToSession(group, m_targetSessionId, note,
                                                  [&](const QHash<qint64, qint64>& newIds) {
                                                      // The treatments follow before their records go.
                                                      return treatments->moveTreatmentsOfRecords(
                                                          newIds, movedTable, m_targetSessionId);
                                                  });
-        });
+        };
+        if (slices.ownsTransaction()) {
+            ok = moveGroup();
+            if (!ok && slices.rollback() && moved > committed) {
+                // The sessions hear again what their records now are.
+                moved = committed;
+                sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
+            }
+        } else {
+            ok = slices.runUnit(moveGroup);
+        }
         if (!ok)
             break;
         sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
         moved += group.size();
         emit progressed(moved, total);
         if (slices.isSliceUsedUp()) {
+            // A slice not committed is undone whole.
             ok = slices.commit();
+            if (ok)
+                committed = moved;
+            else
+                moved = committed;
             slices.turnLoop();
             turned = true;
         }
     }
-    ok = slices.commit() && ok;
+    if (slices.commit()) {
+        committed = moved;
+    } else {
+        moved = committed;
+        ok = false;
+    }
     if (!ok)
         QLOG(Log::Warning | Log::Db) << QStringLiteral("MoveAnimalModel::moveAnimalRequest - failed, %1 of %2 moved")
                                             .arg(moved)
