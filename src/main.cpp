@@ -13,6 +13,7 @@
 #include "misc/buildinfo.h"
 #include "misc/cast.h"
 #include "misc/corruptdatabasenotice.h"
+#include "misc/firstscreenhold.h"
 #include "misc/initialise.h"
 #include "misc/main.h"
 #include "misc/terminationsignalwatcher.h"
@@ -133,6 +134,7 @@ int runWired(QApplication& app, QSqlDatabase& db)
         ResourceMonitor::recordDatabaseInfoInSlices(context);
     });
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
+    FirstScreenHold::exitBegins();
     // The gadgets' teardown commands start once the program has done its own
     // part of the exit (after runApplication, in main).
     KernelModuleLoad::holdDetachedShellScripts();
@@ -169,6 +171,11 @@ RunResult runApplication(int& argc, char** argv)
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
                      [&app](int) {
                          s_terminationRequested = true;
+                         // What still runs after the first screen (radio
+                         // scripts, tools, module loads, the sliced counts)
+                         // ends now rather than sharing the processor with
+                         // the exit until the teardown kills it.
+                         FirstScreenHold::exitBegins();
                          app.exit(Main::kExitPowerOff);
                      });
 

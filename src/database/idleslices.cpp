@@ -1,6 +1,7 @@
 #include "database/idleslices.h"
 
 #include "database/sqlitehandle.h"
+#include "misc/firstscreenhold.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
@@ -18,6 +19,10 @@ void idleSlicesNext(const QPointer<QObject>& context, const std::shared_ptr<std:
     if (!context)
         return;
     QTimer::singleShot(delayMs, context, [context, slice] {
+        // Once the exit has begun the work stops where it is: each slice has
+        // committed, and the next start does the rest.
+        if (FirstScreenHold::exiting())
+            return;
         if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             idleSlicesNext(context, slice, kTransactionWaitMs);
             return;

@@ -12,6 +12,7 @@ class QObject;
 namespace IdleSlices
 {
 // Runs slice() in turns of the loop, the first in the next turn, until it
-// returns true (the work is finished) or context is destroyed.
+// returns true (the work is finished), context is destroyed or the program's
+// exit has begun (FirstScreenHold::exitBegins).
 void run(QObject* context, std::function<bool()> slice);
 } // namespace IdleSlices

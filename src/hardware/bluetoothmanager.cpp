@@ -75,6 +75,14 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
     // shown; until it has run the controller counts as starting up.
     FirstScreenHold::whenShown(this, [this] {
         m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList(), QIODevice::ReadWrite);
+        // The exit does not wait for the controller's bring-up (the next
+        // start runs it again), nor does its end start the status check.
+        FirstScreenHold::atExit(this, [this] {
+            if (m_startupProcess->state() == QProcess::NotRunning)
+                return;
+            m_startupProcess->disconnect(this);
+            m_startupProcess->kill();
+        });
     });
 
     m_discoveryAgent = new BluetoothDiscoveryAgent(this);

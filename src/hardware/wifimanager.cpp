@@ -108,6 +108,17 @@ void WiFiManager::_startInitScript()
         return;
     m_initStarted = true;
     m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
+    // The exit does not wait for the radio's bring-up (the next start runs it
+    // again): the script is killed, and counts as failed so that no mode runs
+    // on a radio it left half set up.
+    FirstScreenHold::atExit(this, [this] {
+        if (m_initProcess->state() == QProcess::NotRunning)
+            return;
+        m_initProcess->disconnect(this);
+        m_initProcess->kill();
+        m_initFinished = true;
+        m_initSucceeded = false;
+    });
 }
 
 WiFiManager::~WiFiManager()

@@ -1104,7 +1104,10 @@ void Initialise::afterFirstScreen(QObject* parent)
     FirstScreenHold::release();
     // A turn of its own, after what is already waiting (keys, serial
     // commands).
-    QTimer::singleShot(0, parent, [] { WeightRecordingHistoryModel::readCurrentSession(); });
+    QTimer::singleShot(0, parent, [] {
+        if (!FirstScreenHold::exiting())
+            WeightRecordingHistoryModel::readCurrentSession();
+    });
     const QPointer<QObject> context(parent);
     const auto measureWidths = [context] {
         if (!context || !FieldLayoutTable::widthsDeferred())

@@ -34,7 +34,8 @@ public:
     // slice per turn of the loop, the repair's look for dates kept as text
     // (Database::deferTextDateCheck) and the widest values of the records'
     // fields that start-up did not measure (FieldLayoutTable::deferWidths).
-    // The read and the slices stop with `parent`.
+    // The read and the slices stop with `parent`, or once the program's exit
+    // has begun (FirstScreenHold::exitBegins).
     static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country

@@ -1,6 +1,7 @@
 #include "misc/shellscript.h"
 
 #include "logging/debuglogger.h"
+#include "misc/firstscreenhold.h"
 #include "platform/boardshell.h"
 
 #include <QElapsedTimer>
@@ -262,5 +263,11 @@ QProcess* ShellScript::startChild(QObject* owner, const QString& program, const 
     });
     process->start(program, arguments, QIODevice::ReadOnly);
     deadline->start(timeoutMs);
+    // The exit would kill it with its owner: it is killed as soon as the exit
+    // begins, and its end reaches nothing.
+    FirstScreenHold::atExit(process, [process, owner] {
+        process->disconnect(owner);
+        process->kill();
+    });
     return process;
 }

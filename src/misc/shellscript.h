@@ -54,7 +54,8 @@ public:
     // the event loop runs on; it is killed after timeoutMs. ended gets the
     // child once, when it exits, is killed or fails to start (unless the
     // owner has disconnected the child from itself), and the child is
-    // deleted later. Returns the child.
+    // deleted later. Once the program's exit begins the child is killed and
+    // ended is not called (FirstScreenHold::atExit). Returns the child.
     static QProcess* startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
                                 QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended);
 };

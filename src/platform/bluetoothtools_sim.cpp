@@ -1,6 +1,7 @@
 #include "platform/bluetoothtools.h"
 
 #include "logging/debuglogger.h"
+#include "misc/firstscreenhold.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
+
+#include <csignal>
 
 namespace {
 // The bus that prepare() made ready and startServices() starts.
@@ -249,8 +252,18 @@ bool BluetoothTools::prepare(QObject* parent)
 
 void BluetoothTools::startServices()
 {
-    if (s_bus)
-        s_bus->startInBackground();
+    if (!s_bus)
+        return;
+    s_bus->startInBackground();
+    // On the unit the system runs these and the program's exit costs them
+    // nothing: here they are killed as the exit begins, so that they neither
+    // share the processor with it nor are waited for at its end.
+    FirstScreenHold::atExit(s_bus, [] {
+        for (const qint64 pid : {s_bus->bluezPid(), s_bus->daemonPid()}) {
+            if (pid > 0)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    });
 }
 
 bool BluetoothTools::addRfcommLine(SimulatedSerialPorts* lines, const QString& name)

@@ -4,6 +4,7 @@
 #include "hardware/bluetoothautoconnect.h"
 #include "hardware/bluetoothdevicefactory.h"
 #include "hardware/bluetoothdiscoveryagent.h"
+#include "misc/firstscreenhold.h"
 #include "platform/boardshell.h"
 #include "serialport/bluetoothport.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 // The stand-in tools are shell scripts: on a busy machine they can take
@@ -59,6 +62,7 @@ private slots:
     void startUpToOnSetsTheClass();
     void toolsRunWhileTheLoopTurns_data();
     void toolsRunWhileTheLoopTurns();
+    void exitEndsTheStartupScript();
     void transitions_data();
     void transitions();
     void offRequestWhileSwitchingOn();
@@ -178,6 +182,40 @@ void TestBluetoothManager::toolsRunWhileTheLoopTurns()
     QTRY_COMPARE_WITH_TIMEOUT(manager->currentStatus(), IBluetoothManager::BT_ON, kManagerToolWaitMs);
     QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
     QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
+}
+
+void TestBluetoothManager::exitEndsTheStartupScript()
+{
+    const QString script = BoardPaths::path(BluetoothManager::kBluetoothStartupScriptName);
+    const QString real = script + QStringLiteral(".real");
+    const QString pidFile = BluetoothTestBoard::state(QStringLiteral("bt-pid"));
+    QFile::remove(real);
+    QFile::remove(pidFile);
+    QVERIFY(QFile::rename(script, real));
+    auto restore = qScopeGuard([&] {
+        QFile::remove(script);
+        QFile::rename(real, script);
+        QFile::remove(pidFile);
+        FirstScreenHold::hold();
+        FirstScreenHold::release();
+    });
+    {
+        QFile held(script);
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 120\n").arg(pidFile).toUtf8());
+        held.close();
+        QVERIFY(held.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    BluetoothManager* manager = makeManager();
+    QFile pid(pidFile);
+    QTRY_VERIFY_WITH_TIMEOUT(pid.size() > 0, kManagerToolWaitMs);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const pid_t scriptPid = pid_t(pid.readAll().trimmed().toLongLong());
+    QVERIFY(scriptPid > 0);
+    FirstScreenHold::exitBegins();
+    // Killed at once and reaped; its end starts no status check.
+    QTRY_COMPARE(::kill(scriptPid, 0), -1);
+    QCOMPARE(manager->currentStatus(), IBluetoothManager::BT_STARTING_UP);
 }
 
 void TestBluetoothManager::transitions_data()

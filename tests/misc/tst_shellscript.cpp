@@ -1,5 +1,6 @@
 #include "testboard.h"
 
+#include "misc/firstscreenhold.h"
 #include "misc/shellscript.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@ private slots:
     void spawned_data();
     void spawned();
     void detachedOutlivesItsShell();
+    void childKilledOnceExitBegins();
 
 private:
     TestBoard m_board;
@@ -116,6 +118,23 @@ void TestShellScript::detachedOutlivesItsShell()
     QVERIFY(ShellScript::spawnDetached(QStringLiteral("sleep 3; touch '%1'").arg(marker)));
     QVERIFY(!QFile::exists(marker));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+}
+
+void TestShellScript::childKilledOnceExitBegins()
+{
+    QObject owner;
+    bool ended = false;
+    QProcess* child = ShellScript::startChild(&owner, QStringLiteral("sleep"), {QStringLiteral("120")}, 120000,
+                                              QProcess::SeparateChannels, [&ended](QProcess*) { ended = true; });
+    QVERIFY(child->waitForStarted());
+    FirstScreenHold::exitBegins();
+    QTRY_COMPARE(child->state(), QProcess::NotRunning);
+    QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+    // Its end reaches nothing: the exit goes on without it.
+    QCoreApplication::processEvents();
+    QVERIFY(!ended);
+    FirstScreenHold::hold();
+    FirstScreenHold::release();
 }
 
 QTEST_GUILESS_MAIN(TestShellScript)

@@ -111,6 +111,7 @@ private slots:
     void failedModeChange();
     void startupGate();
     void heldStartupScriptRunsBeforeAMode();
+    void exitEndsTheStartupScript();
     void startupScriptMissing();
     void configureAndForget();
     void refusedValues();
@@ -368,6 +369,27 @@ void TestWiFiManager::heldStartupScriptRunsBeforeAMode()
     QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));
     FirstScreenHold::release();
     QCOMPARE(scriptCalls(), (QStringList{"[]", "[station]"}));
+}
+
+void TestWiFiManager::exitEndsTheStartupScript()
+{
+    QVERIFY(makeManager(wifiTestScript("echo $$ > \"$root/sim/wifi-pid\"\nexec sleep 120\n")));
+    QSignalSpy initialised(m_manager.get(), &IWiFiManager::initialised);
+    QFile pidFile(m_board->path(QStringLiteral("/sim/wifi-pid")));
+    QTRY_VERIFY(pidFile.size() > 0);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    FirstScreenHold::exitBegins();
+    QTRY_VERIFY(!wifiTestProcessRuns(pid));
+    // Cut short it counts as failed: no mode runs on the radio it left.
+    m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__),
+                           QStringLiteral("exitEndsTheStartupScript"));
+    QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
+    QCOMPARE(scriptCalls(), QStringList{"[]"});
+    QCOMPARE(initialised.count(), 0);
+    // The next start-up.
+    FirstScreenHold::hold();
 }
 
 void TestWiFiManager::startupScriptMissing()
