@@ -157,8 +157,9 @@ public:
     // columns (deleted fields excepted) with the note appended to its notes,
     // then beforeDelete runs (old id -> new id, also in kMovedRecordsTable)
     // and the old records go. Each record's statements are prepared once
-    // for the whole group; the caller holds the transaction and has checked the capacity once for
-    // the whole move (canTakeMovedRecords). False on any failure.
+    // for the whole group; the caller holds the transaction and has checked
+    // the capacity once for the whole move (canTakeMovedRecords). False on
+    // any failure.
     bool moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
                               const std::function<bool(const QHash<qint64, qint64>&)>& beforeDelete);
     // Whether a move may start: a move adds no records, but each of its

@@ -278,7 +278,7 @@ FieldList FieldLayoutSetupModel::storedOrDefaultGlobalLayout(const QString& key,
     return *stored ? list : defaultFieldLayout(key, -1);
 }
 
-void FieldLayoutSetupModel::fillDefaultGlobalLayouts()
+void FieldLayoutSetupModel::fillGlobalLayouts()
 {
     if (!m_globalLayouts.isEmpty())
         return;
@@ -302,7 +302,7 @@ QSharedPointer<LayoutField> FieldLayoutSetupModel::findLayoutField(FieldPtr fiel
     };
     if (const QSharedPointer<LayoutField> found = search(m_sessionLayouts))
         return found;
-    fillDefaultGlobalLayouts();
+    fillGlobalLayouts();
     return search(m_globalLayouts);
 }
 
@@ -323,7 +323,7 @@ QList<QSharedPointer<LayoutField> > FieldLayoutSetupModel::findLayoutFields(Fiel
         }
     };
     collect(m_sessionLayouts);
-    fillDefaultGlobalLayouts();
+    fillGlobalLayouts();
     collect(m_globalLayouts);
     return found;
 }

@@ -128,7 +128,9 @@ private:
     void _setFieldVisible(const QString& key, const QString& name, bool visible);
     QStringList _affectedLayoutkeys(FieldPtr field) const;
     void emitLayoutChanged(const QString& key);
-    void fillDefaultGlobalLayouts();
+    // Reads every global layout (as stored, or its default) when none has
+    // been read yet, for the searches of the layouts held in memory.
+    void fillGlobalLayouts();
     // The layout stored for all sessions, or the default when none is.
     FieldList storedOrDefaultGlobalLayout(const QString& key, bool* stored);
     LayoutMap* otherSessionLayouts(qint64 sessionId);
