@@ -1102,6 +1102,9 @@ void Initialise::afterFirstScreen(QObject* parent)
 {
     BluetoothTools::startServices();
     FirstScreenHold::release();
+    // A damaged weights-and-measures record is said on the first screen.
+    if (const WandMSetupModel* wandm = WandMSetupModel::instance())
+        wandm->reportDamagedRecord();
     // A turn of its own, after what is already waiting (keys, serial
     // commands).
     QTimer::singleShot(0, parent, [] {

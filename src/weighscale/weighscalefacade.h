@@ -144,6 +144,9 @@ public:
     // The virtual load cell.
     void setVirtualLoadCell(int cellCode, bool attached);
     bool isVirtualLoadCell() const;
+    // A trade mode is in force or the stored trade record is damaged: no
+    // virtual cell and no replayed samples are weighed.
+    bool isTradeProtected() const;
     // Ramps the simulated sample to value over steps + 1 samples.
     void setVirtualAdcValue(int value, int steps);
 

@@ -51,9 +51,9 @@ bool facadeOpsRefuses(const char* slot, int value, int first, int last)
 // A sealed trade scale weighs only what its own cell carries.
 bool facadeOpsRefusesVirtualCell(const char* operation)
 {
-    const quint8 mode = WeighScalePortPrivate::WANDM_TradeModeInForce();
-    if (mode == 0)
+    if (!WeighScalePortPrivate::WANDM_TradeProtected())
         return false;
+    const quint8 mode = WeighScalePortPrivate::WANDM_TradeModeInForce();
     QLOG(Log::Warning | Log::Scale) << QStringLiteral("WeighScaleFacade::%1 - refused: no virtual cell in trade mode")
                                            .arg(QLatin1String(operation))
                                     << int(mode);
@@ -140,6 +140,11 @@ void WeighScaleFacade::setVirtualLoadCell(int cellCode, bool attached)
 bool WeighScaleFacade::isVirtualLoadCell() const
 {
     return WeighScalePortPrivate::VCELL_Attached;
+}
+
+bool WeighScaleFacade::isTradeProtected() const
+{
+    return WeighScalePortPrivate::WANDM_TradeProtected();
 }
 
 void WeighScaleFacade::setVirtualAdcValue(int value, int steps)
@@ -312,6 +317,17 @@ void WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel(quint8 mode)
 {
     if (facadeOpsRefuses("eh_weightsAndMeasuresModeUpdatedFromQuorvel", mode, 0, kFacadeOpsLastTradeMode))
         return;
+    // A trade scale weighs only what its own cell carries: a virtual cell
+    // attached before is taken away first, and the own cell is identified
+    // and zeroed as at power-up.
+    if (mode != 0 && WeighScalePortPrivate::VCELL_Attached) {
+        QLOG(Log::Warning | Log::Scale)
+            << "WeighScaleFacade::eh_weightsAndMeasuresModeUpdatedFromQuorvel - virtual cell detached for trade mode"
+            << int(mode);
+        WeighScalePortPrivate::VCELL_Attached = false;
+        WeighScalePortPrivate::VCELL_virtualAdcValues.clear();
+        WeighScalePortPrivate::CELLID_ReadOwnCellAgain();
+    }
     WeighScalePortPrivate::WANDM_SetWeightsAndMeasuresMode(mode);
 }
 

@@ -51,7 +51,11 @@ AboutWidget::AboutWidget(QWidget* parent)
     _createBluetoothAddressWidgets(body, form);
 
     const WandMSetupModel* wandm = WandMSetupModel::instance();
-    if (wandm && wandm->isWeightsAndMeasuresOn()) {
+    if (wandm && wandm->isRecordDamaged()) {
+        addRow(QCoreApplication::translate("Settings_About", "Weights and Measures:", "Label"),
+               QCoreApplication::translate("Settings_About", "Record damaged, trade mode unknown", "Label"), body, form);
+    }
+    if (wandm && (wandm->isWeightsAndMeasuresOn() || wandm->isRecordDamaged())) {
         createCalibrationCountWidgets(body, form);
         createConfigurationsCountWidgets(body, form);
     }

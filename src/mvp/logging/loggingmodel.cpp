@@ -7,6 +7,7 @@
 #include "platform/boardpaths.h"
 #include "quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
+#include "windowwidgets/errorpopup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -66,6 +67,12 @@ int LoggingModel::output(int adc)
         save();
         return adc;
     case Playing: {
+        // A trade mode set during playback ends it at once.
+        if (playbackRefused()) {
+            QLOG(Log::Warning | Log::Scale) << "LoggingModel::output - playback stopped: a trade scale replays no samples";
+            setStatus(Stopped);
+            return adc;
+        }
         const int value = readNextDataPoint();
         if (value >= 0)
             return value;
@@ -141,10 +148,30 @@ void LoggingModel::_saveStatus(LoggingMode mode)
     updateLogFileSize();
 }
 
+bool LoggingModel::playbackRefused()
+{
+    const WeighScaleFacade* scale =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;
+    return scale && scale->isTradeProtected();
+}
+
+QString LoggingModel::playbackRefusedText()
+{
+    return QCoreApplication::translate("Settings_Service_Logging",
+                                       "Playback is not possible while a Weights and Measures mode is set.",
+                                       "Error message");
+}
+
 void LoggingModel::play()
 {
     if (m_mode == Playing) {
         setStatus(Paused);
+        return;
+    }
+    // A trade scale weighs only what its own cell carries.
+    if (playbackRefused()) {
+        QLOG(Log::Warning | Log::Scale) << "LoggingModel::play - refused: a trade scale replays no samples";
+        ErrorPopup::showIfPossible(playbackRefusedText());
         return;
     }
     WeighScaleFacade* scale =

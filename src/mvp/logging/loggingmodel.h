@@ -51,7 +51,10 @@ public:
     QString pendingEid() const { return m_pendingEid; }
     QString pendingVid() const { return m_pendingVid; }
     void setStatus(LoggingMode mode);
+    // Plays or pauses; refused (an error pop-up says why) while the scale is
+    // protected for trade use.
     void play();
+    static QString playbackRefusedText();
     bool deleteLogFile();
     void setPlaybackTime(double seconds);
     double getPlaybackTime() const { return m_playbackTime; }
@@ -83,6 +86,7 @@ private:
     explicit LoggingModel(QObject* parent);
 
     void save();
+    static bool playbackRefused();
     void _saveStatus(LoggingMode mode);
     int readNextDataPoint();
     qint64 calculatePosition(int lines) const;

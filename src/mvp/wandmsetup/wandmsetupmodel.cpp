@@ -118,7 +118,9 @@ void WandMSetupModel::readRecord()
         m_highResolutionMode = record.values[kWandMRecordHighResolution] != 0;
     // The counters are the inspector's evidence: a damaged record is never
     // replaced by a fresh one; what can be read is kept and the rest stays
-    // unknown (-1) until written again.
+    // unknown (-1) until written again. Until the mode is set again the
+    // unit cannot know whether it is a trade scale, and is protected as one.
+    m_recordDamaged = damaged;
     if (damaged)
         QLOG(Log::Critical | Log::Scale) << "WandMSetupModel::readRecord - damaged weights-and-measures record; mode"
                                          << m_mode << "calibrations" << m_calibrationCounter << "configurations"
@@ -146,7 +148,7 @@ bool WandMSetupModel::saveAllData()
 
 void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
 {
-    if (mode == m_mode)
+    if (mode == m_mode && !m_recordDamaged)
         return;
     if (int(mode) < 0 || int(mode) > kLastEngineMode) {
         QLOG(Log::Error | Log::Scale) << "WandMSetupModel::setWAndMMode - unknown mode refused:" << int(mode);
@@ -156,12 +158,17 @@ void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
     const bool powerUpZero = m_powerUpZero || mode != WandMModeOff;
     if (!write(mode, m_calibrationCounter, m_configurationCounter, powerUpZero, m_zeroTrack, m_highResolutionMode))
         return;
+    if (m_recordDamaged)
+        QLOG(Log::System | Log::Scale) << "WandMSetupModel::setWAndMMode - damaged record written anew, mode" << int(mode);
+    m_recordDamaged = false;
+    const bool changed = mode != m_mode;
     m_mode = mode;
     if (powerUpZero != m_powerUpZero) {
         m_powerUpZero = powerUpZero;
         emit powerUpZeroChanged(true);
     }
-    emit modeChanged(quint8(mode));
+    if (changed)
+        emit modeChanged(quint8(mode));
 }
 
 void WandMSetupModel::setZeroTrack(ZeroTrackStepLimit limit)
@@ -275,6 +282,22 @@ QString WandMSetupModel::warningMessageEnumToString(int code)
     default:
         return QString();
     }
+}
+
+QString WandMSetupModel::damagedRecordText()
+{
+    return QCoreApplication::translate("Settings_WeightsAndMeasures",
+                                       "The Weights and Measures record is damaged: the trade mode is unknown. "
+                                       "Set the Weights and Measures mode again.",
+                                       "Error message");
+}
+
+void WandMSetupModel::reportDamagedRecord() const
+{
+    if (!m_recordDamaged)
+        return;
+    QLOG(Log::Error | Log::Scale) << "WandMSetupModel::reportDamagedRecord - shown:" << damagedRecordText();
+    ErrorPopup::showIfPossible(damagedRecordText());
 }
 
 void WandMSetupModel::eh_warningMessage(int code)

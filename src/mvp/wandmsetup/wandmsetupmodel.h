@@ -43,7 +43,14 @@ public:
     // stored mode, so a change of language cannot lift it).
     bool isWeightsAndMeasuresOn() const { return m_mode != WandMModeOff; }
     // A trade mode is set and that counter was not raised during this run.
-    bool isConfigurationCounterActive() const { return isWeightsAndMeasuresOn() && !m_configurationCounted; }
+    // The stored record was damaged at start and no setting of the mode has
+    // written it since: whether a trade mode was set is unknown, so the unit
+    // is protected as in one, and a change on the settings page is counted.
+    bool isRecordDamaged() const { return m_recordDamaged; }
+    bool isConfigurationCounterActive() const
+    {
+        return (isWeightsAndMeasuresOn() || m_recordDamaged) && !m_configurationCounted;
+    }
     bool isCalibrationCounterActive() const { return isWeightsAndMeasuresOn() && !m_calibrationCounted; }
 
     WeightsAndMeasuresMode mode() const { return m_mode; }
@@ -55,6 +62,8 @@ public:
     bool highResolutionMode() const { return m_highResolutionMode; }
 
     // Each writes the record first; a failed write changes and emits nothing.
+    // Setting the mode also writes a damaged record anew, even with the mode
+    // it holds.
     void setWAndMMode(WeightsAndMeasuresMode mode);
     void setZeroTrack(ZeroTrackStepLimit limit);
     void setPowerUpZero(bool on);
@@ -67,6 +76,11 @@ public:
     bool saveAllData();
 
     static QString warningMessageEnumToString(int code);
+    // What the screens say of a damaged record.
+    static QString damagedRecordText();
+    // Shows that text in an error pop-up while the record is damaged (the
+    // first screen calls it once it is up).
+    void reportDamagedRecord() const;
 
 signals:
     void modeChanged(quint8 mode);
@@ -100,6 +114,7 @@ private:
     bool m_highResolutionMode = false;
     bool m_configurationCounted = false;
     bool m_calibrationCounted = false;
+    bool m_recordDamaged = false;
 
     static WandMSetupModel* m_instance;
 };

@@ -482,6 +482,16 @@ void CELLID_Recalculate()
     SCHEDULE_TaskIfNotAlready(CalculateTask, CELLID_CalculatePriority);
 }
 
+void CELLID_ReadOwnCellAgain()
+{
+    cellIdRound.reset();
+    cellIdCodeAccepted = false;
+    cellIdDifferingReads = 0;
+    RawCellCode = CELLID_NoResistorsCellCode;
+    OldCellCode = CELLID_NoResistorsCellCode;
+    SCHEDULE_TaskIfNotAlready(CalculateTask, CELLID_CalculatePriority);
+}
+
 void CELLID_SetLoadBarType(quint8 type)
 {
     SYSTSETU_SetLoadBarType(type);

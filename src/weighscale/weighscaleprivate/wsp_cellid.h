@@ -57,6 +57,10 @@ bool DetermineCellCode(quint8* code);
 void ReadCellCodeTask();
 void CalculateTask();
 void CELLID_Recalculate();
+// The virtual cell is gone: the own cell's coding resistors are read afresh
+// and, until they are, no cell is attached; the code they give is then a
+// newly attached cell, identified and zeroed at power-up.
+void CELLID_ReadOwnCellAgain();
 void CELLID_SetLoadBarType(quint8 type);
 void CELLID_InitializeFromXml(quint8 code);
 void CELLID_ResetFineStepsToMatchCellResolution(quint8 fineModeValid);

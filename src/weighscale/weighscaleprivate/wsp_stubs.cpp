@@ -194,13 +194,26 @@ quint8 WANDM_TradeModeInForce()
     return model ? quint8(model->mode()) : quint8(0);
 }
 
+bool WANDM_TradeProtected()
+{
+    if (WANDM_TradeModeInForce() != 0)
+        return true;
+    const WandMSetupModel* model = WandMSetupModel::instance();
+    return model && model->isRecordDamaged();
+}
+
 bool WANDM_RefusesServiceCommand(const QString& command)
 {
     const quint8 mode = WANDM_TradeModeInForce();
-    if (mode == 0)
+    if (mode != 0) {
+        QLOG(Log::System | Log::Scale) << "WANDM_RefusesServiceCommand -" << command
+                                       << "refused: a weights-and-measures mode is set:" << int(mode);
+        return true;
+    }
+    if (!WANDM_TradeProtected())
         return false;
     QLOG(Log::System | Log::Scale) << "WANDM_RefusesServiceCommand -" << command
-                                   << "refused: a weights-and-measures mode is set:" << int(mode);
+                                   << "refused: the weights-and-measures record is damaged, the trade mode unknown";
     return true;
 }
 

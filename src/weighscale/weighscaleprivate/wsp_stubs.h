@@ -64,8 +64,13 @@ void WANDM_IncrementConfigurationCounter();
 // mode of the stored weights-and-measures record (read before any serial
 // port opens, while the engine takes it only late in start-up); 0 for none.
 quint8 WANDM_TradeModeInForce();
+// A trade mode is in force, or the stored weights-and-measures record is
+// damaged so that nobody knows whether one is: either way the unit is
+// protected as a trade scale.
+bool WANDM_TradeProtected();
 // Service and calibration commands change what a sealed trade scale weighs:
-// while a trade mode is in force they are refused (logged); true when refused.
+// while the unit is protected as a trade scale they are refused (logged);
+// true when refused.
 bool WANDM_RefusesServiceCommand(const QString& command);
 // A calibration started over a serial link raises the trade calibration
 // counter as one started on the calibration screen: only while a trade mode
