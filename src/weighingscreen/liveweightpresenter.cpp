@@ -79,6 +79,8 @@ QString LiveWeightPresenter::liveWeightMessageText(int message)
         return QCoreApplication::translate("WeighScreen", "Zeroing");
     case WeighScaleFacade::Taring:
         return QCoreApplication::translate("WeighScreen", "Taring");
+    case WeighScaleFacade::FactoryCalibrationLost:
+        return QCoreApplication::translate("WeighScreen", "Factory calibration lost");
     default:
         return QString();
     }

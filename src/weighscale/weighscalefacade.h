@@ -34,6 +34,8 @@ public:
         Zeroing = 5,
         Taring = 6,
         WeightValid = 7,
+        // A trade scale whose factory calibration is lost: no weight.
+        FactoryCalibrationLost = 8,
     };
     Q_ENUM(LiveWeightMessage)
 

@@ -94,8 +94,13 @@ bool WeighScaleFacade::save(QDomNode parent, QDomDocument document, bool isFavou
     const WeighScalePortPrivate::CalibSettings& store = *m_calibration;
     QDomElement root = document.createElement(kRootNode);
     QDomElement factory = document.createElement(kFactoryCalibration);
-    facadeSettingsAppend(factory, document, kZero_mVpV, QString::number(store.zero()));
-    facadeSettingsAppend(factory, document, kTwo_mVpV, QString::number(store.span()));
+    // A factory calibration that neither the EEPROM nor the document held
+    // (0, or out of its window) is no value: it is left out rather than
+    // written as one.
+    if (WeighScalePortPrivate::CALIB_Cal0InWindow(quint32(store.zero())))
+        facadeSettingsAppend(factory, document, kZero_mVpV, QString::number(store.zero()));
+    if (WeighScalePortPrivate::CALIB_Cal02InWindow(quint32(store.span())))
+        facadeSettingsAppend(factory, document, kTwo_mVpV, QString::number(store.span()));
     facadeSettingsAppend(factory, document, kCurrentZero, QString::number(store.currentZero()));
     facadeSettingsAppend(factory, document, kInitialZero, QString::number(store.initialZero()));
     facadeSettingsAppend(factory, document, kCurrentTare, QString::number(store.currentTare()));

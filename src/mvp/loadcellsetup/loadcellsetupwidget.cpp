@@ -402,6 +402,9 @@ void LoadCellSetupWidget::refreshWeightRow()
     case WeighScaleFacade::Taring:
         text = QCoreApplication::translate("WeighScreen", "Taring");
         break;
+    case WeighScaleFacade::FactoryCalibrationLost:
+        text = QCoreApplication::translate("WeighScreen", "Factory calibration lost");
+        break;
     case WeighScaleFacade::WeightValid: {
         static const char* const kUnits[] = {"kg", "lb", "kg^2", "ms"};
         const int units = LiveWeightModel::_instance ? LiveWeightModel::_instance->weightUnits() : 0;

@@ -82,6 +82,7 @@ enum ConvertMessage : quint8 {
     kConvertMessageUnderload = 4,
     kConvertMessageZeroing = 5,
     kConvertMessageWeightValid = 7,
+    kConvertMessageCalibrationLost = 8,
 };
 
 // Trade tolerance tables, one row per weights-and-measures mode 1 to 4:
@@ -307,8 +308,14 @@ void CONVERT_Task()
         }
     }
 
+    // A trade scale whose factory calibration is lost weighs on the engine's
+    // defaults: it says so and lets no weight out until the calibration is
+    // restored.
+    const bool calibrationLost = good && CALIB.Calibrated == 0 && WANDM_TradeProtected();
     if (good) {
-        if (!ZERO_Ready)
+        if (calibrationLost)
+            message = kConvertMessageCalibrationLost;
+        else if (!ZERO_Ready)
             message = kConvertMessageZeroPending;
         else if (CONVERT_Overload)
             message = kConvertMessageOverload;
@@ -327,7 +334,7 @@ void CONVERT_Task()
     // pending the scale has no zero to weigh from: no weight leaves the
     // engine, only the zero-pending message.
     const bool zeroPending = ZERO_PowerUpZeroInProgress();
-    if (good && !zeroPending)
+    if (good && !zeroPending && !calibrationLost)
         SCHEDULE_TaskIfNotAlready(RECORD_OutputWeighOnChangeTask, CONVERT_TaskPriority);
 
     if (latchedStable && !CONVERT_LatchedStableFlag
