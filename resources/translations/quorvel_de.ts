@@ -3134,6 +3134,16 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <source>About</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>Eichrecht:</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Datensatz beschädigt, Eichmodus unbekannt</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5201,6 +5211,11 @@ Erneut ENTER drücken, um zu diesem Bildschirm zurückzukehren.</translation>
             <comment>Label</comment>
             <translation>Eigenen Upload aktivieren:</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>Die Wiedergabe ist nicht möglich, solange ein Eichrecht-Modus eingestellt ist.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6061,6 +6076,11 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <comment>Warning Message</comment>
             <translation>Nullstellen über die 2-%-Grenze hinaus nicht möglich.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>Der Eichrecht-Datensatz ist beschädigt: der Eichmodus ist unbekannt, bis er neu eingestellt wird.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6368,6 +6388,10 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
         <message>
             <source>Expiry Date</source>
             <translation>Ablaufdatum</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Werkskalibrierung verloren</translation>
         </message>
     </context>
     <context>

@@ -3134,6 +3134,16 @@ No se puede iniciar una nueva sesión.</translation>
             <source>About</source>
             <translation>Acerca de</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>Metrología legal:</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Registro dañado, modo desconocido</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5201,6 +5211,11 @@ Pulse ENTER de nuevo para volver a esta pantalla.</translation>
             <comment>Label</comment>
             <translation>Activar envío personalizado:</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>La reproducción no es posible mientras haya un modo de metrología legal ajustado.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6061,6 +6076,11 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <comment>Warning Message</comment>
             <translation>No se puede poner a cero más allá del límite del 2 %.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>El registro de metrología legal está dañado: el modo de metrología legal es desconocido hasta que se vuelva a ajustar.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6368,6 +6388,10 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
         <message>
             <source>Expiry Date</source>
             <translation>Fecha de caducidad</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Calibración de fábrica perdida</translation>
         </message>
     </context>
     <context>

@@ -3134,6 +3134,16 @@ Impossible de démarrer une nouvelle session.</translation>
             <source>About</source>
             <translation>À propos</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>Métrologie légale :</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Enregistrement endommagé, mode inconnu</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5201,6 +5211,11 @@ Appuyez de nouveau sur ENTRÉE pour revenir à cet écran.</translation>
             <comment>Label</comment>
             <translation>Activer l'envoi personnalisé :</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>La lecture n'est pas possible tant qu'un mode de métrologie légale est réglé.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6061,6 +6076,11 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <comment>Warning Message</comment>
             <translation>Impossible de mettre à zéro au-delà de la limite de 2 %.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>L'enregistrement de métrologie légale est endommagé : le mode de métrologie légale est inconnu jusqu'à ce qu'il soit réglé à nouveau.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6368,6 +6388,10 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
         <message>
             <source>Expiry Date</source>
             <translation>Date de péremption</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Étalonnage d'usine perdu</translation>
         </message>
     </context>
     <context>

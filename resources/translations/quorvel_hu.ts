@@ -3132,6 +3132,16 @@ Unable to start a new session.</source>
             <source>About</source>
             <translation>Névjegy</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>Hitelesítés:</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Sérült rekord, ismeretlen mód</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5199,6 +5209,11 @@ Az ENTER újbóli megnyomásával visszatér erre a képernyőre.</translation>
             <comment>Label</comment>
             <translation>Egyéni feltöltés bekapcsolása:</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>A lejátszás nem lehetséges, amíg hitelesítési mód van beállítva.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6059,6 +6074,11 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <comment>Warning Message</comment>
             <translation>A 2 %-os nullázási határon túl nem lehet nullázni.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>A hitelesítési rekord sérült: a hitelesítési mód ismeretlen, amíg újra be nem állítják.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6366,6 +6386,10 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
         <message>
             <source>Expiry Date</source>
             <translation>Lejárati dátum</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Gyári kalibrálás elveszett</translation>
         </message>
     </context>
     <context>

@@ -3132,6 +3132,16 @@ Unable to start a new session.</source>
             <source>About</source>
             <translation>情報</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>計量法：</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>記録破損、モード不明</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5199,6 +5209,11 @@ Press ENTER key again to escape back to this screen.</source>
             <comment>Label</comment>
             <translation>カスタムアップローダーを有効化：</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>計量法モードが設定されている間は再生できません。</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6059,6 +6074,11 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Warning Message</comment>
             <translation>2% のゼロ範囲を超えてゼロにはできません。</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>計量法の記録が破損しています。再設定されるまで計量法モードは不明です。</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6366,6 +6386,10 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Expiry Date</source>
             <translation>有効期限</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>工場校正が失われました</translation>
         </message>
     </context>
     <context>

@@ -3134,6 +3134,16 @@ Kan geen nieuwe sessie starten.</translation>
             <source>About</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>IJkwezen:</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Record beschadigd, modus onbekend</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5201,6 +5211,11 @@ Druk opnieuw op ENTER om naar dit scherm terug te gaan.</translation>
             <comment>Label</comment>
             <translation>Eigen upload inschakelen:</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>Afspelen is niet mogelijk zolang een ijkmodus is ingesteld.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6061,6 +6076,11 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <comment>Warning Message</comment>
             <translation>Kan niet op nul zetten buiten de grens van 2 %.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>Het ijkrecord is beschadigd: de ijkmodus is onbekend totdat deze opnieuw wordt ingesteld.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6368,6 +6388,10 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
         <message>
             <source>Expiry Date</source>
             <translation>Vervaldatum</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Fabriekskalibratie verloren</translation>
         </message>
     </context>
     <context>

@@ -3134,6 +3134,16 @@ Não é possível iniciar uma nova sessão.</translation>
             <source>About</source>
             <translation>Sobre</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>Metrologia legal:</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>Registro danificado, modo desconhecido</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5201,6 +5211,11 @@ Pressione ENTER de novo para voltar a esta tela.</translation>
             <comment>Label</comment>
             <translation>Ativar envio personalizado:</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>A reprodução não é possível enquanto um modo de metrologia legal estiver ajustado.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6061,6 +6076,11 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <comment>Warning Message</comment>
             <translation>Não é possível zerar além do limite de 2 %.</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>O registro de metrologia legal está danificado: o modo de metrologia legal é desconhecido até ser ajustado novamente.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6368,6 +6388,10 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
         <message>
             <source>Expiry Date</source>
             <translation>Validade</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>Calibração de fábrica perdida</translation>
         </message>
     </context>
     <context>

@@ -3132,6 +3132,16 @@ Unable to start a new session.</source>
             <source>About</source>
             <translation>关于</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <comment>Label</comment>
+            <translation>计量认证：</translation>
+        </message>
+        <message>
+            <source>Record damaged, trade mode unknown</source>
+            <comment>Label</comment>
+            <translation>记录损坏，模式未知</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -5199,6 +5209,11 @@ Press ENTER key again to escape back to this screen.</source>
             <comment>Label</comment>
             <translation>启用自定义上传：</translation>
         </message>
+        <message>
+            <source>Playback is not possible while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>设置了计量认证模式时无法回放。</translation>
+        </message>
     </context>
     <context>
         <name>Settings_SpanCalibration</name>
@@ -6059,6 +6074,11 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Warning Message</comment>
             <translation>不能超出 2% 置零范围置零。</translation>
         </message>
+        <message>
+            <source>The Weights and Measures record is damaged: the trade mode is unknown until it is set again.</source>
+            <comment>Error message</comment>
+            <translation>计量认证记录已损坏：在重新设置之前，计量认证模式未知。</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6366,6 +6386,10 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Expiry Date</source>
             <translation>有效期</translation>
+        </message>
+        <message>
+            <source>Factory calibration lost</source>
+            <translation>出厂校准丢失</translation>
         </message>
     </context>
     <context>

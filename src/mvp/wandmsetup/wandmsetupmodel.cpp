@@ -286,10 +286,10 @@ QString WandMSetupModel::warningMessageEnumToString(int code)
 
 QString WandMSetupModel::damagedRecordText()
 {
-    return QCoreApplication::translate("Settings_WeightsAndMeasures",
-                                       "The Weights and Measures record is damaged: the trade mode is unknown. "
-                                       "Set the Weights and Measures mode again.",
-                                       "Error message");
+    return QCoreApplication::translate(
+        "Settings_WeightsAndMeasures",
+        "The Weights and Measures record is damaged: the trade mode is unknown until it is set again.",
+        "Error message");
 }
 
 void WandMSetupModel::reportDamagedRecord() const
