@@ -129,8 +129,9 @@ void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
     QVERIFY(QTest::qWaitFor([] { return WeighingScreenFixture::isZeroed() && VCELL_Code == kOwnCellVirtualCode; },
                             WeighingScreenFixture::kWeighingSettleMs));
     QCOMPARE(command(ownCellVirtualValue(kOwnCellVirtualLoadKg)), QByteArray("[]"));
-    QVERIFY2(QTest::qWaitFor([scale] { return scale->isStable() && qAbs(scale->weight() - kOwnCellVirtualLoadKg) < 1.0; },
-                             WeighingScreenFixture::kWeighingSettleMs),
+    QVERIFY2(QTest::qWaitFor(
+                 [scale] { return scale->isStable() && qAbs(scale->weight() - kOwnCellVirtualLoadKg) < 1.0; },
+                 WeighingScreenFixture::kWeighingSettleMs),
              qPrintable(QString::number(scale->weight())));
 
     // Settings > Service > Weights and Measures: Off to OIML III with a key.

@@ -53,7 +53,8 @@ AboutWidget::AboutWidget(QWidget* parent)
     const WandMSetupModel* wandm = WandMSetupModel::instance();
     if (wandm && wandm->isRecordDamaged()) {
         addRow(QCoreApplication::translate("Settings_About", "Weights and Measures:", "Label"),
-               QCoreApplication::translate("Settings_About", "Record damaged, trade mode unknown", "Label"), body, form);
+               QCoreApplication::translate("Settings_About", "Record damaged, trade mode unknown", "Label"), body,
+               form);
     }
     if (wandm && (wandm->isWeightsAndMeasuresOn() || wandm->isRecordDamaged())) {
         createCalibrationCountWidgets(body, form);

@@ -69,7 +69,8 @@ int LoggingModel::output(int adc)
     case Playing: {
         // A trade mode set during playback ends it at once.
         if (playbackRefused()) {
-            QLOG(Log::Warning | Log::Scale) << "LoggingModel::output - playback stopped: a trade scale replays no samples";
+            QLOG(Log::Warning | Log::Scale)
+                << "LoggingModel::output - playback stopped: a trade scale replays no samples";
             setStatus(Stopped);
             return adc;
         }

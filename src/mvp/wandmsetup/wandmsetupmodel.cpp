@@ -159,7 +159,8 @@ void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
     if (!write(mode, m_calibrationCounter, m_configurationCounter, powerUpZero, m_zeroTrack, m_highResolutionMode))
         return;
     if (m_recordDamaged)
-        QLOG(Log::System | Log::Scale) << "WandMSetupModel::setWAndMMode - damaged record written anew, mode" << int(mode);
+        QLOG(Log::System | Log::Scale) << "WandMSetupModel::setWAndMMode - damaged record written anew, mode"
+                                       << int(mode);
     m_recordDamaged = false;
     const bool changed = mode != m_mode;
     m_mode = mode;
