@@ -25,10 +25,10 @@ class QTimer;
 // keep the step alive). The session upload's progress restarts that minute,
 // but the whole upload, body and reply, has kUploadTimeLimitMs: a server
 // that reads the body a byte now and then does not keep it alive either.
-// A reply larger than kMaxReplyBytes ends its step
-// with kReplyTooLarge. A session's
-// body is read from its payload a slice per event-loop turn before it is
-// posted, so that keys and the weighing go on while a large one is built.
+// A reply larger than kMaxReplyBytes ends its step with kReplyTooLarge. A
+// session's body is read from its payload a slice per event-loop turn before
+// it is posted, so that keys and the weighing go on while a large one is
+// built.
 class CSVUploader : public ICSVUploader
 {
     Q_OBJECT
