@@ -1,5 +1,7 @@
 #include "hardware/massstoragegadget.h"
 
+#include "database/database.h"
+#include "database/returneddatabase.h"
 #include "hardware/am335x_mac_id.h"
 #include "hardware/kernelmoduleload.h"
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
@@ -260,10 +262,18 @@ bool MassStorageGadget::runConnectedMode()
         m_showScreen();
     if (!usbConnectedScreenShown())
         return false;
+    m_diskOffered = false;
     // The disk carries the database and the current settings.
     if (m_context.isUserDataLocked()) {
         QLOG(Log::System | Log::Msd)
             << "MassStorageGadget::runConnectedMode - security on and nobody logged on: no disk offered";
+        return true;
+    }
+    // The database the PC gives back replaces the unit's: only a role that
+    // may change all it holds gets it.
+    if (!m_context.mayExchangeDatabase()) {
+        QLOG(Log::System | Log::Msd) << "MassStorageGadget::runConnectedMode - the logged-on role lacks the rights "
+                                        "over the database: no disk offered";
         return true;
     }
     executeShellScript(QStringLiteral("if test -e %1; then echo ok; else echo Can not find disk.img; losetup -d %2; fi")
@@ -281,6 +291,7 @@ bool MassStorageGadget::runConnectedMode()
         }
     }
     executeShellScript(QStringLiteral("echo %1 > %2").arg(massStoragePath(kDiskImage), massStoragePath(kBackingFile)));
+    m_diskOffered = true;
     return true;
 }
 
@@ -303,7 +314,12 @@ void MassStorageGadget::runImport()
     QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::eh_timeout dialog ends...";
     emit statusChanged(QCoreApplication::translate("USBConnected", "Checking for updates..."));
     executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
-    executeShellScript(QStringLiteral("%1 > %2").arg(massStoragePath(kImportScript), massStoragePath(kImportLog)));
+    // Without a disk the PC had nothing to give back.
+    if (m_diskOffered) {
+        executeShellScript(QStringLiteral("%1 > %2").arg(massStoragePath(kImportScript), massStoragePath(kImportLog)));
+        checkReturnedDatabase();
+    }
+    m_diskOffered = false;
     if (usbConnectedScreenShown() && m_leaveScreen)
         m_leaveScreen();
     m_connected = false;
@@ -313,6 +329,27 @@ void MassStorageGadget::runImport()
         if (IPowerSavings* powerSavings = m_context.resolvedPowerSavings())
             powerSavings->restart();
     }
+}
+
+void MassStorageGadget::checkReturnedDatabase()
+{
+    const QString returned = QString::fromLatin1(kNewDatabaseMarker);
+    if (!QFileInfo(returned).isFile())
+        return;
+    // The user may have gone while the PC had the disk.
+    QString refusal;
+    if (!m_context.mayExchangeDatabase())
+        refusal = QStringLiteral("the logged-on role lacks the rights over the database");
+    else if (!ReturnedDatabase::keepUnitAccounts(returned, Database::kFileName, &refusal))
+        refusal = QStringLiteral("the unit's accounts could not be kept: ") + refusal;
+    if (refusal.isEmpty()) {
+        QLOG(Log::System | Log::Msd)
+            << "MassStorageGadget::runImport - the returned database is taken with the unit's users and roles";
+        return;
+    }
+    QLOG(Log::Error | Log::Msd) << "MassStorageGadget::runImport - the returned database is not taken:" << refusal;
+    if (!QFile::remove(returned))
+        QLOG(Log::Error | Log::Msd) << "MassStorageGadget::runImport - cannot remove" << returned;
 }
 
 void MassStorageGadget::executeShellScript(const QString& script)

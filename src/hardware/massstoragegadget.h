@@ -18,6 +18,10 @@ class QTimerEvent;
 // fills a RAM-disk image with copies of the unit's files and hands it to the
 // gadget; when the PC lets go, takes the image back, runs the platform's
 // import and restarts the program when a new database or an update arrived.
+// With security on the disk is offered, and a database taken back, only
+// while a user whose role holds the rights over the whole database is
+// logged on (UsbContext::kDatabaseExchangeRights); a database taken back
+// keeps the unit's own accounts and roles (ReturnedDatabase).
 class MassStorageGadget : public ActiveObject
 {
     Q_OBJECT
@@ -95,6 +99,9 @@ private:
     // screen could not be shown.
     bool runConnectedMode();
     void runImport();
+    // The database the import left as kNewDatabaseMarker: given the unit's
+    // accounts and roles, or removed when it may not be taken.
+    void checkReturnedDatabase();
     // "quorvel.xml" on the mounted disk: the version document of the web API.
     static void writeVersionFile();
 
@@ -103,6 +110,8 @@ private:
     std::function<void()> m_leaveScreen;
     int m_timerId = 0;
     bool m_connected = false;
+    // The disk was filled and handed to the PC that holds the port now.
+    bool m_diskOffered = false;
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;

@@ -45,6 +45,15 @@ bool UsbContext::isUserDataLocked() const
     return manager && manager->isSecurityEnabled() && !manager->isLoggedOn();
 }
 
+bool UsbContext::mayExchangeDatabase() const
+{
+    ISecurityManager* manager = resolvedSecurity();
+    if (!manager || !manager->isSecurityEnabled())
+        return true;
+    const User user = manager->currentUser();
+    return user.isValid() && user.role().hasPermission(kDatabaseExchangeRights);
+}
+
 QString UsbContext::shellPath(const QString& boardPath)
 {
     QString quoted = BoardPaths::path(boardPath);

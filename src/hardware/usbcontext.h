@@ -1,5 +1,7 @@
 #pragma once
 
+#include "security/role.h"
+
 #include <QString>
 
 class IGeneralSetupModel;
@@ -27,6 +29,16 @@ struct UsbContext
     // With security on and nobody logged on, the database and the current
     // settings must not leave the unit.
     bool isUserDataLocked() const;
+
+    // What a database given back through the USB disk could change: the
+    // accounts and roles, the records (added, edited, the protected ones
+    // among them, deleted) and the setup it holds.
+    static constexpr quint32 kDatabaseExchangeRights = Role::ManageUsers | Role::ChangeSetup | Role::AddData
+        | Role::EditData | Role::EditProtectedData | Role::DeleteData;
+    // Whether the database may go out to a PC and come back: with security
+    // off always, with it on only while a user whose role holds
+    // kDatabaseExchangeRights is logged on.
+    bool mayExchangeDatabase() const;
 
     // A board path as a shell word: resolved through the board root and
     // single-quoted.

@@ -167,6 +167,13 @@ void SecurityManager::loadUsers(const QDomElement& users)
     const QList<Role> roles = m_usersModel->availableRoles();
     for (const Role& role : roles)
         roleIds.insert(role.roleID());
+    // Names are unique whatever their case: a second account of a name
+    // would show twice on the log-on screen and never log on, since a
+    // log-on finds the first.
+    QSet<QString> names;
+    const QList<User> existing = m_usersModel->allUsers();
+    for (const User& user : existing)
+        names.insert(user.userName().toCaseFolded());
 
     for (QDomElement element = users.firstChildElement(kUserElement); !element.isNull();
          element = element.nextSiblingElement(kUserElement)) {
@@ -176,6 +183,11 @@ void SecurityManager::loadUsers(const QDomElement& users)
         if (!ok || !roleIds.contains(roleId)) {
             QLOG(Log::Warning | Log::Favs) << "SecurityManager::load - user" << userName << "skipped: no role"
                                            << element.attribute(kRoleIdAttribute);
+            continue;
+        }
+        if (names.contains(userName.toCaseFolded())) {
+            QLOG(Log::Warning | Log::Favs) << "SecurityManager::load - user" << userName
+                                           << "skipped: an account of that name exists";
             continue;
         }
         User user = m_usersModel->newUser();
@@ -196,6 +208,8 @@ void SecurityManager::loadUsers(const QDomElement& users)
         if (!m_usersModel->saveUser(user)) {
             QLOG(Log::Error | Log::Favs) << "SecurityManager::load - user" << userName << "not saved";
             m_usersModel->deleteUser(user.userId());
+            continue;
         }
+        names.insert(userName.toCaseFolded());
     }
 }

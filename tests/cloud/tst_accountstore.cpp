@@ -2,6 +2,7 @@
 // writes and reads (versions 0 and 1), and its secrets at rest.
 
 #include "mvp/accounts/accountsettingsmanager.h"
+#include "mvp/farlo/cloudservicesettings.h"
 
 #include "testboard.h"
 
@@ -194,6 +195,49 @@ private slots:
                            false));
         QCOMPARE(store.password(QStringLiteral("LIC")), QStringLiteral("plainpw"));
         QCOMPARE(store.accessToken(QStringLiteral("LIC")), QStringLiteral("plaintok"));
+    }
+
+    void damagedSecretsReadEmpty_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        const QString passphrase = QString::fromLatin1(CloudServiceSettings::kDefaultPassphrase);
+        bool ok = false;
+        const QString sealed = AccountSettingsManager::encrypt(QStringLiteral("Stored-Secret-7"), passphrase, &ok);
+        QVERIFY(ok);
+        QString changed = sealed;
+        changed[10] = QLatin1Char('*');
+        QTest::newRow("a character outside Base64") << changed << QString();
+        QTest::newRow("cut before its header") << sealed.left(24) << QString();
+        QTest::newRow("cut in its cipher text") << sealed.left(sealed.size() - 6) << QString();
+        QTest::newRow("another unit's")
+            << AccountSettingsManager::encrypt(QStringLiteral("Stored-Secret-7"), QStringLiteral("Other-Unit-55"))
+            << QString();
+        QTest::newRow("whole") << sealed << "Stored-Secret-7";
+        QTest::newRow("older, in clear") << "Stored-Secret-7" << "Stored-Secret-7";
+    }
+
+    // A stored secret that does not open reads empty, so that the wizard
+    // asks for it, whether it was sealed under another unit's key or damaged;
+    // only a secret an older unit stored in clear reads through.
+    void damagedSecretsReadEmpty()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("AccountManager"));
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+        QDomElement account = document.createElement(QStringLiteral("Account"));
+        account.setAttribute(QStringLiteral("name"), kStoreAccount);
+        account.setAttribute(QStringLiteral("user"), QStringLiteral("ann"));
+        account.setAttribute(QStringLiteral("password"), stored);
+        account.setAttribute(QStringLiteral("accessToken"), stored);
+        root.appendChild(account);
+        document.appendChild(root);
+        AccountSettingsManager store;
+        QVERIFY(store.load(nullptr, root, false));
+        QCOMPARE(store.password(kStoreAccount), expected);
+        QCOMPARE(store.accessToken(kStoreAccount), expected);
     }
 
     void readers_data()

@@ -427,6 +427,49 @@ private slots:
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
     }
 
+    // Progress does not keep an upload alive for ever: a server that reads
+    // the body a little now and then is cut off at the upload's time limit,
+    // and the next upload goes out as usual.
+    void slowReadUploadEndsAtItsLimit()
+    {
+        constexpr int kWatchdogMs = 500;
+        constexpr int kLimitMs = 1500;
+        constexpr int kProgressEveryMs = 100;
+        m_store->setURL(kUploaderAccount, address("/v0/csv"));
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "", true}; };
+        CSVUploader uploader(m_store.get(), kUploaderAccount, QSharedPointer<IUploadService>(new CustomUploadService));
+        uploader.setUploadWatchdogMs(kWatchdogMs);
+        uploader.setUploadTimeLimitMs(kLimitMs);
+        trust(uploader);
+        QByteArray body("a,b\n");
+        QBuffer payload(&body);
+        QSignalSpy failed(&uploader, &ICSVUploader::failed);
+        QElapsedTimer elapsed;
+        QTimer progress;
+        qint64 sent = 0;
+        // What the reply's upload progress reaches while the server reads.
+        connect(&progress, &QTimer::timeout, &uploader, [&] {
+            QVERIFY(QMetaObject::invokeMethod(&uploader, "eh_uploadProgress", Q_ARG(qint64, ++sent),
+                                              Q_ARG(qint64, 1000000)));
+        });
+        elapsed.start();
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        progress.start(kProgressEveryMs);
+        const bool ended = failed.wait(kLimitMs + 10 * kWatchdogMs);
+        progress.stop();
+        QVERIFY2(ended, qPrintable(QStringLiteral("still uploading after %1 ms").arg(elapsed.elapsed())));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Timeout Error (check wifi connection)"));
+        // Not before its limit; a coarse timer may fire a little early.
+        QVERIFY2(elapsed.elapsed() >= kLimitMs * 9 / 10, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(TestSupport::logText().contains(QLatin1String("the upload took its limit of")));
+        QVERIFY(!uploader.isUploading());
+
+        m_server->handler = [](const CloudTestRequest&) { return CloudTestReply {200, "Ok", false}; };
+        QSignalSpy done(&uploader, &ICSVUploader::success);
+        QVERIFY(uploader.upload(QString(), QString(), &payload));
+        QVERIFY(done.wait(5000));
+    }
+
     // A server's reply is read within bounds: its size, its whole time (a
     // byte now and then does not keep it alive) and, for the user's own
     // address, its nesting. Each ends the upload with its reason, and the

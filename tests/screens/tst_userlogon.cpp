@@ -13,6 +13,7 @@
 #include "mvp/users/userlogoffcontextaction.h"
 #include "mvp/users/userwidget.h"
 #include "security/securitymanager.h"
+#include "settings/favouritecontainer.h"
 #include "windowwidgets/softkeymenuwidget.h"
 #include "windowwidgets/subwindow.h"
 
@@ -61,6 +62,7 @@ private slots:
     void logOff();
     void masterPasswordStep();
     void securityOffOpensHome();
+    void documentAccountOfAKnownName();
 
 private:
     qint64 m_nowMs = 0;
@@ -218,6 +220,38 @@ void TestUserLogOn::securityOffOpensHome()
 {
     ScreensFixture fixture;
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+}
+
+// A settings document's account whose name the unit has, in another case,
+// is not added: the log-on list shows each name once, and the unit's
+// account logs on as before.
+void TestUserLogOn::documentAccountOfAKnownName()
+{
+    ScreensFixture fixture(LcdDisplay::Screen800by480, false, true);
+    setPassword(fixture.security(), QStringLiteral("Packer1"), QStringLiteral("p1pass"));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("accounts.kvfav"));
+    QFile document(file);
+    QVERIFY(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    document.write("<Korvath-Quorvel-Settings>\n<Header/>\n<Settings>\n<SecurityManager><Users>"
+                   "<User userName=\"PACKER1\" password=\"Doc-Pw-1\" roleID=\"0\"/>"
+                   "<User userName=\"Shearer\" password=\"Doc-Pw-2\" roleID=\"100\"/>"
+                   "</Users></SecurityManager>\n</Settings>\n</Korvath-Quorvel-Settings>\n");
+    document.close();
+    SecurityManager* security = Singleton<QuorvelApp>::instance()._securityManager();
+    FavouriteContainer container(file);
+    QVERIFY(container.restore({security}, false));
+    fixture.openWindow();
+
+    QVERIFY(IsOnScreen<UserLogOnLayoutStrategy>());
+    auto* page = shownLogonPage<UserLoginWidget>(fixture.window.get());
+    QVERIFY(page);
+    QStringList names;
+    for (int i = 0; i < page->usersComboBox()->count(); ++i)
+        names << page->usersComboBox()->itemText(i);
+    QCOMPARE(names, (QStringList {"Master", "Supervisor", "Packer1", "Packer2", "Packer3", "Shearer"}));
+    QVERIFY(!security->logon(QStringLiteral("PACKER1"), QStringLiteral("Doc-Pw-1")));
+    QVERIFY(security->logon(QStringLiteral("PACKER1"), QStringLiteral("p1pass")));
+    QCOMPARE(security->currentUser().role().roleID(), qint64(100));
 }
 
 QTEST_MAIN(TestUserLogOn)

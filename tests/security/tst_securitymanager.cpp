@@ -68,6 +68,8 @@ private slots:
     void unknownNamesCostACheck_data();
     void unknownNamesCostACheck();
     void mergesAccountsFromSettings();
+    void refusesAccountsOfExistingNames_data();
+    void refusesAccountsOfExistingNames();
     void favouriteBringsNoAccounts();
     void writesNoSettingsElement();
     void stampsWeightRecords_data();
@@ -374,21 +376,63 @@ void TestSecurityManager::mergesAccountsFromSettings()
     for (const Role& role : manager->availableRoles())
         roles << QStringLiteral("%1:%2:%3").arg(role.roleID()).arg(role.description()).arg(role.permissions());
     QCOMPARE(roles, (QStringList{"0:Master:65535", "50:Boss:60", "75:Shearer:48", "100:User:48"}));
+    // The document's "Supervisor" is refused: the unit has an account of that name.
     QCOMPARE(userNames(), (QStringList{"Master:0", "Supervisor:50", "Packer1:100", "Packer2:100", "Packer3:100",
-                                       "Supervisor:50", "Legacy:75", "Hashed:100", "Long:100"}));
+                                       "Legacy:75", "Hashed:100", "Long:100"}));
 
     // Clear text arrives hashed, stored forms as they were.
-    QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(6)));
-    QCOMPARE(SecurityFixture::storedPassword(7), digest);
-    QCOMPARE(SecurityFixture::storedPassword(8), hash);
-    QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(9)));
+    QCOMPARE(SecurityFixture::storedPassword(6), digest);
+    QCOMPARE(SecurityFixture::storedPassword(7), hash);
+    QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(8)));
     QVERIFY(manager->logon(QStringLiteral("long"), longPassword));
     QVERIFY(manager->logon(QStringLiteral("Legacy"), QStringLiteral("ewe")));
-    QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(7)));
-    QCOMPARE(manager->currentUser().password(), SecurityFixture::storedPassword(7));
+    QVERIFY(PasswordHash::isArgon2Hash(SecurityFixture::storedPassword(6)));
+    QCOMPARE(manager->currentUser().password(), SecurityFixture::storedPassword(6));
     QVERIFY(manager->logon(QStringLiteral("Hashed"), QStringLiteral("lamb")));
-    // Two accounts of one name: the lower id is the one checked.
     QVERIFY(!manager->logon(QStringLiteral("Supervisor"), QStringLiteral("fleece")));
+}
+
+void TestSecurityManager::refusesAccountsOfExistingNames_data()
+{
+    // The document's users, and the accounts there are afterwards.
+    QTest::addColumn<QString>("users");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList unit {"Master:0", "Supervisor:50", "Packer1:100", "Packer2:100", "Packer3:100", "Åsa:100"};
+    QTest::newRow("same name") << "<User userName=\"Packer1\" password=\"Doc-Pw-1\" roleID=\"0\"/>" << unit;
+    QTest::newRow("other case") << "<User userName=\"PACKER1\" password=\"Doc-Pw-1\" roleID=\"0\"/>" << unit;
+    QTest::newRow("other case beyond ASCII")
+        << "<User userName=\"ÅSA\" password=\"Doc-Pw-1\" roleID=\"0\"/>" << unit;
+    QTest::newRow("twice in the document")
+        << "<User userName=\"Shearer\" password=\"Doc-Pw-1\" roleID=\"100\"/>"
+           "<User userName=\"shearer\" password=\"Doc-Pw-2\" roleID=\"0\"/>"
+        << unit + QStringList {"Shearer:100"};
+}
+
+// A document's account whose name the unit already has (in any case) is
+// refused with a log line: the unit's account keeps its role and password,
+// and the log-on list holds each name once.
+void TestSecurityManager::refusesAccountsOfExistingNames()
+{
+    QFETCH(QString, users);
+    QFETCH(QStringList, expected);
+    QVERIFY(m_fixture->addUser(QStringLiteral("Åsa"), 100, kPackerPassword) > 0);
+    const auto manager = makeManager(true, true);
+    QVERIFY(manager);
+    Singleton<DebugLogger>::instance().openLogFile();
+    const int logStart = TestSupport::logText().size();
+    QVERIFY(restore(manager.get(), QStringLiteral("<SecurityManager><Users>%1</Users></SecurityManager>").arg(users),
+                    false));
+    QCOMPARE(userNames(), expected);
+    QVERIFY(TestSupport::logText().mid(logStart).contains(QStringLiteral("an account of that name exists")));
+    QStringList listed;
+    for (const User& user : manager->availableUsers())
+        listed << user.userName().toCaseFolded();
+    QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()).size(), listed.size());
+    for (const QString& name : {QStringLiteral("Packer1"), QStringLiteral("Åsa")}) {
+        QVERIFY(manager->logon(name, kPackerPassword));
+        QCOMPARE(manager->currentUser().role().roleID(), qint64(100));
+        QVERIFY(!manager->logon(name, QStringLiteral("Doc-Pw-1")));
+    }
 }
 
 void TestSecurityManager::favouriteBringsNoAccounts()

@@ -40,6 +40,28 @@ bool massStorageTestMakeDatabase(const QString& path)
     return ok;
 }
 
+// Makes a unit's database with its accounts and roles in place of the file
+// at the path; false when it cannot.
+bool massStorageTestMakeUnitDatabase(const QString& path)
+{
+    const QString name = QStringLiteral("massStorageTestUnitDb");
+    bool ok = QFile::remove(path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = ok && db.open()
+            && QSqlQuery(db).exec(QStringLiteral("CREATE TABLE RoleTable (roleid INTEGER PRIMARY KEY, "
+                                                 "roledescription TEXT, rolepermissions INTEGER)"))
+            && QSqlQuery(db).exec(QStringLiteral("CREATE TABLE UserTable (userid INTEGER PRIMARY KEY, roleid INTEGER, "
+                                                 "username TEXT, password TEXT)"))
+            && QSqlQuery(db).exec(QStringLiteral("INSERT INTO RoleTable VALUES (0, 'Master', 65535)"))
+            && QSqlQuery(db).exec(QStringLiteral("INSERT INTO UserTable VALUES (1, 0, 'Master', 'x')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 } // namespace
 
 // The mass-storage gadget on the simulated board, with a double of the
@@ -283,6 +305,8 @@ void TestMassStorageGadget::importBringsBackOnlyAHealthyDatabase()
     QFETCH(bool, newDatabase);
     if (left == QLatin1String("healthy") && QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         QSKIP("the simulated import checks databases with the sqlite3 tool, which is not installed");
+    // A database taken back gets the unit's accounts: the unit has some.
+    QVERIFY(massStorageTestMakeUnitDatabase(BoardPaths::path(QStringLiteral("/mnt/nand/db"))));
     QSignalSpy connected(m_board->massStorage.get(), &MassStorageGadget::connectionStatusChanged);
     QSignalSpy status(m_board->massStorage.get(), &MassStorageGadget::statusChanged);
     attachPc(true);

@@ -51,12 +51,15 @@ public:
 class UsbTestBoard
 {
 public:
-    UsbTestBoard()
+    // On a board of its own, or on the one the test made already (a board
+    // that holds a database, say); board() is only for the former.
+    explicit UsbTestBoard(bool onCurrentBoard = false)
     {
         if (!INamingService::isActive())
             createT<INamingService>(QCoreApplication::instance());
-        m_board = std::make_unique<TestBoard>();
-        m_ready = m_board->isValid() && SimulatedBoard::prepare();
+        if (!onCurrentBoard)
+            m_board = std::make_unique<TestBoard>();
+        m_ready = (!m_board || m_board->isValid()) && SimulatedBoard::prepare();
         setup = std::make_unique<GeneralSetupModel>(nullptr);
         setup->setFinishedFirstTimeSetupWizard(true);
     }
@@ -107,7 +110,7 @@ public:
     }
     QStringList loadedModules() const
     {
-        return QString::fromLatin1(contents(m_board->path(QStringLiteral("/sim/modules"))))
+        return QString::fromLatin1(contents(BoardPaths::path(QStringLiteral("/sim/modules"))))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 

@@ -17,16 +17,16 @@ const QString kAccountsFarloName = QStringLiteral("Farlo");
 // The start of every message the library seals: a version code, then the
 // salt and the MAC before any cipher text.
 const QByteArray kSealedVersion = QByteArray::fromHex("efc22400");
-constexpr int kSealedHeaderBytes = 4 + 10 + 20;
 
-// True when the text is a message sealed by AccountSettingsManager::encrypt,
-// whatever its key.
+// True when the text is, or was before it was damaged (cut short, a
+// character changed), a message sealed by AccountSettingsManager::encrypt,
+// whatever its key: every such message begins with the Base64 of the version
+// code's first three bytes, four characters that stand for those bytes
+// alone. A secret stored in clear by an older unit does not.
 bool accountsIsSealed(const QString& stored)
 {
-    QString body = stored;
-    body.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded && decoded.decoded.size() >= kSealedHeaderBytes && decoded.decoded.startsWith(kSealedVersion);
+    static const QString sealedStart = QString::fromLatin1(kSealedVersion.left(3).toBase64());
+    return stored.startsWith(sealedStart);
 }
 } // namespace
 
@@ -60,8 +60,9 @@ QString AccountSettingsManager::open(const QString& stored) const
     if (m_olderPassphrase != m_passphrase && tryDecrypt(stored, m_olderPassphrase, &plain))
         return plain;
     // Sealed under a key this unit does not hold (a settings copy from
-    // another unit): nothing to send, so the user is asked again. Only an
-    // older secret stored in clear reads through.
+    // another unit), or damaged (cut short, a character changed): nothing
+    // to send, so the user is asked again. Only an older secret stored in
+    // clear reads through.
     if (accountsIsSealed(stored)) {
         QLOG(Log::Warning | Log::Data) << "AccountSettingsManager::open - a stored secret opens with no key of "
                                           "this unit:"

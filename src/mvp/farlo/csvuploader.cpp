@@ -274,7 +274,9 @@ void CSVUploader::postUpload()
     m_uploadBody = QByteArray();
     connectReply(m_uploadReply, &CSVUploader::eh_uploadFinished, true);
     QLOG(Log::System) << "CSVUploader::upload - Starting network timer";
+    m_uploadClock.start();
     startWatchdog();
+    restartUploadWatchdog();
 }
 
 void CSVUploader::startWatchdog()
@@ -285,6 +287,12 @@ void CSVUploader::startWatchdog()
         connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
     }
     m_networkTimer->start(m_watchdogMs);
+}
+
+void CSVUploader::restartUploadWatchdog()
+{
+    const qint64 left = qMax<qint64>(0, m_uploadTimeLimitMs - m_uploadClock.elapsed());
+    m_networkTimer->start(int(qMin<qint64>(m_watchdogMs, left)));
 }
 
 void CSVUploader::stopWatchdogWhenIdle()
@@ -341,14 +349,17 @@ void CSVUploader::eh_readyRead()
 void CSVUploader::eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
 {
     QLOG(Log::Debug) << "CSVUploader::eh_uploadProgress - Timer reset";
-    if (m_networkTimer && m_networkTimer->isActive())
-        m_networkTimer->start(m_watchdogMs);
+    if (m_networkTimer && m_networkTimer->isActive() && m_uploadReply)
+        restartUploadWatchdog();
     emit progress(bytesSent, bytesTotal);
 }
 
 void CSVUploader::eh_timeoutError()
 {
     QLOG(Log::System) << "CSVUploader::eh_timeoutError - Timer expired";
+    if (m_uploadReply && m_uploadClock.isValid() && m_uploadClock.elapsed() >= m_uploadTimeLimitMs)
+        QLOG(Log::System) << "CSVUploader::eh_timeoutError - the upload took its limit of" << m_uploadTimeLimitMs
+                          << "ms";
     m_timedOut = true;
     // A server that takes the request and never answers ends the step as a
     // time-out, whichever step it is.

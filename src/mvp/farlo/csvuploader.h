@@ -3,6 +3,7 @@
 #include "mvp/farlo/icsvuploader.h"
 #include "mvp/farlo/iuploadservice.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -21,16 +22,22 @@ class QTimer;
 // peer verification; a request of any step that goes a minute without
 // sending anything is aborted as a time-out (the server's reply has that
 // minute from the last byte sent: a server that trickles its reply does not
-// keep the step alive). A reply larger than kMaxReplyBytes ends its step
-// with kReplyTooLarge. A session's
-// body is read from its payload a slice per event-loop turn before it is
-// posted, so that keys and the weighing go on while a large one is built.
+// keep the step alive). The session upload's progress restarts that minute,
+// but the whole upload, body and reply, has kUploadTimeLimitMs: a server
+// that reads the body a byte now and then does not keep it alive either.
+// A reply larger than kMaxReplyBytes ends its step with kReplyTooLarge. A
+// session's body is read from its payload a slice per event-loop turn before
+// it is posted, so that keys and the weighing go on while a large one is
+// built.
 class CSVUploader : public ICSVUploader
 {
     Q_OBJECT
 
 public:
     static constexpr int kUploadWatchdogMs = 60000;
+    // Ten minutes carry a session of tens of megabytes over the weakest
+    // link worth uploading on.
+    static constexpr int kUploadTimeLimitMs = 600000;
     static constexpr int kStatusTemporaryRedirect = 307;
     static inline const QString kPlainBasicRefused =
         QStringLiteral("Basic authorisation needs an HTTPS address");
@@ -66,6 +73,13 @@ public:
         if (ms > 0)
             m_watchdogMs = ms;
     }
+    // How long a session upload may take in all (kUploadTimeLimitMs unless
+    // a positive value is given).
+    void setUploadTimeLimitMs(int ms)
+    {
+        if (ms > 0)
+            m_uploadTimeLimitMs = ms;
+    }
     // The text a network error code stands for.
     static QString errorText(QNetworkReply::NetworkError code);
     // Whether a session upload is being read or is in flight.
@@ -100,6 +114,9 @@ private:
     void finishUpload(int status);
     // (Re)starts the time-out of the requests outstanding.
     void startWatchdog();
+    // (Re)starts the time-out of the session upload: the watchdog's interval,
+    // but never past the upload's time limit.
+    void restartUploadWatchdog();
     void stopWatchdogWhenIdle();
 
     QString m_accountName;
@@ -118,6 +135,9 @@ private:
     QTimer* m_networkTimer = nullptr;
     bool m_timedOut = false;
     int m_watchdogMs = kUploadWatchdogMs;
+    int m_uploadTimeLimitMs = kUploadTimeLimitMs;
+    // Since the session upload was posted.
+    QElapsedTimer m_uploadClock;
     QSslConfiguration m_sslConfiguration;
     // The session upload being read (not owned), its request and its body.
     QPointer<QIODevice> m_payload;

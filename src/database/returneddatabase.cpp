@@ -1,0 +1,193 @@
+#include "database/returneddatabase.h"
+
+#include "database/database.h"
+#include "logging/debuglogger.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+constexpr const char* kReturnedConnectionName = "returnedDatabase";
+// The schema name of the unit's own database, attached read-only.
+constexpr const char* kReturnedUnitSchema = "unit";
+
+// A name read from the returned file, quoted so that whatever it holds
+// stays one identifier.
+QString returnedQuoted(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Runs one statement with its values bound; the rows, when any, are read
+// into rows (one list of column values each).
+bool returnedRun(QSqlDatabase& db, const QString& statement, const QVariantList& values, QString* reason,
+                 QList<QVariantList>* rows = nullptr)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(statement)) {
+        *reason = query.lastError().text() + QStringLiteral(" (") + statement + QLatin1Char(')');
+        return false;
+    }
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        *reason = query.lastError().text() + QStringLiteral(" (") + statement + QLatin1Char(')');
+        return false;
+    }
+    while (rows && query.next()) {
+        QVariantList row;
+        const int columns = query.record().count();
+        for (int column = 0; column < columns; ++column)
+            row << query.value(column);
+        rows->append(row);
+    }
+    return true;
+}
+} // namespace
+
+bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QString& unitPath, QString* reason)
+{
+    const QString connection = QString::fromLatin1(kReturnedConnectionName);
+    bool kept = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(returnedPath);
+        // URIs for the read-only attachment of the unit's database only: a
+        // plain file name stays a file name.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::kBusyTimeoutMs));
+        if (!db.open()) {
+            *reason = db.lastError().text();
+        } else {
+            QUrl unit = QUrl::fromLocalFile(QFileInfo(unitPath).absoluteFilePath());
+            unit.setQuery(QStringLiteral("mode=ro"));
+            // Neither a foreign key's action on the dropped tables nor a
+            // function called from the returned schema runs here.
+            kept = returnedRun(db, QStringLiteral("PRAGMA foreign_keys = OFF"), {}, reason)
+                && returnedRun(db, QStringLiteral("PRAGMA trusted_schema = OFF"), {}, reason)
+                && returnedRun(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kReturnedUnitSchema)),
+                               {unit.toString(QUrl::FullyEncoded)}, reason);
+            if (kept) {
+                if (!db.transaction()) {
+                    *reason = db.lastError().text();
+                    kept = false;
+                } else if (!replaceAccounts(db, reason) || !db.commit()) {
+                    if (reason->isEmpty())
+                        *reason = db.lastError().text();
+                    db.rollback();
+                    kept = false;
+                }
+                QString ignored;
+                returnedRun(db, QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kReturnedUnitSchema)), {},
+                            &ignored);
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return kept;
+}
+
+bool ReturnedDatabase::replaceAccounts(QSqlDatabase& db, QString* reason)
+{
+    const QString unit = QString::fromLatin1(kReturnedUnitSchema);
+
+    // Triggers that are not the unit's own, word for word: the program
+    // makes its own again at every start.
+    QList<QVariantList> triggers;
+    if (!returnedRun(db,
+                     QStringLiteral("SELECT returned.name FROM main.sqlite_master AS returned WHERE returned.type = "
+                                    "'trigger' AND NOT EXISTS (SELECT 1 FROM %1.sqlite_master AS own WHERE own.type = "
+                                    "'trigger' AND own.name = returned.name AND own.sql IS returned.sql)")
+                         .arg(unit),
+                     {}, reason, &triggers))
+        return false;
+    for (const QVariantList& trigger : qAsConst(triggers)) {
+        const QString name = returnedQuoted(trigger.value(0).toString());
+        if (!returnedRun(db, QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(name), {}, reason))
+            return false;
+    }
+    if (!triggers.isEmpty())
+        QLOG(Log::Warning | Log::Db) << "ReturnedDatabase::keepUnitAccounts -" << triggers.size()
+                                     << "triggers that the unit's database does not hold dropped";
+
+    // Roles before users: the users refer to them.
+    const QStringList tables {Database::kRoleTableName, Database::kUserTableName};
+    for (const QString& table : tables) {
+        // Whatever stands under the name, in any case: a table, or a view
+        // or an index put there in its place.
+        QList<QVariantList> entries;
+        if (!returnedRun(db, QStringLiteral("SELECT type, name FROM main.sqlite_master WHERE lower(name) = lower(?)"),
+                         {table}, reason, &entries))
+            return false;
+        for (const QVariantList& entry : qAsConst(entries)) {
+            const QString type = entry.value(0).toString();
+            const char* drop = type == QLatin1String("table") ? "DROP TABLE IF EXISTS"
+                : type == QLatin1String("view")                ? "DROP VIEW IF EXISTS"
+                : type == QLatin1String("index")               ? "DROP INDEX IF EXISTS"
+                : type == QLatin1String("trigger")             ? "DROP TRIGGER IF EXISTS"
+                                                               : nullptr;
+            if (!drop) {
+                *reason = QStringLiteral("an entry of the unknown type \"%1\" stands under the name %2")
+                              .arg(type, table);
+                return false;
+            }
+            if (!returnedRun(db,
+                             QStringLiteral("%1 main.%2").arg(QLatin1String(drop),
+                                                              returnedQuoted(entry.value(1).toString())),
+                             {}, reason))
+                return false;
+        }
+        QList<QVariantList> own;
+        if (!returnedRun(db,
+                         QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(unit),
+                         {table}, reason, &own))
+            return false;
+        if (own.isEmpty()) {
+            *reason = QStringLiteral("the unit's database has no %1").arg(table);
+            return false;
+        }
+        // The unit's own statements, made in the returned file (the main schema).
+        if (!returnedRun(db, own.first().value(0).toString(), {}, reason)
+            || !returnedRun(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1").arg(table, unit), {}, reason))
+            return false;
+        QList<QVariantList> parts;
+        if (!returnedRun(db,
+                         QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger') AND "
+                                        "tbl_name = ? AND sql IS NOT NULL")
+                             .arg(unit),
+                         {table}, reason, &parts))
+            return false;
+        for (const QVariantList& part : qAsConst(parts)) {
+            if (!returnedRun(db, part.value(0).toString(), {}, reason))
+                return false;
+        }
+    }
+
+    // The next new account gets the id it would have got on the unit.
+    QList<QVariantList> sequences;
+    if (!returnedRun(db,
+                     QStringLiteral("SELECT (SELECT count(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence') "
+                                    "* (SELECT count(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence')")
+                         .arg(unit),
+                     {}, reason, &sequences))
+        return false;
+    if (sequences.value(0).value(0).toInt() == 0)
+        return true;
+    return returnedRun(db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name IN (?, ?)"),
+                       {tables.at(0), tables.at(1)}, reason)
+        && returnedRun(db,
+                       QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT name, seq FROM "
+                                      "%1.sqlite_sequence WHERE name IN (?, ?)")
+                           .arg(unit),
+                       {tables.at(0), tables.at(1)}, reason);
+}
