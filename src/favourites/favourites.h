@@ -58,6 +58,9 @@ public:
     void undoLoad();
     // Saves every client into the favourite name (a user favourite).
     bool saveFile(const QString& name, const QString& description);
+    // Deletes the favourite name and its companion file; also one whose
+    // name no favourite may be saved under (an older program stored such),
+    // as long as the name is one entry of the favourites directory.
     void delFile(const QString& name);
     void delAll();
 

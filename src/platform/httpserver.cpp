@@ -104,8 +104,8 @@ void HttpServer::takeBackConnectionFor(const QHostAddress& peer)
         taken = oldest;
     if (!taken)
         return;
-    QLOG(Log::Warning | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest connection of"
-                                  << from.toString() << "(" << most << "held) for" << peer.toString();
+    QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest connection of"
+                                << from.toString() << "(" << most << "held) for" << peer.toString();
     taken->drop();
 }
 
