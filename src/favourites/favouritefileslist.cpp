@@ -75,7 +75,7 @@ QList<FavouriteFile> FilesList(const QString& backupName)
     if (!dir.exists())
         dir.mkpath(QStringLiteral("."));
     const QFileInfoList infos = dir.entryInfoList(QStringList{QLatin1Char('*') + FavouriteContainer::kFileExtension},
-                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
+                                                  QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QList<FavouriteFile> files;
     QList<FavouriteFile> backup;
     for (const QFileInfo& info : infos) {

@@ -18,9 +18,9 @@ struct FavouriteFile {
 };
 
 // Every ".kvfav" file of the favourites directory that is a settings
-// document, in name order, the automatic backup (backupName) moved to the
-// end. Each file is read and parsed once. Creates the directory when it is
-// missing.
+// document, hidden ones too (so that they can be deleted), in name order,
+// the automatic backup (backupName) moved to the end. Each file is read and
+// parsed once. Creates the directory when it is missing.
 QList<FavouriteFile> FilesList(const QString& backupName);
 
 } // namespace favourites

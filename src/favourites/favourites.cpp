@@ -10,6 +10,17 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+// One entry of the favourites directory once the extension is added: no
+// separator, no NUL. Wider than a valid name: an older program stored
+// favourites under names such as ".." that no screen may save, and what the
+// listing shows can be deleted.
+bool favouritesIsDirectoryEntry(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+} // namespace
+
 Favourites::Favourites(QObject* parent, IFavouritesHost* host)
     : QObject(parent)
     , m_host(host)
@@ -57,6 +68,23 @@ bool Favourites::isValidName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+}
+
+bool Favourites::hasRoomFor(const QString& fileName, qint64 bytes)
+{
+    const QDir directory(path());
+    const QFileInfoList entries =
+        directory.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int files = 1;
+    qint64 stored = bytes;
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == fileName)
+            continue; // replaced
+        ++files;
+        if (entry.isFile())
+            stored += entry.size();
+    }
+    return files <= kMaxStoredFiles && stored <= kMaxStoredBytes;
 }
 
 QString Favourites::filePathOf(const QString& name, const QString& extension)
@@ -148,7 +176,7 @@ bool Favourites::saveFile(const QString& name, const QString& description)
 
 void Favourites::delFile(const QString& name)
 {
-    if (!isValidName(name)) {
+    if (!favouritesIsDirectoryEntry(name)) {
         QLOG(Log::Error | Log::Favs) << "Favourites::delFile - refused name" << name;
         return;
     }

@@ -19,6 +19,12 @@ public:
     static inline const QString kRootNode = QStringLiteral("Favourites");
     static inline const QString kLastUsed = QStringLiteral("lastUsed");
     static inline const QString kMetaExtension = QStringLiteral(".meta");
+    // What the favourites directory may hold before an upload from outside
+    // is refused: it shares the NAND with the database. Some two hundred
+    // favourites saved on the unit take about 3 MB; the largest document the
+    // web API takes is 4 MiB.
+    static constexpr int kMaxStoredFiles = 200;
+    static constexpr qint64 kMaxStoredBytes = 16LL * 1024 * 1024;
 
     Favourites(QObject* parent, IFavouritesHost* host);
 
@@ -36,6 +42,10 @@ public:
     static QString path();
     // A favourite name is a plain file name in the favourites directory.
     static bool isValidName(const QString& name);
+    // True when the favourites directory stays within kMaxStoredFiles and
+    // kMaxStoredBytes with the file fileName written with bytes in place of
+    // any file of that name.
+    static bool hasRoomFor(const QString& fileName, qint64 bytes);
 
     // Loads the favourite name into every client; false, with nothing changed
     // and errorOccurred() emitted, when it cannot be read or the backup taken
@@ -48,6 +58,9 @@ public:
     void undoLoad();
     // Saves every client into the favourite name (a user favourite).
     bool saveFile(const QString& name, const QString& description);
+    // Deletes the favourite name and its companion file; also one whose
+    // name no favourite may be saved under (an older program stored such),
+    // as long as the name is one entry of the favourites directory.
     void delFile(const QString& name);
     void delAll();
 

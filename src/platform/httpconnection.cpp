@@ -6,6 +6,11 @@
 
 #include <http_parser.h>
 
+#include <sys/ioctl.h>
+#ifdef __linux__
+#include <linux/sockios.h>
+#endif
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -240,6 +245,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const Limits& limits, QObject
     connect(&m_requestTimer, &QTimer::timeout, this, &HttpConnection::eh_requestTimeout);
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &HttpConnection::eh_replyTimeout);
+    m_acknowledgeTimer.setSingleShot(true);
+    m_acknowledgeTimer.setInterval(kAcknowledgeCheckMs);
+    connect(&m_acknowledgeTimer, &QTimer::timeout, this, &HttpConnection::eh_acknowledgeCheck);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::eh_readyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::eh_bytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::eh_disconnected);
@@ -307,6 +315,37 @@ QHostAddress HttpConnection::remoteAddress() const
 bool HttpConnection::isAwaitingResponse() const
 {
     return m_awaiting;
+}
+
+bool HttpConnection::isAnswering() const
+{
+    return m_awaiting || !m_bodyPieces.isEmpty() || m_socket->bytesToWrite() > 0;
+}
+
+qint64 HttpConnection::kernelQueuedBytes() const
+{
+#ifdef SIOCOUTQ
+    const qintptr descriptor = m_socket->socketDescriptor();
+    int queued = 0;
+    if (descriptor >= 0 && ::ioctl(int(descriptor), SIOCOUTQ, &queued) == 0 && queued > 0)
+        return queued;
+#endif
+    return 0;
+}
+
+qint64 HttpConnection::unacknowledgedBytes() const
+{
+    return m_socket->bytesToWrite() + kernelQueuedBytes();
+}
+
+void HttpConnection::drop()
+{
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    m_closing = true;
+    m_pending.clear();
+    m_bodyPieces.clear();
+    m_socket->abort();
 }
 
 void HttpConnection::writeResponseString(int statusCode, const HttpHeaderLines& headers, const QString& content)
@@ -446,6 +485,7 @@ QByteArray HttpConnection::reasonPhrase(int statusCode)
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
     case 503: return "Service Unavailable";
+    case 507: return "Insufficient Storage";
     default: return "Unknown";
     }
 }
@@ -489,9 +529,16 @@ void HttpConnection::processNext()
     if (m_awaiting || m_closing || !m_bodyPieces.isEmpty() || m_pending.isEmpty()
         || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
-    // The client takes the replies it has first.
-    if (m_socket->bytesToWrite() > kMaxUnsentBytes)
+    // The client takes the replies it has first; what the kernel took is
+    // not taken until the client acknowledges it.
+    if (unacknowledgedBytes() > kMaxUnsentBytes) {
+        if (m_socket->bytesToWrite() == 0)
+            m_acknowledgeTimer.start();
         return;
+    }
+    m_acknowledgeTimer.stop();
+    // A reply taken whole ends its clock: the next reply's time starts anew.
+    stopReplyClockWhenTaken();
     m_current = m_pending.takeFirst();
     m_awaiting = true;
     if (m_current.errorStatus != 0) {
@@ -567,6 +614,15 @@ void HttpConnection::eh_requestTimeout()
     processNext();
 }
 
+bool HttpConnection::stopReplyClockWhenTaken()
+{
+    if (!m_bodyPieces.isEmpty() || m_socket->bytesToWrite() > 0 || kernelQueuedBytes() > 0)
+        return false;
+    m_replyTimer.stop();
+    m_replyClock.stop();
+    return true;
+}
+
 void HttpConnection::eh_bytesWritten(qint64 bytes)
 {
     m_replyBytesSent += bytes;
@@ -574,31 +630,43 @@ void HttpConnection::eh_bytesWritten(qint64 bytes)
         feedBody();
     if (m_socket->bytesToWrite() > 0)
         return;
-    m_replyTimer.stop();
-    m_replyClock.stop();
+    // The kernel has it all; the clock runs on until the client has it too
+    // (the reply's time-out looks).
+    stopReplyClockWhenTaken();
     // Requests held back while the replies before them were unsent.
     if (!m_pending.isEmpty())
         QMetaObject::invokeMethod(this, &HttpConnection::processNext, Qt::QueuedConnection);
 }
 
+void HttpConnection::eh_acknowledgeCheck()
+{
+    processNext();
+}
+
 void HttpConnection::eh_replyTimeout()
 {
-    if (!m_replyClock.isRunning())
+    if (!m_replyClock.isRunning() || stopReplyClockWhenTaken())
         return;
-    const qint64 remaining = m_replyClock.remainingMs(m_replyBytesSent);
+    // Only what the client acknowledged earns time: the kernel's send buffer
+    // takes megabytes from a client that never reads.
+    const qint64 acknowledged = qMax<qint64>(0, m_replyBytesSent - kernelQueuedBytes());
+    const qint64 remaining = m_replyClock.remainingMs(acknowledged);
     if (remaining > 0) {
         m_replyTimer.start(int(qMin<qint64>(remaining, m_replyClock.graceMs())));
         return;
     }
     // The unsent reply is memory the unit holds for a client that does not
     // read it; it goes with the connection.
+    const qint64 unsent = m_socket->bytesToWrite();
     QLOG(Log::Warning | Log::Sys) << "HttpConnection::eh_replyTimeout - reply to" << m_remoteAddress.toString()
-                                  << "not taken in time:" << m_socket->bytesToWrite() << "bytes unsent after"
-                                  << m_replyBytesSent << "sent; closing";
+                                  << "not taken in time:" << unsent << "bytes unsent and" << kernelQueuedBytes()
+                                  << "unacknowledged after" << acknowledged << "acknowledged; closing";
     m_replyClock.stop();
-    m_closing = true;
-    m_pending.clear();
-    m_socket->abort();
+    drop();
+    // The dropped reply leaves megabytes of free heap that the allocator
+    // would otherwise keep.
+    if (unsent >= kHttpReleaseMemoryAfterBodyBytes)
+        httpConnectionReleaseFreedMemory();
 }
 
 void HttpConnection::eh_disconnected()
@@ -606,6 +674,7 @@ void HttpConnection::eh_disconnected()
     m_idleTimer.stop();
     m_requestTimer.stop();
     m_replyTimer.stop();
+    m_acknowledgeTimer.stop();
     m_closing = true;
     m_pending.clear();
     m_bodyPieces.clear();

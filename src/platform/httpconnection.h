@@ -52,10 +52,16 @@ public:
     // and the memory of a reply nobody reads, for ever.
     static constexpr int kDefaultTransferTimeoutMs = 10000;
     static constexpr qint64 kDefaultMinimumBytesPerSecond = 16 * 1024;
-    // While this much of the replies is still unsent, no further request of
+    // While this much of the replies is not yet taken by the client (still
+    // with the socket, or sent and not acknowledged), no further request of
     // the connection is answered: a client that pipelines requests and never
-    // reads gets one reply's memory, not one for each request.
+    // reads gets one reply's memory, not one for each request. What the
+    // kernel's send buffer took is not taken: it may hold megabytes.
     static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
+    // While a request waits for the client to take the replies before it,
+    // the time between looks at what the client has acknowledged (TCP tells
+    // nobody when that changes).
+    static constexpr int kAcknowledgeCheckMs = 50;
     // Requests of one connection parsed and waiting for their turn: with
     // this many waiting, nothing more is read until a reply makes room. The
     // socket keeps at most kReadBufferBytes unread meanwhile, so TCP holds
@@ -95,6 +101,14 @@ public:
     QHostAddress remoteAddress() const;
     // True while a request has been handed out and not yet answered.
     bool isAwaitingResponse() const;
+    // True while a request is being answered or its reply is not yet with
+    // the kernel.
+    bool isAnswering() const;
+    // Bytes of the replies that the client has not acknowledged yet: those
+    // still with the socket and those in the kernel's send queue.
+    qint64 unacknowledgedBytes() const;
+    // Closes the connection at once; whatever is unsent is dropped.
+    void drop();
     // Complete requests parsed and not yet handed out.
     int queuedRequests() const { return m_pending.size(); }
 
@@ -167,6 +181,7 @@ private:
     void eh_requestTimeout();
     void eh_replyTimeout();
     void eh_bytesWritten(qint64 bytes);
+    void eh_acknowledgeCheck();
     void eh_disconnected();
     void watchRequest(bool newRequest);
     void processNext();
@@ -180,6 +195,11 @@ private:
     void feedBody();
     // The reply is with the socket: the next request may be answered.
     void completeReply(bool keepAlive);
+    // Bytes the kernel holds for the client, sent or not, unacknowledged.
+    qint64 kernelQueuedBytes() const;
+    // Ends the reply clock once the client has acknowledged every reply;
+    // true then.
+    bool stopReplyClockWhenTaken();
 
     QTcpSocket* m_socket;
     std::unique_ptr<Parser> m_parser;
@@ -194,10 +214,14 @@ private:
     // From a request's first byte to its last.
     QTimer m_requestTimer;
     TransferClock m_requestClock;
-    // From a reply's first byte queued until nothing is left unsent.
+    // From a reply's first byte queued until the client has acknowledged
+    // all of it.
     QTimer m_replyTimer;
     TransferClock m_replyClock;
+    // Bytes the kernel took since the reply clock started.
     qint64 m_replyBytesSent = 0;
+    // Runs while requests wait for the client to take the replies before.
+    QTimer m_acknowledgeTimer;
     // The pieces of a body not yet with the socket, the first from offset.
     QList<QByteArray> m_bodyPieces;
     int m_bodyOffset = 0;

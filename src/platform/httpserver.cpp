@@ -71,9 +71,48 @@ const char* HttpServer::refusalReason(qintptr socketDescriptor, const QHostAddre
     return nullptr;
 }
 
+void HttpServer::takeBackConnectionFor(const QHostAddress& peer)
+{
+    if (m_connectionCount < m_maxConnections)
+        return;
+    const int held = m_connectionsByAddress.value(peer);
+    int most = 0;
+    for (const int count : qAsConst(m_connectionsByAddress))
+        most = qMax(most, count);
+    // Taking from an address that would then hold no more than peer gains
+    // nobody anything.
+    if (most <= held + 1)
+        return;
+    HttpConnection* oldest = nullptr;
+    HttpConnection* taken = nullptr;
+    QHostAddress from;
+    for (const HeldConnection& entry : qAsConst(m_connections)) {
+        if (!entry.connection || m_connectionsByAddress.value(entry.peer) != most)
+            continue;
+        if (!oldest) {
+            oldest = entry.connection;
+            from = entry.peer;
+        }
+        // A connection idle or still receiving its request loses least.
+        if (!entry.connection->isAnswering()) {
+            taken = entry.connection;
+            from = entry.peer;
+            break;
+        }
+    }
+    if (!taken)
+        taken = oldest;
+    if (!taken)
+        return;
+    QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest connection of"
+                                << from.toString() << "(" << most << "held) for" << peer.toString();
+    taken->drop();
+}
+
 void HttpServer::incomingConnection(qintptr socketDescriptor)
 {
     const QHostAddress peer = httpServerPeer(socketDescriptor);
+    takeBackConnectionFor(peer);
     if (const char* reason = refusalReason(socketDescriptor, peer)) {
         if (!m_refusing) {
             QLOG(Log::Warning | Log::Sys) << "HttpServer::incomingConnection - refusing connections:" << reason
@@ -97,12 +136,20 @@ void HttpServer::incomingConnection(qintptr socketDescriptor)
     auto* connection = new HttpConnection(socket, m_limits, this);
     ++m_connectionCount;
     ++m_connectionsByAddress[peer];
+    m_connections.append({connection, peer});
     connect(connection, &HttpConnection::requestReady, this, &HttpServer::requestReady);
-    connect(connection, &HttpConnection::closed, this, [this, peer] { eh_connectionClosed(peer); });
+    connect(connection, &HttpConnection::closed, this,
+            [this, peer](HttpConnection* closed) { eh_connectionClosed(closed, peer); });
 }
 
-void HttpServer::eh_connectionClosed(const QHostAddress& peer)
+void HttpServer::eh_connectionClosed(HttpConnection* connection, const QHostAddress& peer)
 {
+    for (int i = 0; i < m_connections.size(); ++i) {
+        if (m_connections.at(i).connection == connection) {
+            m_connections.removeAt(i);
+            break;
+        }
+    }
     --m_connectionCount;
     auto held = m_connectionsByAddress.find(peer);
     if (held != m_connectionsByAddress.end() && --held.value() <= 0)

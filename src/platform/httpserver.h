@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -13,12 +15,14 @@ namespace Pillow {
 // construction on and signals every complete request of every connection.
 // Runs on the thread that made it; connections live as its children.
 // Outside clients cannot take the program's file descriptors: beyond the
-// maximum number of open connections, beyond half of them from one address
-// (the phone and the PC always find room beside a client that opens all it
-// can), or when accepting one would leave
-// fewer than kReservedDescriptors descriptors free for the board's own files
-// (keypad, ADC, serial ports, database), a connection is answered 503 and
-// closed at once.
+// maximum number of open connections, beyond half of them from one address,
+// or when accepting one would leave fewer than kReservedDescriptors
+// descriptors free for the board's own files (keypad, ADC, serial ports,
+// database), a connection is answered 503 and closed at once. Two addresses
+// can still hold every connection: an address that holds fewer than the
+// address that holds the most, less one, then takes the oldest connection of
+// that address, one that is not being answered if it has one, so that the
+// phone and the PC always get in beside clients that open all they can.
 class HttpServer : public QTcpServer
 {
     Q_OBJECT
@@ -60,9 +64,18 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
+    struct HeldConnection
+    {
+        QPointer<HttpConnection> connection;
+        QHostAddress peer;
+    };
+
     // Why a new connection cannot be taken; nullptr when it can.
     const char* refusalReason(qintptr socketDescriptor, const QHostAddress& peer) const;
-    void eh_connectionClosed(const QHostAddress& peer);
+    // With every connection held, closes the oldest connection of the
+    // address that holds the most when peer holds fewer than that less one.
+    void takeBackConnectionFor(const QHostAddress& peer);
+    void eh_connectionClosed(HttpConnection* connection, const QHostAddress& peer);
     void eh_acceptError(QAbstractSocket::SocketError error);
 
     HttpConnection::Limits m_limits;
@@ -70,6 +83,8 @@ private:
     int m_connectionCount = 0;
     // Open connections by the client's address.
     QHash<QHostAddress, int> m_connectionsByAddress;
+    // Open connections, the oldest first.
+    QList<HeldConnection> m_connections;
     // Refusals are logged when they start, not once per connection.
     bool m_refusing = false;
     QTimer m_acceptRetryTimer;

@@ -21,6 +21,7 @@ constexpr int kFavouritesOkStatus = 200;
 constexpr int kFavouritesBadDocumentStatus = 400;
 constexpr int kFavouritesRefusedStatus = 403;
 constexpr int kFavouritesWriteFailedStatus = 500;
+constexpr int kFavouritesStoreFullStatus = 507;
 
 // A name the listing could not carry as it is, or a terminal would act on.
 bool favouritesHasControlCharacter(const QString& name)
@@ -169,7 +170,25 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
                   QStringLiteral("A favourite's name may not hold control characters"));
         return true;
     }
+    // The favourite's name is what the screens list, load and delete it by:
+    // one they could not handle, or a hidden file, is not stored.
+    const QString favouriteName = name.left(name.size() - FavouriteContainer::kFileExtension.size());
+    if (name.startsWith(QLatin1Char('.')) || !Favourites::isValidName(name)
+        || !Favourites::isValidName(favouriteName)) {
+        QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - name refused" << name;
+        writeText(connection, kFavouritesBadDocumentStatus,
+                  QStringLiteral("A favourite's name may not begin with a dot or hold \"..\""));
+        return true;
+    }
     const QByteArray body = connection->requestContent();
+    if (!Favourites::hasRoomFor(name, body.size())) {
+        QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - the favourites are at their"
+                                       << "bound of" << Favourites::kMaxStoredFiles << "files and"
+                                       << Favourites::kMaxStoredBytes << "bytes;" << name << "refused";
+        writeText(connection, kFavouritesStoreFullStatus,
+                  QStringLiteral("The favourites store is full: delete favourites to make room"));
+        return true;
+    }
     // Read within the bounds of outside documents: a deep or declared
     // document is refused before anything could recurse on it or store it.
     if (!FavouriteContainer::isSettingsDocument(body)) {

@@ -7,7 +7,10 @@
 // "/favourites": lists the saved favourites, downloads one by its plain file
 // name and stores an uploaded settings document under a plain ".kvfav" name.
 // Only names of one path segment inside the favourites directory are served;
-// the automatic settings backup is never listed, served or overwritten.
+// the automatic settings backup is never listed, served or overwritten. An
+// upload is stored only under a favourite name the screens take, not hidden
+// (400), and only while the directory stays within the favourites' bounds of
+// files and bytes (507).
 class HttpFavouritesListing : public ADSHandler
 {
     Q_OBJECT

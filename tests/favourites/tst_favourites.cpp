@@ -70,6 +70,8 @@ private slots:
     void loadsAnAbsolutePath();
     void deletes();
     void deletesAll();
+    void listsAndDeletesHiddenFavourites_data();
+    void listsAndDeletesHiddenFavourites();
     void loadStack();
     void lastUsedElement();
 
@@ -294,6 +296,47 @@ void TestFavourites::deletesAll()
     QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/favourites/notadoc.kvfav"), "<x/>"));
     host.model.delAll();
     QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files), QStringList{"notadoc.kvfav"});
+}
+
+void TestFavourites::listsAndDeletesHiddenFavourites_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("all");
+    const QList<QPair<const char*, QString>> names = {
+        {"hidden", QStringLiteral(".h01")},
+        {"dot", QStringLiteral(".")},
+        {"dot dot", QStringLiteral("..")},
+        {"dot dot and an encoded slash", QStringLiteral("..%2fdb")},
+    };
+    for (const auto& entry : names) {
+        QTest::addRow("%s, delete", entry.first) << entry.second << false;
+        QTest::addRow("%s, delete all", entry.first) << entry.second << true;
+    }
+}
+
+// An older web API stored favourites under hidden names that no screen
+// listed, so that nothing could delete them: they are listed, and deleting
+// one or all removes them.
+void TestFavourites::listsAndDeletesHiddenFavourites()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, all);
+    TestHost& host = *m_host;
+    QVERIFY(host.model.saveFile(QStringLiteral("Visible"), QString()));
+    QVERIFY(QFile::copy(favouritePath(QStringLiteral("Visible")), favouritePath(name)));
+
+    QStringList listed;
+    for (const favourites::FavouriteFile& file : favourites::FilesList(kBackup))
+        listed << file.name;
+    QVERIFY2(listed.contains(name), qPrintable(listed.join(QLatin1Char('|'))));
+
+    if (all) {
+        host.model.delAll();
+        QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        host.model.delFile(name);
+        QCOMPARE(QDir(Favourites::path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Visible.kvfav"});
+    }
 }
 
 void TestFavourites::loadStack()

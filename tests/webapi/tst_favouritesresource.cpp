@@ -14,6 +14,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QXmlStreamReader>
 
 namespace {
@@ -96,6 +99,10 @@ private slots:
     void failedWriteKeepsWhatWasThere();
     void pathsOutsideTouchNoFile_data();
     void pathsOutsideTouchNoFile();
+    void hiddenAndDottedNamesAreRefused_data();
+    void hiddenAndDottedNamesAreRefused();
+    void storeIsBounded_data();
+    void storeIsBounded();
 
 private:
     bool writeFavourite(const QString& fileName, const QByteArray& bytes) const
@@ -430,6 +437,83 @@ void TestFavouritesResource::pathsOutsideTouchNoFile()
     QCOMPARE(favResSnapshot(m_board->root()), before);
     QVERIFY(!reply.body.contains("database"));
     QVERIFY(!reply.body.contains("nested"));
+}
+
+void TestFavouritesResource::hiddenAndDottedNamesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("hidden") << QByteArray("/favourites/.h01.kvfav");
+    QTest::newRow("dot and the extension") << QByteArray("/favourites/..kvfav");
+    QTest::newRow("dot dot and the extension") << QByteArray("/favourites/...kvfav");
+    QTest::newRow("dot dot and an encoded slash") << QByteArray("/favourites/..%252fdb.kvfav");
+    QTest::newRow("dot dot inside") << QByteArray("/favourites/a..b.kvfav");
+    QTest::newRow("name ending in a dot") << QByteArray("/favourites/a..kvfav");
+}
+
+// Hidden names were stored and never listed, so nothing could delete them;
+// a name that the favourites screens refuse is refused here too.
+void TestFavouritesResource::hiddenAndDottedNamesAreRefused()
+{
+    QFETCH(QByteArray, target);
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), "POST", target, favResSettingsDocument("Hidden", "x"));
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+}
+
+void TestFavouritesResource::storeIsBounded_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("fillBytes");
+    // Small companions up to the bound of files, beside the backup.
+    QTest::newRow("files") << Favourites::kMaxStoredFiles - 1 << false;
+    // One file that leaves less room than the new document.
+    QTest::newRow("bytes") << 0 << true;
+}
+
+// Uploads filled the NAND that the database lives on: beyond the bound of
+// files or bytes an upload is answered 507 and nothing is written, a
+// favourite already there can still be replaced, and the database still
+// takes a write.
+void TestFavouritesResource::storeIsBounded()
+{
+    QFETCH(int, files);
+    QFETCH(bool, fillBytes);
+    QVERIFY(writeFavourite(QStringLiteral("Lambs.kvfav"), favResSettingsDocument("Lambs", "old")));
+    for (int i = 1; i < files; ++i)
+        QVERIFY(writeFavourite(QStringLiteral("Fill%1.meta").arg(i), "m"));
+    const QByteArray document = favResSettingsDocument("Weaners", "new");
+    if (fillBytes) {
+        qint64 stored = 0;
+        for (const QFileInfo& info : QDir(Favourites::path()).entryInfoList(QDir::Files | QDir::Hidden))
+            stored += info.size();
+        const qint64 large = Favourites::kMaxStoredBytes - stored - document.size() + 1;
+        QVERIFY(writeFavourite(QStringLiteral("Large.meta"), QByteArray(int(large), 'x')));
+    }
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply refused = resRequest(m_server->port(), "POST", "/favourites/Weaners.kvfav", document);
+    QCOMPARE(refused.status, 507);
+    QCOMPARE(refused.body, QByteArray("The favourites store is full: delete favourites to make room"));
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+    QCOMPARE(resRequest(m_server->port(), "POST", "/favourites/Lambs.kvfav", document).status, 200);
+    QCOMPARE(favResRead(favouritePath(QStringLiteral("Lambs.kvfav"))), document);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("favResDb"));
+        db.setDatabaseName(m_board->path(QStringLiteral("/mnt/nand/db")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Probe (Value TEXT)")));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO Probe (Value) VALUES (?)")));
+        query.addBindValue(QString(1000, QLatin1Char('r')));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("favResDb"));
+
+    // Deleting makes room again.
+    QVERIFY(QFile::remove(favouritePath(fillBytes ? QStringLiteral("Large.meta") : QStringLiteral("Fill1.meta"))));
+    QCOMPARE(resRequest(m_server->port(), "POST", "/favourites/Weaners.kvfav", document).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestFavouritesResource)

@@ -38,15 +38,22 @@ public:
     int handled = 0;
 };
 
-// Answers "/big" with kBytes of text; declines the rest.
+// Answers "/big" with kBytes of text and "/mid" with kMidBytes, which the
+// kernel's send buffer on loopback takes whole; declines the rest.
 class KitBigReplyHandler : public Pillow::HttpHandler
 {
 public:
     using Pillow::HttpHandler::HttpHandler;
     static constexpr int kBytes = 8 * 1024 * 1024;
+    static constexpr int kMidBytes = 1024 * 1024;
 
     bool handleRequest(Pillow::HttpConnection* connection) override
     {
+        if (connection->requestPath() == "/mid") {
+            ++handledMid;
+            connection->writeResponse(200, {}, QByteArray(kMidBytes, 'm'));
+            return true;
+        }
         if (connection->requestPath() != "/big")
             return false;
         ++handled;
@@ -55,6 +62,7 @@ public:
     }
 
     int handled = 0;
+    int handledMid = 0;
 };
 
 // Answers "/pieces" with a body in pieces, one of them empty, and keeps the
@@ -156,8 +164,10 @@ private slots:
     void boundsTheTimeOfARequest_data();
     void boundsTheTimeOfARequest();
     void dropsRepliesThatAreNotTaken();
+    void holdsOneReplyForAClientThatNeverReads();
     void capsOpenConnections();
     void keepsRoomForOtherAddresses();
+    void servesANewAddressBesideTwoThatHoldEverything();
     void keepsDescriptorsForTheBoard();
     void acceptsAgainAfterRunningOutOfDescriptors();
     void closesIdleConnections();
@@ -525,6 +535,37 @@ void TestHttpServer::dropsRepliesThatAreNotTaken()
     QCOMPARE(reply.body.size(), KitBigReplyHandler::kBytes);
 }
 
+// The kernel's send buffer took a reply that fits it whole from a client
+// that never reads: that counted as taken, so the request pipelined behind
+// it was answered too, and the buffer's megabyte earned minutes at the
+// minimum rate. Only what the client acknowledges is taken now.
+void TestHttpServer::holdsOneReplyForAClientThatNeverReads()
+{
+    m_server->setIdleTimeoutMs(60000);
+    m_server->setTransferTimeoutMs(300);
+    // The megabyte would earn 256 s at this rate; what a 4 KiB window lets
+    // the client acknowledge earns a few.
+    m_server->setMinimumBytesPerSecond(4096);
+
+    QTcpSocket silent;
+    QVERIFY(silent.bind(QHostAddress(QHostAddress::LocalHost)));
+    silent.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    silent.setReadBufferSize(4096);
+    silent.connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+    QVERIFY(silent.waitForConnected(WebApiClient::kWebApiClientWaitMs));
+    silent.write(WebApiClient::requestBytes("GET", "/mid") + WebApiClient::requestBytes("GET", "/after"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_big->handledMid, 1, WebApiClient::kWebApiClientWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, WebApiClient::kWebApiClientWaitMs);
+    QCOMPARE(m_echo->handled, 0);
+
+    // A client that reads gets both replies, in order.
+    WebApiClient reader(m_server->serverPort());
+    QVERIFY(reader.connectToServer());
+    reader.send(WebApiClient::requestBytes("GET", "/mid") + WebApiClient::requestBytes("GET", "/after"));
+    QCOMPARE(reader.readReply().body, QByteArray(KitBigReplyHandler::kMidBytes, 'm'));
+    QCOMPARE(reader.readReply().body, QByteArray("GET\n/after\n\n"));
+}
+
 // Beyond the maximum a connection is answered 503 and closed at once; a
 // closed connection frees its place.
 void TestHttpServer::capsOpenConnections()
@@ -585,6 +626,59 @@ void TestHttpServer::keepsRoomForOtherAddresses()
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 5000);
     WebApiClient again(m_server->serverPort());
     QCOMPARE(again.request("GET", "/again").status, 200);
+}
+
+// Two addresses that each hold half of the connections with requests that
+// never end left every other client 503: an address that holds none now
+// takes the oldest connection of one of them, and each of them still gets
+// no more than it held.
+void TestHttpServer::servesANewAddressBesideTwoThatHoldEverything()
+{
+    m_server->setMaximumConnections(8);
+    m_server->setIdleTimeoutMs(60000);
+    m_server->setTransferTimeoutMs(60000);
+    const auto fromAddress = [this](const char* address) {
+        auto client = std::make_unique<WebApiClient>(m_server->serverPort());
+        if (!client->socket().bind(QHostAddress(QLatin1String(address))))
+            client.reset();
+        return client;
+    };
+    std::vector<std::unique_ptr<WebApiClient>> hostile;
+    for (const char* address : {"127.0.0.3", "127.0.0.4"}) {
+        for (int i = 0; i < m_server->maximumConnectionsPerAddress(); ++i) {
+            hostile.push_back(fromAddress(address));
+            QVERIFY(hostile.back());
+            QVERIFY(hostile.back()->connectToServer());
+            hostile.back()->send("POST /slow HTTP/1.1\r\nHost: localhost\r\nContent-Length: 100000\r\n\r\nslow");
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), int(hostile.size()), 5000);
+        }
+    }
+    QCOMPARE(m_server->connectionCount(), m_server->maximumConnections());
+
+    auto phone = fromAddress("127.0.0.2");
+    QVERIFY(phone);
+    QCOMPARE(phone->request("GET", "/phone").status, 200);
+    QCOMPARE(phone->request("GET", "/phone/again").status, 200);
+    // The oldest connection of the first address made the room.
+    QVERIFY(hostile.front()->waitClosed());
+    QCOMPARE(m_server->connectionCount(), m_server->maximumConnections());
+    for (std::size_t i = 1; i < hostile.size(); ++i)
+        QCOMPARE(hostile.at(i)->socket().state(), QAbstractSocket::ConnectedState);
+
+    // Neither of them gets it back: one is at its half, the other would hold
+    // no fewer than the first.
+    for (const char* address : {"127.0.0.3", "127.0.0.4"}) {
+        auto again = fromAddress(address);
+        QVERIFY(again);
+        QVERIFY(again->connectToServer());
+        QCOMPARE(again->readReply().status, 503);
+    }
+    // A fourth address gets in as well.
+    auto pc = fromAddress("127.0.0.5");
+    QVERIFY(pc);
+    QCOMPARE(pc->request("GET", "/pc").status, 200);
+    QCOMPARE(phone->socket().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(m_echo->handled, 3);
 }
 
 // Connections never take the last descriptors: the keypad's interrupt line,
