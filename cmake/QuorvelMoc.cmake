@@ -2,9 +2,20 @@
 # and, instead of the Qt and Qwt headers they include, a file written here
 # once at configure time that declares what moc would learn from those: each
 # of their QObject and gadget classes (so that a signal's QWidget* argument is
-# registered for queued connections as before) and each metatype they declare.
-# The generated code is the same; a cold build spends a fraction of the time
-# in moc. QUORVEL_FAST_MOC=OFF runs moc as Qt ships it.
+# registered for queued connections as before), each metatype they declare,
+# and every macro that Qt's global and configuration headers define (so that
+# "#ifdef Q_OS_LINUX" or "#if QT_VERSION >= ..." take the branch they take in
+# the compiler). The generated code is the same; a cold build spends a
+# fraction of the time in moc. QUORVEL_FAST_MOC=OFF runs moc as Qt ships it.
+#
+# The one rule it imposes: a header that names a Qt QObject class in a
+# signal, slot or invokable includes that class's header, never only
+# declares it ("class QUdpSocket;"): this moc knows every Qt QObject class and
+# registers the argument's type, which needs the whole class. The modules
+# declared are those of the Qt targets the project links; a Qt module the
+# wrapper does not know fails the configuration. The test
+# build/moc-identity (scripts/check-moc.py) runs stock moc on the headers of
+# the recent change and fails on any difference from the wrapper's output.
 option(QUORVEL_FAST_MOC "Run AUTOMOC's moc without preprocessing the Qt headers" ON)
 
 function(quorvel_fast_moc_prepare qwt_include_dir)
@@ -15,15 +26,48 @@ function(quorvel_fast_moc_prepare qwt_include_dir)
     message(STATUS "CMake before 3.19 reads no JSON; AUTOMOC runs moc as shipped")
     return()
   endif()
-  get_target_property(real Qt5::moc IMPORTED_LOCATION)
   set(dir "${PROJECT_BINARY_DIR}/moc")
   set(knowledge "${dir}/qt_declarations.h")
   file(MAKE_DIRECTORY "${dir}")
 
-  # Every Qt module the project uses, and all of Qwt.
+  # Every Qt module that a target of the project links, directly or through
+  # another module, and all of Qwt.
+  quorvel_fast_moc_linked_qt_modules("${PROJECT_SOURCE_DIR}" modules)
+  set(known_modules Core Gui Widgets Network Sql Xml DBus Test WebKit WebKitWidgets PrintSupport OpenGL
+                    Positioning Sensors Qml Quick Multimedia MultimediaWidgets)
   set(umbrella "")
-  foreach(module QtCore QtGui QtWidgets QtNetwork QtSql QtXml QtDBus QtTest QtWebKitWidgets)
-    string(APPEND umbrella "#include <${module}>\n")
+  set(includes "-I${qwt_include_dir}")
+  set(definitions "")
+  set(compile_options "")
+  set(config_headers "#include <QtCore/qglobal.h>\n")
+  foreach(module ${modules})
+    if(NOT module IN_LIST known_modules)
+      message(FATAL_ERROR "cmake/QuorvelMoc.cmake does not know the Qt module ${module}: add it to "
+        "known_modules once its QObject classes are seen by the wrapper (or configure with -DQUORVEL_FAST_MOC=OFF)")
+    endif()
+    string(APPEND umbrella "#include <Qt${module}>\n")
+    string(TOLOWER "${module}" lower)
+    get_target_property(dirs Qt5::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(d ${dirs})
+      list(APPEND includes "-I${d}")
+      if(EXISTS "${d}/qt${lower}-config.h")
+        string(APPEND config_headers "#include <qt${lower}-config.h>\n")
+      endif()
+    endforeach()
+    # Qt's global header refuses code without the options it was built for
+    # (-fPIC).
+    get_target_property(options Qt5::${module} INTERFACE_COMPILE_OPTIONS)
+    foreach(option ${options})
+      if(option AND NOT option MATCHES "[$<>]")
+        list(APPEND compile_options "${option}")
+      endif()
+    endforeach()
+    get_target_property(defs Qt5::${module} INTERFACE_COMPILE_DEFINITIONS)
+    foreach(def ${defs})
+      if(def AND NOT def MATCHES "[$<>]")
+        list(APPEND definitions "-D${def}")
+      endif()
+    endforeach()
   endforeach()
   file(GLOB qwt_headers "${qwt_include_dir}/*.h")
   foreach(header ${qwt_headers})
@@ -31,16 +75,15 @@ function(quorvel_fast_moc_prepare qwt_include_dir)
     string(APPEND umbrella "#include <${name}>\n")
   endforeach()
   file(WRITE "${dir}/umbrella.h" "${umbrella}")
-
-  set(includes "-I${qwt_include_dir}")
-  foreach(target Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Xml Qt5::DBus Qt5::Test
-                 Qt5::WebKitWidgets)
-    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
-    foreach(d ${dirs})
-      list(APPEND includes "-I${d}")
-    endforeach()
-  endforeach()
+  file(WRITE "${dir}/config_headers.h" "${config_headers}")
   list(REMOVE_DUPLICATES includes)
+  list(REMOVE_DUPLICATES definitions)
+  list(REMOVE_DUPLICATES compile_options)
+  # A new Qwt or moc reruns the configuration, which writes the wrapper and the
+  # declarations anew.
+  get_target_property(real Qt5::moc IMPORTED_LOCATION)
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               "${qwt_include_dir}/qwt_global.h" "${real}")
   # The compiler's own macros, as AUTOMOC gives moc, so that the headers take
   # the branches they take in the build.
   execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -std=c++17 -dM -E -x c++ /dev/null
@@ -59,27 +102,54 @@ function(quorvel_fast_moc_prepare qwt_include_dir)
     return()
   endif()
 
-  file(READ "${dir}/umbrella_moc.cpp.json" json)
-  string(JSON count LENGTH "${json}" classes)
+  # The macros of Qt's global header and of each module's configuration, as
+  # the compiler sees them with the modules' definitions.
+  if(status EQUAL 0)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -std=c++17 ${compile_options} -dM -E ${definitions} ${includes}
+                            -x c++ "${dir}/config_headers.h"
+                    OUTPUT_FILE "${dir}/qt_macros.h" RESULT_VARIABLE status ERROR_QUIET)
+  endif()
+  if(NOT status EQUAL 0)
+    message(WARNING "the compiler could not read Qt's global header (${status}); AUTOMOC runs moc as shipped")
+    set(QUORVEL_FAST_MOC OFF PARENT_SCOPE)
+    return()
+  endif()
+
+  # moc's description of each class, one line a key: a class's own keys are
+  # the ones indented by twelve spaces, "className" first and its name last
+  # (moc sorts them). Read in one pass: a JSON query per class re-reads the
+  # whole description, seconds of every configuration.
+  file(STRINGS "${dir}/umbrella_moc.cpp.json" keys
+       REGEX "^            \"(className|object|qualifiedClassName)\": ")
   set(lines "// Written by cmake/QuorvelMoc.cmake: what moc learns from the Qt and Qwt headers.\n")
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    string(JSON class GET "${json}" classes ${i})
-    string(JSON name GET "${class}" qualifiedClassName)
-    string(JSON object ERROR_VARIABLE no_object GET "${class}" object)
-    if(no_object OR NOT object)
+  # Each only where the command line has not defined it (a target's own
+  # definitions, moc's predefined macros): the headers define most of them
+  # only then, and a target that does not link a module must not see its
+  # QT_<MODULE>_LIB.
+  file(READ "${dir}/qt_macros.h" macros)
+  string(REGEX REPLACE "#define ([A-Za-z_][A-Za-z0-9_]*)([^\n]*)\n" "#ifndef \\1\n#define \\1\\2\n#endif\n"
+         macros "${macros}")
+  foreach(definition ${definitions})
+    string(REGEX REPLACE "^-D([A-Za-z_][A-Za-z0-9_]*).*" "\\1" name "${definition}")
+    string(REGEX REPLACE "#ifndef ${name}\n#define ${name}[^\n]*\n#endif\n" "" macros "${macros}")
+  endforeach()
+  string(APPEND lines "${macros}")
+  set(body "Q_GADGET")
+  foreach(key ${keys})
+    if(key MATCHES "\"className\": ")
       set(body "Q_GADGET")
-    else()
+    elseif(key MATCHES "\"object\": true")
       set(body "Q_OBJECT")
+    elseif(key MATCHES "\"qualifiedClassName\": \"([^\"]+)\"")
+      string(REPLACE "::" ";" parts "${CMAKE_MATCH_1}")
+      list(POP_BACK parts short)
+      set(declaration "class ${short} { ${body} };")
+      list(REVERSE parts)
+      foreach(namespace ${parts})
+        set(declaration "namespace ${namespace} { ${declaration} }")
+      endforeach()
+      string(APPEND lines "${declaration}\n")
     endif()
-    string(REPLACE "::" ";" parts "${name}")
-    list(POP_BACK parts short)
-    set(declaration "class ${short} { ${body} };")
-    list(REVERSE parts)
-    foreach(namespace ${parts})
-      set(declaration "namespace ${namespace} { ${declaration} }")
-    endforeach()
-    string(APPEND lines "${declaration}\n")
   endforeach()
   file(STRINGS "${dir}/umbrella.i" metatypes REGEX "^Q_DECLARE_METATYPE\\(")
   foreach(line ${metatypes})
@@ -91,10 +161,69 @@ function(quorvel_fast_moc_prepare qwt_include_dir)
 
   set(QUORVEL_MOC_REAL "${real}")
   set(QUORVEL_MOC_KNOWLEDGE "${knowledge}")
+  # The wrapper names the moc behind it, its version and its file's time:
+  # another moc writes another wrapper, and AUTOMOC runs every moc again when
+  # its executable is newer than the outputs.
+  execute_process(COMMAND "${real}" -v OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_VARIABLE version_error)
+  file(TIMESTAMP "${real}" stamp "%Y-%m-%dT%H:%M:%S" UTC)
+  file(SIZE "${real}" size)
+  set(QUORVEL_MOC_IDENTITY "${version}${version_error}, ${size} bytes of ${stamp}")
+  string(REPLACE "\n" " " QUORVEL_MOC_IDENTITY "${QUORVEL_MOC_IDENTITY}")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/moc-wrapper.sh.in" "${dir}/moc-wrapper.sh" @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
   set(QUORVEL_MOC_WRAPPER "${dir}/moc-wrapper.sh" PARENT_SCOPE)
+endfunction()
+
+# The Qt modules (Core, Widgets, ...) that the targets below dir link, with
+# the modules those link in turn.
+function(quorvel_fast_moc_linked_qt_modules dir out)
+  set(pending "")
+  quorvel_fast_moc_collect_links("${dir}" pending)
+  set(seen "")
+  set(modules "")
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item IN_LIST seen OR NOT item MATCHES "^Qt5::([A-Za-z]+)$")
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    set(module "${CMAKE_MATCH_1}")
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(type ${item} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    list(APPEND modules "${module}")
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES modules)
+  list(SORT modules)
+  set(${out} "${modules}" PARENT_SCOPE)
+endfunction()
+
+function(quorvel_fast_moc_collect_links dir out)
+  set(found "${${out}}")
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${target} ${property})
+      if(links)
+        list(APPEND found ${links})
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    quorvel_fast_moc_collect_links("${subdir}" found)
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Gives every AUTOMOC target below dir the wrapper.

@@ -17,6 +17,7 @@ packages=(
   qttools5-dev-tools
   fonts-roboto-unhinted fonts-noto-cjk fonts-dejavu-core
   xvfb xauth dbus libxml2-utils
+  python3 sqlite3
   ieee-data
 )
 packages+=("$@")

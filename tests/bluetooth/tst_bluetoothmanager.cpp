@@ -513,8 +513,11 @@ void TestBluetoothManager::readerEndToEnd()
     QVERIFY(far.write("982000123456789\r\n"));
     QTRY_COMPARE(eids.count(), 1);
     QCOMPARE(eids.at(0).at(0).toString(), QStringLiteral("982000123456789"));
+    // The device list follows the binding at the manager's next status
+    // query, which a busy machine may run after the EID has arrived.
+    QTRY_VERIFY(manager->getDevice(BluetoothTestBoard::kReaderAddress).connected
+                && manager->getDevice(BluetoothTestBoard::kReaderAddress).paired);
     const IBluetoothManager::Device connected = manager->getDevice(BluetoothTestBoard::kReaderAddress);
-    QVERIFY(connected.connected && connected.paired);
     QCOMPARE(connected.rfCommPath, QStringLiteral("/dev/rfcomm3"));
     // The port carries the configuration kept under the reader's name.
     QCOMPARE(Singleton<QuorvelApp>::instance().serialPortManager()->getAppliedPortConfigurationName(

@@ -27,6 +27,13 @@
 
 #include <memory>
 
+// How often the telemetry log names an action so far.
+inline int telemetryCount(const QString& text)
+{
+    QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
+    return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
+}
+
 // A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a
 // folder; nothing otherwise.
 inline void saveShot(QWidget* window, const QString& name)

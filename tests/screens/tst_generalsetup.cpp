@@ -37,12 +37,6 @@ GeneralSetupWidget* shownGeneralSetup(MainWindow* window)
     return nullptr;
 }
 
-int telemetryCount(const QString& text)
-{
-    QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
-    return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
-}
-
 void openTelemetry()
 {
     TelemetryLogger& telemetry = Singleton<TelemetryLogger>::instance();

@@ -22,12 +22,6 @@ namespace {
 
 const QString kServiceLoginKeys = QStringLiteral("||Cancel||Login+");
 
-int telemetryCount(const QString& text)
-{
-    QFile log(Singleton<TelemetryLogger>::instance().currentFilePath());
-    return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
-}
-
 } // namespace
 
 class TestServiceLogin : public QObject

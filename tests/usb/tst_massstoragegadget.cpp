@@ -5,6 +5,7 @@
 #include "logging/telemetrylogger.h"
 #include "platform/boardshell.h"
 #include "windowwidgets/aborteddialogbox.h"
+#include "testtools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -303,8 +304,8 @@ void TestMassStorageGadget::importBringsBackOnlyAHealthyDatabase()
 {
     QFETCH(QString, left);
     QFETCH(bool, newDatabase);
-    if (left == QLatin1String("healthy") && QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
-        QSKIP("the simulated import checks databases with the sqlite3 tool, which is not installed");
+    if (left == QLatin1String("healthy"))
+        QUORVEL_REQUIRE_TOOL("sqlite3", "the simulated import checks databases with it");
     // A database taken back gets the unit's accounts: the unit has some.
     QVERIFY(massStorageTestMakeUnitDatabase(BoardPaths::path(QStringLiteral("/mnt/nand/db"))));
     QSignalSpy connected(m_board->massStorage.get(), &MassStorageGadget::connectionStatusChanged);

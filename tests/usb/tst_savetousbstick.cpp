@@ -10,6 +10,7 @@
 #include "platform/simulatedusb.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
+#include "testtools.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -238,8 +239,7 @@ void TestSaveToUsbStick::databaseBackupTakesSettingsAndBatteryLog()
 
 void TestSaveToUsbStick::sessionFilesReadAsCsv()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
-        QSKIP("the standard CSV reader of this test is Python's");
+    QUORVEL_REQUIRE_TOOL("python3", "the standard CSV reader of this test is Python's");
     tick(11);
     tick(12);
     tick(13);

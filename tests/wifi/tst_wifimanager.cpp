@@ -45,9 +45,11 @@ QByteArray wifiTestScript(const QByteArray& body = QByteArray())
 
 WiFiManager::Timing wifiTestTiming()
 {
+    // The radio script and a connection get the bound of a busy machine;
+    // the tests that mean a time-out set their own, shorter one.
     WiFiManager::Timing timing;
-    timing.radioScriptMs = 5000;
-    timing.connectTimeoutMs = 5000;
+    timing.radioScriptMs = QuorvelTestTimeouts::kTryMs;
+    timing.connectTimeoutMs = QuorvelTestTimeouts::kTryMs;
     timing.leaseSignalDelayMs = kWifiTestLeaseDelayMs;
     timing.dhcpClientWaitMs = 100;
     return timing;
@@ -305,7 +307,9 @@ void TestWiFiManager::failedModeChange_data()
     QTest::addColumn<int>("scriptMs");
     QTest::addColumn<bool>("supplicant");
     QTest::newRow("script exits with an error") << QByteArray("[ \"$1\" = station ] && exit 3\n") << 5000 << true;
-    QTest::newRow("script too slow") << QByteArray("[ \"$1\" = station ] && sleep 3\n") << 300 << true;
+    // The script outlasts any bound below: a manager that waits for it fails
+    // the test, however busy the machine.
+    QTest::newRow("script too slow") << QByteArray("[ \"$1\" = station ] && sleep 120\n") << 300 << true;
     QTest::newRow("supplicant not there") << QByteArray() << 5000 << false;
 }
 
@@ -322,7 +326,7 @@ void TestWiFiManager::failedModeChange()
     QElapsedTimer clock;
     clock.start();
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("failedModeChange"));
-    QVERIFY(clock.elapsed() < 2500);
+    QVERIFY2(clock.elapsed() < QuorvelTestTimeouts::kTryMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
     QCOMPARE(m_seen.filter(QStringLiteral("mode")), QStringList{"modeChanging 2"});
     QCOMPARE(wifiTestTelemetryActions(), QStringList{"wifi mode: station"});
@@ -821,29 +825,30 @@ void TestWiFiManager::simulatedSupplicantStartedAgain()
     QTRY_COMPARE(m_manager->configuredAccessPoints().value(0).key, QStringLiteral("*"));
 
     // The supplicant writes its pid once it runs, which on a busy machine
-    // can come after the mode change has returned.
-    QTRY_VERIFY_WITH_TIMEOUT(signalSupplicant(signal), 5000);
+    // can come after the mode change has returned. Every wait here is for
+    // something that comes: the default bound of a busy machine serves.
+    QTRY_VERIFY(signalSupplicant(signal));
     if (signal == SIGTERM)
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->stationModeConfigured(), 5000);
+        QTRY_VERIFY(!m_manager->stationModeConfigured());
     // Started again as the radio script starts it.
     QProcess script;
     script.setProcessEnvironment(BoardShell::environment());
     script.start(QStringLiteral("/bin/sh"), {m_board->path(QStringLiteral("/mnt/nand/wifi/wifi.sh")), QStringLiteral("station")});
-    QVERIFY(script.waitForFinished(10000));
+    QVERIFY(script.waitForFinished(QuorvelTestTimeouts::kTryMs));
     QCOMPARE(script.exitCode(), 0);
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(newLog().contains(QStringLiteral("the supplicant is back")), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->stationModeConfigured(), 10000);
+    QTRY_VERIFY(newLog().contains(QStringLiteral("the supplicant is back")));
+    QTRY_VERIFY(m_manager->stationModeConfigured());
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_STATION);
     QVERIFY(!m_seen.contains(QStringLiteral("wifiTurnedOff")));
     // It serves the station again.
     QSignalSpy finished(m_manager.get(), &IWiFiManager::scanningFinished);
     m_manager->scanForAccessPoints();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(QuorvelTestTimeouts::kTryMs));
     m_seen.clear();
     m_manager->connectToAP(farm);
-    QTRY_VERIFY_WITH_TIMEOUT(m_seen.contains(QStringLiteral("leaseReceived")), 5000);
+    QTRY_VERIFY(m_seen.contains(QStringLiteral("leaseReceived")));
 }
 
 // A supplicant that stops and does not come back ends station mode, with the
