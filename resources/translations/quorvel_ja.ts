@@ -803,7 +803,7 @@
         <message>
             <source>Fleece Weight</source>
             <comment>field Name</comment>
-            <translation>フリース重量</translation>
+            <translation>羊毛重量</translation>
         </message>
         <message>
             <source>Velvet Weight</source>
@@ -813,12 +813,12 @@
         <message>
             <source>Prev. Fleece Weight</source>
             <comment>field Name, keep as short as possible</comment>
-            <translation>前回フリース</translation>
+            <translation>前回羊毛</translation>
         </message>
         <message>
             <source>Previous fleece weight of this animal</source>
             <comment>field description</comment>
-            <translation>この動物の前回のフリース重量</translation>
+            <translation>この動物の前回の羊毛重量</translation>
         </message>
         <message>
             <source>Prev. Velvet Weight</source>
@@ -889,6 +889,66 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Setup your weigh scale</source>
             <translation>計量器の設定</translation>
+        </message>
+        <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>オーストラリア</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>ニュージーランド</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>アメリカ合衆国</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>カナダ</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>ブラジル</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>イギリス</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>フィリピン</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>コスタリカ</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>中国</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>オランダ</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>ハンガリー</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>日本</translation>
         </message>
         <message>
             <source>Other</source>
@@ -3385,9 +3445,9 @@ Unable to start a new session.</source>
             <translation>機器を選び、&lt;b&gt;ENTER&lt;/b&gt; を押すとオプションを表示します。</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Bluetooth の接続に問題がある場合は、電源オフ画面が出るまで電源キーを長押しし、「Power off」ソフトキーを押してインジケーターを再起動してください。Bluetooth の PIN は %1 です</translation>
+            <translation>Bluetooth の接続に問題がある場合は、電源オフ画面が出るまで電源キーを長押しし、「シャットダウン」ソフトキーを押してインジケーターを再起動してください。Bluetooth の PIN は %1 です</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3596,13 +3656,13 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>仕分け方向を再計算しています。お待ちください
-結果は「Recalc Draft」列を確認してください</translation>
+結果は「%1」列を確認してください</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>一部の記録で仕分けを再計算できませんでした。「Recalc Draft」列は不完全です。</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>一部の記録で仕分けを再計算できませんでした。「%1」列は不完全です。</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>
@@ -5520,7 +5580,7 @@ Press ENTER key again to escape back to this screen.</source>
         <message>
             <source>Fleece</source>
             <comment>Dropdown</comment>
-            <translation>フリース</translation>
+            <translation>羊毛</translation>
         </message>
         <message>
             <source>Velvet</source>
