@@ -1954,7 +1954,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, Lower Range Draft PenNumber</source>
-            <translation>基本仕分けルール、低範囲のペン番号</translation>
+            <translation>基本仕分けルール、低範囲の囲い番号</translation>
         </message>
         <message>
             <source>Basic Draft Rule, High Range Lower Limit</source>
@@ -1966,7 +1966,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, High Range Draft PenNumber</source>
-            <translation>基本仕分けルール、高範囲のペン番号</translation>
+            <translation>基本仕分けルール、高範囲の囲い番号</translation>
         </message>
         <message>
             <source>Basic Draft Rule, Mid Range Lower Limit</source>
@@ -1982,7 +1982,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, Mid Range Draft PenNumber</source>
-            <translation>基本仕分けルール、中範囲のペン番号</translation>
+            <translation>基本仕分けルール、中範囲の囲い番号</translation>
         </message>
         <message>
             <source>Drafting Wizard: Drafting enabled</source>
@@ -2014,7 +2014,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Drafting Wizard: Draft with pens</source>
-            <translation>仕分けウィザード：ペンで仕分け</translation>
+            <translation>仕分けウィザード：囲いで仕分け</translation>
         </message>
         <message>
             <source>Drafting Wizard: Draft with arrows</source>
@@ -2042,7 +2042,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Drafting Wizard: No ID Draft To Pen</source>
-            <translation>仕分けウィザード：ID なしはペンへ</translation>
+            <translation>仕分けウィザード：ID なしは囲いへ</translation>
         </message>
         <message>
             <source>If no ID continue to wait</source>
@@ -2978,12 +2978,12 @@ Unable to start a new session.</source>
         <message>
             <source>Draft pen %1</source>
             <comment>Label</comment>
-            <translation>ペン %1</translation>
+            <translation>囲い %1</translation>
         </message>
         <message>
             <source>Draft pen %1 (%2)</source>
             <comment>Label</comment>
-            <translation>ペン %1（%2）</translation>
+            <translation>囲い %1（%2）</translation>
         </message>
         <message>
             <source>Count</source>
@@ -3795,7 +3795,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>Pen %1</source>
-            <translation>ペン %1</translation>
+            <translation>囲い %1</translation>
         </message>
         <message>
             <source>(%1)</source>
@@ -3852,7 +3852,7 @@ View the "%1" column for results</source>
         <message>
             <source>Pen</source>
             <comment>Label</comment>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Drafting turned off. Press button below to step through drafting configuration.</source>
@@ -3884,7 +3884,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>pens</source>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Wait until record key is pressed.</source>
@@ -3904,7 +3904,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>If no ID received animal will be drafted to pen %1</source>
-            <translation>ID を受信しない場合、動物はペン %1 へ仕分けます</translation>
+            <translation>ID を受信しない場合、動物は囲い %1 へ仕分けます</translation>
         </message>
         <message>
             <source>&lt;br&gt;The draft %1 will be included on the weigh screen.</source>
@@ -3980,7 +3980,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>seconds for ID then draft to pen</source>
-            <translation>秒 ID を待ち、その後ペンへ仕分け</translation>
+            <translation>秒 ID を待ち、その後囲いへ仕分け</translation>
         </message>
         <message>
             <source>seconds for ID then draft to</source>
@@ -4040,7 +4040,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>Pens</source>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Arrows (</source>
