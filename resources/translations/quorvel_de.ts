@@ -892,6 +892,66 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
             <translation>Waage einrichten</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Australien</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Neuseeland</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>Vereinigte Staaten von Amerika</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Kanada</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brasilien</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Vereinigtes Königreich</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Philippinen</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>China</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Niederlande</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Ungarn</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japan</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>Anderes</translation>
@@ -3397,9 +3457,9 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <translation>Gerät wählen und &lt;b&gt;ENTER&lt;/b&gt; für Optionen drücken.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Bei Problemen mit der Bluetooth-Verbindung die Ein/Aus-Taste gedrückt halten, bis der Ausschalt-Bildschirm erscheint, und mit der Softtaste "Power off" die Anzeige neu starten. Die Bluetooth-PIN ist %1</translation>
+            <translation>Bei Problemen mit der Bluetooth-Verbindung die Ein/Aus-Taste gedrückt halten, bis der Ausschalt-Bildschirm erscheint, und mit der Softtaste "Ausschalten" die Anzeige neu starten. Die Bluetooth-PIN ist %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3608,13 +3668,13 @@ Es kann keine neue Sitzung gestartet werden.</translation>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Bitte warten, Selektionsrichtung wird neu berechnet
-Ergebnisse in der Spalte "Recalc Draft"</translation>
+Ergebnisse in der Spalte "%1"</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>Die Selektion konnte nicht für jeden Eintrag neu berechnet werden. Die Spalte "Recalc Draft" ist unvollständig.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>Die Selektion konnte nicht für jeden Eintrag neu berechnet werden. Die Spalte "%1" ist unvollständig.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>

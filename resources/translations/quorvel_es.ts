@@ -892,6 +892,66 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
             <translation>Configure su báscula</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Australia</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Nueva Zelanda</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>Estados Unidos de América</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Canadá</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brasil</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Reino Unido</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Filipinas</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>China</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Países Bajos</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Hungría</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japón</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>Otro</translation>
@@ -3397,9 +3457,9 @@ No se puede iniciar una nueva sesión.</translation>
             <translation>Elija un dispositivo y pulse &lt;b&gt;ENTER&lt;/b&gt; para ver opciones.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Si tiene problemas de conexión Bluetooth, mantenga pulsada la tecla de encendido hasta que aparezca la pantalla de apagado y pulse la tecla "Power off" para reiniciar el indicador. El PIN Bluetooth es %1</translation>
+            <translation>Si tiene problemas de conexión Bluetooth, mantenga pulsada la tecla de encendido hasta que aparezca la pantalla de apagado y pulse la tecla "Apagar" para reiniciar el indicador. El PIN Bluetooth es %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3608,13 +3668,13 @@ No se puede iniciar una nueva sesión.</translation>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Espere, recalculando la dirección de apartado
-Vea los resultados en la columna "Recalc Draft"</translation>
+Vea los resultados en la columna "%1"</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>No se pudo recalcular el apartado de todos los registros. La columna "Recalc Draft" está incompleta.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>No se pudo recalcular el apartado de todos los registros. La columna "%1" está incompleta.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>

@@ -892,6 +892,66 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
             <translation>Configurer votre bascule</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Australie</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Nouvelle-Zélande</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>États-Unis d'Amérique</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Canada</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brésil</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Royaume-Uni</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Philippines</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>Chine</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Pays-Bas</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Hongrie</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japon</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>Autre</translation>
@@ -3397,9 +3457,9 @@ Impossible de démarrer une nouvelle session.</translation>
             <translation>Choisissez un appareil et appuyez sur &lt;b&gt;ENTRÉE&lt;/b&gt; pour les options.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>En cas de problème de connexion Bluetooth, maintenez la touche Marche/Arrêt jusqu'à l'écran d'extinction, puis appuyez sur la touche « Power off » pour redémarrer l'indicateur. Le code PIN Bluetooth est %1</translation>
+            <translation>En cas de problème de connexion Bluetooth, maintenez la touche Marche/Arrêt jusqu'à l'écran d'extinction, puis appuyez sur la touche « Éteindre » pour redémarrer l'indicateur. Le code PIN Bluetooth est %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3608,13 +3668,13 @@ Impossible de démarrer une nouvelle session.</translation>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Veuillez patienter, recalcul de la direction de tri
-Voir la colonne « Recalc Draft » pour les résultats</translation>
+Voir la colonne « %1 » pour les résultats</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>Le tri n'a pas pu être recalculé pour chaque enregistrement. La colonne « Recalc Draft » est incomplète.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>Le tri n'a pas pu être recalculé pour chaque enregistrement. La colonne « %1 » est incomplète.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>
@@ -3948,7 +4008,7 @@ Voir la colonne « Recalc Draft » pour les résultats</translation>
         </message>
         <message>
             <source>There are six steps to set up. Press Next to progress</source>
-            <translation>La configuration compte six étapes. Appuyez sur Suivant pour avancer</translation>
+            <translation>La configuration compte six étapes. Appuyez sur Suite pour avancer</translation>
         </message>
         <message>
             <source>Drafting:</source>
@@ -5277,7 +5337,7 @@ Appuyez de nouveau sur ENTRÉE pour revenir à cet écran.</translation>
         <name>Settings_Treatments</name>
         <message>
             <source>;Vitamin;Supplement;Vaccine;Drench</source>
-            <translation>;Vitamine;Complément;Vaccin;Drogue buvable</translation>
+            <translation>;Vitamine;Complément;Vaccin;Drogage</translation>
         </message>
         <message>
             <source>head</source>
@@ -5342,7 +5402,7 @@ Appuyez de nouveau sur ENTRÉE pour revenir à cet écran.</translation>
         </message>
         <message>
             <source>There are six steps, press Next to progress</source>
-            <translation>Il y a six étapes, appuyez sur Suivant pour avancer</translation>
+            <translation>Il y a six étapes, appuyez sur Suite pour avancer</translation>
         </message>
         <message>
             <source>Enter a unique name for the new treatment</source>
@@ -5882,7 +5942,7 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
         </message>
         <message>
             <source>There are four steps, press Next to progress</source>
-            <translation>Il y a quatre étapes, appuyez sur Suivant pour avancer</translation>
+            <translation>Il y a quatre étapes, appuyez sur Suite pour avancer</translation>
         </message>
         <message>
             <source>Enter a name for the new information</source>

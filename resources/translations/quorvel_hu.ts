@@ -430,7 +430,7 @@
         </message>
         <message>
             <source>Options</source>
-            <translation>Beállítások</translation>
+            <translation>Opciók</translation>
         </message>
         <message>
             <source>OK</source>
@@ -640,7 +640,7 @@
         </message>
         <message>
             <source>3: Press "Unset Dam" when all offspring for current dam are recorded</source>
-            <translation>3: Nyomja meg az "Anya törlése" gombot, ha az anya minden utódja rögzítve van</translation>
+            <translation>3: Nyomja meg az "Anya lezárása" gombot, ha az anya minden utódja rögzítve van</translation>
         </message>
         <message>
             <source>Current Dam</source>
@@ -656,7 +656,7 @@
         </message>
         <message>
             <source>Press "Unset Dam" when all offspring for current dam are recorded</source>
-            <translation>Nyomja meg az "Anya törlése" gombot, ha az anya minden utódja rögzítve van</translation>
+            <translation>Nyomja meg az "Anya lezárása" gombot, ha az anya minden utódja rögzítve van</translation>
         </message>
     </context>
     <context>
@@ -889,6 +889,66 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
         <message>
             <source>Setup your weigh scale</source>
             <translation>Mérleg beállítása</translation>
+        </message>
+        <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Ausztrália</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Új-Zéland</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>Amerikai Egyesült Államok</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Kanada</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brazília</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Egyesült Királyság</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Fülöp-szigetek</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>Kína</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Hollandia</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Magyarország</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japán</translation>
         </message>
         <message>
             <source>Other</source>
@@ -3395,9 +3455,9 @@ Unable to start a new session.</source>
             <translation>Válasszon eszközt, és nyomja meg az &lt;b&gt;ENTER&lt;/b&gt; gombot a lehetőségekhez.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Bluetooth kapcsolódási gond esetén tartsa nyomva a Be/Ki gombot, amíg megjelenik a kikapcsolási képernyő, majd a "Power off" gombbal indítsa újra a kijelzőt. A Bluetooth PIN: %1</translation>
+            <translation>Bluetooth kapcsolódási gond esetén tartsa nyomva a Be/Ki gombot, amíg megjelenik a kikapcsolási képernyő, majd a "Kikapcsolás" gombbal indítsa újra a kijelzőt. A Bluetooth PIN: %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3606,13 +3666,13 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Kérem, várjon, a válogatási irány újraszámítása folyik
-Az eredmények a "Recalc Draft" oszlopban</translation>
+Az eredmények a "%1" oszlopban</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>A válogatást nem minden bejegyzésre sikerült újraszámítani. A "Recalc Draft" oszlop hiányos.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>A válogatást nem minden bejegyzésre sikerült újraszámítani. A "%1" oszlop hiányos.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>
@@ -3946,7 +4006,7 @@ Az eredmények a "Recalc Draft" oszlopban</translation>
         </message>
         <message>
             <source>There are six steps to set up. Press Next to progress</source>
-            <translation>A beállítás hat lépésből áll. A továbblépéshez nyomja meg: Tovább</translation>
+            <translation>A beállítás hat lépésből áll. A továbblépéshez nyomja meg: Előre</translation>
         </message>
         <message>
             <source>Drafting:</source>
@@ -5340,7 +5400,7 @@ Az ENTER újbóli megnyomásával visszatér erre a képernyőre.</translation>
         </message>
         <message>
             <source>There are six steps, press Next to progress</source>
-            <translation>Hat lépés van, a továbblépéshez nyomja meg: Tovább</translation>
+            <translation>Hat lépés van, a továbblépéshez nyomja meg: Előre</translation>
         </message>
         <message>
             <source>Enter a unique name for the new treatment</source>
@@ -5880,7 +5940,7 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
         </message>
         <message>
             <source>There are four steps, press Next to progress</source>
-            <translation>Négy lépés van, a továbblépéshez nyomja meg: Tovább</translation>
+            <translation>Négy lépés van, a továbblépéshez nyomja meg: Előre</translation>
         </message>
         <message>
             <source>Enter a name for the new information</source>
@@ -6262,7 +6322,7 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
         <name>WeighScreen</name>
         <message>
             <source>Unset Dam</source>
-            <translation>Anya törlése</translation>
+            <translation>Anya lezárása</translation>
         </message>
         <message>
             <source>Pause Weighing</source>

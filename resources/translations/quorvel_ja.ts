@@ -803,7 +803,7 @@
         <message>
             <source>Fleece Weight</source>
             <comment>field Name</comment>
-            <translation>フリース重量</translation>
+            <translation>羊毛重量</translation>
         </message>
         <message>
             <source>Velvet Weight</source>
@@ -813,12 +813,12 @@
         <message>
             <source>Prev. Fleece Weight</source>
             <comment>field Name, keep as short as possible</comment>
-            <translation>前回フリース</translation>
+            <translation>前回羊毛</translation>
         </message>
         <message>
             <source>Previous fleece weight of this animal</source>
             <comment>field description</comment>
-            <translation>この動物の前回のフリース重量</translation>
+            <translation>この動物の前回の羊毛重量</translation>
         </message>
         <message>
             <source>Prev. Velvet Weight</source>
@@ -889,6 +889,66 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Setup your weigh scale</source>
             <translation>計量器の設定</translation>
+        </message>
+        <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>オーストラリア</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>ニュージーランド</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>アメリカ合衆国</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>カナダ</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>ブラジル</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>イギリス</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>フィリピン</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>コスタリカ</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>中国</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>オランダ</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>ハンガリー</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>日本</translation>
         </message>
         <message>
             <source>Other</source>
@@ -1894,7 +1954,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, Lower Range Draft PenNumber</source>
-            <translation>基本仕分けルール、低範囲のペン番号</translation>
+            <translation>基本仕分けルール、低範囲の囲い番号</translation>
         </message>
         <message>
             <source>Basic Draft Rule, High Range Lower Limit</source>
@@ -1906,7 +1966,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, High Range Draft PenNumber</source>
-            <translation>基本仕分けルール、高範囲のペン番号</translation>
+            <translation>基本仕分けルール、高範囲の囲い番号</translation>
         </message>
         <message>
             <source>Basic Draft Rule, Mid Range Lower Limit</source>
@@ -1922,7 +1982,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Basic Draft Rule, Mid Range Draft PenNumber</source>
-            <translation>基本仕分けルール、中範囲のペン番号</translation>
+            <translation>基本仕分けルール、中範囲の囲い番号</translation>
         </message>
         <message>
             <source>Drafting Wizard: Drafting enabled</source>
@@ -1954,7 +2014,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Drafting Wizard: Draft with pens</source>
-            <translation>仕分けウィザード：ペンで仕分け</translation>
+            <translation>仕分けウィザード：囲いで仕分け</translation>
         </message>
         <message>
             <source>Drafting Wizard: Draft with arrows</source>
@@ -1982,7 +2042,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Drafting Wizard: No ID Draft To Pen</source>
-            <translation>仕分けウィザード：ID なしはペンへ</translation>
+            <translation>仕分けウィザード：ID なしは囲いへ</translation>
         </message>
         <message>
             <source>If no ID continue to wait</source>
@@ -2918,12 +2978,12 @@ Unable to start a new session.</source>
         <message>
             <source>Draft pen %1</source>
             <comment>Label</comment>
-            <translation>ペン %1</translation>
+            <translation>囲い %1</translation>
         </message>
         <message>
             <source>Draft pen %1 (%2)</source>
             <comment>Label</comment>
-            <translation>ペン %1（%2）</translation>
+            <translation>囲い %1（%2）</translation>
         </message>
         <message>
             <source>Count</source>
@@ -3395,9 +3455,9 @@ Unable to start a new session.</source>
             <translation>機器を選び、&lt;b&gt;ENTER&lt;/b&gt; を押すとオプションを表示します。</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Bluetooth の接続に問題がある場合は、電源オフ画面が出るまで電源キーを長押しし、「Power off」ソフトキーを押してインジケーターを再起動してください。Bluetooth の PIN は %1 です</translation>
+            <translation>Bluetooth の接続に問題がある場合は、電源オフ画面が出るまで電源キーを長押しし、「シャットダウン」ソフトキーを押してインジケーターを再起動してください。Bluetooth の PIN は %1 です</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3606,13 +3666,13 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>仕分け方向を再計算しています。お待ちください
-結果は「Recalc Draft」列を確認してください</translation>
+結果は「%1」列を確認してください</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>一部の記録で仕分けを再計算できませんでした。「Recalc Draft」列は不完全です。</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>一部の記録で仕分けを再計算できませんでした。「%1」列は不完全です。</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>
@@ -3745,7 +3805,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>Pen %1</source>
-            <translation>ペン %1</translation>
+            <translation>囲い %1</translation>
         </message>
         <message>
             <source>(%1)</source>
@@ -3802,7 +3862,7 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Pen</source>
             <comment>Label</comment>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Drafting turned off. Press button below to step through drafting configuration.</source>
@@ -3834,7 +3894,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>pens</source>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Wait until record key is pressed.</source>
@@ -3854,7 +3914,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>If no ID received animal will be drafted to pen %1</source>
-            <translation>ID を受信しない場合、動物はペン %1 へ仕分けます</translation>
+            <translation>ID を受信しない場合、動物は囲い %1 へ仕分けます</translation>
         </message>
         <message>
             <source>&lt;br&gt;The draft %1 will be included on the weigh screen.</source>
@@ -3930,7 +3990,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>seconds for ID then draft to pen</source>
-            <translation>秒 ID を待ち、その後ペンへ仕分け</translation>
+            <translation>秒 ID を待ち、その後囲いへ仕分け</translation>
         </message>
         <message>
             <source>seconds for ID then draft to</source>
@@ -3990,7 +4050,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>Pens</source>
-            <translation>ペン</translation>
+            <translation>囲い</translation>
         </message>
         <message>
             <source>Arrows (</source>
@@ -5535,7 +5595,7 @@ Press ENTER key again to escape back to this screen.</source>
         <message>
             <source>Fleece</source>
             <comment>Dropdown</comment>
-            <translation>フリース</translation>
+            <translation>羊毛</translation>
         </message>
         <message>
             <source>Velvet</source>

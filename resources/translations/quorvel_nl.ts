@@ -892,6 +892,66 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
             <translation>Uw weegschaal instellen</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Australië</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Nieuw-Zeeland</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>Verenigde Staten van Amerika</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Canada</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brazilië</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Verenigd Koninkrijk</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Filipijnen</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>China</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Nederland</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Hongarije</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japan</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>Anders</translation>
@@ -3397,9 +3457,9 @@ Kan geen nieuwe sessie starten.</translation>
             <translation>Kies een apparaat en druk op &lt;b&gt;ENTER&lt;/b&gt; voor opties.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Bij problemen met de Bluetooth-verbinding houdt u de aan/uit-toets ingedrukt tot het uitschakelscherm verschijnt en drukt u op de softkey "Power off" om de indicator te herstarten. De Bluetooth-pincode is %1</translation>
+            <translation>Bij problemen met de Bluetooth-verbinding houdt u de aan/uit-toets ingedrukt tot het uitschakelscherm verschijnt en drukt u op de softkey "Uitschakelen" om de indicator te herstarten. De Bluetooth-pincode is %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3608,13 +3668,13 @@ Kan geen nieuwe sessie starten.</translation>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Even geduld, selectierichting wordt herberekend
-Zie de kolom "Recalc Draft" voor resultaten</translation>
+Zie de kolom "%1" voor resultaten</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>De selectie kon niet voor elk record worden herberekend. De kolom "Recalc Draft" is onvolledig.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>De selectie kon niet voor elk record worden herberekend. De kolom "%1" is onvolledig.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>

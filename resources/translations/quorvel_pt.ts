@@ -892,6 +892,66 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
             <translation>Configure sua balança</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>Austrália</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>Nova Zelândia</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>Estados Unidos da América</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>Canadá</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>Brasil</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>Reino Unido</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>Filipinas</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>Costa Rica</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>China</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>Países Baixos</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>Hungria</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>Japão</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>Outro</translation>
@@ -3397,9 +3457,9 @@ Não é possível iniciar uma nova sessão.</translation>
             <translation>Escolha um dispositivo e pressione &lt;b&gt;ENTER&lt;/b&gt; para ver opções.</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>Se houver problemas de conexão Bluetooth, mantenha a tecla Liga/Desliga pressionada até aparecer a tela de desligamento e pressione a tecla "Power off" para reiniciar o indicador. O PIN Bluetooth é %1</translation>
+            <translation>Se houver problemas de conexão Bluetooth, mantenha a tecla Liga/Desliga pressionada até aparecer a tela de desligamento e pressione a tecla "Desligar" para reiniciar o indicador. O PIN Bluetooth é %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3608,13 +3668,13 @@ Não é possível iniciar uma nova sessão.</translation>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>Aguarde, recalculando a direção de apartação
-Veja os resultados na coluna "Recalc Draft"</translation>
+Veja os resultados na coluna "%1"</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>Não foi possível recalcular a apartação de todos os registros. A coluna "Recalc Draft" está incompleta.</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>Não foi possível recalcular a apartação de todos os registros. A coluna "%1" está incompleta.</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>

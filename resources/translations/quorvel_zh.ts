@@ -245,7 +245,7 @@
         <name>Bubbles</name>
         <message>
             <source>This animal already recorded in the session</source>
-            <translation>该动物已在本会话中记录</translation>
+            <translation>该动物已在本批次中记录</translation>
         </message>
         <message>
             <source>"%1" is already used by another animal.</source>
@@ -803,7 +803,7 @@
         <message>
             <source>Fleece Weight</source>
             <comment>field Name</comment>
-            <translation>毛重</translation>
+            <translation>羊毛重</translation>
         </message>
         <message>
             <source>Velvet Weight</source>
@@ -813,12 +813,12 @@
         <message>
             <source>Prev. Fleece Weight</source>
             <comment>field Name, keep as short as possible</comment>
-            <translation>上次毛重</translation>
+            <translation>上次羊毛重</translation>
         </message>
         <message>
             <source>Previous fleece weight of this animal</source>
             <comment>field description</comment>
-            <translation>该动物上次的毛重</translation>
+            <translation>该动物上次的羊毛重</translation>
         </message>
         <message>
             <source>Prev. Velvet Weight</source>
@@ -891,6 +891,66 @@ To use this feature each animal requires a breed and date of birth.</source>
             <translation>设置您的秤</translation>
         </message>
         <message>
+            <source>Australia</source>
+            <comment>Country name</comment>
+            <translation>澳大利亚</translation>
+        </message>
+        <message>
+            <source>New Zealand</source>
+            <comment>Country name</comment>
+            <translation>新西兰</translation>
+        </message>
+        <message>
+            <source>United States of America</source>
+            <comment>Country name</comment>
+            <translation>美国</translation>
+        </message>
+        <message>
+            <source>Canada</source>
+            <comment>Country name</comment>
+            <translation>加拿大</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>Country name</comment>
+            <translation>巴西</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>Country name</comment>
+            <translation>英国</translation>
+        </message>
+        <message>
+            <source>Philippines</source>
+            <comment>Country name</comment>
+            <translation>菲律宾</translation>
+        </message>
+        <message>
+            <source>Costa Rica</source>
+            <comment>Country name</comment>
+            <translation>哥斯达黎加</translation>
+        </message>
+        <message>
+            <source>China</source>
+            <comment>Country name</comment>
+            <translation>中国</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>Country name</comment>
+            <translation>荷兰</translation>
+        </message>
+        <message>
+            <source>Hungary</source>
+            <comment>Country name</comment>
+            <translation>匈牙利</translation>
+        </message>
+        <message>
+            <source>Japan</source>
+            <comment>Country name</comment>
+            <translation>日本</translation>
+        </message>
+        <message>
             <source>Other</source>
             <comment>Country name</comment>
             <translation>其他</translation>
@@ -901,7 +961,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Sessions...</source>
             <comment>Item</comment>
-            <translation>会话...</translation>
+            <translation>批次...</translation>
         </message>
         <message>
             <source>Ribbons</source>
@@ -923,7 +983,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Use favourite setup</source>
             <comment>Softkey</comment>
-            <translation>使用收藏设置</translation>
+            <translation>使用预设</translation>
         </message>
         <message>
             <source>Statistics</source>
@@ -978,19 +1038,19 @@ To use this feature each animal requires a breed and date of birth.</source>
         </message>
         <message>
             <source>New Session</source>
-            <translation>新会话</translation>
+            <translation>新批次</translation>
         </message>
         <message>
             <source>Setup a new session</source>
-            <translation>设置新会话</translation>
+            <translation>设置新批次</translation>
         </message>
         <message>
             <source>View Sessions</source>
-            <translation>查看会话</translation>
+            <translation>查看批次</translation>
         </message>
         <message>
             <source>View session information</source>
-            <translation>查看会话信息</translation>
+            <translation>查看批次信息</translation>
         </message>
         <message>
             <source>You are home</source>
@@ -1051,7 +1111,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Session (row) options</source>
             <comment>Header</comment>
-            <translation>会话（行）选项</translation>
+            <translation>批次（行）选项</translation>
         </message>
         <message>
             <source>Shortcuts</source>
@@ -1136,7 +1196,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>New session...</source>
             <comment>Item</comment>
-            <translation>新会话...</translation>
+            <translation>新批次...</translation>
         </message>
         <message>
             <source>Weights and Measures</source>
@@ -1172,19 +1232,19 @@ To use this feature each animal requires a breed and date of birth.</source>
         </message>
         <message>
             <source>Delete session</source>
-            <translation>删除会话</translation>
+            <translation>删除批次</translation>
         </message>
         <message>
             <source>No - Delete session "%1" only</source>
-            <translation>否 – 仅删除会话“%1”</translation>
+            <translation>否 – 仅删除批次“%1”</translation>
         </message>
         <message>
             <source>Yes - Delete both session and its animals</source>
-            <translation>是 – 删除会话及其动物</translation>
+            <translation>是 – 删除批次及其动物</translation>
         </message>
         <message>
             <source>Yes - Delete both session "%1" and its %2 animals</source>
-            <translation>是 – 删除会话“%1”及其 %2 头动物</translation>
+            <translation>是 – 删除批次“%1”及其 %2 头动物</translation>
         </message>
         <message>
             <source>Delete all rows</source>
@@ -1336,11 +1396,11 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Delete all sessions</source>
             <comment>Item</comment>
-            <translation>删除所有会话</translation>
+            <translation>删除所有批次</translation>
         </message>
         <message>
             <source>View Session</source>
-            <translation>查看会话</translation>
+            <translation>查看批次</translation>
         </message>
         <message>
             <source>Edit "%1"</source>
@@ -1352,30 +1412,30 @@ To use this feature each animal requires a breed and date of birth.</source>
         </message>
         <message>
             <source>Delete session "%1"</source>
-            <translation>删除会话“%1”</translation>
+            <translation>删除批次“%1”</translation>
         </message>
         <message>
             <source>Delete session options</source>
-            <translation>删除会话选项</translation>
+            <translation>删除批次选项</translation>
         </message>
         <message>
             <source>Delete session "%1" and animals</source>
-            <translation>删除会话“%1”及动物</translation>
+            <translation>删除批次“%1”及动物</translation>
         </message>
         <message>
             <source>Move animals to a new session...</source>
             <comment>Enter menu in Session Statistics</comment>
-            <translation>将动物移到新会话...</translation>
+            <translation>将动物移到新批次...</translation>
         </message>
         <message>
             <source>Move animals to an existing session...</source>
             <comment>Enter menu in Session Statistics</comment>
-            <translation>将动物移到已有会话...</translation>
+            <translation>将动物移到已有批次...</translation>
         </message>
         <message>
             <source>Modify treatment setup...</source>
             <comment>Item</comment>
-            <translation>修改处理设置...</translation>
+            <translation>修改用药设置...</translation>
         </message>
         <message>
             <source>New</source>
@@ -1426,12 +1486,12 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Add an animal to session</source>
             <comment>Item</comment>
-            <translation>向会话添加动物</translation>
+            <translation>向批次添加动物</translation>
         </message>
         <message>
             <source>Delete this animal from session</source>
             <comment>Item</comment>
-            <translation>从会话中删除该动物</translation>
+            <translation>从批次中删除该动物</translation>
         </message>
         <message>
             <source>Add tag</source>
@@ -1441,12 +1501,12 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Move this record to another session...</source>
             <comment>Popup</comment>
-            <translation>将此记录移到另一会话...</translation>
+            <translation>将此记录移到另一批次...</translation>
         </message>
         <message>
             <source>Move this animal to another session...</source>
             <comment>Popup</comment>
-            <translation>将该动物移到另一会话...</translation>
+            <translation>将该动物移到另一批次...</translation>
         </message>
     </context>
     <context>
@@ -1637,7 +1697,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         </message>
         <message>
             <source>For very large numbers of animals or sessions, this could take up to a minute.</source>
-            <translation>动物或会话数量很大时，可能需要长达一分钟。</translation>
+            <translation>动物或批次数量很大时，可能需要长达一分钟。</translation>
         </message>
         <message>
             <source>The database repair could not be started. Please try again.</source>
@@ -1728,26 +1788,26 @@ To use this feature each animal requires a breed and date of birth.</source>
         </message>
         <message>
             <source>This operation will apply to all animals in the active session. Are you sure you want to continue?</source>
-            <translation>此操作将应用于当前会话中的所有动物。确定要继续吗？</translation>
+            <translation>此操作将应用于当前批次中的所有动物。确定要继续吗？</translation>
         </message>
         <message>
             <source>List of favourites</source>
             <comment>Popup</comment>
-            <translation>收藏列表</translation>
+            <translation>预设列表</translation>
         </message>
         <message>
             <source>Favourite Setup:Name</source>
             <comment>Popups</comment>
-            <translation>收藏设置：名称</translation>
+            <translation>预设：名称</translation>
         </message>
         <message>
             <source>Favourite Setup:Description</source>
             <comment>Popup</comment>
-            <translation>收藏设置：描述</translation>
+            <translation>预设：描述</translation>
         </message>
         <message>
             <source>Choose new information to collect: Session Selector</source>
-            <translation>选择要采集的新信息：会话选择</translation>
+            <translation>选择要采集的新信息：批次选择</translation>
         </message>
         <message>
             <source>From Date edit</source>
@@ -1804,12 +1864,12 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Session Summary:Session Selector</source>
             <comment>Popups</comment>
-            <translation>会话摘要：会话选择</translation>
+            <translation>批次摘要：批次选择</translation>
         </message>
         <message>
             <source>Session Statistics, Column:%1</source>
             <comment>Popups</comment>
-            <translation>会话统计，列：%1</translation>
+            <translation>批次统计，列：%1</translation>
         </message>
         <message>
             <source>BlueTooth Settings:Enable</source>
@@ -1867,12 +1927,12 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Create New Session:Session Name</source>
             <comment>Popups</comment>
-            <translation>创建新会话：会话名称</translation>
+            <translation>创建新批次：批次名称</translation>
         </message>
         <message>
             <source>Create New Session:Session Notes</source>
             <comment>Popups</comment>
-            <translation>创建新会话：会话备注</translation>
+            <translation>创建新批次：批次备注</translation>
         </message>
         <message>
             <source>Table of fields to display</source>
@@ -1882,7 +1942,7 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Session animals cannot be enabled while drafting is enabled</source>
             <comment>Popups</comment>
-            <translation>启用分群时不能启用会话动物</translation>
+            <translation>启用分群时不能启用批次动物</translation>
         </message>
         <message>
             <source>Basic Draft Rule, Lower Range Limit</source>
@@ -1994,7 +2054,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>For very large numbers of sessions, this could take up to a minute.</source>
-            <translation>会话数量很大时，可能需要长达一分钟。</translation>
+            <translation>批次数量很大时，可能需要长达一分钟。</translation>
         </message>
         <message>
             <source>Unselecting All...Please Wait.</source>
@@ -2094,7 +2154,7 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Use the &lt;b&gt;ENTER&lt;/b&gt; and arrow keys to select a session you want to move the animal to.</source>
             <comment>Popups</comment>
-            <translation>用&lt;b&gt;确认&lt;/b&gt;键和方向键选择要将动物移入的会话。</translation>
+            <translation>用&lt;b&gt;确认&lt;/b&gt;键和方向键选择要将动物移入的批次。</translation>
         </message>
         <message>
             <source>%1 device type</source>
@@ -2112,7 +2172,7 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>If ticked, same animal can be recorded multiple times in the same session.</source>
             <comment>Popups</comment>
-            <translation>勾选后，同一动物可在同一会话中多次记录。</translation>
+            <translation>勾选后，同一动物可在同一批次中多次记录。</translation>
         </message>
         <message>
             <source>Repeat values overwrites</source>
@@ -2144,19 +2204,19 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>All Sessions:Table Column:%1</source>
             <comment>Popups</comment>
-            <translation>全部会话：表格列：%1</translation>
+            <translation>全部批次：表格列：%1</translation>
         </message>
         <message>
             <source>Session Summary:Session Selector</source>
-            <translation>会话摘要：会话选择</translation>
+            <translation>批次摘要：批次选择</translation>
         </message>
         <message>
             <source>Session Statistics:Available Statistic Column:%1</source>
-            <translation>会话统计：可用统计列：%1</translation>
+            <translation>批次统计：可用统计列：%1</translation>
         </message>
         <message>
             <source>Session Statistics, Column:%1</source>
-            <translation>会话统计，列：%1</translation>
+            <translation>批次统计，列：%1</translation>
         </message>
         <message>
             <source>Change to select the first column to group by</source>
@@ -2180,11 +2240,11 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Session Summary:Session Notes</source>
-            <translation>会话摘要：会话备注</translation>
+            <translation>批次摘要：批次备注</translation>
         </message>
         <message>
             <source>Type in an optional description of the treatment.</source>
-            <translation>输入处理的可选描述。</translation>
+            <translation>输入用药的可选描述。</translation>
         </message>
         <message>
             <source>Auto repeat</source>
@@ -2196,7 +2256,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Type of treatment</source>
-            <translation>处理类型</translation>
+            <translation>用药类型</translation>
         </message>
         <message>
             <source>Dosage</source>
@@ -2204,7 +2264,7 @@ Press any key to restart and revert to factory defaults.</source>
         </message>
         <message>
             <source>Unit of treatment</source>
-            <translation>处理单位</translation>
+            <translation>用药单位</translation>
         </message>
         <message>
             <source>Dosage Increment</source>
@@ -2221,15 +2281,15 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Table of treatments to display</source>
             <comment>Popups</comment>
-            <translation>要显示的处理表</translation>
+            <translation>要显示的用药表</translation>
         </message>
         <message>
             <source>Name of treatment</source>
-            <translation>处理名称</translation>
+            <translation>用药名称</translation>
         </message>
         <message>
             <source>Units of treatment</source>
-            <translation>处理单位</translation>
+            <translation>用药单位</translation>
         </message>
         <message>
             <source>User facing USB mode on start up</source>
@@ -2324,12 +2384,12 @@ Press any key to restart and revert to factory defaults.</source>
         <message>
             <source>Session Animals:Session Selector</source>
             <comment>Popups</comment>
-            <translation>会话动物：会话选择</translation>
+            <translation>批次动物：批次选择</translation>
         </message>
         <message>
             <source>Session Animals:Animals, Column:%1</source>
             <comment>Popups</comment>
-            <translation>会话动物：动物，列：%1</translation>
+            <translation>批次动物：动物，列：%1</translation>
         </message>
         <message>
             <source>%1 previously crashed</source>
@@ -2456,11 +2516,11 @@ Shutting down...</source>
         </message>
         <message>
             <source>Backup all animals and sessions</source>
-            <translation>备份全部动物和会话</translation>
+            <translation>备份全部动物和批次</translation>
         </message>
         <message>
             <source>Session Files</source>
-            <translation>会话文件</translation>
+            <translation>批次文件</translation>
         </message>
         <message>
             <source>Files have been saved to the USB stick</source>
@@ -2582,12 +2642,12 @@ Shutting down...</source>
         <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
-            <translation>查看会话：</translation>
+            <translation>查看批次：</translation>
         </message>
         <message>
             <source>Session_</source>
             <comment>Session prefix</comment>
-            <translation>会话_</translation>
+            <translation>批次_</translation>
         </message>
         <message>
             <source>Animal moved to "%1" </source>
@@ -2621,7 +2681,7 @@ Shutting down...</source>
         <message>
             <source>Your search "%1" did not match any items in the session.</source>
             <comment>popup</comment>
-            <translation>搜索“%1”未匹配本会话中的任何项目。</translation>
+            <translation>搜索“%1”未匹配本批次中的任何项目。</translation>
         </message>
         <message>
             <source>%1 item(s) found</source>
@@ -2638,11 +2698,11 @@ Shutting down...</source>
         </message>
         <message>
             <source>Session Animals</source>
-            <translation>会话动物</translation>
+            <translation>批次动物</translation>
         </message>
         <message>
             <source>All Sessions</source>
-            <translation>所有会话</translation>
+            <translation>所有批次</translation>
         </message>
     </context>
     <context>
@@ -2650,7 +2710,7 @@ Shutting down...</source>
         <message>
             <source>Session &gt; All Sessions</source>
             <comment>Screen Title</comment>
-            <translation>会话 &gt; 全部会话</translation>
+            <translation>批次 &gt; 全部批次</translation>
         </message>
         <message>
             <source>Search:</source>
@@ -2665,47 +2725,47 @@ Shutting down...</source>
         <message>
             <source>Your search "%1" did not match any sessions.</source>
             <comment>popup</comment>
-            <translation>搜索“%1”未匹配任何会话。</translation>
+            <translation>搜索“%1”未匹配任何批次。</translation>
         </message>
         <message>
             <source>%1 session(s) found</source>
             <comment>popup</comment>
-            <translation>找到 %1 个会话</translation>
+            <translation>找到 %1 个批次</translation>
         </message>
     </context>
     <context>
         <name>Session_Animals</name>
         <message>
             <source>Treatments</source>
-            <translation>处理</translation>
+            <translation>用药</translation>
         </message>
         <message>
             <source>Session animals</source>
-            <translation>会话动物</translation>
+            <translation>批次动物</translation>
         </message>
         <message>
             <source>Table of recent animals recorded in the session</source>
-            <translation>本会话最近记录的动物表</translation>
+            <translation>本批次最近记录的动物表</translation>
         </message>
         <message>
             <source>Session &gt; Session Animals</source>
             <comment>Screen Title</comment>
-            <translation>会话 &gt; 会话动物</translation>
+            <translation>批次 &gt; 批次动物</translation>
         </message>
         <message>
             <source>Move animal to another session</source>
             <comment>Screen Title</comment>
-            <translation>将动物移到另一会话</translation>
+            <translation>将动物移到另一批次</translation>
         </message>
         <message>
             <source>Move animals to a new session</source>
             <comment>Screen Title</comment>
-            <translation>将动物移到新会话</translation>
+            <translation>将动物移到新批次</translation>
         </message>
         <message>
             <source>Move animals to an existing session</source>
             <comment>Screen Title</comment>
-            <translation>将动物移到已有会话</translation>
+            <translation>将动物移到已有批次</translation>
         </message>
     </context>
     <context>
@@ -2713,7 +2773,7 @@ Shutting down...</source>
         <message>
             <source>Delete all sessions</source>
             <comment>Label</comment>
-            <translation>删除所有会话</translation>
+            <translation>删除所有批次</translation>
         </message>
         <message>
             <source>Are you sure you want to delete all %1 </source>
@@ -2723,22 +2783,22 @@ Shutting down...</source>
         <message>
             <source>session?</source>
             <comment>Label</comment>
-            <translation>个会话吗？</translation>
+            <translation>个批次吗？</translation>
         </message>
         <message>
             <source>sessions?</source>
             <comment>Label</comment>
-            <translation>个会话吗？</translation>
+            <translation>个批次吗？</translation>
         </message>
         <message>
             <source>Tip: To ensure your information is not lost you should backup your sessions to a USB stick or PC before deleting.</source>
             <comment>Label</comment>
-            <translation>提示：为防信息丢失，删除前请将会话备份到 U 盘或电脑。</translation>
+            <translation>提示：为防信息丢失，删除前请将批次备份到 U 盘或电脑。</translation>
         </message>
         <message>
             <source>Yes I want to delete all sessions.</source>
             <comment>Softkey</comment>
-            <translation>是，我要删除所有会话。</translation>
+            <translation>是，我要删除所有批次。</translation>
         </message>
     </context>
     <context>
@@ -2746,12 +2806,12 @@ Shutting down...</source>
         <message>
             <source>Delete session</source>
             <comment>Label</comment>
-            <translation>删除会话</translation>
+            <translation>删除批次</translation>
         </message>
         <message>
             <source>Are you sure you want to delete session %1?</source>
             <comment>Label</comment>
-            <translation>确定要删除会话 %1 吗？</translation>
+            <translation>确定要删除批次 %1 吗？</translation>
         </message>
         <message>
             <source>Yes I want to delete %1.</source>
@@ -2764,38 +2824,38 @@ Shutting down...</source>
         <message>
             <source>New session started</source>
             <comment>Popup</comment>
-            <translation>新会话已开始</translation>
+            <translation>新批次已开始</translation>
         </message>
         <message>
             <source>New session started and favourite "%1" loaded</source>
             <comment>Popup</comment>
-            <translation>新会话已开始，并已加载收藏“%1”</translation>
+            <translation>新批次已开始，并已加载预设“%1”</translation>
         </message>
         <message>
             <source>Memory is full.
 Unable to start a new session.</source>
             <comment>Popup</comment>
             <translation>存储已满。
-无法开始新会话。</translation>
+无法开始新批次。</translation>
         </message>
         <message>
             <source>Session "%1" reopened</source>
             <comment>Popup</comment>
-            <translation>会话“%1”已重新打开</translation>
+            <translation>批次“%1”已重新打开</translation>
         </message>
         <message>
             <source>Start Session</source>
-            <translation>开始会话</translation>
+            <translation>开始批次</translation>
         </message>
         <message>
             <source>Cancel and return to current session "%1"</source>
             <comment>Softkey Description</comment>
-            <translation>取消并返回当前会话“%1”</translation>
+            <translation>取消并返回当前批次“%1”</translation>
         </message>
         <message>
             <source>No favourite selected, use settings from current session</source>
             <comment>Softkey</comment>
-            <translation>未选收藏，使用当前会话的设置</translation>
+            <translation>未选预设，使用当前批次的设置</translation>
         </message>
         <message>
             <source>"%1" selected</source>
@@ -2805,7 +2865,7 @@ Unable to start a new session.</source>
         <message>
             <source>Create New Session</source>
             <comment>Message Bar</comment>
-            <translation>创建新会话</translation>
+            <translation>创建新批次</translation>
         </message>
         <message>
             <source>Finish</source>
@@ -2819,7 +2879,7 @@ Unable to start a new session.</source>
         <message>
             <source>Session Name:</source>
             <comment>Label</comment>
-            <translation>会话名称：</translation>
+            <translation>批次名称：</translation>
         </message>
     </context>
     <context>
@@ -2832,7 +2892,7 @@ Unable to start a new session.</source>
         <message>
             <source>Session &gt; Statistics</source>
             <comment>Message Bar</comment>
-            <translation>会话 &gt; 统计</translation>
+            <translation>批次 &gt; 统计</translation>
         </message>
         <message>
             <source>Statistics &gt; Configure</source>
@@ -2874,7 +2934,7 @@ Unable to start a new session.</source>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>全部会话动物</translation>
+            <translation>全部批次动物</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -2953,7 +3013,7 @@ Unable to start a new session.</source>
         <message>
             <source>Session &gt; Summary</source>
             <comment>Screen Title</comment>
-            <translation>会话 &gt; 摘要</translation>
+            <translation>批次 &gt; 摘要</translation>
         </message>
         <message>
             <source>Weight</source>
@@ -2996,7 +3056,7 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Favourites</source>
-            <translation>收藏</translation>
+            <translation>预设</translation>
         </message>
         <message>
             <source>Load or manage saved setups</source>
@@ -3020,11 +3080,11 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Treatments</source>
-            <translation>处理</translation>
+            <translation>用药</translation>
         </message>
         <message>
             <source>Manage treatments and dosages</source>
-            <translation>管理处理和剂量</translation>
+            <translation>管理用药和剂量</translation>
         </message>
         <message>
             <source>Weighing Settings</source>
@@ -3395,9 +3455,9 @@ Unable to start a new session.</source>
             <translation>选择设备后按&lt;b&gt;确认&lt;/b&gt;键查看选项。</translation>
         </message>
         <message>
-            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Power off" soft-key to restart your indicator. Bluetooth PIN is %1</source>
+            <source>If you are experiencing Bluetooth connection issues, please press and hold the Power key until the power off screen appears, press "Shutdown" soft-key to restart your indicator. Bluetooth PIN is %1</source>
             <comment>Label</comment>
-            <translation>如遇蓝牙连接问题，请按住电源键直到出现关机界面，然后按“Power off”软键重启仪表。蓝牙 PIN 为 %1</translation>
+            <translation>如遇蓝牙连接问题，请按住电源键直到出现关机界面，然后按“关机”软键重启仪表。蓝牙 PIN 为 %1</translation>
         </message>
         <message>
             <source>Auto connecting (%1 left)</source>
@@ -3606,13 +3666,13 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>Please wait, recalculating draft direction
-View the "Recalc Draft" column for results</source>
+View the "%1" column for results</source>
             <translation>请稍候，正在重新计算分群方向
-结果见“Recalc Draft”列</translation>
+结果见“%1”列</translation>
         </message>
         <message>
-            <source>The draft could not be recalculated for every record. The "Recalc Draft" column is not complete.</source>
-            <translation>无法为每条记录重新计算分群，“Recalc Draft”列不完整。</translation>
+            <source>The draft could not be recalculated for every record. The "%1" column is not complete.</source>
+            <translation>无法为每条记录重新计算分群，“%1”列不完整。</translation>
         </message>
         <message>
             <source>Settings &gt; Drafting</source>
@@ -3709,7 +3769,7 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Applied to current session</source>
             <comment>softkey</comment>
-            <translation>已应用于当前会话</translation>
+            <translation>已应用于当前批次</translation>
         </message>
         <message>
             <source>Select information</source>
@@ -3946,7 +4006,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>There are six steps to set up. Press Next to progress</source>
-            <translation>设置共六步。按下一步继续</translation>
+            <translation>设置共六步。按“继续”进入下一步</translation>
         </message>
         <message>
             <source>Drafting:</source>
@@ -4107,25 +4167,25 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>To apply "%1" you need to start a new session.</source>
-            <translation>要应用“%1”，需要开始新会话。</translation>
+            <translation>要应用“%1”，需要开始新批次。</translation>
         </message>
         <message>
             <source>Favourite "%1" loaded</source>
-            <translation>已加载收藏“%1”</translation>
+            <translation>已加载预设“%1”</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>按选择键使用收藏设置。</translation>
+            <translation>按选择键使用预设。</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
             <comment>Screen Title</comment>
-            <translation>设置 &gt; 收藏</translation>
+            <translation>设置 &gt; 预设</translation>
         </message>
         <message>
             <source>New Session &gt; Favourites</source>
             <comment>Screen Title</comment>
-            <translation>新会话 &gt; 收藏</translation>
+            <translation>新批次 &gt; 预设</translation>
         </message>
         <message>
             <source>User Name</source>
@@ -4159,19 +4219,19 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>Error: Please supply a valid favourite name</source>
-            <translation>错误：请输入有效的收藏名称</translation>
+            <translation>错误：请输入有效的预设名称</translation>
         </message>
         <message>
             <source>Favourite "%1" saved</source>
-            <translation>收藏“%1”已保存</translation>
+            <translation>预设“%1”已保存</translation>
         </message>
         <message>
             <source>Error: Favourite "%1" could not be saved</source>
-            <translation>错误：无法保存收藏“%1”</translation>
+            <translation>错误：无法保存预设“%1”</translation>
         </message>
         <message>
             <source>Save current settings as a favourite setup</source>
-            <translation>将当前设置保存为收藏</translation>
+            <translation>将当前设置保存为预设</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -4184,7 +4244,7 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Save new favourite setup</source>
             <comment>Softkey</comment>
-            <translation>保存新收藏</translation>
+            <translation>保存新预设</translation>
         </message>
         <message>
             <source>Save </source>
@@ -4350,7 +4410,7 @@ View the "Recalc Draft" column for results</source>
         </message>
         <message>
             <source>"%1" is current session information</source>
-            <translation>“%1”是当前会话信息</translation>
+            <translation>“%1”是当前批次信息</translation>
         </message>
         <message>
             <source>Description:</source>
@@ -4540,7 +4600,7 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Do you wish to revert to factory defaults? This will will remove all animal and weighing data and delete all favourites.</source>
             <comment>Label</comment>
-            <translation>是否恢复出厂设置？这将删除所有动物和称重数据以及所有收藏。</translation>
+            <translation>是否恢复出厂设置？这将删除所有动物和称重数据以及所有预设。</translation>
         </message>
     </context>
     <context>
@@ -4871,17 +4931,17 @@ View the "Recalc Draft" column for results</source>
         <message>
             <source>Settings &gt; Treatments</source>
             <comment>Screen Title</comment>
-            <translation>设置 &gt; 处理</translation>
+            <translation>设置 &gt; 用药</translation>
         </message>
         <message>
             <source>Settings &gt; Modify Treatment</source>
             <comment>Screen Title</comment>
-            <translation>设置 &gt; 修改处理</translation>
+            <translation>设置 &gt; 修改用药</translation>
         </message>
         <message>
             <source>Settings &gt; Rename Treatment</source>
             <comment>Screen Title</comment>
-            <translation>设置 &gt; 重命名处理</translation>
+            <translation>设置 &gt; 重命名用药</translation>
         </message>
         <message>
             <source>Settings &gt; Service Info &gt; Status</source>
@@ -5336,15 +5396,15 @@ Press ENTER key again to escape back to this screen.</source>
         <message>
             <source>Create new or highlight a treatment below then choose an action</source>
             <comment>Label</comment>
-            <translation>新建，或在下方选中一项处理后选择操作</translation>
+            <translation>新建，或在下方选中一项用药后选择操作</translation>
         </message>
         <message>
             <source>There are six steps, press Next to progress</source>
-            <translation>共六步，按下一步继续</translation>
+            <translation>共六步，按“继续”进入下一步</translation>
         </message>
         <message>
             <source>Enter a unique name for the new treatment</source>
-            <translation>为新处理输入唯一名称</translation>
+            <translation>为新用药输入唯一名称</translation>
         </message>
         <message>
             <source>Used to automatically calculate dosage</source>
@@ -5368,7 +5428,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>Select a treatment type for "%1":</source>
-            <translation>为“%1”选择处理类型：</translation>
+            <translation>为“%1”选择用药类型：</translation>
         </message>
         <message>
             <source>Enter dosage rate for "%1" (optional)</source>
@@ -5384,7 +5444,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>I want to record a "%1" health treatment.</source>
-            <translation>我要记录“%1”健康处理。</translation>
+            <translation>我要记录“%1”健康用药。</translation>
         </message>
         <message>
             <source>"%1" is a %2 with a dosage rate of %3 %4.</source>
@@ -5396,7 +5456,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>No withholding period has been entered for this treatment.</source>
-            <translation>该处理未输入休药期。</translation>
+            <translation>该用药未输入休药期。</translation>
         </message>
         <message>
             <source>"%1" has a withholding period (WHP) of %2 days, and an export slaughter interval (ESI) of %3 days.</source>
@@ -5417,7 +5477,7 @@ Press ENTER key again to escape back to this screen.</source>
         <message>
             <source>The treatment name is blank. Please type in a name</source>
             <comment>Warning</comment>
-            <translation>处理名称为空，请输入名称</translation>
+            <translation>用药名称为空，请输入名称</translation>
         </message>
         <message>
             <source>"%1" already exists. Please type in another name</source>
@@ -5426,7 +5486,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>Create a new treatment</source>
-            <translation>新建处理</translation>
+            <translation>新建用药</translation>
         </message>
         <message>
             <source>Step %1 of %2</source>
@@ -5466,7 +5526,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>Allow duplicates in a session</source>
-            <translation>允许会话中重复</translation>
+            <translation>允许批次中重复</translation>
         </message>
         <message>
             <source>Allow repeat to overwrite existing information</source>
@@ -5736,7 +5796,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>Select which session field to view history</source>
-            <translation>选择要查看历史的会话字段</translation>
+            <translation>选择要查看历史的批次字段</translation>
         </message>
         <message>
             <source>From</source>
@@ -5764,7 +5824,7 @@ Press ENTER key again to escape back to this screen.</source>
         </message>
         <message>
             <source>From a selected session</source>
-            <translation>来自所选会话</translation>
+            <translation>来自所选批次</translation>
         </message>
         <message>
             <source>Latest record in a date range</source>
@@ -5832,7 +5892,7 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>, from session "%1".&lt;br&gt;</source>
-            <translation>，来自会话“%1”。&lt;br&gt;</translation>
+            <translation>，来自批次“%1”。&lt;br&gt;</translation>
         </message>
         <message>
             <source>, from the latest record between %1 and %2.&lt;br&gt;</source>
@@ -5880,7 +5940,7 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>There are four steps, press Next to progress</source>
-            <translation>共四步，按下一步继续</translation>
+            <translation>共四步，按“继续”进入下一步</translation>
         </message>
         <message>
             <source>Enter a name for the new information</source>
@@ -5904,7 +5964,7 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>History view of previous session information</source>
-            <translation>以往会话信息的历史视图</translation>
+            <translation>以往批次信息的历史视图</translation>
         </message>
         <message>
             <source>A number</source>
@@ -6127,7 +6187,7 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>New Treatment %1</source>
-            <translation>新处理 %1</translation>
+            <translation>新用药 %1</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -6136,11 +6196,11 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>The treatment "%1" could not be saved.</source>
             <comment>Warning</comment>
-            <translation>无法保存处理“%1”。</translation>
+            <translation>无法保存用药“%1”。</translation>
         </message>
         <message>
             <source>Please enter a new name for the treatment "%1". Any existing applications of the treatment will also be changed</source>
-            <translation>请为处理“%1”输入新名称。已有的施用记录也会随之更改</translation>
+            <translation>请为用药“%1”输入新名称。已有的施用记录也会随之更改</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -6150,11 +6210,11 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Enter a new treatment name</source>
             <comment>Bubble text</comment>
-            <translation>输入新的处理名称</translation>
+            <translation>输入新的用药名称</translation>
         </message>
         <message>
             <source>The treatment must have a name.</source>
-            <translation>处理必须有名称。</translation>
+            <translation>用药必须有名称。</translation>
         </message>
         <message>
             <source>Warning, renaming "%1" will affect the %2 administrations where "%1" has already been applied.</source>
@@ -6162,12 +6222,12 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>The treatment "%1" already exists, please use another name.</source>
-            <translation>处理“%1”已存在，请使用其他名称。</translation>
+            <translation>用药“%1”已存在，请使用其他名称。</translation>
         </message>
         <message>
             <source>The treatment "%1" could not be deleted.</source>
             <comment>Warning</comment>
-            <translation>无法删除处理“%1”。</translation>
+            <translation>无法删除用药“%1”。</translation>
         </message>
         <message>
             <source>Delete "%1"</source>
@@ -6186,7 +6246,7 @@ Press Cancel, then delete some unused fields.</source>
         </message>
         <message>
             <source>Remove applied treatment</source>
-            <translation>移除已施用的处理</translation>
+            <translation>移除已施用的用药</translation>
         </message>
         <message>
             <source>The application of "%1" could not be removed.</source>
@@ -6206,12 +6266,12 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Are you sure you want to remove the application of "%1" on the current row in session "%3"?</source>
             <comment>Label</comment>
-            <translation>确定要移除会话“%3”当前行上“%1”的施用记录吗？</translation>
+            <translation>确定要移除批次“%3”当前行上“%1”的施用记录吗？</translation>
         </message>
         <message>
             <source>Are you sure you want to remove the application of "%1" from "%2" in session "%3"?</source>
             <comment>Label</comment>
-            <translation>确定要移除会话“%3”中“%2”的“%1”施用记录吗？</translation>
+            <translation>确定要移除批次“%3”中“%2”的“%1”施用记录吗？</translation>
         </message>
         <message>
             <source>Yes, I want to remove the application of "%1" from the current row.</source>
@@ -6300,7 +6360,7 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Session</source>
             <comment>Softkey</comment>
-            <translation>会话</translation>
+            <translation>批次</translation>
         </message>
         <message>
             <source>No load bar connected</source>
@@ -6510,7 +6570,7 @@ If you do not have an account go to: &lt;b&gt;%1&lt;/b&gt;, or create and accoun
         </message>
         <message>
             <source>Session Files</source>
-            <translation>会话文件</translation>
+            <translation>批次文件</translation>
         </message>
         <message>
             <source>Farm name:</source>
@@ -6518,7 +6578,7 @@ If you do not have an account go to: &lt;b&gt;%1&lt;/b&gt;, or create and accoun
         </message>
         <message>
             <source>Uploading Session</source>
-            <translation>正在上传会话</translation>
+            <translation>正在上传批次</translation>
         </message>
         <message>
             <source>Finalising Upload...</source>
@@ -6530,11 +6590,11 @@ If you do not have an account go to: &lt;b&gt;%1&lt;/b&gt;, or create and accoun
         </message>
         <message>
             <source>Transferring %1 session to %2</source>
-            <translation>正在将 %1 个会话传输到 %2</translation>
+            <translation>正在将 %1 个批次传输到 %2</translation>
         </message>
         <message>
             <source>Transferring %1 sessions to %2</source>
-            <translation>正在将 %1 个会话传输到 %2</translation>
+            <translation>正在将 %1 个批次传输到 %2</translation>
         </message>
         <message>
             <source>Uploading "%1"</source>
@@ -6574,11 +6634,11 @@ If you do not have an account go to: &lt;b&gt;%1&lt;/b&gt;, or create and accoun
         </message>
         <message>
             <source>Select session files to send to %1 account "%2"</source>
-            <translation>选择要发送到 %1 账户“%2”的会话文件</translation>
+            <translation>选择要发送到 %1 账户“%2”的批次文件</translation>
         </message>
         <message>
             <source>Select session files to send to %1 account</source>
-            <translation>选择要发送到 %1 账户的会话文件</translation>
+            <translation>选择要发送到 %1 账户的批次文件</translation>
         </message>
         <message>
             <source>Scanning for Wi-Fi networks...</source>
@@ -6652,7 +6712,7 @@ Account</source>
         </message>
         <message>
             <source>Sessions</source>
-            <translation>会话</translation>
+            <translation>批次</translation>
         </message>
         <message>
             <source>Send</source>
@@ -6668,31 +6728,31 @@ Account</source>
         </message>
         <message>
             <source>No sessions selected for upload</source>
-            <translation>未选择要上传的会话</translation>
+            <translation>未选择要上传的批次</translation>
         </message>
         <message>
             <source>%1 session(s) uploaded</source>
-            <translation>已上传 %1 个会话</translation>
+            <translation>已上传 %1 个批次</translation>
         </message>
         <message>
             <source>%1 session(s) uploaded to "%2"</source>
-            <translation>已上传 %1 个会话到“%2”</translation>
+            <translation>已上传 %1 个批次到“%2”</translation>
         </message>
         <message>
             <source>%1 session(s) partially uploaded</source>
-            <translation>%1 个会话部分上传</translation>
+            <translation>%1 个批次部分上传</translation>
         </message>
         <message>
             <source>%1 session(s) failed to upload</source>
-            <translation>%1 个会话上传失败</translation>
+            <translation>%1 个批次上传失败</translation>
         </message>
         <message>
             <source>Tick sessions to retry</source>
-            <translation>勾选要重试的会话</translation>
+            <translation>勾选要重试的批次</translation>
         </message>
         <message>
             <source>Session</source>
-            <translation>会话</translation>
+            <translation>批次</translation>
         </message>
         <message>
             <source>Reason</source>
@@ -6736,7 +6796,7 @@ Account</source>
         </message>
         <message>
             <source>Upload sessions to Pellucar Livestock using a Wi-Fi connection</source>
-            <translation>通过 Wi-Fi 将会话上传到 Pellucar Livestock</translation>
+            <translation>通过 Wi-Fi 将批次上传到 Pellucar Livestock</translation>
         </message>
         <message>
             <source>Send to LIC</source>
@@ -6744,7 +6804,7 @@ Account</source>
         </message>
         <message>
             <source>Upload sessions to LIC using a Wi-Fi connection</source>
-            <translation>通过 Wi-Fi 将会话上传到 LIC</translation>
+            <translation>通过 Wi-Fi 将批次上传到 LIC</translation>
         </message>
         <message>
             <source>Send to Custom</source>
@@ -6752,7 +6812,7 @@ Account</source>
         </message>
         <message>
             <source>Upload sessions to custom server using a Wi-Fi connection</source>
-            <translation>通过 Wi-Fi 将会话上传到自定义服务器</translation>
+            <translation>通过 Wi-Fi 将批次上传到自定义服务器</translation>
         </message>
         <message>
             <source>Cancel and return to home screen</source>
@@ -6763,7 +6823,7 @@ Account</source>
         <name>kvSplashScreen</name>
         <message>
             <source>Updating session %1 of %2</source>
-            <translation>正在更新第 %1 个会话（共 %2 个）</translation>
+            <translation>正在更新第 %1 个批次（共 %2 个）</translation>
         </message>
     </context>
     <context>

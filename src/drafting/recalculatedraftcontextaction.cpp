@@ -36,6 +36,21 @@ constexpr int kRecalcProgressMinimumMs = 2000;
 // open, and a weight recorded meanwhile would wait in it uncommitted.
 constexpr qint64 kRecalcReadIdsPerStatement = 4096;
 
+// The results column as the unit names it now: its label is translated with
+// the language and can be renamed, so the messages never quote a fixed name.
+QString recalcDraftColumnLabel()
+{
+    if (Singleton<QuorvelApp>::exists()) {
+        if (IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager()) {
+            if (const FieldPtr field = fields->getField(WeightTableModel::kRecalcDraftDirectionColumnName, false))
+                return field->longLabel();
+        }
+    }
+    // Without the application's fields (a process without the program's
+    // objects), the column's built-in label.
+    return QStringLiteral("Recalc Draft");
+}
+
 // Ends a slice whose time is used up and lets the event loop turn; false
 // when the slice could not be committed.
 bool recalcEndSliceIfUsedUp(SqlSlicedWork& slices)
@@ -84,8 +99,9 @@ void RecalculateDraftContextAction::eh_actionTriggered()
         progress = std::make_unique<ProgressDialog>(
             QCoreApplication::translate("Settings_Drafting", "Recalculate Draft"),
             QCoreApplication::translate("Settings_Drafting",
-                                        "Please wait, recalculating draft direction\nView the \"Recalc Draft\" "
-                                        "column for results"),
+                                        "Please wait, recalculating draft direction\nView the \"%1\" column for "
+                                        "results")
+                .arg(recalcDraftColumnLabel()),
             2 * pairs.size());
         progress->show(kRecalcProgressMinimumMs);
     }
@@ -97,9 +113,11 @@ void RecalculateDraftContextAction::eh_actionTriggered()
     progress.reset();
     if (!written) {
         // The operator asked for it: a failure is shown, not only logged.
-        ErrorPopup::showIfPossible(QCoreApplication::translate(
-            "Settings_Drafting", "The draft could not be recalculated for every record. The \"Recalc Draft\" "
-                                 "column is not complete."));
+        ErrorPopup::showIfPossible(
+            QCoreApplication::translate("Settings_Drafting",
+                                        "The draft could not be recalculated for every record. The \"%1\" column "
+                                        "is not complete.")
+                .arg(recalcDraftColumnLabel()));
         return;
     }
     // The screens that follow (the statistics grouped by the new column) show

@@ -1,6 +1,7 @@
 // The translations the unit offers: every text of the program, as Qt's own
 // extractor finds it in the sources, has a finished translation in each
-// language, with the same placeholders as its source text.
+// language, with the same placeholders as its source text; and a text that
+// tells the user to press a key names the key as the key itself reads.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +95,40 @@ QMap<QString, int> placeholders(const QString& text)
     return counts;
 }
 
+// A key's text as its words: without the arrows some keys carry, in lower
+// case.
+QString keyWords(const QString& text)
+{
+    QString words = text;
+    words.remove(QChar(0x25B6)).remove(QChar(0x25C0));
+    return words.trimmed().toLower();
+}
+
+// The names a text gives to press: each quoted text without a placeholder
+// ("Set As Dam"), and the word after "press" (press Next), with whether the
+// text calls it a key.
+QList<QPair<QString, bool>> pressedNames(const QString& source)
+{
+    QList<QPair<QString, bool>> names;
+    static const QRegularExpression kQuoted(QStringLiteral("\"([^\"]*)\"\\s*(soft-?key|key|button)?"));
+    auto quoted = kQuoted.globalMatch(source);
+    while (quoted.hasNext()) {
+        const QRegularExpressionMatch match = quoted.next();
+        if (!match.captured(1).contains(QLatin1Char('%')))
+            names.append({match.captured(1), !match.captured(2).isEmpty()});
+    }
+    static const QRegularExpression kPressed(QStringLiteral("\\b[Pp]ress\\s+(?:the\\s+)?([A-Za-z]+)"));
+    static const QStringList kNotNames{QStringLiteral("and"), QStringLiteral("any"), QStringLiteral("button"),
+                                       QStringLiteral("key")};
+    auto pressed = kPressed.globalMatch(source);
+    while (pressed.hasNext()) {
+        const QString word = pressed.next().captured(1);
+        if (!kNotNames.contains(word.toLower()))
+            names.append({word, false});
+    }
+    return names;
+}
+
 QString describe(const QMap<QString, int>& counts)
 {
     QStringList parts;
@@ -110,6 +147,8 @@ private slots:
     void initTestCase();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void pressedKeysReadAsTheKeys_data();
+    void pressedKeysReadAsTheKeys();
 
 private:
     QTemporaryDir m_dir;
@@ -188,6 +227,50 @@ void TestTranslations::everyTextIsTranslated()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, first: %2")
                                               .arg(faults.size())
                                               .arg(faults.mid(0, 10).join(QStringLiteral("; ")))));
+}
+
+void TestTranslations::pressedKeysReadAsTheKeys_data()
+{
+    everyTextIsTranslated_data();
+}
+
+// A text that names a key to press (Press Next, press "Set As Dam") names it
+// in the language as the key reads: one of the translations of that text
+// wherever the program shows it. A name the text calls a key that is no
+// text of the program names a key that does not exist.
+void TestTranslations::pressedKeysReadAsTheKeys()
+{
+    QFETCH(QString, language);
+    const QString path = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR")
+        + QStringLiteral("/resources/translations/quorvel_%1.ts").arg(language);
+    QString error;
+    const QList<Message> messages = readTranslationSource(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QHash<QString, QStringList> asShown;
+    for (const Message& message : messages) {
+        for (const QString& text : message.translations)
+            asShown[keyWords(message.source)] << keyWords(text);
+    }
+    QStringList faults;
+    for (const Message& message : messages) {
+        for (const auto& [name, calledAKey] : pressedNames(message.source)) {
+            const auto shown = asShown.constFind(keyWords(name));
+            if (shown == asShown.cend()) {
+                if (calledAKey)
+                    faults << QStringLiteral("no key \"%1\" in: %2").arg(name, message.source);
+                continue;
+            }
+            for (const QString& text : message.translations) {
+                const bool named = std::any_of(shown->cbegin(), shown->cend(), [&text](const QString& key) {
+                    return !key.isEmpty() && text.toLower().contains(key);
+                });
+                if (!named)
+                    faults << QStringLiteral("\"%1\" is not named as %2 in: %3")
+                                  .arg(name, shown->join(QStringLiteral(" / ")), text);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

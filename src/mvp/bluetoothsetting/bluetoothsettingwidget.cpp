@@ -136,7 +136,7 @@ BluetoothSettingWidget::BluetoothSettingWidget(IBluetoothManager* manager, bool 
         QCoreApplication::translate(
             "Settings_Connections",
             "If you are experiencing Bluetooth connection issues, please press and hold the Power key until the "
-            "power off screen appears, press \"Power off\" soft-key to restart your indicator. Bluetooth PIN is %1",
+            "power off screen appears, press \"Shutdown\" soft-key to restart your indicator. Bluetooth PIN is %1",
             "Label")
             .arg(m_bluetoothManager ? m_bluetoothManager->indicatorPin()
                                     : QLatin1String(IBluetoothManager::kDefaultIndicatorPin)),

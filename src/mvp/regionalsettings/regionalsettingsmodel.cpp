@@ -250,23 +250,34 @@ QStringList RegionalSettingsModel::supportedCountryCodes()
 
 QString RegionalSettingsModel::localeTranslatedFullNameOfCountryFromCode(const QString& code)
 {
-    static const QList<QPair<QString, const char*>> kCountryNames {
-        {QStringLiteral("au"), "Australia"},
-        {QStringLiteral("nz"), "New Zealand"},
-        {QStringLiteral("us"), "United States of America"},
-        {QStringLiteral("ca"), "Canada"},
-        {QStringLiteral("br"), "Brazil"},
-        {QStringLiteral("gb"), "United Kingdom"},
-        {QStringLiteral("ph"), "Philippines"},
-        {QStringLiteral("cr"), "Costa Rica"},
-        {QStringLiteral("zh"), "China"},
-        {QStringLiteral("nl"), "Netherlands"},
-        {QStringLiteral("hu"), "Hungary"},
-        {QStringLiteral("ja"), "Japan"},
+    // Marked for lupdate, translated when shown: a plain literal here would
+    // never reach the translators.
+    struct CountryName
+    {
+        const char* code;
+        struct
+        {
+            const char* source;
+            const char* comment;
+        } name;
     };
-    for (const auto& entry : kCountryNames) {
-        if (entry.first == code)
-            return QCoreApplication::translate("First_Time_Setup_Wizard", entry.second, "Country name");
+    static const CountryName kCountryNames[] = {
+        {"au", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Australia", "Country name")},
+        {"nz", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "New Zealand", "Country name")},
+        {"us", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "United States of America", "Country name")},
+        {"ca", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Canada", "Country name")},
+        {"br", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Brazil", "Country name")},
+        {"gb", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "United Kingdom", "Country name")},
+        {"ph", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Philippines", "Country name")},
+        {"cr", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Costa Rica", "Country name")},
+        {"zh", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "China", "Country name")},
+        {"nl", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Netherlands", "Country name")},
+        {"hu", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Hungary", "Country name")},
+        {"ja", QT_TRANSLATE_NOOP3("First_Time_Setup_Wizard", "Japan", "Country name")},
+    };
+    for (const CountryName& entry : kCountryNames) {
+        if (code == QLatin1String(entry.code))
+            return QCoreApplication::translate("First_Time_Setup_Wizard", entry.name.source, entry.name.comment);
     }
     return QCoreApplication::translate("First_Time_Setup_Wizard", "Other", "Country name");
 }
