@@ -8,6 +8,7 @@
 
 #include "logging/debuglogger.h"
 #include "security/securitymanager.h"
+#include "testtools.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -120,8 +121,7 @@ private:
 
 void TestUsbDiskAccounts::init()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
-        QSKIP("the simulated import checks databases with the sqlite3 tool, which is not installed");
+    QUORVEL_REQUIRE_TOOL("sqlite3", "the simulated import checks databases with it");
     TestSupport::ensureLogger();
     // The unit's database first: the USB board is made on its board.
     m_security = std::make_unique<SecurityFixture>();
