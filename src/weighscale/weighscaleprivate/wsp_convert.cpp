@@ -249,6 +249,12 @@ void CONVERT_Task()
             if (convertSetTareApplies())
                 netQ -= SYSTSETU_GetSetTareCounts();
 
+            // The latched output holds a stable weight while the live output
+            // creeps within the latch's tolerance: a load creeping past
+            // capacity is an overload by the live gross alone.
+            if (grossQ >= 0 && quint32(grossQ) > CELLID_CapacityFineQDivisions + CELLID_EightQDivisions)
+                CONVERT_Overload = true;
+
             const qint32 band = CELLID_NearZeroRangeQDivisions;
             const bool grossNearZero = grossQ >= -band && grossQ <= band;
             CONVERT_NearZeroFlag = (netQ >= -band && netQ <= band) || grossNearZero;
@@ -384,7 +390,10 @@ void RECORD_OutputWeighOnChangeTask()
     FLOAT_ChangeWeightsResolution(&baseResolution, CELLID_BaseResolutionCode, kConvertResolutionCode);
     if (!callbacks.weightChanged)
         return;
-    const bool stable = CONVERT_LatchedStableFlag && !(SPECIAL.WeightsAndMeasuresMode == 0 && CONVERT_NearZeroFlag);
+    // The last weight before an overload stands on the display's behalf, but
+    // is never offered as a stable weight to record.
+    const bool stable = CONVERT_LatchedStableFlag && !CONVERT_Overload
+                        && !(SPECIAL.WeightsAndMeasuresMode == 0 && CONVERT_NearZeroFlag);
     callbacks.weightChanged(double(weight) / kConvertReportScale, double(resolution) / kConvertResolutionScale, stable,
                             CELLID_CapacityFineQDivisions, double(baseResolution) / kConvertResolutionScale,
                             CELLID_AutoRange, CELLID_WeightsAndMeasuresMode != 0);
