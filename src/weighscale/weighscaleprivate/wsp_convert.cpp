@@ -286,7 +286,10 @@ void CONVERT_Task()
             if (CONVERT_GrossQDivisions >= 0
                 && quint32(CONVERT_GrossQDivisions) > CELLID_CapacityFineQDivisions + CELLID_EightQDivisions)
                 CONVERT_Overload = true;
-            CONVERT_CentreOfZero = CONVERT_GrossQDivisions == 0 || CONVERT_UnroundedNetQDivisions == 0;
+            // An OIML display marks only the gross zero: a net zero under a
+            // held tare is shown as net, never as an empty platform.
+            CONVERT_CentreOfZero = CONVERT_GrossQDivisions == 0
+                                   || (!WANDM_IsOIML() && CONVERT_UnroundedNetQDivisions == 0);
 
             tFloat& weight = CONVERT_MainWeightOutput;
             FLOAT_Initialize(&weight, eSignedLongQuarter);
@@ -438,6 +441,11 @@ bool WeightNearZeroOrNegative()
 bool CenterOfZero()
 {
     return CONVERT_CentreOfZero;
+}
+
+bool TareHeld()
+{
+    return ZEROData.Tare != 0 || (convertSetTareApplies() && SYSTSETU_GetSetTareCounts() != 0);
 }
 
 qint32 GrossAtoDCounts()
