@@ -6438,6 +6438,11 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Überlast (? für Hilfe drücken)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>NETTO</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Unterlast (? für Hilfe drücken)</translation>
         </message>

@@ -6438,6 +6438,11 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <translation>Sobrecarga (pulse ? para ayuda)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>NETO</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Subcarga (pulse ? para ayuda)</translation>
         </message>

@@ -6438,6 +6438,11 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>Surcharge (? pour l'aide)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>NET</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Sous-charge (? pour l'aide)</translation>
         </message>

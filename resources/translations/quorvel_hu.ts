@@ -6436,6 +6436,11 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>Túlterhelés (súgó: ?)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>NETTÓ</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Alulterhelés (súgó: ?)</translation>
         </message>

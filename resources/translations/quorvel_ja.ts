@@ -6436,6 +6436,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>過負荷（? でヘルプ）</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>正味</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>負荷不足（? でヘルプ）</translation>
         </message>

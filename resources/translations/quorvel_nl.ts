@@ -6438,6 +6438,11 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>Overbelasting (druk op ? voor help)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>NETTO</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Onderbelasting (druk op ? voor help)</translation>
         </message>

@@ -6438,6 +6438,11 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>Sobrecarga (pressione ? para ajuda)</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>LÍQUIDO</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>Subcarga (pressione ? para ajuda)</translation>
         </message>

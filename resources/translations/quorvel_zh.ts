@@ -6436,6 +6436,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>过载（按 ? 获取帮助）</translation>
         </message>
         <message>
+            <source>NET</source>
+            <comment>Weight line</comment>
+            <translation>净重</translation>
+        </message>
+        <message>
             <source>Underload (press ? for help)</source>
             <translation>欠载（按 ? 获取帮助）</translation>
         </message>

@@ -12,6 +12,7 @@
 #include "weighingscreen/liveweightpresenter.h"
 #include "weighscale/weighscalefacade.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -38,6 +39,12 @@ LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget
     m_unitsLabel->setText(liveWeightWidgetUnitsText());
     m_unitsLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
+    m_netLabel = new QLabel(QCoreApplication::translate("WeighScreen", "NET", "Weight line"), this);
+    m_netLabel->setObjectName(QStringLiteral("m_label_Net"));
+    m_netLabel->setFont(fonts->liveWeightOtherLabelFont());
+    m_netLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_netLabel->hide();
+
     m_loggingMessageLabel = new QLabel(this);
     m_loggingMessageLabel->setObjectName(QStringLiteral("m_label_LoggingMessage"));
     m_loggingMessageLabel->setFont(fonts->liveWeightOtherLabelFont());
@@ -57,9 +64,16 @@ LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget
 void LiveWeightWidget::setWeight(const QString& text)
 {
     m_numberPanel->setLiveWeightText(text);
-    const bool centreZero = m_showCentreZero && Singleton<QuorvelApp>::exists()
-        && Singleton<QuorvelApp>::instance().weighScaleFacade()->CenterOfZero();
+    const WeighScaleFacade* facade
+        = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;
+    const bool centreZero = m_showCentreZero && facade && facade->CenterOfZero();
     m_numberPanel->setShowCenterZero(centreZero);
+    // A trade display never lets a net weight pass for a gross one.
+    const bool net = m_showCentreZero && facade && facade->isTareHeld();
+    if (net != m_netLabel->isVisibleTo(this)) {
+        m_netLabel->setVisible(net);
+        layoutChildren();
+    }
 }
 
 void LiveWeightWidget::setWeightUnits(const QString& text)
@@ -121,6 +135,13 @@ void LiveWeightWidget::layoutChildren()
     const int fontHeight = unitsMetrics.height();
     const int bottomLine = h - margin - fontHeight;
     m_unitsLabel->setGeometry(w - margin - unitsWidth, bottomLine, unitsWidth, fontHeight);
+    // The net mark stands before the units, a space's width apart.
+    int unitsAndNetWidth = unitsWidth;
+    if (m_netLabel->isVisibleTo(this)) {
+        const int netWidth = unitsMetrics.horizontalAdvance(m_netLabel->text() + QLatin1Char(' '));
+        unitsAndNetWidth += netWidth;
+        m_netLabel->setGeometry(w - margin - unitsAndNetWidth, bottomLine, netWidth, fontHeight);
+    }
     m_numberPanel->setGeometry(margin, topBand, w - 2 * margin, bottomLine - topBand);
-    m_loggingMessageLabel->setGeometry(margin, bottomLine, w - 2 * margin - unitsWidth, fontHeight);
+    m_loggingMessageLabel->setGeometry(margin, bottomLine, w - 2 * margin - unitsAndNetWidth, fontHeight);
 }

@@ -9,8 +9,9 @@ class LiveWeightPresenter;
 class QLabel;
 
 // The weighing screen's live-weight page: the digit panel, the units at the
-// bottom right, the diagnostic logging line at the bottom left, the weighing
-// type at the top right, and the recorded background.
+// bottom right (in a trade mode with the net mark before them while a tare is
+// held), the diagnostic logging line at the bottom left, the weighing type at
+// the top right, and the recorded background.
 class LiveWeightWidget : public BasePage, public ILiveWeightView
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
 
     LiveWeightNumberPanel* numberPanel() const { return m_numberPanel; }
     LiveWeightPresenter* presenter() const { return m_presenter; }
+    QLabel* netLabel() const { return m_netLabel; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +45,7 @@ private:
     IRecordingSetupModel* m_recordingSetup;
     LiveWeightNumberPanel* m_numberPanel = nullptr;
     QLabel* m_unitsLabel = nullptr;
+    QLabel* m_netLabel = nullptr;
     QLabel* m_loggingMessageLabel = nullptr;
     QLabel* m_weighingTypeLabel = nullptr;
     LiveWeightPresenter* m_presenter = nullptr;

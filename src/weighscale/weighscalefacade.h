@@ -132,6 +132,8 @@ public:
     // The last near-zero stability the engine reported.
     bool isNearZeroStable() const { return m_nearZeroStable; }
     bool CenterOfZero() const;
+    // The weight reported is net: a tare is held.
+    bool isTareHeld() const;
     quint32 getZeroLevel() const;
     // 0 to 5 steps above the base resolution; others are refused (logged).
     void setFineSteps(quint8 fineSteps);

@@ -105,6 +105,11 @@ bool WeighScaleFacade::CenterOfZero() const
     return WeighScalePortPrivate::CenterOfZero();
 }
 
+bool WeighScaleFacade::isTareHeld() const
+{
+    return WeighScalePortPrivate::TareHeld();
+}
+
 quint32 WeighScaleFacade::getZeroLevel() const
 {
     return quint32(WeighScalePortPrivate::ZEROData.CurrentZero);

@@ -166,6 +166,11 @@ bool BasePage::showCommonContextMenuItems() const
     return true;
 }
 
+bool BasePage::widgetsShowModel() const
+{
+    return false;
+}
+
 AbstractBasePageMemento* BasePage::createMemento() const
 {
     // Only the page that holds the keyboard focus marks a focused widget:
@@ -175,7 +180,9 @@ AbstractBasePageMemento* BasePage::createMemento() const
     if (focused && focused != this && !isAncestorOf(focused))
         focused = nullptr;
     auto* memento = new WidgetMemento();
-    memento->setPropertiesToSave(propertiesToSave());
+    // A page that shows its model keeps only the focus: its widgets' entries
+    // carry no values, so restoring them writes nothing.
+    memento->setPropertiesToSave(widgetsShowModel() ? QStringList() : propertiesToSave());
     const QList<QWidget*> objects = findAllObjectsToSave();
     for (QWidget* object : objects) {
         if (!object)

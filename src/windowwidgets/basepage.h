@@ -124,6 +124,12 @@ public:
     virtual bool prohibitPowerDownWhenOnCharger() const;
     virtual QList<QSharedPointer<AbstractContextAction>> actionList() const;
     virtual bool showCommonContextMenuItems() const;
+    // True for a page whose widgets each show a model's value and hand every
+    // change to it at once (a settings page). Such a page is made again from
+    // its model when its screen returns, so its memento brings back only
+    // where the focus was: a restored value would hide the model's own, and
+    // its widget's change signal would write it into the model as a choice.
+    virtual bool widgetsShowModel() const;
     // A new memento of the page's widget state (the caller owns it).
     virtual AbstractBasePageMemento* createMemento() const;
     virtual void setStatesFromMemento(const AbstractBasePageMemento* memento);

@@ -29,6 +29,7 @@ public:
     IndividualFieldSetupWidget(BasePage::PageType type, const QVariant& argument, QWidget* parent);
 
     PageType pageType() const override { return IndividualFieldSetupPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
 
     QString dbColumnName() const override { return m_columnName; }

@@ -20,6 +20,7 @@ public:
     explicit LoggingWidget(QWidget* parent);
 
     PageType pageType() const override { return LoggingPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
     QList<QSharedPointer<AbstractContextAction>> actionList() const override;
 

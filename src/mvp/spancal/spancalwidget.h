@@ -23,6 +23,7 @@ public:
     ~SpanCalWidget() override;
 
     PageType pageType() const override { return SpanCalPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
 
     void setCellCode(int code) override;

@@ -17,6 +17,7 @@ public:
     explicit WandMSetupWidget(QWidget* parent);
 
     PageType pageType() const override { return WandMSetupPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
 
     WandMSetupModel::WeightsAndMeasuresMode getMode() const override;

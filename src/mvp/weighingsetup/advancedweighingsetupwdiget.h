@@ -18,6 +18,7 @@ public:
     explicit AdvancedWeighingSetupWdiget(QWidget* parent);
 
     PageType pageType() const override { return AdvancedWeighingSetupPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
 
     ushort getVuda4Index() const;

@@ -25,6 +25,7 @@ public:
     WeighingSetupWidget(WeighingSetupModel* model, QWidget* parent);
 
     PageType pageType() const override { return WeighingSetupPage; }
+    bool widgetsShowModel() const override { return true; }
     void setChildWidgetFocus() override;
     QList<QSharedPointer<AbstractContextAction>> actionList() const override;
 

@@ -250,6 +250,12 @@ void CONVERT_Task()
             if (convertSetTareApplies())
                 netQ -= SYSTSETU_GetSetTareCounts();
 
+            // The latched output holds a stable weight while the live output
+            // creeps within the latch's tolerance: a load creeping past
+            // capacity is an overload by the live gross alone.
+            if (grossQ >= 0 && quint32(grossQ) > CELLID_CapacityFineQDivisions + CELLID_EightQDivisions)
+                CONVERT_Overload = true;
+
             const qint32 band = CELLID_NearZeroRangeQDivisions;
             const bool grossNearZero = grossQ >= -band && grossQ <= band;
             CONVERT_NearZeroFlag = (netQ >= -band && netQ <= band) || grossNearZero;
@@ -281,7 +287,10 @@ void CONVERT_Task()
             if (CONVERT_GrossQDivisions >= 0
                 && quint32(CONVERT_GrossQDivisions) > CELLID_CapacityFineQDivisions + CELLID_EightQDivisions)
                 CONVERT_Overload = true;
-            CONVERT_CentreOfZero = CONVERT_GrossQDivisions == 0 || CONVERT_UnroundedNetQDivisions == 0;
+            // An OIML display marks only the gross zero: a net zero under a
+            // held tare is shown as net, never as an empty platform.
+            CONVERT_CentreOfZero = CONVERT_GrossQDivisions == 0
+                                   || (!WANDM_IsOIML() && CONVERT_UnroundedNetQDivisions == 0);
 
             tFloat& weight = CONVERT_MainWeightOutput;
             FLOAT_Initialize(&weight, eSignedLongQuarter);
@@ -391,7 +400,10 @@ void RECORD_OutputWeighOnChangeTask()
     FLOAT_ChangeWeightsResolution(&baseResolution, CELLID_BaseResolutionCode, kConvertResolutionCode);
     if (!callbacks.weightChanged)
         return;
-    const bool stable = CONVERT_LatchedStableFlag && !(SPECIAL.WeightsAndMeasuresMode == 0 && CONVERT_NearZeroFlag);
+    // The last weight before an overload stands on the display's behalf, but
+    // is never offered as a stable weight to record.
+    const bool stable = CONVERT_LatchedStableFlag && !CONVERT_Overload
+                        && !(SPECIAL.WeightsAndMeasuresMode == 0 && CONVERT_NearZeroFlag);
     callbacks.weightChanged(double(weight) / kConvertReportScale, double(resolution) / kConvertResolutionScale, stable,
                             CELLID_CapacityFineQDivisions, double(baseResolution) / kConvertResolutionScale,
                             CELLID_AutoRange, CELLID_WeightsAndMeasuresMode != 0);
@@ -436,6 +448,11 @@ bool WeightNearZeroOrNegative()
 bool CenterOfZero()
 {
     return CONVERT_CentreOfZero;
+}
+
+bool TareHeld()
+{
+    return ZEROData.Tare != 0 || (convertSetTareApplies() && SYSTSETU_GetSetTareCounts() != 0);
 }
 
 qint32 GrossAtoDCounts()

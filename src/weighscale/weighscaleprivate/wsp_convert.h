@@ -65,6 +65,9 @@ quint16 CalculateWAndMTolerance(quint16 divisor);
 bool WeightNearZero();
 bool WeightNearZeroOrNegative();
 bool CenterOfZero();
+// A tare (taken by the zero key in an OIML mode, or the set tare) is taken
+// off the weight: the weight shown is net.
+bool TareHeld();
 qint32 GrossAtoDCounts();
 quint64 WeighingTime();
 void SetRefGrossAtoDCounts(unsigned long counts);
