@@ -975,7 +975,7 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
         </message>
         <message>
             <source>Modify weigh scale setup</source>
-            <translation>Modificar la configuración de la báscula</translation>
+            <translation>Configurar la báscula</translation>
         </message>
         <message>
             <source>New Session</source>
@@ -2876,7 +2876,7 @@ No se puede iniciar una nueva sesión.</translation>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Todos los animales de la sesión</translation>
+            <translation>Todos los animales</translation>
         </message>
         <message>
             <source>Processed</source>

@@ -2876,7 +2876,7 @@ Não é possível iniciar uma nova sessão.</translation>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Todos os animais da sessão</translation>
+            <translation>Todos os animais</translation>
         </message>
         <message>
             <source>Processed</source>
