@@ -2971,6 +2971,11 @@ Impossible de démarrer une nouvelle session.</translation>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Arrêt</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>

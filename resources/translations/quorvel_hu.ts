@@ -2969,6 +2969,11 @@ Unable to start a new session.</source>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Kikapcsolás</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Mégse</translation>
         </message>

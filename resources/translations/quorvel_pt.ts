@@ -2971,6 +2971,11 @@ Não é possível iniciar uma nova sessão.</translation>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Desligar</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
