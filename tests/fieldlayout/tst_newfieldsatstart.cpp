@@ -150,9 +150,10 @@ void TestNewFieldsAtStart::fieldsTheProgramMakesKeepTheLayouts()
                                  {fieldnames::kTreatments})
                  .toInt(),
              1);
+    // The next start reads the catalogue afresh.
+    m_db->fat()->clearCache();
     QVERIFY(m_db->fat()->getAllNewFields().isEmpty());
 
-    // The next start.
     Initialise::checkXMLForExternallyCreatedFields(m_db->layouts());
     for (const QString& key : {Model::kAllAnimalHistory, Model::kAllSessionsList, Model::kAnimalHistory})
         QVERIFY2(globalRows(key) > 0, qPrintable(key));

@@ -286,9 +286,13 @@ void TestFactorySettings::previousFleeceAndVelvetShow()
     QFETCH(QString, base);
     QVERIFY(factorysettings::installFactoryFiles());
     setRegion(language, QStringLiteral("nz"));
+    // The link comes from the document alone: the field has none yet.
+    QSharedPointer<HistoricField> field = m_db->manager()->getField(historic, false).dynamicCast<HistoricField>();
+    QVERIFY(field);
+    field->setBaseField(FieldPtr());
+    QVERIFY(!field->baseField());
     QVERIFY(factorysettings::applyFactoryDataFieldSettings());
-    const QSharedPointer<HistoricField> field =
-        m_db->manager()->getField(historic, false).dynamicCast<HistoricField>();
+    field = m_db->manager()->getField(historic, false).dynamicCast<HistoricField>();
     QVERIFY(field);
     QVERIFY(field->baseField());
     QCOMPARE(field->baseField()->name(), base);
