@@ -18,6 +18,7 @@
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
+#include "style/styleattributelibrary.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
@@ -61,6 +62,8 @@ void animalTableShowRefusedWeight(QObject* context, const QString& typed, double
     QTimer::singleShot(0, context, [text]() {
         auto* popup = new InfoPopup(text, kRefusedWeightPopupMs, true);
         popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+        if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
+            popup->setStyleSheet(style->warningPopupDialogStyleSheet());
     });
 }
 

@@ -301,7 +301,7 @@ void TestStoredRecordKeys::weightBeyondTheScaleRefused()
         QTRY_VERIFY(storedKeysPopup());
         const QString text = storedKeysPopup()->popupPage()->descriptionLabel()->text();
         QVERIFY2(text.contains(typed) && text.contains(QLatin1String("2000")), qPrintable(text));
-        storedKeysShot(m_fixture.window, QStringLiteral("weight-refused"));
+        storedKeysShot(m_fixture.window, QStringLiteral("weight-refused") + typed);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!storedKeysPopup());
     } else {
