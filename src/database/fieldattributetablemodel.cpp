@@ -119,11 +119,6 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
     }
     _primeCache();
     attributes.insert(kFieldNameColumnName, fieldName);
-    // A row the program writes itself is no field made behind its back: only
-    // those (a schema upgrade's, a PC tool's) start as new, for the next
-    // start to place in the layouts.
-    if (m_cache.value(fieldName).isEmpty() && !attributes.contains(kIsNewFieldFlagColumnName))
-        attributes.insert(kIsNewFieldFlagColumnName, kFalseStr);
     storeBooleansAsText(attributes);
     const QList<QString> keys = attributes.keys();
     QStringList columns;
@@ -144,6 +139,14 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
                              SqlUtils::quotedIdentifier(kFieldNameColumnName));
         values << fieldName;
     } else {
+        // A row the program writes itself is no field made behind its back:
+        // only those (a schema upgrade's, a PC tool's) start as new, for the
+        // next start to place in the layouts. The other columns keep their
+        // table defaults.
+        if (!attributes.contains(kIsNewFieldFlagColumnName)) {
+            columns << SqlUtils::quotedIdentifier(kIsNewFieldFlagColumnName);
+            values << kFalseStr;
+        }
         QStringList placeholders;
         for (int i = 0; i < columns.size(); ++i)
             placeholders << QStringLiteral("?");
