@@ -2738,6 +2738,11 @@ Wird ausgeschaltet...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>Gewicht nicht geändert: %1 %2 liegt außerhalb des Wägebereichs, 0 bis %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Behandlungen</translation>
         </message>

@@ -85,4 +85,12 @@ Press any key to restart and revert to factory defaults.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Session_Animals</name>
+    <message>
+        <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+        <comment>Popup</comment>
+        <translation>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</translation>
+    </message>
+</context>
 </TS>

@@ -2738,6 +2738,11 @@ Apagando...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>Peso no modificado: %1 %2 está fuera del rango de la báscula, 0 a %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Tratamientos</translation>
         </message>

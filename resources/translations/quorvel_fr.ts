@@ -2738,6 +2738,11 @@ Arrêt...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>Poids non modifié : %1 %2 est hors de la plage de la balance, 0 à %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Traitements</translation>
         </message>

@@ -2736,6 +2736,11 @@ Leállítás...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>A súly nem változott: %1 %2 kívül esik a mérleg tartományán, 0 – %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Kezelések</translation>
         </message>

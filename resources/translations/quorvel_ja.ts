@@ -2736,6 +2736,11 @@ Shutting down...</source>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>重量は変更されていません：%1 %2 ははかりの範囲（0～%3 %2）の外です。</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>処置</translation>
         </message>

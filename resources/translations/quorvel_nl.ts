@@ -2738,6 +2738,11 @@ Bezig met uitschakelen...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>Gewicht niet gewijzigd: %1 %2 valt buiten het bereik van de weegschaal, 0 tot %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Behandelingen</translation>
         </message>

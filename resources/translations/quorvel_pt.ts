@@ -2738,6 +2738,11 @@ Desligando...</translation>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>Peso não alterado: %1 %2 está fora da faixa da balança, 0 a %3 %2.</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>Tratamentos</translation>
         </message>

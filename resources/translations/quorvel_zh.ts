@@ -2736,6 +2736,11 @@ Shutting down...</source>
     <context>
         <name>Session_Animals</name>
         <message>
+            <source>Weight not changed: %1 %2 is outside the scale&apos;s range, 0 to %3 %2.</source>
+            <comment>Popup</comment>
+            <translation>重量未更改：%1 %2 超出秤的量程，0 至 %3 %2。</translation>
+        </message>
+        <message>
             <source>Treatments</source>
             <translation>用药</translation>
         </message>

@@ -104,8 +104,10 @@ void SessionFieldStatModel::createItems()
     m_values.insert(genStatItemName(kCountStr()), QVariant(int(0)));
     if (!m_filter.isEmpty())
         return;
+    // No figure until a record has one: a session without values has no
+    // total, average, minimum or maximum (0.0 would read as a weight).
     for (const QString& item : {kTotalStr(), kAvgStr(), kMinStr(), kMaxStr()})
-        m_values.insert(genStatItemName(item), QVariant(double(0.0)));
+        m_values.insert(genStatItemName(item), QVariant());
 }
 
 void SessionFieldStatModel::calculateStatistics()
@@ -147,7 +149,10 @@ void SessionFieldStatModel::calculateStatistics()
         const QList<QString> items = {kTotalStr(), kAvgStr(), kMinStr(), kMaxStr()};
         for (int i = 0; i < items.size(); ++i) {
             const QVariant& value = row.at(i + 1);
-            m_values.insert(genStatItemName(items.at(i)), value.isNull() ? QVariant(double(0.0)) : value);
+            // SQLite's total of no values is 0.0: without a counted value
+            // there is no figure at all.
+            const bool none = value.isNull() || row.at(0).toInt() == 0;
+            m_values.insert(genStatItemName(items.at(i)), none ? QVariant() : value);
         }
     }
     if (itemsRecreated)

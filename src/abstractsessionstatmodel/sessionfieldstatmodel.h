@@ -7,7 +7,8 @@
 // Count, total, average, minimum and maximum of one numeric weight-record or
 // animal column over a session's weight records (values above 0 only), or,
 // with a filter, the number of records whose value equals the filter;
-// recomputed with one query whenever a record change can affect them.
+// recomputed with one query whenever a record change can affect them. A
+// session without a counted value has a count of 0 and no other figure.
 class SessionFieldStatModel : public AbstractSessionStatModel
 {
     Q_OBJECT

@@ -9,6 +9,10 @@
 CustomTableView::CustomTableView(QWidget* parent)
     : QTableView(parent)
 {
+    // A cell's editor opens by Return (or a menu's command that asks for
+    // it), never by a typed key, a click or a double click: a stray key on
+    // a focused cell must not start overwriting what the table shows.
+    setEditTriggers(EditKeyPressed);
 }
 
 void CustomTableView::scrollContentsBy(int dx, int dy)

@@ -3,7 +3,7 @@
 #include <QTableView>
 
 // The base of every table on the screen: Return or Enter edits the current
-// cell, focus loss, painting and scrolling are announced, columns optionally
+// cell (no other key, click or double click opens an editor), focus loss, painting and scrolling are announced, columns optionally
 // fit their contents on every resize, and the help key shows the tool-tip of
 // the current column over the current cell.
 class CustomTableView : public QTableView

@@ -139,6 +139,14 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
                              SqlUtils::quotedIdentifier(kFieldNameColumnName));
         values << fieldName;
     } else {
+        // A row the program writes itself is no field made behind its back:
+        // only those (a schema upgrade's, a PC tool's) start as new, for the
+        // next start to place in the layouts. The other columns keep their
+        // table defaults.
+        if (!attributes.contains(kIsNewFieldFlagColumnName)) {
+            columns << SqlUtils::quotedIdentifier(kIsNewFieldFlagColumnName);
+            values << kFalseStr;
+        }
         QStringList placeholders;
         for (int i = 0; i < columns.size(); ++i)
             placeholders << QStringLiteral("?");

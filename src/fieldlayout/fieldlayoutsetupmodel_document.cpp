@@ -18,6 +18,8 @@
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/datafieldserializer.h"
 
+#include <QHash>
+
 namespace {
 using Entry = QSharedPointer<LayoutField>;
 
@@ -82,14 +84,41 @@ void logRefusedChange(const QString& name, const char* what, const QString& curr
                                 << "of field" << name << "from" << current << "to" << wanted;
 }
 
-// The base field of a relational definition: by label when a favourite is
-// loaded (a favourite names it by label), then by name.
-FieldPtr relationalBaseField(const DataFieldSerializer& definition, IFieldManager* manager, bool isFavourite)
+// The base field of a historic or relational definition, named by label or
+// by name (a favourite names it by label, the factory documents do too): the
+// way the document's kind suggests first, then the other.
+FieldPtr definitionBaseField(const DataFieldSerializer& definition, IFieldManager* manager, bool isFavourite)
 {
-    FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField) : FieldPtr();
+    if (definition.m_baseField.isEmpty())
+        return FieldPtr();
+    FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField)
+                                : manager->getField(definition.m_baseField, false);
     if (!base)
-        base = manager->getField(definition.m_baseField, false);
+        base = isFavourite ? manager->getField(definition.m_baseField, false)
+                           : manager->getFieldByLabel(definition.m_baseField);
     return base;
+}
+
+// The definitions with every base field that names, by label, a field the
+// same document defines given by that field's name: the document may define
+// the base field after the field built on it, when the field still has
+// another label (that of another language).
+QList<DataFieldSerializer> baseFieldsByName(const QList<DataFieldSerializer>& definitions)
+{
+    QHash<QString, QString> names;
+    for (const DataFieldSerializer& definition : definitions) {
+        if (!definition.m_name.isEmpty() && !definition.m_label.isEmpty())
+            names.insert(definition.m_label.toCaseFolded(), definition.m_name);
+    }
+    QList<DataFieldSerializer> resolved = definitions;
+    for (DataFieldSerializer& definition : resolved) {
+        const bool based =
+            definition.m_fieldType == FieldType::Historic || definition.m_fieldType == FieldType::Relational;
+        const QString name = names.value(definition.m_baseField.toCaseFolded());
+        if (based && !name.isEmpty())
+            definition.m_baseField = name;
+    }
+    return resolved;
 }
 } // namespace
 
@@ -229,7 +258,7 @@ void FieldLayoutSetupModel::applyDefinitions(const QList<DataFieldSerializer>& d
                                              bool isFavourite)
 {
     const char* reader = version == 0 ? "FieldLayoutSetupModel::load_v0" : "FieldLayoutSetupModel::load_v1";
-    for (const DataFieldSerializer& definition : definitions) {
+    for (const DataFieldSerializer& definition : baseFieldsByName(definitions)) {
         if (m_FAT->isFieldBlackListedForDeviceModel(definition.m_name, appFeatures())) {
             QLOG(Log::System) << "Ignoring field" << definition.m_name << "which is not support on this model";
             continue;
@@ -348,7 +377,7 @@ bool FieldLayoutSetupModel::_updateOrAddField(const DataFieldSerializer& definit
     if (definition.m_fieldType == FieldType::Relational) {
         // The same base field with another relationship (a sire field next to
         // the dam field) is another field.
-        const FieldPtr base = relationalBaseField(definition, manager, isFavourite);
+        const FieldPtr base = definitionBaseField(definition, manager, isFavourite);
         const RelationalField::RELATIONSHIP relationship =
             RelationalField::relationshipFromString(definition.m_relationship);
         const QList<FieldPtr> existing = manager->getFields([&](FieldPtr candidate) {
@@ -441,8 +470,7 @@ FieldPtr FieldLayoutSetupModel::_updateField(FieldPtr field, const DataFieldSeri
     }
 
     if (const QSharedPointer<HistoricField> historic = field.dynamicCast<HistoricField>()) {
-        const FieldPtr base = isFavourite ? manager->getFieldByLabel(definition.m_baseField)
-                                          : manager->getField(definition.m_baseField, false);
+        const FieldPtr base = definitionBaseField(definition, manager, isFavourite);
         if (base) {
             historic->setBaseField(base);
             historic->setBaseFieldSource(HistoricField::stringToBaseFieldSource(definition.m_baseFieldSource));
@@ -450,7 +478,7 @@ FieldPtr FieldLayoutSetupModel::_updateField(FieldPtr field, const DataFieldSeri
             historic->setToDate(definition.m_toDate);
         }
     } else if (const QSharedPointer<RelationalField> relational = field.dynamicCast<RelationalField>()) {
-        const FieldPtr base = relationalBaseField(definition, manager, isFavourite);
+        const FieldPtr base = definitionBaseField(definition, manager, isFavourite);
         if (base) {
             relational->setBaseField(base);
             relational->setRelationship(RelationalField::relationshipFromString(definition.m_relationship));

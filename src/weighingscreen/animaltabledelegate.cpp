@@ -4,23 +4,31 @@
 #include "contextaction/chainingcontextaction.h"
 #include "contextaction/editmodelcontextaction.h"
 #include "contextaction/signalemittercontextaction.h"
+#include "customwidgets/customlineedit.h"
 #include "customwidgets/iabstracttablepresenter.h"
 #include "customwidgets/listofvaluestableview.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
+#include "features/featuresupport.h"
 #include "features/ifeaturesmodel.h"
+#include "features/storedweightgains.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
+#include "style/styleattributelibrary.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
+#include "weighscale/weighscalefacade.h"
+#include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 FieldPtr animalTableFieldNamed(const QString& name)
@@ -28,6 +36,35 @@ FieldPtr animalTableFieldNamed(const QString& name)
     if (name.isEmpty() || !Singleton<QuorvelApp>::exists() || !Singleton<QuorvelApp>::instance().fieldManager())
         return {};
     return Singleton<QuorvelApp>::instance().fieldManager()->getField(name, false);
+}
+
+constexpr int kRefusedWeightPopupMs = 4000;
+
+// The heaviest weight the scale weighs, in the weight units; 0 while the
+// engine has not reported its cell.
+double animalTableScaleCapacity()
+{
+    const WeighScaleFacade* scale = WeighScaleFacade::instance();
+    if (!scale || scale->capacityFineQDivisions() == 0 || scale->baseResolution() <= 0)
+        return 0;
+    return double(scale->capacityFineQDivisions()) / 4.0 * scale->baseResolution();
+}
+
+// Tells the user, once the editor has closed, that the typed weight was not
+// stored.
+void animalTableShowRefusedWeight(QObject* context, const QString& typed, double capacity)
+{
+    const QString text =
+        QCoreApplication::translate("Session_Animals", "Weight not changed: %1 %2 is outside the scale's range, "
+                                                       "0 to %3 %2.",
+                                    "Popup")
+            .arg(typed, FeatureSupport::weightLabel(), QString::number(capacity));
+    QTimer::singleShot(0, context, [text]() {
+        auto* popup = new InfoPopup(text, kRefusedWeightPopupMs, true);
+        popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+        if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
+            popup->setStyleSheet(style->warningPopupDialogStyleSheet());
+    });
 }
 
 bool animalTableNoDamSet()
@@ -162,6 +199,49 @@ bool AnimalTableDelegate::keyPressEvent(QKeyEvent* event)
         return TableDelegateWithMenu::keyPressEvent(event);
     displayMenu(actions);
     return true;
+}
+
+qint64 AnimalTableDelegate::weightIdOfRow(const QModelIndex& index) const
+{
+    if (IAnimalListPresenterForIDRetrieval* ids = idRetrieval()) {
+        const qint64 weightId = ids->weightIdOfIndex(index);
+        if (weightId >= 0)
+            return weightId;
+    }
+    const QAbstractItemModel* model = index.model();
+    if (!model || model->headerData(0, Qt::Horizontal, Qt::UserRole).toString() != WeightTableModel::kWeightIdColumnName)
+        return -1;
+    bool isNumber = false;
+    const qint64 key = model->index(index.row(), 0).data(Qt::DisplayRole).toLongLong(&isNumber);
+    return isNumber && key > 0 ? key : -1;
+}
+
+void AnimalTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<CustomLineEdit*>(editor);
+    QAbstractItemModel* headers = model;
+    if (presenter() && presenter()->sourceModel())
+        headers = presenter()->sourceModel().data();
+    const bool weightCell = line && headers
+        && headers->headerData(index.column(), Qt::Horizontal, Qt::UserRole).toString()
+            == WeightTableModel::kWeightColumnName;
+    if (weightCell) {
+        const QString typed = line->text().trimmed();
+        bool isNumber = false;
+        const double weight = typed.toDouble(&isNumber);
+        const double capacity = animalTableScaleCapacity();
+        // No animal weighs less than nothing, nor more than the scale can
+        // weigh: such a figure is a slip of the keys.
+        if (isNumber && capacity > 0 && (weight < 0 || weight > capacity)) {
+            QLOG(Log::Info | Log::Win) << "AnimalTableDelegate::setModelData - typed weight" << typed
+                                       << "refused, the scale's range ends at" << capacity;
+            animalTableShowRefusedWeight(tableView(), typed, capacity);
+            return;
+        }
+    }
+    ListOfValuesTableViewDelegate::setModelData(editor, model, index);
+    if (weightCell)
+        StoredWeightGains::refreshAfterWeightEdit(weightIdOfRow(index));
 }
 
 QList<QSharedPointer<AbstractContextAction>> AnimalTableDelegate::actionsForColumn(QString /*fieldName*/)

@@ -41,6 +41,10 @@ public:
 
     bool keyPressEvent(QKeyEvent* event) override;
     QList<QSharedPointer<AbstractContextAction>> actionsForColumn(QString fieldName) override;
+    // A weight typed beyond the scale's range is refused with a message and
+    // stores nothing; a stored weight edited or cleared has the gains of its
+    // record and of the animal's later records worked out again.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     virtual QSharedPointer<AbstractContextAction> createEditAction();
     virtual QSharedPointer<AbstractContextAction> createChangeTagAction();
@@ -63,6 +67,9 @@ protected:
     QModelIndex currentIndex() const;
     // The field name of a column of the table's model.
     QString fieldNameOfColumn(int column) const;
+    // The weight record behind a row: the presenter's, or the row's key when
+    // the table's rows are weight records; negative for none.
+    qint64 weightIdOfRow(const QModelIndex& index) const;
     // Called when the edit of an "eid" cell starts; tables that scan tags
     // into cells arm their scan here.
     virtual void startEidScanForEdit() {}

@@ -11,7 +11,6 @@
 #include "database/animaltablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/weighttablemodel.h"
-#include "features/weightgainmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "quorvelapp.h"
@@ -19,7 +18,6 @@
 #include "weighingscreen/tablemenuactions.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 ListOfAnimalsTableDelegate::ListOfAnimalsTableDelegate(IViewWithTable* viewInterface, ListOfValuesTableView* view,
                                                        QAbstractTableModel* model, IAbstractTablePresenter* presenter,
@@ -148,43 +146,7 @@ void ListOfAnimalsTableDelegate::setModelData(QWidget* editor, QAbstractItemMode
         writeAddedTag(fieldName, line->text());
         return;
     }
-    ListOfValuesTableViewDelegate::setModelData(editor, model, index);
-    if (line && ids && fieldName == WeightTableModel::kWeightColumnName)
-        refreshEditedRecordGains(ids->weightIdOfIndex(index));
-}
-
-void ListOfAnimalsTableDelegate::refreshEditedRecordGains(qint64 weightId) const
-{
-    WeightTableModel* weights = WeightTableModel::_instance;
-    WeightGainModel* gains = WeightGainModel::m_instance;
-    if (weightId < 0 || !weights || !gains)
-        return;
-    // The weight as stored: an entry the table refused leaves the old one.
-    bool isNumber = false;
-    const double weight = weights->getWeightData(weightId, WeightTableModel::kWeightColumnName).toDouble(&isNumber);
-    bool hasAnimal = false;
-    const qint64 animalId =
-        weights->getWeightData(weightId, WeightTableModel::kAnimalIdColumnName).toLongLong(&hasAnimal);
-    // A record without an animal has no earlier weights to gain from.
-    if (!hasAnimal || animalId <= 0)
-        return;
-    const qint64 sessionId = weights->sessionIdInWeightTable(weightId);
-    // The gains are worked out against the weights from before the record
-    // was weighed (its own date and time; a record without them counts from
-    // its session's start); the animal being weighed keeps its own results.
-    bool hasDate = false;
-    const qint64 midnight =
-        weights->getWeightData(weightId, WeightTableModel::kDateStampColumnName).toLongLong(&hasDate);
-    const QTime time = QTime::fromString(
-        weights->getWeightData(weightId, WeightTableModel::kTimeStampColumnName).toString(), QStringLiteral("HH:mm:ss"));
-    const QDateTime weighed = hasDate && time.isValid()
-        ? QDateTime(QDateTime::fromSecsSinceEpoch(midnight).date(), time)
-        : QDateTime();
-    const AVMap values =
-        gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0, weighed);
-    if (!weights->updateWeightRow(weightId, values))
-        QLOG(Log::Warning | Log::Win) << "ListOfAnimalsTableDelegate::refreshEditedRecordGains - the gains of record"
-                                      << weightId << "were not stored";
+    AnimalTableDelegate::setModelData(editor, model, index);
 }
 
 void ListOfAnimalsTableDelegate::writeAddedTag(const QString& fieldName, const QString& text) const

@@ -45,9 +45,6 @@ private:
     // Gives the tag to the record's animal, making the animal first for a
     // record without one.
     void writeAddedTag(const QString& fieldName, const QString& text) const;
-    // After a stored weight was edited: the record's gains, previous weight
-    // and day counts worked out again from the new weight and written into it.
-    void refreshEditedRecordGains(qint64 weightId) const;
 
     bool m_addTagMode = false;
     EIDEditorInvoker m_invoker;

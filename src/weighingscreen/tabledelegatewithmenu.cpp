@@ -17,6 +17,12 @@
 namespace {
 const QColor kTableMenuFocusedColour(56, 151, 252, 255);
 
+// Keys with which the list-of-values table writes the current cell at once.
+bool tableMenuWriteKey(int key)
+{
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
 MainWindow* tableMenuMainWindow()
 {
     if (!INamingService::isActive())
@@ -99,6 +105,11 @@ bool TableDelegateWithMenu::keyPressEvent(QKeyEvent* event)
         break;
     }
     QTableView* table = tableView();
+    // The rows are stored records: a digit (which would pick a list value),
+    // Backspace or Delete on a focused cell changes nothing by itself; a
+    // value is changed only through the row menu's commands.
+    if (table && table->hasFocus() && !m_showingMenu && tableMenuWriteKey(event->key()))
+        return true;
     if (!table || table->hasFocus() || m_showingMenu || !m_tableModel)
         return false;
     QWidget* heading = table->focusWidget();

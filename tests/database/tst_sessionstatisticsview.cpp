@@ -1,4 +1,5 @@
 // QUORVEL_TEST_TIMEZONES
+#include "mvp/moveanimal/moveanimalmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsview.h"
@@ -94,6 +95,8 @@ private slots:
     void equalGroupingFieldsEmptyTheSecond();
     void additionalFieldsGiveShortTitles();
     void drugDataFieldCountsItsDosage();
+    void dateGroupSelectsItsDaysRecords_data();
+    void dateGroupSelectsItsDaysRecords();
 
 private:
     std::unique_ptr<ModelsFixture> m_fixture;
@@ -403,6 +406,41 @@ void TestSessionStatisticsView::drugDataFieldCountsItsDosage()
     QCOMPARE(model.rowCount(), 2);
     // One of the session's two records holds a dose of it.
     QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"1", "50.0", "7.5"}));
+}
+
+void TestSessionStatisticsView::dateGroupSelectsItsDaysRecords_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("slaughter date, grouped by local day")
+        << QString(AnimalTableModel::kEarliestExportSlaughterDateColumnName);
+    QTest::newRow("date of birth, grouped as stored") << QStringLiteral("dob");
+}
+
+// "Move animals" of a date group takes the records of that group's day.
+void TestSessionStatisticsView::dateGroupSelectsItsDaysRecords()
+{
+    QFETCH(QString, field);
+    const QDate day(2026, 3, 14);
+    // Stored as the program stores dates: local midnights.
+    const QList<QDate> days = {day, day, day.addDays(1)};
+    for (int i = 0; i < days.size(); ++i) {
+        const qint64 animal = statViewAnimal(QString::number(i), QVariant());
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE AnimalTable SET %1 = ? WHERE animalid = ?").arg(field),
+                              {QDateTime(days.at(i), QTime(0, 0)).toSecsSinceEpoch(), animal}));
+        ModelsFixture::addRecord(animal, 1, 100);
+    }
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(field);
+    model.createView();
+    QCOMPARE(model.rowCount(), 3);
+    MoveAnimalModel move;
+    move.setSourceSessionID(1);
+    for (int row = 0; row < 2; ++row) {
+        const QVariant group = model.data(model.index(row, 0), SessionStatisticsModel::StoredValueRole);
+        move.setConditons({{field, group}});
+        QCOMPARE(move.getWeightIDs().size(), row == 0 ? 2 : 1);
+    }
 }
 
 QTEST_MAIN(TestSessionStatisticsView)

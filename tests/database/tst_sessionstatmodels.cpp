@@ -350,11 +350,20 @@ void TestSessionStatModels::fieldStatisticsOverValuesAboveZero()
     QCOMPARE(item(SessionFieldStatModel::kMaxStr()).toDouble(), 30.5);
     QCOMPARE(model.statItemNameList().size(), 5);
 
-    // No records: NULL aggregates read as 0.0.
-    SessionFieldStatModel empty(3, QStringLiteral("weight"), QStringLiteral("weight"), QString(), nullptr);
-    for (const QString& word : SessionFieldStatModel::possibleItemNameList())
-        QCOMPARE(empty.statItemValueUsingItemComponentName(word).toDouble(), 0.0);
-    QCOMPARE(empty.statItemValueUsingItemComponentName(SessionFieldStatModel::kMaxStr()).type(), QVariant::Double);
+    // No weights: a count of 0 and no other figure (not 0.0), also for a
+    // session whose records have no weight above 0.
+    for (const QVariant& weight : {QVariant(0), QVariant()})
+        ModelsFixture::addRecord(-1, 4, weight);
+    for (qint64 session : {qint64(3), qint64(4)}) {
+        SessionFieldStatModel empty(session, QStringLiteral("weight"), QStringLiteral("weight"), QString(), nullptr);
+        QCOMPARE(empty.statItemValueUsingItemComponentName(SessionFieldStatModel::kCountStr()).toInt(), 0);
+        for (const QString& word : {SessionFieldStatModel::kTotalStr(), SessionFieldStatModel::kAvgStr(),
+                                    SessionFieldStatModel::kMinStr(), SessionFieldStatModel::kMaxStr()}) {
+            const QVariant value = empty.statItemValueUsingItemComponentName(word);
+            QVERIFY2(value.toString().isEmpty(), qPrintable(word + QStringLiteral(": ") + value.toString()));
+        }
+        QCOMPARE(empty.statItemNameList().size(), 5);
+    }
 
     bool own = false;
     QCOMPARE(model.statItemLabelNameAndIconType(model.genStatItemName(SessionFieldStatModel::kAvgStr()), &own,

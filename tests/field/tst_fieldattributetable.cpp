@@ -151,9 +151,14 @@ void TestFieldAttributeTable::attributeOfUnknownFieldInsertsNameAndColumn()
     QCOMPARE(log.events, (QStringList{"updated atf0001 "}));
     QCOMPARE(log.lastColumns, (QList<QString>{"fieldname", "isRepeat"}));
     QCOMPARE(m_fat->getAttributes("atf0001").keys(), (QList<QString>{"fieldname", "isRepeat"}));
-    // The other columns keep their table defaults.
+    // The other columns keep their table defaults, except the new-field
+    // flag: a row the program writes itself is not one for the next start
+    // to place in the layouts.
     QCOMPARE(FieldTestDb::value("SELECT isNewFieldFlag FROM FieldAttributeTable WHERE fieldname = 'atf0001'"),
-             QVariant("true"));
+             QVariant("false"));
+    QCOMPARE(FieldTestDb::value("SELECT actualMaxDataWidth FROM FieldAttributeTable WHERE fieldname = 'atf0001'")
+                 .toInt(),
+             -1);
     QVERIFY(m_fat->isRepeatField("atf0001"));
 }
 

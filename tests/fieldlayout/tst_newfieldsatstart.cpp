@@ -46,6 +46,7 @@ private slots:
 
     void nothingFlaggedChangesNothing();
     void flaggedFieldsEndHiddenAtTheEnd();
+    void fieldsTheProgramMakesKeepTheLayouts();
 
 private:
     // Flags exactly these fields as new, behind the catalogue's back.
@@ -125,6 +126,38 @@ void TestNewFieldsAtStart::flaggedFieldsEndHiddenAtTheEnd()
     // A second start finds nothing to do.
     QFile::remove(settingsFile());
     Initialise::checkXMLForExternallyCreatedFields(m_db->layouts());
+    QVERIFY(!QFile::exists(settingsFile()));
+}
+
+// A field whose catalogue row the program writes itself after a start (the
+// history's "Treatments" column on a new database) is not new at the next
+// start: the user's history and list columns stay as they are.
+void TestNewFieldsAtStart::fieldsTheProgramMakesKeepTheLayouts()
+{
+    storeLayout(*m_db, Model::kDataEntryFormFieldLayout, {"weight", "animalnotes"});
+    for (const QString& key : {Model::kAllAnimalHistory, Model::kAllSessionsList, Model::kAnimalHistory}) {
+        m_db->layouts()->fieldLayout(key, -1);
+        QVERIFY(globalRows(key) > 0);
+    }
+    // The first start placed every new field and cleared the flags.
+    flag({});
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("DELETE FROM FieldAttributeTable WHERE fieldname = ?"),
+                               {fieldnames::kTreatments}));
+    m_db->fat()->clearCache();
+    QVERIFY(m_db->fat()->setAttribute(fieldnames::kTreatments, IFieldAttributeTable::kLabelNameColumnName,
+                                      fieldnames::kTreatments));
+    QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT count(*) FROM FieldAttributeTable WHERE fieldname = ?"),
+                                 {fieldnames::kTreatments})
+                 .toInt(),
+             1);
+    // The next start reads the catalogue afresh.
+    m_db->fat()->clearCache();
+    QVERIFY(m_db->fat()->getAllNewFields().isEmpty());
+
+    Initialise::checkXMLForExternallyCreatedFields(m_db->layouts());
+    for (const QString& key : {Model::kAllAnimalHistory, Model::kAllSessionsList, Model::kAnimalHistory})
+        QVERIFY2(globalRows(key) > 0, qPrintable(key));
+    QCOMPARE(layoutNames(*m_db, Model::kDataEntryFormFieldLayout), (QStringList{"weight", "animalnotes"}));
     QVERIFY(!QFile::exists(settingsFile()));
 }
 

@@ -61,6 +61,8 @@ private slots:
     void cleanup();
     void editedWeightTakesNewGains_data();
     void editedWeightTakesNewGains();
+    void laterRecordsTakeNewGains_data();
+    void laterRecordsTakeNewGains();
 
 private:
     // Types the text into the weight cell of the record's row through the
@@ -232,6 +234,83 @@ void TestWeightEdit::editedWeightTakesNewGains()
     QCOMPARE(WeightGainModel::m_instance->previousWeight(), 230.0);
     WeightGainModel::m_instance->eh_weightChanged(260, true);
     QCOMPARE(WeightGainModel::m_instance->getValue(), QStringLiteral("30.00"));
+}
+
+void TestWeightEdit::laterRecordsTakeNewGains_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantMap>("second");
+    QTest::addColumn<QVariantMap>("third");
+
+    // 200, 212 and 220 kg in three sessions ten days apart; the first is
+    // edited in its own session's table.
+    QTest::newRow("first changed to 210")
+        << "210"
+        << QVariantMap{{"weightgain", 2.0}, {"dailyweightgain", 0.2}, {"previousweight", 210.0},
+                       {"overallweightgain", 2.0}, {"overalldailyweightgain", 0.2}}
+        << QVariantMap{{"weightgain", 8.0}, {"dailyweightgain", 0.8}, {"previousweight", 212.0},
+                       {"overallweightgain", 10.0}, {"overalldailyweightgain", 0.5}};
+    // Cleared: the second has no earlier weight, the third counts from the second.
+    QTest::newRow("first cleared")
+        << "0"
+        << QVariantMap{{"weightgain", QVariant()}, {"dailyweightgain", QVariant()}, {"previousweight", QVariant()},
+                       {"overallweightgain", QVariant()}}
+        << QVariantMap{{"weightgain", 8.0}, {"dailyweightgain", 0.8}, {"previousweight", 212.0},
+                       {"overallweightgain", 8.0}, {"overalldailyweightgain", 0.8}};
+}
+
+void TestWeightEdit::laterRecordsTakeNewGains()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariantMap, second);
+    QFETCH(QVariantMap, third);
+
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionstartdate = ? WHERE sessionid = 1"),
+                  {daysBefore(20).toSecsSinceEpoch()});
+    const auto addSession = [](const char* name, int days) {
+        TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname, sessionstartdate) VALUES (?, ?)"),
+                      {QString::fromLatin1(name), daysBefore(days).toSecsSinceEpoch()});
+        return TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    };
+    const qint64 middle = addSession("middle", 10);
+    const qint64 last = addSession("last", 0);
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("982000000000023"));
+    const qint64 first = ModelsFixture::addRecord(animal, 1, 200.0);
+    // The later records hold the gains worked out when they were weighed.
+    TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight, timestamp, weightgain, "
+                                 "dailyweightgain, previousweight, overallweightgain, overalldailyweightgain) "
+                                 "VALUES (?, ?, 212, '09:00:00', 12, 1.2, 200, 12, 1.2)"),
+                  {animal, middle});
+    const qint64 secondRecord = TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight, timestamp, weightgain, "
+                                 "dailyweightgain, previousweight, overallweightgain, overalldailyweightgain) "
+                                 "VALUES (?, ?, 220, '09:00:00', 8, 0.8, 212, 20, 1.0)"),
+                  {animal, last});
+    const qint64 thirdRecord = TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    const auto stamps = [] {
+        return TestSql::value(QStringLiteral("SELECT group_concat(quote(sessionstartdate) || quote(sessionstarttime) "
+                                             "|| quote(sessionenddate) || quote(sessionendtime), '/') FROM "
+                                             "SessionTable"))
+            .toString();
+    };
+    const QString before = stamps();
+    m_fixture->startHistory();
+
+    editWeight(first, typed);
+    const auto check = [](qint64 record, const QVariantMap& expected) {
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QVariant stored = weightEditStored(record, it.key());
+            const QString what = QStringLiteral("record %1, %2: %3").arg(record).arg(it.key(), stored.toString());
+            if (it.value().isNull())
+                QVERIFY2(stored.isNull() || stored.toString().isEmpty(), qPrintable(what));
+            else
+                QVERIFY2(qFuzzyCompare(stored.toDouble(), it.value().toDouble()), qPrintable(what));
+        }
+    };
+    check(secondRecord, second);
+    check(thirdRecord, third);
+    // No session's start or end moved.
+    QCOMPARE(stamps(), before);
 }
 
 QTEST_MAIN(TestWeightEdit)

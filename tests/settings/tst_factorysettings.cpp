@@ -5,6 +5,8 @@
 
 #include "../fieldlayout/layouttestdb.h"
 #include "favourites/favourites.h"
+#include "field/historicfeaturemodel.h"
+#include "field/historicfield.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
@@ -49,6 +51,8 @@ private slots:
     void allFactorySettingsReachTheClients();
     void dataFieldDefinitionsOnly();
     void unreadableDocument();
+    void previousFleeceAndVelvetShow_data();
+    void previousFleeceAndVelvetShow();
 
 private:
     void setRegion(const QString& language, const QString& country, bool bananas = false);
@@ -258,6 +262,52 @@ void TestFactorySettings::unreadableDocument()
     const QString log = LayoutTestDb::logText();
     QVERIFY(log.contains(QStringLiteral("Failed to load factory settings from \"")));
     QVERIFY(log.contains(QStringLiteral("Failed to load data field settings from \"")));
+}
+
+void TestFactorySettings::previousFleeceAndVelvetShow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("historic");
+    QTest::addColumn<QString>("base");
+    // The documents name the base field by its label; German defines the
+    // velvet weight after the field built on it.
+    for (const char* language : {"en", "de"}) {
+        QTest::addRow("%s previous fleece", language)
+            << QString::fromLatin1(language) << "previousfleeceweight" << "fleeceweight";
+        QTest::addRow("%s previous velvet", language)
+            << QString::fromLatin1(language) << "previousvelvetweight" << "velvetweight";
+    }
+}
+
+void TestFactorySettings::previousFleeceAndVelvetShow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, historic);
+    QFETCH(QString, base);
+    QVERIFY(factorysettings::installFactoryFiles());
+    setRegion(language, QStringLiteral("nz"));
+    // The link comes from the document alone: the field has none yet.
+    QSharedPointer<HistoricField> field = m_db->manager()->getField(historic, false).dynamicCast<HistoricField>();
+    QVERIFY(field);
+    field->setBaseField(FieldPtr());
+    QVERIFY(!field->baseField());
+    QVERIFY(factorysettings::applyFactoryDataFieldSettings());
+    field = m_db->manager()->getField(historic, false).dynamicCast<HistoricField>();
+    QVERIFY(field);
+    QVERIFY(field->baseField());
+    QCOMPARE(field->baseField()->name(), base);
+
+    // An animal shorn (or cut) in an earlier session: its record opened now
+    // shows that weight.
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES ('Ewe 7')")));
+    const QVariant animal = TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = 'Ewe 7'"));
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, %1) VALUES (?, 1, 4.6)")
+                              .arg(base),
+                          {animal}));
+    std::unique_ptr<HistoricFeatureModel> feature(HistoricFeatureModel::createInstance(field, nullptr));
+    QVERIFY(feature);
+    feature->eh_animalRecordOpened(animal.toLongLong());
+    QCOMPARE(feature->getValue(), QStringLiteral("4.6"));
 }
 
 QTEST_MAIN(TestFactorySettings)

@@ -187,7 +187,9 @@ void TestLovTable::keysInCells_data()
     QTest::newRow("Backspace clears") << 2 << Qt::Key_Backspace << QString() << false;
     QTest::newRow("letter in a list cell does nothing") << 2 << Qt::Key_A << QStringLiteral("Angus") << false;
     QTest::newRow("Return opens the list") << 2 << Qt::Key_Return << QStringLiteral("Angus") << true;
-    QTest::newRow("digit in a text cell opens its editor") << 1 << Qt::Key_7 << QStringLiteral("Angus") << true;
+    // Only Return opens an editor: a typed key never starts overwriting a cell.
+    QTest::newRow("digit in a text cell opens no editor") << 1 << Qt::Key_7 << QStringLiteral("Angus") << false;
+    QTest::newRow("letter in a text cell opens no editor") << 1 << Qt::Key_B << QStringLiteral("Angus") << false;
 }
 
 void TestLovTable::keysInCells()

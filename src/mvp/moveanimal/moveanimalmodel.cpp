@@ -7,10 +7,13 @@
 #include "database/weighttablemodel.h"
 #include "drugs/treatment.h"
 #include "drugs/treatmentmanager.h"
+#include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "mvp/sessionstatistics/sessionstatisticsview.h"
 #include "quorvelapp.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QPointer>
 
 MoveAnimalModel::MoveAnimalModel(QObject* parent)
@@ -33,6 +36,14 @@ void MoveAnimalModel::setConditons(const QMap<QString, QVariant>& conditions)
     m_conditions = conditions;
     if (!conditions.isEmpty())
         workoutWeightIdList();
+}
+
+bool MoveAnimalModel::isDateColumn(const QString& column)
+{
+    if (!Singleton<QuorvelApp>::exists() || !Singleton<QuorvelApp>::instance().fieldManager())
+        return false;
+    const FieldPtr field = Singleton<QuorvelApp>::instance().fieldManager()->getField(column, false);
+    return field && field->type() == FieldType::Date;
 }
 
 void MoveAnimalModel::workoutWeightIdList()
@@ -58,6 +69,14 @@ void MoveAnimalModel::workoutWeightIdList()
             return;
         }
         const QString column = QStringLiteral("%1.%2").arg(table, it.key());
+        // A date group holds the records of a local calendar day, whatever
+        // time of it is stored and however the group gives the day.
+        const QDate day = isDateColumn(it.key()) ? sessionstatisticsview::groupDay(it.key(), it.value()) : QDate();
+        if (day.isValid()) {
+            parts << QStringLiteral("date(%1, 'unixepoch', 'localtime') = ?").arg(column);
+            values << day.toString(Qt::ISODate);
+            continue;
+        }
         if (it.value().toString().isEmpty()) {
             parts << QStringLiteral("(%1 = ? OR %1 IS NULL)").arg(column);
         } else {

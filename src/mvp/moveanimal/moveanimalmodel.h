@@ -40,6 +40,8 @@ signals:
 
 private:
     void workoutWeightIdList();
+    // Whether the column holds dates (a field of the date type).
+    static bool isDateColumn(const QString& column);
 
     qint64 m_targetSessionId = -1;
     qint64 m_sourceSessionId = -1;

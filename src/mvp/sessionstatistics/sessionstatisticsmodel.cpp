@@ -274,12 +274,7 @@ QVariant SessionStatisticsModel::data(const QModelIndex& index, int role) const
         const QString format = Singleton<QuorvelApp>::exists()
             ? Singleton<QuorvelApp>::instance().regionalSettingsModel()->customDateFormat()
             : RegionalSettingsModel::kISODateFormat;
-        // The view groups slaughter dates by local day and gives that day's
-        // midnight in UTC: its UTC date is the local day. Stored dates are
-        // local midnights.
-        const bool dayInUtc = field == AnimalTableModel::kEarliestDomesticSlaughterDateColumnName
-            || field == AnimalTableModel::kEarliestExportSlaughterDateColumnName;
-        return QDateTime::fromSecsSinceEpoch(time, dayInUtc ? Qt::UTC : Qt::LocalTime).date().toString(format);
+        return sessionstatisticsview::groupDay(field, value).toString(format);
     }
     if (value.toString().isEmpty())
         return QVariant();

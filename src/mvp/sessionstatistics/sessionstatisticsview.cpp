@@ -11,6 +11,7 @@
 #include "quorvelapp.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSet>
 
 namespace {
@@ -114,6 +115,15 @@ QString viewName(const QString& suffix)
 QString recordColumnExpression(const QString& name)
 {
     return StatViewColumns().qualified(name);
+}
+
+QDate groupDay(const QString& name, const QVariant& value)
+{
+    bool isNumber = false;
+    const qint64 time = value.toString().toLongLong(&isNumber);
+    if (!isNumber)
+        return QDate();
+    return QDateTime::fromSecsSinceEpoch(time, statViewIsSlaughterDate(name) ? Qt::UTC : Qt::LocalTime).date();
 }
 
 void registerMetaType()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The grouped statistics of a session, computed by SQLite: one view per
 // statistics table over the session's weight records, grouped by up to two
@@ -45,6 +47,12 @@ bool createView(const QString& suffix, qint64 sessionId, const QString& dataFiel
 // A column of the weight records or, failing that, of the animal records,
 // qualified by its table and quoted; empty for any other name.
 QString recordColumnExpression(const QString& name);
+
+// The local calendar day that a group value of a date field stands for: the
+// view groups slaughter dates by local day and gives that day's midnight in
+// UTC, whose UTC date is the day; other dates are grouped as stored, local
+// midnights. Invalid for a value that is no time.
+QDate groupDay(const QString& name, const QVariant& value);
 
 // Registers the statistic as a Qt meta type under its full name.
 void registerMetaType();
