@@ -225,7 +225,9 @@ void HttpSessions::continueExport()
                 current.entityTag = SessionRecordVersions::entityTag(current.sessionId);
             const qint64 lastRecordId = SessionRecordVersions::lastRecordId();
             exporter.startXML(kExportRowsPerStep);
-            rememberDocument(exporter.dateTimeCreated(), lastRecordId);
+            // The list names no records: a document put back is one session's.
+            if (current.sessionId != -1)
+                rememberDocument(exporter.dateTimeCreated(), lastRecordId);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -305,7 +307,10 @@ void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastR
         return;
     const auto known = m_documentLastRecords.find(dateTimeCreated);
     if (known != m_documentLastRecords.end()) {
-        known.value() = std::min(known.value(), lastRecordId);
+        // Two reads within one second with a record written between: which
+        // of them a document is cannot be told.
+        if (known.value() != lastRecordId)
+            known.value() = -1;
         return;
     }
     m_documentLastRecords.insert(dateTimeCreated, lastRecordId);
@@ -336,12 +341,12 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
     if (created.isEmpty())
         return;
     const auto known = m_documentLastRecords.constFind(created);
-    if (known != m_documentLastRecords.cend()) {
+    if (known != m_documentLastRecords.cend() && known.value() >= 0) {
         modifier.setDocumentLastRecordId(known.value());
         return;
     }
-    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - a document made at" << created
-                                  << "was not read here since the start: records it does not name are kept";
+    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created
+                                  << "is not known here: records it does not name are kept";
     modifier.setKeepUnnamedRecords(true);
 }
 

@@ -33,8 +33,9 @@ class QDomDocument;
 // one's tag is among those given, else it is answered 412 and nothing
 // changes. A PUT deletes only records that existed when its document was
 // read here (found by the document's creation time): records written since
-// stay. A document this handler did not give out (read before the program
-// started, or made by a program with a creation time of its own) deletes no
+// stay. A document whose age this handler cannot tell (read before the
+// program started, one of two reads within a second with a record written
+// between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
 // request.
 class HttpSessions : public ADSHandler
@@ -84,8 +85,9 @@ private:
         // The session's tag as the read began.
         QByteArray entityTag;
     };
-    // Notes the highest record id of a document given out under its
-    // creation time (the lowest of those given out within one second).
+    // Notes the highest record id of a document of one session given out,
+    // under its creation time; -1 when two given out within one second had
+    // different ones.
     void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId);
     // What the PUT's document may replace: the If-Match tags it gives, and
     // the records as old as the document.
