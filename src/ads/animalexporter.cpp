@@ -230,6 +230,11 @@ void AnimalExporter::startXML(int rowsPerStep)
     m_stepSessions = writeOutADSSessions(m_stepDocument);
 }
 
+QString AnimalExporter::dateTimeCreated() const
+{
+    return m_stepBody.firstChildElement(kHeader).firstChildElement(kDateTimeCreated).text();
+}
+
 bool AnimalExporter::continueXML()
 {
     if (m_stepDone)

@@ -97,6 +97,9 @@ public:
     // The animals a step reads with one statement.
     static constexpr int kAnimalsPerStepStatement = 250;
     bool hasStarted() const { return m_rowsPerStep > 0; }
+    // The header's creation time of the stepped build, as written; empty
+    // before startXML().
+    QString dateTimeCreated() const;
     bool continueXML();
     QByteArray takeXML();
     QList<QByteArray> takeXMLPieces();

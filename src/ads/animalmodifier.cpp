@@ -7,6 +7,7 @@
 #include "database/databasetable.h"
 #include "database/ifieldattributetable.h"
 #include "database/recorddate.h"
+#include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -364,6 +365,7 @@ int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVM
     AnimalsDomDocProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     if (!satisfyInsertionConditions(0, records.size(), 0))
@@ -408,6 +410,7 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
     SessionsDomDocProcessor processor;
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
@@ -571,6 +574,7 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
     AnimalsDomDocUpdateProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
 
@@ -671,6 +675,7 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     processor.setSpecifiedInternalID(path);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
@@ -712,6 +717,12 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
         return AnimalModifierResult::kInvalid;
     if (!SqlUtils::isExistingInTable(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName, id))
         return AnimalModifierResult::kRecordMissing;
+    if (!m_expectedTags.isEmpty() && !m_expectedTags.contains(QByteArrayLiteral("*"))
+        && !m_expectedTags.contains(SessionRecordVersions::entityTag(id))) {
+        QLOG(kAnimalModifierWarning) << "AnimalModifier::updateSessionRecord - session" << id
+                                     << "changed since the client read it";
+        return AnimalModifierResult::kChanged;
+    }
     const AVMap condition{{SessionTableModel::kSessionIdColumnName, id}};
     // Merge or replace, the session keeps its row: its layouts and treatments
     // hang on it. The posted columns are written into it.
@@ -740,7 +751,9 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
 int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords)
 {
     // Posted weight ids of this session keep their rows (and the treatments
-    // given with them); every other record of the session goes.
+    // given with them); every other record of the session that the client
+    // could have read goes. One written after the document was made stays:
+    // the client never saw it.
     QSet<qint64> kept;
     for (const AVMap& weight : weightRecords) {
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
@@ -781,7 +794,7 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         }
         while (stored.next()) {
             const qint64 weightId = stored.value(0).toLongLong();
-            if (!stored.value(1).isNull() && !kept.contains(weightId))
+            if (!stored.value(1).isNull() && !kept.contains(weightId) && !writtenAfterDocument(weightId))
                 storedByAnimal[stored.value(1).toLongLong()].append(weightId);
         }
     }
@@ -800,12 +813,22 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
     const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);
     const QString deletion = animalModifierDeleteStatement().arg(Database::kWeightTableName,
                                                                  WeightTableModel::kWeightIdColumnName);
+    int keptAsNewer = 0;
     for (const QVariant& value : existing) {
         const qint64 weightId = value.toLongLong();
-        if (!kept.contains(weightId)
-            && !animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
+        if (kept.contains(weightId))
+            continue;
+        if (m_keepUnnamedRecords || writtenAfterDocument(weightId)) {
+            ++keptAsNewer;
+            continue;
+        }
+        if (!animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
             return AnimalModifierResult::kUpdateFailed;
     }
+    if (keptAsNewer > 0)
+        QLOG(Log::Info | Log::Data) << "AnimalModifier::replaceWeightRecords - session" << sessionId << "keeps"
+                                    << keptAsNewer << "records it does not name, written after the document was made or of a "
+                                       "document of unknown age";
     for (int i = 0; i < weightRecords.size(); ++i) {
         const AVMap& weight = weightRecords.at(i);
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
@@ -996,6 +1019,7 @@ int AnimalModifier::deleteSessionsFromXML(const QDomDocument& document, QList<AV
     SessionsDomDocUpdateProcessor processor;
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     emit sessionsAboutToDelete();
@@ -1029,6 +1053,7 @@ int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVM
     AnimalsDomDocDeleteProcessor processor(m_fieldManager);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
+    m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     m_deletedAnimalIds.clear();

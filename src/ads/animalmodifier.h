@@ -45,6 +45,18 @@ public:
     int updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records);
     int updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge, QList<AVMap>& records);
     int updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
+    // Replacing: a stored record with an id above lastRecordId was written
+    // after the document was made. It stays unless the document names it,
+    // and no posted record is matched to it. -1 (the default): every stored
+    // record is older than the document.
+    void setDocumentLastRecordId(qint64 lastRecordId) { m_documentLastRecordId = lastRecordId; }
+    // Replacing a document whose age is not known: no stored record that it
+    // does not name is deleted.
+    void setKeepUnnamedRecords(bool keep) { m_keepUnnamedRecords = keep; }
+    // The entity tags the client read the sessions with ("*" for any): a
+    // session whose tag is none of them is left as it is and the document
+    // fails with kChanged. None (the default): no tag is asked for.
+    void setExpectedTags(const QList<QByteArray>& tags) { m_expectedTags = tags; }
     int mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId);
 
     // Deletions.
@@ -86,6 +98,9 @@ public:
     // (the modifier announces nothing itself).
     const QList<qint64>& deletedAnimalIds() const { return m_deletedAnimalIds; }
     const AVMap& filterMap() const { return m_filterMap; }
+    // The element or field name that failed the last document read, empty
+    // when none did.
+    const QString& refusedName() const { return m_refusedName; }
     int cacheSize() const { return m_statements.size(); }
     int cacheHits() const { return m_cacheHits; }
     int cacheMisses() const { return m_cacheMisses; }
@@ -129,6 +144,11 @@ private:
     void replaceDeletedCurrentSession();
     int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
     int replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords);
+    // Whether the stored record was written after the document was made.
+    bool writtenAfterDocument(qint64 weightId) const
+    {
+        return m_documentLastRecordId >= 0 && weightId > m_documentLastRecordId;
+    }
     // Runs write (the statements that rewrite one stored weight record) and
     // undoes it when it left every value of the row as it was: the database
     // marks a record modified on any update, and a document put back as it
@@ -146,6 +166,10 @@ private:
     IFieldManager* m_fieldManager;
     IRegionalSettingsModel* m_regionalSettings;
     QHash<QString, QStringList> m_tableColumns;
+    qint64 m_documentLastRecordId = -1;
+    bool m_keepUnnamedRecords = false;
+    QString m_refusedName;
+    QList<QByteArray> m_expectedTags;
     // Set by a builder that refused a value (a date that does not read).
     bool m_valueRefused = false;
     // The current session was deleted by the running operation.

@@ -2,20 +2,81 @@
 
 #include "ads/adsdoctagmapper.h"
 #include "ads/adsdocument.h"
+#include "ads/dataexporter.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/databasetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
+#include "field/factoryfieldlabels.h"
 #include "field/field.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "quorvelapp.h"
 
+#include <QDateTime>
 #include <QDomElement>
+#include <QHash>
 #include <QTime>
+
+namespace {
+
+// The tags under which the exporter writes the fields it recognises by their
+// label, with those labels.
+QString animalsLabelOfTag(const QString& tag)
+{
+    using D = DataExporter;
+    static const QHash<QString, QString> labels{
+        {D::kRegionalIdTag, D::kRegionalId},     {D::kGUIDTag, D::kGUIDId},
+        {D::kChangeIdTag, D::kChangeId},         {D::kGroupTag, D::kGroup},
+        {D::kSexTag, D::kSex},                   {D::kColourTag, D::kColour},
+        {D::kSireTag, D::kSire},                 {D::kDamTag, D::kDam},
+        {D::kOriginalTagTag, D::kOriginalTag},   {D::kOriginalLocationIdTag, D::kOriginalLocationId},
+        {D::kLocationFarmTag, D::kLocationFarm}, {D::kLocationPropertyTag, D::kLocationProperty},
+        {D::kLocationAreaTag, D::kLocationArea}, {D::kDonorDamTag, D::kDonorDam},
+        {D::kAnimalNoteTag, D::kAnimalNote},     {D::kStatusTag, D::kStatus},
+    };
+    return labels.value(tag);
+}
+
+// The elements of a session's record that the unit writes but does not read
+// back: the record's date and time also stand in "ads:datestamp" and
+// "ads:timestamp"; the draft direction and the treatments are the unit's own.
+bool sessionsRecordElementLeftUnread(const QString& tag)
+{
+    return tag == ADSDocument::kDateTime || tag == DataExporter::kDraftTag || tag == ADSDocument::kTreatment;
+}
+
+// The built-in fields of a record that a session document carries as
+// name/value pairs and the unit reads back, as the exporter shows them.
+bool sessionsBuiltInFieldRead(const QString& name)
+{
+    using W = WeightTableModel;
+    return name == W::kFleeceWeightColumnName || name == W::kVelvetWeightColumnName
+        || name == W::kGroupCountColumnName || name == W::kAnimalNotesColumnName;
+}
+
+// The unit writes a session's start and end as date-times: the date goes
+// into the date column, the time (in this unit's local time) into the time
+// column unless the document gives that one on its own.
+void sessionsSplitDateTime(AVMap& map, const QString& dateColumn, const QString& timeColumn)
+{
+    const auto date = map.find(dateColumn);
+    if (date == map.end() || !date.value().toString().contains(QLatin1Char('T')))
+        return;
+    QDateTime at = QDateTime::fromString(date.value().toString().trimmed(), Qt::ISODate);
+    if (!at.isValid())
+        return; // refused as a date when it is written
+    if (at.timeSpec() != Qt::LocalTime)
+        at = at.toLocalTime();
+    date.value() = at.date().toString(Qt::ISODate);
+    if (!map.contains(timeColumn))
+        map.insert(timeColumn, at.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+} // namespace
 
 DomDocProcessor::~DomDocProcessor() = default;
 
@@ -64,14 +125,41 @@ int DomDocProcessor::processDomNode(const QDomNode& node, int level)
             return kInvalid;
         AVMap map = getAttributesFromDom(node);
         if (isFilteredBySpecifiedInternalID(map)) {
+            // Not written: nothing in it is refused.
+            m_refusedName.clear();
             cleanUpIfFiltered(map);
             return kSuccess;
+        }
+        if (!m_refusedName.isEmpty()) {
+            QLOG(Log::Warning | Log::Scp) << "DomDocProcessor::processDomNode - a record names what cannot be taken:"
+                                          << m_refusedName;
+            return kInvalid;
         }
         return appendNewRow(map);
     }
     QLOG(Log::Warning | Log::Scp) << "DomDocProcessor::processDomNode UNSUPPORTED DOM TAG:"
                                   << (name.isEmpty() ? node.nodeName() : name);
     return kSuccess;
+}
+
+void DomDocProcessor::refuse(const QString& name)
+{
+    if (m_refusedName.isEmpty())
+        m_refusedName = name.isEmpty() ? QStringLiteral("?") : name;
+}
+
+FieldPtr DomDocProcessor::fieldNamed(IFieldManager* fieldManager, const QString& name)
+{
+    FieldPtr field = fieldManager->getFieldByLabel(name);
+    if (!field)
+        field = fieldManager->getField(name, false);
+    if (!field) {
+        // A unit in another language labels its built-in fields in its own.
+        const QString builtIn = factoryfieldlabels::fieldNameForLabel(name);
+        if (!builtIn.isEmpty())
+            field = fieldManager->getField(builtIn, false);
+    }
+    return field;
 }
 
 bool DomDocProcessor::setSpecifiedInternalID(const QString&)
@@ -131,16 +219,24 @@ AVMap AnimalsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
             if (nameElement.isNull() || valueElement.isNull())
                 continue;
             const QString fieldName = nameElement.text();
-            FieldPtr field = m_fieldManager->getFieldByLabel(fieldName);
-            if (!field)
-                field = m_fieldManager->getField(fieldName, false);
-            if (field && field->location() == FieldLocation::AnimalTable)
+            const FieldPtr field = fieldNamed(m_fieldManager, fieldName);
+            if (field && field->location() == FieldLocation::AnimalTable) {
                 map.insert(field->name(), valueElement.text());
-            else
+            } else {
                 QLOG(Log::Warning | Log::Scp) << "AnimalsDomDocProcessor::getAttributesFromDom Unsupported fieldName:"
                                               << fieldName;
+                refuse(fieldName);
+            }
+        } else if (const QString label = animalsLabelOfTag(tag); !label.isEmpty()) {
+            // Written under the tag of the field's label: read back the same way.
+            const FieldPtr field = fieldNamed(m_fieldManager, label);
+            if (field && field->location() == FieldLocation::AnimalTable)
+                map.insert(field->name(), child.text());
+            else
+                refuse(tag);
         } else {
             QLOG(Log::Warning | Log::Scp) << "AnimalsDomDocProcessor::getAttributesFromDom Unsupported tagName:" << tag;
+            refuse(tag);
         }
     }
     return map;
@@ -248,13 +344,19 @@ AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
                 continue;
             }
             const QString column = mapper.tag2column(tag);
-            if (!column.isEmpty())
+            if (!column.isEmpty()) {
                 map.insert(column, child.text());
-            else
+            } else {
                 QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getAttributesFromDom Unsupported tagName:"
                                               << tag;
+                refuse(tag);
+            }
         }
     }
+    sessionsSplitDateTime(map, SessionTableModel::kSessionStartDateColumnName,
+                          SessionTableModel::kSessionStartTimeColumnName);
+    sessionsSplitDateTime(map, SessionTableModel::kSessionEndDateColumnName,
+                          SessionTableModel::kSessionEndTimeColumnName);
     weightList.append(weights);
     return map;
 }
@@ -320,18 +422,18 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
             if (nameElement.isNull() || valueElement.isNull())
                 continue;
             const QString fieldName = nameElement.text();
-            FieldPtr field = m_fieldManager->getFieldByLabel(fieldName);
-            if (!field)
-                field = m_fieldManager->getField(fieldName, false);
+            const FieldPtr field = fieldNamed(m_fieldManager, fieldName);
             if (field && field->location() == FieldLocation::WeightTable) {
-                if (fieldutils::isCustomFieldName(field->name(), FieldLocation::WeightTable))
+                if (fieldutils::isCustomFieldName(field->name(), FieldLocation::WeightTable)
+                    || sessionsBuiltInFieldRead(field->name()))
                     map.insert(field->name(), valueElement.text());
-                else
-                    QLOG(Log::Warning | Log::Scp)
-                        << "SessionsDomDocProcessor::getWeightAttributes Non custom fieldName:" << fieldName;
+                else // worked out by the unit (gains, draft directions): not read back
+                    QLOG(Log::Debug | Log::Scp)
+                        << "SessionsDomDocProcessor::getWeightAttributes not read back:" << fieldName;
             } else {
                 QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported fieldName:"
                                               << fieldName;
+                refuse(fieldName);
             }
         } else if (tag == ADSDocument::kConditionScore) {
             if (child.text().isEmpty())
@@ -339,8 +441,9 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
             const FieldPtr field = m_fieldManager->getFieldByLabel(QStringLiteral("C.Score"));
             if (field)
                 map.insert(field->name(), child.text());
-        } else {
+        } else if (!sessionsRecordElementLeftUnread(tag)) {
             QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes Unsupported tagName:" << tag;
+            refuse(tag);
         }
     }
     if (hasInternalId) {

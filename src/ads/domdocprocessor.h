@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/idatabasetable.h"
+#include "field/field.h"
 
 #include <QDomNode>
 #include <QList>
@@ -19,7 +20,8 @@ class IFieldManager;
 //   0 success, 1 record exists, 2 invalid document/record/field, 3 create
 //   failed, 4 update failed, 5 delete failed, 6 weight record refers to a
 //   missing animal or another session's weight, 7 record does not exist,
-//   8 capacity exceeded, 9 no identifier, 10 identifier repeated.
+//   8 capacity exceeded, 9 no identifier, 10 identifier repeated, 11 the
+//   stored records changed since the client read them.
 class DomDocProcessor
 {
 public:
@@ -35,6 +37,7 @@ public:
         kCapacityExceeded = 8,
         kNoIdentifier = 9,
         kRepeatedIdentifier = 10,
+        kChanged = 11,
     };
 
     DomDocProcessor() = default;
@@ -56,7 +59,22 @@ public:
     static const QStringList& locationList();
     static const QStringList& typeList();
 
+    // The element or field name of the record that the processor could not
+    // take; the walk fails with kInvalid on it. Empty when there was none.
+    const QString& refusedName() const { return m_refusedName; }
+
     QList<AVMap> rowList;
+
+protected:
+    // Keeps the first name refused in a record.
+    void refuse(const QString& name);
+    // The field a name/value pair names: by the unit's label, by its name,
+    // or by a label that a factory document of any language gives a
+    // built-in field. Null when none.
+    static FieldPtr fieldNamed(IFieldManager* fieldManager, const QString& name);
+
+private:
+    QString m_refusedName;
 };
 
 // Creating animals; finding an animal from a path.

@@ -1,8 +1,10 @@
 // Indexes and triggers of the database object: the session totals, the
-// earliest slaughter dates and the modified mark are kept by SQLite itself.
+// earliest slaughter dates, the modified mark and the count of each
+// session's record writes are kept by SQLite itself.
 #include "database/database.h"
 
 #include "database/animaltablemodel.h"
+#include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -249,4 +251,5 @@ void Database::createDbTriggersOnWeightTable()
             .arg(kWeightTableName, WeightTableModel::kModifiedCountColumnName, WeightTableModel::kWeightIdColumnName),
         method);
     createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+    SessionRecordVersions::install();
 }

@@ -36,6 +36,13 @@ QString animalsInvalidParam(const QString& name)
 
 // The record named in the "already exists" and "non-unique id" messages:
 // its row id and EID as far as the record holds them.
+// "Invalid Animal Field", naming what the document could not give when known.
+QString animalsInvalidField(const AnimalModifier& modifier)
+{
+    return modifier.refusedName().isEmpty() ? kAnimalsMessageInvalidField
+                                            : kAnimalsMessageInvalidField + QStringLiteral(": ") + modifier.refusedName();
+}
+
 QString animalsRecordName(const QList<AVMap>& records)
 {
     if (records.isEmpty())
@@ -200,7 +207,7 @@ void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
         replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
         return;
     default:
-        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
         return;
     }
 }
@@ -241,7 +248,7 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
         replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
         break;
     default:
-        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
         break;
     }
     return true;
@@ -285,7 +292,7 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
                      QStringLiteral("Animal(%1) already exists").arg(animalsRecordName(records)));
         break;
     case DomDocProcessor::kInvalid:
-        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageInvalidField);
+        replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
         break;
     case DomDocProcessor::kCreateFailed:
         replyFailure(connection, modifier, kCodeDoesNotExist, QStringLiteral("Animals failed to create"));

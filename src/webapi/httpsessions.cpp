@@ -4,6 +4,8 @@
 #include "ads/animalexporter.h"
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "database/sessionrecordversions.h"
+#include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "quorvelapp.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kSessionsStatusOk = 200;
 constexpr int kSessionsStatusBadRequest = 400;
 constexpr int kSessionsStatusNotFound = 404;
+constexpr int kSessionsStatusPreconditionFailed = 412;
 constexpr int kSessionsStatusServerError = 500;
 constexpr int kSessionsStatusNotImplemented = 501;
 
@@ -66,6 +69,8 @@ SessionsFailure sessionsUpdateFailure(int result)
         return {QStringLiteral("2003"), QStringLiteral("Some of the animals not exist")};
     case DomDocProcessor::kUpdateFailed:
         return {QStringLiteral("2004"), QStringLiteral("Sessions failed to update")};
+    case DomDocProcessor::kChanged:
+        return {QStringLiteral("2011"), QStringLiteral("The session has changed since it was read")};
     default:
         return kSessionsUnrecognised;
     }
@@ -85,11 +90,17 @@ SessionsFailure sessionsDeleteFailure(int result)
     }
 }
 
-void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const SessionsFailure& failure,
+void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, SessionsFailure failure,
                           int result, const char* caller)
 {
+    // What the document could not give is named.
+    if (result == DomDocProcessor::kInvalid && !modifier.refusedName().isEmpty())
+        failure.message += QStringLiteral(": ") + modifier.refusedName();
     QLOG(Log::Warning | Log::Scp) << caller << "- refused with result" << result << failure.code << failure.message;
-    connection->writeResponseString(kSessionsStatusBadRequest, sessionsHeaders(),
+    // A precondition the client set is answered as HTTP has it.
+    const int status =
+        result == DomDocProcessor::kChanged ? kSessionsStatusPreconditionFailed : kSessionsStatusBadRequest;
+    connection->writeResponseString(status, sessionsHeaders(),
                                     modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse, failure.code,
                                                                      failure.message));
 }
@@ -185,7 +196,7 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
     exporter->setOutputAnimalInformation(sessionId != -1);
     exporter->setPaginationSection(AnimalExporter::SessionsSection);
     // Begun when its turn comes: it holds the records its session has then.
-    m_exports.push_back(Export{connection, std::move(exporter)});
+    m_exports.push_back(Export{connection, std::move(exporter), sessionId, QByteArray()});
     m_exportStep.start();
     return true;
 }
@@ -208,7 +219,15 @@ void HttpSessions::continueExport()
         }
         AnimalExporter& exporter = *current.exporter;
         if (!exporter.hasStarted()) {
+            // The tag and the last record id as the records are taken, in
+            // the same turn of the event loop: nothing is written between.
+            if (current.sessionId != -1)
+                current.entityTag = SessionRecordVersions::entityTag(current.sessionId);
+            const qint64 lastRecordId = SessionRecordVersions::lastRecordId();
             exporter.startXML(kExportRowsPerStep);
+            // The list names no records: a document put back is one session's.
+            if (current.sessionId != -1)
+                rememberDocument(exporter.dateTimeCreated(), lastRecordId);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -225,7 +244,10 @@ void HttpSessions::continueExport()
         } else {
             // The pieces go as the socket takes them: a large document is
             // neither joined nor copied whole in one turn of the loop.
-            done.connection->writeResponse(kSessionsStatusOk, sessionsHeaders(), exporter.takeXMLPieces());
+            Pillow::HttpHeaderLines headers = sessionsHeaders();
+            if (!done.entityTag.isEmpty())
+                headers << QByteArrayLiteral("ETag: ") + done.entityTag;
+            done.connection->writeResponse(kSessionsStatusOk, headers, exporter.takeXMLPieces());
         }
         break;
     }
@@ -247,8 +269,14 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
     if (result != DomDocProcessor::kSuccess) {
-        sessionsReplyFailure(connection, modifier, sessionsCreateFailure(result), result,
-                             "HttpSessions::handlePostRequest");
+        SessionsFailure failure = sessionsCreateFailure(result);
+        // The document's session whose id is taken, as the import met it.
+        const QString taken = records.isEmpty()
+            ? QString()
+            : records.last().value(SessionTableModel::kSessionIdColumnName).toString();
+        if (result == DomDocProcessor::kRecordExists && !taken.isEmpty())
+            failure.message = QStringLiteral("Session(%1) already exists").arg(taken);
+        sessionsReplyFailure(connection, modifier, failure, result, "HttpSessions::handlePostRequest");
         return true;
     }
     connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(), modifier.asXML());
@@ -266,10 +294,60 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
         return true;
     }
+    limitReplacement(connection, document, modifier);
     QList<AVMap> records;
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
     replyUpdateResult(connection, modifier, result, records.size());
     return true;
+}
+
+void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId)
+{
+    if (dateTimeCreated.isEmpty() || lastRecordId < 0)
+        return;
+    const auto known = m_documentLastRecords.find(dateTimeCreated);
+    if (known != m_documentLastRecords.end()) {
+        // Two reads within one second with a record written between: which
+        // of them a document is cannot be told.
+        if (known.value() != lastRecordId)
+            known.value() = -1;
+        return;
+    }
+    m_documentLastRecords.insert(dateTimeCreated, lastRecordId);
+    m_documentOrder.push_back(dateTimeCreated);
+    while (m_documentOrder.size() > std::size_t(kDocumentsRemembered)) {
+        m_documentLastRecords.remove(m_documentOrder.front());
+        m_documentOrder.pop_front();
+    }
+}
+
+void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
+                                    AnimalModifier& modifier) const
+{
+    const QByteArray ifMatch = connection->requestHeaderValue(QByteArrayLiteral("If-Match")).trimmed();
+    if (!ifMatch.isEmpty()) {
+        QList<QByteArray> tags;
+        for (const QByteArray& tag : ifMatch.split(','))
+            tags << tag.trimmed();
+        modifier.setExpectedTags(tags);
+    }
+    // Also with tags: "*" names no read.
+    const QString created = document.documentElement()
+                                .firstChildElement(ADSDocument::kHeader)
+                                .firstChildElement(ADSDocument::kDateTimeCreated)
+                                .text()
+                                .trimmed();
+    // Without a creation time the document is as new as its request.
+    if (created.isEmpty())
+        return;
+    const auto known = m_documentLastRecords.constFind(created);
+    if (known != m_documentLastRecords.cend() && known.value() >= 0) {
+        modifier.setDocumentLastRecordId(known.value());
+        return;
+    }
+    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created
+                                  << "is not known here: records it does not name are kept";
+    modifier.setKeepUnnamedRecords(true);
 }
 
 bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)

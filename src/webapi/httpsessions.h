@@ -2,6 +2,7 @@
 
 #include "webapi/adshandler.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 class AnimalExporter;
 class AnimalModifier;
+class QDomDocument;
 
 // "/sessions": lists sessions or reads one with its weight records (GET),
 // creates sessions with their records (POST), replaces them (PUT) and deletes
@@ -25,6 +27,17 @@ class AnimalModifier;
 // holds the records its session had when it began, in their order then;
 // each is read when its step comes, so a record removed meanwhile is left
 // out and one added meanwhile waits for the next read.
+//
+// A read of one session carries the entity tag of its records as the read
+// began ("ETag"); a PUT with "If-Match" replaces the sessions only when each
+// one's tag is among those given, else it is answered 412 and nothing
+// changes. A PUT deletes only records that existed when its document was
+// read here (found by the document's creation time): records written since
+// stay. A document whose age this handler cannot tell (read before the
+// program started, one of two reads within a second with a record written
+// between, or made by a program with a creation time of its own) deletes no
+// record it does not name; one without a creation time is as new as its
+// request.
 class HttpSessions : public ADSHandler
 {
     Q_OBJECT
@@ -35,6 +48,9 @@ public:
     static constexpr int kExportRowsPerStep = 25;
     // Each read in progress holds its document, up to a few MB.
     static constexpr int kExportsBuiltAtOnce = 4;
+    // The documents given out whose age a PUT can tell, the oldest forgotten
+    // first: some 64 bytes each.
+    static constexpr int kDocumentsRemembered = 512;
 
     explicit HttpSessions(QObject* parent);
     ~HttpSessions() override;
@@ -64,7 +80,19 @@ private:
     {
         QPointer<Pillow::HttpConnection> connection;
         std::unique_ptr<AnimalExporter> exporter;
+        // -1: the list of sessions.
+        qint64 sessionId = -1;
+        // The session's tag as the read began.
+        QByteArray entityTag;
     };
+    // Notes the highest record id of a document of one session given out,
+    // under its creation time; -1 when two given out within one second had
+    // different ones.
+    void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId);
+    // What the PUT's document may replace: the If-Match tags it gives, and
+    // the records as old as the document.
+    void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
+                          AnimalModifier& modifier) const;
     // Builds the next step of the first read; answers it when it is complete.
     void continueExport();
 
@@ -73,6 +101,8 @@ private:
     std::size_t m_nextExport = 0;
     // Runs the next step while a read is in progress.
     QTimer m_exportStep;
+    QHash<QString, qint64> m_documentLastRecords;
+    std::deque<QString> m_documentOrder;
 };
 
 // "/merge/sessions": merges posted sessions into the stored ones (POST only);

@@ -157,20 +157,32 @@ void TestDomDocProcessor::animalCodes()
 
 void TestDomDocProcessor::readsOnlyKnownValues()
 {
-    AnimalsDomDocProcessor processor(m_unit->fields());
-    const QByteArray inner = "<ads:animals><ads:animal ads:colour=\"red\"><ads:eid>N1</ads:eid><ads:EID>N2</ads:EID>"
-                             "<ads:tag>T1</ads:tag><ads:tag>T2</ads:tag>"
-                             "<ads:customLifeTimeData><ads:name>Notes</ads:name><ads:value>x</ads:value>"
-                             "</ads:customLifeTimeData>"
+    const QByteArray known = "<ads:eid>N1</ads:eid><ads:tag>T1</ads:tag><ads:tag>T2</ads:tag>"
                              "<ads:customLifeTimeData><ads:name>Breed</ads:name><ads:value>Angus</ads:value>"
                              "</ads:customLifeTimeData>"
-                             "<ads:customLifeTimeData><ads:name>vid</ads:name></ads:customLifeTimeData>"
-                             "</ads:animal></ads:animals>";
-    QCOMPARE(ADSDocument::_processXML(procDocument(inner), &processor), 0);
+                             "<ads:customLifeTimeData><ads:name>vid</ads:name></ads:customLifeTimeData>";
+    const auto animal = [](const QByteArray& children) {
+        return procDocument("<ads:animals><ads:animal ads:colour=\"red\">" + children + "</ads:animal></ads:animals>");
+    };
+    AnimalsDomDocProcessor processor(m_unit->fields());
+    QCOMPARE(ADSDocument::_processXML(animal(known), &processor), 0);
     QCOMPARE(processor.rowList.size(), 1);
-    // A weight field's label is not an animal's; the later of two elements wins.
+    // The later of two elements wins; a pair without a value gives none.
     const AVMap expected{{"eid", "N1"}, {"vid", "T2"}, {"breed", "Angus"}};
     QCOMPARE(processor.rowList.first(), expected);
+    QCOMPARE(processor.refusedName(), QString());
+    // What the unit cannot take fails the record, named: an element it does
+    // not know (names are case-sensitive), a weight field's label.
+    const QList<QPair<QByteArray, QString>> refused{
+        {"<ads:EID>N2</ads:EID>", QStringLiteral("ads:EID")},
+        {"<ads:customLifeTimeData><ads:name>Notes</ads:name><ads:value>x</ads:value></ads:customLifeTimeData>",
+         QStringLiteral("Notes")}};
+    for (const auto& [element, name] : refused) {
+        AnimalsDomDocProcessor refusing(m_unit->fields());
+        QCOMPARE(ADSDocument::_processXML(animal(known + element), &refusing), 2);
+        QCOMPARE(refusing.refusedName(), name);
+        QVERIFY(refusing.rowList.isEmpty());
+    }
 }
 
 void TestDomDocProcessor::hostileDocuments_data()
@@ -192,14 +204,15 @@ void TestDomDocProcessor::hostileDocuments_data()
     QTest::newRow("doctype") << QByteArray("<!DOCTYPE ads:body>") + procDocument(animal) << 2;
     QTest::newRow("undeclared entity")
         << procDocument("<ads:animals><ads:animal><ads:eid>&x;</ads:eid></ads:animal></ads:animals>") << 2;
-    // body, animals, animal, eid: nesting below the eid is an unknown child's.
+    // The body, then unknown elements beside the animals, which the walk
+    // passes over (inside a record the unit would refuse them by name).
     const auto nested = [](int depth) {
-        QByteArray inner = "<ads:animals><ads:animal><ads:eid>N1</ads:eid>";
-        for (int i = 3; i < depth; ++i)
+        QByteArray inner;
+        for (int i = 2; i <= depth; ++i)
             inner += "<ads:x>";
-        for (int i = 3; i < depth; ++i)
+        for (int i = 2; i <= depth; ++i)
             inner += "</ads:x>";
-        return procDocument(inner + "</ads:animal></ads:animals>");
+        return procDocument(inner + "<ads:animals><ads:animal><ads:eid>N1</ads:eid></ads:animal></ads:animals>");
     };
     QTest::newRow("32 levels") << nested(32) << 0;
     QTest::newRow("33 levels") << nested(33) << 2;

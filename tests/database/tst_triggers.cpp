@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/sessionrecordversions.h"
 #include "database/sqlitehandle.h"
 
 #include "database_testdb.h"
@@ -57,6 +58,8 @@ private slots:
     void setupCommitsItsWritesTogether();
     void sessionIndexCoversWeight();
     void olderSessionIndexIsReplaced();
+    void sessionRecordTags_data();
+    void sessionRecordTags();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -292,6 +295,51 @@ void TestTriggers::olderSessionIndexIsReplaced()
     Database::createDbIndexOnWeightTable();
     QCOMPARE(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'sessionidIdx'")).toString(),
              QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid, weight)"));
+}
+
+void TestTriggers::sessionRecordTags_data()
+{
+    QTest::addColumn<QStringList>("statements"); // "setup": the start-up set-up again
+    QTest::addColumn<QString>("changed");        // the sessions whose tag changed
+
+    QTest::newRow("record added") << QStringList{"INSERT INTO WeightTable (sessionid, weight) VALUES (1, 20)"} << "1";
+    QTest::newRow("record of the other session added")
+        << QStringList{"INSERT INTO WeightTable (sessionid, weight) VALUES (2, 20)"} << "2";
+    QTest::newRow("weight changed") << QStringList{"UPDATE WeightTable SET weight = 11 WHERE weightid = 1"} << "1";
+    QTest::newRow("note changed") << QStringList{"UPDATE WeightTable SET animalnotes = 'n' WHERE weightid = 1"}
+                                  << "1";
+    QTest::newRow("record deleted") << QStringList{"DELETE FROM WeightTable WHERE weightid = 1"} << "1";
+    QTest::newRow("record moved") << QStringList{"UPDATE WeightTable SET sessionid = 2 WHERE weightid = 1"} << "1,2";
+    QTest::newRow("empty session deleted") << QStringList{"DELETE FROM SessionTable WHERE sessionid = 2"} << "2";
+    QTest::newRow("write rolled back")
+        << QStringList{"SAVEPOINT tag", "INSERT INTO WeightTable (sessionid, weight) VALUES (1, 20)",
+                       "ROLLBACK TO tag", "RELEASE tag"}
+        << "";
+    QTest::newRow("set up again") << QStringList{"setup"} << "";
+    QTest::newRow("record without session") << QStringList{"INSERT INTO WeightTable (weight) VALUES (5)"} << "";
+}
+
+// Each session's tag changes with every write of one of its records and
+// with nothing else; a write undone takes its change back.
+void TestTriggers::sessionRecordTags()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, changed);
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, weight) VALUES (1, 1, 10)")));
+    const QByteArray before[2] = {SessionRecordVersions::entityTag(1), SessionRecordVersions::entityTag(2)};
+    QVERIFY(!before[0].isEmpty() && !before[1].isEmpty() && before[0] != before[1]);
+    for (const QString& statement : statements) {
+        if (statement == QLatin1String("setup"))
+            QVERIFY(Database::m_instance->setup());
+        else
+            QVERIFY2(TestDb::exec(statement), qPrintable(statement));
+    }
+    QStringList seen;
+    for (int session = 1; session <= 2; ++session) {
+        if (SessionRecordVersions::entityTag(session) != before[session - 1])
+            seen << QString::number(session);
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), changed);
 }
 
 QTEST_GUILESS_MAIN(TestTriggers)

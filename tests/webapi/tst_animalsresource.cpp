@@ -136,6 +136,8 @@ private slots:
     void changes();
     void access_data();
     void access();
+    void fieldsOfAnyLanguage_data();
+    void fieldsOfAnyLanguage();
 
 private:
     void tearDown();
@@ -585,6 +587,53 @@ void TestAnimalsResource::access()
     }
     QCOMPARE(got, statuses);
     QCOMPARE(animResStored(), kAnimResAll);
+}
+
+void TestAnimalsResource::fieldsOfAnyLanguage_data()
+{
+    QTest::addColumn<QString>("unitLabel"); // of the built-in "dofstartdate"
+    QTest::addColumn<QByteArray>("posted"); // into the new animal N9
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored"); // N9's DOF start day; "-" no N9
+
+    const auto pair = [](const QByteArray& name) {
+        return "<ads:customLifeTimeData><ads:name>" + name + "</ads:name><ads:value>2024-06-01</ads:value>"
+                                                             "</ads:customLifeTimeData>";
+    };
+    QTest::newRow("English label, German unit") << "Weidebeginn" << pair("DOF Start") << 200 << "" << "2024-06-01";
+    QTest::newRow("German label, English unit") << "DOF Start" << pair("Weidebeginn") << 200 << "" << "2024-06-01";
+    QTest::newRow("French label, German unit") << "Weidebeginn" << pair("Début pâture") << 200 << "" << "2024-06-01";
+    QTest::newRow("the unit's own label") << "Weidebeginn" << pair("Weidebeginn") << 200 << "" << "2024-06-01";
+    QTest::newRow("a field the unit does not have")
+        << "DOF Start" << pair("Paddock") << 400 << "Invalid Animal Field: Paddock" << "-";
+    QTest::newRow("an element the unit cannot take")
+        << "DOF Start" << QByteArray("<ads:horns>2</ads:horns>") << 400 << "Invalid Animal Field: ads:horns" << "-";
+}
+
+// An animal document of a unit in another language names the built-in
+// fields with that language's labels: each is taken as the field the factory
+// documents give that label; what the unit cannot take is named in the
+// refusal, and nothing is written.
+void TestAnimalsResource::fieldsOfAnyLanguage()
+{
+    QFETCH(QString, unitLabel);
+    QFETCH(QByteArray, posted);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    const FieldPtr field = m_unit->fields()->getField(AnimalTableModel::kDOFStartDateColumnName, false);
+    QVERIFY(field);
+    field->setLabel(unitLabel);
+    const ResReply reply =
+        send("POST", "/animals", animResDoc("<ads:animal><ads:eid>N9</ads:eid>" + posted + "</ads:animal>"));
+    QCOMPARE(reply.status, status);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
+             message.isEmpty() ? QString() : message);
+    const QStringList day = AdsTest::Unit::column(
+        QStringLiteral("SELECT ifnull(date(dofstartdate, 'unixepoch', 'localtime'), 'NULL') FROM AnimalTable "
+                       "WHERE eid = 'N9'"));
+    QCOMPARE(day.isEmpty() ? QStringLiteral("-") : day.first(), stored);
 }
 
 QTEST_GUILESS_MAIN(TestAnimalsResource)

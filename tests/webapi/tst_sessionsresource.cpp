@@ -109,6 +109,56 @@ QByteArray sesResAfterHeader(const QByteArray& xml)
     return end < 0 ? QByteArray() : xml.mid(end);
 }
 
+
+// The records of session 2 as "EID or VID=weight", sorted.
+QString sesResRecordsOf2()
+{
+    QStringList records = AdsTest::Unit::column(
+        QStringLiteral("SELECT ifnull(a.eid, a.vid) || '=' || printf('%g', w.weight) FROM WeightTable w LEFT JOIN "
+                       "AnimalTable a ON a.animalid = w.animalid WHERE w.sessionid = 2"));
+    records.sort();
+    return records.join(QLatin1Char(','));
+}
+
+// Everything a put could change: every record and every session's name.
+QStringList sesResEverything()
+{
+    return AdsTest::Unit::column(QStringLiteral("SELECT weightid || '|' || sessionid || '|' || ifnull(animalid, '-') "
+                                                "|| '|' || ifnull(weight, '-') FROM WeightTable ORDER BY weightid"))
+        + AdsTest::Unit::column(QStringLiteral("SELECT sessionname FROM SessionTable ORDER BY sessionid"));
+}
+
+// A client's change of a session document it read: AB12's record left out
+// (to be deleted), a second CD34 record of 99 kg added. The creation time is
+// kept, dropped ("drop") or replaced by the text given.
+QByteArray sesResClientEdit(const QByteArray& read, const QString& created = QString())
+{
+    QDomDocument document;
+    if (!document.setContent(read))
+        return QByteArray();
+    const QDomElement body = document.documentElement();
+    QDomElement time = body.firstChildElement(QStringLiteral("ads:header"))
+                           .firstChildElement(QStringLiteral("ads:dateTimeCreated"));
+    if (created == QLatin1String("drop"))
+        time.parentNode().removeChild(time);
+    else if (!created.isEmpty())
+        time.firstChild().setNodeValue(created);
+    QDomElement animals = body.firstChildElement(QStringLiteral("ads:sessions"))
+                              .firstChildElement(QStringLiteral("ads:session"))
+                              .firstChildElement(QStringLiteral("ads:animals"));
+    for (QDomElement record = animals.firstChildElement(QStringLiteral("ads:animal")); !record.isNull();
+         record = record.nextSiblingElement(QStringLiteral("ads:animal"))) {
+        if (record.firstChildElement(QStringLiteral("ads:animalId")).text().trimmed() == QLatin1String("AB12")) {
+            animals.removeChild(record);
+            break;
+        }
+    }
+    QDomDocument added;
+    added.setContent("<ads:animals xmlns:ads=\"urn:quorvel:ads:1\">" + sesResRecord("CD34", "99") + "</ads:animals>");
+    animals.appendChild(document.importNode(added.documentElement().firstChildElement(), true));
+    return document.toByteArray();
+}
+
 } // namespace
 
 class TestSessionsResource : public QObject
@@ -131,8 +181,20 @@ private slots:
     void readAndPutBackMovesNothing();
     void putMarksOnlyChangedRecords_data();
     void putMarksOnlyChangedRecords();
+    void putKeepsRecordsWrittenAfterItsRead_data();
+    void putKeepsRecordsWrittenAfterItsRead();
+    void putIfMatch_data();
+    void putIfMatch();
+    void exportedSessionReadBack();
 
 private:
+    // Writes into the sessions as named between a client's read and its put:
+    // "merge" another client's merge of an AB12 record into session 2,
+    // "recorded" a CD34 record of session 2 as F1 writes it, "edited" a
+    // stored weight of session 2 changed on the unit, "deleted" one of its
+    // records deleted on the unit, "other" a merge into session 1.
+    void writeBetween(const QString& what);
+
     ResReply request(const QByteArray& method, const QByteArray& target, const QByteArray& body = QByteArray(),
                      const QList<QByteArray>& headers = {})
     {
@@ -264,7 +326,33 @@ void TestSessionsResource::replies_data()
     QTest::newRow("POST stored session")
         << QByteArray("POST") << QByteArray("/sessions")
         << sesResDocument(sesResSession("<ads:session_id>2</ads:session_id>")) << 400 << true << "2001"
-        << "Animal already exists" << "" << kept;
+        << "Session(2) already exists" << "" << kept;
+    // What the unit cannot take is named, and nothing is written.
+    const auto withInRecord = [](const QByteArray& element) {
+        return sesResDocument(sesResSession("<ads:name>New</ads:name>",
+                                            "<ads:animal><ads:animalId><ads:eid>AB12</ads:eid></ads:animalId>"
+                                            "<ads:weight>50</ads:weight>"
+                                                + element + "</ads:animal>"));
+    };
+    QTest::newRow("POST record field the unit does not have")
+        << QByteArray("POST") << QByteArray("/sessions")
+        << withInRecord("<ads:customSessionData><ads:name>Paddock</ads:name><ads:value>North</ads:value>"
+                        "</ads:customSessionData>")
+        << 400 << true << "2002" << "Invalid Session Field: Paddock" << "" << kept;
+    QTest::newRow("POST record element the unit cannot take")
+        << QByteArray("POST") << QByteArray("/sessions") << withInRecord("<ads:horns>2</ads:horns>") << 400 << true
+        << "2002" << "Invalid Session Field: ads:horns" << "" << kept;
+    QTest::newRow("PUT session element the unit cannot take")
+        << QByteArray("PUT") << QByteArray("/sessions/2")
+        << sesResDocument(sesResSession("<ads:name>Stored</ads:name><ads:colour>red</ads:colour>",
+                                        sesResRecord("AB12", "50")))
+        << 400 << true << "2002" << "Invalid Session Field: ads:colour" << "" << kept;
+    // What the unit writes and works out itself is not read back.
+    QTest::newRow("POST record with what the unit works out")
+        << QByteArray("POST") << QByteArray("/sessions")
+        << withInRecord("<ads:draft>Left</ads:draft><ads:customSessionData><ads:name>ADG</ads:name><ads:value>1.5"
+                        "</ads:value></ads:customSessionData><ads:datetime>2024-03-02T09:40:00</ads:datetime>")
+        << 200 << true << "" << "" << "ads:success=true" << "1:1,2:3,3:1";
     QTest::newRow("POST unknown animal") << QByteArray("POST") << QByteArray("/sessions") << unknownAnimal << 400
                                          << true << "2004" << "Some of the animals not exist" << "" << kept;
     // A real number must read as a finite decimal number, a time as a time.
@@ -349,6 +437,12 @@ void TestSessionsResource::replies()
     QList<QByteArray> headers{ADSHandler::kCorsHeader};
     if (xmlType)
         headers << ADSHandler::kXmlContentHeader;
+    // A read of one session carries the tag of its records.
+    const bool oneSession = method == "GET" && status == 200
+        && QRegularExpression(QStringLiteral("^/sessions/\\d+$")).match(QString::fromLatin1(target)).hasMatch();
+    QCOMPARE(reply.header("ETag").isEmpty(), !oneSession);
+    if (oneSession)
+        headers << "ETag: " + reply.header("ETag");
     QCOMPARE(reply.ownHeaders(), headers);
     if (status == 404 && !xmlType) {
         QCOMPARE(reply.body, "The requested resource '" + target + "' does not exist on this server");
@@ -679,6 +773,153 @@ void TestSessionsResource::putMarksOnlyChangedRecords()
     QCOMPARE(put.status, 200);
     QCOMPARE(AdsTest::Unit::column(ids), records);
     QCOMPARE(AdsTest::Unit::column(marksQuery).join(QLatin1Char('|')), marks);
+}
+
+void TestSessionsResource::writeBetween(const QString& what)
+{
+    WeightTableModel* weights = WeightTableModel::_instance;
+    const qint64 stored = m_unit->value(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 2 AND "
+                                                       "animalid = ?"),
+                                        {m_animals[2]})
+                              .toLongLong();
+    if (what == QLatin1String("merge")) {
+        const ResReply merged = request("POST", "/merge/sessions/2",
+                                        sesResDocument(sesResSession(QByteArray(), sesResRecord("AB12", "77"))));
+        QCOMPARE(merged.status, 200);
+    } else if (what == QLatin1String("recorded")) {
+        const qint64 id = weights->addWeightRecordWithoutWeight(m_animals[1], 2);
+        QVERIFY(id > 0);
+        QVERIFY(weights->updateWeightRowAndDateTimestamps(id, WeightTableModel::kWeightColumnName, 77.0));
+    } else if (what == QLatin1String("edited")) {
+        QVERIFY(weights->updateWeightRow(stored, WeightTableModel::kWeightColumnName, 55.0));
+    } else if (what == QLatin1String("deleted")) {
+        QVERIFY(weights->deleteWeightRecordUsingWeightId(stored));
+    } else if (what == QLatin1String("other")) {
+        const ResReply merged = request("POST", "/merge/sessions/1",
+                                        sesResDocument(sesResSession(QByteArray(), sesResRecord("AB12", "66"))));
+        QCOMPARE(merged.status, 200);
+    } else {
+        QCOMPARE(what, QStringLiteral("none"));
+    }
+}
+
+void TestSessionsResource::putKeepsRecordsWrittenAfterItsRead_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("created"); // the document's creation time as put
+    QTest::addColumn<QString>("records"); // session 2 afterwards
+
+    // The client drops AB12=100 and adds CD34=99 to what it read.
+    QTest::newRow("nothing written between") << "none" << "" << "CD34=101,CD34=99,V3=102";
+    QTest::newRow("another client's merge kept") << "merge" << "" << "AB12=77,CD34=101,CD34=99,V3=102";
+    QTest::newRow("F1 record kept, not taken for the put's record")
+        << "recorded" << "" << "CD34=101,CD34=77,CD34=99,V3=102";
+    QTest::newRow("document not read here: unnamed kept")
+        << "none" << "2020-01-01T00:00:00Z" << "AB12=100,CD34=101,CD34=99,V3=102";
+    QTest::newRow("no creation time: replaced whole") << "none" << "drop" << "CD34=101,CD34=99,V3=102";
+}
+
+// A PC program reads a session, changes it and puts it back, while the unit
+// records and other clients merge: a record written after the read was never
+// seen by the program and stays; what the program left out of what it read
+// goes.
+void TestSessionsResource::putKeepsRecordsWrittenAfterItsRead()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, created);
+    QFETCH(QString, records);
+    QCOMPARE(sesResRecordsOf2(), QStringLiteral("AB12=100,CD34=101,V3=102"));
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    const QByteArray document = sesResClientEdit(read.body, created);
+    QVERIFY(!document.isEmpty());
+    writeBetween(between);
+    const ResReply put = request("PUT", "/sessions/2", document);
+    QCOMPARE(put.status, 200);
+    QCOMPARE(sesResRecordsOf2(), records);
+}
+
+void TestSessionsResource::putIfMatch_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QByteArray>("ifMatch"); // "<tag>" stands for the tag read
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("tag as read") << "none" << QByteArray("<tag>") << 200;
+    QTest::newRow("tag as read, one of two") << "none" << QByteArray("\"1-2-3\", <tag>") << 200;
+    QTest::newRow("tag as read, other session written") << "other" << QByteArray("<tag>") << 200;
+    QTest::newRow("merge between") << "merge" << QByteArray("<tag>") << 412;
+    QTest::newRow("F1 record between") << "recorded" << QByteArray("<tag>") << 412;
+    QTest::newRow("weight edited between") << "edited" << QByteArray("<tag>") << 412;
+    QTest::newRow("record deleted between") << "deleted" << QByteArray("<tag>") << 412;
+    QTest::newRow("tag not given out") << "none" << QByteArray("\"1-2-3\"") << 412;
+    QTest::newRow("weak form of the tag") << "none" << QByteArray("W/<tag>") << 412;
+    // Any tag: still nothing written after the read goes.
+    QTest::newRow("any tag, merge between") << "merge" << QByteArray("*") << 200;
+}
+
+// The read of one session carries the tag of its records; a put that names
+// the tag it read replaces the session only when no record of it was written
+// since, else it is refused with 412 and nothing changes.
+void TestSessionsResource::putIfMatch()
+{
+    QFETCH(QString, between);
+    QFETCH(QByteArray, ifMatch);
+    QFETCH(int, status);
+    QVERIFY(request("GET", "/sessions").header("ETag").isEmpty());
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    const QByteArray tag = read.header("ETag");
+    QVERIFY2(tag.startsWith('"') && tag.endsWith('"') && tag.size() > 2, tag.constData());
+    // A second read with nothing written between gives the same tag.
+    QCOMPARE(request("GET", "/sessions/2").header("ETag"), tag);
+    writeBetween(between);
+    const QStringList before = sesResEverything();
+    const QString recordsBefore = sesResRecordsOf2();
+    const ResReply put = request("PUT", "/sessions/2", sesResClientEdit(read.body),
+                                 {"If-Match: " + QByteArray(ifMatch).replace("<tag>", tag)});
+    QCOMPARE(put.status, status);
+    if (status == 412) {
+        QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), QStringLiteral("2011"));
+        QCOMPARE(sesResEverything(), before);
+    } else {
+        QVERIFY(!sesResRecordsOf2().contains(QStringLiteral("AB12=100")));
+        QVERIFY(sesResRecordsOf2().contains(QStringLiteral("CD34=99")));
+        QCOMPARE(sesResRecordsOf2().contains(QStringLiteral("AB12=77")), recordsBefore.contains("AB12=77"));
+        QVERIFY(request("GET", "/sessions/2").header("ETag") != tag);
+    }
+}
+
+// A session document as the unit gives it, posted as a new session (as to
+// another unit): the start and end keep their times, the records their
+// values.
+void TestSessionsResource::exportedSessionReadBack()
+{
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("UPDATE SessionTable SET sessionenddate = ?, sessionendtime = "
+                                               "'17:45:10' WHERE sessionid = 2"),
+                                {recorddate::localMidnight(QDate(2024, 3, 3))}));
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QCOMPARE(resElementText(read.body, QStringLiteral("ads:startDate")), QStringLiteral("2024-03-02T09:30:00"));
+    QCOMPARE(resElementText(read.body, QStringLiteral("ads:endDate")), QStringLiteral("2024-03-03T17:45:10"));
+    QByteArray document = read.body;
+    document.replace("<ads:internalIdentifier>2</ads:internalIdentifier>\n   <ads:session_id>2</ads:session_id>",
+                     "<ads:internalIdentifier>7</ads:internalIdentifier>\n   <ads:session_id>7</ads:session_id>");
+    QVERIFY(document.contains("<ads:session_id>7</ads:session_id>"));
+    const ResReply posted = request("POST", "/sessions", document);
+    QCOMPARE(posted.status, 200);
+    const QString session = QStringLiteral("SELECT sessionstartdate || '|' || sessionstarttime || '|' || "
+                                           "sessionenddate || '|' || sessionendtime FROM SessionTable WHERE "
+                                           "sessionid = ?");
+    QCOMPARE(m_unit->value(session, {7}).toString(), m_unit->value(session, {2}).toString());
+    const QString records = QStringLiteral("SELECT group_concat(animalid || '=' || weight || '@' || datestamp || 'T' "
+                                           "|| timestamp) FROM (SELECT * FROM WeightTable WHERE sessionid = ? ORDER "
+                                           "BY weightid)");
+    QCOMPARE(m_unit->value(records, {7}).toString(), m_unit->value(records, {2}).toString());
+    // Read again from the new session: the same times.
+    const ResReply again = request("GET", "/sessions/7");
+    QCOMPARE(resElementText(again.body, QStringLiteral("ads:startDate")), QStringLiteral("2024-03-02T09:30:00"));
+    QCOMPARE(resElementText(again.body, QStringLiteral("ads:endDate")), QStringLiteral("2024-03-03T17:45:10"));
 }
 
 QTEST_GUILESS_MAIN(TestSessionsResource)
