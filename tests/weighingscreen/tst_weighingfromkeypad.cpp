@@ -300,8 +300,12 @@ void TestWeighingFromKeypad::refusedWeightIsNotShownAsRecorded()
     QSignalSpy status(RecordAnnunciatorModel::instance(),
                       &RecordAnnunciatorModel::recordAnnunicatorRecordStatusChanged);
     pressRecordWhenReady();
-    InfoPopup* popup = nullptr;
-    QTRY_VERIFY((popup = keypadShownPopup(window)) != nullptr);
+    // Whichever comes: the warning, or the recorded bar with its beep.
+    QTRY_VERIFY(keypadShownPopup(window) != nullptr || keypadAnnouncedRecorded(status));
+    QVERIFY(!keypadAnnouncedRecorded(status));
+    QVERIFY(!RecordAnnunciatorModel::isRaised());
+    InfoPopup* popup = keypadShownPopup(window);
+    QVERIFY(popup);
     QPointer<InfoPopup> guard(popup);
     QCOMPARE(popup->popupPage()->descriptionLabel()->text(), warning);
     saveShotOfWindow(window, QStringLiteral("weightnotrecorded"));
