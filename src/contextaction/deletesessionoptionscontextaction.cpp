@@ -13,6 +13,7 @@
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
 #include "logging/debuglogger.h"
+#include "style/styleattributelibrary.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "windowwidgets/infopopup.h"
 
@@ -247,6 +248,8 @@ void ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered()
         QTimer::singleShot(0, qApp, [text]() {
             auto* popup = new InfoPopup(text, 0, true);
             popup->setIcon(QIcon(QString::fromLatin1(kDeleteIcon)));
+            if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
+                popup->setStyleSheet(style->warningPopupDialogStyleSheet());
         });
     }
     DeleteSessionAndAnimalsUtils::removeInstance(quint64(sessionId));

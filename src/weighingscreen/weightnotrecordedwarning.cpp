@@ -1,6 +1,7 @@
 #include "weighingscreen/weightnotrecordedwarning.h"
 
 #include "logging/debuglogger.h"
+#include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
@@ -26,4 +27,6 @@ void WeightNotRecordedWarning::eh_weightNotRecorded(QString reason)
     // No time-out: the user acknowledges it.
     m_popup = new InfoPopup(text(reason), 0, true);
     m_popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+    if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
+        m_popup->setStyleSheet(style->warningPopupDialogStyleSheet());
 }
