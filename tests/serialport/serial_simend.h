@@ -98,6 +98,20 @@ public:
         return got;
     }
 
+    // Sends a command frame and reads its whole reply: up to the reply's
+    // closing "]" or error's ")", or until nothing more comes.
+    QByteArray command(const QByteArray& frame)
+    {
+        QByteArray reply = exchange(frame, 2);
+        while (!reply.contains(']') && !reply.contains(')') && reply != "<write failed>") {
+            const QByteArray more = readAtLeast(1);
+            if (more.isEmpty())
+                break;
+            reply += more;
+        }
+        return reply;
+    }
+
     // Generous: the program answering may share a busy machine; a read only
     // waits this long when the reply never comes.
     static constexpr int kDefaultReplyTimeoutMs = 15000;

@@ -84,7 +84,6 @@ private slots:
     void settingTheModeWritesTheRecord();
 
 private:
-    QByteArray command(const QByteArray& frame);
 
     WeighingScreenFixture m_fixture;
     std::unique_ptr<SimEnd> m_line;
@@ -123,18 +122,6 @@ void TestTradeDamagedRecord::cleanupTestCase()
     m_fixture.stop();
 }
 
-QByteArray TestTradeDamagedRecord::command(const QByteArray& frame)
-{
-    QByteArray reply = m_line->exchange(frame, 2);
-    while (!reply.contains(']') && !reply.contains(')') && reply != "<write failed>") {
-        const QByteArray more = m_line->readAtLeast(1);
-        if (more.isEmpty())
-            break;
-        reply += more;
-    }
-    return reply;
-}
-
 void TestTradeDamagedRecord::firstScreenSaysSo()
 {
     MainWindow* window = m_fixture.window;
@@ -154,9 +141,9 @@ void TestTradeDamagedRecord::serviceCommandsRefused()
 {
     WeighScaleFacade* scale = WeighingScreenFixture::scale();
     QVERIFY(scale->isTradeProtected());
-    QCOMPARE(command("{KVCE02}"), QByteArray("(14)"));
-    QCOMPARE(command("{KVVA5EF9}"), QByteArray("(14)"));
-    QCOMPARE(command("{KVLC0}"), QByteArray("(14)"));
+    QCOMPARE(m_line->command("{KVCE02}"), QByteArray("(14)"));
+    QCOMPARE(m_line->command("{KVVA5EF9}"), QByteArray("(14)"));
+    QCOMPARE(m_line->command("{KVLC0}"), QByteArray("(14)"));
     QVERIFY(!scale->isVirtualLoadCell());
 }
 
@@ -233,7 +220,7 @@ void TestTradeDamagedRecord::settingTheModeWritesTheRecord()
     QVERIFY(Eeprom().readData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, 16).startsWith("m_mode=3\n"));
     // Now a trade scale known as one: still no virtual cell.
     QVERIFY(WeighingScreenFixture::scale()->isTradeProtected());
-    QCOMPARE(command("{KVCE02}"), QByteArray("(14)"));
+    QCOMPARE(m_line->command("{KVCE02}"), QByteArray("(14)"));
 }
 
 QTEST_MAIN(TestTradeDamagedRecord)

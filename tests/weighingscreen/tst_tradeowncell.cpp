@@ -77,7 +77,6 @@ private slots:
 
 private:
     // A command on the service port, and its reply (error replies are on).
-    QByteArray command(const QByteArray& frame);
 
     WeighingScreenFixture m_fixture;
     std::unique_ptr<SimEnd> m_line;
@@ -102,18 +101,6 @@ void TestTradeOwnCell::cleanupTestCase()
     m_fixture.stop();
 }
 
-QByteArray TestTradeOwnCell::command(const QByteArray& frame)
-{
-    QByteArray reply = m_line->exchange(frame, 2);
-    while (!reply.contains(']') && !reply.contains(')') && reply != "<write failed>") {
-        const QByteArray more = m_line->readAtLeast(1);
-        if (more.isEmpty())
-            break;
-        reply += more;
-    }
-    return reply;
-}
-
 void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
 {
     using namespace WeighScalePortPrivate;
@@ -124,11 +111,11 @@ void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
     QCOMPARE(wandm->mode(), WandMSetupModel::WandMModeOff);
 
     // The virtual cell on the service port carries 300 kg.
-    QCOMPARE(command("{KVCE02}"), QByteArray("[]"));
-    QCOMPARE(command(ownCellVirtualValue(0)), QByteArray("[]"));
+    QCOMPARE(m_line->command("{KVCE02}"), QByteArray("[]"));
+    QCOMPARE(m_line->command(ownCellVirtualValue(0)), QByteArray("[]"));
     QVERIFY(QTest::qWaitFor([] { return WeighingScreenFixture::isZeroed() && VCELL_Code == kOwnCellVirtualCode; },
                             WeighingScreenFixture::kWeighingSettleMs));
-    QCOMPARE(command(ownCellVirtualValue(kOwnCellVirtualLoadKg)), QByteArray("[]"));
+    QCOMPARE(m_line->command(ownCellVirtualValue(kOwnCellVirtualLoadKg)), QByteArray("[]"));
     QVERIFY2(QTest::qWaitFor(
                  [scale] { return scale->isStable() && qAbs(scale->weight() - kOwnCellVirtualLoadKg) < 1.0; },
                  WeighingScreenFixture::kWeighingSettleMs),
@@ -155,8 +142,8 @@ void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
                  WeighingScreenFixture::kWeighingSettleMs),
              qPrintable(QString::number(scale->weight())));
     // The simulated load cannot come back over the service port.
-    QCOMPARE(command("{KVCE02}"), QByteArray("(14)"));
-    QCOMPARE(command(ownCellVirtualValue(kOwnCellVirtualLoadKg)), QByteArray("(14)"));
+    QCOMPARE(m_line->command("{KVCE02}"), QByteArray("(14)"));
+    QCOMPARE(m_line->command(ownCellVirtualValue(kOwnCellVirtualLoadKg)), QByteArray("(14)"));
     QVERIFY(!scale->isVirtualLoadCell());
 
     // Home, the weighing screen and the record key: no 300 kg record.
