@@ -16,7 +16,7 @@ packages=(
   libhttp-parser-dev
   qttools5-dev-tools
   fonts-roboto-unhinted fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth dbus libxml2-utils
+  dbus libxml2-utils
   python3 sqlite3
   ieee-data
 )
