@@ -1,7 +1,6 @@
 #include "platform/simulatedbluetoothbus_sim.h"
 
 #include "logging/debuglogger.h"
-#include "misc/firstscreenhold.h"
 #include "misc/safefilewriter.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
@@ -46,9 +45,6 @@ protected:
         // The program may have died between the fork and the line above.
         if (::getppid() != m_starter)
             ::_exit(1);
-        // Stand-ins for the unit's system services: they take the processor
-        // only while the program, the one being tried, does not need it.
-        (void)::nice(FirstScreenHold::kBackgroundNice);
     }
 
 private:
