@@ -8,7 +8,9 @@
 // the program's opening of its port, with the start-up phase it came in),
 // start to the home screen (the board's first-time setup is finished
 // beforehand), each start-up phase as the program's time profiler logged it,
-// the program's CPU while idle on the home screen (its own, by thread, and
+// the time from home to the end of the work released after it (the radios'
+// scripts, the deferred checks) with the slowest "{VW}" answer meanwhile
+// (one request every half second), the program's CPU while idle on the home screen (its own, by thread, and
 // its children's apart, from /proc), its
 // resident memory, then over as many seconds each its threads' wake-ups a
 // second (their context switches) and the files it opens a second (strace
@@ -18,11 +20,13 @@
 // logged, and counted from the opening from that sending on.
 //
 //   bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS]
-//              [--program PATH] [--keep-database FILE]
+//              [--after-home SECONDS] [--program PATH] [--keep-database FILE]
 //
 // DIR (default: the working directory) holds the scratch boards; RECORDS
 // scales the database (0: the fresh board only); SECONDS of idle measurement
-// (default 60) start SETTLE seconds (default 10) after the home screen.
+// (default 60) start SETTLE seconds (default 10) after the work released
+// after the home screen has ended, waited for at most --after-home seconds
+// (default 180).
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists, so that runs of two builds start from the same file
 // without filling it again.
@@ -62,11 +66,15 @@ constexpr int kUnmarkedHomeMs = 10000;
 constexpr int kStraceStartMs = 5000;
 constexpr int kStraceAttachMs = 500;
 constexpr int kFilesListed = 8;
+// How long the work after the home screen is waited for at most (a build
+// that does not log its end is asked for that long).
+constexpr double kAfterHomeBoundS = 180;
 
 struct Options : ProgramOptions
 {
     double idleSeconds = 60;
     double settleSeconds = 10;
+    double afterHomeSeconds = kAfterHomeBoundS;
 };
 
 // Each thread's context switches (voluntary and not) by "tid name": each
@@ -263,6 +271,40 @@ bool runOnce(const Options& options, const char* title, int records)
         }
         program.waitForFinished(kLookMs);
     }
+    // From the home screen until the work released after it has ended, a
+    // request every kResendMs: the slowest answer is what that work held a
+    // reply back. The idle window starts after it.
+    qint64 afterHomeWorstMs = -1;
+    qint64 afterHomeWorstSentMs = -1;
+    int afterHomeReplies = 0;
+    qint64 afterHomeSentMs = -1;
+    while (fd >= 0 && log.homeScreen.isValid() && !log.afterHomeEnded.isValid()
+           && clock.elapsed() < started.msecsTo(log.homeScreen) + qint64(options.afterHomeSeconds * 1000)
+           && program.state() == QProcess::Running) {
+        log.read();
+        if (afterHomeSentMs < 0 && clock.elapsed() - sentMs >= kResendMs) {
+            const ssize_t written = ::write(fd, "{VW}", 4);
+            (void)written;
+            afterHomeSentMs = sentMs = clock.elapsed();
+        }
+        char buffer[64];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            received += QByteArray(buffer, int(got));
+        while (received.contains(']')) {
+            received.remove(0, received.indexOf(']') + 1);
+            if (afterHomeSentMs < 0)
+                continue;
+            const qint64 waited = clock.elapsed() - afterHomeSentMs;
+            if (waited > afterHomeWorstMs) {
+                afterHomeWorstMs = waited;
+                afterHomeWorstSentMs = afterHomeSentMs;
+            }
+            ++afterHomeReplies;
+            afterHomeSentMs = -1;
+        }
+        program.waitForFinished(kLookMs);
+    }
     if (fd >= 0)
         ::close(fd);
     if (program.state() != QProcess::Running || answerMs < 0) {
@@ -306,6 +348,12 @@ bool runOnce(const Options& options, const char* title, int records)
                openedMs / 1000.0, worstOpenMs, worstAnsweredMs / 1000.0, qPrintable(phase));
     }
     printf("start to home screen:         %s\n", secondsSince(started, log.homeScreen).constData());
+    if (log.afterHomeEnded.isValid())
+        printf("home to the end of the work after it: %.2f s\n", log.homeScreen.msecsTo(log.afterHomeEnded) / 1000.0);
+    else
+        printf("home to the end of the work after it: not logged within %.0f s\n", options.afterHomeSeconds);
+    printf("serial replies after home: %d, slowest %lld ms (request sent at %.2f s)\n", afterHomeReplies,
+           afterHomeWorstMs, afterHomeWorstSentMs / 1000.0);
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))
         printf("  %s\n", qPrintable(phase));
@@ -359,9 +407,11 @@ int main(int argc, char* argv[])
     const QList<NumberOption> numbers {
         {"--idle", 0.1, [&options](double value) { options.idleSeconds = value; }},
         {"--settle", 0, [&options](double value) { options.settleSeconds = value; }},
+        {"--after-home", 0, [&options](double value) { options.afterHomeSeconds = value; }},
     };
     if (!readOptions(app.arguments(), &options, numbers, "bench_idle",
-                     "[--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] [--program PATH] "
+                     "[--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS] [--after-home SECONDS] "
+                     "[--program PATH] "
                      "[--keep-database FILE]"))
         return 2;
     createT<INamingService>(&app);

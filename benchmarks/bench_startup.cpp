@@ -5,7 +5,9 @@
 // start-up phase as the program's time profiler logged it, the time from the
 // last phase to the home screen (the main window and the active objects),
 // start to the home screen with the program's CPU until then, its resident
-// memory at the home screen, and SIGTERM to exit with the CPU the exit took
+// memory at the home screen, the time from home to the end of the work
+// released after it (the radios' scripts, the deferred checks), and SIGTERM,
+// SETTLE seconds after that end, to exit with the CPU the exit took
 // (the program's and its children's) and the longest pauses between the
 // exit's log lines. Goals: start-up within 4 s on a fresh board and within
 // 8 s on the full database, no phase over 1 s, exit under 1 s.
@@ -15,7 +17,8 @@
 //
 // DIR (default: the working directory) holds the scratch boards; RECORDS
 // scales the database (0: the fresh board only); N runs of each board
-// (default 1); SETTLE seconds on the home screen before SIGTERM (default 2).
+// (default 1); SETTLE seconds on the home screen, once the work after it has
+// ended, before SIGTERM (default 2).
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists. Exits with 1 when the program did not start or end.
 
@@ -46,6 +49,8 @@ constexpr double kFullStartGoalS = 8.0;
 constexpr double kPhaseGoalMs = 1000.0;
 constexpr double kExitGoalS = 1.0;
 constexpr int kExitPauses = 4;
+// How long the work after the home screen is waited for at most.
+constexpr int kAfterHomeBoundMs = 180000;
 
 struct Options : ProgramOptions
 {
@@ -106,6 +111,20 @@ bool runOnce(const Options& options, int records)
            startS / startGoalS, startGoalS, double(startTicks.own) / ticksPerSecond,
            double(startTicks.children) / ticksPerSecond);
     printf("resident memory at the home screen: %s\n", qPrintable(memory));
+
+    // The exit is measured on a program at rest, not inside the work
+    // released after the home screen.
+    clock.restart();
+    while (!log.afterHomeEnded.isValid() && clock.elapsed() < kAfterHomeBoundMs
+           && program.state() == QProcess::Running) {
+        log.read();
+        if (!log.afterHomeEnded.isValid())
+            program.waitForFinished(kLookMs);
+    }
+    if (log.afterHomeEnded.isValid())
+        printf("home to the end of the work after it: %.2f s\n", log.homeScreen.msecsTo(log.afterHomeEnded) / 1000.0);
+    else
+        printf("home to the end of the work after it: not logged within %d s\n", kAfterHomeBoundMs / 1000);
 
     program.waitForFinished(int(options.settleSeconds * 1000));
     const CpuTicks beforeStop = readTicks(stat);

@@ -139,6 +139,9 @@ public:
 
     QDateTime firstWindow;
     QDateTime homeScreen;
+    // When the work held for after the first screen (the radios' scripts,
+    // the deferred checks) had all ended.
+    QDateTime afterHomeEnded;
     // When the program opened the RS-232 port that the requests go to.
     QDateTime portOpened;
     // "N ms  name" per phase, in order, and when each was logged (its end).
@@ -157,6 +160,8 @@ private:
             firstWindow = time;
         if (line.contains(QLatin1String("first screen shown")) && !homeScreen.isValid())
             homeScreen = time;
+        if (line.contains(QLatin1String("the work after the first screen has ended")) && !afterHomeEnded.isValid())
+            afterHomeEnded = time;
         if (line.contains(QLatin1String("trying to open file")) && line.contains(QLatin1String("/dev/ttySP1"))
             && !portOpened.isValid())
             portOpened = time;

@@ -137,7 +137,13 @@ if [ -f "$out/idle.txt" ] && wanted idle; then
   loaded=$(section idle '^== database of' 1)
   row "slowest serial reply from the port's opening, full database" 300 \
     "$(echo "$loaded" | number_after 'slowest reply counted from then')" ms
+  row "slowest serial reply after home, full database" 300 \
+    "$(echo "$loaded" | grep -m1 'serial replies after home' | grep -o 'slowest [0-9-]*' | grep -o '[0-9-]*$')" ms
   fresh=$(section idle '^== fresh board' 1)
+  row "slowest serial reply after home, fresh board" 300 \
+    "$(echo "$fresh" | grep -m1 'serial replies after home' | grep -o 'slowest [0-9-]*' | grep -o '[0-9-]*$')" ms
+  row "home to the end of the work after it, fresh board" - \
+    "$(echo "$fresh" | number_after 'home to the end of the work after it:')" s
   row "idle wake-ups a second, all threads, fresh board" - \
     "$(echo "$fresh" | grep -m1 'idle wake-ups' | grep -o '[0-9.]* a second in all' | grep -o '^[0-9.]*')" /s
   row "idle files opened a second, fresh board" - \

@@ -188,9 +188,20 @@ bool SessionTableModel::satisfyStartNewSessionConditions(int sessionCount, int a
 qint64 SessionTableModel::addSessionRecord(const QString& name)
 {
     const QString safeName = validateSessionName(name);
-    if (!satisfyStartNewSessionConditions(getRowCount(), animalCount(), weightCount(),
-                                          Database::getDatabaseFileSize()))
+    // The rule of satisfyStartNewSessionConditions, each table's room proved
+    // from the span of its row ids where it can be: counting a full
+    // database's records would hold the key for over a second on the unit.
+    const bool room = recordcapacity::fileBelowLimit(Database::getDatabaseFileSize())
+        && recordcapacity::tableBelowLimit(Database::kSessionTableName, m_features->getMaxSessions(),
+                                           [this] { return qint64(getRowCount()); })
+        && recordcapacity::tableBelowLimit(Database::kAnimalTableName, m_features->getMaxAnimalRecords(),
+                                           [] { return qint64(animalCount()); })
+        && recordcapacity::tableBelowLimit(Database::kWeightTableName, m_features->getMaxWeightRecords(),
+                                           [] { return qint64(weightCount()); });
+    if (!room) {
+        QLOG(Log::Warning | Log::Data) << "SessionTableModel::addSessionRecord - capacity reached, no session added";
         return -1;
+    }
     const QString statement = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?,?,?)")
                                   .arg(Database::kSessionTableName, kSessionNameColumnName,
                                        kSessionStartDateColumnName, kSessionDirtyColumnName);

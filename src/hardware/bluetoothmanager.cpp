@@ -6,6 +6,7 @@
 #include "hardware/bluetoothdiscoveryagent.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 #include "misc/shellscript.h"
 #include "platform/bluetoothtools.h"
@@ -66,7 +67,7 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
             &BluetoothManager::eh_switchOnOffProcessFinished);
     connect(m_switchProcess, &QProcess::errorOccurred, this, &BluetoothManager::eh_switchOnOffProcessError);
 
-    m_startupProcess = new QProcess(this);
+    m_startupProcess = new BackgroundProcess(this);
     m_startupProcess->setProcessEnvironment(BoardShell::environment());
     connect(m_startupProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &BluetoothManager::eh_startupProcessFinished);
@@ -75,6 +76,7 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
     // shown; until it has run the controller counts as starting up.
     FirstScreenHold::whenShown(this, [this] {
         m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList(), QIODevice::ReadWrite);
+        FirstScreenHold::occupiedBy(m_startupProcess);
         // The exit does not wait for the controller's bring-up (the next
         // start runs it again), nor does its end start the status check.
         FirstScreenHold::atExit(this, [this] {
@@ -160,7 +162,7 @@ QString BluetoothManager::localMACAddress() const
 }
 
 void BluetoothManager::runTool(const QString& program, const QStringList& arguments, int timeoutMs,
-                               std::function<void(const QString&)> done)
+                               std::function<void(const QString&, bool killed)> done)
 {
     if (m_toolProcess) {
         // Not expected: the status machine runs one tool at a time.
@@ -177,7 +179,9 @@ void BluetoothManager::runTool(const QString& program, const QStringList& argume
                                                 if (m_toolProcess != process)
                                                     return;
                                                 m_toolProcess = nullptr;
-                                                done(QString::fromLatin1(process->readAllStandardOutput()));
+                                                const bool killed = process->error() != QProcess::FailedToStart
+                                                    && process->exitStatus() == QProcess::CrashExit;
+                                                done(QString::fromLatin1(process->readAllStandardOutput()), killed);
                                             });
 }
 
@@ -196,10 +200,20 @@ bool BluetoothManager::parseStatus(const QString& text, QString* address, bool* 
     return up;
 }
 
-void BluetoothManager::checkStatus(std::function<void(bool up, bool failed)> then)
+void BluetoothManager::checkStatus(std::function<void(bool up, bool failed)> then, int timeoutMs)
 {
-    runTool(BoardShell::program(QStringLiteral("hciconfig")), {QStringLiteral("hci0")}, m_statusCheckTimeoutMs,
-            [this, then](const QString& text) {
+    const int timeout = timeoutMs > 0 ? timeoutMs : m_statusCheckTimeoutMs;
+    runTool(BoardShell::program(QStringLiteral("hciconfig")), {QStringLiteral("hci0")}, timeout,
+            [this, then, timeout](const QString& text, bool killed) {
+                // No report is no word on the controller: on a busy board
+                // the tool (or the services it asks) can take longer.
+                if (killed) {
+                    const int longer = qMin(timeout * 2, qMax(timeout, int(kStatusCheckLongestMs)));
+                    QLOG(Log::Warning | Log::Bt) << "BluetoothManager::checkStatus - no report in" << timeout
+                                                 << "ms, asked again for up to" << longer << "ms";
+                    checkStatus(then, longer);
+                    return;
+                }
                 bool failed = false;
                 const bool up = parseStatus(text, &m_localAddress, &failed);
                 then(up, failed);
@@ -222,7 +236,7 @@ void BluetoothManager::setClassOfDevice(std::function<void()> then)
     // What the command prints does not matter; it is waited for so that the
     // class is set before the controller counts as on.
     runTool(QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(ksetClassOfDeviceCmd, {}),
-            m_shellTimeoutMs, [then](const QString&) { then(); });
+            m_shellTimeoutMs, [then](const QString&, bool) { then(); });
 }
 
 // The status check and the class of device run without holding the event

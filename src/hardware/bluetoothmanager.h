@@ -39,6 +39,9 @@ public:
     static const QString kNotInDiscoveredDevices;
     static const QString kRootNode;
     static constexpr int kStatusCheckTimeoutMs = 3000;
+    // A status check that ran out of its time is asked again, each time
+    // given twice as long, up to this.
+    static constexpr int kStatusCheckLongestMs = 24000;
     static constexpr int kShellTimeoutMs = 1000;
     static constexpr int kSignalQualityIntervalMs = 3500;
 
@@ -106,6 +109,8 @@ public:
         m_shellTimeoutMs = ms;
         m_statusCheckTimeoutMs = qMax(ms, int(kStatusCheckTimeoutMs));
     }
+    // For tests: how long the first status check is waited for.
+    void setStatusCheckTimeoutMs(int ms) { m_statusCheckTimeoutMs = ms; }
 
 signals:
     void preStatusChange(BluetoothManager::Status status);
@@ -129,11 +134,14 @@ private:
     void _populateDeviceFromMacAddress(IBluetoothManager::Device& device);
     void _forceAutoConnectDevicesVisible();
     // Runs one board tool without holding the event loop; done gets what it
-    // printed on standard output (nothing when it did not start). A tool
-    // still running after timeoutMs is killed.
+    // printed on standard output (nothing when it did not start) and whether
+    // it was killed: a tool still running after timeoutMs is.
     void runTool(const QString& program, const QStringList& arguments, int timeoutMs,
-                 std::function<void(const QString&)> done);
-    void checkStatus(std::function<void(bool up, bool failed)> then);
+                 std::function<void(const QString&, bool killed)> done);
+    // Asks the controller's status; a check that runs out of timeoutMs (the
+    // status check's own time when 0) is asked again, given longer, and
+    // never taken for a broken controller.
+    void checkStatus(std::function<void(bool up, bool failed)> then, int timeoutMs = 0);
     void setClassOfDevice(std::function<void()> then);
     QMap<QString, QVariant> _devicesToAvmap(const QList<IBluetoothManager::Device>& devices) const;
     QList<IBluetoothManager::Device> _avmapToDevices(const QMap<QString, QVariant>& map) const;

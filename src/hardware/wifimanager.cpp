@@ -3,6 +3,7 @@
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
@@ -68,7 +69,7 @@ WiFiManager::WiFiManager(const Timing& timing)
     qRegisterMetaType<IWiFiManager::Client>("IWiFiManager::Client");
     qRegisterMetaType<IWiFiManager::WiFiMode>("IWiFiManager::WiFiMode");
 
-    m_initProcess = new QProcess(this);
+    m_initProcess = new BackgroundProcess(this);
     m_dhcpProcess = new WiFiDhcpClientProcess;
     m_dhcpProcess->setProcessChannelMode(QProcess::MergedChannels);
     m_dhcpProcess->setReadChannel(QProcess::StandardOutput);
@@ -108,6 +109,7 @@ void WiFiManager::_startInitScript()
         return;
     m_initStarted = true;
     m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
+    FirstScreenHold::occupiedBy(m_initProcess);
     // The exit does not wait for the radio's bring-up (the next start runs it
     // again): the script is killed, and counts as failed so that no mode runs
     // on a radio it left half set up.

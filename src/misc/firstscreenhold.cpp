@@ -1,8 +1,13 @@
 #include "misc/firstscreenhold.h"
 
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +25,15 @@ bool s_exiting = false;
 QList<FirstScreenHoldWork> s_firstScreenWork;
 QList<FirstScreenHoldWork> s_exitStops;
 
+// The release in turns: whether it runs, the processes the last piece
+// started, what waits for its end, and a count that outdates the turns
+// queued by an earlier release.
+bool s_releasing = false;
+QList<QPointer<QProcess>> s_occupants;
+QList<FirstScreenHoldWork> s_afterRelease;
+int s_releaseRound = 0;
+bool s_nextPieceQueued = false;
+
 void firstScreenHoldRun(QList<FirstScreenHoldWork>& list)
 {
     // Work may hand over more work; that is run or dropped by the caller's
@@ -31,28 +45,149 @@ void firstScreenHoldRun(QList<FirstScreenHoldWork>& list)
     }
 }
 
+void firstScreenHoldStopReleasing()
+{
+    s_releasing = false;
+    s_occupants.clear();
+    s_nextPieceQueued = false;
+    ++s_releaseRound;
+}
+
+void firstScreenHoldNextPiece();
+
+void firstScreenHoldLater(int delayMs, std::function<void()> call)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        call();
+        return;
+    }
+    const int round = s_releaseRound;
+    QTimer::singleShot(delayMs, app, [round, call = std::move(call)] {
+        if (round == s_releaseRound && s_releasing && !s_exiting)
+            call();
+    });
+}
+
+// The next piece once the last one's processes have ended; a process that
+// outlives the bound is no longer waited for.
+void firstScreenHoldWaitForOccupants()
+{
+    s_occupants.erase(std::remove_if(s_occupants.begin(), s_occupants.end(),
+                                     [](const QPointer<QProcess>& process) {
+                                         return !process || process->state() == QProcess::NotRunning;
+                                     }),
+                      s_occupants.end());
+    if (!s_occupants.isEmpty() || s_nextPieceQueued)
+        return;
+    s_nextPieceQueued = true;
+    firstScreenHoldLater(FirstScreenHold::kReleaseGapMs, firstScreenHoldNextPiece);
+}
+
+void firstScreenHoldNextPiece()
+{
+    s_nextPieceQueued = false;
+    while (!s_firstScreenWork.isEmpty()) {
+        const FirstScreenHoldWork item = s_firstScreenWork.takeFirst();
+        if (!item.context)
+            continue;
+        item.work();
+        if (!s_releasing)
+            return;
+        // What the piece started is waited for; a process ending starts
+        // its follower (a status check) before this looks again.
+        ++s_releaseRound;
+        const int round = s_releaseRound;
+        firstScreenHoldLater(FirstScreenHold::kOccupiedBoundMs, [round] {
+            if (round != s_releaseRound || s_occupants.isEmpty())
+                return;
+            QLOG(Log::Warning | Log::Sys) << "FirstScreenHold - a start-up process still runs after"
+                                          << FirstScreenHold::kOccupiedBoundMs << "ms, the next one starts";
+            s_occupants.clear();
+            firstScreenHoldWaitForOccupants();
+        });
+        firstScreenHoldLater(0, firstScreenHoldWaitForOccupants);
+        return;
+    }
+    firstScreenHoldStopReleasing();
+    QLOG(Log::System | Log::Sys) << "FirstScreenHold - the work held for the first screen has run";
+    firstScreenHoldRun(s_afterRelease);
+}
+
 } // namespace
 
 void FirstScreenHold::hold()
 {
     s_firstScreenHeld = true;
     s_exiting = false;
+    firstScreenHoldStopReleasing();
 }
 
 void FirstScreenHold::release()
 {
     s_firstScreenHeld = false;
+    firstScreenHoldStopReleasing();
     if (s_exiting) {
         s_firstScreenWork.clear();
+        s_afterRelease.clear();
         return;
     }
     firstScreenHoldRun(s_firstScreenWork);
+    firstScreenHoldRun(s_afterRelease);
+}
+
+void FirstScreenHold::releaseInTurns()
+{
+    if (!QCoreApplication::instance() || s_exiting) {
+        release();
+        return;
+    }
+    s_firstScreenHeld = false;
+    firstScreenHoldStopReleasing();
+    s_releasing = true;
+    firstScreenHoldLater(0, firstScreenHoldNextPiece);
+}
+
+bool FirstScreenHold::releasing()
+{
+    return s_releasing;
+}
+
+void FirstScreenHold::occupiedBy(QProcess* process)
+{
+    if (!s_releasing || !process)
+        return;
+    s_occupants.append(QPointer<QProcess>(process));
+    // Looked at in a turn of its own: the process's end may start the next
+    // one of the same piece.
+    const auto ended = [] { firstScreenHoldLater(0, firstScreenHoldWaitForOccupants); };
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), QCoreApplication::instance(),
+                     ended);
+    QObject::connect(process, &QProcess::errorOccurred, QCoreApplication::instance(),
+                     [ended](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             ended();
+                     });
+    QObject::connect(process, &QObject::destroyed, QCoreApplication::instance(), ended);
+}
+
+void FirstScreenHold::whenReleased(QObject* context, std::function<void()> done)
+{
+    if (s_exiting)
+        return;
+    if (!s_firstScreenHeld && !s_releasing) {
+        done();
+        return;
+    }
+    s_afterRelease.append({QPointer<QObject>(context), std::move(done)});
 }
 
 void FirstScreenHold::drop()
 {
     s_firstScreenHeld = false;
+    firstScreenHoldStopReleasing();
     s_firstScreenWork.clear();
+    s_afterRelease.clear();
 }
 
 bool FirstScreenHold::held()
@@ -64,7 +199,7 @@ void FirstScreenHold::whenShown(QObject* context, std::function<void()> work)
 {
     if (s_exiting)
         return;
-    if (!s_firstScreenHeld) {
+    if (!s_firstScreenHeld && !s_releasing) {
         work();
         return;
     }
@@ -76,7 +211,9 @@ void FirstScreenHold::exitBegins()
     if (s_exiting)
         return;
     s_exiting = true;
+    firstScreenHoldStopReleasing();
     s_firstScreenWork.clear();
+    s_afterRelease.clear();
     firstScreenHoldRun(s_exitStops);
 }
 

@@ -110,6 +110,8 @@
 #include <QSqlDatabase>
 #include <QTimer>
 
+#include <memory>
+
 QList<ActiveObject*> Initialise::m_activeObjects;
 
 namespace {
@@ -1109,7 +1111,9 @@ void Initialise::releaseEverything(QObject* parent)
 void Initialise::afterFirstScreen(QObject* parent)
 {
     BluetoothTools::startServices();
-    FirstScreenHold::release();
+    // One piece at a time, its processes below the program's priority: the
+    // serial ports, the keypad and the weighing engine keep their turns.
+    FirstScreenHold::releaseInTurns();
     // A damaged weights-and-measures record is said on the first screen.
     if (const WandMSetupModel* wandm = WandMSetupModel::instance())
         wandm->reportDamagedRecord();
@@ -1119,12 +1123,25 @@ void Initialise::afterFirstScreen(QObject* parent)
         if (!FirstScreenHold::exiting())
             WeightRecordingHistoryModel::readCurrentSession();
     });
+    // Logged once the held work and the checks below have all ended (the
+    // start-up and idle benchmarks measure from it).
+    const auto partsLeft = std::make_shared<int>(2);
+    const auto partEnded = [partsLeft] {
+        if (--*partsLeft == 0)
+            QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the work after the first screen has ended";
+    };
+    FirstScreenHold::whenReleased(parent, partEnded);
     const QPointer<QObject> context(parent);
-    const auto measureWidths = [context] {
-        if (!context || !FieldLayoutTable::widthsDeferred())
+    const auto measureWidths = [context, partEnded] {
+        if (!context)
             return;
-        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceRows, [] {
+        if (!FieldLayoutTable::widthsDeferred()) {
+            partEnded();
+            return;
+        }
+        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceRows, [partEnded] {
             QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the fields' widest values are measured";
+            partEnded();
         });
     };
     if (!Database::textDateCheckDeferred()) {

@@ -28,14 +28,16 @@ public:
     // What start-up leaves until its first screen is shown, started from the
     // event loop once it is: the simulated board's Bluetooth services
     // (BluetoothTools::startServices) and the radios' board scripts
-    // (FirstScreenHold, held from the start of everything(); a start-up that
-    // stops forgets them in releaseEverything); the shared weight-recording
+    // (FirstScreenHold, held from the start of everything() and released one
+    // at a time; a start-up that stops forgets them in releaseEverything);
+    // the shared weight-recording
     // history's read of the current session, in a turn of its own; then, a
     // slice per turn of the loop, the repair's look for dates kept as text
     // (Database::deferTextDateCheck) and the widest values of the records'
     // fields that start-up did not measure (FieldLayoutTable::deferWidths).
     // The read and the slices stop with `parent`, or once the program's exit
-    // has begun (FirstScreenHold::exitBegins).
+    // has begun (FirstScreenHold::exitBegins). Once all of it has ended, a
+    // line says so in the log.
     static void afterFirstScreen(QObject* parent);
 
     // Installs the translation file of the regional language and country

@@ -1,6 +1,7 @@
 #include "misc/shellscript.h"
 
 #include "logging/debuglogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 #include "platform/boardshell.h"
 
@@ -233,7 +234,9 @@ bool ShellScript::spawnAsLastStep(const QString& command)
 QProcess* ShellScript::startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
                                   QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended)
 {
-    auto* process = new QProcess(owner);
+    // Started while the work after the first screen is released, it runs
+    // below the program and holds back the next piece of that work.
+    auto* process = new BackgroundProcess(owner, FirstScreenHold::releasing());
     process->setProcessChannelMode(channels);
     process->setProcessEnvironment(BoardShell::environment());
     auto* deadline = new QTimer(process);
@@ -262,6 +265,7 @@ QProcess* ShellScript::startChild(QObject* owner, const QString& program, const 
             finish();
     });
     process->start(program, arguments, QIODevice::ReadOnly);
+    FirstScreenHold::occupiedBy(process);
     deadline->start(timeoutMs);
     // The exit would kill it with its owner: it is killed as soon as the exit
     // begins, and its end reaches nothing.

@@ -62,6 +62,7 @@ private slots:
     void startUpToOnSetsTheClass();
     void toolsRunWhileTheLoopTurns_data();
     void toolsRunWhileTheLoopTurns();
+    void statusCheckOutOfTimeIsAskedAgain();
     void exitEndsTheStartupScript();
     void transitions_data();
     void transitions();
@@ -182,6 +183,48 @@ void TestBluetoothManager::toolsRunWhileTheLoopTurns()
     QTRY_COMPARE_WITH_TIMEOUT(manager->currentStatus(), IBluetoothManager::BT_ON, kManagerToolWaitMs);
     QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
     QCOMPARE(BluetoothTestBoard::commands(), (QStringList{"bt.sh", "hciconfig hci0 class 0x120114"}));
+}
+
+// A status check that runs out of its time says nothing of the controller:
+// it is asked again, given longer, and the start-up ends on, never in the
+// broken controller's error.
+void TestBluetoothManager::statusCheckOutOfTimeIsAskedAgain()
+{
+    const QString tool = BoardShell::toolDirectory() + QStringLiteral("/hciconfig");
+    const QString real = tool + QStringLiteral(".real");
+    const QString asked = BluetoothTestBoard::state(QStringLiteral("status-asked"));
+    QFile::remove(real);
+    QFile::remove(asked);
+    QVERIFY(QFile::rename(tool, real));
+    {
+        // The first status check hangs; every later one answers.
+        QFile slow(tool);
+        QVERIFY(slow.open(QIODevice::WriteOnly));
+        slow.write(QStringLiteral("#!/bin/sh\n"
+                                  "if [ \"$#\" = 1 ]; then\n"
+                                  "  echo x >> '%1'\n"
+                                  "  [ \"$(wc -l < '%1')\" -gt 1 ] || exec sleep 60\n"
+                                  "fi\n"
+                                  "exec '%2' \"$@\"\n")
+                       .arg(asked, real)
+                       .toUtf8());
+        slow.close();
+        QVERIFY(slow.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    auto restore = qScopeGuard([&] {
+        QFile::remove(tool);
+        QFile::rename(real, tool);
+        QFile::remove(asked);
+    });
+    BluetoothManager* manager = makeManager();
+    manager->setStatusCheckTimeoutMs(500);
+    ManagerStatusTrail trail(manager);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->currentStatus(), IBluetoothManager::BT_ON, kManagerToolWaitMs);
+    QCOMPARE(trail.statuses, QList<int>{IBluetoothManager::BT_ON});
+    QFile log(asked);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().count('x') >= 2);
+    QCOMPARE(manager->localMACAddress(), QStringLiteral("00:1A:7D:DA:71:13"));
 }
 
 void TestBluetoothManager::exitEndsTheStartupScript()

@@ -160,14 +160,18 @@ void TestSessionTable::refusesSessionsAtCapacity_data()
     QTest::addColumn<QString>("limited");
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("added");
+    QTest::addColumn<bool>("spread");
 
-    // Two sessions, three animals and four weight records exist.
-    QTest::newRow("sessions below") << "sessions" << 3 << true;
-    QTest::newRow("sessions at") << "sessions" << 2 << false;
-    QTest::newRow("animals below") << "animals" << 4 << true;
-    QTest::newRow("animals at") << "animals" << 3 << false;
-    QTest::newRow("weights below") << "weights" << 5 << true;
-    QTest::newRow("weights at") << "weights" << 4 << false;
+    // Two sessions, three animals and four weight records exist; spread,
+    // the weight records' ids lie further apart than the limit.
+    QTest::newRow("sessions below") << "sessions" << 3 << true << false;
+    QTest::newRow("sessions at") << "sessions" << 2 << false << false;
+    QTest::newRow("animals below") << "animals" << 4 << true << false;
+    QTest::newRow("animals at") << "animals" << 3 << false << false;
+    QTest::newRow("weights below") << "weights" << 5 << true << false;
+    QTest::newRow("weights at") << "weights" << 4 << false << false;
+    QTest::newRow("weights below, ids spread") << "weights" << 5 << true << true;
+    QTest::newRow("weights at, ids spread") << "weights" << 4 << false << true;
 }
 
 void TestSessionTable::refusesSessionsAtCapacity()
@@ -175,10 +179,13 @@ void TestSessionTable::refusesSessionsAtCapacity()
     QFETCH(QString, limited);
     QFETCH(int, limit);
     QFETCH(bool, added);
+    QFETCH(bool, spread);
     QVERIFY(m_table->addSessionRecord(QStringLiteral("one")) >= 0);
     QVERIFY(m_table->addSessionRecord(QStringLiteral("two")) >= 0);
     insertRows(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, 3);
-    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid) VALUES (1), (1), (2), (2)")));
+    QVERIFY(TestDb::exec(spread ? QStringLiteral("INSERT INTO WeightTable (rowid, sessionid) VALUES (1, 1), (2, 1), "
+                                                 "(500, 2), (1000, 2)")
+                                : QStringLiteral("INSERT INTO WeightTable (sessionid) VALUES (1), (1), (2), (2)")));
     TestFeatures& features = m_fixture->features;
     (limited == QLatin1String("sessions") ? features.maxSessions
                                            : limited == QLatin1String("animals") ? features.maxAnimals

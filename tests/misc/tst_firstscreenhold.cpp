@@ -1,9 +1,12 @@
 #include "database/idleslices.h"
+#include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 
 #include <QObject>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 class TestFirstScreenHold : public QObject
 {
@@ -13,6 +16,7 @@ private slots:
     void cleanup();
     void heldWorkNotStartedOnceExitBegins();
     void slicesStopOnceExitBegins();
+    void releasedInTurnsOneProcessAtATime();
 };
 
 void TestFirstScreenHold::cleanup()
@@ -57,6 +61,36 @@ void TestFirstScreenHold::slicesStopOnceExitBegins()
     QTimer::singleShot(0, &context, [&turned] { turned = true; });
     QTRY_VERIFY(turned);
     QCOMPARE(slices, before);
+}
+
+// Released in turns, the held work runs one piece at a time: the next only
+// once the process the last one started has ended, the processes below the
+// program's priority, and what waits for the release after all of it.
+void TestFirstScreenHold::releasedInTurnsOneProcessAtATime()
+{
+    FirstScreenHold::hold();
+    QObject context;
+    QStringList ran;
+    BackgroundProcess* first = nullptr;
+    FirstScreenHold::whenShown(&context, [&] {
+        ran << "first";
+        first = new BackgroundProcess(&context);
+        first->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.3; nice")});
+        FirstScreenHold::occupiedBy(first);
+    });
+    FirstScreenHold::whenShown(&context, [&] {
+        ran << (first && first->state() == QProcess::NotRunning ? "second after the first's process"
+                                                                   : "second while the first's process runs");
+    });
+    FirstScreenHold::whenReleased(&context, [&ran] { ran << "released"; });
+    FirstScreenHold::releaseInTurns();
+    QVERIFY(FirstScreenHold::releasing());
+    // Not in the caller's turn: keys and serial commands waiting come first.
+    QCOMPARE(ran, QStringList());
+    QTRY_COMPARE(ran, (QStringList{"first", "second after the first's process", "released"}));
+    QVERIFY(!FirstScreenHold::releasing());
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    QCOMPARE(first->readAllStandardOutput().trimmed().toInt(), qMin(own + FirstScreenHold::kBackgroundNice, 19));
 }
 
 QTEST_GUILESS_MAIN(TestFirstScreenHold)
