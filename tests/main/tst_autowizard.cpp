@@ -198,7 +198,7 @@ void TestAutoWizard::namesInTheChosenLanguage_data()
     QTest::newRow("de") << "de" << QStringLiteral("Sitzung_001");
     QTest::newRow("nl") << "nl" << QStringLiteral("Sessie_001");
     QTest::newRow("hu") << "hu" << QStringLiteral("Munkamenet_001");
-    QTest::newRow("zh") << "zh" << QStringLiteral("会话_001");
+    QTest::newRow("zh") << "zh" << QStringLiteral("批次_001");
     QTest::newRow("ja") << "ja" << QStringLiteral("セッション_001");
 }
 

@@ -238,7 +238,7 @@ void TestLookAndLanguage::translationOfTheLanguage_data()
                               << "セッション %1 / %2 を更新中";
     QTest::newRow("Chinese in Canada: only English gains _us")
         << "zh" << "ca" << false << QStringList{"zh"} << "Loaded translation file for language \"zh\""
-        << "正在更新第 %1 个会话（共 %2 个）";
+        << "正在更新第 %1 个批次（共 %2 个）";
     QTest::newRow("English in the US: falls back on en")
         << "en" << "us" << false << QStringList{"en"} << "Loaded translation file for language \"en_us\"" << source;
     QTest::newRow("English elsewhere") << "en" << "nz" << false << QStringList{"en"}
@@ -251,7 +251,7 @@ void TestLookAndLanguage::translationOfTheLanguage_data()
                                               << "セッション %1 / %2 を更新中";
     QTest::newRow("bananas with its file")
         << "ja" << "jp" << true << QStringList{"ja", "zh=quorvel_ja_bananas.qm"}
-        << "Loaded translation file for language \"ja\"" << "正在更新第 %1 个会话（共 %2 个）";
+        << "Loaded translation file for language \"ja\"" << "正在更新第 %1 个批次（共 %2 个）";
 }
 
 void TestLookAndLanguage::translationOfTheLanguage()
@@ -288,7 +288,7 @@ void TestLookAndLanguage::onlyOneTranslatorAtATime()
     Initialise::installLanguageTranslations();
     m_app->regionalSettingsModel()->setLanguage(QStringLiteral("zh"));
     Initialise::installLanguageTranslations();
-    QCOMPARE(splashText(), QStringLiteral("正在更新第 %1 个会话（共 %2 个）"));
+    QCOMPARE(splashText(), QStringLiteral("正在更新第 %1 个批次（共 %2 个）"));
     // A language whose file does not load leaves none installed: neither
     // earlier one.
     QVERIFY(unreadableTranslation(QStringLiteral("fr")));
