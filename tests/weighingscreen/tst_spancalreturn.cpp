@@ -18,6 +18,7 @@
 #include "mvp/weighingsetup/weighingsetupwidget.h"
 #include "windowwidgets/subwindow.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace {
