@@ -3,7 +3,6 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlrefusal.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -51,7 +50,6 @@ bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, 
         query.bindValue(i, values.at(i));
     if (!query.exec()) {
         QLOG(Log::Error | Log::Sql) << caller << "- failed" << query.lastError().text();
-        SqlRefusal::note(query.lastError());
         return false;
     }
     return true;
@@ -111,7 +109,6 @@ private:
             return true;
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::AnimalStatements::run - failed:"
                                     << query.lastQuery() << query.lastError().text();
-        SqlRefusal::note(query.lastError());
         return false;
     }
 
@@ -160,7 +157,6 @@ bool DeleteSessionAndAnimalsUtils::deleteRecordGroup(int* deleted)
     if (!ok || !query.exec()) {
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::deleteRecordGroup - failed"
                                     << query.lastError().text();
-        SqlRefusal::note(query.lastError());
         return false;
     }
     *deleted = query.numRowsAffected();

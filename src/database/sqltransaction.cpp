@@ -1,7 +1,6 @@
 #include "database/sqltransaction.h"
 
 #include "database/sqlitehandle.h"
-#include "database/sqlrefusal.h"
 #include "logging/debuglogger.h"
 
 #include <QSqlDatabase>
@@ -25,7 +24,6 @@ SqlTransaction::SqlTransaction()
         m_beginFailed = !m_nested;
         if (m_beginFailed) {
             QLOG(Log::Error | Log::Db) << "SqlTransaction::SqlTransaction - cannot begin:" << db.lastError().text();
-            SqlRefusal::note(db.lastError());
         }
     }
 }
@@ -50,7 +48,6 @@ bool SqlTransaction::commit()
         return true;
     QLOG(kDebugSys) << "SqlTransaction::commit failed.";
     QLOG(Log::Error | Log::Db) << "SqlTransaction::commit - failed:" << db.lastError().text();
-    SqlRefusal::note(db.lastError());
     // SQLite keeps the transaction open after a refused COMMIT (a deferred
     // constraint, a busy file); left open it would swallow every later change.
     if (SqliteHandle::isInTransaction(db) && !db.rollback()) {
