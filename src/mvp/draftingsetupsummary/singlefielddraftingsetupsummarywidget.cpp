@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kFirstWayRow = 2;
 constexpr int kLinesLeftMargin = 200;
-constexpr int kLabelMaxCharacters = 6;
+constexpr int kSingleFieldLabelMaxCharacters = 6;
 
 DraftingSetupModel* singleFieldSetup()
 {
@@ -217,7 +217,7 @@ void SingleFieldDraftingSetupSummaryWidget::addSingleFieldDraftingRule(const QSt
     line.label->setTextMargins(DraftingSetupWidgetUtils::kTextMargins);
     line.label->setPlaceholderText(QCoreApplication::translate("Settings_Drafting", "Label", "Drafting rule label"));
     line.label->setToolTip(QCoreApplication::translate("Settings_Drafting", "Label Edit", "Popup"));
-    line.label->setMaxInputLength(kLabelMaxCharacters);
+    line.label->setMaxInputLength(kSingleFieldLabelMaxCharacters);
     connect(line.label, &CustomLineEdit::editingFinishedFromEditableMode, this,
             &SingleFieldDraftingSetupSummaryWidget::eh_draftLabelChanged);
 
