@@ -3,10 +3,11 @@
 // session summaries, of every page of the settings menu, of the weighing
 // screen and of the banana reports (in the words of their language even when
 // greyed out) with the home keys' descriptions, the labels of the summaries,
-// of the first-time wizard's pages, of the general setup and of the
-// statistics, and what the weighing screen, the general setup and the
-// statistics draw themselves (hints, dates, headings, drop-down boxes). And the keys of the animal and session screens and the texts of the
-// pages reached from the service menu are translated.
+// of the first-time wizard's pages, of the general setup (in the faces of
+// its language) and of the statistics, and what the weighing screen, the
+// general setup and the statistics draw themselves (hints, dates, headings,
+// drop-down boxes). And the keys of the animal and session screens and the
+// texts of the pages reached from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customdateedit.h"
@@ -283,8 +284,16 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
         }
         window->popSavedLayoutStrategy(1);
     };
+    // The general setup in the faces of its language, as the unit shows it
+    // once the language is chosen there.
+    QFile(QStringLiteral("quorvel_%1.qm").arg(language)).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), language);
     window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(window, nullptr));
     pageTexts(QStringLiteral("general setup"));
+    QFile(QStringLiteral("quorvel_en.qm")).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), QStringLiteral("en"));
     window->pushNewLayoutStrategy(new SessionStatisticScreenLayoutStrategy(window, nullptr));
     pageTexts(QStringLiteral("statistics"));
 
