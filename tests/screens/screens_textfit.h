@@ -25,6 +25,13 @@ inline QString textFitElided(ElidedLabel* label)
 {
     if (!label->isVisible() || label->text().trimmed().isEmpty())
         return QString();
+    // A description lower than one line shows the tops of its letters.
+    const int line = QFontMetrics(label->font()).height();
+    if (label->height() < line)
+        return QStringLiteral("ElidedLabel \"%1\" is %2 px high, lower than its line (%3 px)")
+            .arg(label->text())
+            .arg(label->height())
+            .arg(line);
     // The label learns whether it shortens its text as it paints.
     label->grab();
     if (!label->isElided())
