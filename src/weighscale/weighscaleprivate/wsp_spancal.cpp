@@ -23,6 +23,7 @@ int SpanCal::spanCalMessageCode = 0;
 namespace {
 
 constexpr short kSpanCalEventCellRecalculated = 1;
+constexpr quint8 kSpanCalTestWeightCallbackPriority = CALLBACK_DefaultPriority - 1;
 constexpr int kSpanCalDumpRuleLength = 25;
 constexpr int kSpanCalFirstNominalCode = 12;
 constexpr float kSpanCalLowestShare = 30.0f;
@@ -78,7 +79,12 @@ void SpanCal::Initialize()
     ScpModel::addScpCommand(QStringLiteral("KVDCELL"), &SpanCal::dumpCellVariablesScpHandler,
                             ScpModel::WiredTransports);
     FLOAT_Initialize(&TestWeight, eUnsignedShort);
-    CALLBACK_RegisterTask(kSpanCalEventCellRecalculated, &SpanCal::CalculateTestWeightStuff, 0);
+    // Ahead of the cell code's re-reading of the cell table on the same event:
+    // callbacks of equal priority run in the order their modules started,
+    // which follows the library's link order, and the other way round a
+    // recalculation replaced a test weight the operator had just entered.
+    CALLBACK_RegisterTaskWithPriority(kSpanCalEventCellRecalculated, &SpanCal::CalculateTestWeightStuff, 0,
+                                      kSpanCalTestWeightCallbackPriority);
 }
 
 void SpanCal::prepare()
