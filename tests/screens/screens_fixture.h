@@ -18,6 +18,7 @@
 #include "windowwidgets/mainwindow.h"
 
 #include "../security/security_fixture.h"
+#include "testshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,17 +35,6 @@ inline int telemetryCount(const QString& text)
     return log.open(QIODevice::ReadOnly) ? log.readAll().count(text.toUtf8()) : 0;
 }
 
-// A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a
-// folder; nothing otherwise.
-inline void saveShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
-}
 
 class ScreensFixture
 {

@@ -4,6 +4,7 @@
 // a weight typed through the row menu's "Change" entry beyond the scale's
 // range is refused with a message while one within it is stored.
 
+#include "testshots.h"
 #include "../weighingscreen/weighingscreen_fixture.h"
 
 #include "contextaction/contextmenumanager.h"
@@ -74,17 +75,6 @@ InfoPopup* storedKeysPopup()
             return popup;
     }
     return nullptr;
-}
-
-// A grab to look at by hand when QUORVEL_SHOT_DIR names a folder.
-void storedKeysShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
 }
 
 } // namespace
@@ -301,7 +291,7 @@ void TestStoredRecordKeys::weightBeyondTheScaleRefused()
         QTRY_VERIFY(storedKeysPopup());
         const QString text = storedKeysPopup()->popupPage()->descriptionLabel()->text();
         QVERIFY2(text.contains(typed) && text.contains(QLatin1String("2000")), qPrintable(text));
-        storedKeysShot(m_fixture.window, QStringLiteral("weight-refused") + typed);
+        saveShot(m_fixture.window, QStringLiteral("weight-refused") + typed);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!storedKeysPopup());
     } else {

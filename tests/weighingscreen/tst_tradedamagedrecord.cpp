@@ -32,24 +32,6 @@
 
 namespace {
 
-QWidget* damagedRecordKeyTarget(MainWindow* window)
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused : window;
-}
-
-QStringList damagedRecordErrorTexts(MainWindow* window)
-{
-    QStringList texts;
-    for (ErrorPopup* popup : window->findChildren<ErrorPopup*>()) {
-        if (!popup->isVisible())
-            continue;
-        for (QLabel* label : popup->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
-}
-
 // The 256 bytes at the record's place in the simulated EEPROM's image.
 QByteArray damagedRecordBytes()
 {
@@ -130,11 +112,11 @@ void TestTradeDamagedRecord::firstScreenSaysSo()
     // The mode read is none, and the record is kept as it was.
     QCOMPARE(wandm->mode(), WandMSetupModel::WandMModeOff);
     QCOMPARE(damagedRecordBytes(), m_damaged);
-    QTRY_VERIFY(damagedRecordErrorTexts(window).contains(WandMSetupModel::damagedRecordText()));
+    QTRY_VERIFY(weighingErrorTexts(window).contains(WandMSetupModel::damagedRecordText()));
     damagedRecordShot(window, QStringLiteral("tradedamagedrecord"));
     // Continue closes it.
-    QTest::keyClick(damagedRecordKeyTarget(window), Qt::Key_Return);
-    QTRY_VERIFY(damagedRecordErrorTexts(window).isEmpty());
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
+    QTRY_VERIFY(weighingErrorTexts(window).isEmpty());
 }
 
 void TestTradeDamagedRecord::serviceCommandsRefused()
@@ -180,11 +162,11 @@ void TestTradeDamagedRecord::playbackRefused()
     QTRY_VERIFY((page = ScreensService::shownPage<LoggingWidget>(window)) != nullptr);
     page->playButton()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(page->playButton()->hasFocus());
-    QTest::keyClick(damagedRecordKeyTarget(window), Qt::Key_Return);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
     QVERIFY(log->status() != LoggingModel::Playing);
-    QTRY_VERIFY(damagedRecordErrorTexts(window).contains(LoggingModel::playbackRefusedText()));
-    QTest::keyClick(damagedRecordKeyTarget(window), Qt::Key_Return);
-    QTRY_VERIFY(damagedRecordErrorTexts(window).isEmpty());
+    QTRY_VERIFY(weighingErrorTexts(window).contains(LoggingModel::playbackRefusedText()));
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
+    QTRY_VERIFY(weighingErrorTexts(window).isEmpty());
 }
 
 void TestTradeDamagedRecord::settingTheModeWritesTheRecord()
@@ -199,7 +181,7 @@ void TestTradeDamagedRecord::settingTheModeWritesTheRecord()
     QTRY_VERIFY(page->modeBox()->hasFocus());
 
     // The inspector sets OIML III: the change is counted and confirmed first.
-    QTest::keyClick(damagedRecordKeyTarget(window), Qt::Key_1);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_1);
     QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
     QVERIFY(dialog);
     QCOMPARE(damagedRecordBytes(), m_damaged);
@@ -212,7 +194,7 @@ void TestTradeDamagedRecord::settingTheModeWritesTheRecord()
     QVERIFY(ok);
     ok->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(ok->hasFocus());
-    QTest::keyClick(damagedRecordKeyTarget(window), Qt::Key_Return);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
     QTRY_VERIFY(dialog.isNull());
 
     QVERIFY(!wandm->isRecordDamaged());

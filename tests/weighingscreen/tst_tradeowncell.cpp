@@ -44,25 +44,6 @@ QByteArray ownCellVirtualValue(double kg)
     return "{KVVA" + QByteArray::number(WeighingScreenFixture::counts(kg), 16).toUpper() + "}";
 }
 
-QWidget* ownCellKeyTarget(MainWindow* window)
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused : window;
-}
-
-// The text of the error pop-ups shown in the window.
-QStringList ownCellErrorTexts(MainWindow* window)
-{
-    QStringList texts;
-    for (ErrorPopup* popup : window->findChildren<ErrorPopup*>()) {
-        if (!popup->isVisible())
-            continue;
-        for (QLabel* label : popup->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
-}
-
 } // namespace
 
 class TestTradeOwnCell : public QObject
@@ -128,7 +109,7 @@ void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
     QTRY_VERIFY((page = ScreensService::shownPage<WandMSetupWidget>(window)) != nullptr);
     page->modeBox()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(page->modeBox()->hasFocus());
-    QTest::keyClick(ownCellKeyTarget(window), Qt::Key_1);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_1);
     QCOMPARE(wandm->mode(), WandMSetupModel::WandMModeOIMLIII);
 
     // The virtual cell is gone; the own cell is identified and zeroed anew
@@ -147,11 +128,11 @@ void TestTradeOwnCell::tradeModeTakesTheVirtualCellAway()
     QVERIFY(!scale->isVirtualLoadCell());
 
     // Home, the weighing screen and the record key: no 300 kg record.
-    QTest::keyClick(ownCellKeyTarget(window), Qt::Key_F9);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_F9);
     QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
-    QTest::keyClick(ownCellKeyTarget(window), Qt::Key_F11);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_F11);
     QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
-    QTest::keyClick(ownCellKeyTarget(window), Qt::Key_F1);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_F1);
     QTest::qWait(500);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight >= ?"), {1.0}).toInt(), 0);
     QCOMPARE(scale->weight(), 0.0);
@@ -187,10 +168,10 @@ void TestTradeOwnCell::tradeModeRefusesPlayback()
     QTRY_VERIFY((page = ScreensService::shownPage<LoggingWidget>(window)) != nullptr);
     page->playButton()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(page->playButton()->hasFocus());
-    QTest::keyClick(ownCellKeyTarget(window), Qt::Key_Return);
+    QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
 
     QVERIFY(log->status() != LoggingModel::Playing);
-    QTRY_VERIFY(ownCellErrorTexts(window).contains(LoggingModel::playbackRefusedText()));
+    QTRY_VERIFY(weighingErrorTexts(window).contains(LoggingModel::playbackRefusedText()));
     QVERIFY(page->statusLabel()->text() != QLatin1String("Playing"));
     // Longer than the log lasts: the empty platform is all that is weighed.
     QTest::qWait(2500);

@@ -5,6 +5,7 @@
 // is held; the centre-of-zero mark stays for the gross zero alone, never for
 // the net zero, until the zero key on the empty platform drops the tare.
 
+#include "testshots.h"
 #include "weighingscreen_fixture.h"
 
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
@@ -47,17 +48,6 @@ bool tradeZeroNetShown(LiveWeightWidget* page)
 {
     auto* net = page->findChild<QLabel*>(QStringLiteral("m_label_Net"));
     return net && net->isVisible() && !net->text().isEmpty();
-}
-
-// A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a folder.
-void tradeZeroShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
 }
 
 } // namespace
@@ -163,14 +153,14 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
                              WeighingScreenFixture::kWeighingSettleMs);
     QTRY_VERIFY(tradeZeroNetShown(page));
     QVERIFY2(!centreZero->isVisible(), "a net zero is marked as the centre of zero");
-    tradeZeroShot(window, QStringLiteral("trade-net-zero"));
+    saveShot(window, QStringLiteral("trade-net-zero"));
 
     // Taken off: a negative net weight, still net, on a platform at its
     // gross zero.
     QVERIFY(settleOwnCell(0.0, -kTradeZeroLoadKg));
     QVERIFY(tradeZeroNetShown(page));
     QTRY_VERIFY(centreZero->isVisible());
-    tradeZeroShot(window, QStringLiteral("trade-net-negative"));
+    saveShot(window, QStringLiteral("trade-net-negative"));
 
     // The zero key on the empty platform drops the tare: gross zero again.
     press(Qt::Key_F3);

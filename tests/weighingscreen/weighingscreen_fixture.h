@@ -23,8 +23,10 @@
 #include "windowwidgets/mainwindow.h"
 #include "programobjects.h"
 #include "testboard.h"
+#include "windowwidgets/errorpopup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -132,3 +134,24 @@ private:
     TestBoard m_board;
     QObject* m_parent = nullptr;
 };
+
+// Where a key goes: the focused widget, or the window when nothing has the
+// focus.
+inline QWidget* weighingKeyTarget(MainWindow* window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+
+// The texts of the error pop-ups shown in the window.
+inline QStringList weighingErrorTexts(MainWindow* window)
+{
+    QStringList texts;
+    for (ErrorPopup* popup : window->findChildren<ErrorPopup*>()) {
+        if (!popup->isVisible())
+            continue;
+        for (QLabel* label : popup->findChildren<QLabel*>())
+            texts << label->text();
+    }
+    return texts;
+}
