@@ -473,7 +473,7 @@
         <message>
             <source>Scan to add</source>
             <comment>Placeholder</comment>
-            <translation>Hozzáadás: beolvasás</translation>
+            <translation>Olvassa be a hozzáadáshoz</translation>
         </message>
         <message>
             <source>Enter to add</source>
