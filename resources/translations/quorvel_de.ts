@@ -3036,11 +3036,6 @@ Es kann keine neue Sitzung gestartet werden.</translation>
     <context>
         <name>SettingsScreen</name>
         <message>
-            <source>Power off</source>
-            <comment>Title</comment>
-            <translation>Ausschalten</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

@@ -463,7 +463,7 @@
         <message>
             <source>Scan to lookup</source>
             <comment>Placeholder</comment>
-            <translation>Keresés: beolvasás</translation>
+            <translation>Olvassa be a kereséshez</translation>
         </message>
         <message>
             <source>Enter to lookup</source>
@@ -1063,7 +1063,7 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
         </message>
         <message>
             <source>Learn how to use the device</source>
-            <translation>A készülék használata</translation>
+            <translation>A készülék használatának megismerése</translation>
         </message>
         <message>
             <source>Weigh</source>
@@ -2939,7 +2939,7 @@ Unable to start a new session.</source>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Összes állat</translation>
+            <translation>A munkamenet összes állata</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -3033,11 +3033,6 @@ Unable to start a new session.</source>
     </context>
     <context>
         <name>SettingsScreen</name>
-        <message>
-            <source>Power off</source>
-            <comment>Title</comment>
-            <translation>Kikapcsolás</translation>
-        </message>
         <message>
             <source>Cancel</source>
             <translation>Mégse</translation>
