@@ -1643,6 +1643,11 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sitzung nicht gelöscht: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Tier-Lebenslauf: eigenes Feld, Beschreibung: %1</translation>
@@ -6328,6 +6333,11 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>Nicht gespeichert: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Mutter aufheben</translation>
         </message>
@@ -6855,6 +6865,29 @@ Konto</translation>
         <message>
             <source>All Animals</source>
             <translation>Alle Tiere</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>der Speicher ist voll</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>die Datenbank hat die Änderung abgelehnt</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>die Datenbank hat die Änderung abgelehnt (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>Speicher fast voll: noch %1 MB frei</translation>
         </message>
     </context>
 </TS>

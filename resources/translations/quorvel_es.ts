@@ -1643,6 +1643,11 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sesión no borrada: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Vida del animal: campo personalizado, descripción: %1</translation>
@@ -6328,6 +6333,11 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>No registrado: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Quitar madre</translation>
         </message>
@@ -6855,6 +6865,29 @@ Cuenta</translation>
         <message>
             <source>All Animals</source>
             <translation>Todos los animales</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>la memoria está llena</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>la base de datos rechazó el cambio</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>la base de datos rechazó el cambio (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>Memoria casi llena: quedan %1 MB</translation>
         </message>
     </context>
 </TS>

@@ -1643,6 +1643,11 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Session non supprimée : %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Vie de l'animal : champ perso., description : %1</translation>
@@ -6328,6 +6333,11 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>Non enregistré : %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Retirer la mère</translation>
         </message>
@@ -6855,6 +6865,29 @@ Compte</translation>
         <message>
             <source>All Animals</source>
             <translation>Troupeau</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>la mémoire est pleine</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>la base de données a refusé la modification</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>la base de données a refusé la modification (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>Mémoire presque pleine : %1 Mo restants</translation>
         </message>
     </context>
 </TS>

@@ -1642,6 +1642,11 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>A munkamenet nincs törölve: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Állat életút: saját mező, leírás: %1</translation>
@@ -6326,6 +6331,11 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>Nincs rögzítve: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Anya lezárása</translation>
         </message>
@@ -6853,6 +6863,29 @@ Fiók</translation>
         <message>
             <source>All Animals</source>
             <translation>Állatlista</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>a tárhely megtelt</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>az adatbázis elutasította a módosítást</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>az adatbázis elutasította a módosítást (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>A tárhely majdnem megtelt: %1 MB maradt</translation>
         </message>
     </context>
 </TS>

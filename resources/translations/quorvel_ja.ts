@@ -1642,6 +1642,11 @@ To use this feature each animal requires a breed and date of birth.</source>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>セッションは削除されていません: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>動物の生涯：カスタム項目、説明：%1</translation>
@@ -6326,6 +6331,11 @@ Press Cancel, then delete some unused fields.</source>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>記録されていません: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>母畜を解除</translation>
         </message>
@@ -6853,6 +6863,29 @@ Account</source>
         <message>
             <source>All Animals</source>
             <translation>全動物</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>ストレージがいっぱいです</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>データベースが変更を拒否しました</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>データベースが変更を拒否しました (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>ストレージの空きが残りわずかです: 残り %1 MB</translation>
         </message>
     </context>
 </TS>

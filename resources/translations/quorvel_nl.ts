@@ -1643,6 +1643,11 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sessie niet verwijderd: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Levensloop dier: eigen veld, beschrijving: %1</translation>
@@ -6328,6 +6333,11 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>Niet vastgelegd: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Moeder loslaten</translation>
         </message>
@@ -6855,6 +6865,29 @@ Account</translation>
         <message>
             <source>All Animals</source>
             <translation>Dierenlijst</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>het geheugen is vol</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>de database heeft de wijziging geweigerd</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>de database heeft de wijziging geweigerd (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>Geheugen bijna vol: nog %1 MB vrij</translation>
         </message>
     </context>
 </TS>

@@ -1643,6 +1643,11 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sessão não apagada: %1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>Vida do animal: campo personalizado, descrição: %1</translation>
@@ -6328,6 +6333,11 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>Não registrado: %1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Remover mãe</translation>
         </message>
@@ -6855,6 +6865,29 @@ Conta</translation>
         <message>
             <source>All Animals</source>
             <translation>Rebanho</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>a memória está cheia</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>o banco de dados recusou a alteração</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>o banco de dados recusou a alteração (%1)</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>Memória quase cheia: restam %1 MB</translation>
         </message>
     </context>
 </TS>

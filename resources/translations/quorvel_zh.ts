@@ -1642,6 +1642,11 @@ To use this feature each animal requires a breed and date of birth.</source>
     <context>
         <name>Popups</name>
         <message>
+            <source>Session not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>会话未删除：%1</translation>
+        </message>
+        <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
             <comment>Popups</comment>
             <translation>动物终生：自定义字段，描述：%1</translation>
@@ -6326,6 +6331,11 @@ Press Cancel, then delete some unused fields.</source>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>Not recorded: %1</source>
+            <comment>Popup</comment>
+            <translation>未记录：%1</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>取消母畜</translation>
         </message>
@@ -6853,6 +6863,29 @@ Account</source>
         <message>
             <source>All Animals</source>
             <translation>所有动物</translation>
+        </message>
+    </context>
+    <context>
+        <name>Storage</name>
+        <message>
+            <source>the storage is full</source>
+            <comment>Reason</comment>
+            <translation>存储已满</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <comment>Reason</comment>
+            <translation>数据库拒绝了更改</translation>
+        </message>
+        <message>
+            <source>the database refused the change (%1)</source>
+            <comment>Reason</comment>
+            <translation>数据库拒绝了更改（%1）</translation>
+        </message>
+        <message>
+            <source>Storage almost full: %1 MB left</source>
+            <comment>Message bar</comment>
+            <translation>存储空间即将用满：剩余 %1 MB</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlrefusal.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -50,6 +51,7 @@ bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, 
         query.bindValue(i, values.at(i));
     if (!query.exec()) {
         QLOG(Log::Error | Log::Sql) << caller << "- failed" << query.lastError().text();
+        SqlRefusal::note(query.lastError());
         return false;
     }
     return true;
@@ -109,6 +111,7 @@ private:
             return true;
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::AnimalStatements::run - failed:"
                                     << query.lastQuery() << query.lastError().text();
+        SqlRefusal::note(query.lastError());
         return false;
     }
 
@@ -157,6 +160,7 @@ bool DeleteSessionAndAnimalsUtils::deleteRecordGroup(int* deleted)
     if (!ok || !query.exec()) {
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::deleteRecordGroup - failed"
                                     << query.lastError().text();
+        SqlRefusal::note(query.lastError());
         return false;
     }
     *deleted = query.numRowsAffected();

@@ -10,11 +10,16 @@
 #include "contextaction/triggeractionthenpopscreencontextaction.h"
 #include "customwidgets/progressdialog.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlrefusal.h"
+#include "database/storagespace.h"
 #include "logging/debuglogger.h"
+#include "style/styleattributelibrary.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
+#include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 const char* const kDeleteOneContext = "Session_Delete_One_Confirmation";
@@ -195,20 +200,33 @@ void ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered()
     qint64 sessionId = -1;
     if (!list || m_row < 0 || m_row >= list->rowCount() || !list->hasSessionIdDefinedForEachRow(m_row, &sessionId))
         return;
-    // The dialog takes the keys while the deletion's slices let the loop
-    // turn: nothing can open or change the session meanwhile.
-    ProgressDialog wait(QCoreApplication::translate("Popups", "Deleting...Please Wait."),
-                        QCoreApplication::translate("Popups",
-                                                    "For very large numbers of animals, this could take up to a minute."),
-                        kDeleteProgressSteps);
-    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(quint64(sessionId));
-    const QMetaObject::Connection progress =
-        connect(utils, &DeleteSessionAndAnimalsUtils::progressed, &wait, [&wait](int done, int total) {
-            wait.setProgress(total > 0 ? int(qint64(done) * kDeleteProgressSteps / total) : 0);
-        });
-    wait.show(1000);
-    const bool deleted = utils->run();
-    disconnect(progress);
+    // The reserve's room lets the deletion's journal be written on a full
+    // NAND; it is made again afterwards when there is room for it.
+    StorageSpace* space = StorageSpace::instance();
+    if (space)
+        space->releaseReserve();
+    SqlRefusal::clear();
+    bool deleted = false;
+    {
+        // The dialog takes the keys while the deletion's slices let the loop
+        // turn: nothing can open or change the session meanwhile.
+        ProgressDialog wait(QCoreApplication::translate("Popups", "Deleting...Please Wait."),
+                            QCoreApplication::translate(
+                                "Popups", "For very large numbers of animals, this could take up to a minute."),
+                            kDeleteProgressSteps);
+        DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(quint64(sessionId));
+        const QMetaObject::Connection progress =
+            connect(utils, &DeleteSessionAndAnimalsUtils::progressed, &wait, [&wait](int done, int total) {
+                wait.setProgress(total > 0 ? int(qint64(done) * kDeleteProgressSteps / total) : 0);
+            });
+        wait.show(1000);
+        deleted = utils->run();
+        disconnect(progress);
+    }
+    // The reason is read before the reserve takes its room back.
+    const QString reason = deleted ? QString() : StorageSpace::refusalReason(SqlRefusal::last());
+    if (space)
+        space->check();
     if (deleted) {
         // The list may have changed while the loop turned: the session's row
         // is found again.
@@ -219,7 +237,20 @@ void ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered()
                 break;
             }
         }
-    } else
-        QLOG(Log::Warning | Log::Data) << "Failed to delete animals in session" << sessionId;
+    } else {
+        QLOG(Log::Warning | Log::Data) << "ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered - "
+                                          "session"
+                                       << sessionId << "not deleted:" << reason;
+        // Stays until acknowledged: what the committed slices took is gone,
+        // the rest and the session are still there. Shown on the list, once
+        // the confirmation that is about to close has gone with its pop-ups.
+        const QString text = QCoreApplication::translate("Popups", "Session not deleted: %1", "Popup").arg(reason);
+        QTimer::singleShot(0, qApp, [text]() {
+            auto* popup = new InfoPopup(text, 0, true);
+            popup->setIcon(QIcon(QString::fromLatin1(kDeleteIcon)));
+            if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
+                popup->setStyleSheet(style->warningPopupDialogStyleSheet());
+        });
+    }
     DeleteSessionAndAnimalsUtils::removeInstance(quint64(sessionId));
 }

@@ -1,6 +1,7 @@
 #include "database/sqltransaction.h"
 
 #include "database/sqlitehandle.h"
+#include "database/sqlrefusal.h"
 #include "logging/debuglogger.h"
 
 #include <QSqlDatabase>
@@ -24,6 +25,7 @@ SqlTransaction::SqlTransaction()
         m_beginFailed = !m_nested;
         if (m_beginFailed) {
             QLOG(Log::Error | Log::Db) << "SqlTransaction::SqlTransaction - cannot begin:" << db.lastError().text();
+            SqlRefusal::note(db.lastError());
         }
     }
 }
@@ -48,6 +50,7 @@ bool SqlTransaction::commit()
         return true;
     QLOG(kDebugSys) << "SqlTransaction::commit failed.";
     QLOG(Log::Error | Log::Db) << "SqlTransaction::commit - failed:" << db.lastError().text();
+    SqlRefusal::note(db.lastError());
     // SQLite keeps the transaction open after a refused COMMIT (a deferred
     // constraint, a busy file); left open it would swallow every later change.
     if (SqliteHandle::isInTransaction(db) && !db.rollback()) {

@@ -1,5 +1,6 @@
 #include "database/sqlutils.h"
 
+#include "database/sqlrefusal.h"
 #include "logging/debuglogger.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,7 @@ bool execSqlCommand(const QSqlQuery& query)
     if (!q.exec()) {
         QLOG(Log::Warning | Log::Sql) << "execSqlCommand(): 0 result for query: " << q.lastQuery()
                                       << ", last error: " << q.lastError().text();
+        SqlRefusal::note(q.lastError());
         return false;
     }
     q.finish();

@@ -7,7 +7,8 @@
 #include <QVariant>
 
 // Stateless helpers that run one statement on the default connection, shape its
-// result and log statement, values, result and failures. Values are always
+// result and log statement, values, result and failures (a refused command is
+// also noted for SqlRefusal). Values are always
 // bound through parameterizedQuery; names come only from class constants.
 namespace SqlUtils {
 

@@ -8,6 +8,7 @@
 #include "database/recorddate.h"
 #include "database/recordnumber.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlrefusal.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "features/ifeaturesmodel.h"
@@ -173,6 +174,7 @@ bool WeightTableModel::ColumnWriter::write(qint64 weightId, const QVariant& valu
     if (!ok) {
         QLOG(Log::Error | Log::Data) << "WeightTableModel::ColumnWriter::write - not written" << weightId << m_column
                                      << m_update->lastError().text();
+        SqlRefusal::note(m_update->lastError());
     }
     // Kept prepared, but reset: no statement stays open between writes.
     m_update->finish();

@@ -10,6 +10,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/sqlitehandle.h"
 #include "database/sessiontablemodel.h"
+#include "database/storagespace.h"
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "database/weighttablemodel.h"
 #include "database/weightrecordinghistorymodel.h"
@@ -100,6 +101,7 @@
 #include "weighscale/weighscalefacade.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/weighingscreenwiring.h"
+#include "weighingscreen/weightnotrecordedwarning.h"
 #include "webapi/adswebserver.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -962,6 +964,12 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     FieldValueModel::Initialise(parent, LiveWeightModel::_instance);
     RecordAnnunciatorModel::Initialise(parent);
     initialiseConnectRecording(*app, signaller);
+    // A weight the store refused is told as such, with the reason, which
+    // names a full NAND; the NAND's room is watched from here on.
+    StorageSpace::Initialise(parent);
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightNotRecorded,
+                                     new WeightNotRecordedWarning(parent),
+                                     &WeightNotRecordedWarning::eh_weightNotRecorded));
     initialiseConnectWeighingSetup(*app);
     letEventLoopTurn();
 

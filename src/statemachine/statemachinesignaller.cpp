@@ -243,6 +243,11 @@ void StateMachineSignaller::emitWeightRecorded(AVMap values)
     emit weightRecorded(values);
 }
 
+void StateMachineSignaller::emitWeightNotRecorded(const QString& reason)
+{
+    emit weightNotRecorded(reason);
+}
+
 void StateMachineSignaller::emitUnknownAnimal(AVMap values)
 {
     emit unknownAnimal(values);

@@ -72,6 +72,7 @@ public:
     void emitPrintAnimalLabel(AVMap values);
     void emitWeightRecordingStatus(bool recorded, AVMap values, bool flag);
     void emitWeightRecorded(AVMap values);
+    void emitWeightNotRecorded(const QString& reason);
     void emitUnknownAnimal(AVMap values);
     void emitNewAnimal(AVMap values);
     // With the machine's current animal and dam.
@@ -139,6 +140,8 @@ signals:
     void animalRecordOpened(qint64 animalId);
     void weightRecordOpened(qint64 weightId);
     void weightRecorded(AVMap values);
+    // The store refused the weight of a record key; reason as the user reads it.
+    void weightNotRecorded(QString reason);
     // The animal's row has just been written; calculated features recompute.
     void dataEnteredForAnimalTable(qint64 animalId);
     void dataEnteredForWeightTable(qint64 weightId);

@@ -1,5 +1,7 @@
 #include "statemachine/weightrecordstates.h"
 
+#include "database/sqlrefusal.h"
+#include "database/storagespace.h"
 #include "database/weighttablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -273,17 +275,29 @@ void WeightRecorded::onEntry(QEvent* event)
 
     QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / record key lock-out";
     machine->setRecordKeyLockout(true);
-    signaller->emitWeightRecordingStatus(true, machine->getAllData(), false);
     QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / write the weight";
+    SqlRefusal::clear();
     const bool written = updateWeightInWeightRecord();
+    // Each record is a write: the NAND's room is read again (a statvfs).
+    if (StorageSpace* space = StorageSpace::instance())
+        space->check();
     if (!written) {
-        // The record stays open without a weight; nothing may report one.
+        // The record stays open without a weight; nothing may report one,
+        // neither the recorded bar nor its beep. The user is told why, and
+        // the animal goes back to being weighed, as the re-weigh key does,
+        // so that the record key can try again.
+        const QString reason = StorageSpace::refusalReason(SqlRefusal::last());
         QLOG(Log::Error | Log::State) << "WeightRecorded::onEntry - the weight could not be written to record"
-                                      << machine->getWeightID();
+                                      << machine->getWeightID() << "-" << reason;
         if (fromDrafter)
             SendRDResponse(false)(event);
+        machine->setRecordKeyLockout(false);
+        signaller->emitWeightNotRecorded(reason);
+        machine->enqueueEventHiPri(new QEvent(QEvent::Type(ReWeigh)));
         return;
     }
+    QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / weight written, raise the recorded status";
+    signaller->emitWeightRecordingStatus(true, machine->getAllData(), false);
     signaller->emitDataEnteredForWeightTable(machine->getWeightID());
     QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / save calculated fields";
     saveAutoCalculationFields(nullptr);

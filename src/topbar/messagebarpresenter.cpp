@@ -56,6 +56,8 @@ MessageBarPresenter::MessageBarPresenter(IMessageBarView* view, IMainWindowForSe
     m_mediator->post(QSharedPointer<ITopBarMessage>(new LoadPlatformMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new PressRecordMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new RecordedMsg));
+    // Below the recorded confirmation, above the weighing hints.
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new LowStorageMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new UnstableMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new AWRMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(

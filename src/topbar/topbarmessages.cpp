@@ -1,6 +1,8 @@
 #include "topbar/topbarmessages.h"
 
+#include "database/storagespace.h"
 #include "hardware/stableled.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
@@ -267,4 +269,34 @@ void UnstableMsg::eh_weighScreenActivated(bool activated)
 {
     Q_UNUSED(activated)
     topBarMsgSetLed(shouldTurnOnLED(topBarMsgStable()));
+}
+
+LowStorageMsg::LowStorageMsg()
+    : TopBarMessage(QString(), 1, MessageCategory::Yellow, CentreRightOfIconBar,
+                    QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")))
+{
+    if (StorageSpace* space = StorageSpace::instance()) {
+        const bool ok = bool(connect(space, &StorageSpace::lowChanged, this, &LowStorageMsg::eh_lowChanged));
+        QV_ASSERT(ok);
+    }
+}
+
+void LowStorageMsg::eh_lowChanged(bool /*low*/)
+{
+    topBarMsgRefreshBar();
+}
+
+QString LowStorageMsg::text() const
+{
+    constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+    const StorageSpace* space = StorageSpace::instance();
+    const double megabytes = space ? qMax<qint64>(0, space->freeBytes()) / kBytesPerMegabyte : 0.0;
+    return QCoreApplication::translate("Storage", "Storage almost full: %1 MB left", "Message bar")
+        .arg(QLocale().toString(megabytes, 'f', 1));
+}
+
+bool LowStorageMsg::isVisible() const
+{
+    const StorageSpace* space = StorageSpace::instance();
+    return space && space->isLow() && (isOnWeighingScreen() || IsOnScreen<HomeScreenLayoutStrategy>());
 }

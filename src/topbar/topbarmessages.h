@@ -98,3 +98,18 @@ private:
     QTimer m_waitingForStableTimer;
     bool m_show = false;
 };
+
+// "Storage almost full" on the home and weighing screens while the NAND's
+// free space is below its margin (StorageSpace), with the room left.
+class LowStorageMsg : public QObject, public TopBarMessage<LowStorageMsg>
+{
+    Q_OBJECT
+
+public:
+    LowStorageMsg();
+    QString text() const override;
+    bool isVisible() const;
+
+public slots:
+    void eh_lowChanged(bool low);
+};

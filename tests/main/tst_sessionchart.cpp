@@ -820,11 +820,22 @@ void TestSessionChart::reportedWeightIsTheStoredOne()
     const QString eid = refuseResolution ? QStringLiteral("982000000020002") : QStringLiteral("982000000020001");
     addAnimal(eid);
     QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy notRecorded(signaller(), &SM::StateMachineSignaller::weightNotRecorded);
     signaller()->eh_EIDReceived(eid);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
     QVERIFY(settle(49));
     signaller()->eh_REC(false);
-    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWeightRecorded), qPrintable(activeText()));
+    if (refuseResolution) {
+        // Refused: said so, and the animal's record stays open for another
+        // record key.
+        QTRY_COMPARE(notRecorded.count(), 1);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kDataRecorded)
+                         && !machine()->isInState(SM::ChartNames::kWeightRecorded),
+                     qPrintable(activeText()));
+    } else {
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWeightRecorded), qPrintable(activeText()));
+        QCOMPARE(notRecorded.count(), 0);
+    }
     const qint64 weightId = machine()->getWeightID();
     QVERIFY(weightId != -1);
     if (refuseResolution)

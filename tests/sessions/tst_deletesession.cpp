@@ -14,6 +14,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
+#include "database/storagespace.h"
 #include "layoutstrategy/sessionlistscreenlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/sessionlist/sessionlistbasepagewidget.h"
@@ -21,8 +22,12 @@
 #include "mvp/sessionlist/sessionlistpresenter.h"
 #include "mvp/sessionlist/sessionlisttabledelegate.h"
 #include "mvp/sessionlist/sessionlistwidget.h"
+#include "platform/boardpaths.h"
+#include "platform/flashspace.h"
 #include "statemachine/customevents.h"
 #include "statemachine/statemachinesignaller.h"
+#include "customwidgets/customfocusablelabel.h"
+#include "windowwidgets/infopopup.h"
 
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
@@ -45,6 +50,29 @@ int deleteCount(const QString& statement, const QList<QVariant>& values = {})
 {
     return TestSql::value(statement, values).toInt();
 }
+
+// Longer than the timed pop-ups stay (3 s).
+constexpr int kDeleteWarningStaysMs = 4000;
+
+// What the simulated NAND reports as free; empty: the PC's own figure.
+bool deleteSetNandFree(const QString& bytes)
+{
+    const QString path = BoardPaths::path(QString::fromLatin1(FlashSpace::kFreeBytesFile));
+    if (bytes.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.toUtf8()) == bytes.size();
+}
+
+InfoPopup* deleteShownPopup(QWidget* window)
+{
+    for (InfoPopup* popup : window->findChildren<InfoPopup*>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
 } // namespace
 
 class TestDeleteSession : public QObject
@@ -63,6 +91,10 @@ private slots:
     void openAnimalEndsFirst_data();
     void openAnimalEndsFirst();
     void failingStepDeletesNothing();
+    void failedDeletionSaysWhy_data();
+    void failedDeletionSaysWhy();
+    void deletionRunsOnTheReserve_data();
+    void deletionRunsOnTheReserve();
     void largeDeletionTurnsTheLoopBetweenSlices_data();
     void largeDeletionTurnsTheLoopBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
@@ -79,6 +111,9 @@ private:
     qint64 addAnimalsInBothSessions(int count);
     // Opens the options screen of the session from the list's row menu.
     void openOptions(qint64 sessionId);
+    // "Yes - Delete both" and "Yes I want to delete" on session 2's
+    // options, by their keys; back on the list afterwards.
+    void deleteSessionTwoByKeys();
 
     std::unique_ptr<SessionTableFixture> m_fixture;
     qint64 m_both = -1;
@@ -324,6 +359,91 @@ void TestDeleteSession::failingStepDeletesNothing()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), 2);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NULL")), 1);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
+}
+
+void TestDeleteSession::deleteSessionTwoByKeys()
+{
+    QVERIFY(open());
+    openOptions(2);
+    m_fixture->press(Qt::Key_F8);
+    QTRY_VERIFY(m_fixture->page<ConfirmationWidget>());
+    m_fixture->press(Qt::Key_F8);
+    QTRY_VERIFY(m_fixture->page<SessionListBasePageWidget>());
+}
+
+void TestDeleteSession::failedDeletionSaysWhy_data()
+{
+    QTest::addColumn<QString>("nandFreeBytes");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("refused by the database")
+        << QString() << "Session not deleted: the database refused the change (refused)";
+    QTest::newRow("NAND full") << "0"
+                               << "Session not deleted: the storage is full";
+}
+
+// "Yes I want to delete" that the store refuses: the session stays, and a
+// warning with the reason stays until it is acknowledged.
+void TestDeleteSession::failedDeletionSaysWhy()
+{
+    QFETCH(QString, nandFreeBytes);
+    QFETCH(QString, warning);
+    QObject owner;
+    StorageSpace::Initialise(&owner);
+    QVERIFY(deleteSetNandFree(nandFreeBytes));
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    deleteSessionTwoByKeys();
+    MainWindow* window = m_fixture->window();
+    InfoPopup* popup = nullptr;
+    QTRY_VERIFY((popup = deleteShownPopup(window)) != nullptr);
+    QPointer<InfoPopup> guard(popup);
+    QCOMPARE(popup->popupPage()->descriptionLabel()->text(), warning);
+    saveShot(window, QStringLiteral("sessionnotdeleted"));
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
+    QTest::qWait(kDeleteWarningStaysMs);
+    QVERIFY(guard && guard->isVisible());
+    m_fixture->press(Qt::Key_Escape);
+    QTRY_VERIFY(!guard);
+    QVERIFY(m_fixture->page<SessionListBasePageWidget>());
+    QTRY_COMPARE(m_fixture->page<SessionListBasePageWidget>()->widget()->presenter()->sourceSessionListModel()->rowCount(),
+                 2);
+    QVERIFY(deleteSetNandFree(QString()));
+}
+
+void TestDeleteSession::deletionRunsOnTheReserve_data()
+{
+    QTest::addColumn<QString>("nandFreeBytes"); // after the start
+    QTest::addColumn<bool>("reserveAfter");
+    QTest::newRow("room for the reserve again") << QString() << true;
+    QTest::newRow("no room for it again") << QString::number(StorageSpace::kReserveBytes + 1024) << false;
+}
+
+// The reserve beside the database is free while a session is deleted, and
+// held back again afterwards only when the NAND has room for it.
+void TestDeleteSession::deletionRunsOnTheReserve()
+{
+    QFETCH(QString, nandFreeBytes);
+    QFETCH(bool, reserveAfter);
+    QObject owner;
+    StorageSpace::Initialise(&owner);
+    StorageSpace* space = StorageSpace::instance();
+    const QString reserve = space->reserveFilePath();
+    QCOMPARE(QFileInfo(reserve).size(), StorageSpace::kReserveBytes);
+    QVERIFY(deleteSetNandFree(nandFreeBytes));
+    int reserveDuring = -1;
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [&reserveDuring, reserve]() {
+        if (reserveDuring == -1)
+            reserveDuring = QFile::exists(reserve) ? 1 : 0;
+    });
+    deleteSessionTwoByKeys();
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 0);
+    QCOMPARE(reserveDuring, 0);
+    QCOMPARE(QFile::exists(reserve), reserveAfter);
+    QCOMPARE(space->isLow(), !reserveAfter);
+    QVERIFY(deleteShownPopup(m_fixture->window()) == nullptr);
+    QVERIFY(deleteSetNandFree(QString()));
+    QFile::remove(reserve);
 }
 
 qint64 TestDeleteSession::addAnimalsInBothSessions(int count)

@@ -22,6 +22,13 @@
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
+#include "weighingscreen/recordannunciatormodel.h"
+#include "customwidgets/customfocusablelabel.h"
+#include "windowwidgets/infopopup.h"
+#include "topbar/topbarwidget.h"
+#include "topbar/messagebarwidget.h"
+#include "topbar/messagewithhyperlinkswidget.h"
+#include "platform/flashspace.h"
 #include "testsql.h"
 #include "../screens/screens_wifidouble.h"
 
@@ -56,6 +63,55 @@ QStringList keypadShownKeys(MainWindow* window)
     return texts;
 }
 
+// Longer than the timed pop-ups stay (3 s).
+constexpr int kKeypadWarningStaysMs = 4000;
+
+// A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a
+// folder; nothing otherwise.
+void saveShotOfWindow(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QCoreApplication::processEvents();
+    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
+}
+
+bool keypadAnnouncedRecorded(const QSignalSpy& status)
+{
+    for (const QList<QVariant>& change : status) {
+        if (change.at(0).toBool())
+            return true;
+    }
+    return false;
+}
+
+// The warning shown over the screen; null when none is.
+InfoPopup* keypadShownPopup(MainWindow* window)
+{
+    for (InfoPopup* popup : window->findChildren<InfoPopup*>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+QString keypadTopBarText(MainWindow* window)
+{
+    QString text;
+    for (const QWidget* part : window->topBar()->messageBar()->mainMessage()->parts())
+        text += part->property(MessageWithHyperLinksWidget::kFullTextProperty).toString();
+    return text.simplified();
+}
+
+// Refuses every weight written into a record, as a full NAND or a locked
+// store would, until dropped.
+const QString kKeypadRefuseWeights =
+    QStringLiteral("CREATE TRIGGER keypadRefuseWeight BEFORE UPDATE ON WeightTable WHEN NEW.weight IS NOT NULL "
+                   "BEGIN SELECT RAISE(ABORT, 'weights refused'); END");
+const QString kKeypadAcceptWeights = QStringLiteral("DROP TRIGGER keypadRefuseWeight");
+
 } // namespace
 
 // Weighing from the keypad in the program's own start-up: F11 opens the
@@ -69,6 +125,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void threeAnimalsInARow();
+    void refusedWeightIsNotShownAsRecorded_data();
+    void refusedWeightIsNotShownAsRecorded();
+    void lowStorageWarnsInTheTopBar_data();
+    void lowStorageWarnsInTheTopBar();
     void recordsWithTheFieldsNamedInGerman();
     void reEntryRestoresNothing();
     void wifiGoesOffOnEntry_data();
@@ -82,6 +142,9 @@ private slots:
 
 private:
     void recordOneAnimal(const QString& vid, double load);
+    // Types the ID and settles the load; the animal's id, -1 on failure.
+    qint64 openAnimal(const QString& vid, double load);
+    void pressRecordWhenReady();
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
 
     WeighingScreenFixture m_fixture;
@@ -164,6 +227,151 @@ void TestWeighingFromKeypad::recordOneAnimal(const QString& vid, double load)
     QTRY_VERIFY(ended.count() >= 1);
     // The form is cleared for the next animal.
     QTRY_COMPARE(keypadMainForm(window)->fieldText(kKeypadVid), QString());
+}
+
+qint64 TestWeighingFromKeypad::openAnimal(const QString& vid, double load)
+{
+    MainWindow* window = m_fixture.window;
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    if (!QTest::qWaitFor([] { return IsOnScreen<WeighingScreenLayoutStrategy>(); }))
+        return -1;
+    DataEntryFormWidget* form = nullptr;
+    if (!QTest::qWaitFor([&form, window] { return (form = keypadMainForm(window)) != nullptr; }))
+        return -1;
+    if (!TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}))
+        return -1;
+    const qint64 animal =
+        TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == kKeypadVid)
+            vidEditor = editor;
+    }
+    if (!vidEditor)
+        return -1;
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
+    if (!QTest::qWaitFor([vidEditor] { return QApplication::focusWidget() == vidEditor; }))
+        return -1;
+    QTest::keyClicks(vidEditor, vid);
+    QTest::keyClick(vidEditor, Qt::Key_Return);
+    if (!QTest::qWaitFor([this] { return machine()->isInState(SM::ChartNames::kAnimalRecordOpen); })
+        || machine()->getAnimalID() != animal || !WeighingScreenFixture::settle(load))
+        return -1;
+    return animal;
+}
+
+void TestWeighingFromKeypad::pressRecordWhenReady()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                 && !machine()->isRecordKeyLockout(),
+                             WeighingScreenFixture::kWeighingSettleMs);
+    QTest::keyClick(keypadKeyTarget(m_fixture.window), Qt::Key_F1);
+}
+
+void TestWeighingFromKeypad::refusedWeightIsNotShownAsRecorded_data()
+{
+    QTest::addColumn<QString>("nandFreeBytes"); // empty: the PC's own figure
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("refused by the database")
+        << QString() << "Not recorded: the database refused the change (weights refused)";
+    QTest::newRow("NAND full") << "0"
+                               << "Not recorded: the storage is full";
+}
+
+// F1 on a weight the store refuses: no recorded bar, no beep, no report to
+// the ports, the web API or telemetry; a warning naming the reason stays
+// until acknowledged, and the animal stays with its weight for another F1.
+void TestWeighingFromKeypad::refusedWeightIsNotShownAsRecorded()
+{
+    QFETCH(QString, nandFreeBytes);
+    QFETCH(QString, warning);
+    MainWindow* window = m_fixture.window;
+    const QString vid = QStringLiteral("N%1").arg(QTest::currentDataTag()[0] == 'N' ? 2 : 1);
+    const double load = 77.0;
+    const qint64 animal = openAnimal(vid, load);
+    QVERIFY(animal != -1);
+    QVERIFY(TestSql::exec(kKeypadRefuseWeights));
+    const QString freeFile = m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile));
+    if (!nandFreeBytes.isEmpty())
+        QVERIFY(m_fixture.board().writeFile(QString::fromLatin1(FlashSpace::kFreeBytesFile), nandFreeBytes.toUtf8()));
+
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy status(RecordAnnunciatorModel::instance(),
+                      &RecordAnnunciatorModel::recordAnnunicatorRecordStatusChanged);
+    pressRecordWhenReady();
+    // Whichever comes: the warning, or the recorded bar with its beep.
+    QTRY_VERIFY(keypadShownPopup(window) != nullptr || keypadAnnouncedRecorded(status));
+    QVERIFY(!keypadAnnouncedRecorded(status));
+    QVERIFY(!RecordAnnunciatorModel::isRaised());
+    InfoPopup* popup = keypadShownPopup(window);
+    QVERIFY(popup);
+    QPointer<InfoPopup> guard(popup);
+    QCOMPARE(popup->popupPage()->descriptionLabel()->text(), warning);
+    saveShotOfWindow(window, QStringLiteral("weightnotrecorded"));
+    const QString weight = QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? ORDER BY weightid DESC");
+    QVERIFY(TestSql::value(weight, {animal}).isNull());
+    // It stays, whatever the time, and nothing said "recorded" meanwhile.
+    QTest::qWait(kKeypadWarningStaysMs);
+    QVERIFY(guard && guard->isVisible());
+    QCOMPARE(recorded.count(), 0);
+    QVERIFY(!keypadAnnouncedRecorded(status));
+    QVERIFY(!RecordAnnunciatorModel::isRaised());
+    QVERIFY(!keypadTopBarText(window).contains(QStringLiteral("recorded"), Qt::CaseInsensitive));
+
+    // Acknowledged: the animal is still open with its weight on the screen,
+    // and F1 records it once the store takes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!guard);
+    QVERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+    QTRY_COMPARE(LiveWeightModel::_instance->weightAsDouble(), load);
+    QVERIFY(TestSql::exec(kKeypadAcceptWeights));
+    QFile::remove(freeFile);
+    pressRecordWhenReady();
+    QTRY_COMPARE(recorded.count(), 1);
+    QVERIFY(keypadAnnouncedRecorded(status));
+    QVERIFY2(qAbs(TestSql::value(weight, {animal}).toDouble() - load) < 1.0,
+             qPrintable(TestSql::value(weight, {animal}).toString()));
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid = ?"), {animal}).toInt(),
+             1);
+    QVERIFY(keypadShownPopup(window) == nullptr);
+
+    QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_VERIFY(ended.count() >= 1);
+}
+
+void TestWeighingFromKeypad::lowStorageWarnsInTheTopBar_data()
+{
+    QTest::addColumn<QString>("nandFreeBytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("below the margin") << "4194304"
+                                      << "Storage almost full: 4.0 MB left";
+    QTest::newRow("above the margin") << "6291456" << "Load platform";
+}
+
+// A record that leaves the NAND below its margin warns on the weighing
+// screen once the recorded confirmation has gone.
+void TestWeighingFromKeypad::lowStorageWarnsInTheTopBar()
+{
+    QFETCH(QString, nandFreeBytes);
+    QFETCH(QString, shown);
+    MainWindow* window = m_fixture.window;
+    const QString vid = QStringLiteral("L%1").arg(QTest::currentDataTag()[0] == 'b' ? 1 : 2);
+    const qint64 animal = openAnimal(vid, 66.0);
+    QVERIFY(animal != -1);
+    QVERIFY(m_fixture.board().writeFile(QString::fromLatin1(FlashSpace::kFreeBytesFile), nandFreeBytes.toUtf8()));
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    pressRecordWhenReady();
+    QTRY_COMPARE(recorded.count(), 1);
+    QSignalSpy ended(machine()->getSignaller(), &SM::StateMachineSignaller::endOfAnimal);
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_VERIFY(ended.count() >= 1);
+    QTRY_COMPARE(keypadTopBarText(window), shown);
+    if (QTest::currentDataTag()[0] == 'b')
+        saveShotOfWindow(window, QStringLiteral("storagealmostfull"));
+    QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
 }
 
 // The fields named in German, as the general setup's change of language
