@@ -201,8 +201,14 @@ void TestEngineCore::callOrderOfStartupDescriptors()
     QuorvelCreateTaskDec(TASKDESC_Signature, taskB, eTaskEventSpecialInitialize, eTaskTypeCall, 10, 0, "t", 4);
     QuorvelCreateTaskDec(TASKDESC_Signature, taskC, eTaskEventSpecialInitialize, eTaskTypeSchedule, 5, 0, "t", 5);
     QuorvelCreateTaskDec(TASKDESC_Signature, taskC, eTaskEventSpecialInitialize, eTaskTypeCall, 255, 0, "t", 6);
+    // Equal priorities run in the modules' order whatever order their initialisers ran in,
+    // with or without the file's prefix in the name.
+    QuorvelCreateTaskDec(TASKDESC_Signature, taskE, eTaskEventSpecialInitialize, eTaskTypeCall, 12, 0, "zero", 2);
+    QuorvelCreateTaskDec(TASKDESC_Signature, taskD, eTaskEventSpecialInitialize, eTaskTypeCall, 12, 0, "wsp_spancal", 9);
+    QuorvelCreateTaskDec(TASKDESC_Signature, taskB, eTaskEventSpecialInitialize, eTaskTypeCall, 12, 0, "zero", 1);
+    QuorvelCreateTaskDec(TASKDESC_Signature, taskA, eTaskEventSpecialInitialize, eTaskTypeCall, 12, 0, "cellid", 3);
     TASKDESC_ExecuteSpecialInitializeFunctions();
-    QCOMPARE(runs, QStringList({"A", "B", "D", "E"}));
+    QCOMPARE(runs, QStringList({"A", "B", "D", "A", "D", "B", "E", "E"}));
     SCHEDULE_Start();
     QCOMPARE(runs.last(), QStringLiteral("C"));
     QCOMPARE(runs.count("C"), 1);

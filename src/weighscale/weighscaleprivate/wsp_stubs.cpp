@@ -16,6 +16,8 @@
 #include "weighscale/weighscaleprivate/wsp_schedule.h"
 #include "weighscale/weighscaleprivate/wsp_timer.h"
 
+#include <cstring>
+
 namespace WeighScalePortPrivate {
 
 tSpecial SPECIAL = {};
@@ -29,6 +31,20 @@ bool isInterruptsEnabled = false;
 bool adcInterruptEnabled = true;
 tTask quorvelAdcInterruptFunc = nullptr;
 
+// A module names itself with or without the "wsp_" of its file; both sort as one.
+const char* moduleName(const char* sourceName)
+{
+    if (!sourceName)
+        return "";
+    return std::strncmp(sourceName, "wsp_", 4) == 0 ? sourceName + 4 : sourceName;
+}
+
+bool registeredAfter(const tTaskDescriptor& earlier, const tTaskDescriptor& later)
+{
+    const int byName = std::strcmp(moduleName(earlier.sourceName), moduleName(later.sourceName));
+    return byName > 0 || (byName == 0 && earlier.line > later.line);
+}
+
 void busyWaitMilliSeconds(quint32 milliseconds)
 {
     const quint64 end = SYSTIME_GetTime() + quint64(milliseconds) * 1000u;
@@ -41,7 +57,16 @@ int QuorvelCreateTaskDec(quint16 signature, tTask task, tTaskEvent event, tTaskT
                          quint16 period, const char* file, quint16 line)
 {
     WSP_ASSERT(nTaskDescriptors < MAX_TASK_DESC - 1, "nTaskDescriptors < MAX_TASK_DESC-1");
-    taskdesc[nTaskDescriptors] = tTaskDescriptor{signature, task, event, type, priority, period, file, line};
+    // Entries are called in table order within a priority. Static initialisers run in the
+    // library's link order, which moves whenever a source file is added or removed, so the
+    // table is kept in the order of the modules' own names instead.
+    const tTaskDescriptor entry{signature, task, event, type, priority, period, file, line};
+    int at = nTaskDescriptors;
+    while (at > 0 && registeredAfter(taskdesc[at - 1], entry)) {
+        taskdesc[at] = taskdesc[at - 1];
+        --at;
+    }
+    taskdesc[at] = entry;
     ++nTaskDescriptors;
     return 0;
 }
