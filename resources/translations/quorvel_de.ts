@@ -3041,6 +3041,11 @@ Es kann keine neue Sitzung gestartet werden.</translation>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Ausschalten</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

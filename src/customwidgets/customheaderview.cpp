@@ -53,6 +53,6 @@ void CustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WordWrap);
-    painter->drawText(QRectF(rect), sectionText(logicalIndex), option);
+    painter->drawText(QRectF(sectionTextRect(rect)), sectionText(logicalIndex), option);
     painter->restore();
 }

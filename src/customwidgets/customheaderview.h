@@ -15,8 +15,13 @@ public:
 
     Qt::Alignment textAlignment() const { return m_alignment; }
     QSize sizeHint() const override;
-    // The text painted for a section.
+    // Kept clear each side of a section's text, so that the headings of
+    // neighbouring columns never run together.
+    static constexpr int kTextInset = 2;
+
+    // The text painted for a section, and where within the section.
     QString sectionText(int logicalIndex) const;
+    QRect sectionTextRect(const QRect& section) const { return section.adjusted(kTextInset, 0, -kTextInset, 0); }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -2,8 +2,10 @@
 // offers, on both panels: the soft keys of the home screen, of the animal and
 // session summaries, of every page of the settings menu, of the weighing
 // screen and of the banana reports (in the words of their language even when
-// greyed out), and the labels of the summaries and of the first-time wizard's
-// pages. And the keys of the animal and session screens and the texts of the
+// greyed out) with the home keys' descriptions, the labels of the summaries,
+// of the first-time wizard's pages, of the general setup and of the
+// statistics, and what the weighing screen, the general setup and the
+// statistics draw themselves (hints, dates, headings, drop-down boxes). And the keys of the animal and session screens and the texts of the
 // pages reached from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
@@ -13,6 +15,8 @@
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
+#include "layoutstrategy/generalsetuplayoutstrategy.h"
+#include "layoutstrategy/sessionstatisticscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
@@ -24,6 +28,7 @@
 
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_textfit.h"
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -101,6 +106,24 @@ QStringList languagesFitLabels(const QWidget* page)
             fault = QStringLiteral("\"%1\" reaches past the screen's right edge").arg(label->text());
         if (!fault.isEmpty())
             faults << fault;
+    }
+    return faults;
+}
+
+// The entries of the drop-down boxes under the root that run under their
+// triangle.
+QStringList languagesFitBoxes(const QWidget* root)
+{
+    QStringList faults;
+    for (const CustomComboBox* box : root->findChildren<CustomComboBox*>()) {
+        if (!box->isVisibleTo(box->window()) || box->currentText().isEmpty())
+            continue;
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (needed > box->textArea().width())
+            faults << QStringLiteral("\"%1\" needs %2 px beside the triangle, has %3")
+                          .arg(box->currentText())
+                          .arg(needed)
+                          .arg(box->textArea().width());
     }
     return faults;
 }
@@ -212,6 +235,13 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     saveShot(window, language + QStringLiteral("-home"));
     check(QStringLiteral("home"), languagesFitSoftKeys(window, false));
+    for (SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
+        for (ElidedLabel* description : key->findChildren<ElidedLabel*>()) {
+            const QString fault = textFitElided(description);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("home: ") + fault;
+        }
+    }
 
     // The animal and session summaries, from home.
     for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
@@ -235,8 +265,28 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     }
 
     fixture.press(Qt::Key_F11);
+    QCoreApplication::processEvents();
     saveShot(window, language + QStringLiteral("-weighing"));
     check(QStringLiteral("weighing"), languagesFitSoftKeys(window, true));
+    for (SubWindow* sub : window->subWindowList())
+        check(QStringLiteral("weighing"), textFitAll(sub->page()));
+
+    // The general setup and the statistics, each over the weighing screen.
+    const auto pageTexts = [&](const QString& where) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(window, language + QLatin1Char('-') + where);
+        for (SubWindow* sub : window->subWindowList()) {
+            check(where, languagesFitLabels(sub->page()));
+            check(where, languagesFitBoxes(sub->page()));
+            check(where, textFitAll(sub->page()));
+        }
+        window->popSavedLayoutStrategy(1);
+    };
+    window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(window, nullptr));
+    pageTexts(QStringLiteral("general setup"));
+    window->pushNewLayoutStrategy(new SessionStatisticScreenLayoutStrategy(window, nullptr));
+    pageTexts(QStringLiteral("statistics"));
 
     // The banana reports' keys, offered or greyed out.
     window->pushNewLayoutStrategy(new BananaReportConfigurationLayoutStrategy(

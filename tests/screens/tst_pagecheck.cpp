@@ -5,9 +5,11 @@
 // nothing shown beyond the panel or cut by its frame unless a scroll area can
 // bring it into view, every widget the keys reach seen whole when it has the
 // focus, no label or button text larger than its widget unless the widget
-// shortens it on purpose, no drop-down box's entry running under its
-// triangle, every drop-down list readable when opened with its current entry
-// marked, and every image the program names present.
+// shortens it on purpose, no key description, column heading, editor hint or
+// date cut, no drop-down box's entry running under its triangle nor its
+// triangle on the box's frame, every drop-down list readable when opened
+// with its current entry marked, and every image the program names present.
+// The session pages show a session with drafting counts.
 
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "customwidgets/customcombobox.h"
@@ -23,6 +25,7 @@
 
 #include "screens_fieldunit.h"
 #include "screens_fixture.h"
+#include "screens_textfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -382,6 +385,32 @@ QString pageCheckDropDown(QComboBox* box)
     return fault;
 }
 
+// Drafting of the ways given, with arrows, and with or without a way for
+// the animals without an ID; the weighing screen shows the draft arrow, so
+// the session's counts list every way.
+void pageCheckSetUpDrafting(ShowHideUnit& unit, int ways, bool noIds)
+{
+    QuorvelApp* app = unit.db->app();
+    if (!Singleton<AbstractSessionStatModelLocator>::exists())
+        Singleton<AbstractSessionStatModelLocator>::construct(unit.db->parent());
+    DraftingSetupModel* drafting = app->draftingSetupModel();
+    drafting->setDraftingEnabled(true);
+    drafting->setUsesArrows(true);
+    drafting->setNWayDrafting(ways, true);
+    // Labels as long as the setup takes.
+    const QStringList labels{QStringLiteral("Heavy"), QStringLiteral("Medium"), QStringLiteral("Light"),
+                             QStringLiteral("Export"), QStringLiteral("Cull")};
+    for (int way = 0; way < ways; ++way)
+        drafting->draftingRules().rules()[way].setLabel(labels.at(way));
+    drafting->setNoEIDDirection(noIds ? QStringLiteral("-4") : QString());
+    drafting->saveSettingsAndEmitSignal();
+    app->recordingSetupModel()->setNoEidTimeoutEnabled(noIds);
+    IFieldLayoutSetupModel* layouts = unit.db->layouts();
+    FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    form.field(fieldnames::kDraftArrow, true)->setVisible(true);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+}
+
 } // namespace
 
 class TestPageCheck : public QObject
@@ -457,6 +486,7 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
         if (!fault.isEmpty())
             faults << fault;
     }
+    faults += textFitAll(page);
     // What the keys reach shows whole once it has the focus.
     QWidget* first = QApplication::focusWidget();
     for (QWidget* widget : qAsConst(widgets)) {
@@ -524,6 +554,9 @@ void TestPageCheck::pagesReadWhole()
         QSKIP("the page edits a treatment that exists");
     default: break;
     }
+    // The session's pages show its drafting counts too.
+    if (type == BasePage::SessionSummaryPage || type == BasePage::SessionStatisticsPage)
+        pageCheckSetUpDrafting(unit, 4, true);
     unit.openWindow();
     MainWindow* window = unit.window.get();
     s_place = pageCheckPlace(BasePage::PageType(type));
@@ -583,26 +616,8 @@ void TestPageCheck::weighingScreenReadsWhole()
     QFETCH(int, ways);
     QFETCH(bool, noIds);
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
-    if (ways > 0) {
-        QuorvelApp* app = unit.db->app();
-        Singleton<AbstractSessionStatModelLocator>::construct(unit.db->parent());
-        DraftingSetupModel* drafting = app->draftingSetupModel();
-        drafting->setDraftingEnabled(true);
-        drafting->setUsesArrows(true);
-        drafting->setNWayDrafting(ways, true);
-        // Labels as long as the setup takes.
-        const QStringList labels{QStringLiteral("Heavy"), QStringLiteral("Medium"), QStringLiteral("Light"),
-                                 QStringLiteral("Export"), QStringLiteral("Cull")};
-        for (int way = 0; way < ways; ++way)
-            drafting->draftingRules().rules()[way].setLabel(labels.at(way));
-        drafting->setNoEIDDirection(noIds ? QStringLiteral("-4") : QString());
-        drafting->saveSettingsAndEmitSignal();
-        app->recordingSetupModel()->setNoEidTimeoutEnabled(noIds);
-        IFieldLayoutSetupModel* layouts = unit.db->layouts();
-        FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
-        form.field(fieldnames::kDraftArrow, true)->setVisible(true);
-        layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
-    }
+    if (ways > 0)
+        pageCheckSetUpDrafting(unit, ways, noIds);
     unit.openWindow();
     unit.press(Qt::Key_F11);
     MainWindow* window = unit.window.get();
@@ -625,6 +640,13 @@ void TestPageCheck::weighingScreenReadsWhole()
         for (FormFieldItem* item : counts->statItems())
             named << item->labelName(nullptr);
         QCOMPARE(named, expected);
+        // Every screen that names a count by its field (the session
+        // summary, a column) reads the statistics' words too, never the
+        // name the count has inside the program.
+        for (FormFieldItem* item : counts->statItems()) {
+            for (const FieldPtr& field : item->fields())
+                QVERIFY2(!field->longLabel().contains(field->name()), qPrintable(field->longLabel()));
+        }
         // A count of many digits stands whole too.
         const FieldPtr first = counts->statItems().first()->fields().first();
         counts->setStatItemValue(first->name(), QStringLiteral("123456"));

@@ -24,7 +24,7 @@ constexpr int kSpanCalSpacing = 5;
 constexpr int kSpanCalBottomSpacing = 10;
 constexpr int kSpanCalBottomMinHeight = 60;
 constexpr int kSpanCalComboTextOffset = 4;
-constexpr int kSpanCalComboArrowOffset = 0;
+constexpr int kSpanCalComboArrowOffset = 10;
 constexpr int kSpanCalMeasurementDecimals = 5;
 const char* const kSpanCalContext = "Settings_SpanCalibration";
 
