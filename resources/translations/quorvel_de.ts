@@ -474,7 +474,7 @@
         <message>
             <source>Scan to add</source>
             <comment>Placeholder</comment>
-            <translation>Zum Hinzufügen scannen</translation>
+            <translation>Zum Anlegen scannen</translation>
         </message>
         <message>
             <source>Enter to add</source>

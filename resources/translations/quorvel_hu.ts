@@ -473,7 +473,7 @@
         <message>
             <source>Scan to add</source>
             <comment>Placeholder</comment>
-            <translation>Olvassa be a hozzáadáshoz</translation>
+            <translation>Hozzáadás: beolvasás</translation>
         </message>
         <message>
             <source>Enter to add</source>

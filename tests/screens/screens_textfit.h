@@ -2,9 +2,10 @@
 
 // Texts that a widget draws itself, read as a farmer reads them: a soft
 // key's description whole within its lines, a column heading whole within
-// its section, an editor's hint ("Scan to lookup") and a date editor's date
-// whole within the editor, a drop-down triangle whole inside its box, and
-// an empty text box without a scroll bar.
+// its section and at least a space from its neighbours, an editor's hint
+// ("Scan to lookup") and a date editor's date whole within the editor, a
+// drop-down triangle whole inside its box, and an empty text box without a
+// scroll bar.
 // Each function gives the fault, or nothing when the text stands whole.
 
 #include "customwidgets/customcombobox.h"
@@ -24,6 +25,13 @@ inline QString textFitElided(ElidedLabel* label)
 {
     if (!label->isVisible() || label->text().trimmed().isEmpty())
         return QString();
+    // A description lower than one line shows the tops of its letters.
+    const int line = QFontMetrics(label->font()).height();
+    if (label->height() < line)
+        return QStringLiteral("ElidedLabel \"%1\" is %2 px high, lower than its line (%3 px)")
+            .arg(label->text())
+            .arg(label->height())
+            .arg(line);
     // The label learns whether it shortens its text as it paints.
     label->grab();
     if (!label->isElided())
@@ -40,14 +48,20 @@ inline QString textFitHeading(const CustomHeaderView* header)
         return QString();
     const QFontMetrics metrics(header->font());
     QStringList faults;
+    // Where the text of the last section in view stood, while nothing lay
+    // between it and the next.
+    QRect before;
+    QString beforeText;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
         if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
             continue;
         const QRect section(header->sectionViewportPosition(logical), 0, header->sectionSize(logical),
                             header->height());
-        if (!header->viewport()->rect().contains(section))
+        if (!header->viewport()->rect().contains(section)) {
+            before = QRect();
             continue;
+        }
         // A box or button laid over a section hides its text.
         bool covered = false;
         for (const QWidget* child : header->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -58,13 +72,23 @@ inline QString textFitHeading(const CustomHeaderView* header)
             if (child->isVisible() && child->geometry().intersects(section))
                 covered = true;
         }
-        if (covered)
-            continue;
         const QString text = header->sectionText(logical);
-        if (text.trimmed().isEmpty())
+        if (covered || text.trimmed().isEmpty()) {
+            before = QRect();
             continue;
+        }
         const QRect room = header->sectionTextRect(section);
         const QRect needed = metrics.boundingRect(room, int(header->textAlignment()) | Qt::TextWordWrap, text);
+        // Neighbouring headings closer than the space between two words
+        // read as one heading ("ShowName").
+        const int gap = needed.left() - before.right() - 1;
+        if (before.isValid() && gap < metrics.horizontalAdvance(QLatin1Char(' ')))
+            faults << QStringLiteral("headings \"%1\" and \"%2\" stand %3 px apart, closer than a space (%4 px)")
+                          .arg(beforeText, text)
+                          .arg(gap)
+                          .arg(metrics.horizontalAdvance(QLatin1Char(' ')));
+        before = needed;
+        beforeText = text;
         if (needed.width() > room.width() || needed.height() > room.height())
             faults << QStringLiteral("heading \"%1\" needs %2x%3, has %4x%5")
                           .arg(text)

@@ -3,10 +3,12 @@
 // session summaries, of every page of the settings menu, of the weighing
 // screen and of the banana reports (in the words of their language even when
 // greyed out) with the home keys' descriptions, the labels of the summaries,
-// of the first-time wizard's pages, of the general setup and of the
-// statistics, and what the weighing screen, the general setup and the
-// statistics draw themselves (hints, dates, headings, drop-down boxes). And the keys of the animal and session screens and the texts of the
-// pages reached from the service menu are translated.
+// of the first-time wizard's pages, of the general setup (in the faces of
+// its language) and of the statistics, and what the weighing screen, the
+// general setup and the statistics draw themselves (hints, dates, headings,
+// drop-down boxes), with the hints of the weighing form's ID fields. And the
+// keys of the animal and session screens and the texts of the pages reached
+// from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customdateedit.h"
@@ -23,9 +25,11 @@
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "style/applicationfonts.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
 
+#include "screens_fieldunit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 #include "screens_textfit.h"
@@ -36,6 +40,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -179,6 +184,8 @@ private slots:
     void cleanup();
     void fixedPlacesShowTheirText_data();
     void fixedPlacesShowTheirText();
+    void weighingIdHintsStandWhole_data();
+    void weighingIdHintsStandWhole();
     void screenTextsAreTranslated_data();
     void screenTextsAreTranslated();
     void animalSummaryLabelsStandOnScreen_data();
@@ -283,8 +290,16 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
         }
         window->popSavedLayoutStrategy(1);
     };
+    // The general setup in the faces of its language, as the unit shows it
+    // once the language is chosen there.
+    QFile(QStringLiteral("quorvel_%1.qm").arg(language)).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), language);
     window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(window, nullptr));
     pageTexts(QStringLiteral("general setup"));
+    QFile(QStringLiteral("quorvel_en.qm")).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), QStringLiteral("en"));
     window->pushNewLayoutStrategy(new SessionStatisticScreenLayoutStrategy(window, nullptr));
     pageTexts(QStringLiteral("statistics"));
 
@@ -332,6 +347,70 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     if (inner->fontMetrics().horizontalAdvance(inner->QLineEdit::text()) + 2 * 2 + 1 > inner->width())
         faults << QStringLiteral("wizard date: ") + inner->QLineEdit::text();
     Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguagesFit::weighingIdHintsStandWhole_data()
+{
+    fixedPlacesShowTheirText_data();
+}
+
+// The weighing screen of a unit with its ID fields: each ID editor's hint
+// ("Scan to lookup", "Scan to add", "Enter to ...") stands whole in its box.
+void TestLanguagesFit::weighingIdHintsStandWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
+    // The form shows both IDs.
+    IFieldLayoutSetupModel* layouts = unit.db->layouts();
+    FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    for (const QString& id : {AnimalTableModel::kEIDColumnName, AnimalTableModel::kVIDColumnName})
+        form.field(id, true)->setVisible(true);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+    // The weighing screen hands its fields to the form through the facade
+    // start-up makes; the window goes first.
+    DataEntryPresenterFacade::Initialise(nullptr);
+    const auto windowFirst = qScopeGuard([&unit] {
+        unit.window.reset();
+        delete DataEntryPresenterFacade::instance();
+    });
+    unit.openWindow();
+    unit.press(Qt::Key_F11);
+    MainWindow* window = unit.window.get();
+    QTRY_VERIFY(window->subWindowList().size() > 1);
+    QCoreApplication::processEvents();
+    saveShot(window, language + QStringLiteral("-weighing-ids"));
+    QStringList faults;
+    QStringList hints;
+    QStringList editors;
+    for (CustomLineEdit* edit : window->findChildren<CustomLineEdit*>()) {
+        if (edit->isVisible())
+            editors << edit->dbColumn();
+        if (!edit->isVisible()
+            || (edit->idState() == CustomLineEdit::NonIdState && edit->dbColumn() != AnimalTableModel::kEIDColumnName))
+            continue;
+        const CustomLineEdit::IDState shown = edit->idState();
+        for (const CustomLineEdit::IDState state : {CustomLineEdit::LookupIdState, CustomLineEdit::UnknownIdState}) {
+            edit->setIDState(state);
+            hints << edit->getInstructionMessage();
+            const QString fault = textFitHint(edit);
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        edit->setIDState(shown);
+    }
+    // The electronic ID's editor is among them.
+    QVERIFY2(hints.contains(QCoreApplication::translate("Common", "Scan to lookup", "Placeholder")),
+             qPrintable(hints.join(QStringLiteral(" | ")) + QStringLiteral(" among ") + editors.join(QLatin1Char(' '))));
+    for (SubWindow* sub : window->subWindowList())
+        faults << textFitAll(sub->page());
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

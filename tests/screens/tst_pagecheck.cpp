@@ -9,7 +9,9 @@
 // date cut, no drop-down box's entry running under its triangle nor its
 // triangle on the box's frame, every drop-down list readable when opened
 // with its current entry marked, and every image the program names present.
-// The session pages show a session with drafting counts.
+// The session pages show a session with drafting counts. The span
+// calibration keeps every row of its form above the message under it, in
+// every language, whatever the message.
 
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "customwidgets/customcombobox.h"
@@ -19,6 +21,8 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/spancal/spancalmodel.h"
+#include "mvp/spancal/spancalwidget.h"
 #include "weighingscreen/formfielditem.h"
 #include "windowwidgets/basepage.h"
 #include "windowwidgets/subwindow.h"
@@ -423,6 +427,8 @@ private slots:
     void pagesReadWhole();
     void weighingScreenReadsWhole_data();
     void weighingScreenReadsWhole();
+    void spanCalibrationRowsStayAboveItsMessage_data();
+    void spanCalibrationRowsStayAboveItsMessage();
     void namedImagesExist();
 
 private:
@@ -654,6 +660,80 @@ void TestPageCheck::weighingScreenReadsWhole()
         const QStringList more = checkPage(counts, window);
         QVERIFY2(more.isEmpty(), qPrintable(more.join(QStringLiteral("\n  "))));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPageCheck::spanCalibrationRowsStayAboveItsMessage_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("language");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
+            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
+    }
+}
+
+// The form does not scroll while the engine's message changes under it: each
+// row stands whole above the message, the longest message included.
+void TestPageCheck::spanCalibrationRowsStayAboveItsMessage()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, language);
+    ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
+    const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
+    const auto english = qScopeGuard([] {
+        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+        Initialise::installLanguageTranslations();
+    });
+    QFile::remove(name);
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name));
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    Initialise::installLanguageTranslations();
+    unit.openWindow();
+    MainWindow* window = unit.window.get();
+    s_place = pageCheckPlace(BasePage::SpanCalPage);
+    window->pushNewLayoutStrategy(new PageCheckScreen(nullptr, nullptr));
+    auto* page = unit.pageOf<SpanCalWidget>();
+    QVERIFY(page);
+    // Every message the engine gives, and the last step's with the note of
+    // a resolution no longer offered.
+    QStringList messages;
+    for (int code = 1; SpanCalModel::spanCalStatusToString(code) != QString::number(code); ++code)
+        messages << SpanCalModel::spanCalStatusToString(code);
+    QVERIFY(messages.size() > 10);
+    messages << messages.at(3) + QLatin1Char('\n')
+                    + QCoreApplication::translate("Settings_LoadCell",
+                                                  "The resolution %1 is no longer offered: the resolution is now %2.")
+                          .arg(QStringLiteral("0.001"), QStringLiteral("0.002"));
+    QStringList faults;
+    for (const QString& message : qAsConst(messages)) {
+        page->setMessage(message);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QWidget* viewport = page->viewport();
+        for (QWidget* widget : page->widget()->findChildren<QWidget*>()) {
+            if (!pageCheckShown(widget) || pageCheckHasShownChildren(widget))
+                continue;
+            const QRect rect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+            if (!viewport->rect().contains(rect))
+                faults << QStringLiteral("%1 at %2 lies outside the form's %3 under \"%4\"")
+                              .arg(pageCheckName(widget), pageCheckRect(rect), pageCheckRect(viewport->rect()), message);
+        }
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const QString fault = pageCheckShown(label) ? pageCheckTextFit(label) : QString();
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        // The message's own lines stand inside the page.
+        const QWidget* footer = page->findChild<QWidget*>(QStringLiteral("basePageFooter"), Qt::FindDirectChildrenOnly);
+        if (!footer || !page->rect().contains(footer->geometry()))
+            faults << QStringLiteral("the message \"%1\" does not stand whole on the page").arg(message);
+        if (!faults.isEmpty())
+            break;
+    }
+    saveShot(window, QStringLiteral("spancal-%1").arg(language));
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -483,7 +483,7 @@ void SessionStatisticsWidget::eh_resizeColumns()
         int width = WidgetHelper::numericTextWidth(chars, m_table->font());
         // A heading stands whole in its own face, clear of its neighbours'.
         width = qMax(width, m_header->fontMetrics().horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString())
-                                + 2 * CustomHeaderView::kTextInset + 1);
+                                + 2 * m_header->textInset() + 1);
         // The heading that chooses the average or the total shows either
         // whole beside its triangle.
         if (m_header->widgetForSection(column) == m_culmSelector) {
