@@ -22,6 +22,7 @@
 #include "screens_keys.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <ctime>
@@ -106,6 +107,8 @@ private slots:
     void clock();
     void amPmByKeys_data();
     void amPmByKeys();
+    void downWalksEveryRow_data();
+    void downWalksEveryRow();
 
 private:
     GeneralSetupWidget* open();
@@ -392,6 +395,48 @@ void TestGeneralSetup::amPmByKeys()
     QCOMPARE(time->time(), QTime(21, 30));
     const QTime evening = SystemClock::currentDateTime().time();
     QVERIFY2(qAbs(evening.secsTo(QTime(21, 30))) < 60, qPrintable(evening.toString()));
+}
+
+void TestGeneralSetup::downWalksEveryRow_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("time24");
+    QTest::newRow("800x480, 12-hour") << int(LcdDisplay::Screen800by480) << false;
+    QTest::newRow("1024x600, 12-hour") << int(LcdDisplay::Screen1024by600) << false;
+    QTest::newRow("800x480, 24-hour") << int(LcdDisplay::Screen800by480) << true;
+    QTest::newRow("1024x600, 24-hour") << int(LcdDisplay::Screen1024by600) << true;
+}
+
+// Down presses from the date visit the rows in order, whatever date format
+// sets the date's width: a digit typed after four of them picks a language.
+void TestGeneralSetup::downWalksEveryRow()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, time24);
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    RegionalSettingsModel* regional = regionalModel();
+    regional->setTime24(time24);
+    const QString before = regional->customDateFormat();
+    const auto restore = qScopeGuard([regional, before] { regional->setDateFormat(before); });
+    const QStringList formats = regional->supportedDateFormats();
+    QVERIFY(!formats.isEmpty());
+    const QStringList rows{QStringLiteral("generalSetupDate"), QStringLiteral("generalSetupDateFormat"),
+                           QStringLiteral("generalSetupTime"), QStringLiteral("generalSetupTime24"),
+                           QStringLiteral("generalSetupLanguage"), QStringLiteral("generalSetupCountry")};
+    for (const QString& format : formats) {
+        regional->setDateFormat(format);
+        GeneralSetupWidget* page = open();
+        QVERIFY(page);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(page, "generalSetupDate"));
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < rows.size(); ++i) {
+            m_fixture->press(Qt::Key_Down);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        QVERIFY2(walked == rows, qPrintable(format + QStringLiteral(": ") + walked.join(QStringLiteral(", "))));
+        m_fixture->press(Qt::Key_Escape);
+        QVERIFY(!shownGeneralSetup(m_fixture->window.get()));
+    }
 }
 
 QTEST_MAIN(TestGeneralSetup)
