@@ -474,7 +474,7 @@
         <message>
             <source>Scan to add</source>
             <comment>Placeholder</comment>
-            <translation>Zum Hinzufügen scannen</translation>
+            <translation>Zum Anlegen scannen</translation>
         </message>
         <message>
             <source>Enter to add</source>
@@ -3040,6 +3040,11 @@ Es kann keine neue Sitzung gestartet werden.</translation>
     </context>
     <context>
         <name>SettingsScreen</name>
+        <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Ausschalten</translation>
+        </message>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>

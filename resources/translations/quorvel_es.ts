@@ -1035,7 +1035,7 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
         </message>
         <message>
             <source>Modify weigh scale setup</source>
-            <translation>Modificar la configuración de la báscula</translation>
+            <translation>Configurar la báscula</translation>
         </message>
         <message>
             <source>New Session</source>
@@ -2946,7 +2946,7 @@ No se puede iniciar una nueva sesión.</translation>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Todos los animales de la sesión</translation>
+            <translation>Todos los animales</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -3040,6 +3040,11 @@ No se puede iniciar una nueva sesión.</translation>
     </context>
     <context>
         <name>SettingsScreen</name>
+        <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Apagado</translation>
+        </message>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>

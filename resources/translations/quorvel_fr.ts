@@ -464,7 +464,7 @@
         <message>
             <source>Scan to lookup</source>
             <comment>Placeholder</comment>
-            <translation>Scanner pour rechercher</translation>
+            <translation>Lire pour chercher</translation>
         </message>
         <message>
             <source>Enter to lookup</source>
@@ -1035,7 +1035,7 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
         </message>
         <message>
             <source>Modify weigh scale setup</source>
-            <translation>Modifier la configuration de la bascule</translation>
+            <translation>Régler la bascule</translation>
         </message>
         <message>
             <source>New Session</source>
@@ -2946,7 +2946,7 @@ Impossible de démarrer une nouvelle session.</translation>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Tous les animaux de la session</translation>
+            <translation>Tous les animaux</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -3040,6 +3040,11 @@ Impossible de démarrer une nouvelle session.</translation>
     </context>
     <context>
         <name>SettingsScreen</name>
+        <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Arrêt</translation>
+        </message>
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>

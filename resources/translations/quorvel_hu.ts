@@ -463,7 +463,7 @@
         <message>
             <source>Scan to lookup</source>
             <comment>Placeholder</comment>
-            <translation>Olvassa be a kereséshez</translation>
+            <translation>Keresés: beolvasás</translation>
         </message>
         <message>
             <source>Enter to lookup</source>
@@ -473,7 +473,7 @@
         <message>
             <source>Scan to add</source>
             <comment>Placeholder</comment>
-            <translation>Olvassa be a hozzáadáshoz</translation>
+            <translation>Hozzáadás: beolvasás</translation>
         </message>
         <message>
             <source>Enter to add</source>
@@ -1063,7 +1063,7 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
         </message>
         <message>
             <source>Learn how to use the device</source>
-            <translation>A készülék használatának megismerése</translation>
+            <translation>A készülék használata</translation>
         </message>
         <message>
             <source>Weigh</source>
@@ -2944,7 +2944,7 @@ Unable to start a new session.</source>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>A munkamenet összes állata</translation>
+            <translation>Összes állat</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -3038,6 +3038,11 @@ Unable to start a new session.</source>
     </context>
     <context>
         <name>SettingsScreen</name>
+        <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Kikapcsolás</translation>
+        </message>
         <message>
             <source>Cancel</source>
             <translation>Mégse</translation>

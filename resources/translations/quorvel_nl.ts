@@ -3041,6 +3041,11 @@ Kan geen nieuwe sessie starten.</translation>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Uitschakelen</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>

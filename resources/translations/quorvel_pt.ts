@@ -2946,7 +2946,7 @@ Não é possível iniciar uma nova sessão.</translation>
         <message>
             <source>All Session Animals</source>
             <comment>Table summary</comment>
-            <translation>Todos os animais da sessão</translation>
+            <translation>Todos os animais</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -3040,6 +3040,11 @@ Não é possível iniciar uma nova sessão.</translation>
     </context>
     <context>
         <name>SettingsScreen</name>
+        <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>Desligar</translation>
+        </message>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>

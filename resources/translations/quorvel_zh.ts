@@ -3039,6 +3039,11 @@ Unable to start a new session.</source>
     <context>
         <name>SettingsScreen</name>
         <message>
+            <source>Power off</source>
+            <comment>Title</comment>
+            <translation>关机</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>

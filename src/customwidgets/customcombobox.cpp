@@ -17,8 +17,8 @@
 #include <QPainter>
 
 namespace {
-constexpr int kComboTriangleHalfWidth = 4;
-constexpr int kComboTriangleHalfHeight = 2;
+constexpr int kComboTriangleHalfWidth = CustomComboBox::kTriangleHalfWidth;
+constexpr int kComboTriangleHalfHeight = CustomComboBox::kTriangleHalfHeight;
 constexpr int kComboDotIndex = 10;
 
 QObject* comboBoxToolTipManager()
@@ -323,12 +323,9 @@ void CustomComboBox::paintEvent(QPaintEvent*)
     painter.setPen(QPen(textColour, 1));
 
     if (!readOnly) {
-        const int w = frame.width();
-        const int cy = frame.height() / 2;
-        const int cx = m_leftAligned ? w - m_arrowOffset : m_arrowOffset;
-        const QPoint corners[3] = {QPoint(cx - kComboTriangleHalfWidth, cy - kComboTriangleHalfHeight),
-                                   QPoint(cx + kComboTriangleHalfWidth, cy - kComboTriangleHalfHeight),
-                                   QPoint(cx, cy + kComboTriangleHalfHeight)};
+        const QRect triangle = triangleRect();
+        const QPoint corners[3] = {triangle.topLeft(), triangle.topRight(),
+                                   QPoint(triangle.center().x(), triangle.bottom())};
         painter.setBrush(triangleFill);
         painter.drawPolygon(corners, 3);
     }

@@ -15,6 +15,10 @@ class CustomComboBox : public QComboBox
     Q_OBJECT
 
 public:
+    // The drop-down triangle's half width and half height.
+    static constexpr int kTriangleHalfWidth = 4;
+    static constexpr int kTriangleHalfHeight = 2;
+
     CustomComboBox(AbstractComboBoxHeadingFinder* finder, QWidget* parent, int textLeftOffset, bool shrinkRight,
                    bool shrinkBottom, bool topLine, bool leftAligned, int arrowOffset);
 
@@ -37,6 +41,17 @@ public:
     // the width the box needs for a text to stand there whole, a space
     // short of the triangle.
     QRect textArea() const;
+    // The drop-down triangle, corners included; the frame drawn spans 0 to
+    // right and 0 to bottom inclusive.
+    QRect triangleRect() const
+    {
+        const int right = width() - (m_shrinkRight ? 3 : 2);
+        const int bottom = height() - (m_shrinkBottom ? 3 : 2);
+        const int cy = (bottom + 1) / 2;
+        const int cx = m_leftAligned ? right + 1 - m_arrowOffset : m_arrowOffset;
+        return QRect(QPoint(cx - kTriangleHalfWidth, cy - kTriangleHalfHeight),
+                     QPoint(cx + kTriangleHalfWidth, cy + kTriangleHalfHeight));
+    }
     int widthForText(const QString& text) const;
     // A box that adjusts to its contents is as wide as its widest entry
     // needs.

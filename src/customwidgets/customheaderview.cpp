@@ -31,6 +31,19 @@ QSize CustomHeaderView::sizeHint() const
     return hint;
 }
 
+int CustomHeaderView::textInset() const
+{
+    return qMax(kTextInset, (fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1) / 2);
+}
+
+QSize CustomHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (orientation() == Qt::Horizontal)
+        size.setWidth(qMax(size.width(), fontMetrics().horizontalAdvance(sectionText(logicalIndex)) + 2 * textInset() + 1));
+    return size;
+}
+
 QString CustomHeaderView::sectionText(int logicalIndex) const
 {
     if (auto* table = qobject_cast<QTableWidget*>(parentWidget())) {
@@ -53,6 +66,6 @@ void CustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WordWrap);
-    painter->drawText(QRectF(rect), sectionText(logicalIndex), option);
+    painter->drawText(QRectF(sectionTextRect(rect)), sectionText(logicalIndex), option);
     painter->restore();
 }

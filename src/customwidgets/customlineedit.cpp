@@ -453,10 +453,6 @@ void CustomLineEdit::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     const QString shown = displayedText();
-    QFont instructionFont = font();
-    if (AbstractFontFactory* fonts = FontFactory::current())
-        instructionFont = fonts->defaultWeighScreenLabelFont();
-    instructionFont.setItalic(true);
     const QRect frame(0, 0, width() - 1, height() - 1);
     const bool instruction = shouldShowInstructionText();
     if (hasFocus()) {
@@ -470,9 +466,8 @@ void CustomLineEdit::paintEvent(QPaintEvent* event)
         painter.drawRect(frame);
         painter.setPen(instruction ? QColor(Qt::gray) : m_fontColourNoFocus);
     }
-    painter.setFont(instruction ? instructionFont : font());
-    const QRect textRect(QPoint(m_leftTextMargin, 0), QPoint(width() - 1 - m_rightTextMargin, height() - 1));
-    paintText(&painter, textRect, shown);
+    painter.setFont(instruction ? instructionFont() : font());
+    paintText(&painter, shownTextRect(), shown);
 }
 
 void CustomLineEdit::paintText(QPainter* painter, const QRect& rect, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customwidgets/casehandlermixin.h"
+#include "style/fontfactory.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -82,6 +83,20 @@ public:
     QString getInstructionMessage() const;
     QString displayedText() const;
     virtual QString strForDisplay() const;
+    // Where a read-only editor draws its text, and the face of its
+    // instruction ("Scan to lookup").
+    QRect shownTextRect() const
+    {
+        return QRect(QPoint(m_leftTextMargin, 0), QPoint(width() - 1 - m_rightTextMargin, height() - 1));
+    }
+    QFont instructionFont() const
+    {
+        QFont instruction = font();
+        if (AbstractFontFactory* fonts = FontFactory::current())
+            instruction = fonts->defaultWeighScreenLabelFont();
+        instruction.setItalic(true);
+        return instruction;
+    }
 
     QSize sizeHint() const override;
 

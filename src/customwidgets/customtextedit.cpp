@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QtMath>
 #include <QTextLayout>
 
 #include <memory>
@@ -121,8 +123,18 @@ void CustomTextEdit::setMarginAroundText(int margin)
 
 void CustomTextEdit::resizeHeight()
 {
+    // As high as the lines laid out in the font, with the text's margins and
+    // the frame the style gives: an empty box or one of the lines it is
+    // made for shows no scroll bar.
     const int margin = document() ? int(document()->documentMargin()) : 0;
-    setFixedHeight(m_visibleLines * QFontMetrics(font()).lineSpacing() + 2 * margin + 2);
+    QTextDocument probe;
+    probe.setDefaultFont(font());
+    probe.setDocumentMargin(margin);
+    probe.setPlainText(QStringLiteral("X"));
+    const int firstLine = qCeil(probe.size().height());
+    const int lineSpacing = QFontMetrics(font()).lineSpacing();
+    const int text = qMax(m_visibleLines * lineSpacing + 2 * margin, firstLine + (m_visibleLines - 1) * lineSpacing);
+    setFixedHeight(text + 2 * qMax(1, frameWidth()));
 }
 
 int CustomTextEdit::textWidthLimit() const
@@ -188,6 +200,12 @@ void CustomTextEdit::endOfEditing()
 
 bool CustomTextEdit::event(QEvent* event)
 {
+    // The style sheet sets the frame, the focus changes the style sheet.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        const bool handled = QTextEdit::event(event);
+        resizeHeight();
+        return handled;
+    }
     if (ToolTipManager::isCustomHelpEvent(event) && !toolTip().isEmpty()) {
         QObject* manager = INamingService::isActive()
             ? INamingService::instance()->resolve(QStringLiteral("ToolTipManager"))

@@ -3,20 +3,26 @@
 #include "style/fontfactory.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QRegion>
 #include <QPolygonF>
 #include <QStyle>
 
 #include <algorithm>
 
+// Neither the unit's compositor nor a plain X server blends a translucent
+// window over the page: they show its clear corners black. So the balloon is
+// a child of the window it shows over, drawn over the page like any other
+// widget; without such a window it is a window of its own, cut to its
+// outline.
 CustomToolTip::CustomToolTip(QWidget* parent, const QColor& background)
-    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    : QLabel(parent, parent ? Qt::WindowFlags() : Qt::ToolTip | Qt::FramelessWindowHint)
     , m_bgColour(background)
 {
     setWordWrap(true);
     if (AbstractFontFactory* fonts = FontFactory::current())
         setFont(fonts->customToolTipFont());
     setStyleSheet(QStringLiteral("background:transparent"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setMargin(12);
 }
@@ -44,6 +50,26 @@ void CustomToolTip::setGlobalGeometry(const QRect& tip, const QRect& target)
     if (QWidget* owner = parentWidget())
         local = QRect(owner->mapFromGlobal(tip.topLeft()), owner->mapFromGlobal(tip.bottomRight()));
     setGeometry(local);
+    fitMask();
+}
+
+void CustomToolTip::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fitMask();
+}
+
+void CustomToolTip::fitMask()
+{
+    if (!isWindow()) {
+        clearMask();
+        return;
+    }
+    // The outline with its pen, which reaches a pixel beyond the path.
+    QPainterPathStroker pen;
+    pen.setWidth(2);
+    const QPainterPath path = outline();
+    setMask(QRegion(path.united(pen.createStroke(path)).toFillPolygon().toPolygon(), Qt::WindingFill));
 }
 
 void CustomToolTip::setBgColour(const QColor& colour)

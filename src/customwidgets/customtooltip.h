@@ -5,7 +5,8 @@
 #include <QPainterPath>
 
 // The help balloon: a rounded box with a pointer towards the widget it
-// explains. Deletes itself when closed.
+// explains, drawn over the page of the window it is given. Deletes itself
+// when closed.
 class CustomToolTip : public QLabel
 {
     Q_OBJECT
@@ -33,8 +34,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A balloon that is a window of its own shows only its outline.
+    void fitMask();
+
     int m_pointerSide = PointerBottom;
     QPoint m_targetPoint;
     QColor m_bgColour;

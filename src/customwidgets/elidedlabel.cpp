@@ -37,14 +37,17 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
         if (!line.isValid())
             break;
         line.setLineWidth(width());
-        const int dx = m_alignment == Qt::AlignRight ? int(line.width() - line.naturalTextWidth()) : 0;
+        const bool right = m_alignment == Qt::AlignRight;
         if (height() < y + 2 * lineSpacing) {
-            // The last line that fits takes the rest of the text.
-            const QString rest = m_text.mid(line.textStart());
-            painter.drawText(QPoint(dx, y + metrics.ascent()), metrics.elidedText(rest, Qt::ElideRight, width()));
+            // The last line that fits takes the rest of the text, aligned
+            // by its own width: it may run longer than the wrapped line.
+            const QString rest = metrics.elidedText(m_text.mid(line.textStart()), Qt::ElideRight, width());
+            const int dx = right ? qMax(0, width() - metrics.horizontalAdvance(rest)) : 0;
+            painter.drawText(QPoint(dx, y + metrics.ascent()), rest);
             elided = layout.createLine().isValid();
             break;
         }
+        const int dx = right ? int(line.width() - line.naturalTextWidth()) : 0;
         line.draw(&painter, QPoint(dx, y));
         y += lineSpacing;
     }

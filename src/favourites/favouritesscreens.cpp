@@ -382,13 +382,13 @@ void ListWidget::eh_modelReset()
 
 void ListWidget::fitDateColumn()
 {
-    // As wide as its heading, or as the widest date in the font its row is
-    // drawn in (the backup's is italic) when that is wider, beside the
-    // cell's inset and grid line: a date is never broken over two lines.
+    // As wide as its heading with the section's margins, or as the widest
+    // date in the font its row is drawn in (the backup's is italic) when
+    // that is wider, beside the cell's inset and grid line: neither a date
+    // nor the heading is ever broken over two lines.
     const QHeaderView* header = m_tableView->horizontalHeader();
     ListModel* model = m_presenter->getModel();
-    const QString heading = model->headerData(ListModel::DateModifiedColumn, Qt::Horizontal, Qt::DisplayRole).toString();
-    int width = QFontMetrics(header->font()).horizontalAdvance(heading);
+    int width = header->sectionSizeHint(ListModel::DateModifiedColumn);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = model->index(row, ListModel::DateModifiedColumn);
         const QVariant font = cell.data(Qt::FontRole);

@@ -1,4 +1,5 @@
 #include "field/field.h"
+#include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 
 #include "abstractfeature/abstractfeature.h"
 #include "abstractfeature/abstractfeaturemapper.h"
@@ -273,6 +274,14 @@ QString Field::longLabel() const
         return m_label;
     if (m_name == fieldnames::kSessionAnimalDataTable)
         return QCoreApplication::translate("Session_Animals", "Session animals");
+    // A statistics item's field knows only the item's name: its words are
+    // those of the statistics that count it.
+    if (Singleton<AbstractSessionStatModelLocator>::exists()) {
+        const QString label
+            = Singleton<AbstractSessionStatModelLocator>::instance().statItemLabelNameAndIconType(m_name, nullptr, nullptr);
+        if (!label.isEmpty())
+            return label;
+    }
     return m_name;
 }
 

@@ -27,7 +27,7 @@ void PowerOffMenuScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<Abstrac
     Q_UNUSED(previous)
     setSoftKeyActions({createShutdownAction(), _createStandbyAction(), _createLogOffAction(), placeholderAction(),
                        popScreenAction(QCoreApplication::translate("SettingsScreen", "Cancel"))});
-    setTopBarTitle(QString());
+    setTopBarTitle(QCoreApplication::translate("SettingsScreen", "Power off", "Title"));
 }
 
 AbstractLayoutStrategy* PowerOffMenuScreenLayoutStrategy::cloneStrategy()

@@ -3,6 +3,7 @@
 #include "customwidgets/customdialogbox.h"
 #include "customwidgets/customtooltip.h"
 
+#include <QApplication>
 #include <QWidget>
 
 const QColor Bubble::kHelpColour(246, 246, 185);
@@ -126,14 +127,24 @@ QRect Bubble::bubbleRect(const QRect& window, const QRect& target, const QSize& 
 void Bubble::showBubble(const QRect& target, const QString& text, const QColor& colour)
 {
     QWidget* mainWindow = CustomDialogBox::registeredMainWindow();
-    if (!mainWindow || !m_toolTip)
+    if (!mainWindow)
         return;
+    // The tip is drawn inside the window it shows over: a dialog open over
+    // the main window, or the main window. A dialog closed since takes its
+    // tip with it.
+    QWidget* host = QApplication::activeModalWidget();
+    if (!host)
+        host = mainWindow;
+    if (!m_toolTip)
+        m_toolTip = new CustomToolTip(host, colour);
+    if (m_toolTip->parentWidget() != host)
+        m_toolTip->setParent(host);
     m_toolTip->setText(text);
     m_toolTip->setBgColour(colour);
     const QSize hint = m_toolTip->sizeHint();
     const QSize size = hint.isValid() ? hint + QSize(kBubblePadding, kBubblePadding)
                                       : QSize(kBubbleDefaultWidth, kBubbleDefaultHeight);
-    const QRect window(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+    const QRect window(host->mapToGlobal(QPoint(0, 0)), host->size());
     m_toolTip->setGlobalGeometry(bubbleRect(window, target, size), target);
     m_toolTip->show();
     m_toolTip->raise();

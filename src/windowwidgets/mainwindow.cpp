@@ -6,6 +6,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtextedit.h"
 #include "customwidgets/customtimeedit.h"
+#include "database/sessioncreation.h"
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/keypad.h"
@@ -22,6 +23,7 @@
 #include "mementos/focusmemento.h"
 #include "misc/cast.h"
 #include "misc/initialise.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/screenshotmanager/iscreenshotmanager.h"
 #include "namingsevice/inamingservice.h"
@@ -314,6 +316,11 @@ void MainWindow::eh_languageChanged(QString language)
         Initialise::installLanguageTranslations();
         return;
     }
+    // A first session nobody has used yet takes its name in the new
+    // language, as the first-time wizard's Finish gives it.
+    Initialise::installLanguageTranslations();
+    if (CurrentSessionModel* current = CurrentSessionModel::_instance)
+        NameStartupSessionInCurrentLanguage(current->currentSessionId());
     // The data fields' labels come in the new language with the next start.
     if (!factorysettings::applyFactoryDataFieldSettings())
         QLOG(Log::Error | Log::Gui) << "MainWindow::eh_languageChanged - factory data-field settings not applied";

@@ -58,15 +58,20 @@ SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDes
         m_textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (!extraDescription.isEmpty()) {
+        // The name and a line of its description fill the key's height: on
+        // the small panel a key holds just the two lines.
+        layout->setContentsMargins(side, 0, side, 0);
         auto* column = new QVBoxLayout();
         const QMargins margins = column->contentsMargins();
         column->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        column->setSpacing(0);
         column->addWidget(m_textLabel);
         auto* description = new ElidedLabel(extraDescription, this);
         description->setFont(FontFactory::current()->softKeyMenuExtraDesciptionFont());
         if (onRHS)
             description->setAlignment(Qt::AlignRight);
         column->addWidget(description);
+        m_description = description;
         layout->addLayout(column);
     } else {
         layout->addWidget(m_textLabel);
@@ -120,6 +125,14 @@ void SoftKeyWidget::fitTextToWidth()
     }
     if (m_textLabel->font() != font)
         m_textLabel->setFont(font);
+    // A description shows only while a whole line of it fits under the
+    // name, never the tops of its letters (a tall script on the small
+    // panel).
+    if (m_description && available > 0) {
+        const int room = contentsRect().height() - margins.top() - margins.bottom()
+                         - m_textLabel->heightForWidth(available);
+        m_description->setVisible(room >= QFontMetrics(m_description->font()).height());
+    }
 }
 
 QString SoftKeyWidget::text() const

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPointer>
 
+class ElidedLabel;
 class QLabel;
 
 // One soft key, bound to one action object: its icon, text and optional
@@ -42,6 +43,7 @@ private:
     ActionObject::ColorHighlight m_highlight = ActionObject::NoColorHighlight;
     QPointer<ActionObject> m_action;
     QLabel* m_textLabel = nullptr;
+    ElidedLabel* m_description = nullptr;
     // The width the icon and its spacing take beside the text.
     int m_besideText = 0;
     // What the key was built with.

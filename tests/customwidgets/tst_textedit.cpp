@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextDocument>
+#include <QtMath>
 #include <QtTest>
 
 class TestTextEdit : public QObject
@@ -96,9 +98,17 @@ void TestTextEdit::notesLength()
     QCOMPARE(edit.text().size(), 128);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text().size(), 127);
-    // Three lines of the notes font and the margins.
+    // Three lines of the notes font, the margins and the frame, the first
+    // line as tall as it is laid out; not a fourth.
     const int margin = int(edit.document()->documentMargin());
-    QCOMPARE(edit.height(), 3 * QFontMetrics(edit.font()).lineSpacing() + 2 * margin + 2);
+    const int lineSpacing = QFontMetrics(edit.font()).lineSpacing();
+    QTextDocument one;
+    one.setDefaultFont(edit.font());
+    one.setDocumentMargin(margin);
+    one.setPlainText(QStringLiteral("a"));
+    QVERIFY(edit.height() >= 3 * lineSpacing + 2 * margin + 2);
+    QVERIFY(edit.height() >= qCeil(one.size().height()) + 2 * lineSpacing + 2);
+    QVERIFY(edit.height() < 4 * lineSpacing + 2 * margin);
 
     // Backspace on a displayed text empties it as a finished edit.
     QTest::keyClick(&edit, Qt::Key_Return);

@@ -196,6 +196,18 @@ void TestDraftingSetupWizard::stepsKeysTitlesAndTexts()
         QVERIFY2(shown, qPrintable(expected.at(1)));
         if (!expected.at(2).isEmpty())
             QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(2));
+        if (step == 3) {
+            // The arrows stand on the panel's grey, in no white box.
+            QWidget* arrows = page->shownStep()->findChild<QWidget*>(QStringLiteral("ArrowsLabel"));
+            QVERIFY(arrows);
+            const QImage image = arrows->grab().toImage();
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+            }
+            QCOMPARE(white, 0);
+        }
         saveShot(unit.window.get(), QStringLiteral("draftingwizard-step%1").arg(step + 1));
         if (step + 1 < steps.size())
             unit.press(Qt::Key_F8);

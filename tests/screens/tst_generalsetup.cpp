@@ -13,15 +13,19 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "misc/initialise.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/systemclock.h"
 #include "windowwidgets/subwindow.h"
 
+#include "screens_fieldunit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <ctime>
@@ -106,6 +110,10 @@ private slots:
     void clock();
     void amPmByKeys_data();
     void amPmByKeys();
+    void downWalksEveryRow_data();
+    void downWalksEveryRow();
+    void languageBringsItsClockAndSessionName_data();
+    void languageBringsItsClockAndSessionName();
 
 private:
     GeneralSetupWidget* open();
@@ -392,6 +400,101 @@ void TestGeneralSetup::amPmByKeys()
     QCOMPARE(time->time(), QTime(21, 30));
     const QTime evening = SystemClock::currentDateTime().time();
     QVERIFY2(qAbs(evening.secsTo(QTime(21, 30))) < 60, qPrintable(evening.toString()));
+}
+
+void TestGeneralSetup::downWalksEveryRow_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("time24");
+    QTest::newRow("800x480, 12-hour") << int(LcdDisplay::Screen800by480) << false;
+    QTest::newRow("1024x600, 12-hour") << int(LcdDisplay::Screen1024by600) << false;
+    QTest::newRow("800x480, 24-hour") << int(LcdDisplay::Screen800by480) << true;
+    QTest::newRow("1024x600, 24-hour") << int(LcdDisplay::Screen1024by600) << true;
+}
+
+// Down presses from the date visit the rows in order, whatever date format
+// sets the date's width: a digit typed after four of them picks a language.
+void TestGeneralSetup::downWalksEveryRow()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, time24);
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    RegionalSettingsModel* regional = regionalModel();
+    regional->setTime24(time24);
+    const QString before = regional->customDateFormat();
+    const auto restore = qScopeGuard([regional, before] { regional->setDateFormat(before); });
+    const QStringList formats = regional->supportedDateFormats();
+    QVERIFY(!formats.isEmpty());
+    const QStringList rows{QStringLiteral("generalSetupDate"), QStringLiteral("generalSetupDateFormat"),
+                           QStringLiteral("generalSetupTime"), QStringLiteral("generalSetupTime24"),
+                           QStringLiteral("generalSetupLanguage"), QStringLiteral("generalSetupCountry")};
+    for (const QString& format : formats) {
+        regional->setDateFormat(format);
+        GeneralSetupWidget* page = open();
+        QVERIFY(page);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(page, "generalSetupDate"));
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < rows.size(); ++i) {
+            m_fixture->press(Qt::Key_Down);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        QVERIFY2(walked == rows, qPrintable(format + QStringLiteral(": ") + walked.join(QStringLiteral(", "))));
+        m_fixture->press(Qt::Key_Escape);
+        QVERIFY(!shownGeneralSetup(m_fixture->window.get()));
+    }
+}
+
+void TestGeneralSetup::languageBringsItsClockAndSessionName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("session");
+    QTest::newRow("ja") << QStringLiteral("ja") << QStringLiteral("\u30BB\u30C3\u30B7\u30E7\u30F3_001");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Sitzung_001");
+}
+
+// A unit set up in English, its first session still unused, switched to
+// another language on this page by keys: the clock and the session's name
+// follow the language as the first-time wizard gives them.
+void TestGeneralSetup::languageBringsItsClockAndSessionName()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, session);
+    ShowHideUnit unit;
+    // The languages installed beside the program.
+    for (const QString& code : {QStringLiteral("en"), language}) {
+        const QString name = QStringLiteral("quorvel_%1.qm").arg(code);
+        QFile::remove(name);
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name,
+                            name));
+    }
+    RegionalSettingsModel* regional = unit.db->app()->regionalSettingsModel();
+    regional->setLanguage(QStringLiteral("en"));
+    regional->setTime24(false);
+    unit.openWindow();
+    MainWindow* window = unit.window.get();
+    // As the start-up connects them.
+    QVERIFY(connect(regional, &RegionalSettingsModel::langaugeChanged, window, &MainWindow::eh_languageChanged));
+    const auto english = qScopeGuard([regional] {
+        regional->setLanguage(QStringLiteral("en"));
+        Initialise::installLanguageTranslations();
+    });
+    window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(nullptr, nullptr));
+    GeneralSetupWidget* page = shownGeneralSetup(window);
+    QVERIFY(page);
+    auto* languages = child<CustomComboBox>(page, "generalSetupLanguage");
+    const int wanted = languages->findData(language);
+    QVERIFY(wanted >= 0);
+    languages->setFocus(Qt::OtherFocusReason);
+    unit.press(Qt::Key_Return);
+    QTRY_VERIFY(languages->view()->isVisible());
+    for (int guard = languages->count(); guard > 0 && languages->view()->currentIndex().row() != wanted; --guard)
+        unit.press(languages->view()->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    unit.press(Qt::Key_Return);
+    QTRY_COMPARE(regional->language(), language);
+    QVERIFY(regional->showTime24());
+    QVERIFY(!regional->timeFormat().contains(QLatin1String("ap")));
+    QCOMPARE(unit.db->value(QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = 1")).toString(),
+             session);
 }
 
 QTEST_MAIN(TestGeneralSetup)

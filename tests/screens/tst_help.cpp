@@ -31,6 +31,9 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWebElement>
 #include <QWebFrame>
@@ -76,6 +79,34 @@ protected:
     QString bubbleText() override { return QStringLiteral("New animal"); }
 };
 
+// The panel as the unit shows it: its compositor (and a plain X server)
+// copies each window's pixels over those below, clear ones included, onto
+// a black screen. Where a real screen is drawn (the embedded compositor,
+// an X server) the screen itself is read.
+QImage helpTestPanel(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("vnc") || platform == QLatin1String("linuxfb") || platform == QLatin1String("xcb")) {
+        QTest::qWait(50);
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), window->width(), window->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage panel(window->size(), QImage::Format_RGB32);
+    panel.fill(Qt::black);
+    QPainter painter(&panel);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, window->grab().toImage());
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible())
+            painter.drawImage(window->mapFromGlobal(other->mapToGlobal(QPoint(0, 0))), other->grab().toImage());
+    }
+    return panel;
+}
+
 } // namespace
 
 class TestHelp : public QObject
@@ -88,6 +119,8 @@ private slots:
     void bubblePlace_data();
     void bubblePlace();
     void helpKeyThenManual();
+    void bubbleLeavesPageVisible_data();
+    void bubbleLeavesPageVisible();
     void manualOverModalDialog();
     void startPage_data();
     void startPage();
@@ -218,6 +251,83 @@ void TestHelp::helpKeyThenManual()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     QTRY_VERIFY(!INamingService::instance()->resolve(QStringLiteral("HelpBrowserPresenter")));
+}
+
+void TestHelp::bubbleLeavesPageVisible_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("helpKey");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        QTest::addRow("%s help key", size) << panel << true;
+        QTest::addRow("%s new animal", size) << panel << false;
+    }
+}
+
+// A bubble covers the page with its outline alone: around it, within its
+// rectangle, the page shows as it did before.
+void TestHelp::bubbleLeavesPageVisible()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, helpKey);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    QWidget* window = m_fixture->window.get();
+    auto* editor = new CustomLineEdit(window, QString());
+    editor->setToolTip(QStringLiteral("Type the animal's visual tag."));
+    editor->setGeometry(200, 150, 150, 40);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    const QImage before = helpTestPanel(window);
+
+    QColor colour = Bubble::kHelpColour;
+    if (helpKey) {
+        QTest::keyClick(editor, Qt::Key_F12);
+    } else {
+        colour = Qt::red;
+        manager()->bubble()->showBubble(QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()),
+                                        QStringLiteral("This is a new animal"), colour);
+    }
+    QTRY_VERIFY(manager()->bubble()->isVisible());
+    CustomToolTip* tip = manager()->bubble()->toolTip();
+    const QImage shown = helpTestPanel(window);
+    saveShot(window, QStringLiteral("bubble-%1").arg(helpKey ? "help" : "new-animal"));
+    if (const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR"); !dir.isEmpty())
+        shown.save(QStringLiteral("%1/bubble-panel-%2-%3x%4.png")
+                           .arg(dir, helpKey ? "help" : "new-animal")
+                           .arg(window->width())
+                           .arg(window->height()));
+
+    // The outline with its pen and a pixel of smoothing, in window
+    // coordinates.
+    const QPoint offset = window->mapFromGlobal(tip->mapToGlobal(QPoint(0, 0)));
+    QPainterPathStroker pen;
+    pen.setWidth(4);
+    const QPainterPath outline = tip->outline().translated(offset);
+    const QPainterPath covered = outline.united(pen.createStroke(outline));
+    const QRect area = QRect(offset, tip->size()) & window->rect();
+    QVERIFY(!area.isEmpty());
+    int changed = 0;
+    QPoint first;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (covered.contains(QPointF(x + 0.5, y + 0.5)) || shown.pixel(x, y) == before.pixel(x, y))
+                continue;
+            if (changed++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 px around the bubble hide the page, the first at %2,%3 "
+                                                     "now #%4")
+                                          .arg(changed)
+                                          .arg(first.x())
+                                          .arg(first.y())
+                                          .arg(shown.pixel(first) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+    // The bubble itself shows, in its colour (above its text, below its
+    // outline's top).
+    const QPoint inside = offset + QPoint(tip->width() / 2, 15);
+    QCOMPARE(QColor(shown.pixel(inside)), colour);
 }
 
 void TestHelp::manualOverModalDialog()

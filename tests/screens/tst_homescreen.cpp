@@ -40,6 +40,8 @@ private slots:
     void titleLayout();
     void nextMessageOnTheSameLabels_data();
     void nextMessageOnTheSameLabels();
+    void shortenedDescriptionEndsInView_data();
+    void shortenedDescriptionEndsInView();
 };
 
 void TestHomeScreen::firstScreen_data()
@@ -253,6 +255,47 @@ void TestHomeScreen::nextMessageOnTheSameLabels()
     // Its parts are the labels the first message had, as far as they go.
     for (int i = 0; i < std::min(earlier.size(), shown.size()); ++i)
         QVERIFY2(!earlier.at(i).isNull() && message->parts().contains(earlier.at(i).data()), qPrintable(shown.at(i)));
+}
+
+void TestHomeScreen::shortenedDescriptionEndsInView_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("right, one line") << int(Qt::AlignRight) << 1;
+    QTest::newRow("right, two lines") << int(Qt::AlignRight) << 2;
+    QTest::newRow("left, two lines") << int(Qt::AlignLeft) << 2;
+}
+
+// A key's description too long for its lines ends in an ellipsis at the
+// label's edge: its last line fills the width from the left edge on, on the
+// right-hand keys too.
+void TestHomeScreen::shortenedDescriptionEndsInView()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, lines);
+    // A word too long for a line follows a short one: the line before it
+    // is short, the text left for the last line long.
+    ElidedLabel label(QStringLiteral("Help %1 more").arg(QString(40, QLatin1Char('W'))), nullptr);
+    label.setAlignment(Qt::Alignment(alignment));
+    const QFontMetrics metrics(label.font());
+    label.resize(240, lines * metrics.lineSpacing() + metrics.lineSpacing() / 2);
+    const QImage image = label.grab().toImage();
+    QVERIFY(label.isElided());
+    // The columns with ink on the last line.
+    int left = image.width();
+    int right = -1;
+    for (int y = (lines - 1) * metrics.lineSpacing(); y < lines * metrics.lineSpacing(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(left < label.width() / 8, qPrintable(QStringLiteral("the last line starts at %1").arg(left)));
+    QVERIFY2(right > label.width() - 3 * metrics.horizontalAdvance(QLatin1Char('.')),
+             qPrintable(QStringLiteral("the last line ends at %1").arg(right)));
+    QVERIFY2(right < label.width() - 1, qPrintable(QStringLiteral("the last line runs to the edge, %1").arg(right)));
 }
 
 QTEST_MAIN(TestHomeScreen)

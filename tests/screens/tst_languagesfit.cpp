@@ -2,9 +2,13 @@
 // offers, on both panels: the soft keys of the home screen, of the animal and
 // session summaries, of every page of the settings menu, of the weighing
 // screen and of the banana reports (in the words of their language even when
-// greyed out), and the labels of the summaries and of the first-time wizard's
-// pages. And the keys of the animal and session screens and the texts of the
-// pages reached from the service menu are translated.
+// greyed out) with the home keys' descriptions, the labels of the summaries,
+// of the first-time wizard's pages, of the general setup (in the faces of
+// its language) and of the statistics, and what the weighing screen, the
+// general setup and the statistics draw themselves (hints, dates, headings,
+// drop-down boxes), with the hints of the weighing form's ID fields. And the
+// keys of the animal and session screens and the texts of the pages reached
+// from the service menu are translated.
 
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customdateedit.h"
@@ -13,17 +17,22 @@
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
+#include "layoutstrategy/generalsetuplayoutstrategy.h"
+#include "layoutstrategy/sessionstatisticscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "style/applicationfonts.h"
+#include "weighingscreen/dataentrypresenterfacade.h"
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
 
+#include "screens_fieldunit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_textfit.h"
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -31,6 +40,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -105,6 +115,24 @@ QStringList languagesFitLabels(const QWidget* page)
     return faults;
 }
 
+// The entries of the drop-down boxes under the root that run under their
+// triangle.
+QStringList languagesFitBoxes(const QWidget* root)
+{
+    QStringList faults;
+    for (const CustomComboBox* box : root->findChildren<CustomComboBox*>()) {
+        if (!box->isVisibleTo(box->window()) || box->currentText().isEmpty())
+            continue;
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (needed > box->textArea().width())
+            faults << QStringLiteral("\"%1\" needs %2 px beside the triangle, has %3")
+                          .arg(box->currentText())
+                          .arg(needed)
+                          .arg(box->textArea().width());
+    }
+    return faults;
+}
+
 // The translations of one language, each handed back marked, so that a text
 // shown without the mark either never went through the translator or has no
 // translation in that language.
@@ -156,6 +184,8 @@ private slots:
     void cleanup();
     void fixedPlacesShowTheirText_data();
     void fixedPlacesShowTheirText();
+    void weighingIdHintsStandWhole_data();
+    void weighingIdHintsStandWhole();
     void screenTextsAreTranslated_data();
     void screenTextsAreTranslated();
     void animalSummaryLabelsStandOnScreen_data();
@@ -212,6 +242,13 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     saveShot(window, language + QStringLiteral("-home"));
     check(QStringLiteral("home"), languagesFitSoftKeys(window, false));
+    for (SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
+        for (ElidedLabel* description : key->findChildren<ElidedLabel*>()) {
+            const QString fault = textFitElided(description);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("home: ") + fault;
+        }
+    }
 
     // The animal and session summaries, from home.
     for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
@@ -235,8 +272,36 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     }
 
     fixture.press(Qt::Key_F11);
+    QCoreApplication::processEvents();
     saveShot(window, language + QStringLiteral("-weighing"));
     check(QStringLiteral("weighing"), languagesFitSoftKeys(window, true));
+    for (SubWindow* sub : window->subWindowList())
+        check(QStringLiteral("weighing"), textFitAll(sub->page()));
+
+    // The general setup and the statistics, each over the weighing screen.
+    const auto pageTexts = [&](const QString& where) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(window, language + QLatin1Char('-') + where);
+        for (SubWindow* sub : window->subWindowList()) {
+            check(where, languagesFitLabels(sub->page()));
+            check(where, languagesFitBoxes(sub->page()));
+            check(where, textFitAll(sub->page()));
+        }
+        window->popSavedLayoutStrategy(1);
+    };
+    // The general setup in the faces of its language, as the unit shows it
+    // once the language is chosen there.
+    QFile(QStringLiteral("quorvel_%1.qm").arg(language)).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), language);
+    window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(window, nullptr));
+    pageTexts(QStringLiteral("general setup"));
+    QFile(QStringLiteral("quorvel_en.qm")).open(QIODevice::WriteOnly);
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), QStringLiteral("en"));
+    window->pushNewLayoutStrategy(new SessionStatisticScreenLayoutStrategy(window, nullptr));
+    pageTexts(QStringLiteral("statistics"));
 
     // The banana reports' keys, offered or greyed out.
     window->pushNewLayoutStrategy(new BananaReportConfigurationLayoutStrategy(
@@ -282,6 +347,70 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     if (inner->fontMetrics().horizontalAdvance(inner->QLineEdit::text()) + 2 * 2 + 1 > inner->width())
         faults << QStringLiteral("wizard date: ") + inner->QLineEdit::text();
     Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguagesFit::weighingIdHintsStandWhole_data()
+{
+    fixedPlacesShowTheirText_data();
+}
+
+// The weighing screen of a unit with its ID fields: each ID editor's hint
+// ("Scan to lookup", "Scan to add", "Enter to ...") stands whole in its box.
+void TestLanguagesFit::weighingIdHintsStandWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
+    // The form shows both IDs.
+    IFieldLayoutSetupModel* layouts = unit.db->layouts();
+    FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    for (const QString& id : {AnimalTableModel::kEIDColumnName, AnimalTableModel::kVIDColumnName})
+        form.field(id, true)->setVisible(true);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+    // The weighing screen hands its fields to the form through the facade
+    // start-up makes; the window goes first.
+    DataEntryPresenterFacade::Initialise(nullptr);
+    const auto windowFirst = qScopeGuard([&unit] {
+        unit.window.reset();
+        delete DataEntryPresenterFacade::instance();
+    });
+    unit.openWindow();
+    unit.press(Qt::Key_F11);
+    MainWindow* window = unit.window.get();
+    QTRY_VERIFY(window->subWindowList().size() > 1);
+    QCoreApplication::processEvents();
+    saveShot(window, language + QStringLiteral("-weighing-ids"));
+    QStringList faults;
+    QStringList hints;
+    QStringList editors;
+    for (CustomLineEdit* edit : window->findChildren<CustomLineEdit*>()) {
+        if (edit->isVisible())
+            editors << edit->dbColumn();
+        if (!edit->isVisible()
+            || (edit->idState() == CustomLineEdit::NonIdState && edit->dbColumn() != AnimalTableModel::kEIDColumnName))
+            continue;
+        const CustomLineEdit::IDState shown = edit->idState();
+        for (const CustomLineEdit::IDState state : {CustomLineEdit::LookupIdState, CustomLineEdit::UnknownIdState}) {
+            edit->setIDState(state);
+            hints << edit->getInstructionMessage();
+            const QString fault = textFitHint(edit);
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        edit->setIDState(shown);
+    }
+    // The electronic ID's editor is among them.
+    QVERIFY2(hints.contains(QCoreApplication::translate("Common", "Scan to lookup", "Placeholder")),
+             qPrintable(hints.join(QStringLiteral(" | ")) + QStringLiteral(" among ") + editors.join(QLatin1Char(' '))));
+    for (SubWindow* sub : window->subWindowList())
+        faults << textFitAll(sub->page());
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

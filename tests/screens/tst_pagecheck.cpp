@@ -5,9 +5,13 @@
 // nothing shown beyond the panel or cut by its frame unless a scroll area can
 // bring it into view, every widget the keys reach seen whole when it has the
 // focus, no label or button text larger than its widget unless the widget
-// shortens it on purpose, no drop-down box's entry running under its
-// triangle, every drop-down list readable when opened with its current entry
-// marked, and every image the program names present.
+// shortens it on purpose, no key description, column heading, editor hint or
+// date cut, no drop-down box's entry running under its triangle nor its
+// triangle on the box's frame, every drop-down list readable when opened
+// with its current entry marked, and every image the program names present.
+// The session pages show a session with drafting counts. The span
+// calibration keeps every row of its form above the message under it, in
+// every language, whatever the message.
 
 #include "abstractsessionstatmodel/abstractsessionstatmodellocator.h"
 #include "customwidgets/customcombobox.h"
@@ -17,12 +21,15 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/spancal/spancalmodel.h"
+#include "mvp/spancal/spancalwidget.h"
 #include "weighingscreen/formfielditem.h"
 #include "windowwidgets/basepage.h"
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fieldunit.h"
 #include "screens_fixture.h"
+#include "screens_textfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -382,6 +389,32 @@ QString pageCheckDropDown(QComboBox* box)
     return fault;
 }
 
+// Drafting of the ways given, with arrows, and with or without a way for
+// the animals without an ID; the weighing screen shows the draft arrow, so
+// the session's counts list every way.
+void pageCheckSetUpDrafting(ShowHideUnit& unit, int ways, bool noIds)
+{
+    QuorvelApp* app = unit.db->app();
+    if (!Singleton<AbstractSessionStatModelLocator>::exists())
+        Singleton<AbstractSessionStatModelLocator>::construct(unit.db->parent());
+    DraftingSetupModel* drafting = app->draftingSetupModel();
+    drafting->setDraftingEnabled(true);
+    drafting->setUsesArrows(true);
+    drafting->setNWayDrafting(ways, true);
+    // Labels as long as the setup takes.
+    const QStringList labels{QStringLiteral("Heavy"), QStringLiteral("Medium"), QStringLiteral("Light"),
+                             QStringLiteral("Export"), QStringLiteral("Cull")};
+    for (int way = 0; way < ways; ++way)
+        drafting->draftingRules().rules()[way].setLabel(labels.at(way));
+    drafting->setNoEIDDirection(noIds ? QStringLiteral("-4") : QString());
+    drafting->saveSettingsAndEmitSignal();
+    app->recordingSetupModel()->setNoEidTimeoutEnabled(noIds);
+    IFieldLayoutSetupModel* layouts = unit.db->layouts();
+    FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+    form.field(fieldnames::kDraftArrow, true)->setVisible(true);
+    layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
+}
+
 } // namespace
 
 class TestPageCheck : public QObject
@@ -394,6 +427,8 @@ private slots:
     void pagesReadWhole();
     void weighingScreenReadsWhole_data();
     void weighingScreenReadsWhole();
+    void spanCalibrationRowsStayAboveItsMessage_data();
+    void spanCalibrationRowsStayAboveItsMessage();
     void namedImagesExist();
 
 private:
@@ -457,6 +492,7 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
         if (!fault.isEmpty())
             faults << fault;
     }
+    faults += textFitAll(page);
     // What the keys reach shows whole once it has the focus.
     QWidget* first = QApplication::focusWidget();
     for (QWidget* widget : qAsConst(widgets)) {
@@ -524,6 +560,9 @@ void TestPageCheck::pagesReadWhole()
         QSKIP("the page edits a treatment that exists");
     default: break;
     }
+    // The session's pages show its drafting counts too.
+    if (type == BasePage::SessionSummaryPage || type == BasePage::SessionStatisticsPage)
+        pageCheckSetUpDrafting(unit, 4, true);
     unit.openWindow();
     MainWindow* window = unit.window.get();
     s_place = pageCheckPlace(BasePage::PageType(type));
@@ -583,26 +622,8 @@ void TestPageCheck::weighingScreenReadsWhole()
     QFETCH(int, ways);
     QFETCH(bool, noIds);
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
-    if (ways > 0) {
-        QuorvelApp* app = unit.db->app();
-        Singleton<AbstractSessionStatModelLocator>::construct(unit.db->parent());
-        DraftingSetupModel* drafting = app->draftingSetupModel();
-        drafting->setDraftingEnabled(true);
-        drafting->setUsesArrows(true);
-        drafting->setNWayDrafting(ways, true);
-        // Labels as long as the setup takes.
-        const QStringList labels{QStringLiteral("Heavy"), QStringLiteral("Medium"), QStringLiteral("Light"),
-                                 QStringLiteral("Export"), QStringLiteral("Cull")};
-        for (int way = 0; way < ways; ++way)
-            drafting->draftingRules().rules()[way].setLabel(labels.at(way));
-        drafting->setNoEIDDirection(noIds ? QStringLiteral("-4") : QString());
-        drafting->saveSettingsAndEmitSignal();
-        app->recordingSetupModel()->setNoEidTimeoutEnabled(noIds);
-        IFieldLayoutSetupModel* layouts = unit.db->layouts();
-        FieldList form = layouts->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
-        form.field(fieldnames::kDraftArrow, true)->setVisible(true);
-        layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, -1);
-    }
+    if (ways > 0)
+        pageCheckSetUpDrafting(unit, ways, noIds);
     unit.openWindow();
     unit.press(Qt::Key_F11);
     MainWindow* window = unit.window.get();
@@ -625,6 +646,13 @@ void TestPageCheck::weighingScreenReadsWhole()
         for (FormFieldItem* item : counts->statItems())
             named << item->labelName(nullptr);
         QCOMPARE(named, expected);
+        // Every screen that names a count by its field (the session
+        // summary, a column) reads the statistics' words too, never the
+        // name the count has inside the program.
+        for (FormFieldItem* item : counts->statItems()) {
+            for (const FieldPtr& field : item->fields())
+                QVERIFY2(!field->longLabel().contains(field->name()), qPrintable(field->longLabel()));
+        }
         // A count of many digits stands whole too.
         const FieldPtr first = counts->statItems().first()->fields().first();
         counts->setStatItemValue(first->name(), QStringLiteral("123456"));
@@ -632,6 +660,80 @@ void TestPageCheck::weighingScreenReadsWhole()
         const QStringList more = checkPage(counts, window);
         QVERIFY2(more.isEmpty(), qPrintable(more.join(QStringLiteral("\n  "))));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPageCheck::spanCalibrationRowsStayAboveItsMessage_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("language");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
+            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
+    }
+}
+
+// The form does not scroll while the engine's message changes under it: each
+// row stands whole above the message, the longest message included.
+void TestPageCheck::spanCalibrationRowsStayAboveItsMessage()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, language);
+    ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
+    const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
+    const auto english = qScopeGuard([] {
+        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+        Initialise::installLanguageTranslations();
+    });
+    QFile::remove(name);
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name));
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
+    Initialise::installLanguageTranslations();
+    unit.openWindow();
+    MainWindow* window = unit.window.get();
+    s_place = pageCheckPlace(BasePage::SpanCalPage);
+    window->pushNewLayoutStrategy(new PageCheckScreen(nullptr, nullptr));
+    auto* page = unit.pageOf<SpanCalWidget>();
+    QVERIFY(page);
+    // Every message the engine gives, and the last step's with the note of
+    // a resolution no longer offered.
+    QStringList messages;
+    for (int code = 1; SpanCalModel::spanCalStatusToString(code) != QString::number(code); ++code)
+        messages << SpanCalModel::spanCalStatusToString(code);
+    QVERIFY(messages.size() > 10);
+    messages << messages.at(3) + QLatin1Char('\n')
+                    + QCoreApplication::translate("Settings_LoadCell",
+                                                  "The resolution %1 is no longer offered: the resolution is now %2.")
+                          .arg(QStringLiteral("0.001"), QStringLiteral("0.002"));
+    QStringList faults;
+    for (const QString& message : qAsConst(messages)) {
+        page->setMessage(message);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QWidget* viewport = page->viewport();
+        for (QWidget* widget : page->widget()->findChildren<QWidget*>()) {
+            if (!pageCheckShown(widget) || pageCheckHasShownChildren(widget))
+                continue;
+            const QRect rect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+            if (!viewport->rect().contains(rect))
+                faults << QStringLiteral("%1 at %2 lies outside the form's %3 under \"%4\"")
+                              .arg(pageCheckName(widget), pageCheckRect(rect), pageCheckRect(viewport->rect()), message);
+        }
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const QString fault = pageCheckShown(label) ? pageCheckTextFit(label) : QString();
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        // The message's own lines stand inside the page.
+        const QWidget* footer = page->findChild<QWidget*>(QStringLiteral("basePageFooter"), Qt::FindDirectChildrenOnly);
+        if (!footer || !page->rect().contains(footer->geometry()))
+            faults << QStringLiteral("the message \"%1\" does not stand whole on the page").arg(message);
+        if (!faults.isEmpty())
+            break;
+    }
+    saveShot(window, QStringLiteral("spancal-%1").arg(language));
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 

@@ -90,7 +90,7 @@ void TestPowerOffMenu::menuKeys()
     fixture.press(Qt::Key_F21);
     QVERIFY(IsOnScreen<PowerOffMenuScreenLayoutStrategy>());
     QCOMPARE(screensShownKeys(window), keys);
-    QCOMPARE(screensShownTitle(window), QString());
+    QCOMPARE(screensShownTitle(window), QStringLiteral("Power off"));
     QVERIFY(window->subWindowList().isEmpty());
     QCOMPARE(window->softKeyMenuWidget()->width(), StyleAttributeLibrary::current()->softKeyMenuWideWidth());
     const QList<QSharedPointer<AbstractContextAction>> shown = window->softKeyMenuManager()->contextActionList();

@@ -3,6 +3,7 @@
 #include "customwidgets/customcheckbox.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/customwidgetfactory.h"
 #include "drafting/direction.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -331,14 +332,28 @@ QWidget* DraftingSetupWizardWidget::createPage3()
     m_pensCheckBox = createCheckBoxAndAddToFormLayout(form, wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Pens")), m_directionGroup);
     m_pensCheckBox->setObjectName(QStringLiteral("DraftDirectionAsPens"));
     m_pensCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Draft with pens")));
-    QString arrows = wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Arrows ("));
-    for (Direction::DirectionType type : {Direction::Top, Direction::Left, Direction::Right})
-        arrows += QStringLiteral("<img src=\"%1\">").arg(Direction::mapDirectionTypeToIconPath(type));
-    arrows += QLatin1Char(')');
-    QLabel* arrowsLabel = createLabel(arrows, m_fieldFont, panel);
-    arrowsLabel->setTextFormat(Qt::RichText);
-    m_arrowsCheckBox = createCheckBoxAndAddToFormLayout(form, arrowsLabel, m_directionGroup);
-    arrowsLabel->setObjectName(QStringLiteral("ArrowsLabel"));
+    // The arrows drawn on the panel's own grey: the arrow images are
+    // painted on white.
+    auto* arrowsRow = new QWidget(panel);
+    auto* arrowsLayout = new QHBoxLayout(arrowsRow);
+    arrowsLayout->setContentsMargins(0, 0, 0, 0);
+    arrowsLayout->setSpacing(0);
+    QLabel* arrowsLabel = createLabel(wizardWidgetTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Arrows (")), m_fieldFont,
+                                      arrowsRow);
+    arrowsLayout->addWidget(arrowsLabel);
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const QColor grey = style ? QColor(QLatin1String(style->generalGreyBackgroundColour())) : QColor(Qt::white);
+    const int iconSize = QFontMetrics(m_fieldFont).ascent();
+    for (Direction::DirectionType type : {Direction::Top, Direction::Left, Direction::Right}) {
+        if (QLabel* icon = CustomWidgetFactory::createIconLabel(Direction::mapDirectionTypeToIconType(type), iconSize,
+                                                                arrowsRow, grey))
+            arrowsLayout->addWidget(icon);
+    }
+    arrowsLayout->addWidget(createLabel(QStringLiteral(")"), m_fieldFont, arrowsRow));
+    arrowsLayout->addStretch();
+    m_arrowsCheckBox = createCheckBoxAndAddToFormLayout(form, arrowsRow, m_directionGroup);
+    arrowsLabel->setBuddy(m_arrowsCheckBox);
+    arrowsRow->setObjectName(QStringLiteral("ArrowsLabel"));
     m_arrowsCheckBox->setObjectName(QStringLiteral("DraftDirectionAsArrows"));
     m_arrowsCheckBox->setToolTip(popupTr(QT_TRANSLATE_NOOP("Popups", "Drafting Wizard: Draft with arrows")));
     layout->addWidget(panel);

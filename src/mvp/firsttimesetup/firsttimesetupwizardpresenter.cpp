@@ -163,7 +163,7 @@ bool FirstTimeSetupWizardPresenter::languageUsesTime24(const QString& code)
 {
     static const QStringList kTime24Languages{QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("fr"),
                                               QStringLiteral("de"), QStringLiteral("cz"), QStringLiteral("zh"),
-                                              QStringLiteral("nl"), QStringLiteral("hu")};
+                                              QStringLiteral("nl"), QStringLiteral("hu"), QStringLiteral("ja")};
     return kTime24Languages.contains(code);
 }
 

@@ -2,6 +2,7 @@
 
 #include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
+#include "mvp/firsttimesetup/firsttimesetupwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/generalsetup/igeneralsetupview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -62,8 +63,15 @@ void GeneralSetupPresenter::initialiseView()
 
 void GeneralSetupPresenter::updateLanguage(const QString& code)
 {
-    if (m_regional)
-        m_regional->setLanguage(code);
+    if (!m_regional)
+        return;
+    // A new language comes with its clock, as the first-time wizard gives
+    // it; set before the language, whose change saves the settings.
+    if (code != m_regional->language() && m_regional->supportedLanguages().contains(code)) {
+        m_regional->setTime24(FirstTimeSetupWizardPresenter::languageUsesTime24(code));
+        m_view->setTime24(m_regional->showTime24());
+    }
+    m_regional->setLanguage(code);
 }
 
 void GeneralSetupPresenter::updateTime24(bool time24)

@@ -344,9 +344,16 @@ void GeneralSetupWidget::setDateFormat(const QString& current, QList<QString> fo
         m_dateFormat->addItems(formats, m_dateFormat->font());
     m_dateFormat->setCurrentIndex(m_dateFormat->findText(current));
     m_date->setDisplayFormat(current);
-    // Wide enough for the longest date of the format.
+    // Wide enough for the longest date of the format, in the font the inner
+    // editor shows it with (larger than the date editor's own).
     const QString widest = QDate(2000, 12, 28).toString(current);
-    m_date->setFixedWidth(m_date->fontMetrics().horizontalAdvance(widest + QStringLiteral("00")));
+    const QFontMetrics metrics = m_date->innerLineEdit()->fontMetrics();
+    m_date->setFixedWidth(metrics.horizontalAdvance(widest + QStringLiteral("00")));
+    // The time stands as wide as the date above it. A run of Down presses
+    // keeps to the column of the date it began on; beside a narrow time the
+    // AM/PM selector's centre can lie nearer that column than the time's,
+    // and the run would pass over the time and the 24-hour clock.
+    m_time->setFixedWidth(m_date->width());
 }
 
 void GeneralSetupWidget::setTime24(bool time24)

@@ -29,7 +29,7 @@
 namespace {
 constexpr int kLoadCellFrameMaxWidth = 800;
 constexpr int kLoadCellComboTextOffset = 4;
-constexpr int kLoadCellComboArrowOffset = 0;
+constexpr int kLoadCellComboArrowOffset = 10;
 constexpr int kMeasurementDecimals = 5;
 constexpr int kMicroVoltDecimals = 2;
 constexpr int kAdcDecimals = 1;

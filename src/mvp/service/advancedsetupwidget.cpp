@@ -27,7 +27,7 @@
 namespace {
 constexpr int kAdvancedMargin = 10;
 constexpr int kAdvancedComboTextOffset = 4;
-constexpr int kAdvancedComboArrowOffset = 0;
+constexpr int kAdvancedComboArrowOffset = 10;
 
 void advancedTelemetry(const QString& key, const QVariant& value, const QString& action)
 {

@@ -481,6 +481,9 @@ void SessionStatisticsWidget::eh_resizeColumns()
         const int chars = qMax(IFieldAttributeTable::kNumericLimits.second,
                                m_model->headerData(column, Qt::Horizontal).toString().length());
         int width = WidgetHelper::numericTextWidth(chars, m_table->font());
+        // A heading stands whole in its own face, clear of its neighbours'.
+        width = qMax(width, m_header->fontMetrics().horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString())
+                                + 2 * m_header->textInset() + 1);
         // The heading that chooses the average or the total shows either
         // whole beside its triangle.
         if (m_header->widgetForSection(column) == m_culmSelector) {
@@ -490,8 +493,24 @@ void SessionStatisticsWidget::eh_resizeColumns()
         m_header->resizeSection(column, width);
         available -= width;
     }
-    m_header->resizeSection(0, qMax(0, available / 2));
-    m_header->resizeSection(1, qMax(0, available / 2));
+    // The two grouping boxes share the rest; one whose choice needs more
+    // room takes it from the other while that one's choice still fits.
+    available = qMax(0, available);
+    int group1 = available / 2;
+    int group2 = available / 2;
+    const int firstNeeds = m_group1Selector->widthForText(m_group1Selector->currentText());
+    const int secondNeeds = m_group2Selector->widthForText(m_group2Selector->currentText());
+    if (firstNeeds > group1 && secondNeeds < group2) {
+        const int moved = qMin(firstNeeds - group1, group2 - secondNeeds);
+        group1 += moved;
+        group2 -= moved;
+    } else if (secondNeeds > group2 && firstNeeds < group1) {
+        const int moved = qMin(secondNeeds - group2, group1 - firstNeeds);
+        group2 += moved;
+        group1 -= moved;
+    }
+    m_header->resizeSection(0, group1);
+    m_header->resizeSection(1, group2);
     m_header->fixWidgetPositions();
     const int rows = m_model->rowCount();
     int first = 0;

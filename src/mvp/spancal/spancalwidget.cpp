@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,7 +25,7 @@ constexpr int kSpanCalSpacing = 5;
 constexpr int kSpanCalBottomSpacing = 10;
 constexpr int kSpanCalBottomMinHeight = 60;
 constexpr int kSpanCalComboTextOffset = 4;
-constexpr int kSpanCalComboArrowOffset = 0;
+constexpr int kSpanCalComboArrowOffset = 10;
 constexpr int kSpanCalMeasurementDecimals = 5;
 const char* const kSpanCalContext = "Settings_SpanCalibration";
 
@@ -66,20 +67,9 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
         return label;
     };
 
-    // Cell code, at the right.
-    auto* top = new QFrame(body);
-    top->setFrameShape(QFrame::NoFrame);
-    auto* topForm = new QFormLayout(top);
-    topForm->setContentsMargins(0, 0, 0, 0);
-    topForm->setSpacing(0);
-    topForm->setVerticalSpacing(kSpanCalSpacing);
-    topForm->setFormAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_cellCode = makeLabel(top, QString());
-    m_cellCode->setObjectName(QStringLiteral("cellCode"));
-    topForm->addRow(makeLabel(top, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Cell Code:"), "Label")), m_cellCode);
-    master->addWidget(top, 0, Qt::AlignRight);
-
-    // The numbered steps.
+    // The numbered steps, with the clearing and the live test weight after
+    // them: every row stands above the signal and the message, which take
+    // the rest of the panel, on the small panel too.
     auto* middle = new QFrame(body);
     middle->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout(middle);
@@ -111,7 +101,10 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     const auto addRow = [&](const QString& text, QWidget* field) {
         QLabel* label = makeLabel(middle, text);
         label->setBuddy(field);
+        label->setWordWrap(true);
         form->addRow(label, field);
+        m_labels << label;
+        m_fields << field;
         return label;
     };
 
@@ -130,32 +123,41 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
         m_resolution->setItemData(index, fieldFont, Qt::FontRole);
     }
     resolutionLabel->setBuddy(m_resolution);
+    resolutionLabel->setWordWrap(true);
     form->addRow(resolutionLabel, m_resolution);
+    m_labels << resolutionLabel;
+    m_fields << m_resolution;
 
     m_capacity = makeEdit(QStringLiteral("spanCalCapacity"), QT_TRANSLATE_NOOP("Popup", "Capacity linedit"));
     addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "2. Enter Capacity (full scale):"), "Edit"), m_capacity);
     m_zero = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Do ZERO Calibration"), "Button"), QStringLiteral("spanCalZero"),
                         QT_TRANSLATE_NOOP("Popup", "Ensure no load button"));
-    // The two long step texts wrap rather than push the controls off a narrow panel.
-    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "3. Ensure no load on the platform, then press button:"), "Label"), m_zero)->setWordWrap(true);
+    // The long step texts wrap rather than push the controls off a narrow panel.
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "3. Ensure no load on the platform, then press button:"), "Label"), m_zero);
     m_testWeight = makeEdit(QStringLiteral("spanCalTestWeight"), QT_TRANSLATE_NOOP("Popup", "Test Weight Edit"));
     addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "4. Enter Test Weight to be used:"), "Edit"), m_testWeight);
     m_span = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Do SPAN Calibration"), "Button"), QStringLiteral("spanCalSpan"), QT_TRANSLATE_NOOP("Popup", "Do Span Cal Button"));
-    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "5. Put Test Weight on the platform, then press button:"), "Label"), m_span)->setWordWrap(true);
-    auto* spacerLabel = makeLabel(middle, QString());
-    auto* spacerField = makeLabel(middle, QString());
-    spacerLabel->setFixedHeight(style->spanCalSetupDummyLabelHeight());
-    spacerField->setFixedHeight(style->spanCalSetupDummyLabelHeight());
-    form->addRow(spacerLabel, spacerField);
-    m_clear = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Clear Span Calibration"), "Button"), QStringLiteral("spanCalClear"), nullptr);
-    addRow(QString(), m_clear);
-    m_liveTestWeight = new CustomCheckBox(middle, true);
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "5. Put Test Weight on the platform, then press button:"), "Label"), m_span);
+    // The clearing stands apart from the steps, at the right of the live
+    // test weight's row.
+    auto* lastRow = new QWidget(middle);
+    auto* lastRowLayout = new QHBoxLayout(lastRow);
+    lastRowLayout->setContentsMargins(0, 0, 0, 0);
+    m_liveTestWeight = new CustomCheckBox(lastRow, true);
     m_liveTestWeight->setObjectName(QStringLiteral("spanCalLiveTestWeight"));
     m_liveTestWeight->setFixedHeight(fieldHeight);
+    m_liveTestWeight->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_liveTestWeight->setToolTip(QCoreApplication::translate("Popup", "Live Test Weight Checkbox"));
-    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Live Test Weight(optional):"), "Checkbox"), m_liveTestWeight);
+    lastRowLayout->addWidget(m_liveTestWeight);
+    lastRowLayout->addStretch(1);
+    m_clear = makeButton(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Clear Span Calibration"), "Button"), QStringLiteral("spanCalClear"), nullptr);
+    lastRowLayout->addWidget(m_clear);
+    addRow(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Live Test Weight(optional):"), "Checkbox"), lastRow)
+        ->setBuddy(m_liveTestWeight);
     master->addWidget(middle);
     master->addSpacing(kSpanCalBottomSpacing);
+    m_steps = middle;
+    m_form = form;
 
     // The signal and the engine's message, in view while the form scrolls
     // on a small panel.
@@ -170,7 +172,16 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
     bottomForm->setVerticalSpacing(kSpanCalSpacing);
     m_measurement = makeLabel(bottom, QString());
     m_measurement->setObjectName(QStringLiteral("spanCalMeasurement"));
-    bottomForm->addRow(makeLabel(bottom, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Load Cell Measurement:"), "Label")), m_measurement);
+    // The cell code at the right of the signal.
+    auto* signalRow = new QHBoxLayout();
+    signalRow->setContentsMargins(0, 0, 0, 0);
+    signalRow->addWidget(m_measurement);
+    signalRow->addStretch(1);
+    signalRow->addWidget(makeLabel(bottom, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Cell Code:"), "Label")));
+    m_cellCode = makeLabel(bottom, QString());
+    m_cellCode->setObjectName(QStringLiteral("cellCode"));
+    signalRow->addWidget(m_cellCode);
+    bottomForm->addRow(makeLabel(bottom, spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Load Cell Measurement:"), "Label")), signalRow);
     bottomLayout->addLayout(bottomForm);
     m_message = new QLabel(spanCalTr(QT_TRANSLATE_NOOP("Settings_SpanCalibration", "Live message:"), "Label"), bottom);
     m_message->setObjectName(QStringLiteral("spanCalMessage"));
@@ -201,6 +212,29 @@ SpanCalWidget::SpanCalWidget(QWidget* parent)
 SpanCalWidget::~SpanCalWidget()
 {
     QLOG(Log::Debug | Log::Win) << "SpanCalWidget::~SpanCalWidget()";
+}
+
+void SpanCalWidget::resizeEvent(QResizeEvent* event)
+{
+    BasePage::resizeEvent(event);
+    fitLabels();
+}
+
+void SpanCalWidget::fitLabels()
+{
+    if (!m_form || !widget() || !widget()->layout())
+        return;
+    int fieldColumn = 0;
+    for (const QWidget* field : qAsConst(m_fields))
+        fieldColumn = qMax(fieldColumn, qMax(field->minimumWidth(), qMin(field->sizeHint().width(), field->maximumWidth())));
+    const QMargins margins = widget()->layout()->contentsMargins();
+    const int room = viewport()->width() - margins.left() - margins.right() - 2 * m_steps->frameWidth()
+                     - m_form->horizontalSpacing() - fieldColumn;
+    for (QLabel* label : qAsConst(m_labels)) {
+        const int width = qMax(1, qMin(room, label->fontMetrics().horizontalAdvance(label->text()) + 1));
+        label->setFixedWidth(width);
+        label->setFixedHeight(qMax(label->buddy() ? label->buddy()->height() : 0, label->heightForWidth(width)));
+    }
 }
 
 int SpanCalWidget::calButtonWidth(const CustomButton* button)

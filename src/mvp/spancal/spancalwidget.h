@@ -7,6 +7,8 @@ class CustomButton;
 class CustomCheckBox;
 class CustomComboBox;
 class CustomLineEdit;
+class QFormLayout;
+class QFrame;
 class QLabel;
 class SpanCalPresenter;
 
@@ -50,6 +52,9 @@ public:
     QLabel* measurementLabel() const { return m_measurement; }
     QLabel* messageLabel() const { return m_message; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void eh_CapacityChanged();
     void eh_ResolutionChanged(int index);
@@ -61,6 +66,9 @@ private slots:
 
 private:
     static int calButtonWidth(const CustomButton* button);
+    // Gives the steps' labels the width the widest field leaves them, each
+    // as high as its wrapped lines.
+    void fitLabels();
 
     SpanCalPresenter* m_presenter = nullptr;
     QLabel* m_cellCode = nullptr;
@@ -73,4 +81,8 @@ private:
     CustomCheckBox* m_liveTestWeight = nullptr;
     QLabel* m_measurement = nullptr;
     QLabel* m_message = nullptr;
+    QFrame* m_steps = nullptr;
+    QFormLayout* m_form = nullptr;
+    QList<QLabel*> m_labels;
+    QList<QWidget*> m_fields;
 };

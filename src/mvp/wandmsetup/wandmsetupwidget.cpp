@@ -22,7 +22,7 @@ namespace {
 constexpr int kWandMSpacing = 5;
 constexpr int kWandMMargin = 10;
 constexpr int kWandMComboTextOffset = 4;
-constexpr int kWandMComboArrowOffset = 0;
+constexpr int kWandMComboArrowOffset = 10;
 constexpr int kWandMComboMinimumChars = 5;
 const char* const kWandMContext = "Settings_WeightsAndMeasures";
 

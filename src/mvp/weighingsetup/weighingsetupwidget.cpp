@@ -33,7 +33,7 @@
 namespace {
 constexpr int kWeighingSetupSpacing = 5;
 constexpr int kWeighingSetupComboTextOffset = 4;
-constexpr int kWeighingSetupComboArrowOffset = 0;
+constexpr int kWeighingSetupComboArrowOffset = 10;
 const char* const kWeighingSetupLabelContext = "Settings_Weigh";
 const QString kTareWidthSample = QStringLiteral("WWW.WW");
 
