@@ -14,7 +14,12 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPointer>
+
+#include <algorithm>
+
+int MoveAnimalModel::s_groupMs = MoveAnimalModel::kGroupMs;
 
 MoveAnimalModel::MoveAnimalModel(QObject* parent)
     : QObject(parent)
@@ -22,6 +27,25 @@ MoveAnimalModel::MoveAnimalModel(QObject* parent)
 }
 
 MoveAnimalModel::~MoveAnimalModel() = default;
+
+int MoveAnimalModel::setGroupMs(int groupMs)
+{
+    const int previous = s_groupMs;
+    s_groupMs = std::max(0, groupMs);
+    return previous;
+}
+
+int MoveAnimalModel::nextGroupSize(int lastSize, qint64 lastNs)
+{
+    if (s_groupMs <= 0)
+        return kRecordsPerUnit;
+    if (lastSize <= 0)
+        return kFirstGroupRecords;
+    if (lastNs <= 0)
+        return kRecordsPerUnit;
+    const qint64 fitting = qint64(s_groupMs) * 1000000 * lastSize / lastNs;
+    return int(std::clamp<qint64>(fitting, 1, kRecordsPerUnit));
+}
 
 MoveAnimalModel* MoveAnimalModel::instance()
 {
@@ -141,8 +165,12 @@ bool MoveAnimalModel::moveAnimalRequest()
     int committed = 0;
     bool ok = true;
     bool turned = false;
-    for (int first = 0; ok && first < total; first += kRecordsPerUnit) {
-        const QList<qint64> group = m_weightIds.mid(first, kRecordsPerUnit);
+    // The group's size follows the time the last group took, so that a
+    // group does not outlast the slice it ends.
+    int groupSize = nextGroupSize(0, 0);
+    QElapsedTimer groupClock;
+    for (int first = 0; ok && first < total;) {
+        const QList<qint64> group = m_weightIds.mid(first, groupSize);
         slices.begin();
         // Whatever ran while the loop turned may have deleted the target.
         if (turned && !sessions->hasSession(m_targetSessionId)) {
@@ -160,6 +188,7 @@ bool MoveAnimalModel::moveAnimalRequest()
                                                          newIds, movedTable, m_targetSessionId);
                                                  });
         };
+        groupClock.start();
         if (slices.ownsTransaction()) {
             ok = moveGroup();
             if (!ok && slices.rollback() && moved > committed) {
@@ -173,7 +202,10 @@ bool MoveAnimalModel::moveAnimalRequest()
         if (!ok)
             break;
         sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
-        moved += group.size();
+        const int done = group.size();
+        groupSize = nextGroupSize(done, groupClock.nsecsElapsed());
+        moved += done;
+        first += done;
         emit progressed(moved, total);
         if (slices.isSliceUsedUp()) {
             // A slice not committed is undone whole.
