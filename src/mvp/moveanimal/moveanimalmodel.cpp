@@ -110,7 +110,39 @@ void MoveAnimalModel::workoutWeightIdList()
     }
     parts << QStringLiteral("%1.%2 = ?").arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
     values << m_sourceSessionId;
-    m_weightIds = weights->primaryKeysMatchingConditionJoinAnimals(parts.join(QStringLiteral(" AND ")), values);
+    const QString condition = parts.join(QStringLiteral(" AND "));
+    // One record by its id is one lookup.
+    if (m_conditions.contains(WeightTableModel::kWeightIdColumnName)) {
+        m_weightIds = weights->primaryKeysMatchingConditionJoinAnimals(condition, values);
+        return;
+    }
+    // A group is read in windows of record ids over the session's span, in
+    // slices of time with the loop turning (user input held back) between
+    // them: on the unit one statement over a large session held the loop for
+    // over half a second as the screen opened.
+    qint64 lowest = 0;
+    qint64 highest = -1;
+    if (!weights->sessionRecordIdSpan(m_sourceSessionId, &lowest, &highest))
+        return;
+    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::workoutWeightIdList"));
+    slices.turnLoop();
+    QList<qint64> ids;
+    for (qint64 from = lowest; from <= highest; from += kSelectIdsPerStatement) {
+        slices.begin();
+        bool ok = false;
+        ids << weights->primaryKeysMatchingConditionJoinAnimalsInWindow(
+            condition, values, from, std::min(highest, from + kSelectIdsPerStatement - 1), &ok);
+        if (!ok) {
+            QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::workoutWeightIdList - not read, nothing selected";
+            return;
+        }
+        if (slices.isSliceUsedUp()) {
+            slices.commit();
+            slices.turnLoop();
+        }
+    }
+    slices.commit();
+    m_weightIds = ids;
 }
 
 QString MoveAnimalModel::generateSummaryString() const

@@ -21,6 +21,8 @@ public:
     static constexpr int kGroupMs = 30;
     // The first group, which measures how fast records go.
     static constexpr int kFirstGroupRecords = 5;
+    // Record ids one statement of the group's selection looks at.
+    static constexpr qint64 kSelectIdsPerStatement = 2048;
 
     explicit MoveAnimalModel(QObject* parent = nullptr);
     ~MoveAnimalModel() override;
@@ -44,6 +46,9 @@ public:
     // kRecordsPerUnit records); returns the previous one. Tests that count
     // groups fix their size with it.
     static int setGroupMs(int groupMs);
+    // Chooses the records of the conditions from the source session: one
+    // record by its id at once, a group in slices of kSelectIdsPerStatement
+    // ids, the event loop turning (user input held back) between slices.
     void setConditons(const QMap<QString, QVariant>& conditions) override;
     QString generateSummaryString() const override;
     void updateSessionStartDate() override;
