@@ -173,10 +173,10 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
   row "deleting every session (one step): longest loop gap" 200 \
     "$(grep -m1 '^every session deleted' "$out/sessionscreens.txt" | awk '{ print $5 }')" ms
-  row "new session refused, full database: longest loop gap" 200 \
-    "$(grep -m1 '^new session refused, full database' "$out/sessionscreens.txt" | awk '{ print $7 }')" ms
-  row "new session, one session below the limit: longest loop gap" 200 \
-    "$(grep -m1 '^new session, one session below the limit' "$out/sessionscreens.txt" | awk '{ print $9 }')" ms
+  row "new session, full database: longest loop gap" 200 \
+    "$(grep -m1 '^new session, full database' "$out/sessionscreens.txt" | awk '{ print $6 }')" ms
+  row "new session after one deletion, full database: longest loop gap" 200 \
+    "$(grep -m1 '^new session after one deletion, full database' "$out/sessionscreens.txt" | awk '{ print $9 }')" ms
 fi
 printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
 printf '%s\n' "${rows[@]}"
