@@ -11,9 +11,10 @@
 // to another session, with the longest gap between two ticks of a 10 ms
 // timer while it moves, and the records moved when that gap began and ended.
 //
-//   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
-//                                              default 100000; N/10 more
-//                                              without records are cleaned up)
+//   bench_animallist [--size N] [--dir DIR] [--group-ms MS]
+//                    (N animals with a record each, default 100000; N/10
+//                    more without records are cleaned up; MS the time a
+//                    group of the move may take, 0 for fixed groups)
 
 #include "benchboard.h"
 #include "contextaction/actionobject.h"
@@ -118,6 +119,8 @@ int main(int argc, char* argv[])
             directory = args.at(++i);
         else if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
             animals = std::max(10, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--group-ms") && i + 1 < args.size())
+            MoveAnimalModel::setGroupMs(args.at(++i).toInt());
     }
     const int unrecorded = animals / 10;
     QTemporaryDir work(directory + QStringLiteral("/bench-animallist-XXXXXX"));
