@@ -43,8 +43,11 @@ int MoveAnimalModel::nextGroupSize(int lastSize, qint64 lastNs)
         return kFirstGroupRecords;
     if (lastNs <= 0)
         return kRecordsPerUnit;
+    // No fewer than the first group's records: a group held up by something
+    // else (the loop's other work, a busy disk) would otherwise make the
+    // rest go a record a group, each with the group's own statements.
     const qint64 fitting = qint64(s_groupMs) * 1000000 * lastSize / lastNs;
-    return int(std::clamp<qint64>(fitting, 1, kRecordsPerUnit));
+    return int(std::clamp<qint64>(fitting, kFirstGroupRecords, kRecordsPerUnit));
 }
 
 MoveAnimalModel* MoveAnimalModel::instance()

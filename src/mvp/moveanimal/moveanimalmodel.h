@@ -19,7 +19,8 @@ public:
     // takes a few milliseconds, so that a group of kRecordsPerUnit held the
     // loop for longer than a slice.
     static constexpr int kGroupMs = 30;
-    // The first group, which measures how fast records go.
+    // The first group, which measures how fast records go, and the fewest
+    // records a group takes.
     static constexpr int kFirstGroupRecords = 5;
     // Record ids one statement of the group's selection looks at.
     static constexpr qint64 kSelectIdsPerStatement = 2048;
