@@ -175,7 +175,7 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
     "$(grep -m1 '^every session deleted' "$out/sessionscreens.txt" | awk '{ print $5 }')" ms
   row "new session, full database: longest loop gap" 200 \
     "$(grep -m1 '^new session, full database' "$out/sessionscreens.txt" | awk '{ print $6 }')" ms
-  row "new session after one deletion, full database: longest loop gap" 200 \
+  row "new session after a deletion, full database: longest gap" 200 \
     "$(grep -m1 '^new session after one deletion, full database' "$out/sessionscreens.txt" | awk '{ print $9 }')" ms
 fi
 printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
