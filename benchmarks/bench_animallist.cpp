@@ -6,13 +6,15 @@
 // gap of the clean-up is its one statement. Last, a group of records with a
 // treatment each is chosen (as the move's screen opens; the weight fields'
 // layout correction that the run's first written record makes, and the
-// widths it then measures in slices, are timed apart before it) and moves
+// widths it then measures in slices, are timed apart before it, with the
+// longest loop gap while it is read) and moves
 // to another session, with the longest gap between two ticks of a 10 ms
 // timer while it moves, and the records moved when that gap began and ended.
 //
-//   bench_animallist [--size N] [--dir DIR]   (N animals with a record each,
-//                                              default 100000; N/10 more
-//                                              without records are cleaned up)
+//   bench_animallist [--size N] [--dir DIR] [--group-ms MS]
+//                    (N animals with a record each, default 100000; N/10
+//                    more without records are cleaned up; MS the time a
+//                    group of the move may take, 0 for fixed groups)
 
 #include "benchboard.h"
 #include "contextaction/actionobject.h"
@@ -117,6 +119,8 @@ int main(int argc, char* argv[])
             directory = args.at(++i);
         else if (args.at(i) == QLatin1String("--size") && i + 1 < args.size())
             animals = std::max(10, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--group-ms") && i + 1 < args.size())
+            MoveAnimalModel::setGroupMs(args.at(++i).toInt());
     }
     const int unrecorded = animals / 10;
     QTemporaryDir work(directory + QStringLiteral("/bench-animallist-XXXXXX"));
@@ -255,11 +259,25 @@ int main(int argc, char* argv[])
                while (FieldLayoutTable::widthsDeferred())
                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
            }));
-    // The group is chosen when the move's screen opens, a turn of its own
-    // before the move: timed apart.
+    // The group is chosen as the move's screen opens, in slices of its own
+    // before the move: timed apart, with the longest gap between two ticks
+    // of a 10 ms timer while it is read.
+    QElapsedTimer sinceSelectTick;
+    qint64 longestSelectGapNs = 0;
+    QTimer selectTick;
+    selectTick.setInterval(10);
+    QObject::connect(&selectTick, &QTimer::timeout, [&] {
+        longestSelectGapNs = std::max(longestSelectGapNs, sinceSelectTick.nsecsElapsed());
+        sinceSelectTick.start();
+    });
+    selectTick.start();
+    sinceSelectTick.start();
     const double selectMs = benchAnimalListTimed(
         [&] { move.setConditons({{QStringLiteral("animalnotes"), QStringLiteral("group")}}); });
-    printf("%-34s %10.2f %8d\n", "group chosen (move screen opened)", selectMs, int(move.getWeightIDs().size()));
+    longestSelectGapNs = std::max(longestSelectGapNs, sinceSelectTick.nsecsElapsed());
+    selectTick.stop();
+    printf("%-34s %10.2f %8d  longest loop gap %.1f\n", "group chosen (move screen opened)", selectMs,
+           int(move.getWeightIDs().size()), longestSelectGapNs / 1e6);
     // The longest gap between two ticks of a 10 ms timer (as the weighing
     // tick's) while the move runs, from its start to its end.
     QElapsedTimer sinceTick;

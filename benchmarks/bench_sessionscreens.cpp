@@ -4,7 +4,8 @@
 // change of its second grouping, each against the statistics view alone on
 // the same choices; the list of every session shown and searched; one
 // session deleted with its animals, then every session, each through the
-// command the confirmation's OK runs, with its wait dialog. Every operation
+// command the confirmation's OK runs, with its wait dialog; a new session
+// on the full database and after that deletion. Every operation
 // starts from the event loop; its wall-clock milliseconds and the longest
 // gap between event-loop turns while it runs are printed with the goal, and
 // for the deletion the steps between which that gap was and how many gaps
@@ -29,6 +30,7 @@
 #include "customwidgets/progressdialog.h"
 #include "logging/telemetrylogger.h"
 #include "mementos/basepagemementocaretaker.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
@@ -248,6 +250,24 @@ double screensViewAlone(int session, const QString& group1, const QString& group
     return screensMedian(times);
 }
 
+// Makes a new current session from the event loop, as the new-session
+// screen's save does, and prints its time, its longest gap, whether it was
+// made and the sessions before and after.
+void newSessionRow(ScreensProbe& probe, const char* what)
+{
+    CurrentSessionModel* model = CurrentSessionModel::_instance;
+    if (!model)
+        return;
+    const qint64 before = screensCount(QStringLiteral("SELECT COUNT(*) FROM SessionTable"));
+    qint64 made = -1;
+    const double ms = probe.run(
+        [&]() { made = model->createNewSessionAndSetToCurrentSession(QStringLiteral("Bench new"), QString(), -1); },
+        []() { return true; });
+    screensReport(what, ms, probe.longestGapMs(), screensLimitGoal(probe.longestGapMs(), 200));
+    printf("%-46s %10s %10s  %s; sessions %lld before, %lld after\n", "  the session", "", "",
+           made < 0 ? "refused" : "made", before, screensCount(QStringLiteral("SELECT COUNT(*) FROM SessionTable")));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -400,6 +420,9 @@ int main(int argc, char* argv[])
     if (listModel)
         listModel->ensureLoaded(std::numeric_limits<int>::max());
 
+    // --- a new session on the full database -------------------------------------
+    newSessionRow(probe, "new session, full database");
+
     // --- deleting -------------------------------------------------------------
     int row = -1;
     for (int r = 0; listModel && r < listModel->rowCount(); ++r) {
@@ -445,6 +468,11 @@ int main(int argc, char* argv[])
         fprintf(stderr, "bench: the session was not deleted after its dialog was painted\n");
         ++failures;
     }
+
+    // A new session one session below the limit, the record tables near
+    // theirs; the database file is over its own limit at this size, so the
+    // check ends there (a smaller fill gets to the tables' checks).
+    newSessionRow(probe, "new session after one deletion, full database");
 
     ActuallyDeleteTableAllRowsContextAction deleteAll(list->presenter()->sourceModel(), QStringLiteral("Delete all"));
     ms = probe.run([&]() { deleteAll.action()->activate(QAction::Trigger); }, []() { return true; });

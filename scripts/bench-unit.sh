@@ -163,12 +163,20 @@ if [ -f "$out/webapi.txt" ] && wanted webapi; then
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
 fi
 if [ -f "$out/animallist.txt" ] && wanted animallist; then
+  row "opening the move screen on a 10000-record group: longest gap" 200 \
+    "$(grep -m1 '^group chosen' "$out/animallist.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
   row "moving 10000 records to another session: longest loop gap" 200 \
     "$(grep -m1 '^move of a group' "$out/animallist.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
 fi
 if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
   row "deleting one session with its animals: longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
+  row "deleting every session (one step): longest loop gap" 200 \
+    "$(grep -m1 '^every session deleted' "$out/sessionscreens.txt" | awk '{ print $5 }')" ms
+  row "new session, full database: longest loop gap" 200 \
+    "$(grep -m1 '^new session, full database' "$out/sessionscreens.txt" | awk '{ print $6 }')" ms
+  row "new session after a deletion, full database: longest gap" 200 \
+    "$(grep -m1 '^new session after one deletion, full database' "$out/sessionscreens.txt" | awk '{ print $9 }')" ms
 fi
 printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
 printf '%s\n' "${rows[@]}"

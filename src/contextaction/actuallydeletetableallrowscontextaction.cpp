@@ -3,6 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "customwidgets/progressdialog.h"
 #include "database/sqltablemodel.h"
+#include "mvp/sessionlist/sessionlistmodel.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,13 @@ QString ActuallyDeleteTableAllRowsContextAction::kLongOperationMessageStr()
                                        "For very large numbers of animals or sessions, this could take up to a minute.");
 }
 
+QString ActuallyDeleteTableAllRowsContextAction::kAllAtOnceMessageStr()
+{
+    return QCoreApplication::translate("Popups",
+                                       "All sessions are deleted in one step, so that a power cut leaves either all "
+                                       "of them or none. The unit does not respond until it is done.");
+}
+
 void ActuallyDeleteTableAllRowsContextAction::loadAllRows(QAbstractItemModel* model)
 {
     if (auto* records = dynamic_cast<SqlTableModel*>(model))
@@ -38,6 +46,22 @@ void ActuallyDeleteTableAllRowsContextAction::eh_deleteAllRowsTriggered()
 {
     if (!m_model)
         return;
+    auto* sessions = qobject_cast<SessionListModel*>(m_model.data());
+    if (sessions && sessions->deletesAllSessionsAtOnce()) {
+        // The tables are emptied in one transaction: the dialog is painted
+        // again as each step ends, as the loop does not turn meanwhile.
+        ProgressDialog wait(kDeletingTitleStr(), kAllAtOnceMessageStr(), SessionListModel::kDeleteAllSteps);
+        wait.show(kDeleteAllRowsMinimumDisplayMs);
+        const QMetaObject::Connection progress =
+            connect(sessions, &SessionListModel::allSessionsDeletionProgressed, &wait, [&wait](int done) {
+                wait.setProgress(done);
+                wait.repaint();
+            });
+        loadAllRows(sessions);
+        sessions->removeRows(0, sessions->rowCount(QModelIndex()), QModelIndex());
+        disconnect(progress);
+        return;
+    }
     ProgressDialog wait(kDeletingTitleStr(), kLongOperationMessageStr());
     wait.show(kDeleteAllRowsMinimumDisplayMs);
     loadAllRows(m_model.data());

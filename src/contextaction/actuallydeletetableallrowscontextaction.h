@@ -6,7 +6,9 @@
 #include <QSharedPointer>
 
 // The OK key of a delete-all that asked first: deletes every row behind a
-// wait dialog shown for at least a second.
+// wait dialog shown for at least a second. Every session of an unsearched
+// list goes in one step that keeps the loop waiting: its dialog says so and
+// shows the steps done.
 class ActuallyDeleteTableAllRowsContextAction : public AbstractContextAction
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
     static QString kDeletingTitleStr();
     static QString kLongOperationMessageStr();
+    static QString kAllAtOnceMessageStr();
 
 private slots:
     void eh_deleteAllRowsTriggered();

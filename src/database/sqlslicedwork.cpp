@@ -54,14 +54,15 @@ bool SqlSlicedWork::commit()
 {
     if (!m_transaction)
         return true;
-    QElapsedTimer commitClock;
-    commitClock.start();
     const bool ok = m_transaction->commit() || m_transaction->beginFailed();
     m_transaction.reset();
-    // The next slice works less by what this commit took beyond its
-    // allowance, but no less than the shortest slice (or its whole time when
-    // that is shorter).
-    const qint64 excessMs = std::max<qint64>(0, commitClock.elapsed() - kSqlCommitAllowanceMs);
+    // The next slice works less by what this one took, from its begin to the
+    // end of its commit, beyond the slice time and the commit's allowance:
+    // a slow commit, a last unit that ran past the slice's time, or the
+    // caller's own work after the slice was used up. No less than the
+    // shortest slice (or its whole time when that is shorter).
+    const qint64 spentMs = m_sliceClock.isValid() ? m_sliceClock.elapsed() : 0;
+    const qint64 excessMs = std::max<qint64>(0, spentMs - m_sliceMs - kSqlCommitAllowanceMs);
     m_workMs = std::max<qint64>(std::min<qint64>(m_sliceMs, kSqlShortestSliceMs), m_sliceMs - excessMs);
     if (!ok) {
         QLOG(Log::Error | Log::Db) << m_owner << "- a slice was not committed, its changes are undone";

@@ -26,9 +26,11 @@ public:
     // one turn of the loop it stays well below the 200 ms the loop may stall.
     static constexpr int kSqlSliceMs = 60;
     // The time a commit may take on top of its slice. A slow disk makes
-    // commits longer than that: the next slices work the excess less, down
-    // to kSqlShortestSliceMs, so that work and commit together keep within
-    // kSqlSliceMs + kSqlCommitAllowanceMs while the disk can.
+    // commits longer than that, and a unit of work may run past the slice's
+    // time: the next slice works the excess of the whole slice, from begin()
+    // to the end of its commit, less, down to kSqlShortestSliceMs, so that
+    // work and commit together keep within kSqlSliceMs +
+    // kSqlCommitAllowanceMs while the disk can.
     static constexpr int kSqlCommitAllowanceMs = 40;
     static constexpr int kSqlShortestSliceMs = 10;
 

@@ -229,6 +229,16 @@ public:
     // one "?" per value; values from outside are always passed as values.
     QList<qint64> primaryKeysMatchingConditionJoinAnimals(const QString& condition,
                                                           const QList<QVariant>& values = {}) const;
+    // The same within one window of weight ids (from and to included), in
+    // id order, walking the window down the table itself: a statement's
+    // work is bounded by the window, whatever the condition. *ok false when
+    // the statement failed.
+    QList<qint64> primaryKeysMatchingConditionJoinAnimalsInWindow(const QString& condition,
+                                                                  const QList<QVariant>& values, qint64 from,
+                                                                  qint64 to, bool* ok) const;
+    // The lowest and highest weight id of the session's records, read from
+    // the session index alone; false when it has none or they were not read.
+    bool sessionRecordIdSpan(qint64 sessionId, qint64* lowest, qint64* highest) const;
     // The animal's weighed records, newest first, at most limit rows when
     // limit is above 0. Names starting with "@" are left out; any other
     // unknown column gives an empty result.

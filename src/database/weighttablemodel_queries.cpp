@@ -177,6 +177,44 @@ QList<qint64> WeightTableModel::primaryKeysMatchingConditionJoinAnimals(const QS
     return keys;
 }
 
+QList<qint64> WeightTableModel::primaryKeysMatchingConditionJoinAnimalsInWindow(const QString& condition,
+                                                                                const QList<QVariant>& values,
+                                                                                qint64 from, qint64 to,
+                                                                                bool* ok) const
+{
+    const QString join =
+        QStringLiteral(" LEFT OUTER JOIN %1 ON %2.%3 = %4.%5")
+            .arg(Database::kAnimalTableName, Database::kWeightTableName, kAnimalIdColumnName,
+                 Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
+    const QString key = QStringLiteral("%1.%2").arg(Database::kWeightTableName, kWeightIdColumnName);
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED %3 WHERE (%4) AND %1 BETWEEN ? AND ? "
+                                             "ORDER BY %1")
+                                  .arg(key, tableName(), join, condition);
+    QList<QVariant> bound = values;
+    bound << from << to;
+    const QList<QVariant> ids = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, bound), ok);
+    QList<qint64> keys;
+    keys.reserve(ids.size());
+    for (const QVariant& id : ids)
+        keys.append(id.toLongLong());
+    return keys;
+}
+
+bool WeightTableModel::sessionRecordIdSpan(qint64 sessionId, qint64* lowest, qint64* highest) const
+{
+    bool ok = false;
+    const QList<QVariant> span = SqlUtils::execSqlSingleRowQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 = ?")
+                                         .arg(kWeightIdColumnName, Database::kWeightTableName, kSessionIdColumnName),
+                                     sessionId),
+        &ok);
+    if (!ok || span.size() != 2 || span.at(0).isNull())
+        return false;
+    *lowest = span.at(0).toLongLong();
+    *highest = span.at(1).toLongLong();
+    return true;
+}
+
 bool WeightTableModel::weighedRecordSelectList(const QList<QString>& columns, bool skipAtSign,
                                                QString* selectList) const
 {

@@ -10,6 +10,8 @@
 #include "customwidgets/sessionlineeditwidget.h"
 #include "customwidgets/sessionselectorwidget.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
@@ -24,7 +26,10 @@
 #include "../sessiontable/sessiontable_fixture.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,6 +87,7 @@ private slots:
     void selectionTakesNoOtherAnimal();
     void keptTargetGoneIsNotTaken_data();
     void keptTargetGoneIsNotTaken();
+    void groupChosenInSlicesAsTheScreenOpens();
 
 private:
     MoveAnimalWidget* open(const QSharedPointer<AbstractContextAction>& entry);
@@ -315,6 +321,63 @@ void TestMoveAnimal::keptTargetGoneIsNotTaken()
     model->setTargetSessionID(kept);
     QVERIFY(!model->moveAnimalRequest());
     QCOMPARE(moveTables(), before);
+}
+
+// A group whose records lie far apart in the record ids is chosen in
+// windows of ids, one a slice here: the loop turns between them outside any
+// transaction, with part of the windows read, before the screen shows. The
+// screen then counts every record of the group, and Move moves them all.
+void TestMoveAnimal::groupChosenInSlicesAsTheScreenOpens()
+{
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("982000000000503"), QStringLiteral("Charolais"));
+    const qint64 first = TestSql::value(QStringLiteral("SELECT max(weightid) + 1 FROM WeightTable")).toLongLong();
+    const QList<qint64> ids{first, first + 2 * MoveAnimalModel::kSelectIdsPerStatement,
+                            first + 4 * MoveAnimalModel::kSelectIdsPerStatement};
+    for (const qint64 id : ids)
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO WeightTable (weightid, animalid, sessionid, weight) VALUES "
+                                             "(?, ?, ?, 300)"),
+                              {id, animal, kSource}));
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int windows = 0;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            if (QByteArray(static_cast<const char*>(sql)).contains("FROM WeightTable NOT INDEXED"))
+                ++*static_cast<int*>(count);
+            return 0;
+        },
+        &windows);
+    // Turns of the loop with some windows read and others not.
+    int turnsBetweenWindows = 0;
+    bool turnedInTransaction = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (windows > 0 && !m_fixture->page<MoveAnimalWidget>()) {
+            ++turnsBetweenWindows;
+            turnedInTransaction = turnedInTransaction || SqliteHandle::isInTransaction(QSqlDatabase::database());
+        }
+    });
+    turn.start();
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    MoveAnimalWidget* page = open(QSharedPointer<MoveAnimalScreenContextAction>::create(
+        QStringLiteral("Move"), IMoveAnimalModel::MoveToExistingSession, QStringLiteral("breed"),
+        QStringLiteral("Charolais")));
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    turn.stop();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QVERIFY(page);
+    QVERIFY2(windows > 2, qPrintable(QString::number(windows)));
+    QVERIFY(turnsBetweenWindows >= 2);
+    QVERIFY(!turnedInTransaction);
+    QCOMPARE(page->presenter()->model()->getWeightIDs(), ids);
+    QCOMPARE(page->summaryLabel()->text(), QStringLiteral("Total 3 record(s) from \"Session_001\""));
+    emit page->sessionSelector()->activated(page->sessionSelector()->findData(kTarget, Qt::UserRole));
+    QVERIFY(pressMove());
+    QTRY_VERIFY(!m_fixture->page<MoveAnimalWidget>());
+    QCOMPARE(recordsIn(kSource, animal), 0);
+    QCOMPARE(recordsIn(kTarget, animal), 3);
 }
 
 QTEST_MAIN(TestMoveAnimal)

@@ -2,7 +2,8 @@
 // weight as stored, the moved-from note, the modified mark; dosed treatments
 // follow their records and one stored without a dose is withdrawn. A large
 // group moves in slices that let the loop turn; cut short, every record is
-// in exactly one of the two sessions, with its treatment.
+// in exactly one of the two sessions, with its treatment. Slow records make
+// smaller groups. The tests that count groups fix their size.
 #include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlitehandle.h"
@@ -19,9 +20,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 int moveCount(const QString& statement, const QList<QVariant>& values = {})
@@ -59,6 +64,8 @@ class TestMoveGroupCopy : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void recordsAndTreatmentsCopied();
     void largeGroupTurnsTheLoopBetweenSlices();
     void cutShortLeavesEachRecordOnce_data();
@@ -66,6 +73,7 @@ private slots:
     void sessionsHearOncePerGroup();
     void groupsKeepTheirUndoInMemory();
     void wholeTableWorkOncePerMove();
+    void slowRecordsMoveInSmallerGroups();
 
 private:
     // records animals of one breed, each with a dosed record in session 1;
@@ -73,7 +81,19 @@ private:
     static QList<qint64> addTreatedGroup(QObject* unit, int records);
     // The move of the Angus records from session 1 to session 2.
     static void chooseAngusGroup(MoveAnimalModel& move);
+
+    int m_groupMs = MoveAnimalModel::kGroupMs;
 };
+
+void TestMoveGroupCopy::init()
+{
+    m_groupMs = MoveAnimalModel::setGroupMs(0);
+}
+
+void TestMoveGroupCopy::cleanup()
+{
+    MoveAnimalModel::setGroupMs(m_groupMs);
+}
 
 void TestMoveGroupCopy::chooseAngusGroup(MoveAnimalModel& move)
 {
@@ -349,6 +369,61 @@ void TestMoveGroupCopy::wholeTableWorkOncePerMove()
     QCOMPARE(counts, 1);
     QCOMPARE(features.count(), 0);
     QCOMPARE(moveCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), records);
+}
+
+// Each record the move writes takes at least kMoveSlowRecordMs (a function
+// of the test, called by a trigger): the groups hold no more records than
+// that fits in a group's time, where a fixed size made one group of them all.
+// The loop turns between the slices, outside any transaction.
+void TestMoveGroupCopy::slowRecordsMoveInSmallerGroups()
+{
+    constexpr int kMoveSlowRecordMs = 4;
+    SessionTableFixture fixture;
+    const int records = MoveAnimalModel::kRecordsPerUnit + 10;
+    addTreatedGroup(fixture.table->models->db().parent(), records);
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    QCOMPARE(sqlite3_create_function(
+                 handle, "move_test_pause", 1, SQLITE_UTF8, nullptr,
+                 [](sqlite3_context* context, int, sqlite3_value** arguments) {
+                     QThread::usleep(static_cast<unsigned long>(sqlite3_value_int(arguments[0])) * 1000);
+                     sqlite3_result_null(context);
+                 },
+                 nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER move_test_slow AFTER INSERT ON WeightTable WHEN "
+                                         "NEW.sessionid = 2 BEGIN SELECT move_test_pause(%1); END")
+                              .arg(kMoveSlowRecordMs)));
+    MoveAnimalModel::setGroupMs(MoveAnimalModel::kGroupMs);
+    MoveAnimalModel move;
+    chooseAngusGroup(move);
+    QSignalSpy progress(&move, &MoveAnimalModel::progressed);
+    int turns = 0;
+    bool turnedInTransaction = false;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (progress.isEmpty())
+            return;
+        ++turns;
+        turnedInTransaction = turnedInTransaction || SqliteHandle::isInTransaction(QSqlDatabase::database());
+    });
+    turn.start();
+    const bool ok = move.moveAnimalRequest();
+    turn.stop();
+    TestSql::exec(QStringLiteral("DROP TRIGGER temp.move_test_slow"));
+    QVERIFY(ok);
+    int before = 0;
+    int largest = 0;
+    for (const QList<QVariant>& step : qAsConst(progress)) {
+        largest = std::max(largest, step.at(0).toInt() - before);
+        before = step.at(0).toInt();
+    }
+    QCOMPARE(before, records);
+    QVERIFY2(largest <= MoveAnimalModel::kGroupMs / kMoveSlowRecordMs, qPrintable(QString::number(largest)));
+    QVERIFY(turns >= 2);
+    QVERIFY(!turnedInTransaction);
+    QVERIFY(moveRecordsWhole(records));
 }
 
 QTEST_MAIN(TestMoveGroupCopy)

@@ -1,10 +1,12 @@
 #include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
 
 #include "database_testdb.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -88,6 +90,8 @@ private slots:
     void secondCommitOrRollbackDoesNothing();
     void failedCommitLeavesNoOpenTransaction();
     void beginFailureMakesCommitFail();
+    void slicedWorkFollowsTheLastSlice_data();
+    void slicedWorkFollowsTheLastSlice();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -480,6 +484,35 @@ void TestSqlUtils::beginFailureMakesCommitFail()
         QVERIFY(!transaction.rollback());
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+// A slice of 50 ms whose last unit ran past its time (a unit slower than
+// the slice) leaves the next slice only the shortest work; one that kept to
+// its time leaves the next its whole time.
+void TestSqlUtils::slicedWorkFollowsTheLastSlice_data()
+{
+    QTest::addColumn<int>("firstSliceMs");
+    QTest::addColumn<bool>("secondShort");
+    QTest::newRow("ran 150 ms past a 50 ms slice") << 200 << true;
+    QTest::newRow("kept to its time") << 5 << false;
+}
+
+void TestSqlUtils::slicedWorkFollowsTheLastSlice()
+{
+    QFETCH(int, firstSliceMs);
+    QFETCH(bool, secondShort);
+    constexpr int kSliceMs = 50;
+    SqlSlicedWork slices(QStringLiteral("TestSqlUtils"), kSliceMs);
+    slices.begin();
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    QThread::msleep(static_cast<unsigned long>(firstSliceMs));
+    QVERIFY(slices.commit());
+    slices.begin();
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('b')")));
+    QThread::msleep(SqlSlicedWork::kSqlShortestSliceMs + 5);
+    QCOMPARE(slices.isSliceUsedUp(), secondShort);
+    QVERIFY(slices.commit());
+    QCOMPARE(rowCount(QStringLiteral("T")), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSqlUtils)

@@ -4,12 +4,14 @@
 // reopening, viewing, the search with its pop-ups, and deleting one session
 // or all of them, with a failing step that deletes nothing.
 #include "contextaction/actionobject.h"
+#include "contextaction/actuallydeletetableallrowscontextaction.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/contextmenumanager.h"
 #include "customwidgets/custommulticolumncontextmenu.h"
 #include "customwidgets/customsinglecolumncontextmenu.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/progressdialog.h"
 #include "customwidgets/slidingtableviewcontainer.h"
 #include "customwidgets/slidingtableview.h"
 #include "database/tablemodeldecoratorwithminrows.h"
@@ -27,6 +29,7 @@
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
 
+#include <QProgressBar>
 #include <QtTest>
 
 namespace {
@@ -64,6 +67,36 @@ bool sessionListRun(const QList<QSharedPointer<AbstractContextAction>>& actions,
 }
 
 const QString kMarker = QString(QChar(0x2217));
+
+// The wait dialogs shown while it lives: each one's message, whether it has
+// a progress bar, and the values the bars took while their dialog was shown.
+class SessionListWaitWatch : public QObject
+{
+public:
+    SessionListWaitWatch() { qApp->installEventFilter(this); }
+    ~SessionListWaitWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList messages;
+    int bars = 0;
+    QList<int> shownValues;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<ProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            messages << dialog->message();
+            if (QProgressBar* bar = dialog->progressBar()) {
+                ++bars;
+                connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
+                    if (dialog->isVisible())
+                        shownValues << value;
+                });
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -428,9 +461,10 @@ void TestSessionList::deletesAllSessions_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("sessionsLeft");
-    QTest::newRow("all") << "" << "Are you sure you want to delete all 3 sessions?" << 1;
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("all") << "" << "Are you sure you want to delete all 3 sessions?" << 1 << true;
     QTest::newRow("the matches of a search") << "Session_"
-                                             << "Are you sure you want to delete all 2 sessions?" << 2;
+                                             << "Are you sure you want to delete all 2 sessions?" << 2 << false;
 }
 
 void TestSessionList::deletesAllSessions()
@@ -438,6 +472,7 @@ void TestSessionList::deletesAllSessions()
     QFETCH(QString, search);
     QFETCH(QString, question);
     QFETCH(int, sessionsLeft);
+    QFETCH(bool, atOnce);
     SessionListWidget* widget = open();
     QVERIFY(widget);
     SessionListModel* model = widget->presenter()->sourceSessionListModel().data();
@@ -456,8 +491,16 @@ void TestSessionList::deletesAllSessions()
     ConfirmationWidget* confirmation = nullptr;
     QTRY_VERIFY((confirmation = m_fixture->page<ConfirmationWidget>()));
     QVERIFY2(confirmation->mainMsg().startsWith(question), qPrintable(confirmation->mainMsg()));
+    SessionListWaitWatch wait;
     m_fixture->press(Qt::Key_F8);
     QTRY_VERIFY(m_fixture->page<SessionListBasePageWidget>());
+    // Emptying every table at once keeps the loop waiting: its dialog says
+    // why and shows each step as it ends. One by one, the usual wait.
+    QCOMPARE(wait.messages.size(), 1);
+    QCOMPARE(wait.messages.constFirst(), atOnce ? ActuallyDeleteTableAllRowsContextAction::kAllAtOnceMessageStr()
+                                                : ActuallyDeleteTableAllRowsContextAction::kLongOperationMessageStr());
+    QCOMPARE(wait.bars, atOnce ? 1 : 0);
+    QCOMPARE(wait.shownValues, atOnce ? (QList<int>{1, 2, 3, SessionListModel::kDeleteAllSteps}) : QList<int>());
     QCOMPARE(sessionListCount(QStringLiteral("SessionTable")), sessionsLeft);
     // Animals stay either way; records go with their sessions.
     QCOMPARE(sessionListCount(QStringLiteral("AnimalTable")), 1);

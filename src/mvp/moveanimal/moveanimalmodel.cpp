@@ -14,7 +14,12 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPointer>
+
+#include <algorithm>
+
+int MoveAnimalModel::s_groupMs = MoveAnimalModel::kGroupMs;
 
 MoveAnimalModel::MoveAnimalModel(QObject* parent)
     : QObject(parent)
@@ -22,6 +27,28 @@ MoveAnimalModel::MoveAnimalModel(QObject* parent)
 }
 
 MoveAnimalModel::~MoveAnimalModel() = default;
+
+int MoveAnimalModel::setGroupMs(int groupMs)
+{
+    const int previous = s_groupMs;
+    s_groupMs = std::max(0, groupMs);
+    return previous;
+}
+
+int MoveAnimalModel::nextGroupSize(int lastSize, qint64 lastNs)
+{
+    if (s_groupMs <= 0)
+        return kRecordsPerUnit;
+    if (lastSize <= 0)
+        return kFirstGroupRecords;
+    if (lastNs <= 0)
+        return kRecordsPerUnit;
+    // No fewer than the first group's records: a group held up by something
+    // else (the loop's other work, a busy disk) would otherwise make the
+    // rest go a record a group, each with the group's own statements.
+    const qint64 fitting = qint64(s_groupMs) * 1000000 * lastSize / lastNs;
+    return int(std::clamp<qint64>(fitting, kFirstGroupRecords, kRecordsPerUnit));
+}
 
 MoveAnimalModel* MoveAnimalModel::instance()
 {
@@ -86,7 +113,39 @@ void MoveAnimalModel::workoutWeightIdList()
     }
     parts << QStringLiteral("%1.%2 = ?").arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
     values << m_sourceSessionId;
-    m_weightIds = weights->primaryKeysMatchingConditionJoinAnimals(parts.join(QStringLiteral(" AND ")), values);
+    const QString condition = parts.join(QStringLiteral(" AND "));
+    // One record by its id is one lookup.
+    if (m_conditions.contains(WeightTableModel::kWeightIdColumnName)) {
+        m_weightIds = weights->primaryKeysMatchingConditionJoinAnimals(condition, values);
+        return;
+    }
+    // A group is read in windows of record ids over the session's span, in
+    // slices of time with the loop turning (user input held back) between
+    // them: on the unit one statement over a large session held the loop for
+    // over half a second as the screen opened.
+    qint64 lowest = 0;
+    qint64 highest = -1;
+    if (!weights->sessionRecordIdSpan(m_sourceSessionId, &lowest, &highest))
+        return;
+    SqlSlicedWork slices(QStringLiteral("MoveAnimalModel::workoutWeightIdList"));
+    slices.turnLoop();
+    QList<qint64> ids;
+    for (qint64 from = lowest; from <= highest; from += kSelectIdsPerStatement) {
+        slices.begin();
+        bool ok = false;
+        ids << weights->primaryKeysMatchingConditionJoinAnimalsInWindow(
+            condition, values, from, std::min(highest, from + kSelectIdsPerStatement - 1), &ok);
+        if (!ok) {
+            QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::workoutWeightIdList - not read, nothing selected";
+            return;
+        }
+        if (slices.isSliceUsedUp()) {
+            slices.commit();
+            slices.turnLoop();
+        }
+    }
+    slices.commit();
+    m_weightIds = ids;
 }
 
 QString MoveAnimalModel::generateSummaryString() const
@@ -141,8 +200,12 @@ bool MoveAnimalModel::moveAnimalRequest()
     int committed = 0;
     bool ok = true;
     bool turned = false;
-    for (int first = 0; ok && first < total; first += kRecordsPerUnit) {
-        const QList<qint64> group = m_weightIds.mid(first, kRecordsPerUnit);
+    // The group's size follows the time the last group took, so that a
+    // group does not outlast the slice it ends.
+    int groupSize = nextGroupSize(0, 0);
+    QElapsedTimer groupClock;
+    for (int first = 0; ok && first < total;) {
+        const QList<qint64> group = m_weightIds.mid(first, groupSize);
         slices.begin();
         // Whatever ran while the loop turned may have deleted the target.
         if (turned && !sessions->hasSession(m_targetSessionId)) {
@@ -160,6 +223,7 @@ bool MoveAnimalModel::moveAnimalRequest()
                                                          newIds, movedTable, m_targetSessionId);
                                                  });
         };
+        groupClock.start();
         if (slices.ownsTransaction()) {
             ok = moveGroup();
             if (!ok && slices.rollback() && moved > committed) {
@@ -173,7 +237,10 @@ bool MoveAnimalModel::moveAnimalRequest()
         if (!ok)
             break;
         sessions->recordsMoved(m_sourceSessionId, m_targetSessionId);
-        moved += group.size();
+        const int done = group.size();
+        groupSize = nextGroupSize(done, groupClock.nsecsElapsed());
+        moved += done;
+        first += done;
         emit progressed(moved, total);
         if (slices.isSliceUsedUp()) {
             // A slice not committed is undone whole.

@@ -12,7 +12,18 @@ class MoveAnimalModel : public QObject, public IMoveAnimalModel
     Q_OBJECT
 
 public:
+    // The most records a group takes.
     static constexpr int kRecordsPerUnit = 50;
+    // The time one group may take: its records are as many as the group
+    // before it moved in that time. On the unit a record with its treatment
+    // takes a few milliseconds, so that a group of kRecordsPerUnit held the
+    // loop for longer than a slice.
+    static constexpr int kGroupMs = 30;
+    // The first group, which measures how fast records go, and the fewest
+    // records a group takes.
+    static constexpr int kFirstGroupRecords = 5;
+    // Record ids one statement of the group's selection looks at.
+    static constexpr qint64 kSelectIdsPerStatement = 2048;
 
     explicit MoveAnimalModel(QObject* parent = nullptr);
     ~MoveAnimalModel() override;
@@ -27,10 +38,18 @@ public:
     void setMoveMode(MoveMode mode) override { m_mode = mode; }
     MoveMode getMoveMode() const override { return m_mode; }
     QList<qint64> getWeightIDs() const override { return m_weightIds; }
-    // The records go in groups of kRecordsPerUnit; the event loop turns
-    // (user input held back) between slices of groups, each its own
-    // transaction, and progressed() tells the records moved so far.
+    // The records go in groups of at most kRecordsPerUnit, sized to take
+    // about kGroupMs each; the event loop turns (user input held back)
+    // between slices of groups, each its own transaction, and progressed()
+    // tells the records moved so far.
     bool moveAnimalRequest() override;
+    // The time a group may take from now on (0: every group takes
+    // kRecordsPerUnit records); returns the previous one. Tests that count
+    // groups fix their size with it.
+    static int setGroupMs(int groupMs);
+    // Chooses the records of the conditions from the source session: one
+    // record by its id at once, a group in slices of kSelectIdsPerStatement
+    // ids, the event loop turning (user input held back) between slices.
     void setConditons(const QMap<QString, QVariant>& conditions) override;
     QString generateSummaryString() const override;
     void updateSessionStartDate() override;
@@ -40,6 +59,8 @@ signals:
 
 private:
     void workoutWeightIdList();
+    // The records of the next group, from the size and time of the last.
+    static int nextGroupSize(int lastSize, qint64 lastNs);
     // Whether the column holds dates (a field of the date type).
     static bool isDateColumn(const QString& column);
 
@@ -48,4 +69,6 @@ private:
     MoveMode m_mode = NoMove;
     QList<qint64> m_weightIds;
     QMap<QString, QVariant> m_conditions;
+
+    static int s_groupMs;
 };

@@ -178,16 +178,20 @@ bool SessionListModel::deleteAllSessions()
     SessionTableModel* sessions = SessionTableModel::_instance;
     if (!SessionDeletionGuard::endAffectedAnimal({}))
         return false;
+    emit allSessionsDeletionProgressed(1);
     disconnectDbPublisherSignals();
     const bool ok = Database::recreateSessionAndWeightTables();
     if (ok) {
+        emit allSessionsDeletionProgressed(2);
         if (sessions)
             sessions->setLastViewedSession(-1);
         if (CurrentSessionModel* model = CurrentSessionModel::_instance)
             model->createNewSessionAndSetToCurrentSession(model->defaultNewSessionName(), QString(), -1);
+        emit allSessionsDeletionProgressed(3);
         select();
         if (sessions)
             sessions->setLastViewedSession(-1);
+        emit allSessionsDeletionProgressed(kDeleteAllSteps);
     } else {
         QLOG(Log::Warning | Log::Data) << "SessionListModel::deleteAllSessions - the tables were not emptied";
     }
@@ -205,6 +209,11 @@ qint64 SessionListModel::sessionsDeletedWithAllRows()
         return SessionTableModel::_instance->getRowCount();
     ensureLoaded(std::numeric_limits<int>::max());
     return m_rowCount;
+}
+
+bool SessionListModel::deletesAllSessionsAtOnce()
+{
+    return m_searchPattern.isEmpty() && sessionsDeletedWithAllRows() > 1;
 }
 
 void SessionListModel::connectDbPublisherSignals()

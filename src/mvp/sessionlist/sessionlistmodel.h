@@ -42,9 +42,21 @@ public:
     // How many sessions deleting every row deletes: all of them without a
     // search, every match with one (all matches are loaded for it).
     qint64 sessionsDeletedWithAllRows();
+    // Whether deleting every row empties the tables in one step
+    // (deleteAllSessions()): no search, more than one session.
+    bool deletesAllSessionsAtOnce();
+    // The steps of deleteAllSessions(): the held animal ended, the tables
+    // emptied (the long one, one transaction), the new session made, the
+    // list read again.
+    static constexpr int kDeleteAllSteps = 4;
 
     void connectDbPublisherSignals();
     void disconnectDbPublisherSignals();
+
+signals:
+    // After each step of deleteAllSessions() (done of kDeleteAllSteps),
+    // outside any transaction.
+    void allSessionsDeletionProgressed(int done);
 
 private slots:
     void eh_sessionTableRowUpdated(qint64 id, QList<QString> columns);
