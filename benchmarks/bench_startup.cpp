@@ -191,10 +191,11 @@ QByteArray animalCellCommand(double kg)
     return "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
 }
 
-// Sends a command on the port until it is answered with "[]"; false when the
-// program ended or the bound passed.
+// Sends commands on the port until each is answered with "[]"; false when
+// the program ended or the bound passed.
 bool animalCommand(int fd, const QByteArray& command, QProcess& program, int boundMs)
 {
+    const int answers = command.count('{');
     QElapsedTimer clock;
     clock.start();
     QByteArray received;
@@ -209,7 +210,7 @@ bool animalCommand(int fd, const QByteArray& command, QProcess& program, int bou
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0)
             received += QByteArray(buffer, int(got));
-        if (received.contains("[]"))
+        if (received.count("[]") >= answers)
             return true;
         program.waitForFinished(kLookMs);
     }
@@ -259,8 +260,9 @@ bool animalOnce(const Options& options)
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
     QElapsedTimer clock;
     clock.start();
-    // The cell is on the platform from power-on: attached and zeroed as soon
-    // as the port takes commands.
+    // The cell is on the platform from power-on: attached, and reading an
+    // empty platform, in one go as soon as the port takes commands, so that
+    // the engine takes its zero without the animal.
     int fd = -1;
     while (fd < 0 && clock.elapsed() < kStartBoundMs && program.state() == QProcess::Running) {
         log.read();
@@ -269,8 +271,7 @@ bool animalOnce(const Options& options)
         if (fd < 0)
             program.waitForFinished(kLookMs);
     }
-    const bool cellReady = fd >= 0 && animalCommand(fd, "{KVCE02}", program, kStartBoundMs)
-        && animalCommand(fd, animalCellCommand(0), program, kStartBoundMs);
+    const bool cellReady = fd >= 0 && animalCommand(fd, "{KVCE02}" + animalCellCommand(0), program, kStartBoundMs);
     while (cellReady && !log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs
            && program.state() == QProcess::Running) {
         log.read();
