@@ -11,22 +11,31 @@
 // (the program's and its children's) and the longest pauses between the
 // exit's log lines. Goals: start-up within 4 s on a fresh board and within
 // 8 s on the full database, no phase over 1 s, exit under 1 s.
+// Then, ANIMALS times on a fresh board, the first animal as a farmer brings it:
+// the virtual load cell attached and zeroed over the RS-232 port while the
+// program starts; 1 s after the home screen the weigh key (F11), the animal's
+// EID on the port and its weight on the cell; the record key (F1) 4 s later.
+// It reports whether the weight was recorded, how long after F1, and the
+// reason the program gave when it was not. Goal: recorded every time.
 //
 //   bench_startup [--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS]
-//                 [--program PATH] [--keep-database FILE]
+//                 [--animals ANIMALS] [--program PATH] [--keep-database FILE]
 //
 // DIR (default: the working directory) holds the scratch boards; RECORDS
 // scales the database (0: the fresh board only); N runs of each board
-// (default 1); SETTLE seconds on the home screen, once the work after it has
-// ended, before SIGTERM (default 2).
+// (default 1, 0 for the animal runs alone); SETTLE seconds on the home
+// screen, once the work after it has ended, before SIGTERM (default 2);
+// ANIMALS runs of the animal after home (default 1, 0 for none).
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists. Exits with 1 when the program did not start or end.
 
 #include "benchprogram.h"
+#include "database/weighttablemodel.h"
 #include "namingsevice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -52,10 +61,21 @@ constexpr int kExitPauses = 4;
 // How long the work after the home screen is waited for at most.
 constexpr int kAfterHomeBoundMs = 180000;
 
+// The animal after home: when it comes, when F1 follows, its weight, and
+// how long the record is waited for after F1.
+constexpr int kAnimalAfterHomeMs = 1000;
+constexpr int kAnimalRecordKeyMs = 4000;
+constexpr double kAnimalKg = 60.0;
+constexpr int kAnimalRecordBoundMs = 60000;
+// How often an unanswered command to the virtual cell is sent again.
+constexpr int kCellResendMs = 2000;
+const char kAnimalEid[] = "982000000000001";
+
 struct Options : ProgramOptions
 {
     int runs = 1;
     double settleSeconds = 2;
+    int animals = 1;
 };
 
 double childrenCpuSeconds()
@@ -164,6 +184,179 @@ bool runOnce(const Options& options, int records)
     return true;
 }
 
+// The virtual cell's reading for a load, as the cell's command takes it.
+QByteArray animalCellCommand(double kg)
+{
+    const int counts = int(7536 + kg * 16777 / 1000.0 + 0.5);
+    return "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
+}
+
+// Sends commands on the port until each is answered with "[]"; false when
+// the program ended or the bound passed.
+bool animalCommand(int fd, const QByteArray& command, QProcess& program, int boundMs)
+{
+    const int answers = command.count('{');
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray received;
+    qint64 sentMs = -kCellResendMs;
+    while (clock.elapsed() < boundMs && program.state() == QProcess::Running) {
+        if (clock.elapsed() - sentMs >= kCellResendMs) {
+            const ssize_t written = ::write(fd, command.constData(), size_t(command.size()));
+            (void)written;
+            sentMs = clock.elapsed();
+        }
+        char buffer[64];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            received += QByteArray(buffer, int(got));
+        if (received.count("[]") >= answers)
+            return true;
+        program.waitForFinished(kLookMs);
+    }
+    return false;
+}
+
+// The weights stored on the board's database; -1 when it cannot be read.
+int animalWeightsStored(const QTemporaryDir& board)
+{
+    const QString name = QStringLiteral("bench_startup_animal");
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(board.path() + QStringLiteral("/mnt/nand/") + Database::kFileName);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL")
+                               .arg(Database::kWeightTableName, WeightTableModel::kWeightColumnName))
+                && query.next())
+                count = query.value(0).toInt();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
+// Presses keys on the board's keypad.
+bool animalKeys(const QTemporaryDir& board, const QByteArray& keys)
+{
+    QFile file(board.path() + QStringLiteral("/sim/keys"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(keys + "\n") == keys.size() + 1;
+}
+
+// The animal brought 1 s after the home screen; false only when the program
+// did not start or end as it should.
+bool animalOnce(const Options& options)
+{
+    QTemporaryDir board(options.directory + QStringLiteral("/bench-startup-XXXXXX"));
+    if (!prepareBoard(board, 0, QString(), "bench_startup"))
+        return false;
+    QProcess program;
+    if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
+        return false;
+    const qint64 pid = program.processId();
+    LogWatch log(logPath(board));
+    const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
+    QElapsedTimer clock;
+    clock.start();
+    // The cell is on the platform from power-on: attached, and reading an
+    // empty platform, in one go as soon as the port takes commands, so that
+    // the engine takes its zero without the animal.
+    int fd = -1;
+    while (fd < 0 && clock.elapsed() < kStartBoundMs && program.state() == QProcess::Running) {
+        log.read();
+        if (log.portOpened.isValid() && QFile::exists(farEnd))
+            fd = openFarEnd(farEnd);
+        if (fd < 0)
+            program.waitForFinished(kLookMs);
+    }
+    const bool cellReady = fd >= 0 && animalCommand(fd, "{KVCE02}" + animalCellCommand(0), program, kStartBoundMs);
+    while (cellReady && !log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs
+           && program.state() == QProcess::Running) {
+        log.read();
+        if (!log.homeScreen.isValid())
+            program.waitForFinished(kLookMs);
+    }
+    const auto fail = [&](const char* what) {
+        fprintf(stderr, "bench_startup: %s (see %s)\n", what, qPrintable(board.path()));
+        board.setAutoRemove(false);
+        if (fd >= 0)
+            ::close(fd);
+        program.kill();
+        program.waitForFinished();
+        return false;
+    };
+    if (!cellReady)
+        return fail("the virtual load cell could not be attached");
+    if (!log.homeScreen.isValid() || program.state() != QProcess::Running)
+        return fail("the program did not come up in time");
+
+    // The log's time of home is the program's; the bench waits on its own
+    // clock from the moment it read it.
+    const qint64 homeSeenMs = log.homeScreen.msecsTo(QDateTime::currentDateTime());
+    program.waitForFinished(int(qMax<qint64>(0, kAnimalAfterHomeMs - homeSeenMs)));
+    const QDateTime animalAt = QDateTime::currentDateTime();
+    // Sent as the animal comes, whether or not the program is ready for it.
+    const QByteArray animal = QByteArray("LA\t") + kAnimalEid + "\r\n" + animalCellCommand(kAnimalKg);
+    if (!animalKeys(board, "F11") || ::write(fd, animal.constData(), size_t(animal.size())) != animal.size())
+        return fail("the animal could not be sent");
+    program.waitForFinished(int(qMax<qint64>(0, kAnimalRecordKeyMs - animalAt.msecsTo(QDateTime::currentDateTime()))));
+    const QDateTime recordKeyAt = QDateTime::currentDateTime();
+    if (!animalKeys(board, "F1"))
+        return fail("the record key could not be pressed");
+
+    // The first word of the program on that press: the weight recorded, or
+    // why not.
+    QDateTime recordedAt;
+    QString refusal;
+    int seen = 0;
+    clock.restart();
+    while (!recordedAt.isValid() && refusal.isEmpty() && clock.elapsed() < kAnimalRecordBoundMs
+           && program.state() == QProcess::Running) {
+        log.read();
+        for (; seen < log.lines.size(); ++seen) {
+            const QString& line = log.lines.at(seen).second;
+            if (log.lines.at(seen).first < recordKeyAt.addMSecs(-kLookMs))
+                continue;
+            if (line.contains(QLatin1String("WeightRecorded: entry / weight written"))
+                || line.contains(QLatin1String("WeightRecorded::onEntry / RecordWeight")))
+                recordedAt = log.lines.at(seen).first;
+            else if (line.contains(QLatin1String("the record key records nothing:")))
+                refusal = line.mid(line.indexOf(QLatin1String("nothing:")) + 8).trimmed().remove(QLatin1Char('"'));
+            else if (line.contains(QLatin1String("the weight could not be written")))
+                refusal = QStringLiteral("the database refused the weight");
+        }
+        if (!recordedAt.isValid() && refusal.isEmpty())
+            program.waitForFinished(kLookMs);
+    }
+    ::close(fd);
+    ::kill(pid_t(pid), SIGTERM);
+    if (!program.waitForFinished(kStopBoundMs)) {
+        program.kill();
+        program.waitForFinished();
+        fprintf(stderr, "bench_startup: the program did not end after SIGTERM\n");
+        return false;
+    }
+    // What counts is the weight in the store.
+    const int weights = animalWeightsStored(board);
+    const QByteArray when = QByteArray::number(log.homeScreen.msecsTo(animalAt) / 1000.0, 'f', 2) + " s after home, F1 "
+        + QByteArray::number(animalAt.msecsTo(recordKeyAt) / 1000.0, 'f', 2) + " s after it";
+    if (weights > 0 && recordedAt.isValid())
+        printf("animal 1 s after home: recorded, %.2f s after F1 (animal sent %s)\n",
+               recordKeyAt.msecsTo(recordedAt) / 1000.0, when.constData());
+    else if (weights > 0)
+        printf("animal 1 s after home: recorded (animal sent %s)\n", when.constData());
+    else
+        printf("animal 1 s after home: NOT recorded (%s; animal sent %s; board kept: %s)\n",
+               refusal.isEmpty() ? (weights < 0 ? "the database could not be read" : "no reason logged")
+                                 : qPrintable(refusal),
+               when.constData(), qPrintable(board.path()));
+    if (weights <= 0)
+        board.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -171,12 +364,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     Options options;
     const QList<NumberOption> numbers {
-        {"--runs", 1, [&options](double value) { options.runs = int(value); }},
+        {"--runs", 0, [&options](double value) { options.runs = int(value); }},
         {"--settle", 0, [&options](double value) { options.settleSeconds = value; }},
+        {"--animals", 0, [&options](double value) { options.animals = int(value); }},
     };
     if (!readOptions(app.arguments(), &options, numbers, "bench_startup",
-                     "[--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS] [--program PATH] "
-                     "[--keep-database FILE]"))
+                     "[--dir DIR] [--size RECORDS] [--runs N] [--settle SECONDS] [--animals ANIMALS] "
+                     "[--program PATH] [--keep-database FILE]"))
         return 2;
     createT<INamingService>(&app);
     bool ok = true;
@@ -187,6 +381,11 @@ int main(int argc, char* argv[])
             printf("== database of %d records, run %d\n", options.records, run);
             ok = runOnce(options, options.records) && ok;
         }
+        fflush(stdout);
+    }
+    for (int run = 1; run <= options.animals; ++run) {
+        printf("== animal 1 s after home, fresh board, run %d\n", run);
+        ok = animalOnce(options) && ok;
         fflush(stdout);
     }
     return ok ? 0 : 1;

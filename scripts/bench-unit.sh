@@ -72,7 +72,7 @@ if [ -z "$table_only" ] && { wanted startup || wanted idle; } && [ ! -f "$databa
     >"$out/fill.txt" 2>&1 || { echo "bench-unit: the database could not be filled (see $out/fill.txt)" >&2; exit 1; }
 fi
 wanted startup && at_unit_speed startup "$bench/bench_startup" --dir "$out" --size "$full" \
-  --keep-database "$database" --program "$program"
+  --keep-database "$database" --animals 3 --program "$program"
 wanted idle && at_unit_speed idle "$bench/bench_idle" --dir "$out" --size "$full" --keep-database "$database" \
   --idle 20 --settle 10 --program "$program"
 if wanted weighingscreen; then
@@ -132,6 +132,14 @@ if [ -f "$out/startup.txt" ] && wanted startup; then
   row "SIGTERM to exit, full database" 1 "$(echo "$loaded" | number_after 'SIGTERM to exit:')" s
   # CPU time is the same at any share of the processor.
   row "exit's CPU, full database (CPU seconds)" 0.3 "$(echo "$loaded" | number_after 'CPU of the exit')" s
+  # The goal is every animal sent; the figure those whose weight was stored.
+  sent=$(grep -c '^animal 1 s after home:' "$out/startup.txt" || true)
+  if [ "${sent:-0}" -gt 0 ]; then
+    row "animal 1 s after home (EID, weight, F1 4 s later): recorded" "$sent" \
+      "$(grep -c '^animal 1 s after home: recorded' "$out/startup.txt" || true)" ""
+    row "  slowest F1 to recorded" - "$(grep -o 'recorded, [0-9.]* s after F1' "$out/startup.txt" \
+      | grep -o '[0-9.]* s' | sort -n | tail -1 | grep -o '^[0-9.]*')" s
+  fi
 fi
 if [ -f "$out/idle.txt" ] && wanted idle; then
   loaded=$(section idle '^== database of' 1)

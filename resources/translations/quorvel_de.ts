@@ -6343,6 +6343,41 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Nicht gespeichert: %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>Keine Wägezelle</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>Kein Gewicht</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>Nicht bereit</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>Keine Tier-ID</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>Bereits erfasst</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>Keine Selektionsrichtung</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>Selektion läuft</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Mutter aufheben</translation>
         </message>

@@ -6343,6 +6343,41 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>Non enregistré : %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>Aucun capteur</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>Aucun poids</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>Pas prêt</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>Aucun ID d'animal</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>Déjà enregistré</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>Aucune direction de tri</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>Tri en cours</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Retirer la mère</translation>
         </message>

@@ -6341,6 +6341,41 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>Nincs rögzítve: %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>Nincs mérőcella</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>Nincs súly</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>Nem kész</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>Nincs állatazonosító</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>Már rögzítve</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>Nincs válogatási irány</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>Válogatás folyamatban</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Anya lezárása</translation>
         </message>

@@ -6341,6 +6341,41 @@ Press Cancel, then delete some unused fields.</source>
             <translation>記録されていません: %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>ロードセルがありません</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>重量がありません</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>準備ができていません</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>動物IDがありません</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>記録済みです</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>仕分け方向がありません</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>仕分け中です</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>母畜を解除</translation>
         </message>

@@ -6343,6 +6343,41 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>Niet vastgelegd: %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>Geen weegcel</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>Geen gewicht</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>Niet gereed</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>Geen dier-ID</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>Al vastgelegd</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>Geen selectierichting</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>Selectie bezig</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Moeder loslaten</translation>
         </message>

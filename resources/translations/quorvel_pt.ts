@@ -6343,6 +6343,41 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>Não registrado: %1</translation>
         </message>
         <message>
+            <source>No load cell</source>
+            <comment>Record key refused</comment>
+            <translation>Sem célula de carga</translation>
+        </message>
+        <message>
+            <source>No weight</source>
+            <comment>Record key refused</comment>
+            <translation>Sem peso</translation>
+        </message>
+        <message>
+            <source>Not ready</source>
+            <comment>Record key refused</comment>
+            <translation>Não está pronto</translation>
+        </message>
+        <message>
+            <source>No animal ID</source>
+            <comment>Record key refused</comment>
+            <translation>Sem ID do animal</translation>
+        </message>
+        <message>
+            <source>Already recorded</source>
+            <comment>Record key refused</comment>
+            <translation>Já registrado</translation>
+        </message>
+        <message>
+            <source>No draft direction</source>
+            <comment>Record key refused</comment>
+            <translation>Sem direção de apartação</translation>
+        </message>
+        <message>
+            <source>Drafting in progress</source>
+            <comment>Record key refused</comment>
+            <translation>Apartação em andamento</translation>
+        </message>
+        <message>
             <source>Unset Dam</source>
             <translation>Remover mãe</translation>
         </message>

@@ -8,6 +8,7 @@
 #include "statemachine/flagstates.h"
 #include "statemachine/guards.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statemachinesignaller.h"
 #include "statemachine/transition.h"
 
@@ -15,6 +16,13 @@
 #include <limits>
 
 namespace SM {
+
+void RecordPending::onExit(QEvent* event)
+{
+    StateBase::onExit(event);
+    if (event && event->type() != QEvent::Type(STABILITY))
+        RecordKeyRefusal::pressDropped();
+}
 
 int noEidTimeoutToMs(double seconds)
 {

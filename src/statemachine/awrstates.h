@@ -26,6 +26,11 @@ public:
         : StateBase(Name(), QState::ExclusiveStates, parent)
     {
     }
+
+protected:
+    // Left on anything but a stable weight (the animal left, another came,
+    // the animal ended): the press records nothing, and the user is told.
+    void onExit(QEvent* event) override;
 };
 
 // Automatic weight recording: the weight is not stable (Stable lives with the

@@ -5,6 +5,8 @@
 
 namespace SM {
 
+class Transition;
+
 // The chart's states whose flags guards read and the signaller's timers set;
 // their entry and exit work belongs to the regions that hold them.
 
@@ -69,6 +71,7 @@ public:
     // How long the record key is locked out after a recording.
     static constexpr int REC_KEY_LOCK_OUT_TIME = 1000;
     explicit RecordLockOut(QState* parent);
+    ~RecordLockOut() override;
     bool recordKeyEnabled() const { return m_recordKeyEnabled; }
     void setRecordKeyEnable(bool enabled);
 
@@ -78,6 +81,7 @@ protected:
 
 private:
     bool m_recordKeyEnabled = true;
+    Transition* m_swallowRecord = nullptr;
 };
 
 } // namespace SM

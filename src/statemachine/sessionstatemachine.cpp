@@ -26,6 +26,7 @@
 #include "statemachine/customevents.h"
 #include "statemachine/extendedstate.h"
 #include "statemachine/guards.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statebase.h"
 #include "statemachine/transition.h"
 #include "timeprofiler/timingprofiledstatemachine.h"
@@ -121,6 +122,7 @@ void SessionStateMachine::start()
     }
     connectInputs();
     m_machine = new TimingProfiledStateMachine(this);
+    m_machine->setSelectionObservers(&RecordKeyRefusal::selectionBegins, &RecordKeyRefusal::selectionEnds);
     const ChartBuilder& builder = ssmChartBuilder();
     QState* top = builder ? builder(m_machine) : nullptr;
     if (!top) {
@@ -234,6 +236,8 @@ void SessionStateMachine::enqueueEvent(QEvent* event, QStateMachine::EventPriori
     ++m_offeredEvents[int(event->type())];
     // Without a running chart nobody would ever take the event.
     if (!m_machine || !m_chartStarted) {
+        if (event->type() == QEvent::Type(RECORD))
+            RecordKeyRefusal::pressNotOffered();
         delete event;
         return;
     }

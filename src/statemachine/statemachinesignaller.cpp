@@ -248,6 +248,11 @@ void StateMachineSignaller::emitWeightNotRecorded(const QString& reason)
     emit weightNotRecorded(reason);
 }
 
+void StateMachineSignaller::emitRecordKeyRefused(const QString& reason)
+{
+    emit recordKeyRefused(reason);
+}
+
 void StateMachineSignaller::emitUnknownAnimal(AVMap values)
 {
     emit unknownAnimal(values);

@@ -73,6 +73,7 @@ public:
     void emitWeightRecordingStatus(bool recorded, AVMap values, bool flag);
     void emitWeightRecorded(AVMap values);
     void emitWeightNotRecorded(const QString& reason);
+    void emitRecordKeyRefused(const QString& reason);
     void emitUnknownAnimal(AVMap values);
     void emitNewAnimal(AVMap values);
     // With the machine's current animal and dam.
@@ -142,6 +143,9 @@ signals:
     void weightRecorded(AVMap values);
     // The store refused the weight of a record key; reason as the user reads it.
     void weightNotRecorded(QString reason);
+    // A record key press that the chart did not take; reason as the user
+    // reads it.
+    void recordKeyRefused(QString reason);
     // The animal's row has just been written; calculated features recompute.
     void dataEnteredForAnimalTable(qint64 animalId);
     void dataEnteredForWeightTable(qint64 weightId);

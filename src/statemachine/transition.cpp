@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statebase.h"
 
 #include <QState>
@@ -46,6 +47,7 @@ bool Transition::eventTest(QEvent* event)
         return false;
     if (!m_guards(event))
         return false;
+    RecordKeyRefusal::transitionTakes(this, event);
     QLOG(Log::Debug | Log::State) << m_name << "::eventTest TRUE";
     QLOG(Log::Debug | Log::State) << currentMachineStateText();
     return true;

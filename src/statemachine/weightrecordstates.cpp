@@ -16,6 +16,7 @@
 #include "statemachine/flagstates.h"
 #include "statemachine/guards.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statemachinesignaller.h"
 #include "statemachine/transition.h"
 
@@ -389,9 +390,16 @@ void WeightRecorded::onExit(QEvent* event)
 RecordLockOut::RecordLockOut(QState* parent)
     : StateBase(Name(), QState::ExclusiveStates, parent)
 {
-    Transition::create(QStringLiteral("RECORD / do nothing..."), this, nullptr, RECORD);
+    // The press is swallowed, and told as refused.
+    m_swallowRecord = Transition::create(QStringLiteral("RECORD / do nothing..."), this, nullptr, RECORD);
+    RecordKeyRefusal::addSwallowingTransition(m_swallowRecord);
     Transition::create(QStringLiteral("ChangeOfWeight / send EOA [isInMotionWeighingMode]"), this, nullptr,
                        ChangeOfWeight, isInMotionWeighingMode, ActionList(sendEOA));
+}
+
+RecordLockOut::~RecordLockOut()
+{
+    RecordKeyRefusal::removeSwallowingTransition(m_swallowRecord);
 }
 
 void RecordLockOut::setRecordKeyEnable(bool enabled)

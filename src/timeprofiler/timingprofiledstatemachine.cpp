@@ -10,6 +10,24 @@ TimingProfiledStateMachine::TimingProfiledStateMachine(QObject* parent)
 {
 }
 
+void TimingProfiledStateMachine::setSelectionObservers(SelectionObserver begins, SelectionObserver ends)
+{
+    m_selectionBegins = std::move(begins);
+    m_selectionEnds = std::move(ends);
+}
+
+void TimingProfiledStateMachine::beginSelectTransitions(QEvent* event)
+{
+    if (m_selectionBegins)
+        m_selectionBegins(event);
+}
+
+void TimingProfiledStateMachine::endSelectTransitions(QEvent* event)
+{
+    if (m_selectionEnds)
+        m_selectionEnds(event);
+}
+
 bool TimingProfiledStateMachine::event(QEvent* event)
 {
     const bool handled = QStateMachine::event(event);

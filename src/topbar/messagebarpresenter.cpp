@@ -58,6 +58,8 @@ MessageBarPresenter::MessageBarPresenter(IMessageBarView* view, IMainWindowForSe
     m_mediator->post(QSharedPointer<ITopBarMessage>(new RecordedMsg));
     // Below the recorded confirmation, above the weighing hints.
     m_mediator->post(QSharedPointer<ITopBarMessage>(new LowStorageMsg));
+    // A refused record key press, above the weighing hints of its priority.
+    m_mediator->post(QSharedPointer<ITopBarMessage>(new RecordRefusedMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new UnstableMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(new AWRMsg));
     m_mediator->post(QSharedPointer<ITopBarMessage>(

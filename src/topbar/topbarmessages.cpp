@@ -16,6 +16,7 @@
 #include "topbar/topbarmessageutils.h"
 #include "weighingscreen/recordannunciatormodel.h"
 #include "weighingscreen/weighingscreencheck.h"
+#include "weighingscreen/weightnotrecordedwarning.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"
 
@@ -172,6 +173,48 @@ QString RecordedMsg::text() const
 bool RecordedMsg::isVisible() const
 {
     return isOnWeighingScreen() && RecordAnnunciatorModel::isRaised();
+}
+
+RecordRefusedMsg::RecordRefusedMsg()
+    : TopBarMessage(QString(), 2, MessageCategory::Red, CentreRightOfIconBar,
+                    QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")))
+    , m_shownTimer(this)
+{
+    m_shownTimer.setSingleShot(true);
+    bool ok = bool(connect(&m_shownTimer, &QTimer::timeout, this, &RecordRefusedMsg::eh_shownTimeout));
+    QV_ASSERT(ok);
+    QObject* machine = INamingService::isActive()
+        ? INamingService::instance()->resolve(SM::ISessionStateMachine::Name())
+        : nullptr;
+    auto* sessionMachine = dynamic_cast<SM::ISessionStateMachine*>(machine);
+    if (sessionMachine && sessionMachine->getSignaller()) {
+        ok = bool(connect(sessionMachine->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused, this,
+                          &RecordRefusedMsg::eh_recordKeyRefused));
+        QV_ASSERT(ok);
+    }
+}
+
+QString RecordRefusedMsg::text() const
+{
+    return WeightNotRecordedWarning::text(m_reason);
+}
+
+bool RecordRefusedMsg::isVisible() const
+{
+    return m_shownTimer.isActive() && isOnWeighingScreen() && !RecordAnnunciatorModel::isRaised();
+}
+
+void RecordRefusedMsg::eh_recordKeyRefused(QString reason)
+{
+    QLOG(Log::Debug | Log::Gui) << "RecordRefusedMsg::eh_recordKeyRefused -" << reason;
+    m_reason = reason;
+    m_shownTimer.start(kShownMs);
+    topBarMsgRefreshBar();
+}
+
+void RecordRefusedMsg::eh_shownTimeout()
+{
+    topBarMsgRefreshBar();
 }
 
 UnstableMsg::UnstableMsg()

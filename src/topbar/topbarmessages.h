@@ -68,6 +68,28 @@ public:
     bool isVisible() const;
 };
 
+// "Not recorded: <reason>" for a while after a record key press that the
+// state machine did not take, unless a weight is recorded meanwhile.
+class RecordRefusedMsg : public QObject, public TopBarMessage<RecordRefusedMsg>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kShownMs = 5000;
+
+    RecordRefusedMsg();
+    QString text() const override;
+    bool isVisible() const;
+
+public slots:
+    void eh_recordKeyRefused(QString reason);
+    void eh_shownTimeout();
+
+private:
+    QString m_reason;
+    QTimer m_shownTimer;
+};
+
 // "Weight not stable" once the weight has stayed unstable, away from zero,
 // for the waiting time; it also drives the stable-weight lamp.
 class UnstableMsg : public QObject, public TopBarMessage<UnstableMsg>

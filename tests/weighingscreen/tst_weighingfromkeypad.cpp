@@ -37,6 +37,8 @@
 namespace {
 
 constexpr int kKeypadCellCode = 2;
+// The code of an input without coding resistors: no load bar.
+constexpr int kKeypadNoLoadBarCode = 0x99;
 const QString kKeypadVid = AnimalTableModel::kVIDColumnName;
 
 DataEntryFormWidget* keypadMainForm(MainWindow* window)
@@ -62,6 +64,10 @@ QStringList keypadShownKeys(MainWindow* window)
         texts << (key->isVisibleTo(window) ? key->text() : QString());
     return texts;
 }
+
+// How often an unsteady animal's weight changes: faster than the weight
+// can settle.
+constexpr int kKeypadWobbleMs = 50;
 
 // Longer than the timed pop-ups stay (3 s).
 constexpr int kKeypadWarningStaysMs = 4000;
@@ -129,6 +135,8 @@ private slots:
     void refusedWeightIsNotShownAsRecorded();
     void lowStorageWarnsInTheTopBar_data();
     void lowStorageWarnsInTheTopBar();
+    void refusedRecordKeyTellsWhy_data();
+    void refusedRecordKeyTellsWhy();
     void recordsWithTheFieldsNamedInGerman();
     void reEntryRestoresNothing();
     void wifiGoesOffOnEntry_data();
@@ -372,6 +380,77 @@ void TestWeighingFromKeypad::lowStorageWarnsInTheTopBar()
     if (QTest::currentDataTag()[0] == 'b')
         saveShotOfWindow(window, QStringLiteral("storagealmostfull"));
     QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
+}
+
+void TestWeighingFromKeypad::refusedRecordKeyTellsWhy_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty platform") << "Not recorded: No weight";
+    QTest::newRow("overload") << "Not recorded: Overload";
+    QTest::newRow("unsteady animal leaves") << "Not recorded: Weight not stable";
+    QTest::newRow("no load cell, no animal") << "Not recorded: No animal ID";
+}
+
+// F1 that the state machine does not take records nothing and says why on
+// the top bar.
+void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
+{
+    QFETCH(QString, shown);
+    MainWindow* window = m_fixture.window;
+    const QByteArray tag = QTest::currentDataTag();
+    WeighScaleFacade* scale = WeighingScreenFixture::scale();
+    QTimer wobble;
+    bool wobbleHigh = false;
+    if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    if (tag == "empty platform") {
+        QVERIFY(WeighingScreenFixture::settle(0));
+    } else if (tag == "overload") {
+        scale->setVirtualAdcValue(WeighingScreenFixture::counts(100000.0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isOverloaded(), WeighingScreenFixture::kWeighingSettleMs);
+    } else if (tag == "unsteady animal leaves") {
+        // An animal that never stands still: the press waits for a stable
+        // weight, which never comes before the platform is empty again.
+        wobble.setInterval(kKeypadWobbleMs);
+        connect(&wobble, &QTimer::timeout, this, [scale, &wobbleHigh] {
+            wobbleHigh = !wobbleHigh;
+            scale->setVirtualAdcValue(WeighingScreenFixture::counts(wobbleHigh ? 80.0 : 60.0), 0);
+        });
+        wobble.start();
+        LiveWeightModel* live = LiveWeightModel::_instance;
+        QTRY_VERIFY_WITH_TIMEOUT(live->isValidWeight() && !live->isStable(), WeighingScreenFixture::kWeighingSettleMs);
+    } else {
+        // An input without a load bar: the key records an animal's data,
+        // and there is no animal.
+        scale->setVirtualLoadCell(kKeypadNoLoadBarCode, true);
+        QTRY_VERIFY_WITH_TIMEOUT(scale->isNoLoadcellAnimalInductionMode(), WeighingScreenFixture::kWeighingSettleMs);
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+    }
+    const QString weights = QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight IS NOT NULL");
+    const int before = TestSql::value(weights).toInt();
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy refused(machine()->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused);
+    QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
+    if (wobble.isActive()) {
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordPending));
+        wobble.stop();
+        QVERIFY(WeighingScreenFixture::settle(0));
+    }
+    QTRY_COMPARE(keypadTopBarText(window), shown);
+    saveShotOfWindow(window,
+                     QStringLiteral("recordrefused-") + QString::fromLatin1(tag).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(TestSql::value(weights).toInt(), before);
+
+    if (scale->isNoLoadcellAnimalInductionMode()) {
+        scale->setVirtualLoadCell(kKeypadCellCode, true);
+        QVERIFY(m_fixture.waitForLoadCell());
+    }
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->liveWeightMessage() == WeighScaleFacade::WeightValid,
+                             WeighingScreenFixture::kWeighingSettleMs);
 }
 
 // The fields named in German, as the general setup's change of language
