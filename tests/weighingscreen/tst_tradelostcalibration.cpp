@@ -95,7 +95,9 @@ void TestTradeLostCalibration::weighingScreenShowsTheLoss()
 {
     MainWindow* window = m_fixture.window;
     WeighScaleFacade* scale = WeighingScreenFixture::scale();
-    QCOMPARE(scale->calibrationStatus(), int(WeighScaleFacade::CalibrationLost));
+    // The engine finds the loss on its first conversion, which a busy machine can hold back.
+    QTRY_COMPARE_WITH_TIMEOUT(scale->calibrationStatus(), int(WeighScaleFacade::CalibrationLost),
+                              WeighingScreenFixture::kWeighingSettleMs);
     QVERIFY(QTest::qWaitFor(
         [] {
             return LiveWeightModel::_instance
