@@ -6,6 +6,7 @@
 #include "platform/boardpaths.h"
 
 #include "platform/boardshell.h"
+#include "misc/backgroundprocess.h"
 #include "misc/shellscript.h"
 
 #include <QFile>
@@ -120,7 +121,7 @@ void EthernetGadget::runShellScript(const QString& command, int timeoutMs, std::
     QLOG(Log::Debug | Log::Msd) << "EthernetGadget::runShellScript" << command << timeoutMs << "ms";
     m_shell = ShellScript::startChild(
         this, QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(command, QStringList()), timeoutMs,
-        QProcess::MergedChannels, [this, done](QProcess* process) {
+        QProcess::MergedChannels, [this, done](BackgroundProcess* process) {
             if (m_shell != process)
                 return;
             m_shell = nullptr;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QProcess;
+class BackgroundProcess;
 
 // In USB mode "Ethernet", offers the unit to a PC as a network adapter: loads
 // the gadget module, gives "usb0" the unit's address and runs a DHCP server
@@ -64,12 +64,12 @@ private:
 
     UsbContext m_context;
     // The server's check or its script while one runs.
-    QPointer<QProcess> m_shell;
+    QPointer<BackgroundProcess> m_shell;
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;
     // The module load in flight: a stop or a later start makes an earlier
     // one's end do nothing.
     int m_load = 0;
-    QPointer<QProcess> m_loading;
+    QPointer<BackgroundProcess> m_loading;
 };
