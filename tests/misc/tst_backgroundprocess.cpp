@@ -110,7 +110,7 @@ void TestBackgroundProcess::programThatDoesNotExist()
     BackgroundProcess process(nullptr, true);
     QSignalSpy errors(&process, SIGNAL(errorOccurred(QProcess::ProcessError)));
     QSignalSpy finished(&process, SIGNAL(finished(int, QProcess::ExitStatus)));
-    process.start(program, {});
+    process.start(program, QStringList());
     // Told from the event loop, once the caller has its handle.
     QCOMPARE(errors.count(), 0);
     QCOMPARE(process.state(), QProcess::NotRunning);
