@@ -155,10 +155,11 @@ QStringList ShellScript::shellArguments(const QString& command, const QStringLis
 
 QString ShellScript::output(const QString& command, const QStringList& arguments, int timeoutMs)
 {
-    QProcess process;
+    // Spawned, not forked, at the program's own priority.
+    BackgroundProcess process(nullptr, false);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
-    process.start(QString::fromLatin1(kShell), shellArguments(command, arguments), QIODevice::ReadWrite);
+    process.start(QString::fromLatin1(kShell), shellArguments(command, arguments));
     if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
         const QString error = process.errorString();
         if (process.state() != QProcess::NotRunning) {
