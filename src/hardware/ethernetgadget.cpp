@@ -106,11 +106,11 @@ void EthernetGadget::startDHCPServer()
     root.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     const QString text = QStringLiteral("R='%1'\n").arg(root) + QString::fromLatin1(bytes);
     // The check and then the script, each while the event loop runs on.
-    runShellScript(QString::fromLatin1(kRunningCheck), kShellTimeoutMs, [this, text](const QString& output) {
+    runShellScript(QString::fromLatin1(kRunningCheck), kStartCheckBoundMs, [this, text](const QString& output) {
         QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer running:" << output;
         if (output.startsWith(QLatin1Char('1')))
             return;
-        runShellScript(text, kScriptTimeoutMs, [](const QString& result) {
+        runShellScript(text, kStartScriptBoundMs, [](const QString& result) {
             QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer script output:" << result;
         });
     });

@@ -23,6 +23,12 @@ public:
     // The link script writes files and starts a server: cut off part-way it
     // would leave a link without its server, and nothing retries.
     static constexpr int kScriptTimeoutMs = 5000;
+    // The server's start runs while the event loop runs on, right after the
+    // program's start when the radios come up too: its check and script get
+    // what a unit that busy needs. A check cut off counts as no server, and
+    // the script cut off part-way leaves the link without one.
+    static constexpr int kStartCheckBoundMs = 10000;
+    static constexpr int kStartScriptBoundMs = 30000;
     static constexpr const char* kModuleName = "g_ether";
     static constexpr const char* kScriptResource = ":/runtime_scripts/ethernet_gadget.sh";
     static constexpr const char* kConfigurationFile = "/etc/udhcpd_usb.conf";
