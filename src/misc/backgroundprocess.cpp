@@ -3,13 +3,16 @@
 #include "logging/debuglogger.h"
 #include "misc/firstscreenhold.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,10 +28,29 @@
 extern char** environ;
 
 namespace {
-// How often the end of a child is looked for where the kernel gives no
-// descriptor for it.
-constexpr int kBackgroundProcessEndPollMs = 50;
 constexpr int kBackgroundProcessReadChunk = 4096;
+
+// SIGCHLD's pipe, the handler it replaced (Qt's own, for its processes) and
+// the children whose end comes that way.
+int s_childSignalPipe[2] = {-1, -1};
+struct sigaction s_previousChildAction;
+QList<QPointer<BackgroundProcess>> s_childSignalWatched;
+
+void backgroundProcessChildSignal(int signalNumber, siginfo_t* info, void* context)
+{
+    const int savedErrno = errno;
+    const char byte = 0;
+    if (::write(s_childSignalPipe[1], &byte, 1) < 0) {
+        // Full: a wake-up is waiting already.
+    }
+    if (s_previousChildAction.sa_flags & SA_SIGINFO) {
+        if (s_previousChildAction.sa_sigaction)
+            s_previousChildAction.sa_sigaction(signalNumber, info, context);
+    } else if (s_previousChildAction.sa_handler != SIG_DFL && s_previousChildAction.sa_handler != SIG_IGN) {
+        s_previousChildAction.sa_handler(signalNumber);
+    }
+    errno = savedErrno;
+}
 
 // What the child does between the vfork and the exec, all prepared by the
 // parent: the child shares its memory and may only make system calls.
@@ -232,12 +254,52 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
     if (m_endDescriptor >= 0) {
         m_endNotifier = new QSocketNotifier(m_endDescriptor, QSocketNotifier::Read, this);
         connect(m_endNotifier, &QSocketNotifier::activated, this, [this] { tryReap(); });
+    } else if (watchChildSignal()) {
+        m_endBySignal = true;
+        s_childSignalWatched.append(QPointer<BackgroundProcess>(this));
+        // It may have ended before it was watched.
+        QTimer::singleShot(0, this, [this] { tryReap(); });
     } else {
-        m_endPoll = new QTimer(this);
-        m_endPoll->setInterval(kBackgroundProcessEndPollMs);
-        connect(m_endPoll, &QTimer::timeout, this, [this] { tryReap(); });
-        m_endPoll->start();
+        QLOG(Log::Error | Log::Sys) << "BackgroundProcess::start - the end of" << m_program
+                                    << "cannot be watched; it is looked for when its output ends";
     }
+}
+
+bool BackgroundProcess::watchChildSignal()
+{
+    static const bool watching = [] {
+        if (!QCoreApplication::instance() || ::pipe2(s_childSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return false;
+        struct sigaction action;
+        std::memset(&action, 0, sizeof(action));
+        action.sa_sigaction = backgroundProcessChildSignal;
+        action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
+        ::sigemptyset(&action.sa_mask);
+        if (::sigaction(SIGCHLD, &action, &s_previousChildAction) != 0)
+            return false;
+        auto* notifier = new QSocketNotifier(s_childSignalPipe[0], QSocketNotifier::Read,
+                                             QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, [] { eh_childSignal(); });
+        return true;
+    }();
+    return watching;
+}
+
+void BackgroundProcess::eh_childSignal()
+{
+    char bytes[64];
+    while (::read(s_childSignalPipe[0], bytes, sizeof(bytes)) > 0) {
+    }
+    const QList<QPointer<BackgroundProcess>> watched = s_childSignalWatched;
+    for (const QPointer<BackgroundProcess>& process : watched) {
+        if (process)
+            process->tryReap();
+    }
+    s_childSignalWatched.erase(std::remove_if(s_childSignalWatched.begin(), s_childSignalWatched.end(),
+                                              [](const QPointer<BackgroundProcess>& process) {
+                                                  return !process || process->m_pid <= 0;
+                                              }),
+                               s_childSignalWatched.end());
 }
 
 bool BackgroundProcess::waitForStarted(int msecs) const
@@ -260,11 +322,18 @@ bool BackgroundProcess::waitForFinished(int msecs)
             descriptors.push_back({m_outputDescriptor, POLLIN, 0});
         if (m_errorDescriptor >= 0)
             descriptors.push_back({m_errorDescriptor, POLLIN, 0});
-        int timeout = msecs < 0 ? -1 : int(qMax<qint64>(0, msecs - clock.elapsed()));
-        if (m_endDescriptor < 0 && (timeout < 0 || timeout > kBackgroundProcessEndPollMs))
-            timeout = kBackgroundProcessEndPollMs;
+        if (m_endBySignal)
+            descriptors.push_back({s_childSignalPipe[0], POLLIN, 0});
+        const int timeout = msecs < 0 ? -1 : int(qMax<qint64>(0, msecs - clock.elapsed()));
         if (::poll(descriptors.data(), nfds_t(descriptors.size()), timeout) < 0 && errno != EINTR)
             break;
+        if (m_endBySignal) {
+            // The others watched that way are reaped too: the pipe is empty.
+            const QPointer<BackgroundProcess> self(this);
+            eh_childSignal();
+            if (!self || m_pid <= 0)
+                return true;
+        }
         if (m_outputDescriptor >= 0)
             eh_outputReadable();
         if (m_errorDescriptor >= 0)
@@ -335,11 +404,7 @@ void BackgroundProcess::closePipes()
     backgroundProcessClose(m_outputDescriptor);
     backgroundProcessClose(m_errorDescriptor);
     backgroundProcessClose(m_endDescriptor);
-    if (m_endPoll) {
-        m_endPoll->stop();
-        m_endPoll->deleteLater();
-        m_endPoll = nullptr;
-    }
+    m_endBySignal = false;
 }
 
 bool BackgroundProcess::readPipe(int& descriptor, QByteArray& buffer, QSocketNotifier*& notifier)
@@ -371,7 +436,7 @@ void BackgroundProcess::eh_outputReadable()
     if (m_output.size() != before)
         emit readyReadStandardOutput();
     // Without a descriptor for the end, the output's end is a sign of it.
-    if (!open && m_endPoll)
+    if (!open && m_endDescriptor < 0)
         tryReap();
 }
 
@@ -383,7 +448,7 @@ void BackgroundProcess::eh_errorReadable()
     const bool open = readPipe(m_errorDescriptor, m_errorOutput, m_errorNotifier);
     if (m_errorOutput.size() != before)
         emit readyReadStandardError();
-    if (!open && m_endPoll)
+    if (!open && m_endDescriptor < 0)
         tryReap();
 }
 

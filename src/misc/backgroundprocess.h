@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class QSocketNotifier;
-class QTimer;
 
 // A child process started without copying the program: the parent waits
 // (vfork) until the child has run its program, so that neither the page
@@ -79,6 +78,11 @@ private:
     void eh_errorReadable();
     // Reaps the child if it has ended, and reports its end.
     bool tryReap();
+    // Where the kernel has no descriptor for a process's end: SIGCHLD is
+    // written to a pipe the event loop watches (false when it cannot be).
+    static bool watchChildSignal();
+    // Empties that pipe and reaps the children watched through it.
+    static void eh_childSignal();
 
     const bool m_lowered;
     QProcessEnvironment m_environment;
@@ -92,7 +96,7 @@ private:
     QSocketNotifier* m_endNotifier = nullptr;
     QSocketNotifier* m_outputNotifier = nullptr;
     QSocketNotifier* m_errorNotifier = nullptr;
-    QTimer* m_endPoll = nullptr;
+    bool m_endBySignal = false;
     QByteArray m_output;
     QByteArray m_errorOutput;
     int m_exitCode = 0;
