@@ -1,6 +1,7 @@
 #include "hardware/activeobject.h"
 
 #include "logging/debuglogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/shellscript.h"
 #include "platform/boardshell.h"
 #include "platform/kernelmodules.h"
@@ -16,10 +17,11 @@ constexpr int kActiveObjectKillWaitMs = 1000;
 // list is final when it returns. A tool that fails or hangs is logged.
 void activeObjectRunModuleTool(const char* caller, const QString& tool, const QStringList& arguments)
 {
-    QProcess process;
+    // Spawned, not forked, at the program's own priority.
+    BackgroundProcess process(nullptr, false);
     process.setProcessEnvironment(BoardShell::environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(ActiveObject::moduleToolPath(tool), arguments, QIODevice::ReadOnly);
+    process.start(ActiveObject::moduleToolPath(tool), arguments);
     if (!process.waitForFinished(ActiveObject::kModuleToolBoundMs)) {
         QLOG(Log::Error | Log::Msd) << caller << "-" << tool << arguments
                                     << "did not end:" << process.errorString();

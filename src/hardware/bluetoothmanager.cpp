@@ -61,21 +61,21 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
     qRegisterMetaType<IBluetoothManager::Status>("BluetoothManager::Status");
     QV_ASSERT(m_serialPortManager);
 
-    m_switchProcess = new QProcess(this);
+    m_switchProcess = new BackgroundProcess(this, false);
     m_switchProcess->setProcessEnvironment(BoardShell::environment());
-    connect(m_switchProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    connect(m_switchProcess, &BackgroundProcess::finished, this,
             &BluetoothManager::eh_switchOnOffProcessFinished);
-    connect(m_switchProcess, &QProcess::errorOccurred, this, &BluetoothManager::eh_switchOnOffProcessError);
+    connect(m_switchProcess, &BackgroundProcess::errorOccurred, this, &BluetoothManager::eh_switchOnOffProcessError);
 
     m_startupProcess = new BackgroundProcess(this);
     m_startupProcess->setProcessEnvironment(BoardShell::environment());
-    connect(m_startupProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    connect(m_startupProcess, &BackgroundProcess::finished, this,
             &BluetoothManager::eh_startupProcessFinished);
-    connect(m_startupProcess, &QProcess::errorOccurred, this, &BluetoothManager::eh_startupProcessError);
+    connect(m_startupProcess, &BackgroundProcess::errorOccurred, this, &BluetoothManager::eh_startupProcessError);
     // At the program's start the script waits until the first screen is
     // shown; until it has run the controller counts as starting up.
     FirstScreenHold::whenShown(this, [this] {
-        m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList(), QIODevice::ReadWrite);
+        m_startupProcess->start(BoardPaths::path(kBluetoothStartupScriptName), QStringList());
         FirstScreenHold::occupiedBy(m_startupProcess);
         // The exit does not wait for the controller's bring-up (the next
         // start runs it again), nor does its end start the status check.
@@ -170,12 +170,12 @@ void BluetoothManager::runTool(const QString& program, const QStringList& argume
                                      << m_toolProcess->program() << m_toolProcess->arguments();
         m_toolProcess->disconnect(this);
         m_toolProcess->kill();
-        connect(m_toolProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), m_toolProcess,
+        connect(m_toolProcess, &BackgroundProcess::finished, m_toolProcess,
                 &QObject::deleteLater);
         m_toolProcess = nullptr;
     }
     m_toolProcess = ShellScript::startChild(this, program, arguments, timeoutMs, QProcess::SeparateChannels,
-                                            [this, done](QProcess* process) {
+                                            [this, done](BackgroundProcess* process) {
                                                 if (m_toolProcess != process)
                                                     return;
                                                 m_toolProcess = nullptr;
@@ -276,7 +276,7 @@ void BluetoothManager::runSwitchOnOffCommand(bool on)
     QLOG(Log::System) << "runSwitchOnOffCommand" << " Running cmd: "
                       << (on ? kSwitchOnBluetoothCmd : kSwitchOffBluetoothCmd);
     m_switchProcess->start(BoardPaths::path(kBluetoothStartupScriptName),
-                           {on ? QStringLiteral("on") : QStringLiteral("off")}, QIODevice::ReadWrite);
+                           {on ? QStringLiteral("on") : QStringLiteral("off")});
     changeStatus(on ? BT_WAITING_ON : BT_WAITING_OFF);
 }
 

@@ -5,6 +5,8 @@
 #include "settings/favouriteclient.h"
 
 #include <QProcess>
+
+class BackgroundProcess;
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -152,10 +154,10 @@ private:
     bool m_shadowLatchArmed = true;
     bool m_pairing = false;
     Status m_status = BT_STARTING_UP;
-    QProcess* m_switchProcess = nullptr;
-    QProcess* m_startupProcess = nullptr;
+    BackgroundProcess* m_switchProcess = nullptr;
+    BackgroundProcess* m_startupProcess = nullptr;
     // The status check or class-of-device command running, if any.
-    QProcess* m_toolProcess = nullptr;
+    BackgroundProcess* m_toolProcess = nullptr;
     QString m_localAddress;
     QTimer* m_signalQualityTimer = nullptr;
     QString m_indicatorPin = QLatin1String(kDefaultIndicatorPin);

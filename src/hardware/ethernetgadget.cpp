@@ -6,6 +6,7 @@
 #include "platform/boardpaths.h"
 
 #include "platform/boardshell.h"
+#include "misc/backgroundprocess.h"
 #include "misc/shellscript.h"
 
 #include <QFile>
@@ -105,11 +106,11 @@ void EthernetGadget::startDHCPServer()
     root.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     const QString text = QStringLiteral("R='%1'\n").arg(root) + QString::fromLatin1(bytes);
     // The check and then the script, each while the event loop runs on.
-    runShellScript(QString::fromLatin1(kRunningCheck), kShellTimeoutMs, [this, text](const QString& output) {
+    runShellScript(QString::fromLatin1(kRunningCheck), kStartCheckBoundMs, [this, text](const QString& output) {
         QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer running:" << output;
         if (output.startsWith(QLatin1Char('1')))
             return;
-        runShellScript(text, kScriptTimeoutMs, [](const QString& result) {
+        runShellScript(text, kStartScriptBoundMs, [](const QString& result) {
             QLOG(Log::Debug | Log::Msd) << "EthernetGadget::startDHCPServer script output:" << result;
         });
     });
@@ -120,7 +121,7 @@ void EthernetGadget::runShellScript(const QString& command, int timeoutMs, std::
     QLOG(Log::Debug | Log::Msd) << "EthernetGadget::runShellScript" << command << timeoutMs << "ms";
     m_shell = ShellScript::startChild(
         this, QString::fromLatin1(ShellScript::kShell), ShellScript::shellArguments(command, QStringList()), timeoutMs,
-        QProcess::MergedChannels, [this, done](QProcess* process) {
+        QProcess::MergedChannels, [this, done](BackgroundProcess* process) {
             if (m_shell != process)
                 return;
             m_shell = nullptr;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QProcess;
+class BackgroundProcess;
 
 // In USB mode "Ethernet", offers the unit to a PC as a network adapter: loads
 // the gadget module, gives "usb0" the unit's address and runs a DHCP server
@@ -23,6 +23,12 @@ public:
     // The link script writes files and starts a server: cut off part-way it
     // would leave a link without its server, and nothing retries.
     static constexpr int kScriptTimeoutMs = 5000;
+    // The server's start runs while the event loop runs on, right after the
+    // program's start when the radios come up too: its check and script get
+    // what a unit that busy needs. A check cut off counts as no server, and
+    // the script cut off part-way leaves the link without one.
+    static constexpr int kStartCheckBoundMs = 10000;
+    static constexpr int kStartScriptBoundMs = 30000;
     static constexpr const char* kModuleName = "g_ether";
     static constexpr const char* kScriptResource = ":/runtime_scripts/ethernet_gadget.sh";
     static constexpr const char* kConfigurationFile = "/etc/udhcpd_usb.conf";
@@ -64,12 +70,12 @@ private:
 
     UsbContext m_context;
     // The server's check or its script while one runs.
-    QPointer<QProcess> m_shell;
+    QPointer<BackgroundProcess> m_shell;
     // Started in its USB mode and not stopped since: only then is there
     // anything to take down at exit.
     bool m_started = false;
     // The module load in flight: a stop or a later start makes an earlier
     // one's end do nothing.
     int m_load = 0;
-    QPointer<QProcess> m_loading;
+    QPointer<BackgroundProcess> m_loading;
 };

@@ -2,6 +2,7 @@
 
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/shellscript.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ struct HeldShellScripts
 HeldShellScripts s_held;
 } // namespace
 
-QProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObject* context,
+BackgroundProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments, QObject* context,
                                      const std::function<void(bool loaded)>& done)
 {
     arguments.prepend(name);
@@ -27,7 +28,7 @@ QProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments,
     // (or failed) by then, however long a busy board makes it take.
     return ShellScript::startChild(
         context, ActiveObject::moduleToolPath(QStringLiteral("modprobe")), arguments, ActiveObject::kModuleToolBoundMs,
-        QProcess::MergedChannels, [name, done](QProcess* process) {
+        QProcess::MergedChannels, [name, done](BackgroundProcess* process) {
             const bool ended = process->error() != QProcess::FailedToStart
                 && process->exitStatus() == QProcess::NormalExit;
             if (!ended || process->exitCode() != 0)
@@ -41,9 +42,9 @@ QProcess* KernelModuleLoad::loadThen(const QString& name, QStringList arguments,
         });
 }
 
-void KernelModuleLoad::finish(QProcess* load)
+void KernelModuleLoad::finish(BackgroundProcess* load)
 {
-    QPointer<QProcess> process(load);
+    QPointer<BackgroundProcess> process(load);
     if (!process || process->state() == QProcess::NotRunning)
         return;
     // finished() runs the load's end while this waits.
@@ -53,7 +54,7 @@ void KernelModuleLoad::finish(QProcess* load)
     }
 }
 
-void KernelModuleLoad::cancel(QProcess* load)
+void KernelModuleLoad::cancel(BackgroundProcess* load)
 {
     if (!load)
         return;

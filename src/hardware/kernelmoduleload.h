@@ -6,7 +6,7 @@
 #include <functional>
 
 class QObject;
-class QProcess;
+class BackgroundProcess;
 
 // The gadgets' board commands that do not block the GUI thread.
 class KernelModuleLoad
@@ -20,14 +20,14 @@ public:
     // from the event loop with whether the module is then listed. A tool
     // that fails, or does not end in time, is logged with what it printed.
     // Nothing is called once context is gone. Returns the load in flight.
-    static QProcess* loadThen(const QString& name, QStringList arguments, QObject* context,
+    static BackgroundProcess* loadThen(const QString& name, QStringList arguments, QObject* context,
                               const std::function<void(bool loaded)>& done);
     // Lets a load in flight end (within the bound) before the caller goes
     // on, so that a stop's "rmmod" follows it instead of crossing it; its
     // done is called meanwhile, as the load's end.
-    static void finish(QProcess* load);
+    static void finish(BackgroundProcess* load);
     // Ends a load in flight without calling its done (at exit).
-    static void cancel(QProcess* load);
+    static void cancel(BackgroundProcess* load);
 
     // Starts the command line through "/bin/sh -c" and does not wait for it
     // (at exit: commands whose end nothing waits for). False when it could

@@ -4,6 +4,7 @@
 #include "database/returneddatabase.h"
 #include "hardware/am335x_mac_id.h"
 #include "hardware/kernelmoduleload.h"
+#include "misc/backgroundprocess.h"
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QProcess;
+class BackgroundProcess;
 class QTimerEvent;
 
 // In USB mode "mass storage", offers the unit to a PC as a removable disk:
@@ -117,7 +117,7 @@ private:
     bool m_started = false;
     // The module's load in flight, and whether a pause came meanwhile (the
     // poll then starts paused).
-    QPointer<QProcess> m_load;
+    QPointer<BackgroundProcess> m_load;
     bool m_pausedWhileLoading = false;
     QDateTime m_diskImageTimeStamp;
 };

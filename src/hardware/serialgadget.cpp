@@ -1,6 +1,7 @@
 #include "hardware/serialgadget.h"
 
 #include "hardware/kernelmoduleload.h"
+#include "misc/backgroundprocess.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-class QProcess;
+class BackgroundProcess;
 
 // In USB mode "serial", loads the serial gadget's kernel module and tells the
 // serial port manager when to open and drop the port "/dev/ttyGS0"; relays
@@ -43,7 +43,7 @@ private:
     bool m_started = false;
     // Its module is being loaded (a stop cancels what follows).
     bool m_loading = false;
-    QPointer<QProcess> m_load;
+    QPointer<BackgroundProcess> m_load;
     // The pending open: cancelled by stop(), so that a stop within the delay
     // never leaves a port behind and a later start makes only one.
     QTimer m_openTimer;

@@ -76,9 +76,9 @@ WiFiManager::WiFiManager(const Timing& timing)
     m_dhcpProcess->setProcessEnvironment(BoardShell::environment());
     m_connectTimer.setSingleShot(false);
 
-    connect(m_initProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+    connect(m_initProcess, &BackgroundProcess::finished, this,
             &WiFiManager::eh_processFinished, Qt::DirectConnection);
-    connect(m_initProcess, &QProcess::errorOccurred, this, &WiFiManager::eh_processError, Qt::DirectConnection);
+    connect(m_initProcess, &BackgroundProcess::errorOccurred, this, &WiFiManager::eh_processError, Qt::DirectConnection);
     connect(&m_supplicant, &WPASupplicant::scanResultsAvailable, this, &WiFiManager::eh_wpa_scanResultsAvailable,
             Qt::DirectConnection);
     connect(&m_supplicant, &WPASupplicant::networkDiscovered, this, &WiFiManager::eh_wpa_apFound, Qt::DirectConnection);
@@ -108,7 +108,7 @@ void WiFiManager::_startInitScript()
     if (m_initStarted)
         return;
     m_initStarted = true;
-    m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList(), QIODevice::ReadWrite);
+    m_initProcess->start(wifiBoardPath(kWiFiScript), QStringList());
     FirstScreenHold::occupiedBy(m_initProcess);
     // The exit does not wait for the radio's bring-up (the next start runs it
     // again): the script is killed, and counts as failed so that no mode runs

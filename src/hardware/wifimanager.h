@@ -5,6 +5,8 @@
 
 #include <QMap>
 #include <QProcess>
+
+class BackgroundProcess;
 #include <QTimer>
 
 #include <functional>
@@ -133,7 +135,7 @@ private:
     QString _interfaceName() const;
 
     Timing m_timing;
-    QProcess* m_initProcess = nullptr;
+    BackgroundProcess* m_initProcess = nullptr;
     bool m_initStarted = false;
     bool m_initFinished = false;
     bool m_initSucceeded = false;

@@ -1,12 +1,12 @@
 #include "misc/firstscreenhold.h"
 
 #include "logging/debuglogger.h"
+#include "misc/backgroundprocess.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ QList<FirstScreenHoldWork> s_exitStops;
 // started, what waits for its end, and a count that outdates the turns
 // queued by an earlier release.
 bool s_releasing = false;
-QList<QPointer<QProcess>> s_occupants;
+QList<QPointer<BackgroundProcess>> s_occupants;
 QList<FirstScreenHoldWork> s_afterRelease;
 int s_releaseRound = 0;
 bool s_nextPieceQueued = false;
@@ -74,7 +74,7 @@ void firstScreenHoldLater(int delayMs, std::function<void()> call)
 void firstScreenHoldWaitForOccupants()
 {
     s_occupants.erase(std::remove_if(s_occupants.begin(), s_occupants.end(),
-                                     [](const QPointer<QProcess>& process) {
+                                     [](const QPointer<BackgroundProcess>& process) {
                                          return !process || process->state() == QProcess::NotRunning;
                                      }),
                       s_occupants.end());
@@ -153,17 +153,17 @@ bool FirstScreenHold::releasing()
     return s_releasing;
 }
 
-void FirstScreenHold::occupiedBy(QProcess* process)
+void FirstScreenHold::occupiedBy(BackgroundProcess* process)
 {
     if (!s_releasing || !process)
         return;
-    s_occupants.append(QPointer<QProcess>(process));
+    s_occupants.append(QPointer<BackgroundProcess>(process));
     // Looked at in a turn of its own: the process's end may start the next
     // one of the same piece.
     const auto ended = [] { firstScreenHoldLater(0, firstScreenHoldWaitForOccupants); };
-    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), QCoreApplication::instance(),
+    QObject::connect(process, &BackgroundProcess::finished, QCoreApplication::instance(),
                      ended);
-    QObject::connect(process, &QProcess::errorOccurred, QCoreApplication::instance(),
+    QObject::connect(process, &BackgroundProcess::errorOccurred, QCoreApplication::instance(),
                      [ended](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart)
                              ended();

@@ -3,7 +3,7 @@
 #include <functional>
 
 class QObject;
-class QProcess;
+class BackgroundProcess;
 
 // Start-up work that waits until the first screen is shown (the radios'
 // board scripts): while the hold is on, work handed to whenShown() is kept,
@@ -45,7 +45,7 @@ public:
     static bool releasing();
     // A process started by the work released in turns: the next piece waits
     // until it has ended. Does nothing while no release runs in turns.
-    static void occupiedBy(QProcess* process);
+    static void occupiedBy(BackgroundProcess* process);
     // Runs done once work released in turns has all run and its processes
     // have ended; at once when nothing is held or released.
     static void whenReleased(QObject* context, std::function<void()> done);

@@ -155,10 +155,11 @@ QStringList ShellScript::shellArguments(const QString& command, const QStringLis
 
 QString ShellScript::output(const QString& command, const QStringList& arguments, int timeoutMs)
 {
-    QProcess process;
+    // Spawned, not forked, at the program's own priority.
+    BackgroundProcess process(nullptr, false);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
-    process.start(QString::fromLatin1(kShell), shellArguments(command, arguments), QIODevice::ReadWrite);
+    process.start(QString::fromLatin1(kShell), shellArguments(command, arguments));
     if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
         const QString error = process.errorString();
         if (process.state() != QProcess::NotRunning) {
@@ -231,8 +232,9 @@ bool ShellScript::spawnAsLastStep(const QString& command)
     return spawn(command, {}) > 0;
 }
 
-QProcess* ShellScript::startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
-                                  QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended)
+BackgroundProcess* ShellScript::startChild(QObject* owner, const QString& program, const QStringList& arguments,
+                                           int timeoutMs, QProcess::ProcessChannelMode channels,
+                                           std::function<void(BackgroundProcess*)> ended)
 {
     // Started while the work after the first screen is released, it runs
     // below the program and holds back the next piece of that work.
@@ -246,11 +248,11 @@ QProcess* ShellScript::startChild(QObject* owner, const QString& program, const 
                                     << timeoutMs << "ms";
         process->kill();
     });
-    auto end = std::make_shared<std::function<void(QProcess*)>>(std::move(ended));
+    auto end = std::make_shared<std::function<void(BackgroundProcess*)>>(std::move(ended));
     const auto finish = [owner, process, end] {
         if (!*end)
             return;
-        const std::function<void(QProcess*)> call = std::move(*end);
+        const std::function<void(BackgroundProcess*)> call = std::move(*end);
         *end = nullptr;
         process->disconnect(owner);
         process->deleteLater();
@@ -258,13 +260,13 @@ QProcess* ShellScript::startChild(QObject* owner, const QString& program, const 
     };
     // The owner is the context: once it is going away, or has disconnected
     // the child from itself, the end reaches nothing.
-    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), owner, finish);
-    QObject::connect(process, &QProcess::errorOccurred, owner, [finish](QProcess::ProcessError error) {
+    QObject::connect(process, &BackgroundProcess::finished, owner, finish);
+    QObject::connect(process, &BackgroundProcess::errorOccurred, owner, [finish](QProcess::ProcessError error) {
         // A crash or a kill ends with finished() as well.
         if (error == QProcess::FailedToStart)
             finish();
     });
-    process->start(program, arguments, QIODevice::ReadOnly);
+    process->start(program, arguments);
     FirstScreenHold::occupiedBy(process);
     deadline->start(timeoutMs);
     // The exit would kill it with its owner: it is killed as soon as the exit

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class BackgroundProcess;
 class QObject;
 class QString;
 class QStringList;
@@ -56,6 +57,8 @@ public:
     // owner has disconnected the child from itself), and the child is
     // deleted later. Once the program's exit begins the child is killed and
     // ended is not called (FirstScreenHold::atExit). Returns the child.
-    static QProcess* startChild(QObject* owner, const QString& program, const QStringList& arguments, int timeoutMs,
-                                QProcess::ProcessChannelMode channels, std::function<void(QProcess*)> ended);
+    // The child is spawned (BackgroundProcess), not forked.
+    static BackgroundProcess* startChild(QObject* owner, const QString& program, const QStringList& arguments,
+                                         int timeoutMs, QProcess::ProcessChannelMode channels,
+                                         std::function<void(BackgroundProcess*)> ended);
 };

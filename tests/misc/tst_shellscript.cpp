@@ -1,5 +1,6 @@
 #include "testboard.h"
 
+#include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 #include "misc/shellscript.h"
 
@@ -124,8 +125,9 @@ void TestShellScript::childKilledOnceExitBegins()
 {
     QObject owner;
     bool ended = false;
-    QProcess* child = ShellScript::startChild(&owner, QStringLiteral("sleep"), {QStringLiteral("120")}, 120000,
-                                              QProcess::SeparateChannels, [&ended](QProcess*) { ended = true; });
+    BackgroundProcess* child = ShellScript::startChild(&owner, QStringLiteral("sleep"), {QStringLiteral("120")}, 120000,
+                                                       QProcess::SeparateChannels,
+                                                       [&ended](BackgroundProcess*) { ended = true; });
     QVERIFY(child->waitForStarted());
     FirstScreenHold::exitBegins();
     QTRY_COMPARE(child->state(), QProcess::NotRunning);

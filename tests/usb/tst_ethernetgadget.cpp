@@ -2,6 +2,7 @@
 
 #include "misc/shellscript.h"
 #include "platform/boardshell.h"
+#include "platform/simulatedboard.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -18,6 +19,7 @@ private slots:
     void cleanup();
 
     void startsOneServerWithItsConfiguration();
+    void serverStartsOnASlowBoard();
     void stopKillsTheServerAndDropsTheLink();
     void scriptRunsWhileTheLoopTurns();
     void otherModesStartNothingAndRelayNothing_data();
@@ -94,6 +96,21 @@ void TestEthernetGadget::startsOneServerWithItsConfiguration()
     QVERIFY2(log.contains("Starting DHCP server..."), log.constData());
     QVERIFY(!log.contains("telnet"));
     QVERIFY(!ShellScript::output(QStringLiteral("ps"), 2000).contains(QLatin1String("telnetd")));
+}
+
+// On a unit that is busy right after its start, the check and the script
+// take seconds: the server still comes up.
+void TestEthernetGadget::serverStartsOnASlowBoard()
+{
+    QVERIFY(SimulatedBoard::installTool("logger", "#!/bin/sh\n"
+                                                  "sleep 6\n"
+                                                  "state=\"$(cd \"$(dirname \"$0\")/..\" && pwd)/usb\"\n"
+                                                  "echo \"$*\" >> \"$state/syslog\"\n"));
+    m_board->ethernet->start();
+    QVERIFY(QTest::qWaitFor(
+        [] { return QFile::exists(BoardPaths::path(QString::fromLatin1(EthernetGadget::kPidFile))); },
+        EthernetGadget::kStartScriptBoundMs));
+    QVERIFY(serverStarts());
 }
 
 void TestEthernetGadget::stopKillsTheServerAndDropsTheLink()
