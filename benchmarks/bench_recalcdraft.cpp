@@ -24,7 +24,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "settings/settings.h"
 

@@ -26,7 +26,7 @@
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "settings/settings.h"
 

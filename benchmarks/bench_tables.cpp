@@ -28,7 +28,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "settings/settings.h"
 #include "style/fontfactory.h"

@@ -19,7 +19,7 @@
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "oldschemadb.h"
 

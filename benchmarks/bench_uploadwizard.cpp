@@ -19,7 +19,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/uploadlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "mvp/accounts/accountsettingsmanager.h"
 #include "mvp/farlo/cloudservicesettings.h"
 #include "mvp/farlo/csvuploader.h"
@@ -35,7 +35,7 @@
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include "cloud_testserver.h"

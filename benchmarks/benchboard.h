@@ -9,7 +9,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 
 #include <QDir>

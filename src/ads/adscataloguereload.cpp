@@ -9,7 +9,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 void AdsCatalogueReload::reloadAfterRollback()
 {

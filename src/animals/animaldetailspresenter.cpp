@@ -7,7 +7,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/preidlookupbubblemediator.h"
 #include "windowwidgets/mainwindow.h"

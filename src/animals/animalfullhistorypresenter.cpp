@@ -10,7 +10,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "security/isecuritymanager.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/preidlookupbubblemediator.h"

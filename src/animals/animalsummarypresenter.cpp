@@ -8,7 +8,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/preidlookupbubblemediator.h"
 #include "windowwidgets/tooltipmanager.h"

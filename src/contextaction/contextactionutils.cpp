@@ -25,7 +25,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "topbar/messagebarpresenter.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"

@@ -5,7 +5,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

@@ -9,7 +9,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

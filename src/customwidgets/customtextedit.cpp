@@ -4,7 +4,7 @@
 #include "customwidgets/widgethelper.h"
 #include "database/ifieldattributetable.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

@@ -6,7 +6,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetupsummary/draftingsetupwidgetutils.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"

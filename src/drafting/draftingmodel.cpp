@@ -10,7 +10,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "statemachine/extendedstate.h"

@@ -12,7 +12,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "style/fontfactory.h"

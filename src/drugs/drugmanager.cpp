@@ -15,7 +15,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>

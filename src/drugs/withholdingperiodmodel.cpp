@@ -9,7 +9,7 @@
 #include "misc/cast.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "topbar/imessagemediator.h"
 
 #include <QCoreApplication>

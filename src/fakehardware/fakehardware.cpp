@@ -5,7 +5,7 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/terminal/terminalmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serial.h"
 #include "serialport/serialportmanager.h"
 #include "weighscale/weighscalefacade.h"

@@ -18,7 +18,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settingscontainer.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"

@@ -9,7 +9,7 @@
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/bluetoothtools.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"
 #include "serialport/blenusport.h"
 #include "serialport/serialportmanager.h"

@@ -12,7 +12,7 @@
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "powermanagement/ipowersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/httpapplicationversion.h"
 #include "windowwidgets/aborteddialogbox.h"
 #include "windowwidgets/mainwindow.h"

@@ -11,7 +11,7 @@
 #include "mementos/basepagemementocaretaker.h"
 #include "misc/screentitles.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "topbar/messagebarpresenter.h"
 #include "windowwidgets/imainlayoutwindow.h"
 

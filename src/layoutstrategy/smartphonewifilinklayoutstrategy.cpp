@@ -10,7 +10,7 @@
 #include "misc/screentitles.h"
 #include "mvp/wifilink/smartphonewifilinkpresenter.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 #include <QCoreApplication>

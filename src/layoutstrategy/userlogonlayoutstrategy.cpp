@@ -12,7 +12,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/users/userloginwidget.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/imainlayoutwindow.h"

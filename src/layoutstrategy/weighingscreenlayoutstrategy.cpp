@@ -30,7 +30,7 @@
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"

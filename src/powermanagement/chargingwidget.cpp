@@ -6,7 +6,7 @@
 #include "logging/telemetrylogger.h"
 #include "namingsevice/inamingservice.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/mainwindow.h"

@@ -5,7 +5,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 
 namespace {

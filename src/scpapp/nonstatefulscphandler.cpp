@@ -7,7 +7,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "singleton/singleton.h"
 #include "statefulscp/restrequester.h"

@@ -9,7 +9,7 @@
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"
 
 #include <QFileInfo>

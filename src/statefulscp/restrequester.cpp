@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "namingsevice/inamingservice.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"

@@ -8,7 +8,7 @@
 #include "misc/cast.h"
 #include "namingsevice/inamingservice.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/actions.h"
 #include "statemachine/customevents.h"
 #include "statemachine/guards.h"

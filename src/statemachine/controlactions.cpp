@@ -8,7 +8,7 @@
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/flagstates.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"

@@ -24,7 +24,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
 #include "statemachine/extendedstate.h"

@@ -21,7 +21,7 @@
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
 #include "statemachine/extendedstate.h"

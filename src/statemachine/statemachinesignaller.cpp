@@ -12,7 +12,7 @@
 #include "mvp/liveweight/iliveweightfilter.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
 #include "statemachine/flagstates.h"

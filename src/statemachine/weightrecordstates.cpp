@@ -10,7 +10,7 @@
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/actions.h"
 #include "statemachine/customevents.h"
 #include "statemachine/flagstates.h"

@@ -6,7 +6,7 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "topbar/imessagebarview.h"
 #include "topbar/imessagemediator.h"
 #include "topbar/topbarmessages.h"

@@ -9,7 +9,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "topbar/messagebarpresenter.h"

@@ -7,7 +7,7 @@
 #include "platform/httphandlerstack.h"
 #include "platform/httpserver.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "webapi/fakewebroot.h"
 #include "webapi/httpaccesscontrol.h"

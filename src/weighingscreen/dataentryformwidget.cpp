@@ -28,7 +28,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightfilter.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

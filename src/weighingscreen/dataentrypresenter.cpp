@@ -28,7 +28,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"

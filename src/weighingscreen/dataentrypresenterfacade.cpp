@@ -12,7 +12,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/iliveweightview.h"

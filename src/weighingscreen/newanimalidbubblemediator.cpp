@@ -3,7 +3,7 @@
 #include "topbar/topbarmessageutils.h"
 
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "windowwidgets/bubble.h"

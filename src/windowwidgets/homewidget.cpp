@@ -16,7 +16,7 @@
 #include "layoutstrategy/wifilinklayoutstrategy.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/user.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"

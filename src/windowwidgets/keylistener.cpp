@@ -12,7 +12,7 @@
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/bubblemediator.h"
 #include "statemachine/isessionscreen.h"

@@ -73,7 +73,7 @@
 #include "mvp/wifisetup/wifisetupwidget.h"
 #include "namingsevice/inamingservice.h"
 #include "powermanagement/chargingwidget.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/dataentryformwidget.h"

@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "logging/telemetrylogger.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "singleton/singleton.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedboard.h"

@@ -12,7 +12,7 @@
 #include "logging/telemetrylogger.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 
 #include <QDir>

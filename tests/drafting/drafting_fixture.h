@@ -13,7 +13,7 @@
 #include "field/fieldmanager.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"

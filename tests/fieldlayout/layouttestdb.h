@@ -18,7 +18,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 #include "testboard.h"
 #include "testsql.h"

@@ -8,7 +8,7 @@
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 #include "testboard.h"
 

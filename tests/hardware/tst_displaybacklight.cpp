@@ -8,7 +8,7 @@
 #include "platform/simulatedi2cchips_sim.h"
 #include "platform/simulatedthermal.h"
 #include "productiontesting/factorytestmodescphandler.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 
 #include <QElapsedTimer>

@@ -41,7 +41,7 @@
 #include "platform/simulatedadcloadcell_sim.h"
 #include "powermanagement/powersavings.h"
 #include "programobjects.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
 #include "statefulscp/statefulscphandler.h"

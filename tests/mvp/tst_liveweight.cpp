@@ -8,7 +8,7 @@
 #include "platform/eeprom.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedeeprom_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/customevents.h"
 #include "testboard.h"
 #include "teststatemachine.h"

@@ -7,7 +7,7 @@
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "productiontesting/factorycalibrateloadcellscphandler.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellcodestub.h"

@@ -14,7 +14,7 @@
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"

@@ -10,7 +10,7 @@
 #include "platform/simulatedboard.h"
 #include "powermanagement/ipowersavings.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/httpdemomode.h"
 #include "testboard.h"
 

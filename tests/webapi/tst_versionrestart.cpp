@@ -9,7 +9,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpapplicationversion.h"
 

@@ -1,7 +1,7 @@
 #include "hardware/lcddisplay.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "testboard.h"

@@ -4,7 +4,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 #include "weighingscreen/recordannunciatormodel.h"
 

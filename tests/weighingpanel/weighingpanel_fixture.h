@@ -18,7 +18,7 @@
 #include "platform/eeprom.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedeeprom_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "testboard.h"

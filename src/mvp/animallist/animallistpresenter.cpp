@@ -9,7 +9,7 @@
 #include "mvp/animallist/ianimallistview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighingscreen/tablemenuactions.h"
 #include "windowwidgets/tooltipmanager.h"
 

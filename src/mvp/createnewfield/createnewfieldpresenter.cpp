@@ -19,7 +19,7 @@
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -17,7 +17,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/isessionstatemachine.h"
 

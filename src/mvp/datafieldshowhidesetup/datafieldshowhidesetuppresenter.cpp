@@ -21,7 +21,7 @@
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

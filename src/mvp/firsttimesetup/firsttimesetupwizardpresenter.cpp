@@ -17,7 +17,7 @@
 #include "platform/eeprom.h"
 #include "platform/systemclock.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/factorysettings.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -20,7 +20,7 @@
 #include "mvp/fixtag/fixtagwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "windowwidgets/mainwindow.h"

@@ -7,7 +7,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "weighscale/resolution.h"
 

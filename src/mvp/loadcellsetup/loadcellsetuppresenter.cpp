@@ -10,7 +10,7 @@
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/resolution.h"
 #include "windowwidgets/mainwindow.h"
 

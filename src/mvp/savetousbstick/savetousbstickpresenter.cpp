@@ -16,7 +16,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/mainwindow.h"

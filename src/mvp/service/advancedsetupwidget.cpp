@@ -14,7 +14,7 @@
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/fontfactory.h"
 

@@ -12,7 +12,7 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_tscadc.h"

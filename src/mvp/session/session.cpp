@@ -9,7 +9,7 @@
 #include "mvp/draftingsetup/draftingsetupmodelwithoutsaving.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -9,7 +9,7 @@
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -11,7 +11,7 @@
 #include "mvp/treatments/modifytreatmentstablemodel.h"
 #include "mvp/treatments/treatmentcontextactions.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

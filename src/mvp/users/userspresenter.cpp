@@ -14,7 +14,7 @@
 #include "mvp/users/userslistmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/iusersmodel.h"
 #include "settings/factorysettings.h"

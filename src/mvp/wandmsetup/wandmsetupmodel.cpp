@@ -8,7 +8,7 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingsevice/inamingservice.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"
 

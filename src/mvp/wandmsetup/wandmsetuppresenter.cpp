@@ -7,7 +7,7 @@
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 

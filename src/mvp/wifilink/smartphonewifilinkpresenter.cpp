@@ -7,7 +7,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/wifilink/ismartphonewifilinkview.h"
 #include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/adswebserver.h"
 
 #include <QCoreApplication>

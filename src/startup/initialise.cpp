@@ -1,4 +1,4 @@
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 
 #include "timeprofiler/timeprofiler.h"
 
@@ -82,7 +82,7 @@
 #include "hardware/iwifimanager.h"
 #include "platform/serialdevicefiles.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
