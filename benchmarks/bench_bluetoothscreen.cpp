@@ -14,7 +14,7 @@
 #include "startup/initialise.h"
 #include "mvp/bluetoothsetting/bluetoothdevicestableview.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"

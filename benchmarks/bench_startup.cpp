@@ -23,7 +23,7 @@
 // FILE when it exists. Exits with 1 when the program did not start or end.
 
 #include "benchprogram.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

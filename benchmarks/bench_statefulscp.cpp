@@ -14,7 +14,7 @@
 #include "database/database.h"
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"

@@ -17,7 +17,7 @@
 #include "database/databaseschemaupgraders.h"
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "startup/quorvelapp.h"
 

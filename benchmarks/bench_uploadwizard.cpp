@@ -31,7 +31,7 @@
 #include "mvp/farlo/uploadwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"

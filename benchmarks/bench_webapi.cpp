@@ -39,7 +39,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/httpserver.h"
 #include "platform/simulatedboard.h"

@@ -28,7 +28,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"

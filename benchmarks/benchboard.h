@@ -7,7 +7,7 @@
 #include "hardware/lcddisplay.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"

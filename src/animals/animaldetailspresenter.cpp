@@ -6,7 +6,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/preidlookupbubblemediator.h"

@@ -1,7 +1,7 @@
 #include "contextaction/pauseweighingcontextaction.h"
 
 #include "contextaction/actionobject.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "topbar/messagebarpresenter.h"
 #include "weighscale/weighscalefacade.h"

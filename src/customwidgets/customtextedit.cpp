@@ -3,7 +3,7 @@
 #include "customwidgets/customscrollbar.h"
 #include "customwidgets/widgethelper.h"
 #include "database/ifieldattributetable.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"

@@ -9,7 +9,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"

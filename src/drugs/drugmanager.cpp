@@ -14,7 +14,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 

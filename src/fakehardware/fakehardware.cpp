@@ -4,7 +4,7 @@
 #include "hardware/bluetoothmanager.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/terminal/terminalmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "serialport/serial.h"
 #include "serialport/serialportmanager.h"

@@ -16,7 +16,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "startup/quorvelapp.h"
 #include "settings/settingscontainer.h"

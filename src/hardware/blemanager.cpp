@@ -7,7 +7,7 @@
 #include "hardware/dbus/implementations/gattcharacteristic.h"
 #include "hardware/dbus/implementations/gattservice.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"

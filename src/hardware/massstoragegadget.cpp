@@ -8,7 +8,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "misc/shellscript.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "powermanagement/ipowersavings.h"

@@ -9,7 +9,7 @@
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
 #include "mvp/wifilink/smartphonewifilinkpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 

@@ -11,7 +11,7 @@
 #include "misc/screentitles.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/users/userloginwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/keylistener.h"

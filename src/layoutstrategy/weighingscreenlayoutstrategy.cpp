@@ -29,7 +29,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"

@@ -4,7 +4,7 @@
 #include "hardware/batterymonitor.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"

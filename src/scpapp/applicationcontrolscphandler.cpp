@@ -3,7 +3,7 @@
 #include "hardware/massstoragegadget.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 #include "singleton/singleton.h"

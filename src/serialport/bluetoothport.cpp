@@ -5,7 +5,7 @@
 #include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"

@@ -20,7 +20,7 @@
 #include "startup/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 
 #include <QCoreApplication>

@@ -75,7 +75,7 @@
 #include "mvp/features/weighingtimecost.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "hardware/blemanager.h"
 #include "hardware/bluetoothmanager.h"

@@ -18,7 +18,7 @@
 #include "startup/main.h"
 #include "misc/terminationsignalwatcher.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"

@@ -3,7 +3,7 @@
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
 #include "startup/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"
 

@@ -6,7 +6,7 @@
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/actions.h"

@@ -7,7 +7,7 @@
 #include "mvp/liveweight/iliveweightfilter.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/flagstates.h"
 #include "statemachine/chartnames.h"

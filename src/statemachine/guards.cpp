@@ -23,7 +23,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"

@@ -20,7 +20,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"

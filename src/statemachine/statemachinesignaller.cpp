@@ -11,7 +11,7 @@
 #include "misc/cast.h"
 #include "mvp/liveweight/iliveweightfilter.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"

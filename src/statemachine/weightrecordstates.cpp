@@ -9,7 +9,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/actions.h"
 #include "statemachine/customevents.h"

@@ -5,7 +5,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "topbar/imessagebarview.h"
 #include "topbar/imessagemediator.h"

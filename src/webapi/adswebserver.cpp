@@ -2,7 +2,7 @@
 
 #include "hardware/iwifimanager.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/httphandlerlog.h"
 #include "platform/httphandlerstack.h"
 #include "platform/httpserver.h"

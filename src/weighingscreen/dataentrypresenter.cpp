@@ -27,7 +27,7 @@
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"

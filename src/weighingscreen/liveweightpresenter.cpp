@@ -3,7 +3,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"

@@ -24,7 +24,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -11,7 +11,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/bubblemediator.h"

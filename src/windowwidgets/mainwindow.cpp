@@ -24,7 +24,7 @@
 #include "startup/initialise.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/screenshotmanager/iscreenshotmanager.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"

@@ -71,7 +71,7 @@
 #include "mvp/wifilink/wifilinkwidget.h"
 #include "mvp/wifisetup/wifiaccesspointconfigurewidget.h"
 #include "mvp/wifisetup/wifisetupwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "powermanagement/chargingwidget.h"
 #include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"

@@ -4,7 +4,7 @@
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
 #include "singleton/singleton.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "database/database.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "startup/quorvelapp.h"
 #include "testboard.h"

@@ -12,7 +12,7 @@
 #include "database/ifieldattributetable.h"
 #include "field/fieldmanager.h"
 #include "mvp/liveweight/iliveweightmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/isessionstatemachine.h"

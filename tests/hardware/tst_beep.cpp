@@ -4,7 +4,7 @@
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedkeypadcontroller_sim.h"

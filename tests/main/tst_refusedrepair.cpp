@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "database/databaseschema.h"
 #include "startup/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"
 #include "session_program.h"

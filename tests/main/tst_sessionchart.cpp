@@ -23,7 +23,7 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"

@@ -13,7 +13,7 @@
 #include "hardware/activeobject.h"
 #include "startup/initialise.h"
 #include "mvp/features/daysonforagemodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"

@@ -36,7 +36,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/terminal/terminalmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardshell.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "powermanagement/powersavings.h"

@@ -4,7 +4,7 @@
 #include "mvp/liveweight/liveweightfilter.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedeeprom_sim.h"

@@ -3,7 +3,7 @@
 #include "mvp/wandmsetup/wandmsetupenumutils.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "productiontesting/factorycalibrateloadcellscphandler.h"

@@ -7,7 +7,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "startup/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"

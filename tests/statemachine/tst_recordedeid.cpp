@@ -9,7 +9,7 @@
 #include "startup/initialise.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"

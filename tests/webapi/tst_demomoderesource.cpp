@@ -6,7 +6,7 @@
 #include "resources_fixture.h"
 
 #include "features/ifeaturesmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/ipowersavings.h"
 #include "powermanagement/powersavings.h"

@@ -6,7 +6,7 @@
 
 #include "database/database.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"

@@ -1,5 +1,5 @@
 #include "hardware/lcddisplay.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "startup/quorvelapp.h"
 #include "style/fontfactory.h"

@@ -10,7 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"

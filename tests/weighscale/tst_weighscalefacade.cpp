@@ -1,5 +1,5 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "testboard.h"

@@ -8,7 +8,7 @@
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/animallist/ianimallistview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "weighingscreen/tablemenuactions.h"
 #include "windowwidgets/tooltipmanager.h"

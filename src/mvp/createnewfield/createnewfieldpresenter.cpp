@@ -18,7 +18,7 @@
 #include "mvp/addingfielddialog/addingfielddialogpresenter.h"
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"

@@ -20,7 +20,7 @@
 #include "layoutstrategy/createnewfieldscreenlayoutstrategy.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -13,7 +13,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/systemclock.h"
 #include "powermanagement/powersavings.h"

@@ -19,7 +19,7 @@
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/fixtag/fixtagwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"

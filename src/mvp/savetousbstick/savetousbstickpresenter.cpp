@@ -14,7 +14,7 @@
 #include "logging/debuglogger.h"
 #include "misc/monotonictime.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "startup/quorvelapp.h"
 #include "windowwidgets/infopopup.h"

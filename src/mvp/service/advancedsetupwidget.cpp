@@ -11,7 +11,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"

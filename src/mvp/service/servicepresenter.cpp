@@ -10,7 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/service/iserviceview.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"

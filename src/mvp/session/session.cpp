@@ -8,7 +8,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodelwithoutsaving.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "mvp/sessionlist/isessionlistview.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "mvp/users/modifyusercontextaction.h"
 #include "mvp/users/newusercontextaction.h"
 #include "mvp/users/userslistmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"

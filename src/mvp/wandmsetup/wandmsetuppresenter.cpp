@@ -6,7 +6,7 @@
 #include "mvp/wandmsetup/iwandmsetupview.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
