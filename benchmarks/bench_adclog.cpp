@@ -11,7 +11,7 @@
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/logging/loggingwidget.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

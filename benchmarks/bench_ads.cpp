@@ -21,7 +21,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/drugmanager.h"
 #include "drugs/treatmenttablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/httpsessions.h"
 
 #include "benchboard.h"

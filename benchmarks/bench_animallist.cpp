@@ -33,7 +33,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/settings.h"

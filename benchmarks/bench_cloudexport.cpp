@@ -23,7 +23,7 @@
 #include "mvp/farlo/sessionexporterfactory.h"
 #include "mvp/farlo/uploadpayload.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 
 #include <QCoreApplication>

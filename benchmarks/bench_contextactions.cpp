@@ -25,7 +25,7 @@
 #include "hardware/lcddisplay.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "settings/settings.h"
 #include "style/fontfactory.h"

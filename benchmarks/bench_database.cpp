@@ -15,7 +15,7 @@
 #include "database/database.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -33,7 +33,7 @@
 // Exits with 1 when the program did not start, answer or end.
 
 #include "benchprogram.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

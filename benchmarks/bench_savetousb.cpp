@@ -22,7 +22,7 @@
 #include "mvp/savetousbstick/savetousbstickpresenter.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedusb.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"

@@ -31,7 +31,7 @@
 
 #include "benchprogram.h"
 #include "database/weighttablemodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

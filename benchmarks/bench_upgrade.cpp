@@ -17,9 +17,9 @@
 #include "database/databaseschemaupgraders.h"
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "oldschemadb.h"
 

@@ -38,13 +38,13 @@
 #include "drugs/drugmanager.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
-#include "misc/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "startup/initialise.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/httpserver.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/adswebserver.h"
 
 #include <QApplication>

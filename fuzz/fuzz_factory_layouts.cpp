@@ -13,7 +13,7 @@
 // sets would otherwise move it between inputs.
 
 #include "fuzzfixture.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/factorysettings.h"
 #include "settings/factorysettingsdatafieldloader.h"
 #include "settings/favouriteclient.h"

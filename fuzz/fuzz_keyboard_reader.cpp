@@ -5,7 +5,7 @@
 // first stage of a port's input chain, the EID scanner, as on the unit.
 
 #include "hardware/hidinput.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "serialport/electronicidscanner.h"
 #include "fuzzfixture.h"

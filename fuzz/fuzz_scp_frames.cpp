@@ -18,7 +18,7 @@
 #include "fuzzchunks.h"
 #include "fuzzfixture.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"
 #include "scpapp/nonstatefulscphandler.h"
 #include "serialport/electronicidscanner.h"

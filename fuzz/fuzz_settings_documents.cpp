@@ -13,7 +13,7 @@
 // reached, one input at a time.
 
 #include "fuzzfixture.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/favouriteclient.h"
 #include "settings/favouritecontainer.h"
 #include "settings/settingscontainer.h"

@@ -9,7 +9,7 @@
 #include "platform/httpconnection.h"
 #include "platform/httpserver.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 #include "webapi/adswebserver.h"
 

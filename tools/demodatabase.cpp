@@ -16,7 +16,7 @@
 #include "database/sqltransaction.h"
 #include "misc/safefilewriter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/datafieldserializer.h"
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"

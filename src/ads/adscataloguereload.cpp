@@ -8,8 +8,8 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 
 void AdsCatalogueReload::reloadAfterRollback()
 {

@@ -20,7 +20,7 @@
 #include "fieldlayout/fieldlist.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QSet>
 #include <QSqlDatabase>

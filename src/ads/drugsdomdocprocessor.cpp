@@ -7,7 +7,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/idrugmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>

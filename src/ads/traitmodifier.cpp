@@ -16,7 +16,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -12,7 +12,7 @@
 #include "customwidgets/widgetutils.h"
 #include "field/field.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"

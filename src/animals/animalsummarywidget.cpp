@@ -15,7 +15,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/weightcurve/weightcurveplot.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "windowwidgets/bubble.h"
 

@@ -9,7 +9,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlist.h"
 #include "logging/telemetrylogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 

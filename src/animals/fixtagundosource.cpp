@@ -1,7 +1,7 @@
 #include "animals/fixtagundosource.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QMetaObject>
 

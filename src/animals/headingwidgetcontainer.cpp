@@ -8,7 +8,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
 #include "misc/scopedeidandserialdisconnector.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "style/fontfactory.h"
 #include "weighingscreen/idlookuppresenter.h"

@@ -2,7 +2,7 @@
 
 #include "database/weighttablemodel.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>

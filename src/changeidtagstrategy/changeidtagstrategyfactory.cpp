@@ -4,7 +4,7 @@
 #include "changeidtagstrategy/changeidtagtostatemachinestrategy.h"
 #include "database/animaltablemodel.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"

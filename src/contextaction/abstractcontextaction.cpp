@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "contextaction/confirmationtextgenerators.h"
 
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

@@ -15,11 +15,11 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "layoutstrategy/wifiaccesspointconfigurelayoutstrategy.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 // Prototypes have no window: the main window gives each pushed clone its own.
 namespace ContextActionScreens {

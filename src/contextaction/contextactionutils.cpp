@@ -24,8 +24,8 @@
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "contextaction/namedpresenterinvoke.h"
 #include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/mainwindow.h"

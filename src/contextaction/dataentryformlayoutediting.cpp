@@ -4,7 +4,7 @@
 #include "drugs/idrugmanager.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace DataEntryFormLayoutEditing {
 

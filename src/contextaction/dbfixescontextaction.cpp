@@ -6,7 +6,7 @@
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/errorpopup.h"
 
 #include <QCoreApplication>

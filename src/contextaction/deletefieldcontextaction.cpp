@@ -9,7 +9,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "hardware/iwifimanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 EnableWiFiContextAction::EnableWiFiContextAction()
     : AbstractContextAction(OtherOptionCategory, Role::ChangeSetup)

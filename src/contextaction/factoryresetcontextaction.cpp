@@ -4,7 +4,7 @@
 #include "hardware/bluetoothmanager.h"
 #include "logging/telemetrylogger.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

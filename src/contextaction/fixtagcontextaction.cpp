@@ -4,7 +4,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextactionutils.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
 

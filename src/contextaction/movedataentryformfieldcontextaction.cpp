@@ -7,7 +7,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

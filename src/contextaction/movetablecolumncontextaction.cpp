@@ -5,7 +5,7 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "contextaction/namedpresenterinvoke.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 QObject* contextActionNamedObject(const QString& name)
 {

@@ -1,8 +1,8 @@
 #include "contextaction/pauseweighingcontextaction.h"
 
 #include "contextaction/actionobject.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "topbar/messagebarpresenter.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"

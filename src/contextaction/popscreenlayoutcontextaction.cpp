@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 PopScreenLayoutContextAction::PopScreenLayoutContextAction(const QString& text)

@@ -5,7 +5,7 @@
 #include "contextaction/reassigndamcontextaction.h"
 #include "contextaction/signalemittercontextaction.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 

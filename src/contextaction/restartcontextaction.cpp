@@ -3,7 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "logging/telemetrylogger.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "mvp/screenshotmanager/iscreenshotmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 ScreenShotContextAction::ScreenShotContextAction(const QString& text)
     : AbstractContextAction(OtherOptionCategory, Role::NoPermission)

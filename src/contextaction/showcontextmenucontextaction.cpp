@@ -3,7 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "contextaction/contextmenumanager.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 ShowContextMenuContextAction::ShowContextMenuContextAction(const QString& text, bool showCommonItems)

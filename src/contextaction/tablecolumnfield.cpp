@@ -2,7 +2,7 @@
 
 #include "contextaction/iviewwithtable.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 FieldPtr tableColumnField(const IViewWithTable* view)
 {

@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "favourites/favourites.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 UnsetFavouriteAction::UnsetFavouriteAction(const QString& text)
     : AbstractContextAction(OtherOptionCategory, Role::ChangeSetup)

@@ -3,7 +3,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

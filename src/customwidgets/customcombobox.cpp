@@ -4,7 +4,7 @@
 #include "customwidgets/customlistdelegate.h"
 #include "customwidgets/customlistview.h"
 #include "customwidgets/customscrollbar.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/tooltipmanager.h"

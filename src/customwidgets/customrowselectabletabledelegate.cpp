@@ -2,7 +2,7 @@
 
 #include "customwidgets/customcheckbox.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "customwidgets/widgetutils.h"
 

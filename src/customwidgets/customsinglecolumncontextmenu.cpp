@@ -1,7 +1,7 @@
 #include "customwidgets/customsinglecolumncontextmenu.h"
 
 #include "customwidgets/customscrollbar.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

@@ -9,7 +9,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "customwidgets/widgetutils.h"
 

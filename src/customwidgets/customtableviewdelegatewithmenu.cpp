@@ -5,7 +5,7 @@
 #include "customwidgets/widgethelper.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QAbstractItemView>

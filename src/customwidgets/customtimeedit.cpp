@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/fontfactory.h"
 

@@ -3,7 +3,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 QSharedPointer<LayoutField> idLineEditLayoutFieldFor(const QString& column)
 {

@@ -17,7 +17,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/session/session.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #include "customwidgets/pushbuttonwithtooltip.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/tooltipmanager.h"
 
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "customwidgets/fieldwidgets.h"
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/fontfactory.h"

@@ -4,7 +4,7 @@
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -15,7 +15,7 @@
 #include "field/relationalfield.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <algorithm>
 

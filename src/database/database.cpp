@@ -11,7 +11,7 @@
 #include "field/fieldutils.h"
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 
 #include <QDebug>

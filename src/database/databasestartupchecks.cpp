@@ -18,7 +18,7 @@
 #include "field/fieldutils.h"
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/settings.h"

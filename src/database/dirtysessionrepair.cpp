@@ -22,7 +22,7 @@
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/kvsplashscreen.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "database/databasetable.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 ForwardingDatabaseTable::ForwardingDatabaseTable(const QString& tableName, IFieldManager* fieldManager)
     : m_table(std::make_unique<DatabaseTable>(tableName, fieldManager, nullptr))

@@ -11,7 +11,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDate>
 #include <QDateTime>

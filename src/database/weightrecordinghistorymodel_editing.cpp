@@ -24,7 +24,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/features/daysonforagemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 

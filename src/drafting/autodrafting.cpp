@@ -3,7 +3,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/spidevicead779x.h"
 #include "weighscale/weighscaleprivate/vuda4utils.h"

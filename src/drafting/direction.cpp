@@ -2,7 +2,7 @@
 
 #include "drafting/draftingmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QColor>
 #include <QCoreApplication>

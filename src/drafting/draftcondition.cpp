@@ -8,7 +8,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/iliveweightmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include <QDebug>

@@ -15,7 +15,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/errorpopup.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

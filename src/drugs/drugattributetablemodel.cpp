@@ -7,7 +7,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 DrugAttributeTableModel::DrugAttributeTableModel(QObject* parent)
     : QObject(nullptr)

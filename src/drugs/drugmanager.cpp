@@ -14,8 +14,8 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDateTime>
 

@@ -9,7 +9,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include <QPair>
 #include <QSqlQuery>
 #include <QSqlError>

@@ -8,8 +8,8 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "topbar/imessagemediator.h"
 
 #include <QCoreApplication>

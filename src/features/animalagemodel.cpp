@@ -5,7 +5,7 @@
 #include "features/featureclock.h"
 #include "features/featuresupport.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "features/featuresupport.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDebug>
 

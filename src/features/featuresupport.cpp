@@ -7,7 +7,7 @@
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>

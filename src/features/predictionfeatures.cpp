@@ -5,7 +5,7 @@
 #include "features/featuresupport.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/iliveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -11,7 +11,7 @@
 #include "features/weightgainmodel.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "logging/debuglogger.h"
 #include "mvp/features/daysonforagemodel.h"

@@ -17,7 +17,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/isettings.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 namespace {
 bool isHistoricOrRelationalType(FieldType type)

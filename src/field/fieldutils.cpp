@@ -9,7 +9,7 @@
 #include "features/ifeaturesmodel.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include "customwidgets/widgethelper.h"
 #include "database/sessiontablemodel.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -7,7 +7,7 @@
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/datafieldserializer.h"
 
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "field/ifieldmanager.h"
 #include "field/relationalfield.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/datafieldserializer.h"

@@ -16,7 +16,7 @@
 #include "field/relationalfield.h"
 #include "logging/debuglogger.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/datafieldserializer.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "database/ifieldattributetable.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QSet>
 

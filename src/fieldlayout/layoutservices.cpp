@@ -15,7 +15,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace layoutservices {
 

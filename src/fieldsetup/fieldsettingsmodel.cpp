@@ -2,7 +2,7 @@
 
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

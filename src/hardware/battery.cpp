@@ -1,7 +1,7 @@
 #include "hardware/battery.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QTimerEvent>

@@ -5,7 +5,7 @@
 #include "hardware/lcddisplay.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
 

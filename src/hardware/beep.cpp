@@ -3,7 +3,7 @@
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDebug>
 #include <QTimer>

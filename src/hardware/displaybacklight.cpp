@@ -5,7 +5,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "productiontesting/factorytestmodescphandler.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "hardware/barcodekeymap.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/inputdevicename.h"
 

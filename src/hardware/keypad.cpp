@@ -6,7 +6,7 @@
 #include "logging/debuglogger.h"
 #include "misc/monotonictime.h"
 #include "misc/shellscript.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/inputkeystate.h"
 #include "platform/inputkeywatcher.h"
 

@@ -1,7 +1,7 @@
 #include "hardware/lightsensor.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QDebug>
 #include <QTimerEvent>

@@ -3,7 +3,7 @@
 #include "hardware/kernelmoduleload.h"
 #include "misc/backgroundprocess.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QProcess>
 

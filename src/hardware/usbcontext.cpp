@@ -3,7 +3,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 
 IGeneralSetupModel* UsbContext::resolvedGeneralSetup() const

@@ -1,6 +1,6 @@
 #include "hardware/usbgadgetstatusmonitor.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 #include "misc/monotonictime.h"
 #include "mvp/savetousbstick/savetousbstickpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "windowwidgets/aborteddialogbox.h"

@@ -1,7 +1,7 @@
 #include "layoutstrategy/abstractlayoutstrategy.h"
 
 #include "contextaction/abstractcontextaction.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -6,7 +6,7 @@
 #include "layoutstrategy/lcdtestingscreenlayoutstrategy.h"
 #include "misc/screentitles.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 #include <QCoreApplication>

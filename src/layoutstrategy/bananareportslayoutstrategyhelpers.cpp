@@ -12,7 +12,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/sessionstatistics/isessionstatisticssettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/user.h"
 

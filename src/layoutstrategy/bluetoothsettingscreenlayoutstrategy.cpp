@@ -5,7 +5,7 @@
 #include "logging/debuglogger.h"
 #include "hardware/ibluetoothmanager.h"
 #include "misc/screentitles.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 #include <QCoreApplication>

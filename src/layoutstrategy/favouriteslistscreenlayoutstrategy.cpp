@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 FavouritesListScreenLayoutStrategy::FavouritesListScreenLayoutStrategy(IMainLayoutWindow* window, QObject* parent,

@@ -8,7 +8,7 @@
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 FieldSetupLayoutStrategy::FieldSetupLayoutStrategy(IMainLayoutWindow* window, QObject* parent,

@@ -10,8 +10,8 @@
 #include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
 #include "mementos/basepagemementocaretaker.h"
 #include "misc/screentitles.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "topbar/messagebarpresenter.h"
 #include "windowwidgets/imainlayoutwindow.h"
 

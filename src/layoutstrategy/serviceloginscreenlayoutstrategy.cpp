@@ -7,7 +7,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "misc/screentitles.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/logonthrottle.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"

@@ -5,7 +5,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
 #include "misc/screentitles.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 

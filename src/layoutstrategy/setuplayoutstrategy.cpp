@@ -15,7 +15,7 @@
 #include "layoutstrategy/userssettingscreenlayoutstrategy.h"
 #include "layoutstrategy/weighingsetuplayoutstrategy.h"
 #include "misc/screentitles.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/user.h"
 

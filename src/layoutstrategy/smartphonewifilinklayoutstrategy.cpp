@@ -9,8 +9,8 @@
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
 #include "mvp/wifilink/smartphonewifilinkpresenter.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 #include <QCoreApplication>

@@ -33,7 +33,7 @@
 #include "layoutstrategy/wifisetupscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
 #include "misc/screentitles.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 
 #include <QCoreApplication>

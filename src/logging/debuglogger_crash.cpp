@@ -2,7 +2,7 @@
 // signal handlers and the abort marker "terminated.marker".
 #include "logging/debuglogger.h"
 
-#include "misc/main.h"
+#include "startup/main.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "mementos/basepagemementocaretaker.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 BasePageMementoCaretaker::BasePageMementoCaretaker(QObject* parent)
     : QObject(parent)

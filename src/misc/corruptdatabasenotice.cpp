@@ -1,7 +1,7 @@
 #include "misc/corruptdatabasenotice.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/aborteddialogbox.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "misc/scopedeidandserialdisconnector.h"
 
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
 #include "statemachine/isessionstatemachine.h"

@@ -7,9 +7,9 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 
 #include <QApplication>

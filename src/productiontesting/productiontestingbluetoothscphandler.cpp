@@ -3,7 +3,7 @@
 
 #include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "scp/scpbuiltincommands.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "serialport/iserialportbase.h"
 
 #include <QMap>

@@ -4,7 +4,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 RoleTableModel* RoleTableModel::_instance = nullptr;
 

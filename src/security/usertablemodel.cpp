@@ -5,7 +5,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/sqlutils.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 UserTableModel* UserTableModel::_instance = nullptr;
 

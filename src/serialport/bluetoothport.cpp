@@ -5,11 +5,11 @@
 #include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
 #include "misc/shellscript.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"
 
 #include <QFileInfo>

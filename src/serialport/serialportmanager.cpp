@@ -17,11 +17,11 @@
 #include "database/weighttablemodel.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -9,7 +9,7 @@
 #include "misc/safefilewriter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDirIterator>
 #include <QFile>

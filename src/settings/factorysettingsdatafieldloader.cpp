@@ -2,7 +2,7 @@
 
 #include "field/fieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/datafieldserializer.h"
 
 namespace factorysettings {

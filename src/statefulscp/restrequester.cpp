@@ -2,8 +2,8 @@
 
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
-#include "misc/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "startup/initialise.h"
+#include "namingservice/inamingservice.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpaccesscontrol.h"
 

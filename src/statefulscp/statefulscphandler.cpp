@@ -15,7 +15,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 #include "webapi/webapiport.h"
 

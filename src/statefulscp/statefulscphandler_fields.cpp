@@ -6,7 +6,7 @@
 #include "ads/adsupdatetraitpayload.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "singleton/singleton.h"
 

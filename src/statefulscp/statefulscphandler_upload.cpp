@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "singleton/singleton.h"
 

@@ -12,7 +12,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/controlactions.h"
 #include "statemachine/customevents.h"
 #include "statemachine/guards.h"

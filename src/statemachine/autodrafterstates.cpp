@@ -3,7 +3,7 @@
 #include "drafting/draftingmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/actions.h"
 #include "statemachine/awrstates.h"
 #include "statemachine/customevents.h"

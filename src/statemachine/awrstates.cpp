@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/actions.h"
 #include "statemachine/customevents.h"
 #include "statemachine/flagstates.h"

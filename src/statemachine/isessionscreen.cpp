@@ -4,7 +4,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace SM {
 

@@ -1,6 +1,6 @@
 #include "statemachine/isessionstatemachine.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QObject>
 

@@ -29,7 +29,7 @@
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/customevents.h"
 #include "statemachine/extendedstate.h"
 #include "statemachine/isessionstatemachine.h"

@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
 #include "statemachine/guards.h"

@@ -1,7 +1,7 @@
 #include "statemachine/statebase.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/customevents.h"
 #include "statemachine/isessionstatemachine.h"
 

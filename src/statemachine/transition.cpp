@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statebase.h"
 

@@ -1,7 +1,7 @@
 #include "style/abstractfontfactory.h"
 
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 // The CJK faces look larger than Roboto at the same size.

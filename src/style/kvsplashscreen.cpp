@@ -2,7 +2,7 @@
 
 #include "features/ifeaturesmodel.h"
 #include "hardware/lcddisplay.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "timeprofiler/timingprofiledstatemachine.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "timeprofiler/timeprofiler.h"
 
 #include <QAbstractState>

@@ -1,7 +1,7 @@
 #include "topbar/iconbarpresenter.h"
 
 #include "hardware/batterymonitor.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "topbar/iiconbarview.h"
 
 IconBarPresenter::IconBarPresenter(IIconBarView* view, QObject* parent)

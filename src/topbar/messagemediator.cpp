@@ -1,7 +1,7 @@
 #include "topbar/messagemediator.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "topbar/messagebarpresenter.h"
 
 template <>

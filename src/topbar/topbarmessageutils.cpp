@@ -5,7 +5,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlist.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighingscreen/recordannunciatormodel.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDomDocument>
 #include <QStringList>

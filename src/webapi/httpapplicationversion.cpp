@@ -3,7 +3,7 @@
 #include "features/ifeaturesmodel.h"
 #include "hardware/am335x_mac_id.h"
 #include "misc/buildinfo.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "settings/settings.h"
 

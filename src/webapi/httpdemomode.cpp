@@ -5,7 +5,7 @@
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/ipowersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "favourites/favourites.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/role.h"
 #include "settings/favouritecontainer.h"
 

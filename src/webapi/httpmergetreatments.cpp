@@ -2,7 +2,7 @@
 
 #include "ads/adsdocument.h"
 #include "ads/treatmentmodifier.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/role.h"
 #include "webapi/httptreatments.h"
 

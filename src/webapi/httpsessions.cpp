@@ -8,7 +8,7 @@
 #include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/role.h"
 
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/role.h"
 #include "settings/favouriteclient.h"
 

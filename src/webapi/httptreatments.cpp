@@ -7,7 +7,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/role.h"
 
 #include <QDomDocument>

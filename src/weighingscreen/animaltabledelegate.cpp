@@ -16,7 +16,7 @@
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "style/styleattributelibrary.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"

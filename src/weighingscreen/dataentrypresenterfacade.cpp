@@ -11,8 +11,8 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "customwidgets/widgethelper.h"
 #include "database/weighttablemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "weighingscreen/tablemenuactions.h"
 

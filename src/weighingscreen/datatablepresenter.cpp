@@ -3,7 +3,7 @@
 #include "contextaction/abstractcontextaction.h"
 #include "database/tablemodeldecoratorwithminrows.h"
 #include "database/weightrecordinghistorymodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
 

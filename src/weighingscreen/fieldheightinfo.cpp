@@ -5,7 +5,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "fieldsetup/fieldsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/styleattributelibrary.h"
 

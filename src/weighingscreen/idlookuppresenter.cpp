@@ -2,7 +2,7 @@
 
 #include "contextaction/abstractcontextaction.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/idlookupview.h"

@@ -13,7 +13,7 @@
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "weighingscreen/tablemenuactions.h"
 

@@ -5,7 +5,7 @@
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/liveweightnumberpanel.h"

@@ -2,8 +2,8 @@
 
 #include "topbar/topbarmessageutils.h"
 
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "windowwidgets/bubble.h"

@@ -8,7 +8,7 @@
 #include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "weighingscreen/tablemenuactions.h"
 #include "windowwidgets/mainwindow.h"
 

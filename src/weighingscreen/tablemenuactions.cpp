@@ -21,7 +21,7 @@
 #include "drugs/treatmentmanager.h"
 #include "field/ifieldmanager.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 // The commands not yet part of the program (the field setup of a column)
 // answer null: their menus leave the entry out.

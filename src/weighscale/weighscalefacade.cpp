@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "weighscale/engineclock.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"

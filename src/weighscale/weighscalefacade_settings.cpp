@@ -5,7 +5,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/favouritecontainer.h"
 #include "weighscale/weighscaleprivate/wsp_calib.h"
 #include "weighscale/weighscaleprivate/wsp_calibsettings.h"

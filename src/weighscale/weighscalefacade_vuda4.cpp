@@ -4,7 +4,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscaleprivate/vuda4utils.h"
 #include "weighscale/weighscaleprivate/wsp_dampsetupstub.h"
 

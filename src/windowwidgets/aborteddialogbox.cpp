@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 #include "style/fontfactory.h"
 

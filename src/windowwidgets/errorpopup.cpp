@@ -1,7 +1,7 @@
 #include "windowwidgets/errorpopup.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

@@ -1,6 +1,6 @@
 #include "windowwidgets/helpbrowserpresenter.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/ihelpbrowserview.h"
 
 HelpBrowserPresenter::HelpBrowserPresenter(IHelpBrowserView* view, QObject* parent)

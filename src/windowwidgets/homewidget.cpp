@@ -16,7 +16,7 @@
 #include "layoutstrategy/wifilinklayoutstrategy.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/user.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
@@ -24,7 +24,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
 

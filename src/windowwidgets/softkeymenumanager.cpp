@@ -4,7 +4,7 @@
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainwindowforgettingsoftkeycontextactionfactory.h"
 #include "windowwidgets/isoftkeymenuview.h"
 #include "windowwidgets/mainwindow.h"

@@ -4,7 +4,7 @@
 #include "contextaction/changescreenlayoutcontextaction.h"
 #include "layoutstrategy/helpbrowserscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "qrcodehelp/qrcodehelpdialog.h"
 #include "qrcodehelp/qrcodehelprouter.h"
 #include "windowwidgets/bubble.h"

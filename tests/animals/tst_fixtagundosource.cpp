@@ -1,5 +1,5 @@
 #include "animals/fixtagundosource.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 #include <QtTest>

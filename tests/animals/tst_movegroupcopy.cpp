@@ -12,7 +12,7 @@
 #include "drugs/treatmentmanager.h"
 #include "drugs/treatmenttablemodel.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "../sessiontable/sessiontable_fixture.h"
 #include "loopturnprobe.h"

@@ -1,6 +1,6 @@
 #include "../serialport/serial_simend.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"

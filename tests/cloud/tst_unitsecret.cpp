@@ -7,7 +7,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/accounts/accountsettingsmanager.h"
 #include "mvp/farlo/cloudservicesettings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/unitsecret.h"
 
 #include "testboard.h"

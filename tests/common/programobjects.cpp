@@ -2,9 +2,9 @@
 
 #include "database/database.h"
 #include "logging/telemetrylogger.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "singleton/singleton.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "testsql.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>

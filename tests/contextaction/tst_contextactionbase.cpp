@@ -10,7 +10,7 @@
 #include "contextaction/nullcontextaction.h"
 #include "contextaction/placeholdercontextaction.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 
 #include "../security/security_fixture.h"

@@ -10,9 +10,9 @@
 #include "database/database.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 
 #include <QDir>

@@ -25,7 +25,7 @@
 #include "hardware/iwifimanager.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/infopopup.h"
 

@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
 #include "hardware/lcddisplay.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -7,7 +7,7 @@
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/drugmanager.h"
 #include "drugs/treatmenttablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "tables_fixture.h"
 

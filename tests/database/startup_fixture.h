@@ -7,7 +7,7 @@
 
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/settings.h"
 
 #include "database_testdb.h"

@@ -1,7 +1,7 @@
 // QUORVEL_TEST_TIMEZONES
 #include "animals/fixtagundosource.h"
 #include "database/animaltablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "statementcount.h"
 #include "tables_fixture.h"

@@ -4,7 +4,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 
 #include "database_testdb.h"

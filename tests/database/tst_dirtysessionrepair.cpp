@@ -9,7 +9,7 @@
 #include "fieldlayout/fieldlayouttable.h"
 #include "hardware/lcddisplay.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 

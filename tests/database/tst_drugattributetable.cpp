@@ -1,5 +1,5 @@
 #include "drugs/drugattributetablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "tables_fixture.h"
 

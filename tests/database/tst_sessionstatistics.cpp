@@ -5,7 +5,7 @@
 #include "misc/buildinfo.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "tables_fixture.h"
 

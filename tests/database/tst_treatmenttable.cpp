@@ -1,7 +1,7 @@
 // QUORVEL_TEST_TIMEZONES
 #include "database/animaltablemodel.h"
 #include "drugs/treatmenttablemodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "tables_fixture.h"
 

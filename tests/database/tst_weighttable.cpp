@@ -1,6 +1,6 @@
 // QUORVEL_TEST_TIMEZONES
 #include "database/weighttablemodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/isecuritymanager.h"
 
 #include "statementcount.h"

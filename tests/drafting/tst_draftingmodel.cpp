@@ -6,7 +6,7 @@
 #include "features/gainfeatures.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "topbar/imessagemediator.h"
 
 #include <QSignalSpy>

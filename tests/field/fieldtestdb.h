@@ -8,7 +8,7 @@
 #include "database/ifieldattributetable.h"
 #include "features/featuresmodel.h"
 #include "platform/ieeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 #include "testsql.h"
 

@@ -2,7 +2,7 @@
 // join the record layouts at start-up: hidden, at the end, once.
 
 #include "fieldlayout/fieldlayoutsetupmodel.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 
 #include "layouttestdb.h"
 

@@ -1,5 +1,5 @@
 #include "hardware/battery.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedcharger_sim.h"
 #include "testboard.h"

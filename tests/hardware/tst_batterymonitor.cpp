@@ -2,7 +2,7 @@
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
 #include "hardware/lcddisplay.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedcharger_sim.h"

@@ -3,12 +3,12 @@
 #include "hardware/lightsensor.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedi2cchips_sim.h"
 #include "platform/simulatedthermal.h"
 #include "productiontesting/factorytestmodescphandler.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 
 #include <QElapsedTimer>

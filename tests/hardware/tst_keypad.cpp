@@ -1,6 +1,6 @@
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/inputkeystate.h"
 #include "platform/simulatedboard.h"

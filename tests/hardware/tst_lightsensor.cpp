@@ -1,6 +1,6 @@
 #include "hardware/lightsensor.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedi2cchips_sim.h"
 #include "testboard.h"

@@ -1,5 +1,5 @@
 #include "hardware/temperaturesensor.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedthermal.h"
 #include "testboard.h"

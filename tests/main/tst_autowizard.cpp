@@ -13,7 +13,7 @@
 #include "../settings/factorydocumentlabels.h"
 
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QFile>
 #include <QRegularExpression>

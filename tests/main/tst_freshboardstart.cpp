@@ -6,7 +6,7 @@
 #include "applicationmodesettings.h"
 #include "session_program.h"
 
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QtTest>
 

@@ -7,7 +7,7 @@
 #include "session_program.h"
 #include "testboard.h"
 
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QFile>

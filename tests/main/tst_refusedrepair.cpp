@@ -6,10 +6,10 @@
 
 #include "database/database.h"
 #include "database/databaseschema.h"
-#include "misc/initialise.h"
-#include "namingsevice/inamingservice.h"
+#include "startup/initialise.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "session_program.h"
 #include "testboard.h"
 #include "testsql.h"

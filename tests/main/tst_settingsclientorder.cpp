@@ -14,7 +14,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "programobjects.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/securitymanager.h"
 #include "settings/favouriteclient.h"
 #include "statemachine/sessionstatemachine.h"

@@ -36,7 +36,7 @@
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/simulatedserialports_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "scp/scpmodel.h"
 #include "serialport/serialportmanager.h"
 #include "statemachine/customevents.h"

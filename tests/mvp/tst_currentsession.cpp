@@ -7,7 +7,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 #include "weighscale/resolution.h"
 

@@ -7,7 +7,7 @@
 #include "hardware/activeobject.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>

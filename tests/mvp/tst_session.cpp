@@ -5,7 +5,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/session/session.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QPointer>
 #include <QtTest>

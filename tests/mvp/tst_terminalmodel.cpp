@@ -4,7 +4,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/terminal/terminalmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "scp/scpmodel.h"
 #include "testboard.h"
 

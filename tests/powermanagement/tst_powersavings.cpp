@@ -3,7 +3,7 @@
 #include "hardware/lcddisplay.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedboard.h"

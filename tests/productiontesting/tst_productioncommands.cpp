@@ -9,7 +9,7 @@
 #include "hardware/gpio.h"
 #include "hardware/keypad.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedflash.h"

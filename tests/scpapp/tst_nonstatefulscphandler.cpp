@@ -8,7 +8,7 @@
 
 #include "hardware/activeobject.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "scp/scpmodel.h"

@@ -12,7 +12,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

@@ -5,7 +5,7 @@
 // warning dialog.
 
 #include "mvp/wandmsetup/wandmdialogwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "windowwidgets/mainwindow.h"

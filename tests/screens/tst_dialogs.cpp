@@ -8,7 +8,7 @@
 #include "customwidgets/progressdialog.h"
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/aborteddialogbox.h"
 
 #include "screens_fixture.h"

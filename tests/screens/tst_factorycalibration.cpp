@@ -16,7 +16,7 @@
 #include "mvp/service/serviceloginwidget.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "security/logonthrottle.h"
 #include "weighscale/weighscalefacade.h"

@@ -4,7 +4,7 @@
 #include "layoutstrategy/factorydefaultscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/subwindow.h"
 
 #include "screens_fixture.h"

@@ -22,7 +22,7 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/favouritecontainer.h"

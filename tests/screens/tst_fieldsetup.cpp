@@ -16,7 +16,7 @@
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/isessionstatemachine.h"
 
 #include "screens_fieldunit.h"

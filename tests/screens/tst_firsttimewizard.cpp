@@ -15,7 +15,7 @@
 #include "mvp/firsttimesetup/firsttimesetupwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/systemclock.h"
 #include "settings/factorysettings.h"
 #include "windowwidgets/keylistener.h"

@@ -13,7 +13,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/systemclock.h"

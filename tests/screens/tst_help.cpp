@@ -16,7 +16,7 @@
 #include "topbar/messagewithhyperlinkswidget.h"
 #include "topbar/topbarwidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/bubble.h"
 #include "windowwidgets/bubblemediator.h"
 #include "windowwidgets/helpbrowserwidget.h"

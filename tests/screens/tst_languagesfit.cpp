@@ -20,7 +20,7 @@
 #include "layoutstrategy/generalsetuplayoutstrategy.h"
 #include "layoutstrategy/sessionstatisticscreenlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "mvp/ambientlight/ambientlightwidget.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"

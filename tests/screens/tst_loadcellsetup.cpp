@@ -18,7 +18,7 @@
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "security/logonthrottle.h"
 #include "weighscale/resolution.h"

@@ -17,7 +17,7 @@
 #include "customwidgets/customcombobox.h"
 #include "drafting/draftingwidget.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"

@@ -5,7 +5,7 @@
 
 #include "favourites/favourites.h"
 #include "hardware/battery.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedcharger_sim.h"
 #include "windowwidgets/basepage.h"

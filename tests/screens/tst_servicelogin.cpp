@@ -12,7 +12,7 @@
 #include "mvp/service/serviceloginwidget.h"
 #include "settings/settings.h"
 #include "windowwidgets/subwindow.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/logonthrottle.h"
 
 #include "screens_fixture.h"

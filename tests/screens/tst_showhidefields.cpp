@@ -8,7 +8,7 @@
 #include "customwidgets/customrowselectabletableview.h"
 #include "layoutstrategy/createnewfieldscreenlayoutstrategy.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "security/isecuritymanager.h"
 #include "security/passwordhash.h"

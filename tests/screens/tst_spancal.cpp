@@ -14,7 +14,7 @@
 #include "mvp/spancal/spancalwidget.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"

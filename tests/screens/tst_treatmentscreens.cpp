@@ -24,7 +24,7 @@
 #include "mvp/treatments/newtreatmentwizardbasepage.h"
 #include "mvp/treatments/renametreatmentwidget.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/isecuritymanager.h"
 #include "security/passwordhash.h"
 #include "security/usermodel.h"

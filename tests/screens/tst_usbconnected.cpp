@@ -12,7 +12,7 @@
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/usbconnected/usbconnectedbasepagewidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/subwindow.h"
 #include "windowwidgets/symbolkeyboarddialog.h"

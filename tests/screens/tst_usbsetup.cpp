@@ -10,7 +10,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/portsetup/portsetupwidget.h"
 #include "mvp/usbsetup/usbsetupwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "serialport/serialportmanager.h"
 #include "windowwidgets/subwindow.h"
 

@@ -18,7 +18,7 @@
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"

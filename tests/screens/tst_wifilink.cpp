@@ -11,7 +11,7 @@
 #include "mvp/wifilink/smartphonewifilinkpresenter.h"
 #include "mvp/wifilink/smartphonewifilinkwidget.h"
 #include "mvp/wifilink/wifilinkwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "webapi/adswebserver.h"
 

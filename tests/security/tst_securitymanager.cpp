@@ -2,7 +2,7 @@
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/securitymanager.h"
 #include "settings/favouritecontainer.h"
 

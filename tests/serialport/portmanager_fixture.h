@@ -11,7 +11,7 @@
 #include "field/ifieldmanager.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "platform/simulatedserialports_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/electronicidportmodel.h"
 #include "serialport/serialportmanager.h"
 #include "testboard.h"

@@ -1,7 +1,7 @@
 #include "serial_simend.h"
 
 #include "misc/shellscript.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"

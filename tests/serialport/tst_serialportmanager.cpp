@@ -2,7 +2,7 @@
 #include "serial_simend.h"
 
 #include "field/field.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "serialport/electronicidscanner.h"
 #include "serialport/iserialportscanner.h"
 #include "serialport/serial.h"

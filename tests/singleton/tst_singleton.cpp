@@ -1,7 +1,7 @@
 #include "testboard.h"
 
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "singleton/singleton.h"
 

@@ -1,4 +1,4 @@
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statefulscp/restrequester.h"
 #include "webapi/adswebserver.h"
 

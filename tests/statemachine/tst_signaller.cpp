@@ -9,7 +9,7 @@
 #include "database/ifieldattributetable.h"
 #include "mvp/liveweight/iliveweightfilter.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/customevents.h"
 #include "statemachine/flagstates.h"
 #include "weighscale/weighscalefacade.h"

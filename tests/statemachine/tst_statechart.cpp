@@ -5,7 +5,7 @@
 #include "testboard.h"
 #include "teststatemachine.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "statemachine/sequentialstategroup.h"
 #include "statemachine/statebase.h"

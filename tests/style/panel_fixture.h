@@ -7,7 +7,7 @@
 
 #include "hardware/lcddisplay.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -4,7 +4,7 @@
 
 #include "fakehardware/fakehardware.h"
 #include "mvp/terminal/terminalmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

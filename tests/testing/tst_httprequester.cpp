@@ -1,6 +1,6 @@
 #include "testboard.h"
 
-#include "testing/httprequester.h"
+#include "httprequester.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -2,9 +2,9 @@
 // values kept with their own type, a later value replacing an earlier one,
 // build() an independent copy, and the data-field definition's defaults.
 
-#include "testing/animalfactory.h"
-#include "testing/datafieldserializerfactory.h"
-#include "testing/weightrecordfactory.h"
+#include "animalfactory.h"
+#include "datafieldserializerfactory.h"
+#include "weightrecordfactory.h"
 
 #include <QtTest>
 

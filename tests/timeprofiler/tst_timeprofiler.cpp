@@ -1,6 +1,6 @@
 #include "testboard.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "timeprofiler/autoprofiler.h"
 #include "timeprofiler/profiler.h"
 #include "timeprofiler/timeprofiler.h"

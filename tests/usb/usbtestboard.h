@@ -11,7 +11,7 @@
 #include "hardware/usbcontext.h"
 #include "hardware/usbgadgetstatusmonitor.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedusb.h"

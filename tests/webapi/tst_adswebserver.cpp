@@ -3,7 +3,7 @@
 // takes), the not-found text, the heartbeat resource and the client table
 // with its time-out, measured on a clock the test moves.
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/httphandlerstack.h"
 #include "webapi/adshandler.h"
 #include "webapi/adswebserver.h"

@@ -6,11 +6,11 @@
 #include "resources_fixture.h"
 
 #include "features/ifeaturesmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "powermanagement/ipowersavings.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/httpdemomode.h"
 #include "testboard.h"
 

@@ -2,7 +2,7 @@
 // the schema, the transfer-test file and the connectivity probe, with their
 // headers; paths that leave the UI folder or name nothing end in 404.
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "webapi/adswebserver.h"
 #include "webapi/fakewebroot.h"
 

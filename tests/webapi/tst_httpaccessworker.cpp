@@ -5,7 +5,7 @@
 
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/httpserver.h"
 #include "security/isecuritymanager.h"

@@ -6,10 +6,10 @@
 
 #include "database/database.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "webapi/adswebserver.h"
 #include "webapi/httpapplicationversion.h"
 

@@ -1,10 +1,10 @@
 #include "hardware/beep.h"
 #include "hardware/keypad.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/simulatedboard.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 #include "weighingscreen/recordannunciatormodel.h"
 

@@ -1,6 +1,6 @@
 #include "../serialport/serial_simend.h"
 #include "mvp/spancal/spancalmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "platform/simulatedserialports_sim.h"

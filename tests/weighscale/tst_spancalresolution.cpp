@@ -1,6 +1,6 @@
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/icurrentsettings.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"

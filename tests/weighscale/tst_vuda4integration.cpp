@@ -1,6 +1,6 @@
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/dampdamp4v4private.h"

@@ -1,6 +1,6 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"

@@ -1,7 +1,7 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/favouritecontainer.h"
 #include "testboard.h"
 #include "weighscale/weighscalefacade.h"

@@ -7,7 +7,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/buildinfo.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>

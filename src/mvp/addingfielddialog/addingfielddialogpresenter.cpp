@@ -5,7 +5,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/addingfielddialog/iaddingfielddialogview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDebug>

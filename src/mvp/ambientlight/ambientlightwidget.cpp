@@ -5,7 +5,7 @@
 #include "hardware/displaybacklight.h"
 #include "hardware/lightsensor.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 
 #include <qwt_plot.h>

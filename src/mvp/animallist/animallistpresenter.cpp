@@ -8,8 +8,8 @@
 #include "mvp/animallist/animallistmodel.h"
 #include "mvp/animallist/ianimallistview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "weighingscreen/tablemenuactions.h"
 #include "windowwidgets/tooltipmanager.h"
 

@@ -7,7 +7,7 @@
 #include "mvp/bananareports/ibananareportconfigurationview.h"
 #include "mvp/sessionstatistics/isessionstatisticssettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsview.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/icurrentsettings.h"
 #include "windowwidgets/mainwindow.h"
 

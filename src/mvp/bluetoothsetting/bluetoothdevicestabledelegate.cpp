@@ -2,7 +2,7 @@
 
 #include "contextaction/bluetoothdevicecontextactions.h"
 #include "hardware/ibluetoothmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QTableView>
 

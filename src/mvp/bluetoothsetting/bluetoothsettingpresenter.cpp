@@ -5,7 +5,7 @@
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
 #include "mvp/bluetoothsetting/ibluetoothsettingview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 BluetoothSettingPresenter::BluetoothSettingPresenter(IBluetoothSettingView* view, IBluetoothManager* manager,

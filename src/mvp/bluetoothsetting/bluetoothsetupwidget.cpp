@@ -3,7 +3,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/portsetup/portsetupwidget.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "database/animaltablemodel.h"
 #include "logging/debuglogger.h"
 #include "misc/scopedeidandserialdisconnector.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "serialport/electronicidportmodel.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"

@@ -18,8 +18,8 @@
 #include "mvp/addingfielddialog/addingfielddialogpresenter.h"
 #include "mvp/fieldsetup/individualfieldsetuppresenter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -10,7 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/createnewfield/createnewfieldpresenter.h"
 #include "mvp/fieldsetup/individualfieldsetupwidget.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

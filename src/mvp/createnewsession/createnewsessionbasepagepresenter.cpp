@@ -4,7 +4,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/createnewsession/icreatenewsessionbasepageview.h"
 #include "mvp/currentsession/currentsessionmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 

@@ -20,8 +20,8 @@
 #include "layoutstrategy/createnewfieldscreenlayoutstrategy.h"
 #include "layoutstrategy/fieldsetuplayoutstrategy.h"
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "mvp/draftingsetup/draftingcelleditors.h"
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupmodel.h"
 #include "security/isecuritymanager.h"
 #include "field/ifieldmanager.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QAbstractItemModel>
 #include <QDate>

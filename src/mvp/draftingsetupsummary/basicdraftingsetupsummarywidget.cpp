@@ -12,7 +12,7 @@
 #include "mvp/draftingsetupsummary/draftingsetupwidgetutils.h"
 #include "mvp/draftingsetupsummary/draftlimitseditor.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

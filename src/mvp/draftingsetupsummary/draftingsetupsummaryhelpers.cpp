@@ -3,7 +3,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "mvp/draftingsetupsummary/idraftingsetupsummaryview.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -17,7 +17,7 @@
 #include "mvp/draftingsetupsummary/singlefielddraftingsetupsummarywidget.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

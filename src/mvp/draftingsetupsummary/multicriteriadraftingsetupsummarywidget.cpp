@@ -6,7 +6,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

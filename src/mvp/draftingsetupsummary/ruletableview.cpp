@@ -1,7 +1,7 @@
 #include "mvp/draftingsetupsummary/ruletableview.h"
 
 #include "layoutstrategy/editdraftingrulelayoutstrategy.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QKeyEvent>

@@ -19,7 +19,7 @@
 #include "mvp/draftingsetupwizard/advanceddraftingsetuptablemodel.h"
 #include "mvp/draftingsetupwizard/draftingpresenterhelper.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "mvp/draftingsetupwizard/draftingsetupwizardpresenter.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 #include "features/ifeaturesmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

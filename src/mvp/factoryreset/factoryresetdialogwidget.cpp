@@ -1,6 +1,6 @@
 #include "mvp/factoryreset/factoryresetdialogwidget.h"
 
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>

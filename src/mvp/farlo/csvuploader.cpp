@@ -5,7 +5,7 @@
 #include "mvp/farlo/cloudlogtext.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "logging/telemetryjsonserializer.h"
 #include "misc/buildinfo.h"
 #include "mvp/farlo/sessionexportfields.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "singleton/singleton.h"
 
 #include <QDateTime>

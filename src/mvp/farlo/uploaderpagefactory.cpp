@@ -12,7 +12,7 @@
 #include "mvp/farlo/uploadpayload.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 BasePage* createUploaderPage(BasePage::PageType type, IMainLayoutWindow* window, QWidget* parent)
 {

@@ -6,7 +6,7 @@
 #include "fieldlayout/fieldlist.h"
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
 GroupWeighingModel* GroupWeighingModel::m_instance = nullptr;

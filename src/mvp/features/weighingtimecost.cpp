@@ -6,7 +6,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "fieldlayout/layoutfield.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDebug>

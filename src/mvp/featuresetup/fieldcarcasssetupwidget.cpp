@@ -4,7 +4,7 @@
 #include "customwidgets/widgethelper.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/featuresetup/fieldcarcassweightpresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

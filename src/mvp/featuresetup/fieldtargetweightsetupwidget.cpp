@@ -11,7 +11,7 @@
 #include "mvp/featuresetup/targetweightagepercentagemodel.h"
 #include "mvp/featuresetup/targetweightbreedmap.h"
 #include "mvp/featuresetup/targetweightsitemdelegate.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

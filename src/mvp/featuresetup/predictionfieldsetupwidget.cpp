@@ -8,7 +8,7 @@
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "mvp/featuresetup/predictionfieldsetuppresenter.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

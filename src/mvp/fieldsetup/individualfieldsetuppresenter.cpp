@@ -8,7 +8,7 @@
 #include "field/relationalfield.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/sessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"

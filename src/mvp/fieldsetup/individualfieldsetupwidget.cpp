@@ -14,7 +14,7 @@
 #include "field/historicfieldwidget.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/bubble.h"

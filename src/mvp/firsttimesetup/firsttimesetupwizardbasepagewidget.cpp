@@ -12,7 +12,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardpresenter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/systemclock.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"

@@ -13,11 +13,11 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "platform/systemclock.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/factorysettings.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -4,7 +4,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "mvp/generalsetup/igeneralsetupview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "platform/systemclock.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 GeneralSetupModel* generalPresenterModel()

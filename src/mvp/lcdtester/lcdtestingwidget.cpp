@@ -7,7 +7,7 @@
 #include "layoutstrategy/lcdtestingscreenlayoutstrategy.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/lcdtester/framebufferwriter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

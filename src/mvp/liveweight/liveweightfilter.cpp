@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/customevents.h"
 #include "statemachine/isessionstatemachine.h"
 

@@ -6,8 +6,8 @@
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 #include "weighscale/resolution.h"
 

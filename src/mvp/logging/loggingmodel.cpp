@@ -5,7 +5,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/errorpopup.h"
 

@@ -10,7 +10,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/sessionstatistics/sessionstatisticsview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -14,7 +14,7 @@
 #include "mvp/moveanimal/imoveanimalmodel.h"
 #include "mvp/moveanimal/imoveanimalwidget.h"
 #include "mvp/moveanimal/moveanimalcontextaction.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/moveanimal/moveanimalmodel.h"
 #include "mvp/moveanimal/moveanimalpresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/formfielditem.h"

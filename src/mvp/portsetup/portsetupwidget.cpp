@@ -4,7 +4,7 @@
 #include "customwidgets/widgetutils.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/portsetup/portsetuppresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/recordingsetup/recordingsetuppresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

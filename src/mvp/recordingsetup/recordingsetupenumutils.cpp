@@ -3,7 +3,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupview.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <cmath>
 

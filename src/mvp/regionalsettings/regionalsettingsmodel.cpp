@@ -2,7 +2,7 @@
 
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -9,7 +9,7 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/savetousbstick/savetousblistvieweventfilter.h"
 #include "mvp/savetousbstick/savetousbstickpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/keylistener.h"

@@ -11,10 +11,10 @@
 #include "logging/telemetrylogger.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/fontfactory.h"
 

@@ -2,7 +2,7 @@
 
 #include "customwidgets/customlineedit.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"

@@ -8,8 +8,8 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodelwithoutsaving.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "mvp/sessionlist/isessionlistview.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 

@@ -21,8 +21,8 @@
 #include "mvp/sessionlist/isessionlistview.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QFont>

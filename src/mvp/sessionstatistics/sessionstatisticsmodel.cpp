@@ -13,7 +13,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/resolution.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 namespace {
 const QString kStatSettingsVersionAttribute = QStringLiteral("version");

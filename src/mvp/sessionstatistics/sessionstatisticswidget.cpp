@@ -24,7 +24,7 @@
 #include "mvp/sessionstatistics/sessionstatisticsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatistictableview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -8,7 +8,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/sessionsummary/isessionsummaryview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 SessionSummaryPresenter::SessionSummaryPresenter(ISessionSummaryView* view, QObject* parent)
     : QObject(parent)

@@ -14,7 +14,7 @@
 #include "mvp/sessionsummary/sessionsummarypresenter.h"
 #include "mvp/weighthistogram/weighthistogrampresenter.h"
 #include "mvp/weighthistogram/weighthistogramwidget.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"

@@ -8,8 +8,8 @@
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"
 

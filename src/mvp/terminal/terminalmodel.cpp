@@ -1,7 +1,7 @@
 #include "mvp/terminal/terminalmodel.h"
 
 #include "logging/debuglogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 #include <QTime>
 

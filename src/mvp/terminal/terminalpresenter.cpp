@@ -2,7 +2,7 @@
 
 #include "mvp/terminal/iterminalview.h"
 #include "mvp/terminal/terminalmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 TerminalPresenter::TerminalPresenter(ITerminalView* view, QObject* parent)
     : QObject(parent)

@@ -14,7 +14,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/treatments/modifytreatmentsetuppresenter.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

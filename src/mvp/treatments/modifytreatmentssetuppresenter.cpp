@@ -10,8 +10,8 @@
 #include "mvp/treatments/modifytreatmentssetupwidget.h"
 #include "mvp/treatments/modifytreatmentstablemodel.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "drugs/drugmanager.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "mvp/treatments/modifytreatmentsetupwidget.h"
 #include "mvp/treatments/newtreatmentwizardpresenter.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -6,7 +6,7 @@
 #include "field/field.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "statemachine/isessionstatemachine.h"
 #include "windowwidgets/mainwindow.h"
 

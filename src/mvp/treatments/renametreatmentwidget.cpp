@@ -13,7 +13,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/treatments/treatmentcontextactions.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

@@ -13,7 +13,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/treatments/modifytreatmentssetupwidget.h"
 #include "mvp/treatments/newtreatmentwizardpresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/mainwindow.h"

@@ -4,7 +4,7 @@
 #include "hardware/usbhostportmanager.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/usbconnected/usbconnectedpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/keylistener.h"

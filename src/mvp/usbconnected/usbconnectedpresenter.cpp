@@ -3,7 +3,7 @@
 #include "hardware/massstoragegadget.h"
 #include "logging/debuglogger.h"
 #include "mvp/usbconnected/iusbconnectedview.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 
 UsbConnectedPresenter::UsbConnectedPresenter(IUsbConnectedView* view, QObject* parent)
     : QObject(parent)

@@ -5,7 +5,7 @@
 #include "mvp/generalsetup/generalsetupenumutils.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/usbsetup/iusbsetupview.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 USBSetupPresenter::USBSetupPresenter(IFieldManager* fieldManager, ISerialPortManager* serialPortManager,
                                      IGeneralSetupModel* generalSetupModel, HidInput* hidInput,

@@ -7,8 +7,8 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/portsetup/portsetupwidget.h"
 #include "mvp/usbsetup/usbsetuppresenter.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "serialport/serialportmanager.h"
 #include "style/fontfactory.h"
 

@@ -5,7 +5,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "mvp/users/userpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/keylistener.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -3,7 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "layoutstrategy/userlayoutstrategy.h"
 #include "mvp/users/iusersview.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

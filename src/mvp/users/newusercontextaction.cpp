@@ -2,7 +2,7 @@
 
 #include "contextaction/actionobject.h"
 #include "layoutstrategy/userlayoutstrategy.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

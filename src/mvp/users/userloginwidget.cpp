@@ -5,7 +5,7 @@
 #include "customwidgets/widgethelper.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/isecuritymanager.h"
 #include "security/securitymanager.h"
 #include "style/fontfactory.h"

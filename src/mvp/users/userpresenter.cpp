@@ -5,7 +5,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/users/finishcreatenewusercontextaction.h"
 #include "mvp/users/userwidget.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "security/isecuritymanager.h"
 #include "security/iusersmodel.h"
 #include "windowwidgets/mainwindow.h"

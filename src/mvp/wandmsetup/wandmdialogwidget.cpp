@@ -1,7 +1,7 @@
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 
 #include "logging/telemetrylogger.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "windowwidgets/subwindow.h"
 

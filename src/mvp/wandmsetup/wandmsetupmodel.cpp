@@ -6,9 +6,9 @@
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmcalibrationwarning.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"
 

@@ -6,8 +6,8 @@
 #include "mvp/wandmsetup/iwandmsetupview.h"
 #include "mvp/wandmsetup/wandmdialogwidget.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "windowwidgets/mainwindow.h"
 
 

@@ -5,7 +5,7 @@
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
 #include "mvp/weighingsetup/vuda4weighingsetuppresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "weighscale/weighscalefacade.h"

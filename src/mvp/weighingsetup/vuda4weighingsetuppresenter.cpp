@@ -2,7 +2,7 @@
 
 #include "mvp/weighingsetup/advancedweighingsetupwdiget.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QVariant>
 

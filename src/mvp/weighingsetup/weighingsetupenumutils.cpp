@@ -1,6 +1,6 @@
 #include "mvp/weighingsetup/weighingsetupenumutils.h"
 
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "settings/icurrentsettings.h"
 #include "weighscale/resolution.h"
 #include "weighscale/weighscalefacade.h"

@@ -5,7 +5,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/iweighingsetupview.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 WeighingSetupPresenter::WeighingSetupPresenter(IWeighingSetupView* view, WeighingSetupModel* model, QObject* parent)
     : QObject(parent)

@@ -18,7 +18,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupenumutils.h"
 #include "mvp/weighingsetup/weighingsetuppresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"

@@ -7,7 +7,7 @@
 #include "field/ifieldmanager.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/weightcurve/weightcurveplotpresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "database/weighttablemodel.h"
 #include "features/featureclock.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QLocale>
 

@@ -5,7 +5,7 @@
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "mvp/weighthistogram/weighthistogrampresenter.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

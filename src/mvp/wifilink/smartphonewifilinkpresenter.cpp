@@ -6,8 +6,8 @@
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
 #include "mvp/wifilink/ismartphonewifilinkview.h"
-#include "namingsevice/inamingservice.h"
-#include "quorvelapp.h"
+#include "namingservice/inamingservice.h"
+#include "startup/quorvelapp.h"
 #include "webapi/adswebserver.h"
 
 #include <QCoreApplication>

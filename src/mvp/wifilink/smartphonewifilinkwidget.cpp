@@ -2,7 +2,7 @@
 
 #include "logging/telemetrylogger.h"
 #include "mvp/wifilink/smartphonewifilinkpresenter.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 

@@ -8,7 +8,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/wifisetup/iwifiaccesspointconfigureview.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "windowwidgets/imainlayoutwindow.h"
 #include "windowwidgets/mainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "weighscale/weighscaleprivate/wsp_calibsettings.h"
 
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 
 namespace WeighScalePortPrivate {

@@ -1,4 +1,4 @@
-#include "misc/main.h"
+#include "startup/main.h"
 
 #include "database/database.h"
 

@@ -1,4 +1,4 @@
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 
 #include "mvp/accounts/accountsettingsmanager.h"
 #include "mvp/farlo/cloudservicesettings.h"
@@ -38,7 +38,7 @@
 #include "windowwidgets/errorpopup.h"
 
 #include "logging/debuglogger.h"
-#include "misc/main.h"
+#include "startup/main.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 // sheet (set once), the font families mapped to the packaged faces, and the
 // translation of the regional language with its fall-backs.
 
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/applicationfonts.h"
 #include "style/fontfacerenamer.h"
 #include "style/fontname.h"

@@ -1,4 +1,4 @@
-#include "namingsevice/namingservice.h"
+#include "namingservice/namingservice.h"
 
 #include "logging/debuglogger.h"
 

@@ -1,12 +1,12 @@
 // The look and the language of the user interface: the application style
 // sheet, the program's fonts and the translation of the regional language.
 
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "style/applicationfonts.h"
 
 #include <QApplication>

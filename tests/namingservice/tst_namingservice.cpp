@@ -1,7 +1,7 @@
 #include "testboard.h"
 
-#include "namingsevice/inamingservice.h"
-#include "namingsevice/namingservice.h"
+#include "namingservice/inamingservice.h"
+#include "namingservice/namingservice.h"
 
 #include <QFile>
 #include <QTimer>

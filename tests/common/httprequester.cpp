@@ -1,4 +1,4 @@
-#include "testing/httprequester.h"
+#include "httprequester.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

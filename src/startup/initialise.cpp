@@ -1,4 +1,4 @@
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 
 #include "timeprofiler/timeprofiler.h"
 
@@ -75,14 +75,14 @@
 #include "mvp/features/weighingtimecost.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
-#include "namingsevice/inamingservice.h"
+#include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
 #include "hardware/blemanager.h"
 #include "hardware/bluetoothmanager.h"
 #include "hardware/iwifimanager.h"
 #include "platform/serialdevicefiles.h"
 #include "powermanagement/powersavings.h"
-#include "quorvelapp.h"
+#include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"

@@ -1,7 +1,7 @@
 #include "testboard.h"
 
 #include "misc/buildinfo.h"
-#include "misc/main.h"
+#include "startup/main.h"
 
 #include <QDir>
 #include <QFile>

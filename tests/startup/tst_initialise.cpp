@@ -2,7 +2,7 @@
 
 #include "hardware/activeobject.h"
 #include "misc/firstscreenhold.h"
-#include "misc/initialise.h"
+#include "startup/initialise.h"
 
 #include <QtTest>
 
