@@ -1,6 +1,7 @@
 #include "misc/backgroundprocess.h"
 
 #include "logging/debuglogger.h"
+#include "misc/execstrings.h"
 #include "misc/firstscreenhold.h"
 
 #include <QCoreApplication>
@@ -167,22 +168,12 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
     }
     // Everything the child needs is made here: between the vfork and the
     // exec it may not allocate.
-    std::vector<QByteArray> argumentBytes{QFile::encodeName(path)};
-    for (const QString& argument : arguments)
-        argumentBytes.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& bytes : argumentBytes)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> environmentBytes;
-    std::vector<char*> envp;
-    if (!m_environment.isEmpty()) {
-        for (const QString& entry : m_environment.toStringList())
-            environmentBytes.push_back(entry.toLocal8Bit());
-        for (QByteArray& bytes : environmentBytes)
-            envp.push_back(bytes.data());
-        envp.push_back(nullptr);
-    }
+    ExecStrings argv;
+    argv.append(QFile::encodeName(path));
+    argv.append(arguments);
+    ExecStrings envp;
+    if (!m_environment.isEmpty())
+        envp.append(m_environment.toStringList());
 
     int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     int outputPipe[2] = {-1, -1};
@@ -204,9 +195,9 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
     }
 
     BackgroundProcessPlan plan;
-    plan.path = argumentBytes.front().constData();
+    plan.path = argv.first();
     plan.argv = argv.data();
-    plan.envp = envp.empty() ? environ : envp.data();
+    plan.envp = envp.isEmpty() ? environ : envp.data();
     plan.input = input;
     plan.output = outputPipe[1];
     plan.errorOutput = m_channelMode == QProcess::MergedChannels ? outputPipe[1] : errorPipe[1];

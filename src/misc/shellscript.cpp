@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/backgroundprocess.h"
+#include "misc/execstrings.h"
 #include "misc/firstscreenhold.h"
 #include "platform/boardshell.h"
 
@@ -177,20 +178,11 @@ QString ShellScript::output(const QString& command, const QStringList& arguments
 
 qint64 ShellScript::spawn(const QString& command, const QStringList& arguments)
 {
-    std::vector<QByteArray> argumentBytes {QByteArray(kShell)};
-    for (const QString& argument : shellArguments(command, arguments))
-        argumentBytes.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& bytes : argumentBytes)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> environmentBytes;
-    for (const QString& entry : BoardShell::environment().toStringList())
-        environmentBytes.push_back(entry.toLocal8Bit());
-    std::vector<char*> envp;
-    for (QByteArray& bytes : environmentBytes)
-        envp.push_back(bytes.data());
-    envp.push_back(nullptr);
+    ExecStrings argv;
+    argv.append(QByteArray(kShell));
+    argv.append(shellArguments(command, arguments));
+    ExecStrings envp;
+    envp.append(BoardShell::environment().toStringList());
     // Its output is never read, and nothing it leaves running may hold the
     // program's own output open.
     posix_spawn_file_actions_t actions;

@@ -1,3 +1,4 @@
+#include "testpagefaults.h"
 #include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 
@@ -170,17 +171,11 @@ void TestBackgroundProcess::waitForFinishedReportsTheEnd()
 void TestBackgroundProcess::startLeavesTheProgramsMemoryAlone()
 {
     constexpr int kPages = 2048;
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    QByteArray memory(int(kPages * pageSize), 'a');
+    QByteArray memory = writtenPages(kPages);
     BackgroundProcess process(nullptr, true);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("true")});
     QVERIFY(process.waitForFinished(30000));
-    rusage before{};
-    ::getrusage(RUSAGE_SELF, &before);
-    std::memset(memory.data(), 'b', size_t(memory.size()));
-    rusage after{};
-    ::getrusage(RUSAGE_SELF, &after);
-    const long faults = after.ru_minflt - before.ru_minflt;
+    const long faults = faultsRewriting(memory);
     QVERIFY2(faults < kPages / 8, qPrintable(QStringLiteral("%1 faults for %2 pages").arg(faults).arg(kPages)));
 }
 

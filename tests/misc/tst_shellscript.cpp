@@ -1,4 +1,5 @@
 #include "testboard.h"
+#include "testpagefaults.h"
 
 #include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
@@ -67,15 +68,9 @@ void TestShellScript::timeOutKillsTheCommand()
 void TestShellScript::executeLeavesTheProgramsMemoryAlone()
 {
     constexpr int kPages = 2048;
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    QByteArray memory(int(kPages * pageSize), 'a');
+    QByteArray memory = writtenPages(kPages);
     QCOMPARE(ShellScript::execute(QStringLiteral("true"), 5000), 0);
-    rusage before{};
-    ::getrusage(RUSAGE_SELF, &before);
-    std::memset(memory.data(), 'b', size_t(memory.size()));
-    rusage after{};
-    ::getrusage(RUSAGE_SELF, &after);
-    const long faults = after.ru_minflt - before.ru_minflt;
+    const long faults = faultsRewriting(memory);
     QVERIFY2(faults < kPages / 8, qPrintable(QStringLiteral("%1 faults for %2 pages").arg(faults).arg(kPages)));
 }
 

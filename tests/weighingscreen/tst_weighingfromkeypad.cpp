@@ -1,3 +1,4 @@
+#include "testshots.h"
 #include "weighingscreen_fixture.h"
 
 #include "database/animaltablemodel.h"
@@ -71,18 +72,6 @@ constexpr int kKeypadWobbleMs = 50;
 
 // Longer than the timed pop-ups stay (3 s).
 constexpr int kKeypadWarningStaysMs = 4000;
-
-// A grab of the window to look at by hand, when QUORVEL_SHOT_DIR names a
-// folder; nothing otherwise.
-void saveShotOfWindow(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height()));
-}
 
 bool keypadAnnouncedRecorded(const QSignalSpy& status)
 {
@@ -316,7 +305,7 @@ void TestWeighingFromKeypad::refusedWeightIsNotShownAsRecorded()
     QVERIFY(popup);
     QPointer<InfoPopup> guard(popup);
     QCOMPARE(popup->popupPage()->descriptionLabel()->text(), warning);
-    saveShotOfWindow(window, QStringLiteral("weightnotrecorded"));
+    saveShot(window, QStringLiteral("weightnotrecorded"));
     const QString weight = QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? ORDER BY weightid DESC");
     QVERIFY(TestSql::value(weight, {animal}).isNull());
     // It stays, whatever the time, and nothing said "recorded" meanwhile.
@@ -378,7 +367,7 @@ void TestWeighingFromKeypad::lowStorageWarnsInTheTopBar()
     QTRY_VERIFY(ended.count() >= 1);
     QTRY_COMPARE(keypadTopBarText(window), shown);
     if (QTest::currentDataTag()[0] == 'b')
-        saveShotOfWindow(window, QStringLiteral("storagealmostfull"));
+        saveShot(window, QStringLiteral("storagealmostfull"));
     QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
 }
 
@@ -438,7 +427,7 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
         QVERIFY(WeighingScreenFixture::settle(0));
     }
     QTRY_COMPARE(keypadTopBarText(window), shown);
-    saveShotOfWindow(window,
+    saveShot(window,
                      QStringLiteral("recordrefused-") + QString::fromLatin1(tag).replace(QLatin1Char(' '), QLatin1Char('-')));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(recorded.count(), 0);
