@@ -1643,6 +1643,10 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Alle Sitzungen werden in einem Schritt gelöscht, damit nach einem Stromausfall entweder alle oder keine mehr da sind. Das Gerät reagiert erst wieder, wenn es fertig ist.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>Sitzung nicht gelöscht: %1</translation>

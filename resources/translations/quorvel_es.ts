@@ -1643,6 +1643,10 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Todas las sesiones se borran en un solo paso, para que un corte de corriente deje todas o ninguna. El equipo no responde hasta que termine.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>Sesión no borrada: %1</translation>

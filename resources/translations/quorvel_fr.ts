@@ -1643,6 +1643,10 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Toutes les sessions sont supprimées en une seule étape : une coupure de courant les laisse toutes ou aucune. L'appareil ne répond plus jusqu'à la fin.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>Session non supprimée : %1</translation>

@@ -1642,6 +1642,10 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Az összes munkamenet egy lépésben törlődik, így áramkimaradás után vagy mind megmarad, vagy egy sem. A készülék addig nem válaszol, amíg el nem készül.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>A munkamenet nincs törölve: %1</translation>

@@ -1642,6 +1642,10 @@ To use this feature each animal requires a breed and date of birth.</source>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>全セッションを一度に削除します。停電しても、全部残るか全部消えるかのどちらかです。終わるまで本体は応答しません。</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>セッションは削除されていません: %1</translation>

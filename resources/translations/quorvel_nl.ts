@@ -1643,6 +1643,10 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Alle sessies worden in één stap verwijderd, zodat een stroomonderbreking ze allemaal of geen ervan achterlaat. Het apparaat reageert pas weer als het klaar is.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>Sessie niet verwijderd: %1</translation>

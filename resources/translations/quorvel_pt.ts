@@ -1643,6 +1643,10 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>Todas as sessões são apagadas num só passo, para que uma falta de energia deixe todas ou nenhuma. O aparelho não responde até terminar.</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>Sessão não apagada: %1</translation>

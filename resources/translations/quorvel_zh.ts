@@ -1642,6 +1642,10 @@ To use this feature each animal requires a breed and date of birth.</source>
     <context>
         <name>Popups</name>
         <message>
+            <source>All sessions are deleted in one step, so that a power cut leaves either all of them or none. The unit does not respond until it is done.</source>
+            <translation>所有批次一步删除，断电时要么全部保留，要么全部删除。完成之前设备不会响应。</translation>
+        </message>
+        <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
             <translation>会话未删除：%1</translation>
