@@ -1,6 +1,7 @@
 #include "database/weightrecordinghistorymodel.h"
 #include "hardware/bluetoothmanager.h"
 #include "hardware/iwifimanager.h"
+#include "misc/backgroundprocess.h"
 #include "startup/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "programobjects.h"
@@ -10,7 +11,6 @@
 #include "webapi/webapiport.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTcpServer>
@@ -63,12 +63,12 @@ private:
 QStringList TestStartupSteps::startedRadioScripts()
 {
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    QList<QProcess*> processes;
+    QList<BackgroundProcess*> processes;
     if (IWiFiManager* wifi = app.existingWiFiManager())
-        processes += wifi->findChildren<QProcess*>();
-    processes += app.bluetoothManager()->findChildren<QProcess*>();
+        processes += wifi->findChildren<BackgroundProcess*>();
+    processes += app.bluetoothManager()->findChildren<BackgroundProcess*>();
     QStringList scripts;
-    for (const QProcess* process : qAsConst(processes)) {
+    for (const BackgroundProcess* process : qAsConst(processes)) {
         const QString program = process->program();
         if (process->arguments().isEmpty() && !program.isEmpty())
             scripts.append(program.section(QLatin1Char('/'), -2));
