@@ -631,6 +631,35 @@ private slots:
         QCOMPARE(m_server->requests.size(), 1);
     }
 
+    // A second lease while the account is being validated: the validation's
+    // answer is its own, and no test goes out beside it.
+    void reachabilityAskedWhileValidating()
+    {
+        m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));
+        m_store->setAccountValidateURL(kUploaderAccount, address("/oauth2/token"));
+        m_server->handler = [](const CloudTestRequest& request) {
+            CloudTestReply reply;
+            reply.body = request.path == "/timeZones"
+                ? QByteArray("{\"numberOfElements\":3}")
+                : QByteArray("{\"access_token\":\"AccessTok2\",\"refresh_token\":\"RefreshTok2\"}");
+            return reply;
+        };
+        CSVUploader uploader(m_store.get(), kUploaderAccount,
+                             QSharedPointer<IUploadService>(new FarloService(QStringLiteral("LW71"))));
+        trust(uploader);
+        QSignalSpy valid(&uploader, &ICSVUploader::accountAuthenticated);
+        QSignalSpy invalid(&uploader, &ICSVUploader::accountInvalid);
+        QSignalSpy notReached(&uploader, &ICSVUploader::hostNotReachable);
+        QVERIFY(uploader.validateAccount());
+        QVERIFY(uploader.testReachable());
+        QVERIFY(valid.wait(5000));
+        QTest::qWait(100);
+        QVERIFY(invalid.isEmpty());
+        QVERIFY(notReached.isEmpty());
+        QCOMPARE(m_store->accessToken(kUploaderAccount), QStringLiteral("AccessTok2"));
+        QCOMPARE(m_server->requests.size(), 1);
+    }
+
     void untrustedCertificate()
     {
         m_store->setTestReachableURL(kUploaderAccount, address("/timeZones"));

@@ -118,6 +118,12 @@ bool CSVUploader::testReachable()
         QLOG(Log::System) << "CSVUploader::testReachable - already testing";
         return true;
     }
+    if (m_authenticateReply || m_getFarmsReply || m_getDefaultFarmReply || isUploading()) {
+        // The same when a later step is out: it carries on, and a test now
+        // would take its reply's text for its own.
+        QLOG(Log::System) << "CSVUploader::testReachable - another request is out";
+        return true;
+    }
     startRequest();
     QNetworkRequest request = baseRequest(url);
     request.setRawHeader("Accept", "application/json");
