@@ -1,6 +1,7 @@
 #include "misc/backgroundprocess.h"
 
 #include "logging/debuglogger.h"
+#include "misc/childwait.h"
 #include "misc/execstrings.h"
 #include "misc/firstscreenhold.h"
 
@@ -98,18 +99,6 @@ struct BackgroundProcessPlan
     ::_exit(127);
 }
 
-// A descriptor that becomes readable when the process ends; -1 where the
-// kernel has none.
-int backgroundProcessEndDescriptor(pid_t pid)
-{
-#ifdef SYS_pidfd_open
-    return int(::syscall(SYS_pidfd_open, pid, 0));
-#else
-    (void)pid;
-    return -1;
-#endif
-}
-
 void backgroundProcessClose(int& descriptor)
 {
     if (descriptor >= 0)
@@ -138,8 +127,7 @@ BackgroundProcess::~BackgroundProcess()
     if (m_pid > 0) {
         ::kill(pid_t(m_pid), SIGKILL);
         int status = 0;
-        while (::waitpid(pid_t(m_pid), &status, 0) < 0 && errno == EINTR) {
-        }
+        waitForChild(pid_t(m_pid), &status, 0);
         m_pid = 0;
     }
     closePipes();
@@ -221,8 +209,7 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
     if (pid < 0 || childFailure != 0) {
         if (pid > 0) {
             int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            waitForChild(pid, &status, 0);
         }
         closePipes();
         failToStart(pid < 0 ? forkError : int(childFailure));
@@ -241,7 +228,7 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
         connect(m_outputNotifier, &QSocketNotifier::activated, this, &BackgroundProcess::eh_outputReadable);
     if (m_errorNotifier)
         connect(m_errorNotifier, &QSocketNotifier::activated, this, &BackgroundProcess::eh_errorReadable);
-    m_endDescriptor = backgroundProcessEndDescriptor(pid);
+    m_endDescriptor = childEndDescriptor(pid);
     if (m_endDescriptor >= 0) {
         m_endNotifier = new QSocketNotifier(m_endDescriptor, QSocketNotifier::Read, this);
         connect(m_endNotifier, &QSocketNotifier::activated, this, [this] { tryReap(); });
@@ -448,10 +435,7 @@ bool BackgroundProcess::tryReap()
     if (m_pid <= 0)
         return true;
     int status = 0;
-    pid_t result = 0;
-    do {
-        result = ::waitpid(pid_t(m_pid), &status, WNOHANG);
-    } while (result < 0 && errno == EINTR);
+    const pid_t result = waitForChild(pid_t(m_pid), &status, WNOHANG);
     if (result == 0)
         return false;
     if (result < 0) {

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "misc/backgroundprocess.h"
+#include "misc/childwait.h"
 #include "misc/execstrings.h"
 #include "misc/firstscreenhold.h"
 #include "platform/boardshell.h"
@@ -29,31 +30,16 @@ constexpr int kKillWaitMs = 1000;
 // blocking waits until it has.
 bool reaped(pid_t pid, bool blocking, int* status)
 {
-    pid_t result = 0;
-    do {
-        result = ::waitpid(pid, status, blocking ? 0 : WNOHANG);
-    } while (result < 0 && errno == EINTR);
+    const pid_t result = waitForChild(pid, status, blocking ? 0 : WNOHANG);
     return result == pid || (result < 0 && errno == ECHILD);
 }
 
-// A descriptor that becomes readable when the process ends; -1 where the
-// kernel has none.
-int processDescriptor(pid_t pid)
-{
-#ifdef SYS_pidfd_open
-    return int(::syscall(SYS_pidfd_open, pid, 0));
-#else
-    (void)pid;
-    errno = ENOSYS;
-    return -1;
-#endif
-}
 // Waits up to timeoutMs for the child to end, woken by its end rather than
 // looking again and again; one still running then is killed and reaped.
 // True, with its wait status, when it ended in time.
 bool waitForEnd(pid_t pid, int timeoutMs, int* status)
 {
-    const int descriptor = processDescriptor(pid);
+    const int descriptor = childEndDescriptor(pid);
     if (descriptor < 0) {
         // An older kernel: the shells waited for here only start their
         // command in the background and end, so the wait is short.
@@ -83,7 +69,7 @@ bool waitForEnd(pid_t pid, int timeoutMs, int* status)
 bool canWaitOnProcessDescriptor()
 {
     static const bool can = [] {
-        const int descriptor = processDescriptor(::getpid());
+        const int descriptor = childEndDescriptor(::getpid());
         if (descriptor < 0)
             return false;
         ::close(descriptor);
