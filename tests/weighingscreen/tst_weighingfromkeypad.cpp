@@ -66,9 +66,9 @@ QStringList keypadShownKeys(MainWindow* window)
     return texts;
 }
 
-// How often an unsteady animal's weight changes: faster than the weight
-// can settle.
-constexpr int kKeypadWobbleMs = 50;
+// How near its new weight an unsteady animal comes before it moves again:
+// never near enough for long enough to settle.
+constexpr double kKeypadWobbleNearKg = 5.0;
 
 // Longer than the timed pop-ups stay (3 s).
 constexpr int kKeypadWarningStaysMs = 4000;
@@ -388,8 +388,9 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
     MainWindow* window = m_fixture.window;
     const QByteArray tag = QTest::currentDataTag();
     WeighScaleFacade* scale = WeighingScreenFixture::scale();
-    QTimer wobble;
+    QMetaObject::Connection wobble;
     bool wobbleHigh = false;
+    const auto stopWobble = qScopeGuard([&wobble] { QObject::disconnect(wobble); });
     if (!IsOnScreen<WeighingScreenLayoutStrategy>())
         QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
     QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
@@ -401,12 +402,16 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
     } else if (tag == "unsteady animal leaves") {
         // An animal that never stands still: the press waits for a stable
         // weight, which never comes before the platform is empty again.
-        wobble.setInterval(kKeypadWobbleMs);
-        connect(&wobble, &QTimer::timeout, this, [scale, &wobbleHigh] {
+        // It moves each time the engine reports it close to where it went,
+        // however slowly the engine runs.
+        wobble = connect(scale, &WeighScaleFacade::weightChanged, this, [scale, &wobbleHigh](double kg) {
+            if (qAbs(kg - (wobbleHigh ? 80.0 : 60.0)) > kKeypadWobbleNearKg)
+                return;
             wobbleHigh = !wobbleHigh;
             scale->setVirtualAdcValue(WeighingScreenFixture::counts(wobbleHigh ? 80.0 : 60.0), 0);
         });
-        wobble.start();
+        wobbleHigh = true;
+        scale->setVirtualAdcValue(WeighingScreenFixture::counts(80.0), 0);
         LiveWeightModel* live = LiveWeightModel::_instance;
         QTRY_VERIFY_WITH_TIMEOUT(live->isValidWeight() && !live->isStable(), WeighingScreenFixture::kWeighingSettleMs);
     } else {
@@ -421,9 +426,9 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
     QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
     QSignalSpy refused(machine()->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused);
     QTest::keyClick(keypadKeyTarget(window), Qt::Key_F1);
-    if (wobble.isActive()) {
+    if (wobble) {
         QTRY_VERIFY(machine()->isInState(SM::ChartNames::kRecordPending));
-        wobble.stop();
+        disconnect(wobble);
         QVERIFY(WeighingScreenFixture::settle(0));
     }
     QTRY_COMPARE(keypadTopBarText(window), shown);
