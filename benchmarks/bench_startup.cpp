@@ -12,9 +12,9 @@
 // exit's log lines. Goals: start-up within 4 s on a fresh board and within
 // 8 s on the full database, no phase over 1 s, exit under 1 s.
 // Then, ANIMALS times on a fresh board, the first animal as a farmer brings it:
-// the virtual load cell attached and zeroed over the RS-232 port while the
-// program starts; 1 s after the home screen the weigh key (F11), the animal's
-// EID on the port and its weight on the cell; the record key (F1) 4 s later.
+// the board's load cell empty from power-on; 1 s after the home screen the
+// weigh key (F11), the animal's EID on the RS-232 port and its weight on the
+// cell; the record key (F1) 4 s later.
 // It reports whether the weight was recorded, how long after F1, and the
 // reason the program gave when it was not. Goal: recorded every time.
 //
@@ -32,6 +32,7 @@
 #include "benchprogram.h"
 #include "database/weighttablemodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/simulatedadcloadcell_sim.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,8 +68,6 @@ constexpr int kAnimalAfterHomeMs = 1000;
 constexpr int kAnimalRecordKeyMs = 4000;
 constexpr double kAnimalKg = 60.0;
 constexpr int kAnimalRecordBoundMs = 60000;
-// How often an unanswered command to the virtual cell is sent again.
-constexpr int kCellResendMs = 2000;
 const char kAnimalEid[] = "982000000000001";
 
 struct Options : ProgramOptions
@@ -184,37 +183,12 @@ bool runOnce(const Options& options, int records)
     return true;
 }
 
-// The virtual cell's reading for a load, as the cell's command takes it.
-QByteArray animalCellCommand(double kg)
+// Puts a load on the board's own load cell ("sim/load_kg").
+bool animalOnPlatform(const QTemporaryDir& board, double kg)
 {
-    const int counts = int(7536 + kg * 16777 / 1000.0 + 0.5);
-    return "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
-}
-
-// Sends commands on the port until each is answered with "[]"; false when
-// the program ended or the bound passed.
-bool animalCommand(int fd, const QByteArray& command, QProcess& program, int boundMs)
-{
-    const int answers = command.count('{');
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray received;
-    qint64 sentMs = -kCellResendMs;
-    while (clock.elapsed() < boundMs && program.state() == QProcess::Running) {
-        if (clock.elapsed() - sentMs >= kCellResendMs) {
-            const ssize_t written = ::write(fd, command.constData(), size_t(command.size()));
-            (void)written;
-            sentMs = clock.elapsed();
-        }
-        char buffer[64];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            received += QByteArray(buffer, int(got));
-        if (received.count("[]") >= answers)
-            return true;
-        program.waitForFinished(kLookMs);
-    }
-    return false;
+    QFile file(board.path() + QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile));
+    const QByteArray text = QByteArray::number(kg) + "\n";
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
 // The weights stored on the board's database; -1 when it cannot be read.
@@ -260,9 +234,8 @@ bool animalOnce(const Options& options)
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
     QElapsedTimer clock;
     clock.start();
-    // The cell is on the platform from power-on: attached, and reading an
-    // empty platform, in one go as soon as the port takes commands, so that
-    // the engine takes its zero without the animal.
+    // The board's own load cell is on the platform from power-on with no
+    // load, as on a unit; the port is opened for the reader's EID line.
     int fd = -1;
     while (fd < 0 && clock.elapsed() < kStartBoundMs && program.state() == QProcess::Running) {
         log.read();
@@ -271,8 +244,7 @@ bool animalOnce(const Options& options)
         if (fd < 0)
             program.waitForFinished(kLookMs);
     }
-    const bool cellReady = fd >= 0 && animalCommand(fd, "{KVCE02}" + animalCellCommand(0), program, kStartBoundMs);
-    while (cellReady && !log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs
+    while (fd >= 0 && !log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs
            && program.state() == QProcess::Running) {
         log.read();
         if (!log.homeScreen.isValid())
@@ -287,8 +259,8 @@ bool animalOnce(const Options& options)
         program.waitForFinished();
         return false;
     };
-    if (!cellReady)
-        return fail("the virtual load cell could not be attached");
+    if (fd < 0)
+        return fail("the reader's port could not be opened");
     if (!log.homeScreen.isValid() || program.state() != QProcess::Running)
         return fail("the program did not come up in time");
 
@@ -297,9 +269,11 @@ bool animalOnce(const Options& options)
     const qint64 homeSeenMs = log.homeScreen.msecsTo(QDateTime::currentDateTime());
     program.waitForFinished(int(qMax<qint64>(0, kAnimalAfterHomeMs - homeSeenMs)));
     const QDateTime animalAt = QDateTime::currentDateTime();
-    // Sent as the animal comes, whether or not the program is ready for it.
-    const QByteArray animal = QByteArray("LA\t") + kAnimalEid + "\r\n" + animalCellCommand(kAnimalKg);
-    if (!animalKeys(board, "F11") || ::write(fd, animal.constData(), size_t(animal.size())) != animal.size())
+    // Sent as the animal comes, whether or not the program is ready for it:
+    // its weight on the board's cell, its EID from the reader.
+    const QByteArray eid = QByteArray("LA\t") + kAnimalEid + "\r\n";
+    if (!animalKeys(board, "F11") || !animalOnPlatform(board, kAnimalKg)
+        || ::write(fd, eid.constData(), size_t(eid.size())) != eid.size())
         return fail("the animal could not be sent");
     program.waitForFinished(int(qMax<qint64>(0, kAnimalRecordKeyMs - animalAt.msecsTo(QDateTime::currentDateTime()))));
     const QDateTime recordKeyAt = QDateTime::currentDateTime();

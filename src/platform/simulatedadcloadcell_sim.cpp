@@ -1,5 +1,8 @@
 #include "platform/simulatedadcloadcell_sim.h"
 
+#include "platform/boardpaths.h"
+#include "platform/simulatedstatefiles_sim.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -63,6 +66,22 @@ double SimulatedAdcLoadCell::loadKg() const
 {
     QMutexLocker locker(&m_mutex);
     return m_loadKg;
+}
+
+void SimulatedAdcLoadCell::followLoadFile()
+{
+    bool exists = false;
+    const QByteArray text = SimulatedStateFiles::read(BoardPaths::path(QString::fromLatin1(kLoadFile)), &exists);
+    QMutexLocker locker(&m_mutex);
+    if (!exists)
+        m_loadFileText.clear(); // made again with the same text, it is taken again
+    if (!exists || text == m_loadFileText)
+        return;
+    m_loadFileText = text;
+    bool ok = false;
+    const double kg = QString::fromLatin1(text.split('\n').value(0)).trimmed().toDouble(&ok);
+    if (ok && std::isfinite(kg))
+        m_loadKg = kg;
 }
 
 void SimulatedAdcLoadCell::setAnimalVisit(const AnimalVisit& visit)

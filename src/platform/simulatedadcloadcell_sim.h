@@ -2,6 +2,7 @@
 
 #include "platform/simulatedeeprom_sim.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QtGlobal>
@@ -11,7 +12,8 @@
 // The load on the simulated board's platform and the signal the load cell gives
 // for it, in converter counts. A test or the simulation sets a static load or
 // an animal visit (stepping on, moving, standing, stepping off); the simulated
-// converter samples the signal at its conversion times. Thread-safe.
+// converter samples the signal at its conversion times. From outside the
+// program the static load is the board file "<root>/sim/load_kg". Thread-safe.
 class SimulatedAdcLoadCell
 {
 public:
@@ -35,6 +37,9 @@ public:
     static constexpr double kSensitivitymVpV = 2.0;
     static constexpr double kDefaultNoiseKg = 0.05;
     static constexpr quint32 kDefaultSeed = 1;
+    // The platform's load in kilograms, written by a person or a benchmark
+    // trying the running program; a new text sets the static load.
+    static constexpr const char* kLoadFile = "/sim/load_kg";
 
     SimulatedAdcLoadCell();
 
@@ -43,6 +48,9 @@ public:
 
     void setLoadKg(double kg);
     double loadKg() const;
+    // Takes a changed "sim/load_kg" as the static load; a missing file or
+    // one that holds no number leaves the load as it is.
+    void followLoadFile();
     void setAnimalVisit(const AnimalVisit& visit);
     void clearAnimalVisit();
     void setNoiseKg(double sigma);
@@ -63,6 +71,7 @@ private:
     double animalKgAt(double seconds) const;
 
     mutable QMutex m_mutex;
+    QByteArray m_loadFileText; // the text of "sim/load_kg" last taken
     QElapsedTimer m_clock;
     double m_loadKg = 0.0;
     bool m_hasVisit = false;

@@ -60,6 +60,7 @@ quint32 SimulatedSpiAd779x::readRegister(int reg, int length)
         return conversionReady(now) ? 0 : kStatusNotReady;
     case kDataRegister:
         m_lastConversionSeconds = now;
+        m_cell.followLoadFile();
         return m_cell.rawConversionAt(now, length >= 3);
     case kIdRegister:
         return m_idRegister;

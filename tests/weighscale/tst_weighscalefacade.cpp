@@ -53,6 +53,7 @@ private slots:
     void adcInterruptEveryThirdTick();
     void pausedWeighingKeepsSamplesWaiting();
     void runningEngineDampsTheSimulatedLoad();
+    void boardLoadFileMovesTheLoad();
     void virtualCellWeighsAKnownLoad();
     void vuda4WeighsThroughTheFacade_data();
     void vuda4WeighsThroughTheFacade();
@@ -236,6 +237,33 @@ void TestWeighScaleFacade::runningEngineDampsTheSimulatedLoad()
     const double oneKg = SimulatedAdcLoadCell::countsForKg(1.0) * 16.0 - SimulatedAdcLoadCell::countsForKg(0.0) * 16.0;
     QTRY_VERIFY_WITH_TIMEOUT(std::fabs(double(DampFactory::GetDamp()->GetLiveOutputCounts()) - expected) < 2 * oneKg,
                              5000);
+    SimulatedAdcLoadCell::instance().setLoadKg(0.0);
+}
+
+void TestWeighScaleFacade::boardLoadFileMovesTheLoad()
+{
+    // The engine runs from runningEngineDampsTheSimulatedLoad on, at no load.
+    const auto liveNear = [](double kg) {
+        const double oneKg = SimulatedAdcLoadCell::countsForKg(1.0) * 16.0 - SimulatedAdcLoadCell::countsForKg(0.0) * 16.0;
+        return std::fabs(double(DampFactory::GetDamp()->GetLiveOutputCounts())
+                         - SimulatedAdcLoadCell::countsForKg(kg) * 16.0)
+               < 2 * oneKg;
+    };
+    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "250\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(liveNear(250.0), 5000);
+    // What the program sets itself holds until the file changes again.
+    SimulatedAdcLoadCell::instance().setLoadKg(0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(liveNear(0.0), 5000);
+    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "no number"));
+    QTest::qWait(200);
+    QVERIFY(liveNear(0.0));
+    // Removed and written again with the text it had, it is taken again.
+    QVERIFY(QFile::remove(m_board.path(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile))));
+    QTest::qWait(100);
+    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "400\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(liveNear(400.0), 5000);
+    // Left as runningEngineDampsTheSimulatedLoad leaves it: the load just taken off.
+    QVERIFY(QFile::remove(m_board.path(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile))));
     SimulatedAdcLoadCell::instance().setLoadKg(0.0);
 }
 
