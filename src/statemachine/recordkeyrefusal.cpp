@@ -27,6 +27,7 @@ QString refusalLiveWeightReason(int message)
         return QCoreApplication::translate("WeighScreen", "No load cell", "Record key refused");
     case WeighScaleFacade::Overload: return QCoreApplication::translate("WeighScreen", "Overload");
     case WeighScaleFacade::Underload: return QCoreApplication::translate("WeighScreen", "Underload");
+    case WeighScaleFacade::ZeroPending:
     case WeighScaleFacade::Zeroing:
     case WeighScaleFacade::Taring: return QCoreApplication::translate("WeighScreen", "Zeroing");
     case WeighScaleFacade::FactoryCalibrationLost:

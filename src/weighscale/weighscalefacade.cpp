@@ -220,6 +220,14 @@ void WeighScaleFacade::eh_timeOut()
         damping->DoDamping();
     IMIA0();
     SCHEDULE_Start();
+    // A cell found or lost between two live-weight messages is reported at
+    // once: a power-up zero holds the message at ZeroPending until the
+    // platform settles, and until then the session would take the unit for
+    // one without a load cell and record a press of the record key as data
+    // only.
+    const bool noLoadcell = WeighScalePortPrivate::isNoLoadcellAnimalInductionMode();
+    if (noLoadcell != m_noLoadcell)
+        loadcellStateChanged(noLoadcell);
     damping->RefreshOutputsFromAll();
     checkMilliVoltsPerVolt();
     checkCalibrationStatus();

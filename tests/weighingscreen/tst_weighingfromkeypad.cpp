@@ -378,6 +378,7 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy_data()
     QTest::newRow("overload") << "Not recorded: Overload";
     QTest::newRow("unsteady animal leaves") << "Not recorded: Weight not stable";
     QTest::newRow("no load cell, no animal") << "Not recorded: No animal ID";
+    QTest::newRow("cell plugged in, zero waits") << "Not recorded: Zeroing";
 }
 
 // F1 that the state machine does not take records nothing and says why on
@@ -414,6 +415,17 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
         scale->setVirtualAdcValue(WeighingScreenFixture::counts(80.0), 0);
         LiveWeightModel* live = LiveWeightModel::_instance;
         QTRY_VERIFY_WITH_TIMEOUT(live->isValidWeight() && !live->isStable(), WeighingScreenFixture::kWeighingSettleMs);
+    } else if (tag == "cell plugged in, zero waits") {
+        // A cell plugged into an empty input while its platform still moves:
+        // its power-up zero waits for the platform to settle, and the key is
+        // no longer one that records data only.
+        scale->setVirtualLoadCell(kKeypadNoLoadBarCode, true);
+        QTRY_VERIFY_WITH_TIMEOUT(scale->isNoLoadcellAnimalInductionMode(), WeighingScreenFixture::kWeighingSettleMs);
+        scale->setVirtualAdcValue(WeighingScreenFixture::counts(200.0), 1000);
+        scale->setVirtualLoadCell(kKeypadCellCode, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!scale->isNoLoadcellAnimalInductionMode(), WeighingScreenFixture::kWeighingSettleMs);
+        QCOMPARE(LiveWeightModel::_instance->liveWeightMessage(), WeighScaleFacade::ZeroPending);
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
     } else {
         // An input without a load bar: the key records an animal's data,
         // and there is no animal.

@@ -65,6 +65,7 @@ private slots:
     void virtualAdcRamp();
     void loadBarTestToggles();
     void weightRecordingTypeSetsTheBands();
+    void cellReportedWhileItsZeroWaits();
 
 private:
     void tick() { QVERIFY(QMetaObject::invokeMethod(m_facade, "eh_timeOut", Qt::DirectConnection)); }
@@ -471,4 +472,28 @@ void TestWeighScaleFacade::weightRecordingTypeSetsTheBands()
 }
 
 QTEST_GUILESS_MAIN(TestWeighScaleFacade)
+void TestWeighScaleFacade::cellReportedWhileItsZeroWaits()
+{
+    // An input without coding resistors: no load cell.
+    m_facade->setVirtualAdcValue(int(SimulatedAdcLoadCell::kZeroCounts), 0);
+    m_facade->setVirtualLoadCell(99, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isNoLoadcellAnimalInductionMode(), 5000);
+    // A cell whose platform never settles: its power-up zero keeps waiting,
+    // and the live weight says so, but the cell is there.
+    for (int i = 0; i < 1000; ++i)
+        VCELL_virtualAdcValues.enqueue(int(SimulatedAdcLoadCell::kZeroCounts) + (i % 2 ? 400 : 0));
+    QSignalSpy connected(m_facade, &WeighScaleFacade::loadcellConnectedStatusChanged);
+    QSignalSpy messages(m_facade, &WeighScaleFacade::liveWeightMessageChanged);
+    m_facade->setVirtualLoadCell(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_facade->isNoLoadcellAnimalInductionMode(), 10000);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.last().at(0).toBool(), true);
+    // Reported while the zero still waits, not once a weight came.
+    QVERIFY(ZERO_ManualZeroInProgress);
+    for (const QList<QVariant>& message : messages)
+        QVERIFY(message.at(0).value<WeighScaleFacade::LiveWeightMessage>() != WeighScaleFacade::WeightValid);
+    VCELL_virtualAdcValues.clear();
+    m_facade->setVirtualLoadCell(2, false);
+}
+
 #include "tst_weighscalefacade.moc"
