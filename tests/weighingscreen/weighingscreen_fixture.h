@@ -10,6 +10,7 @@
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/liveweight/liveweightmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/simulatedadcloadcell_sim.h"
 #include "platform/simulatedboard.h"
@@ -65,10 +66,17 @@ public:
 
     // The simulated load cell is found a while after the start, longer on a
     // busy machine; finding it ends the animal open then (a setting change).
-    // Tests that keep an animal open across that moment wait for it first.
+    // Its power-up zero settles later still, and only then does the scale
+    // report weights (and with them its capacity). Tests that keep an animal
+    // open across those moments wait for both first.
     bool waitForLoadCell() const
     {
-        return QTest::qWaitFor([] { return !scale()->isNoLoadcellAnimalInductionMode(); }, 30000);
+        return QTest::qWaitFor(
+            [] {
+                return !scale()->isNoLoadcellAnimalInductionMode() && LiveWeightModel::_instance
+                    && LiveWeightModel::_instance->liveWeightMessage() != WeighScaleFacade::ZeroPending;
+            },
+            30000);
     }
 
     void stop()
