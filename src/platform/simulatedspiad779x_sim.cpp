@@ -58,10 +58,18 @@ quint32 SimulatedSpiAd779x::readRegister(int reg, int length)
     switch (reg) {
     case kStatusRegister:
         return conversionReady(now) ? 0 : kStatusNotReady;
-    case kDataRegister:
-        m_lastConversionSeconds = now;
+    case kDataRegister: {
+        // The oldest conversion not read yet; a reader later than the
+        // converter's memory loses the oldest ones.
+        double madeAt = now;
+        if (m_lastConversionSeconds >= 0.0 && conversionReady(now)) {
+            const double oldest = now - kMaxWaitingConversions * kConversionPeriodSeconds;
+            madeAt = qMax(m_lastConversionSeconds + kConversionPeriodSeconds, oldest);
+        }
+        m_lastConversionSeconds = madeAt;
         m_cell.followLoadFile();
-        return m_cell.rawConversionAt(now, length >= 3);
+        return m_cell.rawConversionAt(madeAt, length >= 3);
+    }
     case kIdRegister:
         return m_idRegister;
     default:

@@ -1,4 +1,6 @@
 #include "platform/ispidevice.h"
+#include "platform/simulatedadcloadcell_sim.h"
+#include "platform/simulatedspiad779x_sim.h"
 #include "scp/scpmodel.h"
 #include "testboard.h"
 #include "weighscale/weighscaleprivate/adcsamplequeue.h"
@@ -100,6 +102,8 @@ private slots:
     void pollWithoutConversionClearsOverrunMemory();
     void missingDeviceGivesNoSamples();
     void stopWakesTheReaderBetweenPolls();
+    void onePollTakesEveryReadyConversion();
+    void simulatedConverterKeepsWhatALateReaderMissed();
     void samplesKeepTheirOrderWhileTheLockIsBusy();
     void queueDropsOldestBeyondItsCapacity();
 
@@ -221,6 +225,54 @@ void TestAdcReader::stopWakesTheReaderBetweenPolls()
     clock.start();
     reader.reset();
     QVERIFY2(clock.elapsed() < kLongPollMs / 4, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A converter still ready after a read holds conversions the poll was late
+// for: the poll takes them all, not one per poll interval.
+void TestAdcReader::onePollTakesEveryReadyConversion()
+{
+    constexpr int kLongPollMs = 20000;
+    const QList<quint32> raws{0x78A400, 0x78A401, 0x78A402};
+    auto reader = std::make_unique<SpiDeviceAd779x>(std::make_unique<ScriptedSpiDevice>(0x5B, raws), nullptr,
+                                                    kLongPollMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reader->count(), raws.size(), kLongPollMs / 4);
+    QList<int> read;
+    while (AD771X_ReadingReady()) {
+        AD771X_Reading();
+        read << ADC_READING::Last_ADC_read;
+    }
+    QCOMPARE(read, QList<int>({0, 4, 8}));
+}
+
+// The simulated board's converter keeps the conversions a reader held back
+// by the machine missed, so the engine gets the unit's rate of readings.
+void TestAdcReader::simulatedConverterKeepsWhatALateReaderMissed()
+{
+    SimulatedAdcLoadCell cell;
+    SimulatedSpiAd779x converter(cell);
+    QVERIFY(converter.open(QString()));
+    const auto ready = [&converter] {
+        quint8 status = 0;
+        return converter.transfer(0x40, &status, 1) && !(status & 0x80);
+    };
+    const auto read = [&converter] {
+        quint8 data[3] = {};
+        return converter.transfer(0x58, data, 3);
+    };
+    QVERIFY(ready());
+    QVERIFY(read());
+    const double firstRead = cell.secondsNow();
+    QVERIFY(!ready());
+
+    constexpr int kLateMs = 150;
+    QTest::qSleep(kLateMs);
+    int taken = 0;
+    while (taken < 1000 && ready() && read())
+        ++taken;
+    const int made = int((cell.secondsNow() - firstRead) / SimulatedSpiAd779x::kConversionPeriodSeconds);
+    QVERIFY2(taken >= kLateMs / 20 - 1 && taken <= made + 1,
+             qPrintable(QStringLiteral("%1 taken, %2 made").arg(taken).arg(made)));
+    QVERIFY(!ready());
 }
 
 void TestAdcReader::samplesKeepTheirOrderWhileTheLockIsBusy()

@@ -33,6 +33,10 @@ constexpr quint32 kMaxSpeedHz = 50000;
 constexpr int kResetBytes = 4;
 constexpr int kRealTimePriority = 10;
 constexpr int kFastPollMilliSeconds = 5;
+// A converter still ready after a read gives a conversion a late poll
+// missed; a poll takes at most this many, so a device that always says ready
+// cannot hold the thread.
+constexpr int kMaxReadsPerPoll = 64;
 constexpr unsigned long kAbortWaitMilliSeconds = 1000;
 constexpr qint64 kOffset24Bit = 0x1E29000;
 constexpr qint64 kMax24Bit = 0xFFFFFF;
@@ -247,22 +251,29 @@ int SpiDeviceAd779x::identifyChipID()
 
 void SpiDeviceAd779x::_readData()
 {
+    for (int read = 0; read < kMaxReadsPerPoll && readConversion(); ++read) {
+    }
+}
+
+bool SpiDeviceAd779x::readConversion()
+{
     const int status = do_msg(1, _readRegisterAddress(kStatusRegister));
     if (status < 0)
-        return;
+        return false;
     if (status & kStatusNotReady) {
         m_prevGotReading = false;
-        return;
+        return false;
     }
     const int chip = m_chipId.load();
     const int raw = do_msg(chip == kChipId16Bit ? 2 : 3, _readRegisterAddress(kDataRegister));
     if (raw < 0)
-        return;
+        return false;
     if (!m_samples.append(scaleReading(chip, quint32(raw))))
-        return;
+        return false;
     if (m_prevGotReading)
         ++m_numberOfOverRuns;
     m_prevGotReading = true;
+    return true;
 }
 
 void SpiDeviceAd779x::run()

@@ -62,7 +62,10 @@ private:
     bool openFailed(const char* what);
     int do_msg(int length, unsigned char command);
     int identifyChipID();
+    // Reads every conversion the converter has ready.
     void _readData();
+    // Reads one conversion; false when none was ready or it was not read.
+    bool readConversion();
     bool isKnownChip() const;
     // Reader thread: waits out the time between two polls, or less when
     // the thread is to stop; false when it is.
