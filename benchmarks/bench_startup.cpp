@@ -11,8 +11,10 @@
 // (the program's and its children's) and the longest pauses between the
 // exit's log lines. Goals: start-up within 4 s on a fresh board and within
 // 8 s on the full database, no phase over 1 s, exit under 1 s.
-// Then, ANIMALS times on a fresh board, the first animal as a farmer brings it:
-// the board's load cell empty from power-on; 1 s after the home screen the
+// Then, ANIMALS times on a set-up board (one the program ran on once with the
+// platform empty, so that its zero was taken and kept, as on a unit in use),
+// the first animal as a farmer brings it: the board's load cell empty from
+// power-on; 1 s after the home screen the
 // weigh key (F11), the animal's EID on the RS-232 port and its weight on the
 // cell; the record key (F1) 4 s later.
 // It reports whether the weight was recorded, how long after F1, and the
@@ -219,6 +221,37 @@ bool animalKeys(const QTemporaryDir& board, const QByteArray& keys)
     return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(keys + "\n") == keys.size() + 1;
 }
 
+// Sets the board up as a unit in use: the program starts on it once with the
+// platform empty and is ended once the work after home is done, so that the
+// zero it took is kept. On a board that never took a zero the power-up zero
+// judges a load against the factory zero and takes an animal as dead load.
+bool setUpBoard(const Options& options, const QTemporaryDir& board)
+{
+    QProcess program;
+    if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
+        return false;
+    LogWatch log(logPath(board));
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.afterHomeEnded.isValid() && clock.elapsed() < kStartBoundMs + kAfterHomeBoundMs
+           && program.state() == QProcess::Running) {
+        log.read();
+        if (!log.afterHomeEnded.isValid())
+            program.waitForFinished(kLookMs);
+    }
+    const bool started = log.afterHomeEnded.isValid();
+    ::kill(pid_t(program.processId()), SIGTERM);
+    if (!program.waitForFinished(kStopBoundMs)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    if (!started || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        fprintf(stderr, "bench_startup: the board could not be set up (see %s)\n", qPrintable(board.path()));
+        return false;
+    }
+    return true;
+}
+
 // The animal brought 1 s after the home screen; false only when the program
 // did not start or end as it should.
 bool animalOnce(const Options& options)
@@ -226,11 +259,16 @@ bool animalOnce(const Options& options)
     QTemporaryDir board(options.directory + QStringLiteral("/bench-startup-XXXXXX"));
     if (!prepareBoard(board, 0, QString(), "bench_startup"))
         return false;
+    if (!setUpBoard(options, board)) {
+        board.setAutoRemove(false);
+        return false;
+    }
+    LogWatch log(logPath(board));
+    log.skipWhatIsThere();
     QProcess program;
     if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
         return false;
     const qint64 pid = program.processId();
-    LogWatch log(logPath(board));
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
     QElapsedTimer clock;
     clock.start();
@@ -358,7 +396,7 @@ int main(int argc, char* argv[])
         fflush(stdout);
     }
     for (int run = 1; run <= options.animals; ++run) {
-        printf("== animal 1 s after home, fresh board, run %d\n", run);
+        printf("== animal 1 s after home, set-up board, run %d\n", run);
         ok = animalOnce(options) && ok;
         fflush(stdout);
     }

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -123,10 +124,18 @@ public:
     {
     }
 
+    // Leaves out what an earlier start of the program on the board logged.
+    void skipWhatIsThere() { m_offset = qMax<qint64>(0, QFileInfo(m_path).size()); }
+
     void read()
     {
         QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_offset))
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        // A log that the program's start rotated begins anew.
+        if (file.size() < m_offset)
+            m_offset = 0;
+        if (!file.seek(m_offset))
             return;
         m_pending += file.readAll();
         m_offset = file.pos();
