@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -22,6 +23,28 @@
 #include <cstdio>
 
 namespace {
+
+// The window for a key while no window has the focus: the modal dialog, else
+// the main window, else the one window shown. Under X the program's window
+// has no focus until the window system gives it, a moment after it is shown;
+// the keypad is the instrument's own, and its keys are not the window
+// system's to hold back.
+QWindow* keyWindowWithoutFocus()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal->windowHandle();
+    QWidget* shown = nullptr;
+    int visible = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !widget->windowHandle())
+            continue;
+        if (qobject_cast<QMainWindow*>(widget))
+            return widget->windowHandle();
+        shown = widget;
+        ++visible;
+    }
+    return visible == 1 ? shown->windowHandle() : nullptr;
+}
 
 constexpr int kKeyPadRegId = 0x00;
 constexpr int kKeyPadRegIntStatus = 0x01;
@@ -393,8 +416,10 @@ void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers mod
         QWidget* top = focused ? focused->window() : QApplication::activeWindow();
         window = top ? top->windowHandle() : nullptr;
     }
+    if (window == nullptr)
+        window = keyWindowWithoutFocus();
     if (window == nullptr) {
-        QLOG(Log::Debug | Log::Hw) << "KeyPad::qwsSendKeyEvent - no focus window, key dropped";
+        QLOG(Log::Debug | Log::Hw) << "KeyPad::qwsSendKeyEvent - no window to take the key, key dropped";
         return;
     }
     const QString text = hasCharacter ? QString(QChar(unicode)) : QString();

@@ -72,6 +72,7 @@ private slots:
     void moreEventsThanOnePollTakes();
     void flushDropsWaitingKeys();
     void keysAfterAScreenChangeArrive();
+    void keysReachTheWindowBeforeItHasTheFocus();
     void heldArrowRepeatsFrom600Ms();
     void heldDownAddsPageJumps();
     void logShowsCharactersAsStars();
@@ -256,6 +257,27 @@ void TestKeyPad::keysAfterAScreenChangeArrive()
     QVERIFY(keysTaken());
     QVERIFY(writeKeys("C"));
     QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 43 C", "release 43 C"}));
+}
+
+// Under X the window shown has no focus until the window system gives it:
+// a key pressed meanwhile still reaches it.
+void TestKeyPad::keysReachTheWindowBeforeItHasTheFocus()
+{
+    // A window shown and hidden again leaves no active window behind, as
+    // before the window system's first activation.
+    {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activeWindow());
+    QVERIFY(writeKeys("F11"));
+    QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 100003a ", "release 100003a "}));
+
+    QApplication::setActiveWindow(m_recorder.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_recorder.get()));
+    m_recorder->setFocus();
 }
 
 void TestKeyPad::heldArrowRepeatsFrom600Ms()
