@@ -2,6 +2,7 @@
 
 #include "contextaction/actionobject.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPointer>
 
@@ -51,4 +52,15 @@ private:
     int m_iconSide = ActionObject::IconBeforeText;
     QString m_extraDescription;
     bool m_onRHS = false;
+    // What the text was last fitted for.
+    struct FittedFor
+    {
+        bool valid = false;
+        QString text;
+        QRect contents;
+        QMargins margins;
+        QFont font;
+        int besideText = 0;
+    };
+    FittedFor m_fitted;
 };
