@@ -173,6 +173,13 @@ void SoftKeyWidget::showAction(const ActionObject* action)
     eh_actionChanged();
 }
 
+void SoftKeyWidget::setAside()
+{
+    if (m_action)
+        disconnect(m_action, &QAction::changed, this, &SoftKeyWidget::eh_actionChanged);
+    m_action = nullptr;
+}
+
 void SoftKeyWidget::setKeyColor(ActionObject::ColorHighlight highlight, bool enabled)
 {
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();

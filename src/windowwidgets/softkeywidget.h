@@ -29,6 +29,8 @@ public:
     bool canShow(const ActionObject* action, const QString& extraDescription, bool onRHS) const;
     // Shows `action` from now on, in place of the key's old action object.
     void showAction(const ActionObject* action);
+    // Follows no action object until showAction() gives it one.
+    void setAside();
 
 protected slots:
     void eh_actionChanged();
