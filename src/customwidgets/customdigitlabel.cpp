@@ -1,11 +1,51 @@
 #include "customwidgets/customdigitlabel.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
 CustomDigitLabel::CustomDigitLabel(QWidget* parent)
     : QLabel(parent)
 {
+}
+
+namespace {
+
+// Outlines kept for the labels of every weighing screen: a screen made anew
+// paints its digits from here, and so does a weight coming back to digits it
+// showed before. A digit in each of the panel's few sizes fits well within.
+constexpr int kDigitOutlinesKept = 128;
+
+QCache<QString, QPainterPath>& digitOutlines()
+{
+    static QCache<QString, QPainterPath> outlines(kDigitOutlinesKept);
+    return outlines;
+}
+
+} // namespace
+
+QPainterPath CustomDigitLabel::digitOutline(const QString& shown, const QFont& font, const QSize& size)
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5")
+                            .arg(shown, font.toString(), font.key())
+                            .arg(size.width())
+                            .arg(size.height());
+    if (const QPainterPath* kept = digitOutlines().object(key))
+        return *kept;
+    QPainterPath outline;
+    QPainterPath digit;
+    digit.addText(QPointF(0, 0), font, QString(shown.at(0)));
+    const QRectF ink = digit.boundingRect();
+    if (ink.width() > 0 && ink.height() > 0) {
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, 0), font, shown);
+        const QTransform toLabel = QTransform::fromTranslate(-ink.left(), -ink.top())
+                                   * QTransform::fromScale(qreal(size.width()) / ink.width(),
+                                                           qreal(size.height()) / ink.height());
+        outline = toLabel.map(glyphs);
+    }
+    digitOutlines().insert(key, new QPainterPath(outline));
+    return outline;
 }
 
 void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
@@ -29,17 +69,7 @@ void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
             m_digitPathText = shown;
             m_digitPathFont = font();
             m_digitPathSize = size();
-            m_digitPath = QPainterPath();
-            QPainterPath digit;
-            digit.addText(QPointF(0, 0), font(), QString(c));
-            const QRectF ink = digit.boundingRect();
-            if (ink.width() > 0 && ink.height() > 0) {
-                QPainterPath glyphs;
-                glyphs.addText(QPointF(0, 0), font(), shown);
-                const QTransform toLabel = QTransform::fromTranslate(-ink.left(), -ink.top())
-                                           * QTransform::fromScale(w / ink.width(), h / ink.height());
-                m_digitPath = toLabel.map(glyphs);
-            }
+            m_digitPath = digitOutline(shown, font(), size());
         }
         if (m_digitPath.isEmpty())
             return;

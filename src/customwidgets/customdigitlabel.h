@@ -18,6 +18,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The outline of `shown` stretched so that the ink of its first
+    // character fills `size`; empty when that character has no ink.
+    static QPainterPath digitOutline(const QString& shown, const QFont& font, const QSize& size);
+
     // The outline of a digit as last drawn, for the text, font and size it
     // was made for: building it from the font is half of a digit's painting,
     // and the live weight is painted again with the same digits whenever its

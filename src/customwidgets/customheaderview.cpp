@@ -2,6 +2,7 @@
 
 #include "style/styleattributelibrary.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTableView>
 #include <QTableWidget>
@@ -22,13 +23,59 @@ QSize CustomHeaderView::sizeHint() const
 {
     if (!model())
         return QHeaderView::sizeHint();
-    QSize hint;
+    if (m_sizeHint.isValid())
+        return m_sizeHint;
+    QSize hint(0, 0);
     for (int i = 0; i < model()->columnCount(); ++i) {
         const QSize size = sectionSizeFromContents(i);
         hint.setWidth(std::max(hint.width(), size.width()));
         hint.setHeight(std::max(hint.height(), size.height()));
     }
+    m_sizeHint = hint;
     return hint;
+}
+
+void CustomHeaderView::setModel(QAbstractItemModel* newModel)
+{
+    if (newModel == model()) {
+        QHeaderView::setModel(newModel);
+        return;
+    }
+    for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    QHeaderView::setModel(newModel);
+    invalidateSizeHint();
+    if (!newModel)
+        return;
+    using M = QAbstractItemModel;
+    const auto forget = [this] { invalidateSizeHint(); };
+    m_modelConnections << connect(newModel, &M::headerDataChanged, this, forget)
+                       << connect(newModel, &M::columnsInserted, this, forget)
+                       << connect(newModel, &M::columnsRemoved, this, forget)
+                       << connect(newModel, &M::columnsMoved, this, forget)
+                       << connect(newModel, &M::rowsInserted, this, forget)
+                       << connect(newModel, &M::rowsRemoved, this, forget)
+                       << connect(newModel, &M::rowsMoved, this, forget)
+                       << connect(newModel, &M::modelReset, this, forget)
+                       << connect(newModel, &M::layoutChanged, this, forget);
+}
+
+bool CustomHeaderView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+    case QEvent::LocaleChange:
+    case QEvent::LayoutDirectionChange:
+        invalidateSizeHint();
+        break;
+    default:
+        break;
+    }
+    return QHeaderView::event(event);
 }
 
 int CustomHeaderView::textInset() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QList>
 
 // A header painted flat: the style's background, black lines along the top
 // and bottom edges, wrapped text.
@@ -15,6 +16,7 @@ public:
 
     Qt::Alignment textAlignment() const { return m_alignment; }
     QSize sizeHint() const override;
+    void setModel(QAbstractItemModel* model) override;
     // Kept clear each side of a section's text: half a space of the
     // header's face, at least kTextInset, so that the headings of
     // neighbouring columns stand further apart than the words of one.
@@ -30,11 +32,20 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     // Room for the text beside its insets, so a column sized to its
     // heading shows it whole.
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    void invalidateSizeHint() { m_sizeHint = QSize(); }
+
     Qt::Alignment m_alignment;
+    // The table asks for the header's size each time its geometry is
+    // updated, many times while a screen is built; measuring every heading
+    // each time shapes their texts again. Kept until a heading, the
+    // sections, the font or the style change.
+    mutable QSize m_sizeHint;
+    QList<QMetaObject::Connection> m_modelConnections;
 };

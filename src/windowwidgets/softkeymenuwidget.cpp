@@ -35,6 +35,8 @@ SoftKeyMenuWidget::~SoftKeyMenuWidget()
 
 void SoftKeyMenuWidget::deleteMenuItems(bool deleteLayout)
 {
+    qDeleteAll(m_keysSetAside);
+    m_keysSetAside.clear();
     QLayout* layout = this->layout();
     if (!layout)
         return;
@@ -45,6 +47,39 @@ void SoftKeyMenuWidget::deleteMenuItems(bool deleteLayout)
     m_places.clear();
     if (deleteLayout)
         delete layout;
+}
+
+void SoftKeyMenuWidget::setKeysAside()
+{
+    QLayout* layout = this->layout();
+    if (!layout)
+        return;
+    QList<SoftKeyWidget*> keys;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (auto* key = qobject_cast<SoftKeyWidget*>(item->widget())) {
+            key->hide();
+            key->setAside();
+            keys.append(key);
+        } else {
+            delete item->widget();
+        }
+        delete item;
+    }
+    m_places.clear();
+    m_keysSetAside = keys + m_keysSetAside;
+    // Two columns' worth: the screen left and the one before it.
+    const int kept = 2 * StyleAttributeLibrary::current()->softKeyMenuNumItems();
+    while (m_keysSetAside.size() > kept)
+        delete m_keysSetAside.takeLast();
+}
+
+SoftKeyWidget* SoftKeyMenuWidget::takeKeySetAside(const ActionObject* action, const QString& extraDescription)
+{
+    for (int i = 0; i < m_keysSetAside.size(); ++i) {
+        if (m_keysSetAside.at(i)->canShow(action, extraDescription, m_onRHS))
+            return m_keysSetAside.takeAt(i);
+    }
+    return nullptr;
 }
 
 void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<AbstractContextAction>>& actions)
@@ -63,7 +98,7 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
     // painted each time, though mostly they look as before.
     if (showOnKeysInPlace(actions))
         return;
-    deleteMenuItems(false);
+    setKeysAside();
 
     if (m_keyHeight == 0) {
         const int height = QWidget::geometry().height();
@@ -80,8 +115,13 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
             m_places.append(nullptr);
             continue;
         }
-        auto* key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS);
-        key->setParent(this);
+        SoftKeyWidget* key = takeKeySetAside(actionObject, action->extraDescription());
+        if (key) {
+            key->showAction(actionObject);
+        } else {
+            key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS);
+            key->setParent(this);
+        }
         key->setFixedHeight(m_keyHeight);
         layout->addWidget(key);
         key->show();

@@ -35,9 +35,19 @@ private:
     // stays empty or keeps a key that can show its new action; false (and
     // nothing changed) otherwise.
     bool showOnKeysInPlace(const QList<QSharedPointer<AbstractContextAction>>& actions);
+    // Takes the keys off the column, hidden and bound to no action, to be
+    // shown again by a later list.
+    void setKeysAside();
+    // A key set aside that can show `action` as a key made for it would;
+    // null when none can.
+    SoftKeyWidget* takeKeySetAside(const ActionObject* action, const QString& extraDescription);
 
     int m_keyHeight = 0;
     bool m_onRHS = false;
     // The column's places in order: a key, or null for an empty place.
     QList<SoftKeyWidget*> m_places;
+    // Keys set aside, the latest first. Screens that come back (the home
+    // screen's keys, then the weighing screen's, then home again) find
+    // their keys here instead of making, polishing and laying out new ones.
+    QList<SoftKeyWidget*> m_keysSetAside;
 };

@@ -106,9 +106,16 @@ void SoftKeyWidget::fitTextToWidth()
         return;
     const QFont usual = FontFactory::current()->softKeyMenuFont();
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    const int available = contentsRect().width() - margins.left() - margins.right() - m_besideText;
-    const QStringList words =
-        m_textLabel->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QRect contents = contentsRect();
+    // A key is resized, shown and restyled several times while a screen is
+    // built; the fit is measured again only when what it depends on changed.
+    if (m_fitted.valid && m_fitted.text == m_textLabel->text() && m_fitted.contents == contents
+        && m_fitted.margins == margins && m_fitted.font == usual && m_fitted.besideText == m_besideText)
+        return;
+    m_fitted = {true, m_textLabel->text(), contents, margins, usual, m_besideText};
+    const int available = contents.width() - margins.left() - margins.right() - m_besideText;
+    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
+    const QStringList words = m_textLabel->text().split(kSpaces, Qt::SkipEmptyParts);
     const auto widest = [&words](const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
@@ -129,7 +136,7 @@ void SoftKeyWidget::fitTextToWidth()
     // name, never the tops of its letters (a tall script on the small
     // panel).
     if (m_description && available > 0) {
-        const int room = contentsRect().height() - margins.top() - margins.bottom()
+        const int room = contents.height() - margins.top() - margins.bottom()
                          - m_textLabel->heightForWidth(available);
         m_description->setVisible(room >= QFontMetrics(m_description->font()).height());
     }
@@ -164,6 +171,13 @@ void SoftKeyWidget::showAction(const ActionObject* action)
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     eh_actionChanged();
+}
+
+void SoftKeyWidget::setAside()
+{
+    if (m_action)
+        disconnect(m_action, &QAction::changed, this, &SoftKeyWidget::eh_actionChanged);
+    m_action = nullptr;
 }
 
 void SoftKeyWidget::setKeyColor(ActionObject::ColorHighlight highlight, bool enabled)

@@ -2,6 +2,7 @@
 
 #include "contextaction/actionobject.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPointer>
 
@@ -28,6 +29,8 @@ public:
     bool canShow(const ActionObject* action, const QString& extraDescription, bool onRHS) const;
     // Shows `action` from now on, in place of the key's old action object.
     void showAction(const ActionObject* action);
+    // Follows no action object until showAction() gives it one.
+    void setAside();
 
 protected slots:
     void eh_actionChanged();
@@ -51,4 +54,15 @@ private:
     int m_iconSide = ActionObject::IconBeforeText;
     QString m_extraDescription;
     bool m_onRHS = false;
+    // What the text was last fitted for.
+    struct FittedFor
+    {
+        bool valid = false;
+        QString text;
+        QRect contents;
+        QMargins margins;
+        QFont font;
+        int besideText = 0;
+    };
+    FittedFor m_fitted;
 };

@@ -39,8 +39,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include <algorithm>
-
 namespace {
 
 // A soft key that counts its presses; `offered` false withdraws it.
@@ -141,6 +139,7 @@ private slots:
     void emptyPlacesKeepKeysInPlace();
     void keysKeptShowTheirNewActions_data();
     void keysKeptShowTheirNewActions();
+    void keysSetAsideComeBackWithTheirLook();
     void homeKeyFromAnyScreen();
     void escapePerScreen();
     void escapeInDialogs();
@@ -287,9 +286,7 @@ void TestKeys::keysKeptShowTheirNewActions()
     QFETCH(QStringList, places);
     QFETCH(bool, kept);
     SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
-    QList<QPointer<SoftKeyWidget>> before;
-    for (SoftKeyWidget* key : column->keys())
-        before << key;
+    const QList<SoftKeyWidget*> before = column->keys();
     QList<QSharedPointer<AbstractContextAction>> actions;
     QStringList texts;
     QStringList sheets;
@@ -310,9 +307,7 @@ void TestKeys::keysKeptShowTheirNewActions()
     m_fixture->window->softKeyMenuManager()->setActions(actions);
 
     const QList<SoftKeyWidget*> after = column->keys();
-    const bool allKept =
-        std::all_of(before.cbegin(), before.cend(), [](const QPointer<SoftKeyWidget>& key) { return !key.isNull(); });
-    QCOMPARE(allKept, kept);
+    QCOMPARE(after == before, kept);
     QStringList shownTexts;
     QStringList names;
     QStringList shownSheets;
@@ -341,6 +336,69 @@ void TestKeys::keysKeptShowTheirNewActions()
         SoftKeyWidget* key = after.at(texts.indexOf(text));
         QCOMPARE(key->geometry().top(), top + i * (column->keyHeight() + column->layout()->spacing()));
     }
+}
+
+void TestKeys::keysSetAsideComeBackWithTheirLook()
+{
+    // Keys of another look (each with a description) take the column; then
+    // new action objects of the first look are set: the first keys come
+    // back, showing the new actions as new keys would.
+    SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
+    column->layout()->activate();
+    QList<QPointer<SoftKeyWidget>> first;
+    QStringList sheets;
+    QList<QRect> places;
+    for (SoftKeyWidget* key : column->keys()) {
+        first << key;
+        sheets << key->styleSheet();
+        places << key->geometry();
+    }
+    QList<QSharedPointer<AbstractContextAction>> described;
+    for (const QString& text : {QStringLiteral("Left"), QStringLiteral("Right")}) {
+        const auto action = QSharedPointer<KeysCountingAction>::create(text, false);
+        AbstractContextAction::appendExtraDesc(QStringLiteral("Described"), action.data());
+        described << action;
+    }
+    SoftKeyMenuManager* manager = m_fixture->window->softKeyMenuManager();
+    manager->setActions(described);
+    QCOMPARE(column->keys().size(), 2);
+
+    const auto zero = QSharedPointer<KeysCountingAction>::create(QStringLiteral("Nought"), true);
+    const auto four = QSharedPointer<KeysCountingAction>::create(QStringLiteral("Four"), true);
+    manager->setActions({zero, QSharedPointer<KeysCountingAction>::create(QStringLiteral("One"), false),
+                         QSharedPointer<GreyoutPlaceholderContextAction>::create(QStringLiteral("Grey")),
+                         QSharedPointer<PlaceholderContextAction>::create(), four});
+    column->layout()->activate();
+    const QList<SoftKeyWidget*> shown = column->keys();
+    QCOMPARE(shown.size(), first.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        QVERIFY2(first.at(i), qPrintable(QStringLiteral("key %1 was deleted").arg(i)));
+        QCOMPARE(shown.at(i), first.at(i).data());
+    }
+    QStringList texts;
+    QStringList shownSheets;
+    QList<QRect> shownPlaces;
+    for (SoftKeyWidget* key : shown) {
+        QVERIFY(key->isVisibleTo(column));
+        texts << key->text();
+        shownSheets << key->styleSheet();
+        shownPlaces << key->geometry();
+    }
+    QCOMPARE(texts, (QStringList{"Nought", "One", "Grey", "Four"}));
+    QCOMPARE(shownSheets, sheets);
+    QCOMPARE(shownPlaces, places);
+    // The described keys wait hidden, following their actions no more.
+    described.first()->action()->setText(QStringLiteral("Moved"));
+    for (SoftKeyWidget* key : column->findChildren<SoftKeyWidget*>()) {
+        QVERIFY(shown.contains(key) || !key->isVisibleTo(column));
+        QVERIFY(key->text() != QStringLiteral("Moved"));
+    }
+    // The keys trigger their new actions.
+    m_fixture->press(Qt::Key_F4);
+    m_fixture->press(Qt::Key_F8);
+    QCOMPARE(zero->triggered, 1);
+    QCOMPARE(four->triggered, 1);
+    QCOMPARE(counting(0)->triggered, 0);
 }
 
 void TestKeys::homeKeyFromAnyScreen()
