@@ -83,7 +83,7 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
             if (m_startupProcess->state() == QProcess::NotRunning)
                 return;
             m_startupProcess->disconnect(this);
-            m_startupProcess->kill();
+            m_startupProcess->killWithItsChildren();
         });
     });
 

@@ -117,7 +117,7 @@ void WiFiManager::_startInitScript()
         if (m_initProcess->state() == QProcess::NotRunning)
             return;
         m_initProcess->disconnect(this);
-        m_initProcess->kill();
+        m_initProcess->killWithItsChildren();
         m_initFinished = true;
         m_initSucceeded = false;
     });

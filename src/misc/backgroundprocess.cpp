@@ -89,6 +89,9 @@ struct BackgroundProcessPlan
         *failure = errno;
         ::_exit(127);
     }
+    // The child leads a process group of its own, which whatever it starts
+    // joins: a shell's pipeline or a script's commands can be ended with it.
+    (void)::setpgid(0, 0);
     // Inherited by whatever the child starts. A failure leaves the priority
     // as it was.
     if (plan.lowered)
@@ -329,6 +332,16 @@ void BackgroundProcess::kill()
 {
     if (m_pid > 0)
         ::kill(pid_t(m_pid), SIGKILL);
+}
+
+void BackgroundProcess::killWithItsChildren()
+{
+    if (m_pid <= 0)
+        return;
+    // The group first: the child is not reaped yet, so its group's number
+    // is still its own.
+    ::kill(-pid_t(m_pid), SIGKILL);
+    ::kill(pid_t(m_pid), SIGKILL);
 }
 
 void BackgroundProcess::terminate()

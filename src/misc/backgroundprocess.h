@@ -50,6 +50,10 @@ public:
     // is still running (then error() is Timedout).
     bool waitForFinished(int msecs = 30000);
     void kill();
+    // Kills the child and what it started that still runs in its process
+    // group (a shell's pipeline, a script's commands), which would otherwise
+    // go on without it.
+    void killWithItsChildren();
     void terminate();
 
     QByteArray readAllStandardOutput();

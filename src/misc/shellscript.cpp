@@ -248,10 +248,11 @@ BackgroundProcess* ShellScript::startChild(QObject* owner, const QString& progra
     FirstScreenHold::occupiedBy(process);
     deadline->start(timeoutMs);
     // The exit would kill it with its owner: it is killed as soon as the exit
-    // begins, and its end reaches nothing.
+    // begins, with the commands it started (a pipeline's other commands would
+    // take the processor from the exit), and its end reaches nothing.
     FirstScreenHold::atExit(process, [process, owner] {
         process->disconnect(owner);
-        process->kill();
+        process->killWithItsChildren();
     });
     return process;
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <csignal>
@@ -28,6 +29,8 @@ private slots:
     void spawned();
     void detachedOutlivesItsShell();
     void childKilledOnceExitBegins();
+    void commandsOfTheChildKilledOnceExitBegins_data();
+    void commandsOfTheChildKilledOnceExitBegins();
 
 private:
     TestBoard m_board;
@@ -130,6 +133,55 @@ void TestShellScript::childKilledOnceExitBegins()
     // Its end reaches nothing: the exit goes on without it.
     QCoreApplication::processEvents();
     QVERIFY(!ended);
+    FirstScreenHold::hold();
+    FirstScreenHold::release();
+}
+
+namespace {
+
+// True while the process runs: not ended, nor ended and waiting to be reaped.
+bool processRuns(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int afterName = text.lastIndexOf(')');
+    return afterName > 0 && text.mid(afterName + 2, 1) != "Z";
+}
+
+} // namespace
+
+void TestShellScript::commandsOfTheChildKilledOnceExitBegins_data()
+{
+    QTest::addColumn<QString>("command");
+    // %1: the file the command's own pid is written to.
+    QTest::newRow("command in the background") << "sleep 120 & echo $! > '%1'; wait";
+    QTest::newRow("command the shell waits for") << "sh -c 'echo $$ > \"$0\"; exec sleep 120' '%1'; true";
+    QTest::newRow("command of a pipeline") << "sh -c 'echo $$ > \"$0\"; exec sleep 120' '%1' | cat";
+}
+
+void TestShellScript::commandsOfTheChildKilledOnceExitBegins()
+{
+    QFETCH(QString, command);
+    const QString pidFile = m_board.path(QStringLiteral("/tmp/command.pid"));
+    QFile::remove(pidFile);
+    QObject owner;
+    BackgroundProcess* child = ShellScript::startChild(
+        &owner, QStringLiteral("/bin/sh"), ShellScript::shellArguments(command.arg(pidFile), QStringList()), 120000,
+        QProcess::SeparateChannels, [](BackgroundProcess*) {});
+    QVERIFY(child->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const pid_t commandPid = pid_t(file.readAll().trimmed().toInt(&ok));
+    QVERIFY2(ok && commandPid > 0, "the command's pid was not written");
+    QVERIFY(processRuns(commandPid));
+    FirstScreenHold::exitBegins();
+    QTRY_COMPARE(child->state(), QProcess::NotRunning);
+    // What the shell started ends with it rather than going on beside the exit.
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(commandPid), 30000);
     FirstScreenHold::hold();
     FirstScreenHold::release();
 }
