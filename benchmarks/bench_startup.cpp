@@ -14,9 +14,8 @@
 // Then, ANIMALS times on a set-up board (one the program ran on once with the
 // platform empty, so that its zero was taken and kept, as on a unit in use),
 // the first animal as a farmer brings it: the board's load cell empty from
-// power-on; 1 s after the home screen the
-// weigh key (F11), the animal's EID on the RS-232 port and its weight on the
-// cell; the record key (F1) 4 s later.
+// power-on; 1 s after the home screen the weigh key (F11), the animal's EID on
+// the RS-232 port and its weight on the cell; the record key (F1) 4 s later.
 // It reports whether the weight was recorded, how long after F1, and the
 // reason the program gave when it was not. Goal: recorded every time.
 //

@@ -250,22 +250,35 @@ void TestWeighScaleFacade::boardLoadFileMovesTheLoad()
                          - SimulatedAdcLoadCell::countsForKg(kg) * 16.0)
                < 2 * oneKg;
     };
-    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "250\n"));
+    SimulatedAdcLoadCell& cell = SimulatedAdcLoadCell::instance();
+    const QString loadFile = QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile);
+    QVERIFY(m_board.writeFile(loadFile, "250\n"));
     QTRY_VERIFY_WITH_TIMEOUT(liveNear(250.0), 5000);
-    // What the program sets itself holds until the file changes again.
-    SimulatedAdcLoadCell::instance().setLoadKg(0.0);
+    // What the program sets itself holds until the file changes again. The
+    // cell is asked here as its converter asks it at each conversion, so
+    // that what it took does not depend on when the reader ran.
+    cell.setLoadKg(0.0);
     QTRY_VERIFY_WITH_TIMEOUT(liveNear(0.0), 5000);
-    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "no number"));
-    QTest::qWait(200);
+    cell.followLoadFile();
+    QCOMPARE(cell.loadKg(), 0.0);
+    QVERIFY(m_board.writeFile(loadFile, "no number"));
+    cell.followLoadFile();
+    QCOMPARE(cell.loadKg(), 0.0);
     QVERIFY(liveNear(0.0));
     // Removed and written again with the text it had, it is taken again.
-    QVERIFY(QFile::remove(m_board.path(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile))));
-    QTest::qWait(100);
-    QVERIFY(m_board.writeFile(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile), "400\n"));
+    QVERIFY(m_board.writeFile(loadFile, "400\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(liveNear(400.0), 5000);
+    cell.setLoadKg(0.0);
+    QVERIFY(QFile::remove(m_board.path(loadFile)));
+    cell.followLoadFile();
+    QCOMPARE(cell.loadKg(), 0.0);
+    QVERIFY(m_board.writeFile(loadFile, "400\n"));
+    cell.followLoadFile();
+    QCOMPARE(cell.loadKg(), 400.0);
     QTRY_VERIFY_WITH_TIMEOUT(liveNear(400.0), 5000);
     // Left as runningEngineDampsTheSimulatedLoad leaves it: the load just taken off.
-    QVERIFY(QFile::remove(m_board.path(QString::fromLatin1(SimulatedAdcLoadCell::kLoadFile))));
-    SimulatedAdcLoadCell::instance().setLoadKg(0.0);
+    QVERIFY(QFile::remove(m_board.path(loadFile)));
+    cell.setLoadKg(0.0);
 }
 
 void TestWeighScaleFacade::virtualCellWeighsAKnownLoad()
@@ -471,7 +484,6 @@ void TestWeighScaleFacade::weightRecordingTypeSetsTheBands()
     QCOMPARE(CELLID_AutoZeroTrackDivisions, 6);
 }
 
-QTEST_GUILESS_MAIN(TestWeighScaleFacade)
 void TestWeighScaleFacade::cellReportedWhileItsZeroWaits()
 {
     // An input without coding resistors: no load cell.
@@ -495,5 +507,7 @@ void TestWeighScaleFacade::cellReportedWhileItsZeroWaits()
     VCELL_virtualAdcValues.clear();
     m_facade->setVirtualLoadCell(2, false);
 }
+
+QTEST_GUILESS_MAIN(TestWeighScaleFacade)
 
 #include "tst_weighscalefacade.moc"
