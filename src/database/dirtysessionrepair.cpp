@@ -136,8 +136,10 @@ void rebuildDirtySessions(kvSplashScreen* splash)
     }
 }
 
-// Rows of a record table looked through per slice for dates kept as text.
-constexpr qint64 kDateTextSliceRows = 10000;
+// Rows of a record table looked through per slice for dates kept as text:
+// about 1.5 ms of a PC's processor, 15 ms at the unit's speed, well within
+// the program's share of one scheduling period.
+constexpr qint64 kDateTextSliceRows = 2500;
 
 bool s_textDateCheckDeferred = false;
 

@@ -13,6 +13,7 @@ namespace IdleSlices
 {
 // Runs slice() in turns of the loop, the first in the next turn, until it
 // returns true (the work is finished), context is destroyed or the program's
-// exit has begun (FirstScreenHold::exitBegins).
+// exit has begun (FirstScreenHold::exitBegins). One such job runs at a time:
+// a job handed over while another runs starts once that one has ended.
 void run(QObject* context, std::function<bool()> slice);
 } // namespace IdleSlices

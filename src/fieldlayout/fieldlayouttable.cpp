@@ -165,7 +165,7 @@ void recordMissingMaxDataWidths(const FieldList& entries)
 // One measuring of the noted widths, a slice of one table at a time.
 struct WidthMeasuring
 {
-    qint64 sliceRows = 0;
+    qint64 sliceValues = 0;
     std::function<void()> done;
     QList<int> widths;
     qint64 from = 0;
@@ -227,7 +227,11 @@ bool measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
     } else {
         const QString slice = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?")
                                   .arg(widestValuesText(deferred.measuringColumns), table);
-        const qint64 to = measuring->from + measuring->sliceRows - 1;
+        // A wide table's slice has fewer rows, so that every turn reads about
+        // as much.
+        const qint64 columns = qMax(1, measuring->widths.size());
+        const qint64 rows = qMax<qint64>(1, measuring->sliceValues / columns);
+        const qint64 to = measuring->from + rows - 1;
         const QList<QVariant> row =
             SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(slice, measuring->from, to), &ok);
         ok = ok && row.size() == measuring->widths.size();
@@ -377,11 +381,11 @@ bool FieldLayoutTable::widthsDeferred()
     return deferredWidths().deferred;
 }
 
-void FieldLayoutTable::measureDeferredWidths(QObject* context, qint64 sliceRows, std::function<void()> done)
+void FieldLayoutTable::measureDeferredWidths(QObject* context, qint64 sliceValues, std::function<void()> done)
 {
-    QV_ASSERT(context && sliceRows > 0);
+    QV_ASSERT(context && sliceValues > 0);
     auto measuring = std::make_shared<WidthMeasuring>();
-    measuring->sliceRows = sliceRows;
+    measuring->sliceValues = sliceValues;
     measuring->done = std::move(done);
     IdleSlices::run(context, [measuring] { return measureNextSlice(measuring); });
 }

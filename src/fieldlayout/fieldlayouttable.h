@@ -52,13 +52,15 @@ public:
     // defers them until its first screen is shown.
     static void deferWidths();
     static bool widthsDeferred();
-    // Measures the noted widths: each table slice by slice of sliceRows rows,
-    // one slice per turn of the event loop (context's), never inside an open
-    // transaction; rows added meanwhile are read too, and a wider width
+    // Measures the noted widths: each table slice by slice of about
+    // sliceValues values (rows times the table's noted columns, at least a
+    // row), one slice per turn of the event loop (context's), never inside an
+    // open transaction; rows added meanwhile are read too, and a wider width
     // recorded meanwhile is kept. Widths noted meanwhile are measured after
     // them; once none is left, writes measure again and done runs.
-    static constexpr qint64 kDefaultSliceRows = 10000;
-    static void measureDeferredWidths(QObject* context, qint64 sliceRows = kDefaultSliceRows,
+    // A slice of the default size reads in about 3 ms at a PC's speed.
+    static constexpr qint64 kDefaultSliceValues = 8000;
+    static void measureDeferredWidths(QObject* context, qint64 sliceValues = kDefaultSliceValues,
                                       std::function<void()> done = {});
 
     FieldLayoutTable() = delete;

@@ -24,9 +24,9 @@ public:
     static constexpr float kMemoryThreshold = 90.0f;
     static constexpr float kFlashThreshold = 90.0f;
     static constexpr float kUnavailable = -1.0f;
-    // Rows counted in one turn of the event loop: 3 to 11 ms of processor at
+    // Rows counted in one turn of the event loop: 1 to 4 ms of processor at
     // a PC's speed on a full database.
-    static constexpr int kCountSliceRows = 25000;
+    static constexpr int kCountSliceRows = 10000;
 
     // Where the figures come from. The "/proc" files are the machine's own,
     // not the board root's; an empty flash path means the program directory.

@@ -1139,7 +1139,7 @@ void Initialise::afterFirstScreen(QObject* parent)
             partEnded();
             return;
         }
-        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceRows, [partEnded] {
+        FieldLayoutTable::measureDeferredWidths(context, FieldLayoutTable::kDefaultSliceValues, [partEnded] {
             QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the fields' widest values are measured";
             partEnded();
         });

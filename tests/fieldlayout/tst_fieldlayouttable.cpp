@@ -42,6 +42,8 @@ private slots:
     void recordsEachGeneralFieldsWidestValue();
     void deferredWidthsMeasuredInSlices_data();
     void deferredWidthsMeasuredInSlices();
+    void deferredWidthSlicesShareValuesAmongColumns_data();
+    void deferredWidthSlicesShareValuesAmongColumns();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -195,7 +197,7 @@ void TestFieldLayoutTable::deferredWidthsMeasuredInSlices()
 
     QObject context;
     bool measured = false;
-    Table::measureDeferredWidths(&context, 3, [&measured] { measured = true; });
+    Table::measureDeferredWidths(&context, 6, [&measured] { measured = true; });
     // Runs once the loop turns, after the first look at the table.
     QTimer::singleShot(0, &context, [&] {
         if (meanwhile == QLatin1String("add")) {
@@ -212,6 +214,47 @@ void TestFieldLayoutTable::deferredWidthsMeasuredInSlices()
     QVERIFY(!Table::widthsDeferred());
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), width);
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), attribute), QStringLiteral("0"));
+}
+
+void TestFieldLayoutTable::deferredWidthSlicesShareValuesAmongColumns_data()
+{
+    QTest::addColumn<int>("sliceValues");
+    QTest::addColumn<int>("minTurns");
+    QTest::addColumn<int>("maxTurns");
+    // Seven rows of two noted columns.
+    QTest::newRow("a row a slice") << 2 << 7 << 12;
+    QTest::newRow("fewer values than columns: still a row") << 1 << 7 << 12;
+    QTest::newRow("every row in one slice") << 14 << 1 << 4;
+}
+
+void TestFieldLayoutTable::deferredWidthSlicesShareValuesAmongColumns()
+{
+    QFETCH(int, sliceValues);
+    QFETCH(int, minTurns);
+    QFETCH(int, maxTurns);
+
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
+    for (int row = 1; row <= 7; ++row)
+        QVERIFY(LayoutTestDb::exec(
+            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) VALUES (1, 1, 'n')")));
+    IFieldAttributeTable* fat = m_db->fat();
+    const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    for (const char* name : {"animalnotes", "parentalstatus"})
+        fat->setAttribute(QLatin1String(name), attribute, QStringLiteral("-1"));
+    Table::deferWidths();
+    QVERIFY(Table::Writer::setFieldList(
+        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
+
+    QObject context;
+    bool measured = false;
+    int turns = 0;
+    QTimer turnCounter;
+    connect(&turnCounter, &QTimer::timeout, [&turns, &measured] { turns += measured ? 0 : 1; });
+    turnCounter.start(0);
+    Table::measureDeferredWidths(&context, sliceValues, [&measured] { measured = true; });
+    QTRY_VERIFY(measured);
+    QVERIFY2(turns >= minTurns && turns <= maxTurns, qPrintable(QString::number(turns)));
+    QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("1"));
 }
 
 void TestFieldLayoutTable::removeAndCascade()

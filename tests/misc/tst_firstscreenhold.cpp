@@ -3,8 +3,11 @@
 #include "misc/firstscreenhold.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -16,6 +19,8 @@ private slots:
     void cleanup();
     void heldWorkNotStartedOnceExitBegins();
     void slicesStopOnceExitBegins();
+    void slicedJobsRunOneAtATime();
+    void slicedJobGoneLetsTheNextStart();
     void releasedInTurnsOneProcessAtATime();
 };
 
@@ -61,6 +66,48 @@ void TestFirstScreenHold::slicesStopOnceExitBegins()
     QTimer::singleShot(0, &context, [&turned] { turned = true; });
     QTRY_VERIFY(turned);
     QCOMPARE(slices, before);
+}
+
+// Two jobs handed over together: the second starts once the first has
+// ended, and every slice has a turn of the loop to itself.
+void TestFirstScreenHold::slicedJobsRunOneAtATime()
+{
+    QObject context;
+    QStringList ran;
+    int turns = 0;
+    QTimer turnCounter;
+    connect(&turnCounter, &QTimer::timeout, [&turns] { ++turns; });
+    turnCounter.start(0);
+    QSet<int> sliceTurns;
+    const auto job = [&](const QString& name) {
+        auto done = std::make_shared<int>(0);
+        return [&, name, done] {
+            ran << name + QString::number(++*done);
+            sliceTurns.insert(turns);
+            return *done == 2;
+        };
+    };
+    IdleSlices::run(&context, job(QStringLiteral("a")));
+    IdleSlices::run(&context, job(QStringLiteral("b")));
+    QTRY_COMPARE(ran, (QStringList{"a1", "a2", "b1", "b2"}));
+    QCOMPARE(sliceTurns.size(), 4);
+}
+
+// A job whose context is destroyed part way stops there, and the job handed
+// over after it still runs.
+void TestFirstScreenHold::slicedJobGoneLetsTheNextStart()
+{
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    int goneSlices = 0;
+    bool nextRan = false;
+    IdleSlices::run(gone.get(), [&goneSlices] { return ++goneSlices >= 1000; });
+    IdleSlices::run(&context, [&nextRan] { return nextRan = true; });
+    QTRY_VERIFY(goneSlices >= 1);
+    gone.reset();
+    const int slicesWhenGone = goneSlices;
+    QTRY_VERIFY(nextRan);
+    QCOMPARE(goneSlices, slicesWhenGone);
 }
 
 // Released in turns, the held work runs one piece at a time: the next only
