@@ -46,6 +46,10 @@ private slots:
     void deferredWidthSlicesShareValuesAmongColumns();
 
 private:
+    // Seven records whose notes are "n" but in the row widestRow (0: none),
+    // and the widths of the notes and the parental status noted for later.
+    void noteWidthsOfSevenRecords(int widestRow);
+
     std::unique_ptr<LayoutTestDb> m_db;
 };
 
@@ -159,6 +163,23 @@ void TestFieldLayoutTable::recordsEachGeneralFieldsWidestValue()
 // While widths are deferred, a write reads no record for a width not known:
 // it is measured afterwards, a slice of rows per turn of the event loop; rows
 // added and a wider width recorded meanwhile are not lost.
+void TestFieldLayoutTable::noteWidthsOfSevenRecords(int widestRow)
+{
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
+    for (int row = 1; row <= 7; ++row) {
+        QVERIFY(LayoutTestDb::exec(
+            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) VALUES (1, 1, '%1')")
+                .arg(row == widestRow ? QStringLiteral("notes of 11") : QStringLiteral("n"))));
+    }
+    IFieldAttributeTable* fat = m_db->fat();
+    for (const char* name : {"animalnotes", "parentalstatus"})
+        fat->setAttribute(QLatin1String(name), IFieldAttributeTable::kActualMaxDataWidthColumnName,
+                          QStringLiteral("-1"));
+    Table::deferWidths();
+    QVERIFY(Table::Writer::setFieldList(
+        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
+}
+
 void TestFieldLayoutTable::deferredWidthsMeasuredInSlices_data()
 {
     QTest::addColumn<int>("widestRow");
@@ -178,20 +199,11 @@ void TestFieldLayoutTable::deferredWidthsMeasuredInSlices()
     QFETCH(QString, meanwhile);
     QFETCH(QString, width);
 
-    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
-    for (int row = 1; row <= 7; ++row) {
-        QVERIFY(LayoutTestDb::exec(
-            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) VALUES (1, 1, '%1')")
-                .arg(row == widestRow ? QStringLiteral("notes of 11") : QStringLiteral("n"))));
-    }
+    noteWidthsOfSevenRecords(widestRow);
+    if (QTest::currentTestFailed())
+        return;
     IFieldAttributeTable* fat = m_db->fat();
     const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
-    for (const char* name : {"animalnotes", "parentalstatus"})
-        fat->setAttribute(QLatin1String(name), attribute, QStringLiteral("-1"));
-
-    Table::deferWidths();
-    QVERIFY(Table::Writer::setFieldList(
-        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("-1"));
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), attribute), QStringLiteral("-1"));
 
@@ -233,17 +245,11 @@ void TestFieldLayoutTable::deferredWidthSlicesShareValuesAmongColumns()
     QFETCH(int, minTurns);
     QFETCH(int, maxTurns);
 
-    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
-    for (int row = 1; row <= 7; ++row)
-        QVERIFY(LayoutTestDb::exec(
-            QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) VALUES (1, 1, 'n')")));
+    noteWidthsOfSevenRecords(0);
+    if (QTest::currentTestFailed())
+        return;
     IFieldAttributeTable* fat = m_db->fat();
     const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
-    for (const char* name : {"animalnotes", "parentalstatus"})
-        fat->setAttribute(QLatin1String(name), attribute, QStringLiteral("-1"));
-    Table::deferWidths();
-    QVERIFY(Table::Writer::setFieldList(
-        1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("animalnotes,parentalstatus"))));
 
     QObject context;
     bool measured = false;
