@@ -48,15 +48,14 @@ void CustomHeaderView::setModel(QAbstractItemModel* newModel)
     invalidateSizeHint();
     if (!newModel)
         return;
+    // The headings are the columns' own: rows coming and going, as a list
+    // growing in batches does, leave them as they were.
     using M = QAbstractItemModel;
     const auto forget = [this] { invalidateSizeHint(); };
     m_modelConnections << connect(newModel, &M::headerDataChanged, this, forget)
                        << connect(newModel, &M::columnsInserted, this, forget)
                        << connect(newModel, &M::columnsRemoved, this, forget)
                        << connect(newModel, &M::columnsMoved, this, forget)
-                       << connect(newModel, &M::rowsInserted, this, forget)
-                       << connect(newModel, &M::rowsRemoved, this, forget)
-                       << connect(newModel, &M::rowsMoved, this, forget)
                        << connect(newModel, &M::modelReset, this, forget)
                        << connect(newModel, &M::layoutChanged, this, forget);
 }

@@ -45,6 +45,21 @@ public:
     bool shouldBeBold(const QModelIndex&) const override { return bold; }
 };
 
+// A header that counts how often it measures a heading.
+class TableViewCountingHeader : public CustomHeaderView
+{
+public:
+    using CustomHeaderView::CustomHeaderView;
+    mutable int measured = 0;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        ++measured;
+        return CustomHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+};
+
 int tableViewDarkPixels(const QImage& image)
 {
     int count = 0;
@@ -75,6 +90,7 @@ private slots:
     void smallTableBackground_data();
     void smallTableBackground();
     void headerWithoutTableNamesSection();
+    void headerSizeFollowsItsHeadingsNotItsRows();
 
     void headingKeysFollowKeyNavigation_data();
     void headingKeysFollowKeyNavigation();
@@ -278,6 +294,34 @@ void TestTableView::headerWithoutTableNamesSection()
 {
     CustomHeaderView header(Qt::Horizontal, nullptr);
     QCOMPARE(header.sectionText(0), QStringLiteral("0?"));
+}
+
+// The table asks for the header's size each time rows come: the headings are
+// measured again only when one of them, or the columns, change.
+void TestTableView::headerSizeFollowsItsHeadingsNotItsRows()
+{
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("EID"), QStringLiteral("Breed")});
+    QTableView view;
+    auto* header = new TableViewCountingHeader(Qt::Horizontal, &view);
+    view.setHorizontalHeader(header);
+    view.setModel(&model);
+    const QSize before = header->sizeHint();
+    header->measured = 0;
+
+    model.appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("2"))});
+    model.removeRows(0, 1);
+    QCOMPARE(header->sizeHint(), before);
+    QCOMPARE(header->measured, 0);
+
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Breed of the animal's sire and dam"));
+    QVERIFY(header->sizeHint().width() > before.width());
+    QVERIFY(header->measured > 0);
+    header->measured = 0;
+    model.insertColumn(2);
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Third"));
+    header->sizeHint();
+    QVERIFY(header->measured > 0);
 }
 
 void TestTableView::headingKeysFollowKeyNavigation_data()
