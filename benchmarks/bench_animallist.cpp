@@ -11,10 +11,11 @@
 // to another session, with the longest gap between two ticks of a 10 ms
 // timer while it moves, and the records moved when that gap began and ended.
 //
-//   bench_animallist [--size N] [--dir DIR] [--group-ms MS]
+//   bench_animallist [--size N] [--dir DIR] [--group-ms MS] [--slice-ms MS]
 //                    (N animals with a record each, default 100000; N/10
 //                    more without records are cleaned up; MS the time a
-//                    group of the move may take, 0 for fixed groups)
+//                    group of the move may take, 0 for fixed groups;
+//                    the second MS the time a slice of groups may take)
 
 #include "benchboard.h"
 #include "contextaction/actionobject.h"
@@ -22,6 +23,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/slidingtableview.h"
 #include "database/database.h"
+#include "database/sqlslicedwork.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/ifieldmanager.h"
@@ -121,6 +123,8 @@ int main(int argc, char* argv[])
             animals = std::max(10, args.at(++i).toInt());
         else if (args.at(i) == QLatin1String("--group-ms") && i + 1 < args.size())
             MoveAnimalModel::setGroupMs(args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--slice-ms") && i + 1 < args.size())
+            SqlSlicedWork::setDefaultSliceMs(args.at(++i).toInt());
     }
     const int unrecorded = animals / 10;
     QTemporaryDir work(directory + QStringLiteral("/bench-animallist-XXXXXX"));

@@ -12,8 +12,11 @@ class MoveAnimalModel : public QObject, public IMoveAnimalModel
     Q_OBJECT
 
 public:
-    // The most records a group takes.
-    static constexpr int kRecordsPerUnit = 50;
+    // The most records a group takes. Between two turns of the loop the
+    // slice may run over its time by up to one group; at the unit's speed 50
+    // records came to 13-20 ms, enough to hold a turn back a full share
+    // period past 200 ms, 25 stay within one.
+    static constexpr int kRecordsPerUnit = 25;
     // The time one group may take: its records are as many as the group
     // before it moved in that time. On the unit a record with its treatment
     // takes a few milliseconds, so that a group of kRecordsPerUnit held the
