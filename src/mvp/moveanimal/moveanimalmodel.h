@@ -12,15 +12,17 @@ class MoveAnimalModel : public QObject, public IMoveAnimalModel
     Q_OBJECT
 
 public:
-    // The most records a group takes. Between two turns of the loop the
-    // slice may run over its time by up to one group; at the unit's speed 50
-    // records came to 13-20 ms, enough to hold a turn back a full share
-    // period past 200 ms, 25 stay within one.
+    // The most records a group takes. A slice ends only between groups, so
+    // when other processes hold the program back part way through a group,
+    // the rest of the group and the slice's commit follow before the loop
+    // turns. A group has a fixed cost of about 15 ms at the unit's speed and
+    // each record with its treatment adds about half a millisecond: 50
+    // records often held the turn back a second time, past 200 ms; 25 rarely
+    // do.
     static constexpr int kRecordsPerUnit = 25;
     // The time one group may take: its records are as many as the group
-    // before it moved in that time. On the unit a record with its treatment
-    // takes a few milliseconds, so that a group of kRecordsPerUnit held the
-    // loop for longer than a slice.
+    // before it moved in that time, so that on a slower processor, or one
+    // busy with other work, groups take fewer records.
     static constexpr int kGroupMs = 30;
     // The first group, which measures how fast records go, and the fewest
     // records a group takes.
