@@ -214,7 +214,10 @@ exit 0
 )SIMUSB";
 
 // "udhcpd -S CONF": goes into the background, keeps its pid in the
-// configuration's pid file and ends when killed or when that file goes.
+// configuration's pid file and ends when killed, or within half a minute
+// once that file goes. The unit's server sleeps until asked; a stand-in that
+// woke each second to look spent a share of the simulated unit's processor
+// on starting "sleep".
 constexpr const char* kSimUsbConfiguredUdhcpd = R"SIMUSB(#!/bin/sh
 # Simulated DHCP server with a configuration file (see the board's README).
 conf="$2"
@@ -222,7 +225,7 @@ conf="$2"
 pidfile="$(sed -n 's/^pidfile[ 	]*//p' "$conf" | head -n 1)"
 [ -n "$pidfile" ] || { echo "udhcpd: no pidfile in $conf" >&2; exit 1; }
 mkdir -p "$(dirname "$pidfile")"
-sh -c 'trap "rm -f \"\$1\"; exit 0" TERM INT; echo $$ > "$1"; while [ -f "$1" ]; do sleep 1 & wait $!; done' \
+sh -c 'trap "rm -f \"\$1\"; kill \$! 2>/dev/null; exit 0" TERM INT; echo $$ > "$1"; while [ -f "$1" ]; do sleep 30 & wait $!; done' \
   udhcpd "$pidfile" "$conf" </dev/null >/dev/null 2>&1 &
 n=0
 while [ ! -f "$pidfile" ] && [ $n -lt 50 ]; do sleep 0.02; n=$((n + 1)); done

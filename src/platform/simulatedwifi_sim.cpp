@@ -117,9 +117,11 @@ sleep 0.2
 echo "udhcpc: sending select for $address"
 echo "udhcpc: lease of $address obtained, lease time 86400"
 [ -n "$script" ] && ip="$address" interface="$interface" "$script" bound
-# Like the real client, it stays to renew the lease until it is stopped.
+# Like the real client, it stays to renew the lease until it is stopped
+# (its whole process group is killed), looking only now and then whether its
+# board is still there.
 while [ -d "$root/sim" ]; do
-  sleep 1 &
+  sleep 30 &
   wait $!
 done
 )SIMWIFI";
@@ -135,8 +137,8 @@ exit 0
 )SIMWIFI";
 
 // The access point's DHCP server: writes its pid file, answers signal 10 by
-// writing the lease file from the simulated phones, ends when stopped or when
-// its pid file goes.
+// writing the lease file from the simulated phones, ends when stopped, or
+// within half a minute once its pid file goes.
 constexpr const char* kSimUdhcpd = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP server of the access point. Leases come from
 # <root>/sim/wifi/phones: one "MAC IP HOSTNAME" line per phone.
@@ -152,12 +154,16 @@ write_leases() {
   mv "$leases.new" "$leases"
 }
 trap write_leases USR1
-trap 'rm -f "$pidfile"; exit 0' TERM INT
+trap 'rm -f "$pidfile"; kill $! 2>/dev/null; exit 0' TERM INT
 write_leases
 echo $$ > "$pidfile"
+# Signals end the wait at once; the pid file is looked at only now and then,
+# since waking each second would take a share of the simulated unit's
+# processor that the unit's own server does not.
 while [ -f "$pidfile" ]; do
-  sleep 1 &
+  sleep 30 &
   wait $!
+  kill $! 2>/dev/null
 done
 )SIMWIFI";
 
