@@ -83,10 +83,10 @@ void ReassignDamContextAction::pairingSteps()
     _updateOffspringCount(1);
 }
 
-QList<QSharedPointer<RelationalField>> ReassignDamContextAction::relationalFields() const
+QList<QSharedPointer<RelationalField>> ReassignDamContextAction::relationalFields(IFieldManager* fieldManager)
 {
     QList<QSharedPointer<RelationalField>> fields;
-    const QList<FieldPtr> candidates = m_fieldManager->getFields(
+    const QList<FieldPtr> candidates = fieldManager->getFields(
         [](const FieldPtr& field) { return field && field->type() == FieldType::Relational; });
     for (const FieldPtr& field : candidates) {
         const QSharedPointer<RelationalField> relational = field.dynamicCast<RelationalField>();
@@ -100,23 +100,30 @@ QList<QSharedPointer<RelationalField>> ReassignDamContextAction::relationalField
     return fields;
 }
 
-bool ReassignDamContextAction::animalNamesADam() const
+bool ReassignDamContextAction::animalNamesADam(qint64 animalId, IFieldManager* fieldManager)
 {
-    if (!AnimalTableModel::m_instance)
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    if (!animals || !fieldManager)
         return false;
-    const AVMap animal = AnimalTableModel::m_instance->getAnimalData(m_animalId);
-    for (const QSharedPointer<RelationalField>& field : relationalFields()) {
-        if (!animal.value(field->name()).isNull())
-            return true;
+    // The columns the animal's data holds: every one but the foreign keys.
+    const QList<QString> available = animals->dbColumnNameListWithoutForeignKeys();
+    QList<QString> columns;
+    for (const QSharedPointer<RelationalField>& field : relationalFields(fieldManager)) {
+        if (available.contains(field->name()))
+            columns << field->name();
     }
-    return false;
+    if (columns.isEmpty())
+        return false;
+    const AVMap animal = animals->getFields(animalId, columns);
+    return std::any_of(columns.cbegin(), columns.cend(),
+                       [&animal](const QString& column) { return !animal.value(column).isNull(); });
 }
 
 qint64 ReassignDamContextAction::_existingDamID() const
 {
     const AVMap animal = AnimalTableModel::m_instance->getAnimalData(m_animalId);
     QMap<QString, QVariant> damIds;
-    for (const QSharedPointer<RelationalField>& field : relationalFields())
+    for (const QSharedPointer<RelationalField>& field : relationalFields(m_fieldManager))
         damIds.insert(field->baseField()->name(), animal.value(field->name()));
     for (auto it = damIds.cbegin(); it != damIds.cend(); ++it) {
         // No stored ID matches NULL: the look-up, a scan of every animal,
@@ -201,7 +208,7 @@ void ReassignDamContextAction::_updateOffspringCount(int delta)
 void ReassignDamContextAction::_populateRelationalFields()
 {
     const AVMap dam = AnimalTableModel::m_instance->getAnimalData(m_damId);
-    for (const QSharedPointer<RelationalField>& field : relationalFields()) {
+    for (const QSharedPointer<RelationalField>& field : relationalFields(m_fieldManager)) {
         const QVariant value = dam.value(field->baseField()->dbColumn());
         m_writesOk = AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(),
                                                                   value.isValid() ? value : QVariant(QVariant::String))
@@ -211,7 +218,7 @@ void ReassignDamContextAction::_populateRelationalFields()
 
 void ReassignDamContextAction::_clearOutRelationalFields()
 {
-    for (const QSharedPointer<RelationalField>& field : relationalFields())
+    for (const QSharedPointer<RelationalField>& field : relationalFields(m_fieldManager))
         m_writesOk = AnimalTableModel::m_instance->updateOneField(m_animalId, field->dbColumn(), QVariant(QVariant::String))
                      && m_writesOk;
 }

@@ -29,8 +29,10 @@ public:
 
     ActionObject* actionImpl() const override { return m_action; }
     qint64 sessionId() const { return m_sessionId; }
-    // Whether the animal's own record holds any of a dam's IDs.
-    bool animalNamesADam() const;
+    // Whether the animal's own record holds any of a dam's IDs. Reads only
+    // those columns, and nothing at all when no field names a dam: a record
+    // deleted asks this, once for each record of a long deletion or move.
+    static bool animalNamesADam(qint64 animalId, IFieldManager* fieldManager);
 
 public slots:
     void eh_actionTriggered();
@@ -47,7 +49,7 @@ private:
     void _populateRelationalFields();
     void _clearOutRelationalFields();
     // The relational fields that have a base field, by column.
-    QList<QSharedPointer<RelationalField>> relationalFields() const;
+    static QList<QSharedPointer<RelationalField>> relationalFields(IFieldManager* fieldManager);
     // The animal's single record in the session; -1 when none or several.
     qint64 recordInSession(qint64 animalId, const char* failureText) const;
 

@@ -391,18 +391,23 @@ void WeightRecordingHistoryModel::eh_weightRecordAboutToDelete(qint64 weightId)
     WeightTableModel* weights = WeightTableModel::_instance;
     if (!weights)
         return;
+    // A record of no animal has no pairing.
     const qint64 animalId = weights->animalIdInWeightTable(weightId);
-    const qint64 sessionId = weights->sessionIdInWeightTable(weightId);
-    // A record of no animal has no pairing; a whole session being deleted
-    // is left to its deleter.
-    if (animalId < 0 || (sessionId >= 0 && weights->m_sessionIdBeingDeleted == sessionId))
+    if (animalId < 0)
+        return;
+    // A whole session being deleted is left to its deleter. The record's
+    // session is read only when it decides something: every record of a
+    // long deletion or move comes through here.
+    const qint64 beingDeleted = weights->m_sessionIdBeingDeleted;
+    if (beingDeleted >= 0 && weights->sessionIdInWeightTable(weightId) == beingDeleted)
         return;
     // An animal that names no dam has no pairing to undo: unpairing it would
     // only write nulls over nulls and a status into the record on its way
     // out, once for every record of a long deletion.
-    ReassignDamContextAction unpair(animalId, -1, sessionId, m_fieldManager);
-    if (unpair.animalNamesADam())
-        unpair.eh_actionTriggered();
+    if (!ReassignDamContextAction::animalNamesADam(animalId, m_fieldManager))
+        return;
+    ReassignDamContextAction unpair(animalId, -1, weights->sessionIdInWeightTable(weightId), m_fieldManager);
+    unpair.eh_actionTriggered();
 }
 
 // --- Inserting and removing -------------------------------------------------

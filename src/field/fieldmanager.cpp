@@ -162,8 +162,11 @@ QList<FieldPtr> FieldManager::getFields(FieldLocation location)
 
 QList<FieldPtr> FieldManager::getFields(const FieldPredicate& predicate) const
 {
-    QList<FieldPredicate> predicates = visibleCurrent();
-    predicates << predicate;
+    // The caller's test first: it is usually a cheap look at the field's
+    // type or name, and spares the device model's black list (a look-up of
+    // attributes) the many fields it turns away.
+    QList<FieldPredicate> predicates{predicate};
+    predicates << visibleCurrent();
     return fieldmanagerimpl::filterFields(m_fields.values(), predicates);
 }
 
