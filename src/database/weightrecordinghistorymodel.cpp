@@ -318,11 +318,15 @@ void WeightRecordingHistoryModel::eh_rowInserted(qint64 weightId)
 {
     if (m_sessionIdOfThisModel < 0 || !WeightTableModel::_instance)
         return;
-    bool isNumber = false;
-    qint64 sessionId =
-        WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName).toLongLong(&isNumber);
-    if (!isNumber)
-        sessionId = -1;
+    // The records of a move are all the target's: not read back one by one.
+    qint64 sessionId = WeightTableModel::_instance->m_recordsMovingToSession;
+    if (sessionId < 0) {
+        bool isNumber = false;
+        sessionId = WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
+                        .toLongLong(&isNumber);
+        if (!isNumber)
+            sessionId = -1;
+    }
     clearRowCache();
     if (sessionId != m_sessionIdOfThisModel)
         return;

@@ -116,6 +116,7 @@ private slots:
     void showsNewRecordAtRowZero();
     void countsRecordsOfTheSession();
     void insertedRowMovesTheReadRows();
+    void movedRecordsJoinTheTargetSessionsList();
     void formatsWeightToSessionResolution();
     void reportsAnimalChangeOnEveryRow();
     void keepsOrderForSessionColumn();
@@ -272,6 +273,28 @@ void TestWeightRecordingHistoryModel::insertedRowMovesTheReadRows()
             after << history->data(row, weight).toString();
     }
     QCOMPARE(after, before);
+}
+
+void TestWeightRecordingHistoryModel::movedRecordsJoinTheTargetSessionsList()
+{
+    ModelsFixture::addRecords(3, 1);
+    const qint64 first = ModelsFixture::addRecord(-1, 2, 150);
+    const qint64 second = ModelsFixture::addRecord(-1, 2, 160);
+    auto other = model(3);
+    auto target = model(1);
+    QCOMPARE(target->numLoaded(), 3);
+    QHash<qint64, qint64> copies;
+    QVERIFY(m_fixture->weights->moveRecordsToSession({first, second}, 1, QStringLiteral("Moved"),
+                                                     [&copies](const QHash<qint64, qint64>& newIds) {
+                                                         copies = newIds;
+                                                         return true;
+                                                     }));
+    QCOMPARE(copies.size(), 2);
+    // Newest first: the second record's copy went in last.
+    QCOMPARE(target->numLoaded(), 5);
+    QCOMPARE(target->weightIdOfThisRow(0), copies.value(second));
+    QCOMPARE(target->weightIdOfThisRow(1), copies.value(first));
+    QCOMPARE(other->numLoaded(), 0);
 }
 
 void TestWeightRecordingHistoryModel::formatsWeightToSessionResolution()
