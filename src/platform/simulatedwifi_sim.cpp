@@ -162,8 +162,9 @@ echo $$ > "$pidfile"
 # processor that the unit's own server does not.
 while [ -f "$pidfile" ]; do
   sleep 30 &
-  wait $!
-  kill $! 2>/dev/null
+  # A signal ends the wait early: the sleep then still runs and goes too.
+  # One that ended by itself is not signalled, its number may be another's.
+  wait $! || kill $! 2>/dev/null
 done
 )SIMWIFI";
 
