@@ -13,12 +13,17 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int kSelectorTextLeftOffset = 5;
 constexpr int kSelectorArrowOffset = 10;
 constexpr int kSelectorMinimumWidth = 100;
 constexpr int kSelectorBoldWeight = 75;
+constexpr int kSelectorUnsizedWidth = std::numeric_limits<int>::max() / 2;
 const QString kSelectorDateSample = QStringLiteral(" (WW-WW-WWWW)");
 } // namespace
 
@@ -36,8 +41,49 @@ void SessionSelectorWidget::resizeEvent(QResizeEvent* event)
 {
     const int index = currentIndex();
     CustomComboBoxWithBuddy::resizeEvent(event);
+    // The entries change with the width only where a name is shortened, or
+    // where one would be now.
+    if (count() > 0 && !m_anyNameShortened && m_widestName <= WidgetUtils::fieldTextRoom(nameWidth())) {
+        if (m_minimumWidthPending) {
+            m_minimumWidthPending = false;
+            updateMinimumWidth();
+        }
+        return;
+    }
     initialise();
     setCurrentIndex(index);
+}
+
+int SessionSelectorWidget::nameWidth() const
+{
+    const QFontMetrics metrics(FontFactory::current()->sessionStatSessionSelectionFont());
+    return std::max(width() - metrics.horizontalAdvance(kSelectorDateSample), kSelectorMinimumWidth);
+}
+
+void SessionSelectorWidget::updateMinimumWidth()
+{
+    if (count() == 0) {
+        setMinimumWidth(kSelectorMinimumWidth);
+        return;
+    }
+    const QFont font = FontFactory::current()->sessionStatSessionSelectionFont();
+    const QFontMetrics metrics(font);
+    const TextWidthBound bound(font);
+    const int addedWidth = StyleAttributeLibrary::current()->sessionStatSessionSelectionAddedWidth();
+    // Widest bound first: only the entries that may be the widest are
+    // measured exactly; texts beyond Latin-1 sort last and always are.
+    QVector<QPair<int, int>> bounds;
+    bounds.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        bounds.append({bound.of(itemText(i)), i});
+    std::sort(bounds.begin(), bounds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (const auto& entry : qAsConst(bounds)) {
+        if (entry.first >= 0 && entry.first + addedWidth <= widest)
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(entry.second)) + addedWidth);
+    }
+    setMinimumWidth(widest);
 }
 
 void SessionSelectorWidget::initialise()
@@ -46,6 +92,9 @@ void SessionSelectorWidget::initialise()
     if (!wasBlocked)
         blockSignals(true);
     clear();
+    m_anyNameShortened = false;
+    m_widestName = 0;
+    m_minimumWidthPending = false;
     SessionTableModel* sessions = SessionTableModel::_instance;
     const QList<QList<QVariant>> rows =
         sessions ? sessions->getSessions({SessionTableModel::kSessionIdColumnName,
@@ -61,6 +110,9 @@ void SessionSelectorWidget::initialise()
         QFont bold = font;
         bold.setWeight(kSelectorBoldWeight);
         const QFontMetrics metrics(font);
+        const QFontMetrics boldMetrics(bold);
+        const TextWidthBound bound(font);
+        const TextWidthBound boldBound(bold);
         const qint64 currentId = CurrentSessionModel::_instance ? CurrentSessionModel::_instance->currentSessionId() : -1;
         QSharedPointer<LayoutField> nameEntry;
         QSharedPointer<LayoutField> dateEntry;
@@ -74,41 +126,50 @@ void SessionSelectorWidget::initialise()
                 }
             }
         }
-        const int nameWidth = std::max(width() - metrics.horizontalAdvance(kSelectorDateSample), kSelectorMinimumWidth);
-        const int addedWidth = StyleAttributeLibrary::current()->sessionStatSessionSelectionAddedWidth();
-        int widest = 0;
+        // Before the box has a size of its own its width means nothing, and
+        // names would be shortened only to be built again at the first
+        // resize: they are kept whole until then.
+        const int width = testAttribute(Qt::WA_Resized) ? nameWidth() : kSelectorUnsizedWidth;
         for (const QList<QVariant>& row : rows) {
             if (row.size() < 3)
                 continue;
             bool ok = false;
             const qint64 id = row.at(0).toLongLong(&ok);
+            if (m_excluded.contains(id))
+                continue;
             QString name = row.at(1).toString();
-            const QString date =
-                QDateTime::fromSecsSinceEpoch(row.at(2).toLongLong()).toLocalTime().date().toString(Qt::ISODate);
-            QString shownName;
-            if (ok && id == currentId) {
-                if (!name.startsWith(kAsteriskStr))
-                    name.prepend(kAsteriskStr);
-                shownName = WidgetUtils::formatAsField(nameEntry, name, bold, nameWidth);
+            const bool current = ok && id == currentId;
+            if (current && !name.startsWith(kAsteriskStr))
+                name.prepend(kAsteriskStr);
+            const QString shownName = WidgetUtils::formatAsField(nameEntry, name, current ? bold : font, width,
+                                                                 current ? boldBound : bound);
+            if (shownName != name) {
+                m_anyNameShortened = true;
             } else {
-                shownName = WidgetUtils::formatAsField(nameEntry, name, font, nameWidth);
+                const int nameBound = (current ? boldBound : bound).of(name);
+                m_widestName = std::max(m_widestName, nameBound >= 0 ? nameBound
+                                                                     : (current ? boldMetrics : metrics)
+                                                                           .horizontalAdvance(name));
             }
-            const QString shownDate = WidgetUtils::formatAsField(dateEntry, date, nullptr);
             // A session without a start date holds the epoch, whose local
             // date is not 1970-01-01 west of UTC: look at the stored value.
             const bool noStartDate = row.at(2).isNull() || row.at(2).toLongLong() == 0;
-            const QString text =
-                noStartDate ? shownName : QStringLiteral("%1 (%2)").arg(shownName, shownDate);
-            if (m_excluded.contains(id))
-                continue;
+            QString text = shownName;
+            if (!noStartDate) {
+                const QString date =
+                    QDateTime::fromSecsSinceEpoch(row.at(2).toLongLong()).toLocalTime().date().toString(Qt::ISODate);
+                text = QStringLiteral("%1 (%2)").arg(shownName, WidgetUtils::formatAsField(dateEntry, date, nullptr));
+            }
             addItem(text, row.at(0));
-            widest = std::max(widest, metrics.horizontalAdvance(text) + addedWidth);
+            setItemData(count() - 1, current ? bold : font, Qt::FontRole);
         }
-        setMinimumWidth(count() > 0 ? widest : kSelectorMinimumWidth);
-        for (int i = 0; i < count(); ++i) {
-            const bool current = itemData(i, Qt::UserRole).toLongLong() == currentId;
-            setItemData(i, current ? bold : font, Qt::FontRole);
-        }
+        // Unsized, the box takes no more room than before it is filled: its
+        // first size must not come from names that are still whole.
+        m_minimumWidthPending = width == kSelectorUnsizedWidth;
+        if (m_minimumWidthPending)
+            setMinimumWidth(kSelectorMinimumWidth);
+        else
+            updateMinimumWidth();
         if (count() > 0)
             setCurrentIndex(-1);
     }

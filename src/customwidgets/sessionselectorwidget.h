@@ -26,6 +26,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The width a name may take before the room for its date.
+    int nameWidth() const;
+    // Room for the widest entry as it reads.
+    void updateMinimumWidth();
+
     QList<QObject*> m_labels;
     QList<long long> m_excluded;
+    // From the last initialise(): whether a name was shortened, and the
+    // most room an entire name took (a bound of it).
+    bool m_anyNameShortened = false;
+    int m_widestName = 0;
+    // Filled before the box had a size: its minimum comes with its first.
+    bool m_minimumWidthPending = false;
 };

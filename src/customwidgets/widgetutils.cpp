@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <cmath>
+
 namespace {
 
 const QChar kWidgetUtilsPixelEllipsis(0x2026);
@@ -99,6 +101,35 @@ QString truncate(QSharedPointer<LayoutField> layoutField, const QVariant& value)
 
 } // namespace widgetutilsimpl
 
+namespace {
+// Kerning may move two glyphs apart when a text is shaped: the bound allows
+// a pixel a character, more than the unit's fonts ever add.
+constexpr qreal kTextWidthBoundKerningPerChar = 1.0;
+
+bool textWidthBoundPrintable(ushort code)
+{
+    return (code >= 0x20 && code < 0x7f) || (code >= 0xa0 && code <= 0xff && code != 0xad);
+}
+} // namespace
+
+TextWidthBound::TextWidthBound(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    for (int code = 0; code < kLatin1Size; ++code)
+        m_advances[code] = textWidthBoundPrintable(ushort(code)) ? metrics.horizontalAdvance(QChar(code)) : 0.0;
+}
+
+int TextWidthBound::of(const QString& text) const
+{
+    qreal width = 0.0;
+    for (const QChar c : text) {
+        if (!textWidthBoundPrintable(c.unicode()))
+            return -1;
+        width += m_advances[c.unicode()] + kTextWidthBoundKerningPerChar;
+    }
+    return int(std::ceil(width)) + 1;
+}
+
 QString WidgetUtils::formatAsField(const QVariant& value, const QTableView* table, const QModelIndex& index)
 {
     const QString text = value.toString();
@@ -113,10 +144,27 @@ QString WidgetUtils::formatAsField(QSharedPointer<LayoutField> layoutField, cons
 {
     if (!value.isValid())
         return QString();
-    const int limit = width - kWidgetUtilsFieldWidthMargin;
+    const int limit = fieldTextRoom(width);
     if (widgetUtilsFieldUnknown(layoutField))
         return widgetutilsimpl::truncate(false, value.toString(), font, limit);
     return widgetutilsimpl::truncate(widgetUtilsIsIdField(layoutField), value.toString(), font, limit);
+}
+
+QString WidgetUtils::formatAsField(QSharedPointer<LayoutField> layoutField, const QVariant& value, const QFont& font,
+                                   int width, const TextWidthBound& bound)
+{
+    if (!value.isValid())
+        return QString();
+    const QString text = value.toString();
+    const int room = bound.of(text);
+    if (room >= 0 && room <= fieldTextRoom(width))
+        return text;
+    return formatAsField(layoutField, value, font, width);
+}
+
+int WidgetUtils::fieldTextRoom(int width)
+{
+    return width - kWidgetUtilsFieldWidthMargin;
 }
 
 QString WidgetUtils::formatAsField(QSharedPointer<LayoutField> layoutField, const QVariant& value,

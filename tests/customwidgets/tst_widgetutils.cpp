@@ -36,6 +36,8 @@ private slots:
     void numericLike();
     void pixelShortening_data();
     void pixelShortening();
+    void widthBound_data();
+    void widthBound();
     void characterShortening_data();
     void characterShortening();
     void placeholderKept_data();
@@ -108,6 +110,44 @@ void TestWidgetUtils::pixelShortening()
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 1), kWidgetUtilsTestEllipsis);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 0), text);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, -5), text);
+}
+
+void TestWidgetUtils::widthBound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bounded");
+    QTest::newRow("session name") << "Session_001" << true;
+    QTest::newRow("kerned pairs") << "AVAWAY To Ty LT" << true;
+    QTest::newRow("accents and signs") << "Ñandú Öl ÿ ½ ©" << true;
+    QTest::newRow("wide letters") << "WWWWMMMMWWWW" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("current session mark") << QStringLiteral("\u2217Session_001") << false;
+    QTest::newRow("tab") << "Pen\t1" << false;
+    QTest::newRow("soft hyphen") << QStringLiteral("Wea\u00adners") << false;
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u725b\u7fa4") << false;
+}
+
+// The bound never falls short of the shaped width, and a text taken on its
+// bound reads as the measured one would at every width around its own.
+void TestWidgetUtils::widthBound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bounded);
+    const QFont font = widgetUtilsTestFont();
+    const TextWidthBound bound(font);
+    const int exact = QFontMetrics(font).horizontalAdvance(text);
+    if (!bounded) {
+        QCOMPARE(bound.of(text), -1);
+    } else {
+        QVERIFY2(bound.of(text) >= exact, qPrintable(QStringLiteral("%1 < %2").arg(bound.of(text)).arg(exact)));
+        // Close enough to spare the shaping of a text with room to spare.
+        QVERIFY(bound.of(text) <= exact + 2 * text.size() + 2);
+    }
+    const int room = WidgetUtils::fieldTextRoom(0);
+    for (int width = exact - room - 3; width <= exact - room + 3 * text.size() + 3; ++width) {
+        QCOMPARE(WidgetUtils::formatAsField({}, text, font, width, bound),
+                 WidgetUtils::formatAsField({}, text, font, width));
+    }
 }
 
 void TestWidgetUtils::characterShortening_data()

@@ -37,6 +37,7 @@ private slots:
     void currentSessionIsBold();
     void noSessionsThenSome();
     void narrowSelectorShortensNames();
+    void filledBeforeItsFirstSize();
 
 private:
     std::unique_ptr<TablePageFixture> m_fixture;
@@ -150,7 +151,38 @@ void TestSessionSelector::narrowSelectorShortensNames()
     // The box keeps room for its widest entry; the name gives way.
     QVERIFY2(selector->itemText(0).contains(QChar(0x2026)), qPrintable(selector->itemText(0)));
     QVERIFY(selector->itemText(0).endsWith(QStringLiteral(" (05/03/2024)")));
+    // Room again: the whole name comes back.
+    selector->resize(1000, selector->height());
+    QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (05/03/2024)"));
+    QCOMPARE(selector->currentIndex(), 0);
     delete selector;
+}
+
+// A screen fills its box before the layout gives it a size: once sized, it
+// reads and measures as a box filled at that size.
+void TestSessionSelector::filledBeforeItsFirstSize()
+{
+    const QString longName = QStringLiteral("Weaners from the river paddock");
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionname = ? WHERE sessionid = 2"), {longName});
+    auto* reference = new SessionSelectorWidget(m_fixture->page);
+    reference->resize(150, reference->height());
+    reference->show();
+    reference->initialise();
+    QVERIFY2(reference->itemText(0).contains(QChar(0x2026)), qPrintable(reference->itemText(0)));
+
+    auto* selector = new SessionSelectorWidget(m_fixture->page);
+    selector->initialise();
+    selector->setCurrentIndex(0);
+    selector->resize(150, selector->height());
+    selector->show();
+    QCOMPARE(selector->currentIndex(), 0);
+    QCOMPARE(selectorTexts(*selector), selectorTexts(*reference));
+    QCOMPARE(selector->minimumWidth(), reference->minimumWidth());
+    QCOMPARE(selector->width(), reference->width());
+    selector->resize(1000, selector->height());
+    QCOMPARE(selector->itemText(0), longName + QStringLiteral(" (05/03/2024)"));
+    delete selector;
+    delete reference;
 }
 
 QTEST_MAIN(TestSessionSelector)
