@@ -246,6 +246,10 @@ inline bool prepareBoard(const QTemporaryDir& board, int records, const QString&
         fprintf(stderr, "%s: the settings document could not be written\n", caller);
         return false;
     }
+    // The copy's pages go to the disk now: otherwise the program's first
+    // commit after start-up waits for the whole file's write-back, which a
+    // unit's long-standing database never makes it do.
+    ::sync();
     return true;
 }
 
