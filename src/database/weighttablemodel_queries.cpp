@@ -7,7 +7,22 @@
 #include "database/recorddate.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
+#include "database/sqlitehandle.h"
 #include "logging/debuglogger.h"
+
+#include <QSqlDatabase>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+// Added to a value before its bin is taken (see binCountInSession).
+constexpr double kBinEdgeSlack = 0.000001;
+// Bins beyond any weight's, where a cast to an integer would overflow.
+constexpr double kBinPositionLimit = 1e15;
+} // namespace
 
 // --- Queries over many records ----------------------------------------------
 
@@ -80,11 +95,42 @@ QList<QList<QVariant>> WeightTableModel::binCountInSession(qint64 sessionId, con
 {
     if (width <= 0 || !isValidColumnName(column))
         return {};
-    const QString statement =
-        QStringLiteral("SELECT cast(((%1 - ? + 0.000001)/?) AS INTEGER) AS bin, count(*) FROM %2 "
-                       "WHERE %3 = ? AND %1 IS NOT NULL AND %1 > 0 GROUP BY bin")
-            .arg(column, Database::kWeightTableName, kSessionIdColumnName);
-    return SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, QList<QVariant>{start, width, sessionId}));
+    // The values are read in the order SQLite finds them and counted here:
+    // a GROUP BY of their bins would first sort every value of the session,
+    // which on a large session costs several times the reading.
+    const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND %1 > 0")
+                                .arg(column, Database::kWeightTableName, kSessionIdColumnName)
+                                .toUtf8();
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3_stmt* statement = nullptr;
+    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "WeightTableModel::binCountInSession - not prepared:" << text
+                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
+        sqlite3_finalize(statement);
+        return {};
+    }
+    sqlite3_bind_int64(statement, 1, sessionId);
+    std::map<qint64, qint64> counts;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        // As SQLite's cast of ((value - start + slack) / width) to an integer:
+        // the same operations in the same order, cut toward zero. The slack
+        // keeps a value on an edge that binary rounding puts a hair below it
+        // in the bin above.
+        const double position = (sqlite3_column_double(statement, 0) - start + kBinEdgeSlack) / width;
+        ++counts[qint64(std::clamp(position, -kBinPositionLimit, kBinPositionLimit))];
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) {
+        QLOG(Log::Error | Log::Sql) << "WeightTableModel::binCountInSession - not read:" << text
+                                    << sqlite3_errmsg(handle);
+        return {};
+    }
+    QList<QList<QVariant>> rows;
+    rows.reserve(int(counts.size()));
+    for (const auto& [bin, count] : counts)
+        rows.append(QList<QVariant>{bin, count});
+    return rows;
 }
 
 QList<QList<QVariant>> WeightTableModel::multiColValuesForThisAnimal(qint64 animalId, const QStringList& columns,
