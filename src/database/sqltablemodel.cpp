@@ -77,29 +77,6 @@ QString sqlTableEscapeLikeText(const QString& text)
 
 // The short-year date format cannot be written as a strftime format (whose
 // "%Y" has four digits): the two-digit year is cut out of the four-digit one.
-// Binds as the SQL helpers do: a value with empty text is NULL.
-void sqlTableBind(sqlite3_stmt* statement, int position, const QVariant& value)
-{
-    if (value.toString().isEmpty()) {
-        sqlite3_bind_null(statement, position);
-        return;
-    }
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool: sqlite3_bind_int64(statement, position, value.toLongLong()); break;
-    case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(statement, position, value.toDouble()); break;
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, position, text.constData(), text.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    }
-}
-
 QString sqlTableShortYearDateExpression(const QString& column)
 {
     return QStringLiteral("strftime('%d-%m-', %1, 'unixepoch', 'localtime') || CASE WHEN "
@@ -522,7 +499,7 @@ SqlTableModel::SqlPiece SqlTableModel::ownRowsByKeyRange() const
     // The lowest and highest keys are picked out here as the keys go by:
     // min() and max() of SQL would call a function for each of them.
     const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
-    sqlite3_stmt* statement = prepareRowOrderStatement(
+    sqlite3_stmt* statement = SqliteHandle::prepare(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(key, m_tableName, m_whereClause), {m_whereValue});
     if (!statement)
         return SqlPiece();
@@ -707,7 +684,7 @@ void SqlTableModel::_runRowOrderQuery()
     QLOG(Log::Debug | Log::Sql) << m_sql << " with values:" << m_sqlValues;
     // A whole table of keys is read at once: straight from SQLite, without
     // a variant per value.
-    sqlite3_stmt* statement = prepareRowOrderStatement(m_sql, m_sqlValues);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_sql, m_sqlValues);
     if (!statement)
         return;
     if (!sqlTableModelAppendKeyRows(statement, columns, m_pendingKeyRows)) {
@@ -718,28 +695,11 @@ void SqlTableModel::_runRowOrderQuery()
     sqlite3_finalize(statement);
 }
 
-sqlite3_stmt* SqlTableModel::prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const
-{
-    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
-        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - row-order query not prepared:" << sql
-                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    QV_ASSERT(sqlite3_bind_parameter_count(statement) == values.size());
-    for (int i = 0; i < values.size(); ++i)
-        sqlTableBind(statement, i + 1, values.at(i));
-    return statement;
-}
-
 bool SqlTableModel::runRecordsByAnimalValue()
 {
     const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    sqlite3_stmt* statement = prepareRowOrderStatement(m_recordsSql, m_sqlValues);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_recordsSql, m_sqlValues);
     if (!statement)
         return false;
     std::vector<qint64> rows;
@@ -773,7 +733,7 @@ bool SqlTableModel::runRecordsByAnimalValue()
     QHash<qint64, quint32> positionOfAnimal;
     positionOfAnimal.reserve(int(std::min<qint64>(highestAnimal, std::numeric_limits<int>::max())));
     QLOG(Log::Debug | Log::Sql) << m_animalValuesSql << "matched to" << m_recordsSql << "with values:" << m_sqlValues;
-    statement = prepareRowOrderStatement(m_animalValuesSql, {});
+    statement = SqliteHandle::prepare(m_animalValuesSql, {});
     if (!statement)
         return false;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -822,7 +782,7 @@ bool SqlTableModel::runRowOrderQuerySortedInMemory()
         return true;
     const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
     QLOG(Log::Debug | Log::Sql) << m_unorderedSql << " sorted in memory, with values:" << m_sqlValues;
-    sqlite3_stmt* statement = prepareRowOrderStatement(m_unorderedSql, m_sqlValues);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_unorderedSql, m_sqlValues);
     if (!statement)
         return false;
     std::vector<qint64> rows;
@@ -941,7 +901,7 @@ bool SqlTableModel::startPages()
     const QString key = QStringLiteral("%1.%2").arg(m_tableName, m_primaryKeyColumn);
     // Each in its own statement: SQLite reads a lone min() or max() of the
     // key from one end of the table.
-    sqlite3_stmt* statement = prepareRowOrderStatement(
+    sqlite3_stmt* statement = SqliteHandle::prepare(
         QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)").arg(key, m_tableName), {});
     if (!statement)
         return false;
@@ -1002,7 +962,7 @@ void SqlTableModel::readKeyPage(size_t rows)
                                       : std::min(m_pageEnd, m_pageCursor + range);
         QList<QVariant> values{m_pageCursor, end};
         values << m_sqlValues << qint64(rows - read);
-        sqlite3_stmt* statement = prepareRowOrderStatement(m_pageSql, values);
+        sqlite3_stmt* statement = SqliteHandle::prepare(m_pageSql, values);
         if (!statement) {
             m_pagesDone = true;
             return;
@@ -1040,7 +1000,7 @@ void SqlTableModel::jumpToNextKey()
     if (m_sortOrder != Qt::DescendingOrder)
         values << m_pageEnd;
     values << m_sqlValues;
-    sqlite3_stmt* statement = prepareRowOrderStatement(m_nextKeySql, values);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_nextKeySql, values);
     if (!statement) {
         m_pagesDone = true;
         return;
@@ -1073,7 +1033,7 @@ void SqlTableModel::readRestOfKeys()
         values << m_pageEnd;
     values << m_sqlValues;
     QLOG(Log::Debug | Log::Sql) << m_restSql << " with values:" << values;
-    sqlite3_stmt* statement = prepareRowOrderStatement(m_restSql, values);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_restSql, values);
     if (!statement)
         return;
     if (!sqlTableModelAppendKeyRows(statement, columns, m_pendingKeyRows))

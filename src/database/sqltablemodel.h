@@ -18,7 +18,6 @@
 
 class IFieldManager;
 class IRegionalSettingsModel;
-struct sqlite3_stmt;
 class ISecurityManager;
 
 // The item model of a list of database records in a table view: one row per
@@ -243,9 +242,6 @@ private:
     bool runRecordsByAnimalValue();
     // Hands out the rows (columns keys each) in the order of their positions.
     void appendRowsInOrder(const std::vector<qint64>& rows, int columns, const std::vector<quint32>& order);
-    // The statement with the values bound; null when it could not be
-    // prepared (logged).
-    sqlite3_stmt* prepareRowOrderStatement(const QString& sql, const QList<QVariant>& values) const;
     bool _loadBatchOfPrimaryKeys();
     // Paged reading (m_pagesByKey): the first and last keys of the table
     // bound the pages; false when they could not be read (logged).

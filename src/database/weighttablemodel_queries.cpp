@@ -98,18 +98,11 @@ QList<QList<QVariant>> WeightTableModel::binCountInSession(qint64 sessionId, con
     // The values are read in the order SQLite finds them and counted here:
     // a GROUP BY of their bins would first sort every value of the session,
     // which on a large session costs several times the reading.
-    const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND %1 > 0")
-                                .arg(column, Database::kWeightTableName, kSessionIdColumnName)
-                                .toUtf8();
-    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    sqlite3_stmt* statement = nullptr;
-    if (!handle || sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
-        QLOG(Log::Error | Log::Sql) << "WeightTableModel::binCountInSession - not prepared:" << text
-                                    << (handle ? sqlite3_errmsg(handle) : "no connection");
-        sqlite3_finalize(statement);
+    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND %1 > 0")
+                             .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    sqlite3_stmt* statement = SqliteHandle::prepare(text, {sessionId});
+    if (!statement)
         return {};
-    }
-    sqlite3_bind_int64(statement, 1, sessionId);
     std::map<qint64, qint64> counts;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -123,7 +116,7 @@ QList<QList<QVariant>> WeightTableModel::binCountInSession(qint64 sessionId, con
     sqlite3_finalize(statement);
     if (result != SQLITE_DONE) {
         QLOG(Log::Error | Log::Sql) << "WeightTableModel::binCountInSession - not read:" << text
-                                    << sqlite3_errmsg(handle);
+                                    << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
         return {};
     }
     QList<QList<QVariant>> rows;
