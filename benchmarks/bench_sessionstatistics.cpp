@@ -3,7 +3,7 @@
 // holding N of them with draft directions and treatments. Timed: the draft
 // statistics built from the database and updated for one recorded weight;
 // the field statistics of "weight" and of an animal column ("dob"); a view
-// grouped by an animal field and by treatments, created and read. Every
+// grouped by an animal field and by treatments, made and read. Every
 // operation runs from the event loop; for each the median, the 90th
 // percentile and the longest gap between event-loop turns are printed.
 //
@@ -283,8 +283,17 @@ int main(int argc, char* argv[])
     table.setGroupByFieldName1(QStringLiteral("breed"));
     table.setGroupByFieldName2(fieldnames::kTreatments);
     table.setDataField(QStringLiteral("weight"));
-    runner.measure("view by \"breed\" and treatments, created and read", 5, [](int) {},
-                   [&table](int) { table.createView(); });
+    // Timed until the table is filled: the view is counted in turns of the loop.
+    runner.measure("view by \"breed\" and treatments, made and read", 5, [](int) {}, [&table](int) {
+        table.createView();
+        QEventLoop filled;
+        QObject::connect(&table, &QAbstractItemModel::modelReset, &filled, [&table, &filled] {
+            if (!table.isBuilding())
+                filled.quit();
+        });
+        if (table.isBuilding())
+            filled.exec();
+    });
     // 7 breeds times (no treatment and 3 single or paired drug lists), and the summary.
     printf("%-52s %6d\n", "rows of the view", table.rowCount());
     return table.rowCount() > 7 ? 0 : 1;

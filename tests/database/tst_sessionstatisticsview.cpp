@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -18,7 +19,7 @@ const QString kStatViewSuffix = QStringLiteral("SessionStats");
 
 bool statViewExists(const QString& suffix)
 {
-    return TestSql::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?"),
+    return TestSql::value(QStringLiteral("SELECT count(*) FROM sqlite_temp_master WHERE type = 'view' AND name = ?"),
                           {ssv::viewName(suffix)})
                .toInt()
         == 1;
@@ -37,6 +38,15 @@ QStringList statViewRows(const QString& suffix, const QString& columns = QString
     }
     rows.sort();
     return rows;
+}
+
+// The view made in one go, as a session of one step is. True when it was made.
+bool statViewMake(const QString& suffix, qint64 sessionId, const QString& dataField, const QString& drugName,
+                  const QString& groupBy1, const QString& groupBy2, ssv::CulmativeStatistic statistic,
+                  const QStringList& additionalFields)
+{
+    ssv::ViewBuild build(suffix, sessionId, dataField, drugName, groupBy1, groupBy2, statistic, additionalFields);
+    return build.start() && build.work(std::numeric_limits<qint64>::max()) == ssv::ViewBuild::State::Done;
 }
 
 qint64 statViewAnimal(const QString& vid, const QVariant& breed)
@@ -97,6 +107,9 @@ private slots:
     void drugDataFieldCountsItsDosage();
     void dateGroupSelectsItsDaysRecords_data();
     void dateGroupSelectsItsDaysRecords();
+    void stepsGiveTheFiguresOfOnePass_data();
+    void stepsGiveTheFiguresOfOnePass();
+    void modelFillsInTurnsWithTheLastChoice();
 
 private:
     std::unique_ptr<ModelsFixture> m_fixture;
@@ -114,6 +127,7 @@ void TestSessionStatisticsView::init()
 
 void TestSessionStatisticsView::cleanup()
 {
+    ssv::ViewBuild::setStepRecords(ssv::ViewBuild::kStepRecords);
     m_fixture.reset();
 }
 
@@ -138,11 +152,11 @@ void TestSessionStatisticsView::refusesNamesThatAreNoColumns()
     QFETCH(QString, data);
     QFETCH(QStringList, additional);
     ModelsFixture::addRecord(statViewAnimal(QStringLiteral("1"), QStringLiteral("Angus")), 1, 100);
-    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), QStringLiteral("breed"),
+    QVERIFY(statViewMake(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), QStringLiteral("breed"),
                             QString(), ssv::Average, {QStringLiteral("weight")}));
     QVERIFY(statViewExists(kStatViewSuffix));
 
-    QVERIFY(!ssv::createView(kStatViewSuffix, 1, data, QString(), group1, group2, ssv::Average, additional));
+    QVERIFY(!statViewMake(kStatViewSuffix, 1, data, QString(), group1, group2, ssv::Average, additional));
     QVERIFY2(!statViewExists(kStatViewSuffix), "a refused setup leaves no stale view");
     QCOMPARE(TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), 1);
 }
@@ -158,18 +172,18 @@ void TestSessionStatisticsView::groupsByTreatmentsWithADrugNameHoldingAQuote()
     statViewTreat(both, plain, 4);
     statViewTreat(quotedOnly, quoted, 6);
 
-    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), fieldnames::kTreatments,
+    QVERIFY(statViewMake(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), fieldnames::kTreatments,
                             QString(), ssv::Average, {}));
     QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, count, average")),
              QStringList({"NULL|1|300", "O'Brien's Drench, Pour-on|1|100", "O'Brien's Drench|1|200"}));
 
     // The drug's own dosage, over the records treated with it.
-    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("O'Brien's Drench"),
+    QVERIFY(statViewMake(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("O'Brien's Drench"),
                             fieldnames::kTreatments, QString(), ssv::Total, {}));
     QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, count, total")),
              QStringList({"O'Brien's Drench, Pour-on|1|2", "O'Brien's Drench|1|6"}));
     // A wildcard in a drug name matches only itself.
-    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("%"),
+    QVERIFY(statViewMake(kStatViewSuffix, 1, QStringLiteral("drugdosage"), QStringLiteral("%"),
                             fieldnames::kTreatments, QString(), ssv::Total, {}));
     QCOMPARE(statViewRows(kStatViewSuffix), QStringList());
 }
@@ -190,7 +204,7 @@ void TestSessionStatisticsView::groupsBySlaughterDayInLocalTime()
     const QString nextKey = QString::number(QDateTime(day.addDays(1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
     for (bool first : {true, false}) {
         const QString field = AnimalTableModel::kEarliestExportSlaughterDateColumnName;
-        QVERIFY(ssv::createView(kStatViewSuffix, 1, QString(), QString(), first ? field : QString(),
+        QVERIFY(statViewMake(kStatViewSuffix, 1, QString(), QString(), first ? field : QString(),
                                 first ? QString() : field, ssv::Average, {}));
         const QString column = first ? QStringLiteral("group1") : QStringLiteral("group2");
         QCOMPARE(statViewRows(kStatViewSuffix, column + QStringLiteral(", count")),
@@ -216,7 +230,7 @@ void TestSessionStatisticsView::causeGroupingAddsTheRejectedTotalRow()
     ModelsFixture::addRecord(statViewAnimal(QStringLiteral("2"), QStringLiteral("Bruised")), 1, 12);
     ModelsFixture::addRecord(statViewAnimal(QStringLiteral("3"), QVariant()), 1, 14);
     // With an additional field the extra row is as wide as the others.
-    QVERIFY(ssv::createView(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), ssv::kBananaCauseGrouping,
+    QVERIFY(statViewMake(kStatViewSuffix, 1, QStringLiteral("weight"), QString(), ssv::kBananaCauseGrouping,
                             QStringLiteral("breed"), ssv::Average, {QStringLiteral("weight")}));
     QCOMPARE(statViewRows(kStatViewSuffix, QStringLiteral("group1, group2, count")),
              QStringList({"Processed|NULL|1", "Rejected|Bruised|2", "Rejected|Total|2"}));
@@ -441,6 +455,105 @@ void TestSessionStatisticsView::dateGroupSelectsItsDaysRecords()
         move.setConditons({{field, group}});
         QCOMPARE(move.getWeightIDs().size(), row == 0 ? 2 : 1);
     }
+}
+
+void TestSessionStatisticsView::stepsGiveTheFiguresOfOnePass_data()
+{
+    QTest::addColumn<QString>("group1");
+    QTest::addColumn<QString>("group2");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("drug");
+    QTest::addColumn<int>("statistic");
+    QTest::addColumn<QStringList>("additional");
+    QTest::newRow("breed, average weight") << "breed" << "" << "weight" << "" << int(ssv::Average) << QStringList();
+    QTest::newRow("breed and treatments, total")
+        << "breed" << QString(fieldnames::kTreatments) << "weight" << "" << int(ssv::Total) << QStringList();
+    QTest::newRow("a drug's dosage") << "breed" << "" << "drugdosage" << "Pour-on" << int(ssv::Total)
+                                     << QStringList();
+    QTest::newRow("cause grouping, further field")
+        << QString(ssv::kBananaCauseGrouping) << "breed" << "weight" << "" << int(ssv::Average)
+        << QStringList({"weight"});
+}
+
+// However the session's records are cut into steps, at ties of weight, among
+// records without one, the view gives the figures of one pass.
+void TestSessionStatisticsView::stepsGiveTheFiguresOfOnePass()
+{
+    QFETCH(QString, group1);
+    QFETCH(QString, group2);
+    QFETCH(QString, data);
+    QFETCH(QString, drug);
+    QFETCH(int, statistic);
+    QFETCH(QStringList, additional);
+    const qint64 pourOn = statViewDrug(QStringLiteral("Pour-on"));
+    const qint64 drench = statViewDrug(QStringLiteral("Drench"));
+    const QList<QPair<QVariant, QVariant>> records = {
+        {"A", 100}, {"A", 100}, {"A", QVariant()}, {"A", 250.5}, {"B", 100}, {"B", QVariant()},
+        {"B", 300}, {QVariant(), QVariant()}, {QVariant(), 100}, {QVariant(), 120}, {"B", 100},
+    };
+    for (int i = 0; i < records.size(); ++i) {
+        const qint64 record =
+            ModelsFixture::addRecord(statViewAnimal(QString::number(i), records.at(i).first), 1, records.at(i).second);
+        if (i % 3 == 0)
+            statViewTreat(record, pourOn, 2 + i);
+        if (i % 4 == 0)
+            statViewTreat(record, drench, 10);
+    }
+    // Another session's records are no part of it.
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid) VALUES (2)")));
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("x"), QStringLiteral("A")), 2, 100);
+    ModelsFixture::addRecord(statViewAnimal(QStringLiteral("y"), QStringLiteral("A")), 2, QVariant());
+
+    const auto rows = [&] {
+        const bool made = statViewMake(kStatViewSuffix, 1, data, drug, group1, group2,
+                                          ssv::CulmativeStatistic(statistic), additional);
+        return made ? statViewRows(kStatViewSuffix) : QStringList({"not made"});
+    };
+    const QStringList onePass = rows();
+    QVERIFY(!onePass.isEmpty());
+    QVERIFY(onePass != QStringList({"not made"}));
+    for (int step : {1, 2, 3, 5}) {
+        ssv::ViewBuild::setStepRecords(step);
+        QCOMPARE(rows(), onePass);
+    }
+}
+
+// A session larger than a step fills the table in later turns of the loop;
+// a choice changed meanwhile starts again, and only its figures come.
+void TestSessionStatisticsView::modelFillsInTurnsWithTheLastChoice()
+{
+    for (const char* breed : {"A", "A", "B"})
+        ModelsFixture::addRecord(statViewAnimal(QString(), QString::fromLatin1(breed)), 1, 100);
+    ssv::ViewBuild::setStepRecords(1);
+    SessionStatisticsModel model(kStatViewSuffix, nullptr);
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.setDataField(QStringLiteral("weight"));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.createView();
+    QVERIFY(model.isBuilding());
+    QCOMPARE(model.rowCount(), 0);
+    // Headings stay while the figures are counted.
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Count"));
+
+    model.setGroupByFieldName1(QString());
+    model.createView();
+    QTRY_VERIFY(!model.isBuilding());
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(statModelRow(model, 0).mid(2, 3), QStringList({"3", "100.0", "100.0"}));
+    QCOMPARE(model.viewsCreated(), 2);
+    QCOMPARE(resets.count(), 3);
+
+    // Another session, then a quick return: each fill is of the session chosen.
+    model.setSessionId(2);
+    model.createView();
+    model.setSessionId(1);
+    model.setGroupByFieldName1(QStringLiteral("breed"));
+    model.createView();
+    QTRY_VERIFY(!model.isBuilding());
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(statModelRow(model, 0).join('|'), QStringLiteral("A||2|66.7|100.0|100.0|100.0"));
+    QCOMPARE(statModelRow(model, 1).join('|'), QStringLiteral("B||1|33.3|100.0|100.0|100.0"));
 }
 
 QTEST_MAIN(TestSessionStatisticsView)

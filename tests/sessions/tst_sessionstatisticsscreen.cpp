@@ -102,6 +102,7 @@ void TestSessionStatisticsScreen::init()
 
 void TestSessionStatisticsScreen::cleanup()
 {
+    sessionstatisticsview::ViewBuild::setStepRecords(sessionstatisticsview::ViewBuild::kStepRecords);
     m_fixture.reset();
 }
 
@@ -114,14 +115,20 @@ SessionStatisticsWidget* TestSessionStatisticsScreen::open()
 void TestSessionStatisticsScreen::reachedWithKeys_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
-    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+    QTest::addColumn<int>("stepRecords");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480) << 0;
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600) << 0;
+    // The figures counted a record per turn of the loop, as a large
+    // session's are.
+    QTest::newRow("800x480, in steps") << int(LcdDisplay::Screen800by480) << 1;
 }
 
 void TestSessionStatisticsScreen::reachedWithKeys()
 {
     QFETCH(int, panel);
+    QFETCH(int, stepRecords);
     makeUnit(LcdDisplay::ScreenType(panel));
+    sessionstatisticsview::ViewBuild::setStepRecords(stepRecords);
     MainWindow* window = m_fixture->window();
     window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
     m_fixture->press(Qt::Key_F6); // "View Sessions"
@@ -132,8 +139,18 @@ void TestSessionStatisticsScreen::reachedWithKeys()
     QCOMPARE(screensShownKeys(window), QStringLiteral("Summary|Statistics*|Session Animals|All Sessions|Options"));
     SessionStatisticsWidget* widget = m_fixture->page<SessionStatisticsWidget>();
     QCOMPARE(widget->sessionSelector()->currentData().toLongLong(), qint64(1));
+    QCOMPARE(widget->model()->isBuilding(), stepRecords > 0);
     // Angus (Dam, Off), Hereford (Dam) and the summary row.
     QTRY_COMPARE(widget->model()->rowCount(), 4);
+    QVERIFY(!widget->model()->isBuilding());
+    QCOMPARE(widget->model()->index(3, 4).data().toString(), QStringLiteral("400.00"));
+    // Angus's run is one cell, and Down from it reaches Hereford's.
+    QCOMPARE(widget->table()->rowSpan(0, 0), 2);
+    widget->table()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(widget->table()->hasFocus());
+    widget->table()->setCurrentIndex(widget->model()->index(0, 0));
+    m_fixture->press(Qt::Key_Down);
+    QTRY_COMPARE(widget->table()->currentIndex().row(), 2);
     QCOMPARE(statisticsEntries(widget->dataFieldSelector()).value(0), QStringLiteral("weight"));
     QVERIFY(!statisticsEntries(widget->dataFieldSelector()).contains(QStringLiteral("groupcount")));
     QVERIFY(widget->table()->geometry().top() >= widget->sessionSelector()->height());

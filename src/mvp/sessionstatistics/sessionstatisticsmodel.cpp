@@ -2,6 +2,7 @@
 
 #include "database/animaltablemodel.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "drafting/direction.h"
@@ -9,6 +10,7 @@
 #include "drugs/treatmenttablemodel.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
+#include "misc/firstscreenhold.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
@@ -18,11 +20,17 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QTimer>
 
 namespace {
 constexpr int kStatModelPercentColumn = 3;
 constexpr int kStatModelFirstFormattedColumn = 4;
 constexpr int kStatModelPercentDecimals = 1;
+// How long one turn of the loop counts the view's records.
+constexpr int kBuildTurnMs = 40;
+// Long enough for an ordinary write to commit meanwhile.
+constexpr int kBuildTransactionWaitMs = 50;
 
 bool statModelIsBananasMode()
 {
@@ -126,10 +134,64 @@ void SessionStatisticsModel::createView()
             dataColumn = TreatmentTableModel::kDrugDosageColumnName;
         }
     }
-    sessionstatisticsview::createView(m_name, m_sessionId, dataColumn, drugName, m_groupBy1, m_groupBy2, m_statistic,
-                                      m_additionalFields);
     ++m_viewsCreated;
+    ++m_buildGeneration;
+    m_build = std::make_unique<sessionstatisticsview::ViewBuild>(m_name, m_sessionId, dataColumn, drugName, m_groupBy1,
+                                                                 m_groupBy2, m_statistic, m_additionalFields);
+    m_recordAverages.clear();
+    // A session of one step is counted at once; a larger one in turns of the
+    // loop, with the table empty meanwhile rather than showing figures of
+    // another choice.
+    if (m_build->start() && m_build->work(0) == sessionstatisticsview::ViewBuild::State::Working) {
+        beginResetModel();
+        m_columnNames = columnNames();
+        m_rows.clear();
+        m_shading = QBitArray();
+        endResetModel();
+        scheduleBuildStep(0);
+        return;
+    }
+    endBuild();
+}
+
+bool SessionStatisticsModel::isBuilding() const
+{
+    return m_build && m_build->state() == sessionstatisticsview::ViewBuild::State::Working;
+}
+
+void SessionStatisticsModel::scheduleBuildStep(int delayMs)
+{
+    const int generation = m_buildGeneration;
+    QTimer::singleShot(delayMs, this, [this, generation] {
+        if (generation != m_buildGeneration || !isBuilding() || FirstScreenHold::exiting())
+            return;
+        // The steps write the partial figures: never into a transaction that
+        // another job left open across a turn, whose rollback would take
+        // them too.
+        if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+            scheduleBuildStep(kBuildTransactionWaitMs);
+            return;
+        }
+        if (m_build->work(kBuildTurnMs) == sessionstatisticsview::ViewBuild::State::Working)
+            scheduleBuildStep(0);
+        else
+            endBuild();
+    });
+}
+
+void SessionStatisticsModel::endBuild()
+{
+    if (m_build && m_build->state() == sessionstatisticsview::ViewBuild::State::Done)
+        m_recordAverages = m_build->recordAverages();
+    m_build.reset();
     select();
+}
+
+QStringList SessionStatisticsModel::columnNames() const
+{
+    using namespace sessionstatisticsview;
+    return QStringList{kGroup1ColumnName, kGroup2ColumnName, kCountColumnName, kPercentColumnName,
+                       m_statistic == Total ? kTotalColumnName : kAverageColumnName, kMinColumnName, kMaxColumnName};
 }
 
 bool SessionStatisticsModel::select()
@@ -137,9 +199,7 @@ bool SessionStatisticsModel::select()
     if (m_sessionId < 0)
         return false;
     using namespace sessionstatisticsview;
-    m_columnNames = QStringList{kGroup1ColumnName, kGroup2ColumnName, kCountColumnName, kPercentColumnName,
-                                m_statistic == Total ? kTotalColumnName : kAverageColumnName, kMinColumnName,
-                                kMaxColumnName};
+    m_columnNames = columnNames();
     QStringList selectList = m_columnNames;
     for (const QString& field : m_additionalFields)
         selectList << SqlUtils::quotedIdentifier(field + kAdditionalFieldSuffix);
@@ -203,24 +263,9 @@ void SessionStatisticsModel::appendSummaryRow(const QStringList& selectList)
                                          : 0;
         summary << QVariant() << QVariant(sessionCount) << QVariant(100.0)
                 << (anyValue ? QVariant(cumulative) : QVariant()) << minimum << maximum;
-        const QString dataColumn = recordColumnExpression(m_dataField);
-        const QString notNull = (statModelIsBananasMode() && !dataColumn.isEmpty())
-            ? QStringLiteral(" AND %1 IS NOT NULL ").arg(dataColumn)
-            : QString();
-        for (const QString& field : qAsConst(m_additionalFields)) {
-            const QString column = recordColumnExpression(field);
-            if (column.isEmpty()) {
-                summary << QVariant();
-                continue;
-            }
-            const QString statement = QStringLiteral("SELECT AVG(%1) FROM WeightTable LEFT JOIN AnimalTable ON "
-                                                     "AnimalTable.animalid = WeightTable.animalid WHERE "
-                                                     "WeightTable.sessionid = %2 %3")
-                                          .arg(column, QString::number(m_sessionId), notNull);
-            bool ok = false;
-            const QVariant average = SqlUtils::execSqlScalarVariantQuery(statement, &ok);
-            summary << (ok ? average : QVariant());
-        }
+        // Over the records alone, counted with the view.
+        for (int i = 0; i < m_additionalFields.size(); ++i)
+            summary << m_recordAverages.value(i);
     }
     while (summary.size() < selectList.size())
         summary << QVariant();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 // The grouped statistics table of one session: has its SQL view made, reads
 // its rows, appends a summary row and gives titles, number formatting and
 // the row shading and group starts for the table's delegate.
@@ -40,8 +42,12 @@ public:
     QString groupByFieldName2() const { return m_groupBy2; }
     int precision() const { return m_precision; }
 
+    // Makes the view anew and reads it: at once for a session of one step,
+    // otherwise in turns of the loop (isBuilding()), the table empty until
+    // the rows come with a model reset.
     void createView();
     bool select();
+    bool isBuilding() const;
     // How often the view was made: each time costs a pass over the
     // session's records.
     int viewsCreated() const { return m_viewsCreated; }
@@ -53,6 +59,9 @@ public:
 
 private:
     void appendSummaryRow(const QStringList& selectList);
+    QStringList columnNames() const;
+    void scheduleBuildStep(int delayMs);
+    void endBuild();
     bool isDateGroupColumn(int column) const;
 
     QStringList m_columnNames;
@@ -61,6 +70,10 @@ private:
     qint64 m_sessionId = -1;
     int m_precision = 1;
     int m_viewsCreated = 0;
+    // A build handed over later makes the steps of an earlier one stop.
+    int m_buildGeneration = 0;
+    std::unique_ptr<sessionstatisticsview::ViewBuild> m_build;
+    QList<QVariant> m_recordAverages;
     QString m_name;
     QString m_dataField;
     QString m_groupBy1;
