@@ -56,7 +56,7 @@ public:
         Failed,
     };
     // The records one step counts.
-    static constexpr int kStepRecords = 1024;
+    static constexpr int kStepRecords = 2048;
 
     // Fields are taken only when they are columns of the weight or animal
     // records (the groups may also be "Treatments" or "@CauseGrouping", the
