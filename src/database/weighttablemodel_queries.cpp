@@ -84,9 +84,17 @@ QList<QVariant> WeightTableModel::minAndMaxInSession(qint64 sessionId, const QSt
     // The statement would fail on an unknown column; it is refused before.
     if (!isValidColumnName(column))
         return {};
-    const QString statement =
-        QStringLiteral("SELECT min(%1), max(%1) FROM %2 where %1 IS NOT NULL AND %1 > 0 AND %3 = ?")
-            .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    const QString rows = QStringLiteral("FROM %2 WHERE %1 IS NOT NULL AND %1 > 0 AND %3 = ?")
+                             .arg(column, Database::kWeightTableName, kSessionIdColumnName);
+    // Asked apart, each extreme of the weight is one step along the index on
+    // (session, weight); asked together, SQLite reads every record of the
+    // session. Other columns have no such index: one pass gives both.
+    if (column == kWeightColumnName) {
+        const QString statement =
+            QStringLiteral("SELECT (SELECT min(%1) %2), (SELECT max(%1) %2)").arg(column, rows);
+        return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, sessionId, sessionId));
+    }
+    const QString statement = QStringLiteral("SELECT min(%1), max(%1) %2").arg(column, rows);
     return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, sessionId));
 }
 

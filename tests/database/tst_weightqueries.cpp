@@ -162,7 +162,13 @@ void TestWeightQueries::minimumAndMaximumAboveZero()
     QFETCH(QStringList, expected);
     for (const QVariant& weight : weights)
         QVERIFY(insertRecord(1, 10, weight) > 0);
+    // Another session's extremes lie outside.
+    QVERIFY(insertRecord(2, 10, 1000) > 0);
+    QVERIFY(insertRecord(2, 10, 1) > 0);
     QCOMPARE(texts({m_table->minAndMaxInSession(1, QStringLiteral("weight"))}), expected);
+    // A column without an index of its own.
+    QVERIFY(QSqlQuery(QStringLiteral("UPDATE WeightTable SET carcassweight = weight")).exec());
+    QCOMPARE(texts({m_table->minAndMaxInSession(1, QStringLiteral("carcassweight"))}), expected);
     QVERIFY(m_table->minAndMaxInSession(1, QStringLiteral("nocolumn")).isEmpty());
 }
 
