@@ -292,12 +292,14 @@ void CSVUploader::startWatchdog()
         m_networkTimer->setSingleShot(true);
         connect(m_networkTimer, &QTimer::timeout, this, &CSVUploader::eh_timeoutError);
     }
+    m_watchdogEndsAtLimit = false;
     m_networkTimer->start(m_watchdogMs);
 }
 
 void CSVUploader::restartUploadWatchdog()
 {
     const qint64 left = qMax<qint64>(0, m_uploadTimeLimitMs - m_uploadClock.elapsed());
+    m_watchdogEndsAtLimit = left <= m_watchdogMs;
     m_networkTimer->start(int(qMin<qint64>(m_watchdogMs, left)));
 }
 
@@ -363,7 +365,7 @@ void CSVUploader::eh_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
 void CSVUploader::eh_timeoutError()
 {
     QLOG(Log::System) << "CSVUploader::eh_timeoutError - Timer expired";
-    if (m_uploadReply && m_uploadClock.isValid() && m_uploadClock.elapsed() >= m_uploadTimeLimitMs)
+    if (m_uploadReply && m_watchdogEndsAtLimit)
         QLOG(Log::System) << "CSVUploader::eh_timeoutError - the upload took its limit of" << m_uploadTimeLimitMs
                           << "ms";
     m_timedOut = true;

@@ -138,6 +138,9 @@ private:
     int m_uploadTimeLimitMs = kUploadTimeLimitMs;
     // Since the session upload was posted.
     QElapsedTimer m_uploadClock;
+    // The watchdog was last set to end where the upload's time limit ends. A
+    // coarse timer may fire a little before that moment by the clock.
+    bool m_watchdogEndsAtLimit = false;
     QSslConfiguration m_sslConfiguration;
     // The session upload being read (not owned), its request and its body.
     QPointer<QIODevice> m_payload;
