@@ -325,6 +325,8 @@ private slots:
         QVERIFY(uploader.upload(QString(), QString(), &payload));
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Timeout Error (check wifi connection)"));
+        // A stall well within the upload's time limit is not that limit.
+        QVERIFY(!TestSupport::logText().contains(QLatin1String("the upload took its limit of")));
     }
 
     // A server that takes the request of any other step and never answers
