@@ -41,7 +41,7 @@ QString viewName(const QString& suffix);
 QString partsTableName(const QString& suffix);
 
 // Makes the view of the suffix over the session in steps, each over the next
-// few hundred of its records, so that a large session never holds the event
+// kStepRecords of its records, so that a large session never holds the event
 // loop for long: a step adds its groups' counts, sums and extremes to a
 // temporary table, and once every record is counted the view is made over
 // that table. The caller runs the steps (work()) in turns of the loop.
