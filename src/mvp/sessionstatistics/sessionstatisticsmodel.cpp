@@ -159,6 +159,9 @@ bool SessionStatisticsModel::isBuilding() const
     return m_build && m_build->state() == sessionstatisticsview::ViewBuild::State::Working;
 }
 
+// The steps run from the model's own timer, not through IdleSlices: that
+// runs one job at a time, and the table would wait behind the background
+// work of the minutes after start-up.
 void SessionStatisticsModel::scheduleBuildStep(int delayMs)
 {
     const int generation = m_buildGeneration;

@@ -101,6 +101,12 @@ bool statViewIsBananasMode()
         == IGeneralSetupModel::APPLICATION_BANANAS;
 }
 
+// "SessionStatisticParts_<suffix>", the temporary table of partial figures.
+QString partsTableName(const QString& suffix)
+{
+    return QStringLiteral("SessionStatisticParts_") + suffix;
+}
+
 QString statViewText(const char* text)
 {
     return SqlUtils::escapeText(QCoreApplication::translate("Session_Statistics", text));
@@ -132,11 +138,6 @@ QDate groupDay(const QString& name, const QVariant& value)
 void registerMetaType()
 {
     qRegisterMetaType<CulmativeStatistic>("sessionstatisticsview::CulmativeStatistic");
-}
-
-QString partsTableName(const QString& suffix)
-{
-    return kPartsTableName + QLatin1Char('_') + suffix;
 }
 
 int ViewBuild::s_stepRecords = ViewBuild::kStepRecords;

@@ -27,7 +27,6 @@ inline const QString kMaxColumnName = QStringLiteral("max");
 inline const QString kBananaCauseGrouping = QStringLiteral("@CauseGrouping");
 inline const QString kDrugComboViewName = QStringLiteral("DrugComboTableView");
 inline const QString kAdditionalFieldSuffix = QStringLiteral("_average");
-inline const QString kPartsTableName = QStringLiteral("SessionStatisticParts");
 
 enum CulmativeStatistic {
     Average = 0,
@@ -36,9 +35,6 @@ enum CulmativeStatistic {
 
 // "SessionStatisticTableView_<suffix>".
 QString viewName(const QString& suffix);
-
-// "SessionStatisticParts_<suffix>", the temporary table of partial figures.
-QString partsTableName(const QString& suffix);
 
 // Makes the view of the suffix over the session in steps, each over the next
 // kStepRecords of its records, so that a large session never holds the event
