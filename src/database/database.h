@@ -80,6 +80,11 @@ public:
     static void LogDatabaseFileSize();
     static bool vacuumDb();
     static QString collationClause();
+    // The weight records' session id as the list index orders it with their
+    // keys (see createListIndexes): a condition "expression = ?" reads a
+    // session's records in key order from that index, without a sort or a
+    // pass over the whole session. Qualified with the weight table's name.
+    static QString sessionKeyOrderExpression();
 
     void registerTable(IDatabaseTable* table);
     IDatabaseTable* findTable(const QString& name) const;
@@ -105,7 +110,7 @@ public:
     static bool dropDbTriggersOnWeightTable_weightField();
     static bool createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
     static bool dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
-    // The index of the record lists and statistics (a statement that fails
+    // The indexes of the record lists and statistics (a statement that fails
     // is logged) and the connection's page cache.
     static void createListIndexes();
     static void sizePageCache();

@@ -1,6 +1,7 @@
 // What the record lists and the session statistics need of SQLite beyond the
-// tables: an index that holds what they read of a session's records, and a
-// page cache that keeps a large session's pages between two reads.
+// tables: an index that holds what they read of a session's records, one that
+// holds a session's keys in order, and a page cache that keeps a large
+// session's pages between two reads.
 #include "database/database.h"
 
 #include "database/sqlitehandle.h"
@@ -15,6 +16,17 @@
 namespace {
 
 const QString kSessionRecordsIndexName = QStringLiteral("sessionRecordsIdx");
+const QString kSessionKeysIndexName = QStringLiteral("sessionKeysIdx");
+
+// The session id through a cast: only a statement that names this expression
+// reads the index. A plain "sessionid = ?" keeps its plan, and with it the
+// order of weights that statements without an order rely on (see
+// createListIndexes). The cast keeps the column's integer affinity, so a
+// session id bound as text still matches.
+QString sessionKeyOrderExpressionOf(const QString& column)
+{
+    return QStringLiteral("CAST(%1 AS INTEGER)").arg(column);
+}
 
 // 8 MiB (negative: KiB, not pages). The default 2 MiB holds less than the
 // weight records of a 100000-record session (about 12 MiB of table pages),
@@ -108,6 +120,25 @@ void Database::createListIndexes()
                                        WeightTableModel::kDraftDirectionColumnName);
     if (!SqlUtils::execSqlCommand(statement))
         QLOG(Log::Error | Log::Db) << "Database::createListIndexes - statement failed:" << statement;
+    // A session's records by key: the history's pages, newest first, find
+    // their rows here however the session's keys lie among the others'. The
+    // index above is ordered by weight, so the next key of a session below
+    // another was a pass over all of its entries, and the rest of its keys a
+    // sort of them all.
+    const QString keys = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3, %4)")
+                             .arg(kSessionKeysIndexName, kWeightTableName,
+                                  sessionKeyOrderExpressionOf(WeightTableModel::kSessionIdColumnName),
+                                  WeightTableModel::kWeightIdColumnName);
+    if (!SqlUtils::execSqlCommand(keys))
+        QLOG(Log::Error | Log::Db) << "Database::createListIndexes - statement failed:" << keys;
+}
+
+QString Database::sessionKeyOrderExpression()
+{
+    // An index's expression names its columns bare; SQLite matches the
+    // qualified name of a statement to it all the same.
+    return sessionKeyOrderExpressionOf(
+        QStringLiteral("%1.%2").arg(kWeightTableName, WeightTableModel::kSessionIdColumnName));
 }
 
 void Database::sizePageCache()

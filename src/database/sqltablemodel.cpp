@@ -652,15 +652,20 @@ void SqlTableModel::_prepareSqlQuery()
     // page (see m_pagesByKey); the statements take the range first, then the
     // condition's values.
     m_paging = m_pagesByKey && sortByKey && !filtering && !repeats && tables.size() == 1 && m_batchSize > 0;
+    m_pagesIndexed = false;
     m_pageSql.clear();
     m_restSql.clear();
     m_nextKeySql.clear();
     if (m_paging) {
         const QString selected =
             QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
-        const QString condition =
-            conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
-        m_pageSql = selected + kSqlTableByKeyOnly
+        // The list's condition is its one condition here (paging has no
+        // search or filter).
+        m_pagesIndexed = !m_keyOrderedCondition.isEmpty() && conditions.size() == 1;
+        const QString condition = m_pagesIndexed ? QStringLiteral(" AND %1 = ?").arg(m_keyOrderedCondition)
+            : conditions.isEmpty()        ? QString()
+                                          : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
+        m_pageSql = selected + (m_pagesIndexed ? QString() : kSqlTableByKeyOnly)
             + (descending ? QStringLiteral(" WHERE %1 < ? AND %1 >= ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?"))
                   .arg(key)
             + condition + QStringLiteral(" ORDER BY %1%2 LIMIT ?").arg(key, direction);
@@ -877,6 +882,8 @@ void SqlTableModel::copyRowsOf(const SqlTableModel& other)
                             other.m_pendingKeyRows.end());
     m_pendingRowIndex = 0;
     m_paging = other.m_paging;
+    m_keyOrderedCondition = other.m_keyOrderedCondition;
+    m_pagesIndexed = other.m_pagesIndexed;
     m_pageSql = other.m_pageSql;
     m_restSql = other.m_restSql;
     m_nextKeySql = other.m_nextKeySql;
@@ -958,8 +965,10 @@ void SqlTableModel::readKeyPage(size_t rows)
             readRestOfKeys();
             return;
         }
-        const qint64 end = descending ? std::max(m_pageEnd, m_pageCursor - range)
-                                      : std::min(m_pageEnd, m_pageCursor + range);
+        // Through the key-ordered index a page is one statement to the end.
+        const qint64 end = m_pagesIndexed ? m_pageEnd
+            : descending ? std::max(m_pageEnd, m_pageCursor - range)
+                         : std::min(m_pageEnd, m_pageCursor + range);
         QList<QVariant> values{m_pageCursor, end};
         values << m_sqlValues << qint64(rows - read);
         sqlite3_stmt* statement = SqliteHandle::prepare(m_pageSql, values);

@@ -193,6 +193,11 @@ protected:
     // in one statement. Only for a list whose condition is on a column of its
     // own table.
     bool m_pagesByKey = false;
+    // For paged reading: an expression of the condition's column that an
+    // index orders together with the key (empty: none). The pages then read
+    // that index from the last key on, a page's rows and no more, wherever
+    // the list's rows lie.
+    QString m_keyOrderedCondition;
     BatchLoadedCallback m_batchLoadedCallback;
     QString m_tableName;
     QString m_primaryKeyColumn;
@@ -305,6 +310,9 @@ private:
     // condition's values), the key the next page starts after, the last key
     // that existed at the select in the order, and whether every page is read.
     bool m_paging = false;
+    // Whether the pages read through m_keyOrderedCondition's index: a page
+    // is then one statement up to the last key, not ranges of keys.
+    bool m_pagesIndexed = false;
     QString m_pageSql;
     QString m_restSql;
     // The list's next key after the one given (for a rising order, up to the

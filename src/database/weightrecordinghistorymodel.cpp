@@ -79,6 +79,7 @@ WeightRecordingHistoryModel::WeightRecordingHistoryModel(qint64 sessionId, IFiel
     // Newest first: the screen shows the first rows of a session of any
     // size without reading every record's key.
     m_pagesByKey = true;
+    m_keyOrderedCondition = Database::sessionKeyOrderExpression();
     m_sessionIdOfThisModel = sessionId;
     if (sessionId != -1) {
         m_whereValue = sessionId;

@@ -9,19 +9,22 @@
 namespace {
 
 const QString kListIndex = QStringLiteral("sessionRecordsIdx");
+const QString kKeysIndex = QStringLiteral("sessionKeysIdx");
 
-QString listIndexDefinition()
+QString indexDefinition(const QString& name)
 {
-    return TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = '%1'")
-                             .arg(kListIndex))
+    return TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
         .toString();
 }
 
 // The plan's steps, one per line.
-QString planOf(const QString& statement)
+QString planOf(const QString& statement, const QVariantList& values = {})
 {
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement))
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
         return QStringLiteral("<failed: %1>").arg(query.lastError().text());
     QStringList steps;
     while (query.next())
@@ -41,12 +44,16 @@ private slots:
     void init();
     void cleanup();
 
-    void setupMakesTheIndex();
+    void setupMakesTheIndexes_data();
+    void setupMakesTheIndexes();
+    void setupMakesTheIndexForAnExistingDatabase_data();
     void setupMakesTheIndexForAnExistingDatabase();
-    void recreatedTablesGetTheIndex();
+    void recreatedTablesGetTheIndexes();
     void sessionReadsStayInTheIndex_data();
     void sessionReadsStayInTheIndex();
     void unorderedSessionReadsKeepTheWeightOrder();
+    void sessionKeysAreReadInOrder_data();
+    void sessionKeysAreReadInOrder();
     void pageCacheIsSized();
 
 private:
@@ -69,38 +76,58 @@ void TestListIndexes::cleanup()
     m_db.reset();
 }
 
-void TestListIndexes::setupMakesTheIndex()
+void TestListIndexes::setupMakesTheIndexes_data()
 {
-    QCOMPARE(listIndexDefinition(),
-             QStringLiteral("CREATE INDEX sessionRecordsIdx ON WeightTable(sessionid, weight, animalid, draftdirection)"));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("definition");
+    QTest::newRow("records") << kListIndex
+                             << "CREATE INDEX sessionRecordsIdx ON WeightTable(sessionid, weight, animalid, "
+                                "draftdirection)";
+    QTest::newRow("keys") << kKeysIndex
+                          << "CREATE INDEX sessionKeysIdx ON WeightTable(CAST(sessionid AS INTEGER), weightid)";
+}
+
+void TestListIndexes::setupMakesTheIndexes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, definition);
+    QCOMPARE(indexDefinition(name), definition);
+}
+
+void TestListIndexes::setupMakesTheIndexForAnExistingDatabase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("records") << kListIndex << "sessionid = 1";
+    QTest::newRow("keys") << kKeysIndex << Database::sessionKeyOrderExpression() + " = 1";
 }
 
 void TestListIndexes::setupMakesTheIndexForAnExistingDatabase()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, read);
     // A database of an earlier program: records, but no such index.
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid, eid) VALUES (1, 'A1'), (2, 'A2')")));
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, weight) VALUES (1, 1, 300), "
                                         "(1, 2, 280)")));
-    QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX %1").arg(kListIndex)));
-    QVERIFY(listIndexDefinition().isEmpty());
+    QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX %1").arg(name)));
+    QVERIFY(indexDefinition(name).isEmpty());
 
     QVERIFY(Database::m_instance->setup());
-    QVERIFY(!listIndexDefinition().isEmpty());
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable INDEXED BY %1 WHERE sessionid = 1")
-                               .arg(kListIndex))
+    QVERIFY(!indexDefinition(name).isEmpty());
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable INDEXED BY %1 WHERE %2").arg(name, read))
                  .toInt(),
              2);
     // A second start leaves the one index as it is.
     QVERIFY(Database::m_instance->setup());
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(kListIndex))
-                 .toInt(),
-             1);
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {name}).toInt(), 1);
 }
 
-void TestListIndexes::recreatedTablesGetTheIndex()
+void TestListIndexes::recreatedTablesGetTheIndexes()
 {
     QVERIFY(Database::recreateSessionAndWeightTables());
-    QVERIFY(!listIndexDefinition().isEmpty());
+    QVERIFY(!indexDefinition(kListIndex).isEmpty());
+    QVERIFY(!indexDefinition(kKeysIndex).isEmpty());
 }
 
 void TestListIndexes::sessionReadsStayInTheIndex_data()
@@ -147,6 +174,48 @@ void TestListIndexes::unorderedSessionReadsKeepTheWeightOrder()
     while (query.next())
         weights << query.value(0).toString();
     QCOMPARE(weights, QStringList({"120", "250", "250", "310"}));
+}
+
+void TestListIndexes::sessionKeysAreReadInOrder_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("keys");
+    const QString session = Database::sessionKeyOrderExpression();
+    // The session id bound as text: it compares as an integer, as the
+    // column does.
+    const QVariant one = QStringLiteral("1");
+    QTest::newRow("a page, newest first")
+        << QStringLiteral("SELECT WeightTable.weightid FROM WeightTable WHERE WeightTable.weightid < ? AND "
+                          "WeightTable.weightid >= ? AND %1 = ? ORDER BY WeightTable.weightid DESC LIMIT ?")
+               .arg(session)
+        << QVariantList{100, 0, one, 2} << QStringList{"4", "3"};
+    QTest::newRow("a page, oldest first")
+        << QStringLiteral("SELECT WeightTable.weightid FROM WeightTable WHERE WeightTable.weightid > ? AND "
+                          "WeightTable.weightid <= ? AND %1 = ? ORDER BY WeightTable.weightid LIMIT ?")
+               .arg(session)
+        << QVariantList{0, 100, one, 2} << QStringList{"1", "3"};
+    QTest::newRow("the next key") << QStringLiteral("SELECT max(WeightTable.weightid) FROM WeightTable WHERE "
+                                                    "WeightTable.weightid < ? AND %1 = ?")
+                                         .arg(session)
+                                  << QVariantList{4, one} << QStringList{"3"};
+}
+
+// A session's keys from one key on come from the keys' index in their order:
+// no sort, and no pass over the session's other entries.
+void TestListIndexes::sessionKeysAreReadInOrder()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, keys);
+    const QString plan = planOf(statement, values);
+    QVERIFY2(plan.contains(QLatin1String("USING INDEX sessionKeysIdx")), qPrintable(plan));
+    QVERIFY2(!plan.contains(QLatin1String("B-TREE")), qPrintable(plan));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) VALUES (1, 'S1'), "
+                                        "(2, 'S2')")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (1, 300), (2, 310), "
+                                        "(1, 290), (1, 280)")));
+    QCOMPARE(TestDb::column(statement, values), keys);
 }
 
 void TestListIndexes::pageCacheIsSized()

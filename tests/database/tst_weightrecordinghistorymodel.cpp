@@ -131,6 +131,7 @@ private slots:
     void hasValues_data();
     void hasValues();
     void cloneStartsWithLoadedRows();
+    void opensLargeSessionAtTheSameCost_data();
     void opensLargeSessionAtTheSameCost();
     void loadsSessionInOrderWhereverItsRecordsLie_data();
     void loadsSessionInOrderWhereverItsRecordsLie();
@@ -648,8 +649,36 @@ void TestWeightRecordingHistoryModel::cloneStartsWithLoadedRows()
     QCOMPARE(empty->numLoaded(), 100);
 }
 
+void TestWeightRecordingHistoryModel::opensLargeSessionAtTheSameCost_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("records");
+    // records: those of the small session; the large one has twenty times as
+    // many, laid out alike.
+    QTest::newRow("alone") << "alone" << 500;
+    QTest::newRow("before another session's") << "before another session's" << 500;
+    QTest::newRow("far apart") << "far apart" << 100;
+}
+
 void TestWeightRecordingHistoryModel::opensLargeSessionAtTheSameCost()
 {
+    QFETCH(QString, layout);
+    QFETCH(int, records);
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) "
+                                         "VALUES (2, 'S2')")));
+    // Session 1's records in key order: alone, then 3000 of session 2 after
+    // them, or one among each 20 of session 2's.
+    const auto fill = [&layout](int count) {
+        const bool farApart = layout == QLatin1String("far apart");
+        const int others = layout == QLatin1String("before another session's") ? 3000 : 0;
+        const int total = farApart ? count * 20 : count + others;
+        return TestSql::exec(QStringLiteral("DELETE FROM WeightTable"))
+            && TestSql::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE "
+                                            "i + 1 < ?) INSERT INTO WeightTable (sessionid, weight) SELECT CASE "
+                                            "WHEN %1 THEN 1 ELSE 2 END, 100 + i % 500 FROM n")
+                                 .arg(farApart ? QStringLiteral("i % 20 = 0") : QStringLiteral("i < ?")),
+                             farApart ? QList<QVariant>{total} : QList<QVariant>{total, count});
+    };
     // What the weighing screen does when it opens: a copy of the instance
     // that selects again with its layout.
     const auto stepsToOpen = [this]() -> qint64 {
@@ -662,15 +691,20 @@ void TestWeightRecordingHistoryModel::opensLargeSessionAtTheSameCost()
         WeightRecordingHistoryModel::m_instance.reset();
         return taken;
     };
-    ModelsFixture::addRecords(500, 1);
+    QVERIFY(fill(records));
+    QCOMPARE(storedValue(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1")).toInt(), records);
     const qint64 small = stepsToOpen();
-    ModelsFixture::addRecords(9500, 1);
+    QVERIFY(fill(20 * records));
     const qint64 large = stepsToOpen();
     QVERIFY(small > 0 && large > 0);
-    // Twenty times the records: reading every key would take about twenty
-    // times the steps.
-    QVERIFY2(large < 2 * small,
-             qPrintable(QStringLiteral("%1 steps for 500 records, %2 for 10000").arg(small).arg(large)));
+    // Twenty times the records: reading every key of the session, or passing
+    // over each of them in an index ordered by weight, would take about
+    // twenty times the steps.
+    QVERIFY2(large < 2 * small, qPrintable(QStringLiteral("%1 steps for %2 records, %3 for %4")
+                                               .arg(small)
+                                               .arg(records)
+                                               .arg(large)
+                                               .arg(20 * records)));
 }
 
 void TestWeightRecordingHistoryModel::loadsSessionInOrderWhereverItsRecordsLie_data()
