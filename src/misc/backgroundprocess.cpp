@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -65,6 +66,8 @@ struct BackgroundProcessPlan
     int output = -1;
     int errorOutput = -1;
     bool lowered = false;
+    // The program's process id when the child is to end with it, else 0.
+    pid_t endsWith = 0;
     sigset_t mask;
 };
 
@@ -96,6 +99,12 @@ struct BackgroundProcessPlan
     // as it was.
     if (plan.lowered)
         (void)::nice(FirstScreenHold::kBackgroundNice);
+    if (plan.endsWith > 0) {
+        (void)::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The program may have been killed before the line above.
+        if (::getppid() != plan.endsWith)
+            ::_exit(1);
+    }
     ::sigprocmask(SIG_SETMASK, &plan.mask, nullptr);
     ::execve(plan.path, plan.argv, plan.envp);
     *failure = errno ? errno : ENOEXEC;
@@ -193,6 +202,7 @@ void BackgroundProcess::start(const QString& program, const QStringList& argumen
     plan.output = outputPipe[1];
     plan.errorOutput = m_channelMode == QProcess::MergedChannels ? outputPipe[1] : errorPipe[1];
     plan.lowered = m_lowered;
+    plan.endsWith = m_endsWithProgram ? ::getpid() : 0;
     // No signal handler may run in the child while it shares the memory.
     sigset_t all;
     ::sigfillset(&all);

@@ -30,6 +30,9 @@ public:
     bool lowered() const { return m_lowered; }
 
     void setProcessEnvironment(const QProcessEnvironment& environment) { m_environment = environment; }
+    // A child that ends with the program (SIGTERM), however the program
+    // ends: a killed program runs no destructor. For the next start.
+    void setEndsWithProgram(bool ends) { m_endsWithProgram = ends; }
     // SeparateChannels, MergedChannels or ForwardedChannels.
     void setProcessChannelMode(QProcess::ProcessChannelMode mode) { m_channelMode = mode; }
     QProcess::ProcessChannelMode processChannelMode() const { return m_channelMode; }
@@ -89,6 +92,7 @@ private:
     static void eh_childSignal();
 
     const bool m_lowered;
+    bool m_endsWithProgram = false;
     QProcessEnvironment m_environment;
     QProcess::ProcessChannelMode m_channelMode = QProcess::SeparateChannels;
     QString m_program;

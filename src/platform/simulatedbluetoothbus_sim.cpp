@@ -1,6 +1,7 @@
 #include "platform/simulatedbluetoothbus_sim.h"
 
 #include "logging/debuglogger.h"
+#include "misc/backgroundprocess.h"
 #include "misc/safefilewriter.h"
 #include "platform/bluetoothtools.h"
 #include "platform/boardpaths.h"
@@ -12,12 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QProcess>
 #include <QThread>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #ifndef QUORVEL_SIM_TOOL_DIR
 #define QUORVEL_SIM_TOOL_DIR ""
@@ -28,28 +25,15 @@ constexpr int kSimBusPollMs = 20;
 
 // A helper process that ends with the program, however the program ends: a
 // killed program runs no destructor, and an orphaned bus daemon would hold
-// its socket under a board root that is gone.
-class SimBusChildProcess : public QProcess
+// its socket under a board root that is gone. It stands for a system daemon,
+// so it keeps the program's priority; started without copying the program
+// (a fork after the first screen cost the event loop its page faults).
+BackgroundProcess* newSimBusChildProcess(QObject* parent)
 {
-public:
-    explicit SimBusChildProcess(QObject* parent)
-        : QProcess(parent)
-        , m_starter(::getpid())
-    {
-    }
-
-protected:
-    void setupChildProcess() override
-    {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        // The program may have died between the fork and the line above.
-        if (::getppid() != m_starter)
-            ::_exit(1);
-    }
-
-private:
-    const pid_t m_starter;
-};
+    auto* process = new BackgroundProcess(parent, false);
+    process->setEndsWithProgram(true);
+    return process;
+}
 
 QByteArray simBusConfiguration(const QString& socketPath)
 {
@@ -81,7 +65,7 @@ SimulatedBluetoothBus::~SimulatedBluetoothBus()
 {
     // Both are told to end before either is waited for, so that their ends
     // overlap instead of following each other.
-    for (QProcess* process : {m_bluez, m_daemon}) {
+    for (BackgroundProcess* process : {m_bluez, m_daemon}) {
         if (process && process->state() != QProcess::NotRunning)
             process->terminate();
     }
@@ -89,7 +73,7 @@ SimulatedBluetoothBus::~SimulatedBluetoothBus()
     stopProcess(m_daemon);
 }
 
-void SimulatedBluetoothBus::stopProcess(QProcess* process)
+void SimulatedBluetoothBus::stopProcess(BackgroundProcess* process)
 {
     if (!process || process->state() == QProcess::NotRunning)
         return;
@@ -133,7 +117,7 @@ bool SimulatedBluetoothBus::launchDaemon()
     stopProcess(m_daemon);
     delete m_daemon;
     QFile::remove(socket);
-    m_daemon = new SimBusChildProcess(this);
+    m_daemon = newSimBusChildProcess(this);
     m_daemon->start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
     return true;
@@ -183,8 +167,9 @@ void SimulatedBluetoothBus::launchBluez()
 {
     stopProcess(m_bluez);
     delete m_bluez;
-    m_bluez = new SimBusChildProcess(this);
-    m_bluez->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bluez = newSimBusChildProcess(this);
+    // It writes only to its standard error.
+    m_bluez->setProcessChannelMode(QProcess::ForwardedChannels);
     m_bluez->start(QString::fromLocal8Bit(QUORVEL_SIM_TOOL_DIR) + QStringLiteral("/quorvel-sim-bluez"),
                    {QStringLiteral("--address"), address(), QStringLiteral("--root"), BoardPaths::root(),
                     QStringLiteral("--daemon-pid"), QString::number(daemonPid())});

@@ -4,7 +4,7 @@
 #include <QString>
 
 class QFileSystemWatcher;
-class QProcess;
+class BackgroundProcess;
 
 // The simulated board's Bluetooth daemon side: a private D-Bus daemon that
 // stands for the system bus (its socket under "<root>/sim/dbus") and the
@@ -35,14 +35,14 @@ public:
     QString address() const;
 
 private:
-    void stopProcess(QProcess* process);
+    void stopProcess(BackgroundProcess* process);
     // The daemon's directory and configuration, the socket of an earlier
     // daemon removed; the daemon started.
     bool launchDaemon();
     void launchBluez();
     void eh_daemonDirectoryChanged();
 
-    QProcess* m_daemon = nullptr;
-    QProcess* m_bluez = nullptr;
+    BackgroundProcess* m_daemon = nullptr;
+    BackgroundProcess* m_bluez = nullptr;
     QFileSystemWatcher* m_socketWatcher = nullptr;
 };
