@@ -199,11 +199,10 @@ int main(int argc, char* argv[])
     if (!usable || !fill())
         return 1;
     if (singleColumnIndex) {
-        SqlUtils::execSqlCommand(QStringLiteral("DROP INDEX sessionidIdx"));
         SqlUtils::execSqlCommand(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid)"));
         printf("session index: (sessionid)\n");
     } else {
-        printf("session index: (sessionid, weight)\n");
+        printf("session index: (sessionid, weight, animalid, draftdirection)\n");
     }
     printf("file size: %d bytes\n", Database::getDatabaseFileSize());
     runBenchmarks();

@@ -109,10 +109,9 @@ void Database::createListIndexes()
     // The columns every session list and statistic reads: a sort or search
     // by an animal column joins the animals through it, the draft counts
     // group it, a grouped statistic of the weight reads it, all without a
-    // look-up of each record (the key comes with every index entry). It
-    // leads with the session-id index's own columns: a statement without an
-    // order that SQLite answers from either index meets the records in the
-    // same order of weights.
+    // look-up of each record (the key comes with every index entry). It is
+    // the one index of a plain session condition: a statement without an
+    // order meets the session's records in the order of their weights.
     const QString statement = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3, %4, %5, %6)")
                                   .arg(kSessionRecordsIndexName, kWeightTableName,
                                        WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName,
@@ -120,15 +119,16 @@ void Database::createListIndexes()
                                        WeightTableModel::kDraftDirectionColumnName);
     if (!SqlUtils::execSqlCommand(statement))
         QLOG(Log::Error | Log::Db) << "Database::createListIndexes - statement failed:" << statement;
-    // A session's records by key: the history's pages, newest first, find
-    // their rows here however the session's keys lie among the others'. The
-    // index above is ordered by weight, so the next key of a session below
-    // another was a pass over all of its entries, and the rest of its keys a
-    // sort of them all.
-    const QString keys = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3, %4)")
-                             .arg(kSessionKeysIndexName, kWeightTableName,
-                                  sessionKeyOrderExpressionOf(WeightTableModel::kSessionIdColumnName),
-                                  WeightTableModel::kWeightIdColumnName);
+    // A session's records by key: SQLite orders an index's entries of one
+    // value by their keys. The history's pages, newest first, find their
+    // rows here however the session's keys lie among the others'. The index
+    // above is ordered by weight, so the next key of a session below another
+    // was a pass over all of its entries, and the rest of its keys a sort of
+    // them all.
+    const QString keys =
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+            .arg(kSessionKeysIndexName, kWeightTableName,
+                 sessionKeyOrderExpressionOf(WeightTableModel::kSessionIdColumnName));
     if (!SqlUtils::execSqlCommand(keys))
         QLOG(Log::Error | Log::Db) << "Database::createListIndexes - statement failed:" << keys;
 }

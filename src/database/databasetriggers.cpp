@@ -29,22 +29,6 @@ bool run(const QString& statement, const char* method)
     return false;
 }
 
-// The session-id index also carries the weight, so that the min() and max()
-// look-ups of the statistics triggers read one index entry instead of every
-// record of the session. An index of the older single-column form is replaced.
-void replaceSingleColumnSessionIndex()
-{
-    bool found = false;
-    const QString definition = SqlUtils::execSqlScalarStringQuery(
-        SqlUtils::parameterizedQuery(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ? AND name = ?"),
-                                     "index", kSessionIdIndexName),
-        &found);
-    const QString coveringColumns =
-        QStringLiteral("%1, %2").arg(WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName);
-    if (found && !definition.contains(coveringColumns))
-        run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(kSessionIdIndexName), "Database::createDbIndexOnWeightTable");
-}
-
 // Fills %1 to %9 in one go, then the higher placeholders the template has,
 // lowest first (the update trigger has no %12, only the delete trigger %13).
 QString fillStatisticsTemplate(const char* statementTemplate, int highestPlaceholder)
@@ -138,13 +122,14 @@ const char* const kSlaughterDatesDeleteTrigger =
 void Database::createDbIndexOnWeightTable()
 {
     const char* method = "Database::createDbIndexOnWeightTable";
+    // The session-id index of earlier versions, (session) or (session,
+    // weight): the list index leads with the same columns and serves the same
+    // look-ups, the statistics triggers' min() and max() reading one entry of
+    // it. Dropped before the list indexes are made, its pages are theirs and
+    // the file does not grow (its size bounds the records it may take).
+    run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(kSessionIdIndexName), method);
     run(QStringLiteral("CREATE INDEX IF NOT EXISTS animalidIdx on %1(%2, %3)")
             .arg(kWeightTableName, WeightTableModel::kAnimalIdColumnName, WeightTableModel::kSessionIdColumnName),
-        method);
-    replaceSingleColumnSessionIndex();
-    run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 on %2(%3, %4)")
-            .arg(kSessionIdIndexName, kWeightTableName, WeightTableModel::kSessionIdColumnName,
-                 WeightTableModel::kWeightColumnName),
         method);
     run(QStringLiteral("CREATE INDEX IF NOT EXISTS TrtAnimalidIdx on %1(%2)")
             .arg(kTreatmentTableName, TreatmentTableModel::kAnimalIdColumnName),

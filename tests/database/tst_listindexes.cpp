@@ -2,6 +2,7 @@
 
 #include "database_testdb.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -49,6 +50,7 @@ private slots:
     void setupMakesTheIndexForAnExistingDatabase_data();
     void setupMakesTheIndexForAnExistingDatabase();
     void recreatedTablesGetTheIndexes();
+    void upgradeKeepsTheFileSize();
     void sessionReadsStayInTheIndex_data();
     void sessionReadsStayInTheIndex();
     void unorderedSessionReadsKeepTheWeightOrder();
@@ -84,7 +86,7 @@ void TestListIndexes::setupMakesTheIndexes_data()
                              << "CREATE INDEX sessionRecordsIdx ON WeightTable(sessionid, weight, animalid, "
                                 "draftdirection)";
     QTest::newRow("keys") << kKeysIndex
-                          << "CREATE INDEX sessionKeysIdx ON WeightTable(CAST(sessionid AS INTEGER), weightid)";
+                          << "CREATE INDEX sessionKeysIdx ON WeightTable(CAST(sessionid AS INTEGER))";
 }
 
 void TestListIndexes::setupMakesTheIndexes()
@@ -128,6 +130,28 @@ void TestListIndexes::recreatedTablesGetTheIndexes()
     QVERIFY(Database::recreateSessionAndWeightTables());
     QVERIFY(!indexDefinition(kListIndex).isEmpty());
     QVERIFY(!indexDefinition(kKeysIndex).isEmpty());
+}
+
+// The file's size bounds the records it may take: the indexes that an
+// earlier program's database gets take the pages of the one it loses.
+void TestListIndexes::upgradeKeepsTheFileSize()
+{
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT OR IGNORE INTO SessionTable (sessionid, sessionname) VALUES (2, 'S2')")));
+    QVERIFY(TestDb::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) "
+                                        "INSERT INTO WeightTable (sessionid, weight) SELECT 1 + i % 2, 200 + i % 300 "
+                                        "FROM n")));
+    // The earlier program's indexes, and no free page left in the file.
+    QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX %1").arg(kKeysIndex)));
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid, weight)")));
+    QVERIFY(TestDb::exec(QStringLiteral("VACUUM")));
+    const QString file = QSqlDatabase::database().databaseName();
+    const qint64 before = QFileInfo(file).size();
+
+    QVERIFY(Database::m_instance->setup());
+    QVERIFY(!indexDefinition(kKeysIndex).isEmpty());
+    QVERIFY(indexDefinition(QStringLiteral("sessionidIdx")).isEmpty());
+    QVERIFY2(QFileInfo(file).size() <= before,
+             qPrintable(QStringLiteral("%1 bytes before, %2 after").arg(before).arg(QFileInfo(file).size())));
 }
 
 void TestListIndexes::sessionReadsStayInTheIndex_data()

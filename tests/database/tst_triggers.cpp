@@ -57,7 +57,8 @@ private slots:
     void setupCommitsItsWritesTogether_data();
     void setupCommitsItsWritesTogether();
     void sessionIndexCoversWeight();
-    void olderSessionIndexIsReplaced();
+    void olderSessionIndexIsDropped_data();
+    void olderSessionIndexIsDropped();
     void sessionRecordTags_data();
     void sessionRecordTags();
 
@@ -231,7 +232,7 @@ void TestTriggers::setupTwiceKeepsOneCopy()
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
                                            "'sqlite_%' ORDER BY name")),
              (QStringList{"TrtAnimalidIdx", "TrtSessionIdx", "TrtWeightIdx", "animalidIdx", "eidIdx",
-                          "sessionKeysIdx", "sessionRecordsIdx", "sessionidIdx", "vidIdx"}));
+                          "sessionKeysIdx", "sessionRecordsIdx", "vidIdx"}));
 }
 
 // Each commit syncs the journal and the file: the indexes and triggers made
@@ -285,16 +286,23 @@ void TestTriggers::sessionIndexCoversWeight()
     QString detail;
     while (query.next())
         detail += query.value(3).toString() + QLatin1Char(';');
-    QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionidIdx")), qPrintable(detail));
+    QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionRecordsIdx (sessionid=?)")), qPrintable(detail));
 }
 
-void TestTriggers::olderSessionIndexIsReplaced()
+void TestTriggers::olderSessionIndexIsDropped_data()
 {
-    QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX sessionidIdx")));
-    QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid)")));
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("session") << "sessionid";
+    QTest::newRow("session and weight") << "sessionid, weight";
+}
+
+// The list index serves its look-ups; its pages go to the indexes made after.
+void TestTriggers::olderSessionIndexIsDropped()
+{
+    QFETCH(QString, columns);
+    QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(%1)").arg(columns)));
     Database::createDbIndexOnWeightTable();
-    QCOMPARE(TestDb::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'sessionidIdx'")).toString(),
-             QStringLiteral("CREATE INDEX sessionidIdx on WeightTable(sessionid, weight)"));
+    QCOMPARE(objectCount(QStringLiteral("index"), QStringLiteral("sessionidIdx")), 0);
 }
 
 void TestTriggers::sessionRecordTags_data()
