@@ -80,10 +80,10 @@ public:
     static void LogDatabaseFileSize();
     static bool vacuumDb();
     static QString collationClause();
-    // The weight records' session id as the list index orders it with their
-    // keys (see createListIndexes): a condition "expression = ?" reads a
-    // session's records in key order from that index, without a sort or a
-    // pass over the whole session. Qualified with the weight table's name.
+    // The weight records' session id as the session keys' index holds it
+    // (see createListIndexes): a condition "expression = ?" reads a session's
+    // records in key order from that index, without a sort or a pass over the
+    // whole session. Qualified with the weight table's name.
     static QString sessionKeyOrderExpression();
 
     void registerTable(IDatabaseTable* table);

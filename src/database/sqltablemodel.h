@@ -187,7 +187,8 @@ protected:
     // Whether a select in the order of the keys, with no search or filter,
     // reads its keys a page at a time as the batches need them: a page reads
     // the table from the last key handed out on, in key order, keeping the
-    // rows that meet the list's condition. Past a stretch of other rows the
+    // rows that meet the list's condition (or, with m_keyOrderedCondition,
+    // only those, through their index). Past a stretch of other rows the
     // page goes on from the list's next row, which the list's index finds;
     // where the list's rows lie far apart among the table's, the rest is read
     // in one statement. Only for a list whose condition is on a column of its

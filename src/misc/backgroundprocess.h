@@ -31,7 +31,8 @@ public:
 
     void setProcessEnvironment(const QProcessEnvironment& environment) { m_environment = environment; }
     // A child that ends with the program (SIGTERM), however the program
-    // ends: a killed program runs no destructor. For the next start.
+    // ends: a killed program runs no destructor, and a helper left running
+    // would hold what the next start needs.
     void setEndsWithProgram(bool ends) { m_endsWithProgram = ends; }
     // SeparateChannels, MergedChannels or ForwardedChannels.
     void setProcessChannelMode(QProcess::ProcessChannelMode mode) { m_channelMode = mode; }
