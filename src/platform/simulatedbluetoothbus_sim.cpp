@@ -15,7 +15,6 @@
 #include <QFileSystemWatcher>
 #include <QThread>
 
-
 #ifndef QUORVEL_SIM_TOOL_DIR
 #define QUORVEL_SIM_TOOL_DIR ""
 #endif
