@@ -47,12 +47,6 @@ constexpr qint64 kKeyRangeRowsPerListRow = 8;
 // column's affinity).
 const QString kSqlTableByKeyOnly = QStringLiteral(" NOT INDEXED");
 
-// A page of a list read in key order (m_pagesByKey) looks at a range of at
-// most this many keys per row it still wants, and at most kPageRanges such
-// ranges: a list whose rows are sparser than that among the table's has the
-// rest of its rows read in one statement, through the indexes.
-constexpr qint64 kPageKeysPerRow = 8;
-constexpr int kPageRanges = 2;
 // ensureLoaded() for more rows than this many batches reads the rest at once.
 constexpr int kPagedBatchesBeforeRest = 10;
 // After the first batch, a page holds this many batches: the rows come on
@@ -648,33 +642,23 @@ void SqlTableModel::_prepareSqlQuery()
     }
     m_sql = sql;
 
-    // In key order the table's own rows are read from one key on, page by
-    // page (see m_pagesByKey); the statements take the range first, then the
-    // condition's values.
-    m_paging = m_pagesByKey && sortByKey && !filtering && !repeats && tables.size() == 1 && m_batchSize > 0;
-    m_pagesIndexed = false;
+    // In key order the list's rows are read from one key on, page by page,
+    // through the index of m_keyOrderedCondition; the statements take the
+    // key to start after first, then the condition's value. Paging has no
+    // search or filter, so the list's condition is its one condition.
+    m_paging = !m_keyOrderedCondition.isEmpty() && sortByKey && !filtering && !repeats && tables.size() == 1
+        && conditions.size() == 1 && m_batchSize > 0;
     m_pageSql.clear();
     m_restSql.clear();
-    m_nextKeySql.clear();
     if (m_paging) {
         const QString selected =
             QStringLiteral("SELECT %1 FROM %2").arg(selectList.join(QLatin1Char(',')), m_tableName);
-        // The list's condition is its one condition here (paging has no
-        // search or filter).
-        m_pagesIndexed = !m_keyOrderedCondition.isEmpty() && conditions.size() == 1;
-        const QString condition = m_pagesIndexed ? QStringLiteral(" AND %1 = ?").arg(m_keyOrderedCondition)
-            : conditions.isEmpty()        ? QString()
-                                          : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
-        m_pageSql = selected + (m_pagesIndexed ? QString() : kSqlTableByKeyOnly)
-            + (descending ? QStringLiteral(" WHERE %1 < ? AND %1 >= ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?"))
-                  .arg(key)
-            + condition + QStringLiteral(" ORDER BY %1%2 LIMIT ?").arg(key, direction);
         const QString beyondCursor =
             (descending ? QStringLiteral(" WHERE %1 < ?") : QStringLiteral(" WHERE %1 > ? AND %1 <= ?")).arg(key);
-        m_restSql = selected + beyondCursor + condition + QStringLiteral(" ORDER BY %1%2").arg(key, direction);
-        m_nextKeySql = QStringLiteral("SELECT %1(%2) FROM %3")
-                           .arg(descending ? QStringLiteral("max") : QStringLiteral("min"), key, m_tableName)
-            + beyondCursor + condition;
+        const QString condition = QStringLiteral(" AND %1 = ?").arg(m_keyOrderedCondition);
+        const QString order = QStringLiteral(" ORDER BY %1%2").arg(key, direction);
+        m_pageSql = selected + beyondCursor + condition + order + QStringLiteral(" LIMIT ?");
+        m_restSql = selected + beyondCursor + condition + order;
     }
 }
 
@@ -883,10 +867,8 @@ void SqlTableModel::copyRowsOf(const SqlTableModel& other)
     m_pendingRowIndex = 0;
     m_paging = other.m_paging;
     m_keyOrderedCondition = other.m_keyOrderedCondition;
-    m_pagesIndexed = other.m_pagesIndexed;
     m_pageSql = other.m_pageSql;
     m_restSql = other.m_restSql;
-    m_nextKeySql = other.m_nextKeySql;
     m_pageCursor = other.m_pageCursor;
     m_pageEnd = other.m_pageEnd;
     m_pagesDone = other.m_pagesDone;
@@ -944,90 +926,34 @@ void SqlTableModel::dropHandedOutKeyRows()
 void SqlTableModel::readKeyPage(size_t rows)
 {
     dropHandedOutKeyRows();
+    if (m_pagesDone)
+        return;
     const int columns = m_selectColumns.isEmpty() ? 1 : m_selectColumns.size();
-    const bool descending = m_sortOrder == Qt::DescendingOrder;
-    const qint64 range = qint64(rows) * kPageKeysPerRow;
-    size_t read = 0;
-    int ranges = 0;
-    bool jumped = false;
-    bool lastRangeEmpty = false;
-    while (read < rows && !m_pagesDone) {
-        if (ranges++ == kPageRanges) {
-            if (lastRangeEmpty && !jumped) {
-                // A stretch of other rows: the page goes on from the list's
-                // next row, which its own index finds.
-                jumped = true;
-                ranges = 0;
-                jumpToNextKey();
-                continue;
-            }
-            // The list's rows lie far apart: its own index finds them sooner.
-            readRestOfKeys();
-            return;
-        }
-        // Through the key-ordered index a page is one statement to the end.
-        const qint64 end = m_pagesIndexed ? m_pageEnd
-            : descending ? std::max(m_pageEnd, m_pageCursor - range)
-                         : std::min(m_pageEnd, m_pageCursor + range);
-        QList<QVariant> values{m_pageCursor, end};
-        values << m_sqlValues << qint64(rows - read);
-        sqlite3_stmt* statement = SqliteHandle::prepare(m_pageSql, values);
-        if (!statement) {
-            m_pagesDone = true;
-            return;
-        }
-        qint64 lastKey = m_pageCursor;
-        int result = SQLITE_ROW;
-        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-            lastKey = sqlite3_column_int64(statement, 0);
-            for (int column = 0; column < columns; ++column)
-                m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
-            ++read;
-        }
-        if (result != SQLITE_DONE) {
-            // What was read stays; the list ends there.
-            QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - page of keys not read:" << m_pageSql
-                                        << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
-            sqlite3_finalize(statement);
-            m_pagesDone = true;
-            return;
-        }
-        sqlite3_finalize(statement);
-        lastRangeEmpty = lastKey == m_pageCursor;
-        if (read == rows) {
-            m_pageCursor = lastKey;
-        } else {
-            m_pageCursor = end;
-            m_pagesDone = end == m_pageEnd;
-        }
-    }
-}
-
-void SqlTableModel::jumpToNextKey()
-{
     QList<QVariant> values{m_pageCursor};
     if (m_sortOrder != Qt::DescendingOrder)
         values << m_pageEnd;
-    values << m_sqlValues;
-    sqlite3_stmt* statement = SqliteHandle::prepare(m_nextKeySql, values);
+    values << m_sqlValues << qint64(rows);
+    sqlite3_stmt* statement = SqliteHandle::prepare(m_pageSql, values);
     if (!statement) {
         m_pagesDone = true;
         return;
     }
-    const int result = sqlite3_step(statement);
-    if (result != SQLITE_ROW) {
-        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - next key not read:" << m_nextKeySql
+    size_t read = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        m_pageCursor = sqlite3_column_int64(statement, 0);
+        for (int column = 0; column < columns; ++column)
+            m_pendingKeyRows.push_back(sqlite3_column_int64(statement, column));
+        ++read;
+    }
+    if (result != SQLITE_DONE) {
+        // What was read stays; the list ends there.
+        QLOG(Log::Error | Log::Sql) << "SqlTableModel::select - page of keys not read:" << m_pageSql
                                     << sqlite3_errmsg(SqliteHandle::of(QSqlDatabase::database()));
-        m_pagesDone = true;
-    } else if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
-        // No more rows of the list.
-        m_pagesDone = true;
-    } else {
-        // The next range starts with that row.
-        const qint64 next = sqlite3_column_int64(statement, 0);
-        m_pageCursor = m_sortOrder == Qt::DescendingOrder ? next + 1 : next - 1;
     }
     sqlite3_finalize(statement);
+    // A short page is the list's last.
+    m_pagesDone = result != SQLITE_DONE || read < rows;
 }
 
 void SqlTableModel::readRestOfKeys()

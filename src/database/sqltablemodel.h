@@ -29,7 +29,7 @@ class ISecurityManager;
 // the model 100 at a time from a 100 ms timer. Edits are checked against
 // the field and the user's rights. A list shown in the order of its keys
 // with no search or filter may read its keys a page at a time instead (see
-// m_pagesByKey), so that the first rows cost the same however long the list.
+// m_keyOrderedCondition), so that the first rows cost the same however long the list.
 class SqlTableModel : public AbstractTableModelWithRowSessionId
 {
     Q_OBJECT
@@ -184,20 +184,13 @@ protected:
     void checkKeyOrderAt(int row);
     void clearRowCache() const { m_rowCache.clear(); }
 
-    // Whether a select in the order of the keys, with no search or filter,
-    // reads its keys a page at a time as the batches need them: a page reads
-    // the table from the last key handed out on, in key order, keeping the
-    // rows that meet the list's condition (or, with m_keyOrderedCondition,
-    // only those, through their index). Past a stretch of other rows the
-    // page goes on from the list's next row, which the list's index finds;
-    // where the list's rows lie far apart among the table's, the rest is read
-    // in one statement. Only for a list whose condition is on a column of its
-    // own table.
-    bool m_pagesByKey = false;
-    // For paged reading: an expression of the condition's column that an
-    // index orders together with the key (empty: none). The pages then read
-    // that index from the last key on, a page's rows and no more, wherever
-    // the list's rows lie.
+    // An expression of the list's condition column that an index orders
+    // together with the key (empty: none). A select in the order of the keys,
+    // with no search or filter, then reads its keys a page at a time as the
+    // batches need them: each page is one statement over that index from the
+    // last key handed out on, a page's rows and no more, wherever the list's
+    // rows lie among the table's. Only for a list whose condition is on a
+    // column of its own table.
     QString m_keyOrderedCondition;
     BatchLoadedCallback m_batchLoadedCallback;
     QString m_tableName;
@@ -249,13 +242,11 @@ private:
     // Hands out the rows (columns keys each) in the order of their positions.
     void appendRowsInOrder(const std::vector<qint64>& rows, int columns, const std::vector<quint32>& order);
     bool _loadBatchOfPrimaryKeys();
-    // Paged reading (m_pagesByKey): the first and last keys of the table
+    // Paged reading (m_keyOrderedCondition): the first and last keys of the table
     // bound the pages; false when they could not be read (logged).
     bool startPages();
     // Reads up to rows more rows into the rows waiting to be handed out.
     void readKeyPage(size_t rows);
-    // Moves the start of the next page to the list's next row.
-    void jumpToNextKey();
     // Reads every row after the last one read, in one statement.
     void readRestOfKeys();
     // Drops the rows already handed out from the waiting ones.
@@ -305,20 +296,14 @@ private:
     // See checkKeyOrderAt().
     int m_keyOrder = 0;
     // Paged reading of the current select: whether it reads pages, the
-    // statement of a page (the key to start after, the last key it may
-    // reach, the condition's values, the most rows), the statement of the
-    // rest (the key to start after, for a rising order the last key, the
-    // condition's values), the key the next page starts after, the last key
-    // that existed at the select in the order, and whether every page is read.
+    // statement of a page (the key to start after, for a rising order the
+    // last key, the condition's value, the most rows), the statement of the
+    // rest (the same without the most rows), the key the next page starts
+    // after, the last key that existed at the select in the order, and
+    // whether every page is read.
     bool m_paging = false;
-    // Whether the pages read through m_keyOrderedCondition's index: a page
-    // is then one statement up to the last key, not ranges of keys.
-    bool m_pagesIndexed = false;
     QString m_pageSql;
     QString m_restSql;
-    // The list's next key after the one given (for a rising order, up to the
-    // last key), then the condition's values.
-    QString m_nextKeySql;
     qint64 m_pageCursor = 0;
     qint64 m_pageEnd = 0;
     bool m_pagesDone = true;

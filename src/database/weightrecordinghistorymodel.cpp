@@ -76,9 +76,9 @@ WeightRecordingHistoryModel::WeightRecordingHistoryModel(qint64 sessionId, IFiel
 {
     m_whereClause = weightHistorySessionCondition();
     m_fieldOrderKey = FieldLayoutSetupModel::kDataTableFieldLayout;
-    // Newest first: the screen shows the first rows of a session of any
-    // size without reading every record's key.
-    m_pagesByKey = true;
+    // Newest first, a page at a time through the session keys' index: the
+    // screen shows the first rows of a session of any size without reading
+    // every record's key.
     m_keyOrderedCondition = Database::sessionKeyOrderExpression();
     m_sessionIdOfThisModel = sessionId;
     if (sessionId != -1) {
