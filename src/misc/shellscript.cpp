@@ -214,9 +214,13 @@ BackgroundProcess* ShellScript::startChild(QObject* owner, const QString& progra
                                            int timeoutMs, QProcess::ProcessChannelMode channels,
                                            std::function<void(BackgroundProcess*)> ended)
 {
-    // Started while the work after the first screen is released, it runs
-    // below the program and holds back the next piece of that work.
-    auto* process = new BackgroundProcess(owner, FirstScreenHold::releasing());
+    // Below the program's priority: the board's scripts wait while keys,
+    // serial frames and the weighing engine want the processor, and have it
+    // all while the program is idle. (At the program's own priority a
+    // script's short-lived commands took most of the unit's share for
+    // seconds.) Started while the work after the first screen is released,
+    // it also holds back the next piece of that work.
+    auto* process = new BackgroundProcess(owner);
     process->setProcessChannelMode(channels);
     process->setProcessEnvironment(BoardShell::environment());
     auto* deadline = new QTimer(process);

@@ -57,7 +57,8 @@ public:
     // owner has disconnected the child from itself), and the child is
     // deleted later. Once the program's exit begins the child is killed and
     // ended is not called (FirstScreenHold::atExit). Returns the child.
-    // The child is spawned (BackgroundProcess), not forked.
+    // The child is spawned (BackgroundProcess), not forked, and runs below
+    // the program's priority.
     static BackgroundProcess* startChild(QObject* owner, const QString& program, const QStringList& arguments,
                                          int timeoutMs, QProcess::ProcessChannelMode channels,
                                          std::function<void(BackgroundProcess*)> ended);

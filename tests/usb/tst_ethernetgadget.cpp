@@ -1,5 +1,6 @@
 #include "usbtestboard.h"
 
+#include "misc/firstscreenhold.h"
 #include "misc/shellscript.h"
 #include "platform/boardshell.h"
 #include "platform/simulatedboard.h"
@@ -7,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 // The USB Ethernet gadget on the simulated board: its script, its DHCP
 // server and the relay of the link monitor's reports.
@@ -22,6 +25,7 @@ private slots:
     void serverStartsOnASlowBoard();
     void stopKillsTheServerAndDropsTheLink();
     void scriptRunsWhileTheLoopTurns();
+    void scriptRunsBelowTheProgram();
     void otherModesStartNothingAndRelayNothing_data();
     void otherModesStartNothingAndRelayNothing();
 
@@ -161,6 +165,22 @@ void TestEthernetGadget::scriptRunsWhileTheLoopTurns()
     QVERIFY(serverStarts());
     QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("usb0"))),
              QByteArray("usb0 add 192.168.7.1 netmask 255.255.255.0 up\n"));
+}
+
+// Started long after the first screen, the server's script still runs below
+// the program's priority, so that its commands do not take the processor
+// from keys and serial frames.
+void TestEthernetGadget::scriptRunsBelowTheProgram()
+{
+    QVERIFY(!FirstScreenHold::releasing());
+    QVERIFY(SimulatedBoard::installTool("logger", "#!/bin/sh\n"
+                                                  "state=\"$(cd \"$(dirname \"$0\")/..\" && pwd)/usb\"\n"
+                                                  "nice > \"$state/logger-nice\"\n"));
+    m_board->ethernet->start();
+    QVERIFY(serverStarts());
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    QCOMPARE(UsbTestBoard::contents(UsbTestBoard::state(QStringLiteral("logger-nice"))).trimmed().toInt(),
+             qMin(own + FirstScreenHold::kBackgroundNice, 19));
 }
 
 void TestEthernetGadget::otherModesStartNothingAndRelayNothing_data()
