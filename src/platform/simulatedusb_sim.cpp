@@ -20,7 +20,7 @@ constexpr int kSimUsbControlTimeoutMs = 30000;
 // keyboard-type reader come and go, and the reader types.
 constexpr const char* kSimUsbControl = R"SIMUSB(#!/bin/sh
 # Simulated USB port control (see the board's README).
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+root="$(cd "${0%/*}/../.." && pwd)"
 state="$root/sim/usb"
 role="$root/sys/bus/platform/devices/musb-hdrc.0/mode"
 reader="$root/dev/input/event1"
@@ -120,7 +120,7 @@ esac
 // folder "disk" of the state), "-d LOOP" detaches it.
 constexpr const char* kSimUsbLosetup = R"SIMUSB(#!/bin/sh
 # Simulated loop devices (see the board's README).
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
+state="$(cd "${0%/*}/.." && pwd)/usb"
 case "$1" in
   -d) rm -f "$2"; exit 0 ;;
   -o) shift 2 ;;
@@ -134,9 +134,9 @@ printf '%s\n' "$state/disk" > "$1"
 // keeps a line in "mounts"; without arguments it lists them.
 constexpr const char* kSimUsbMount = R"SIMUSB(#!/bin/sh
 # Simulated mount (see the board's README).
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
+state="$(cd "${0%/*}/.." && pwd)/usb"
 mounts="$state/mounts"
-mkdir -p "$state"
+[ -d "$state" ] || mkdir -p "$state"
 opts=""; type=""; dev=""; dir=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -165,7 +165,7 @@ echo "$dev on $dir type vfat (${opts:-rw})" >> "$mounts"
 
 constexpr const char* kSimUsbUmount = R"SIMUSB(#!/bin/sh
 # Simulated umount, by mount point or device (see the board's README).
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
+state="$(cd "${0%/*}/.." && pwd)/usb"
 mounts="$state/mounts"
 t="$1"
 if [ -L "$t" ]; then
@@ -183,30 +183,30 @@ constexpr const char* kSimUsbSync = "#!/bin/sh\n# Simulated sync: the simulated 
 
 constexpr const char* kSimUsbEject = R"SIMUSB(#!/bin/sh
 # Simulated eject (see the board's README).
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
+state="$(cd "${0%/*}/.." && pwd)/usb"
 [ -e "$1" ] || { echo "eject: unable to find $1" >&2; exit 1; }
 echo "$1" >> "$state/ejected"
 )SIMUSB";
 
 constexpr const char* kSimUsbIfconfig = R"SIMUSB(#!/bin/sh
 # Simulated ifconfig: the interface's last setting, in the state folder.
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
+state="$(cd "${0%/*}/.." && pwd)/usb"
 case "$1" in ''|*/*|.*) echo "ifconfig: bad interface" >&2; exit 1 ;; esac
-mkdir -p "$state"
+[ -d "$state" ] || mkdir -p "$state"
 printf '%s\n' "$*" > "$state/$1"
 )SIMUSB";
 
 constexpr const char* kSimUsbLogger = R"SIMUSB(#!/bin/sh
 # Simulated system log.
-state="$(cd "$(dirname "$0")/.." && pwd)/usb"
-mkdir -p "$state"
+state="$(cd "${0%/*}/.." && pwd)/usb"
+[ -d "$state" ] || mkdir -p "$state"
 echo "$*" >> "$state/syslog"
 )SIMUSB";
 
 // The processes of this board only: those whose command line names its root.
 constexpr const char* kSimUsbPs = R"SIMUSB(#!/bin/sh
 # Simulated ps: the processes of the simulated board.
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+root="$(cd "${0%/*}/../.." && pwd)"
 echo "  PID USER       TIME  COMMAND"
 /bin/ps -eo pid=,user=,time=,args= 2>/dev/null |
   ROOT="$root/" SELF="$0" awk 'index($0, ENVIRON["ROOT"]) > 0 && index($0, ENVIRON["SELF"]) == 0'
@@ -222,9 +222,13 @@ constexpr const char* kSimUsbConfiguredUdhcpd = R"SIMUSB(#!/bin/sh
 # Simulated DHCP server with a configuration file (see the board's README).
 conf="$2"
 [ -f "$conf" ] || { echo "udhcpd: cannot open $conf" >&2; exit 1; }
-pidfile="$(sed -n 's/^pidfile[ 	]*//p' "$conf" | head -n 1)"
+pidfile=""
+while read -r key value; do
+  [ "$key" = pidfile ] && { pidfile="$value"; break; }
+done < "$conf"
 [ -n "$pidfile" ] || { echo "udhcpd: no pidfile in $conf" >&2; exit 1; }
-mkdir -p "$(dirname "$pidfile")"
+case "$pidfile" in */*) piddir="${pidfile%/*}" ;; *) piddir=. ;; esac
+[ -d "${piddir:-/}" ] || mkdir -p "$piddir"
 sh -c 'trap "rm -f \"\$1\"; kill \$! 2>/dev/null; exit 0" TERM INT; echo $$ > "$1"; while [ -f "$1" ]; do sleep 30 & wait $!; done' \
   udhcpd "$pidfile" "$conf" </dev/null >/dev/null 2>&1 &
 n=0
@@ -237,7 +241,7 @@ constexpr const char* kSimUsbExtractScript = R"SIMUSB(#!/bin/sh
 # Simulated import of the released USB disk. A database that the PC left on
 # the disk comes back as "newdb" only when it differs from the unit's and
 # passes SQLite's integrity check; software is never installed from here.
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+root="$(cd "${0%/*}/../.." && pwd)"
 disk="$root/sim/usb/disk"
 work="$root/mnt/nand"
 if [ -f "$disk/db" ] && ! cmp -s "$disk/db" "$work/db"; then

@@ -86,7 +86,7 @@ esac
 // The DHCP client's script: keeps the leased address where "ip" finds it.
 constexpr const char* kSimDhcpcScript = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP client script: records the leased address of "wlan0".
-root="$(cd "$(dirname "$0")/../../.." && pwd)"
+root="$(cd "${0%/*}/../../.." && pwd)"
 case "$1" in
   bound|renew) echo "$ip" > "$root/sim/wifi/address" ;;
   deconfig) rm -f "$root/sim/wifi/address" ;;
@@ -98,7 +98,7 @@ esac
 constexpr const char* kSimUdhcpc = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP client: the address offered is the first line of
 # <root>/sim/wifi/lease (192.168.4.20 when it is missing).
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "${0%/*}/.." && pwd)"
 script=""
 interface="wlan0"
 while [ $# -gt 0 ]; do
@@ -129,7 +129,7 @@ done
 // "ip addr flush wlan0" forgets the simulated address; nothing reaches the PC.
 constexpr const char* kSimIp = R"SIMWIFI(#!/bin/sh
 # Simulated "ip": only the flush of the Wi-Fi address acts, on simulated state.
-state="$(dirname "$0")/../wifi"
+state="${0%/*}/../wifi"
 if [ "$1" = "addr" ] && [ "$2" = "flush" ]; then
   rm -f "$state/address"
 fi
@@ -143,12 +143,12 @@ constexpr const char* kSimUdhcpd = R"SIMWIFI(#!/bin/sh
 # Simulated DHCP server of the access point. Leases come from
 # <root>/sim/wifi/phones: one "MAC IP HOSTNAME" line per phone.
 # With "-S CONF" it is the USB link's server, run as configured.
-[ "$1" = -S ] && exec "$(dirname "$0")/udhcpd-conf" "$@"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+[ "$1" = -S ] && exec "${0%/*}/udhcpd-conf" "$@"
+root="$(cd "${0%/*}/../.." && pwd)"
 pidfile="$root/var/run/udhcpd_wlan0.pid"
 leases="$root/var/lib/misc/udhcpd_wlan0.leases"
 phones="$root/sim/wifi/phones"
-mkdir -p "$root/var/run" "$root/var/lib/misc"
+[ -d "$root/var/run" ] && [ -d "$root/var/lib/misc" ] || mkdir -p "$root/var/run" "$root/var/lib/misc"
 write_leases() {
   grep -v '^#' "$phones" 2>/dev/null | grep . > "$leases.new"
   mv "$leases.new" "$leases"
