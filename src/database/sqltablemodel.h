@@ -29,7 +29,8 @@ class ISecurityManager;
 // the model 100 at a time from a 100 ms timer. Edits are checked against
 // the field and the user's rights. A list shown in the order of its keys
 // with no search or filter may read its keys a page at a time instead (see
-// m_keyOrderedCondition), so that the first rows cost the same however long the list.
+// m_keyOrderedCondition), so that the first rows cost the same however long
+// the list.
 class SqlTableModel : public AbstractTableModelWithRowSessionId
 {
     Q_OBJECT
@@ -242,8 +243,8 @@ private:
     // Hands out the rows (columns keys each) in the order of their positions.
     void appendRowsInOrder(const std::vector<qint64>& rows, int columns, const std::vector<quint32>& order);
     bool _loadBatchOfPrimaryKeys();
-    // Paged reading (m_keyOrderedCondition): the first and last keys of the table
-    // bound the pages; false when they could not be read (logged).
+    // Paged reading (m_keyOrderedCondition): the first and last keys of the
+    // table bound the pages; false when they could not be read (logged).
     bool startPages();
     // Reads up to rows more rows into the rows waiting to be handed out.
     void readKeyPage(size_t rows);
