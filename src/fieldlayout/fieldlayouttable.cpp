@@ -14,6 +14,8 @@
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace {
@@ -60,6 +62,9 @@ QString entryColumnName(const LayoutField& entry)
 struct DeferredWidths
 {
     bool deferred = false;
+    // Once set, a width not known is noted and measured in slices with this
+    // context's loop even while none is deferred.
+    QPointer<QObject> laterContext;
     QMap<QString, QStringList> columnsByTable;
     // The table being measured and its columns, taken from the notes.
     QString measuringTable;
@@ -78,6 +83,23 @@ DeferredWidths& deferredWidths()
     return widths;
 }
 
+// Notes a width of a table's column to be measured in slices: while widths
+// are deferred, and once later widths are measured in slices, when a
+// measuring starts for it. False when the caller is to measure it at once.
+bool noteWidth(const QString& table, const QString& column)
+{
+    DeferredWidths& deferred = deferredWidths();
+    if (!deferred.deferred && !deferred.laterContext)
+        return false;
+    if (!deferred.noted(table, column))
+        deferred.columnsByTable[table] << column;
+    if (!deferred.deferred) {
+        deferred.deferred = true;
+        FieldLayoutTable::measureDeferredWidths(deferred.laterContext);
+    }
+    return true;
+}
+
 // Keeps the catalogue's record of the widest value of a General field.
 void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
 {
@@ -90,14 +112,15 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
     if (column.isEmpty())
         return;
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
-    const DeferredWidths& deferred = deferredWidths();
     int width = entry.knownMaxDataChars();
     if (width == -1) {
         // A noted width is recorded when it has been measured.
         const FieldLocation location = field->location();
-        if (deferred.deferred && location != FieldLocation::Unknown && location != FieldLocation::TreatmentTable
-            && deferred.noted(fieldutils::databaseTableNameFromFieldLocation(location), column))
-            return;
+        if (location != FieldLocation::Unknown && location != FieldLocation::TreatmentTable) {
+            const QString table = fieldutils::databaseTableNameFromFieldLocation(location);
+            if (tablecolumns::isColumnOf(table, column) && noteWidth(table, column))
+                return;
+        }
         width = entry.maxDataChars();
     }
     bool isNumber = false;
@@ -119,10 +142,10 @@ QString widestValuesText(const QStringList& columns)
 // catalogue has not recorded yet, read in one pass over each table instead
 // of one pass per field (a record table holds up to a million rows), and
 // recorded as each field's own query would have found it (0 for no value).
-// While widths are deferred they are noted instead.
+// While widths are deferred, or once later ones are measured in slices, they
+// are noted instead.
 void recordMissingMaxDataWidths(const FieldList& entries)
 {
-    DeferredWidths& deferred = deferredWidths();
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
     for (const QSharedPointer<LayoutField>& entry : entries) {
@@ -140,11 +163,8 @@ void recordMissingMaxDataWidths(const FieldList& entries)
         // Names reach the statement text: only columns the table has.
         if (recorded || !tablecolumns::isColumnOf(table, column) || columnsByTable.value(table).contains(column))
             continue;
-        if (deferred.deferred) {
-            if (!deferred.noted(table, column))
-                deferred.columnsByTable[table] << column;
+        if (noteWidth(table, column))
             continue;
-        }
         columnsByTable[table] << column;
     }
     for (auto it = columnsByTable.cbegin(); it != columnsByTable.cend(); ++it) {
@@ -374,6 +394,11 @@ bool FieldLayoutTable::Writer::removeFieldList(qint64 sessionId, const QString& 
 void FieldLayoutTable::deferWidths()
 {
     deferredWidths().deferred = true;
+}
+
+void FieldLayoutTable::measureLaterWidthsInSlices(QObject* context)
+{
+    deferredWidths().laterContext = context;
 }
 
 bool FieldLayoutTable::widthsDeferred()

@@ -57,11 +57,18 @@ public:
     // row), one slice per turn of the event loop (context's), never inside an
     // open transaction; rows added meanwhile are read too, and a wider width
     // recorded meanwhile is kept. Widths noted meanwhile are measured after
-    // them; once none is left, writes measure again and done runs.
+    // them; once none is left, writes measure again (see
+    // measureLaterWidthsInSlices()) and done runs.
     // A slice of the default size reads in about 3 ms at a PC's speed.
     static constexpr qint64 kDefaultSliceValues = 8000;
     static void measureDeferredWidths(QObject* context, qint64 sliceValues = kDefaultSliceValues,
                                       std::function<void()> done = {});
+    // From now on, while context lives, a write that finds a width not known
+    // notes it and starts measureDeferredWidths() for it, instead of reading
+    // the whole table in its own turn: on a full database a layout written
+    // after start-up (a web client's first read of a session) held the event
+    // loop for seconds. Start-up switches it on after its first screen.
+    static void measureLaterWidthsInSlices(QObject* context);
 
     FieldLayoutTable() = delete;
 };

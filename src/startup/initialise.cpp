@@ -1135,6 +1135,7 @@ void Initialise::afterFirstScreen(QObject* parent)
     const auto measureWidths = [context, partEnded] {
         if (!context)
             return;
+        FieldLayoutTable::measureLaterWidthsInSlices(context);
         if (!FieldLayoutTable::widthsDeferred()) {
             partEnded();
             return;

@@ -44,6 +44,8 @@ private slots:
     void deferredWidthsMeasuredInSlices();
     void deferredWidthSlicesShareValuesAmongColumns_data();
     void deferredWidthSlicesShareValuesAmongColumns();
+    void laterWidthsMeasuredAfterTheWrite_data();
+    void laterWidthsMeasuredAfterTheWrite();
 
 private:
     // Seven records whose notes are "n" but in the row widestRow (0: none),
@@ -277,6 +279,52 @@ void TestFieldLayoutTable::removeAndCascade()
     QVERIFY(LayoutTestDb::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid = 1")));
     QVERIFY(Table::Reader::fieldList(1, QStringLiteral("B")).isEmpty());
     QCOMPARE(Table::Reader::fieldList(2, QStringLiteral("A")).size(), 1);
+}
+
+
+void TestFieldLayoutTable::laterWidthsMeasuredAfterTheWrite_data()
+{
+    QTest::addColumn<bool>("wholeLayout");
+    QTest::addColumn<bool>("contextAlive");
+
+    QTest::newRow("layout written") << true << true;
+    QTest::newRow("one entry changed") << false << true;
+    QTest::newRow("context gone: read at once") << true << false;
+}
+
+// Once start-up has switched it on, a write after the deferred widths were
+// measured reads no record in its own turn either: the width is measured in
+// slices afterwards.
+void TestFieldLayoutTable::laterWidthsMeasuredAfterTheWrite()
+{
+    QFETCH(bool, wholeLayout);
+    QFETCH(bool, contextAlive);
+
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (animalid) VALUES (1)")));
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, animalnotes) "
+                                              "VALUES (1, 1, 'n'), (1, 1, 'notes of 11'), (1, 1, 'n')")));
+    IFieldAttributeTable* fat = m_db->fat();
+    const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    fat->setAttribute(QStringLiteral("animalnotes"), attribute, QStringLiteral("-1"));
+    QVERIFY(!Table::widthsDeferred());
+
+    auto context = std::make_unique<QObject>();
+    Table::measureLaterWidthsInSlices(context.get());
+    if (!contextAlive)
+        context.reset();
+    const FieldList list = makeList(*m_db, "K", 1, QStringLiteral("animalnotes"));
+    if (wholeLayout)
+        QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), list));
+    else
+        QVERIFY(Table::Writer::setLayoutField(1, list, list.at(0)));
+    if (contextAlive) {
+        QVERIFY(Table::widthsDeferred());
+        QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("-1"));
+        QTRY_VERIFY(!Table::widthsDeferred());
+    }
+    QVERIFY(!Table::widthsDeferred());
+    QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("11"));
+    Table::measureLaterWidthsInSlices(nullptr);
 }
 
 QTEST_MAIN(TestFieldLayoutTable)

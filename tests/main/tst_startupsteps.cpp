@@ -1,4 +1,7 @@
+#include "database/ifieldattributetable.h"
 #include "database/weightrecordinghistorymodel.h"
+#include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/fieldlist.h"
 #include "hardware/bluetoothmanager.h"
 #include "hardware/iwifimanager.h"
 #include "misc/backgroundprocess.h"
@@ -23,7 +26,7 @@
 // what came in between two of them, never inside an open transaction. A
 // command that needs what is not made yet is refused at once, and what can
 // wait until the first screen is shown waits (the history's read, the radios'
-// board scripts).
+// board scripts, the fields' widest values).
 class TestStartupSteps : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ private slots:
     void historyReadAfterFirstScreen();
     void radioScriptsWaitForTheFirstScreen_data();
     void radioScriptsWaitForTheFirstScreen();
+    void laterWidthsMeasuredInSlices();
 
 private:
     // The board scripts (their paths' ends) that the radio managers have
@@ -215,6 +219,31 @@ void TestStartupSteps::radioScriptsWaitForTheFirstScreen()
         Initialise::afterFirstScreen(m_parent);
     }
     QTRY_VERIFY2(startedRadioScripts().contains(script), qPrintable(script + QStringLiteral(" never started")));
+}
+
+// After the first screen, a layout written later (a web client's read of a
+// session) does not read a whole record table for a width not known in its
+// own turn: the width is measured in slices afterwards.
+void TestStartupSteps::laterWidthsMeasuredInSlices()
+{
+    if (!m_firstScreenShown) {
+        m_firstScreenShown = true;
+        Initialise::afterFirstScreen(m_parent);
+    }
+    QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    IFieldAttributeTable* fat = app.fieldAttributeTable();
+    const QString attribute = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    const QString notes = QStringLiteral("animalnotes");
+    QVERIFY(fat->setAttribute(notes, attribute, QStringLiteral("-1")));
+
+    FieldList list(QStringLiteral("K"), 1);
+    list.append(QSharedPointer<LayoutField>::create(notes, fat, app.fieldManager()));
+    QVERIFY(FieldLayoutTable::Writer::setFieldList(1, QStringLiteral("K"), list));
+    QVERIFY(FieldLayoutTable::widthsDeferred());
+    QCOMPARE(fat->getAttribute(notes, attribute), QStringLiteral("-1"));
+    QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
+    QCOMPARE(fat->getAttribute(notes, attribute), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestStartupSteps)
