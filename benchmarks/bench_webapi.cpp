@@ -36,6 +36,7 @@
 
 #include "database/database.h"
 #include "drugs/drugmanager.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "startup/initialise.h"
@@ -518,6 +519,10 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QObject> parentHolder = std::make_unique<QObject>();
     QObject& parent = *parentHolder;
     Singleton<TelemetryLogger>::construct(&parent);
+    // As the program starts: the fields' widest values, which each run
+    // measures once, are measured in slices after start-up, not by the first
+    // request that writes a layout.
+    FieldLayoutTable::deferWidths();
     if (!Initialise::everything(&parent, false))
         return 1;
     QuorvelApp& quorvel = Singleton<QuorvelApp>::instance();
@@ -569,14 +574,30 @@ int main(int argc, char* argv[])
     tick.start(kBenchWebTickMs);
 
     // Start-up's own work done first: the line is measured on a settled program.
+    // As after the program's first screen, the widths start-up noted are
+    // measured in slices, and so are those a request finds not known later.
+    FieldLayoutTable::measureLaterWidthsInSlices(&parent);
     {
         QEventLoop settle;
-        QTimer::singleShot(kBenchWebSettleMs, &settle, &QEventLoop::quit);
+        bool measured = false;
+        bool settled = false;
+        FieldLayoutTable::measureDeferredWidths(&parent, FieldLayoutTable::kDefaultSliceValues, [&] {
+            measured = true;
+            if (settled)
+                settle.quit();
+        });
+        QTimer::singleShot(kBenchWebSettleMs, &settle, [&] {
+            settled = true;
+            if (measured)
+                settle.quit();
+        });
         settle.exec();
     }
     const BenchWebRun idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
     benchWebPrintSerial("with no web client", idle.serial);
 
+    longestGapNs = 0;
+    sinceTick.restart();
     const BenchWebRun single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
     const qint64 singleGapNs = longestGapNs;
     const std::vector<qint64>& alone = single.total.latenciesNs;
