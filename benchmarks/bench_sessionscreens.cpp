@@ -245,6 +245,9 @@ double screensViewAlone(int session, const QString& group1, const QString& group
         QElapsedTimer timer;
         timer.start();
         model.createView();
+        // A large session is counted in steps, in turns of the event loop.
+        while (model.isBuilding())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     return screensMedian(times);
@@ -364,7 +367,7 @@ int main(int argc, char* argv[])
                 page->show();
                 page->grab();
             },
-            []() { return true; }));
+            [&]() { return page && !page->model()->isBuilding(); }));
         opengaps.push_back(probe.longestGapMs());
         viewsOnOpen = page->model()->viewsCreated();
         const int rowsBefore = page->model()->rowCount();
@@ -375,7 +378,7 @@ int main(int argc, char* argv[])
                 selector->setCurrentIndex(choice);
                 page->grab();
             },
-            []() { return true; }));
+            [&]() { return !page->model()->isBuilding() && page->model()->rowCount() > rowsBefore; }));
         changegaps.push_back(probe.longestGapMs());
         if (rowsBefore < 2 || choice < 0 || page->model()->rowCount() <= rowsBefore) {
             fprintf(stderr, "bench: statistics page not filled (%d rows, then %d)\n", rowsBefore,
