@@ -159,7 +159,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
 void MainWindow::createShortcuts()
 {
     const auto textShortcut = [this](const char* keys) {
-        return new QShortcut(QKeySequence(QCoreApplication::translate("Keys", keys)), this);
+        // A key sequence, never a text to translate.
+        return new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
     };
     connect(textShortcut("Alt+F4"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
     connect(textShortcut("F13"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
