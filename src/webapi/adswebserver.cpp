@@ -194,6 +194,12 @@ void ADSWebServer::despatch(Pillow::HttpConnection* connection)
 
 void ADSWebServer::eh_clientHeartbeat(QString address, QString name)
 {
+    if (name.size() > kMaxClientNameLength) {
+        name.truncate(kMaxClientNameLength);
+        // Not half a character.
+        if (name.at(name.size() - 1).isHighSurrogate())
+            name.chop(1);
+    }
     Client& client = m_clients[address];
     client.lastContact = now();
     client.name = name;
