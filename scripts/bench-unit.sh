@@ -128,8 +128,14 @@ if [ -f "$out/startup.txt" ] && wanted startup; then
   row "start to home, full database" 8 "$(echo "$loaded" | number_after 'start to home screen:')" s
   row "  longest start-up phase, full database" 1000 \
     "$(echo "$loaded" | awk '/ ms  .*x goal/ { if ($1 > m) m = $1 } END { if (m != "") print m }')" ms
-  row "SIGTERM to exit, fresh board" 1 "$(echo "$fresh" | number_after 'SIGTERM to exit:')" s
-  row "SIGTERM to exit, full database" 1 "$(echo "$loaded" | number_after 'SIGTERM to exit:')" s
+  row "SIGTERM to exit, fresh board, 2 s after home" 1 \
+    "$(echo "$fresh" | number_after 'SIGTERM to exit, [0-9.]* s after home:')" s
+  row "SIGTERM to exit, full database, 2 s after home" 1 \
+    "$(echo "$loaded" | number_after 'SIGTERM to exit, [0-9.]* s after home:')" s
+  row "SIGTERM to exit, fresh board, 2 s after post-home work" 1 \
+    "$(echo "$fresh" | number_after 'SIGTERM to exit, [0-9.]* s after the work after home:')" s
+  row "SIGTERM to exit, full database, 2 s after post-home work" 1 \
+    "$(echo "$loaded" | number_after 'SIGTERM to exit, [0-9.]* s after the work after home:')" s
   # CPU time is the same at any share of the processor.
   row "exit's CPU, full database (CPU seconds)" 0.3 "$(echo "$loaded" | number_after 'CPU of the exit')" s
   # The goal is every animal sent; the figure those whose weight was stored.
