@@ -141,7 +141,9 @@ qint64 TestSessionWeightUnits::recordWithF1(const QString& vid, double kg)
         press(Qt::Key_F11);
     if (!QTest::qWaitFor([] { return IsOnScreen<WeighingScreenLayoutStrategy>(); }))
         return -1;
-    if (!TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}))
+    if (!TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM "
+                                      "AnimalTable WHERE vid = ?)"),
+                       {vid, vid}))
         return -1;
     DataEntryFormWidget* form = nullptr;
     const auto mainForm = [window, &form] {
@@ -191,7 +193,8 @@ qint64 TestSessionWeightUnits::recordWithF1(const QString& vid, double kg)
     if (!QTest::qWaitFor([&recorded] { return recorded.count() == 1; }))
         return -1;
     const qint64 weightId = TestSql::value(QStringLiteral("SELECT w.weightid FROM WeightTable AS w JOIN AnimalTable AS "
-                                                          "a ON a.animalid = w.animalid WHERE a.vid = ?"),
+                                                          "a ON a.animalid = w.animalid WHERE a.vid = ? ORDER BY "
+                                                          "w.weightid DESC LIMIT 1"),
                                            {vid})
                                 .toLongLong();
     if (!WeighingScreenFixture::settle(0))
@@ -280,14 +283,20 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
     QTRY_VERIFY(!unitsShownPopup(window));
     goHome();
 
-    // The same 64 kg animal weighed now reads in lb, in the new session.
-    const qint64 third = recordWithF1(QStringLiteral("U3"), 64.0);
+    // The first animal weighed again at 64 kg reads in lb, in the new
+    // session, and gains nothing from its 64 kg.
+    const qint64 third = recordWithF1(QStringLiteral("U1"), 64.0);
     QVERIFY(third != -1);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT sessionid FROM WeightTable WHERE weightid = ?"), {third}).toLongLong(),
              lbSession);
     const double pounds =
         TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"), {third}).toDouble();
     QVERIFY2(qAbs(pounds * kKilogramsPerPound - 64.0) < 1.0, qPrintable(QString::number(pounds)));
+    const QString gainsOf = QStringLiteral("SELECT %1 FROM WeightTable WHERE weightid = ?");
+    const double previous = TestSql::value(gainsOf.arg(WeightTableModel::kPreviousWeightColumnName), {third}).toDouble();
+    QVERIFY2(qAbs(previous - 64.0 / kKilogramsPerPound) < 0.2, qPrintable(QString::number(previous)));
+    const double gain = TestSql::value(gainsOf.arg(WeightTableModel::kWeightGainColumnName), {third}).toDouble();
+    QVERIFY2(qAbs(gain) < 2.0, qPrintable(QString::number(gain)));
     QCOMPARE(TestSql::value(weightsOf, {kgSession}).toString(), kgWeights);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT sessionmax FROM SessionTable WHERE sessionid = ?"), {kgSession})
                  .toDouble(),
