@@ -182,6 +182,13 @@ void DisplayBackLight::eh_timerTick()
         return;
     }
     m_countdown = kReevaluateTicks;
+    // The board may warm while the level stands still: the cap holds at
+    // every look at the temperature, not only when a level is written.
+    if (m_panel == LcdDisplay::Screen1024by600 && m_currentLevel > 0) {
+        const int capped = _applyThermalLimitToPwm(m_currentLevel);
+        if (capped < m_currentLevel)
+            _setPwmDirectlyWithoutLimits(capped);
+    }
     if (m_referenceLux > 0 && m_latestLux > 0
         && std::abs(m_latestLux - m_referenceLux) * 100 / m_referenceLux < kLuxHysteresisPercent)
         return;

@@ -9,7 +9,9 @@
 // PWM period ("/sys/class/pwm/pwmchip0/pwm0"). It applies the general
 // setup's mode (off, on, automatic); in automatic mode the level follows the
 // smoothed ambient light a point every 200 ms. Power savings forces it off and
-// on; on the 1024x600 panel the board temperature caps it. Nothing is read
+// on; on the 1024x600 panel the board temperature caps every level written,
+// and in automatic mode also a steady level at each re-evaluation of the
+// target. Nothing is read
 // from or written to the PWM until its period is known and above 0.
 class DisplayBackLight : public QObject
 {

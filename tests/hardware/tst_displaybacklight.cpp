@@ -47,6 +47,7 @@ private slots:
     void smallLuxChangeKeepsTheTarget_data();
     void smallLuxChangeKeepsTheTarget();
     void stepsOnePointEvery200Ms();
+    void hotBoardCapsASteadyAutomaticLevel();
 
 private:
     DisplayBackLight* makeBackLight(const QByteArray& panel, int startLevel);
@@ -310,6 +311,29 @@ void TestDisplayBackLight::stepsOnePointEvery200Ms()
     // Five points take at least four more periods after the first.
     QVERIFY2(clock.elapsed() >= 4 * DisplayBackLight::kStepMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(dutyLevel() <= 20 + clock.elapsed() / DisplayBackLight::kStepMs + 1);
+}
+
+// The level had reached its target and stood still: nothing was written, so
+// nothing looked at the temperature, and the 1024x600 panel stayed lit on a
+// board above 60 degrees.
+void TestDisplayBackLight::hotBoardCapsASteadyAutomaticLevel()
+{
+    const QString temperature = QString::fromLatin1(SimulatedThermal::kTemperatureFile);
+    QVERIFY(m_board->writeFile(temperature, "25"));
+    DisplayBackLight* backLight = makeBackLight(kBacklightTestLargePanel, 40);
+    backLight->eh_lightLevelChanged(100, 100);
+    setMode(IGeneralSetupModel::BACK_LIGHT_AUTO);
+    tick();
+    QCOMPARE(backLight->targetLevel(), 40);
+    QCOMPARE(dutyLevel(), 40);
+
+    QVERIFY(m_board->writeFile(temperature, "61"));
+    tick(DisplayBackLight::kReevaluateTicks + 1);
+    QCOMPARE(dutyLevel(), 0);
+    // Cooled down: back a point a tick once the cap allows it.
+    QVERIFY(m_board->writeFile(temperature, "25"));
+    tick(5);
+    QCOMPARE(dutyLevel(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayBackLight)
