@@ -9,6 +9,7 @@
 #include "customwidgets/customtreeview.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
 #include "layoutstrategy/setuplayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
@@ -156,7 +157,11 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         QLOG(Log::Debug | Log::Key) << "KeyListener HOME key is disabled";
         return false;
     }
-    if (key == Qt::Key_Escape && keyDisabled(m_escKeyDisabled)) {
+    // Nobody logged on locks Escape with the other keys, but the power-off
+    // menu still closes with it, back to the log-on screen.
+    const bool leavesPowerOffMenu = key == Qt::Key_Escape && !m_escKeyDisabled
+                                    && GetCurrentLayoutStrategy<PowerOffMenuScreenLayoutStrategy>();
+    if (key == Qt::Key_Escape && !leavesPowerOffMenu && keyDisabled(m_escKeyDisabled)) {
         QLOG(Log::Debug | Log::Key) << "KeyListener ESC key is disabled";
         return false;
     }
@@ -388,6 +393,14 @@ bool KeyListener::processEscape(QObject* watched)
     QLOG(Log::Debug | Log::Key).noquote() << QStringLiteral("KeyListener: esc key pressed, object: %1")
                                                  .arg(watched ? QString::fromLatin1(watched->metaObject()->className())
                                                               : QString());
+    // The power-off menu has no page of its own: the screen under it would
+    // take the key. Escape leaves the menu as Cancel does.
+    if (GetCurrentLayoutStrategy<PowerOffMenuScreenLayoutStrategy>()) {
+        QLOG(Log::Debug | Log::Key) << "KeyListener: esc key closes the power-off menu";
+        if (m_strategyWindow)
+            m_strategyWindow->popSavedLayoutStrategy(1);
+        return true;
+    }
     // The settings menu steps back a page before it is left.
     if (const QSharedPointer<SetupLayoutStrategy> menu = GetCurrentLayoutStrategy<SetupLayoutStrategy>()) {
         if (menu->prevPage()) {

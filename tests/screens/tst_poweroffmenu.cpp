@@ -1,5 +1,5 @@
 // The power key's long press: the power-off menu over any screen, its keys
-// with user log-on off and on, Cancel, the confirmation of Shutdown, log-off,
+// with user log-on off and on, Cancel and Escape, the confirmation of Shutdown, log-off,
 // and the pages that refuse the power key.
 
 #include "contextaction/confirmationlayoutstrategy.h"
@@ -50,6 +50,8 @@ private slots:
     void shutdownAsksFirst();
     void logOffOpensLogOn();
     void vetoingPageKeepsMenuClosed();
+    void escapeClosesMenu_data();
+    void escapeClosesMenu();
 };
 
 void TestPowerOffMenu::menuKeys_data()
@@ -107,6 +109,13 @@ void TestPowerOffMenu::menuKeys()
     fixture.press(Qt::Key_F8);
     QVERIFY(onFirstScreen());
     QCOMPARE(menusOnStack(window), 0);
+
+    // Escape closes it as Cancel does, as on every other screen.
+    fixture.press(Qt::Key_F21);
+    QVERIFY(IsOnScreen<PowerOffMenuScreenLayoutStrategy>());
+    fixture.press(Qt::Key_Escape);
+    QVERIFY(onFirstScreen());
+    QCOMPARE(menusOnStack(window), 0);
 }
 
 void TestPowerOffMenu::shutdownAsksFirst()
@@ -154,6 +163,34 @@ void TestPowerOffMenu::vetoingPageKeepsMenuClosed()
     delete frame;
     fixture.press(Qt::Key_F21);
     QVERIFY(IsOnScreen<PowerOffMenuScreenLayoutStrategy>());
+}
+
+void TestPowerOffMenu::escapeClosesMenu_data()
+{
+    // The key that opens the screen under the menu, from home.
+    QTest::addColumn<int>("key");
+    QTest::newRow("home") << 0;
+    QTest::newRow("weighing") << int(Qt::Key_F11);
+    QTest::newRow("settings") << int(Qt::Key_F7);
+}
+
+// Escape closes the menu as Cancel does, over any screen: the screen under
+// it does not take the key (the weighing screen would hand it on to the
+// session).
+void TestPowerOffMenu::escapeClosesMenu()
+{
+    QFETCH(int, key);
+    ScreensFixture fixture;
+    fixture.openWindow();
+    MainWindow* window = fixture.window.get();
+    if (key)
+        fixture.press(Qt::Key(key));
+    const QByteArray under = GetCurrentLayoutStrategy()->metaObject()->className();
+    fixture.press(Qt::Key_F21);
+    QVERIFY(IsOnScreen<PowerOffMenuScreenLayoutStrategy>());
+    fixture.press(Qt::Key_Escape);
+    QCOMPARE(QByteArray(GetCurrentLayoutStrategy()->metaObject()->className()), under);
+    QCOMPARE(menusOnStack(window), 0);
 }
 
 QTEST_MAIN(TestPowerOffMenu)

@@ -26,7 +26,7 @@ namespace {
 constexpr int kBoxInsetX = 10;
 constexpr int kBoxInsetY = 2;
 constexpr int kComboTextOffset = 2;
-constexpr int kComboArrowOffset = 10;
+constexpr int kRuleComboArrowOffset = 10;
 
 QString conditionTr(const char* text)
 {
@@ -56,7 +56,7 @@ bool hasEqualityOperator(const QModelIndex& index)
     return type == AbstractTypeOperator::EqualsTo || type == AbstractTypeOperator::NotEqualsTo;
 }
 
-QFont fieldFont()
+QFont ruleFieldFont()
 {
     return FontFactory::current() ? FontFactory::current()->draftingSetupFieldFont() : QFont();
 }
@@ -198,7 +198,7 @@ void DraftRuleTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 QSize DraftRuleTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     Q_UNUSED(index)
-    return QSize(option.rect.width(), QFontMetrics(fieldFont()).height() + 4);
+    return QSize(option.rect.width(), QFontMetrics(ruleFieldFont()).height() + 4);
 }
 
 QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -211,7 +211,7 @@ QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptio
         return nullptr;
     const FieldPtr field = fieldOf(index);
     const QString stored = index.data(Qt::DisplayRole).toString();
-    const QFont font = fieldFont();
+    const QFont font = ruleFieldFont();
 
     QList<QPair<QString, QVariant>> items;
     bool combo = false;
@@ -272,7 +272,7 @@ QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptio
     }
 
     if (combo) {
-        auto* box = new CustomComboBox(nullptr, parent, kComboTextOffset, false, false, false, true, kComboArrowOffset);
+        auto* box = new CustomComboBox(nullptr, parent, kComboTextOffset, false, false, false, true, kRuleComboArrowOffset);
         box->setFocusPolicy(Qt::StrongFocus);
         box->setObjectName(QStringLiteral("dropDown"));
         box->setFont(font);
