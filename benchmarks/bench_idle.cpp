@@ -254,6 +254,8 @@ bool runOnce(const Options& options, const char* title, int records)
     QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
     if (!prepareBoard(board, records, options.keptDatabase, "bench_idle"))
         return false;
+    const BoardServices services(options.program, board);
+    printf("board's bus daemon and BlueZ: %s\n", services.isUp() ? "started with the board" : "left to the program");
     QProcess program;
     const QDateTime started = QDateTime::currentDateTime();
     QElapsedTimer clock;

@@ -97,6 +97,7 @@ bool runOnce(const Options& options, int records)
     if (!prepareBoard(board, records, options.keptDatabase, "bench_startup"))
         return false;
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const BoardServices services(options.program, board);
     QProcess program;
     const QDateTime started = QDateTime::currentDateTime();
     if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
@@ -209,6 +210,7 @@ bool stopAfterHome(const Options& options, int records)
     QTemporaryDir board(options.directory + QStringLiteral("/bench-startup-XXXXXX"));
     if (!prepareBoard(board, records, options.keptDatabase, "bench_startup"))
         return false;
+    const BoardServices services(options.program, board);
     QProcess program;
     if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
         return false;

@@ -272,7 +272,46 @@ inline bool startProgram(QProcess& program, const QString& path, const QTemporar
     return true;
 }
 
-// The program's log on the board.
+// The board's bus daemon and stand-in BlueZ, started with the board before
+// the program as the launcher starts them (the unit's system has them up
+// before the program), and ended with this object. Without the stand-in
+// beside the program's build, or without a bus daemon, nothing is started and
+// the program starts both itself after its first screen.
+class BoardServices
+{
+public:
+    BoardServices(const QString& programPath, const QTemporaryDir& board)
+    {
+        const QString bluez =
+            QFileInfo(programPath).absolutePath() + QStringLiteral("/../sim/quorvel-sim-bluez");
+        if (!QFileInfo(bluez).isExecutable())
+            return;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(bluez, {QStringLiteral("--root"), board.path(), QStringLiteral("--with-bus")});
+        const QString socket = board.path() + QStringLiteral("/sim/dbus/system_bus_socket");
+        for (int i = 0; i < kWaitLooks && m_process.state() != QProcess::NotRunning && !QFile::exists(socket); ++i)
+            m_process.waitForFinished(kLookMs);
+        m_up = QFile::exists(socket);
+    }
+    ~BoardServices()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(kEndMs))
+            m_process.kill();
+        m_process.waitForFinished(kEndMs);
+    }
+    bool isUp() const { return m_up; }
+
+private:
+    static constexpr int kLookMs = 20;
+    static constexpr int kWaitLooks = 250;
+    static constexpr int kEndMs = 2000;
+    QProcess m_process;
+    bool m_up = false;
+};
+
 // What every benchmark of the started program is told on its command line.
 struct ProgramOptions
 {

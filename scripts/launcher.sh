@@ -28,6 +28,21 @@ root="$(cd "$root" && pwd)"
 quick_exit_seconds=60
 max_quick_exits=3
 
+# The board's bus daemon and stand-in BlueZ run from the board's start, as the
+# unit's system runs them, across the program's restarts; they end with this
+# script. The program finds them up and starts none of its own.
+services=""
+bluez="$(dirname "$program")/../sim/quorvel-sim-bluez"
+if [ -x "$bluez" ] && command -v dbus-daemon >/dev/null 2>&1; then
+  "$bluez" --root "$root" --with-bus &
+  services=$!
+  for _ in $(seq 50); do
+    [ -S "$root/sim/dbus/system_bus_socket" ] && break
+    sleep 0.1
+  done
+fi
+trap '[ -n "$services" ] && kill "$services" 2>/dev/null' EXIT
+
 # Ctrl-C or a TERM to this script stops the program through its orderly
 # shutdown (exit code 0), which ends the loop.
 child=""

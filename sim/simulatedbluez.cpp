@@ -9,11 +9,16 @@
 // notifications back. It ends when the bus goes away.
 //
 //   quorvel-sim-bluez --address BUS-ADDRESS --root BOARD-ROOT [--daemon-pid PID]
+//   quorvel-sim-bluez --root BOARD-ROOT --with-bus
 //
 // Started by the program with the bus daemon's PID, it stops that daemon too
 // when the program goes away (even killed), so that neither outlives the
 // simulated board. Started by hand without it (BlueZ started again), it ends
-// with the bus only.
+// with the bus only. With --with-bus it is the board's own start of both, as
+// the unit's system has them before the program runs (the launcher starts it
+// once for the board): it starts the bus daemon on the board's socket
+// ("<root>/sim/dbus/system_bus_socket"), owns "org.bluez" on it, and ends with
+// whatever started it, taking the daemon along.
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -31,8 +36,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
 #include <cstdio>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -47,6 +58,60 @@ const QString kDeviceInterface = QStringLiteral("org.bluez.Device1");
 const QString kCharacteristicInterface = QStringLiteral("org.bluez.GattCharacteristic1");
 const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr int kBusCheckMs = 500;
+constexpr int kBusStartMs = 5000;
+constexpr int kBusLookMs = 20;
+
+// The board's bus daemon, ended by the kernel when this tool ends however it
+// ends, so that no daemon holds a socket of a board that is gone.
+class SimBusDaemon : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
+};
+
+// The daemon's configuration: a bus of the board's own on its socket, open
+// to every user of the board.
+QByteArray simBusConfiguration(const QString& socketPath)
+{
+    return QByteArray("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                      "<busconfig>\n  <type>custom</type>\n  <listen>unix:path=")
+        + socketPath.toUtf8()
+        + QByteArray("</listen>\n  <auth>EXTERNAL</auth>\n  <policy context=\"default\">\n"
+                     "    <allow user=\"*\"/>\n    <allow own=\"*\"/>\n"
+                     "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                     "    <allow receive_sender=\"*\"/>\n  </policy>\n</busconfig>\n");
+}
+
+// Starts the daemon on "<root>/sim/dbus/system_bus_socket" and waits for its
+// socket; the bus's address, empty (said on standard error) when it failed.
+QString startBoardBus(SimBusDaemon* daemon, const QString& root)
+{
+    const QString directory = root + QStringLiteral("/sim/dbus");
+    const QString socket = directory + QStringLiteral("/system_bus_socket");
+    const QString config = directory + QStringLiteral("/bus.conf");
+    QFile file(config);
+    if (!QDir().mkpath(directory) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(simBusConfiguration(socket)) < 0 || !file.flush()) {
+        std::fprintf(stderr, "quorvel-sim-bluez: cannot write %s\n", qPrintable(config));
+        return QString();
+    }
+    file.close();
+    QFile::remove(socket);
+    daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    daemon->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
+                                                   QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(socket) && clock.elapsed() < kBusStartMs && daemon->state() != QProcess::NotRunning)
+        QThread::msleep(kBusLookMs);
+    if (!QFile::exists(socket)) {
+        std::fprintf(stderr, "quorvel-sim-bluez: the bus daemon did not start: %s\n",
+                     qPrintable(daemon->errorString()));
+        return QString();
+    }
+    return QStringLiteral("unix:path=") + socket;
+}
 } // namespace
 
 class SimDevice : public QObject
@@ -357,6 +422,15 @@ int main(int argc, char* argv[])
     qint64 daemonPid = 0;
     const pid_t starter = ::getppid();
     const QStringList arguments = app.arguments();
+    SimBusDaemon boardBus;
+    if (arguments.contains(QStringLiteral("--with-bus"))) {
+        const int at = arguments.indexOf(QStringLiteral("--root"));
+        root = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+        address = root.isEmpty() ? QString() : startBoardBus(&boardBus, root);
+        if (address.isEmpty())
+            return 1;
+        daemonPid = boardBus.processId();
+    }
     for (int i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("--address"))
             address = arguments.at(i + 1);

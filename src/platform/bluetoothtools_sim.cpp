@@ -18,10 +18,34 @@
 #include <QStringList>
 
 #include <csignal>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // The bus that prepare() made ready and startServices() starts.
 QPointer<SimulatedBluetoothBus> s_bus;
+
+// Whether a bus daemon takes connections on the board's socket: the board's
+// own start (the launcher) runs the daemon and the stand-in BlueZ before the
+// program, as the unit's system does.
+bool simBtBoardBusAnswers()
+{
+    const QByteArray path = QFile::encodeName(BluetoothTools::systemBusSocketPath());
+    sockaddr_un address{};
+    if (path.size() >= int(sizeof address.sun_path))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
 
 const QString kBindingDirectory = QStringLiteral("/sim/bluetooth");
 // A binding file's state line is short; anything longer is cut there.
@@ -239,13 +263,14 @@ bool BluetoothTools::prepare(QObject* parent)
     auto* bindings = new SimulatedRfcommBindings(parent);
     ready = bindings->start() && ready;
     // The bus's users watch its directory for the socket; one left by an
-    // earlier run leads nowhere.
+    // earlier run leads nowhere, one that the board's own start serves stays.
     const QString socket = systemBusSocketPath();
     if (!QDir().mkpath(QFileInfo(socket).absolutePath())) {
         QLOG(Log::Error | Log::Bt) << "BluetoothTools::prepare - cannot make the directory of" << socket;
         ready = false;
     }
-    QFile::remove(socket);
+    if (!simBtBoardBusAnswers())
+        QFile::remove(socket);
     s_bus = new SimulatedBluetoothBus(parent);
     return ready;
 }
@@ -254,6 +279,12 @@ void BluetoothTools::startServices()
 {
     if (!s_bus)
         return;
+    // Started with the board (the launcher does): nothing of the program's
+    // own, and nothing for the program to end at its exit.
+    if (simBtBoardBusAnswers()) {
+        QLOG(Log::System | Log::Bt) << "BluetoothTools::startServices - the board's bus daemon and BlueZ run already";
+        return;
+    }
     s_bus->startInBackground();
     // On the unit the system runs these and the program's exit costs them
     // nothing: here they are killed as the exit begins, so that they neither
