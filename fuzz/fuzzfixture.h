@@ -10,9 +10,12 @@
 #include "programobjects.h"
 #include "singleton/singleton.h"
 #include "testboard.h"
+#include "weighscale/weighscaleprivate/spidevicead779x.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+
+#include <cstdlib>
 
 #include <signal.h>
 
@@ -60,6 +63,16 @@ inline void application(int* argc, char*** argv)
     board();
 }
 
+// The weighing engine's reader thread polls the simulated converter until
+// it is stopped. The program objects are never torn down, so at exit it ran
+// on into state that exit was freeing (a use after free under the address
+// sanitizer, and a child of a fork-mode run that never ended): it is stopped
+// and joined first.
+inline void stopWeighingThread()
+{
+    delete WeighScalePortPrivate::SpiDeviceAd779x::instance;
+}
+
 inline QObject* program(int* argc, char*** argv, const char* target)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -70,6 +83,9 @@ inline QObject* program(int* argc, char*** argv, const char* target)
     QObject* program = TestSupport::startProgramObjects(false, &reason);
     if (!program)
         qFatal("%s: %s", target, qPrintable(reason));
+    // Registered after everything the thread uses was made: exit runs it
+    // before their destructors.
+    std::atexit(stopWeighingThread);
     return program;
 }
 
