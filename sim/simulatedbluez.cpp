@@ -98,7 +98,10 @@ QString startBoardBus(SimBusDaemon* daemon, const QString& root)
     }
     file.close();
     QFile::remove(socket);
-    daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its notes (a file limit it may not raise, and the like) are not the
+    // board's output; a daemon that fails says so by not making its socket.
+    daemon->setStandardOutputFile(QProcess::nullDevice());
+    daemon->setStandardErrorFile(QProcess::nullDevice());
     daemon->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
                                                    QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
     QElapsedTimer clock;
