@@ -23,7 +23,10 @@ constexpr int kSelectorTextLeftOffset = 5;
 constexpr int kSelectorArrowOffset = 10;
 constexpr int kSelectorMinimumWidth = 100;
 constexpr int kSelectorBoldWeight = 75;
-constexpr int kSelectorUnsizedWidth = std::numeric_limits<int>::max() / 2;
+// Before the box has a size, names are kept whole up to a width no panel of
+// the unit shows: a name from outside may be a megabyte, and the box's size
+// hint measures every entry.
+constexpr int kSelectorUnsizedWidth = 4096;
 const QString kSelectorDateSample = QStringLiteral(" (WW-WW-WWWW)");
 } // namespace
 

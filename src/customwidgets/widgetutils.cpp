@@ -81,9 +81,9 @@ QString truncate(bool fromLeft, const QString& text, const QFont& font, int maxW
     // wider than half a pixel, so a text of more characters than this does
     // not fit: only that many of its kept end are measured, and it is
     // shortened (a text of mostly zero-width characters too).
-    const int measured = kWidgetUtilsMeasuredCharsPerPixel * limit + kWidgetUtilsMeasuredCharsSlack;
+    const qint64 measured = qint64(kWidgetUtilsMeasuredCharsPerPixel) * limit + kWidgetUtilsMeasuredCharsSlack;
     const bool cut = text.size() > measured;
-    const QString kept = !cut ? text : keepEnd ? text.right(measured) : text.left(measured);
+    const QString kept = !cut ? text : keepEnd ? text.right(int(measured)) : text.left(int(measured));
     if (!cut && metrics.horizontalAdvance(text) <= limit)
         return text;
     const auto candidate = [&](int n) {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -130,6 +131,8 @@ void TestWidgetUtils::pixelShortening()
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 1), kWidgetUtilsTestEllipsis);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 0), text);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, -5), text);
+    // Room beyond any panel: the whole text.
+    QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, std::numeric_limits<int>::max() / 2), text);
 }
 
 void TestWidgetUtils::sameAsDroppingOneByOne_data()

@@ -1,0 +1,206 @@
+// Inputs from outside whose cost grew with the square of their size held the
+// whole program: a session name of a megabyte froze the sessions screen for
+// minutes, and one start tag of 100,000 attributes, posted or stored as a
+// favourite, held the web server for a minute at each read. The real
+// program on a board of its own is sent them over its web API and keypad as
+// an attacker would, while another client asks for the version again and
+// again: each of its answers comes within a second.
+
+#include "session_program.h"
+
+#include "../webapi/webapi_client.h"
+
+#include <QTcpServer>
+
+#include <cstdio>
+
+#include <functional>
+
+namespace {
+
+// The end of every change of screen in the program's log.
+const QByteArray kHostileScreenChanged = "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()";
+// Generous: the program shares a possibly busy machine.
+constexpr int kHostileWaitMs = 60000;
+// What another client may wait for an answer at PC speed.
+constexpr qint64 kHostileAnswerMs = 1000;
+
+quint16 hostileFreePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+QByteArray hostileSessionDocument(const QByteArray& name)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:sessions><ads:session sessionType=\"standard\"><ads:name>"
+        + name + "</ads:name></ads:session></ads:sessions></ads:body>";
+}
+
+QByteArray hostileAttributes(int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    return attributes;
+}
+
+} // namespace
+
+class TestHostileInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void longSessionNameOnTheSessionsScreen();
+    void manyAttributesPosted();
+    void manyAttributesInAStoredFavourite();
+
+private:
+    // Runs the work while another client asks for the version one request
+    // after another, until done() says the work is over: the longest wait
+    // for an answer, -1 when an answer did not come.
+    qint64 longestAnswerWhile(const std::function<bool()>& start, const std::function<bool()>& done);
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<SessionProgram> m_app;
+    quint16 m_webPort = 0;
+};
+
+void TestHostileInputs::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(m_board->finishFirstTimeWizard());
+    // Its own web API port: another test's program may hold the unit's.
+    m_webPort = hostileFreePort();
+    QVERIFY(m_webPort != 0);
+    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
+    m_app = std::make_unique<SessionProgram>(*m_board);
+    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    m_app->addLogTypes("GUI|WIN");
+    QVERIFY(m_app->start());
+    QVERIFY(QTest::qWaitFor([this] { return m_app->telemetryCount("home screen loaded") > 0; }, kHostileWaitMs));
+    WebApiClient client(m_webPort);
+    QVERIFY(QTest::qWaitFor([&] { return client.request("GET", "/quorvel").status == 200; }, kHostileWaitMs));
+}
+
+void TestHostileInputs::cleanupTestCase()
+{
+    if (m_app)
+        m_app->kill();
+}
+
+qint64 TestHostileInputs::longestAnswerWhile(const std::function<bool()>& start, const std::function<bool()>& done)
+{
+    WebApiClient other(m_webPort);
+    if (!other.connectToServer() || other.request("GET", "/quorvel").status != 200 || !start())
+        return -1;
+    qint64 longest = 0;
+    int answers = 0;
+    // At least a few answers, also when the work ends at once.
+    while (!done() || answers < 3) {
+        QElapsedTimer clock;
+        clock.start();
+        if (other.request("GET", "/quorvel").status != 200)
+            return -1;
+        longest = qMax(longest, clock.elapsed());
+        ++answers;
+        if (clock.elapsed() < 20)
+            QTest::qWait(20);
+    }
+    return longest;
+}
+
+// The name is stored as given; the sessions screen shows it shortened, and
+// opens, twice, while another client is answered.
+void TestHostileInputs::longSessionNameOnTheSessionsScreen()
+{
+    const QByteArray name = QByteArray("Long session name ").repeated((1 << 20) / 18 + 1).left(1 << 20);
+    WebApiClient poster(m_webPort);
+    const WebApiReply posted = poster.request("POST", "/sessions", {}, hostileSessionDocument(name));
+    QCOMPARE(posted.status, 200);
+    {
+        SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+        QCOMPARE(db.value(QStringLiteral("SELECT max(length(sessionname)) FROM SessionTable")).toInt(), 1 << 20);
+    }
+    for (int visit = 0; visit < 2; ++visit) {
+        int before = 0;
+        const qint64 longest = longestAnswerWhile(
+            [&] {
+                before = m_app->countInRunLog(kHostileScreenChanged);
+                return m_app->pressKeys("F6");
+            },
+            [&] { return m_app->countInRunLog(kHostileScreenChanged) > before; });
+        fprintf(stderr, "F6, visit %d: longest answer to another client %lld ms\n", visit + 1, longest);
+        QVERIFY2(longest >= 0 && longest < kHostileAnswerMs, qPrintable(QString::number(longest)));
+        QVERIFY(m_app->pressFor("F9", "home screen loaded", kHostileWaitMs));
+    }
+}
+
+// 100,000 attributes in one tag (1.1 MB): refused at once (400), and
+// another client is answered meanwhile.
+void TestHostileInputs::manyAttributesPosted()
+{
+    const QByteArray document = "<x" + hostileAttributes(100000) + "/>";
+    QVERIFY(document.size() > 1000000);
+    WebApiClient poster(m_webPort);
+    QVERIFY(poster.connectToServer());
+    WebApiReply reply;
+    const qint64 longest = longestAnswerWhile(
+        [&] {
+            poster.send(WebApiClient::requestBytes("POST", "/sessions", {}, document));
+            return true;
+        },
+        [&] {
+            if (reply.status == 0)
+                reply = poster.readReply(false, 1);
+            return reply.status != 0;
+        });
+    fprintf(stderr, "100,000 attributes posted: longest answer to another client %lld ms\n", longest);
+    QVERIFY2(longest >= 0 && longest < kHostileAnswerMs, qPrintable(QString::number(longest)));
+    QCOMPARE(reply.status, 400);
+}
+
+// A favourite of 30,000 attributes stored on the unit (from a stick, or by
+// an older program) is listed ten times, each while another client is
+// answered, and an upload of it is refused.
+void TestHostileInputs::manyAttributesInAStoredFavourite()
+{
+    const QByteArray favourite = "<Korvath-Quorvel-Settings><Header><Name>Many</Name><Description>many</Description>"
+                                 "</Header><Settings><GeneralSettings"
+        + hostileAttributes(30000) + "/></Settings></Korvath-Quorvel-Settings>";
+    QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/favourites/Many.kvfav"), favourite));
+    WebApiClient lister(m_webPort);
+    QVERIFY(lister.connectToServer());
+    int listings = 0;
+    WebApiReply reply;
+    const qint64 longest = longestAnswerWhile(
+        [&] {
+            lister.send(WebApiClient::requestBytes("GET", "/favourites"));
+            return true;
+        },
+        [&] {
+            reply = lister.readReply(false, 1);
+            if (reply.status == 0)
+                return false;
+            if (reply.status != 200 || !reply.body.contains("<filename>Many.kvfav</filename>"))
+                return true; // the comparison below says what came
+            if (++listings == 10)
+                return true;
+            lister.send(WebApiClient::requestBytes("GET", "/favourites"));
+            return false;
+        });
+    fprintf(stderr, "ten listings: longest answer to another client %lld ms\n", longest);
+    QVERIFY2(longest >= 0 && longest < kHostileAnswerMs, qPrintable(QString::number(longest)));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(listings, 10);
+    WebApiClient poster(m_webPort);
+    QCOMPARE(poster.request("POST", "/favourites/Posted.kvfav", {}, favourite).status, 400);
+}
+
+QTEST_GUILESS_MAIN(TestHostileInputs)
+#include "tst_hostileinputs.moc"
