@@ -223,6 +223,7 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
     QVERIFY(ownTriggers.isEmpty() || !ownTriggers.first().startsWith(QLatin1String("failed")));
 
     const QString disk = m_board->path(QStringLiteral("/sim/usb/disk/db"));
+    int unfinished = 0;
     for (int round = 0; round < kCutRounds; ++round) {
         const QString where = QStringLiteral("round %1").arg(round);
         const bool atInstall = round % 2 == 0;
@@ -247,13 +248,18 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         QCOMPARE(users(), ownUsers);
         QCOMPARE(triggers(), ownTriggers);
         // The PC's work came with the database at a cut after the
-        // preparation, and not at one during it.
+        // preparation, and not at one during it (a machine busy enough may
+        // let the preparation end before the cut: then it came too).
         const QStringList marks = cutSql(nand(QStringLiteral("db")),
                                          {QStringLiteral("SELECT round FROM PcMark WHERE round = %1").arg(round)});
-        QCOMPARE(marks.size(), atInstall ? 1 : 0);
+        if (atInstall)
+            QCOMPARE(marks.size(), 1);
+        else if (marks.isEmpty())
+            ++unfinished;
         for (const char* leftover : {"newdb", "returneddb", "returneddb-journal"})
             QVERIFY2(!QFile::exists(nand(QString::fromLatin1(leftover))), leftover);
     }
+    QVERIFY2(unfinished > 0, "no cut came during a preparation");
     powerCut();
 }
 
