@@ -27,6 +27,7 @@ private slots:
     void actsOnExitCodes();
     void factoryResetRemovesTheData();
     void newDatabaseInstalledBeforeTheStart();
+    void unfinishedReturnedDatabaseRemoved();
 
 private:
     // Runs the launcher until it stops; returns its exit code, -1 when it did not stop.
@@ -142,6 +143,26 @@ void TestLauncher::newDatabaseInstalledBeforeTheStart()
     QCOMPARE(db.readAll(), QByteArray("example"));
     QVERIFY(!QFile::exists(dir.filePath("board/mnt/nand/newdb")));
     QVERIFY(!QFile::exists(dir.filePath("board/mnt/nand/db-journal")));
+}
+
+// A database the USB disk gave back that a power cut caught while it was
+// being given the unit's accounts is gone before the start; the database
+// stays the unit's.
+void TestLauncher::unfinishedReturnedDatabaseRemoved()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("board/mnt/nand")));
+    const QStringList leftovers = {"returneddb", "returneddb-journal", "returneddb.part"};
+    for (const QString& name : leftovers + QStringList{"db"}) {
+        QFile file(dir.filePath("board/mnt/nand/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name.toLatin1()) > 0);
+    }
+    QCOMPARE(launch(dir, {0}), 0);
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(dir.filePath("board/mnt/nand/" + name)), qPrintable(name));
+    QFile db(dir.filePath("board/mnt/nand/db"));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QCOMPARE(db.readAll(), QByteArray("db"));
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)
