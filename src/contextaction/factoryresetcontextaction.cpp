@@ -3,6 +3,7 @@
 #include "contextaction/actionobject.h"
 #include "hardware/bluetoothmanager.h"
 #include "logging/telemetrylogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 
@@ -18,6 +19,9 @@ FactoryResetContextAction::FactoryResetContextAction()
 
 void FactoryResetContextAction::eh_factoryDefault()
 {
+    // Refused before anything of the reset is done (the pairings stay).
+    if (WandMSetupModel::refusesFactoryReset())
+        return;
     // A reset device must not keep links to the farm's readers and phones.
     if (Singleton<QuorvelApp>::exists()) {
         if (IBluetoothManager* bluetooth = Singleton<QuorvelApp>::instance().bluetoothManager()) {

@@ -12,6 +12,7 @@
 
 QByteArray Eeprom::m_securityBlock;
 QReadWriteLock Eeprom::m_eepromLock;
+Eeprom::SealCheck Eeprom::s_sealCheck = nullptr;
 
 namespace {
 
@@ -96,7 +97,36 @@ QFlags<IEEPROM::Uploader> Eeprom::uploadedsEnabled() const
     return ok ? QFlags<IEEPROM::Uploader>(static_cast<int>(flags)) : QFlags<IEEPROM::Uploader>();
 }
 
+void Eeprom::setSealCheck(SealCheck check)
+{
+    s_sealCheck = check;
+}
+
+bool Eeprom::reachesMetrologicalRecord(int bus, int address, int offset, int length)
+{
+    if (bus != kBus || address != kAddress || length <= 0)
+        return false;
+    const qint64 first = offset;
+    const qint64 end = first + length;
+    for (const int record : {kFactoryCalibrationOffset, kWandMOffset}) {
+        if (first < record + kRecordLength && end > record)
+            return true;
+    }
+    return false;
+}
+
 bool Eeprom::writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const
+{
+    const int length = data.size() + (terminate ? 1 : 0);
+    if (s_sealCheck && reachesMetrologicalRecord(bus, address, offset, length) && s_sealCheck()) {
+        QLOG(Log::Warning | Log::Hw) << "Eeprom::writeData - refused: the unit is sealed for trade use and the bytes"
+                                     << "reach a metrological record, offset" << offset << "length" << length;
+        return false;
+    }
+    return writeBytes(bus, address, offset, data, terminate);
+}
+
+bool Eeprom::writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate) const
 {
     QWriteLocker locker(&m_eepromLock);
     QByteArray bytes = data;
@@ -157,7 +187,7 @@ bool Eeprom::saveFactoryCalibration(quint32 zero, quint32 span)
 {
     const QString text = kZeromVpVLabel + QString::number(zero) + kDelimiter + kTwoVpVLabel + QString::number(span)
                          + kDelimiter;
-    return writeData(kBus, kAddress, kFactoryCalibrationOffset, text.toLatin1(), true);
+    return writeBytes(kBus, kAddress, kFactoryCalibrationOffset, text.toLatin1(), true);
 }
 
 bool Eeprom::WandMRecord::complete() const
@@ -226,7 +256,7 @@ bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configuration
     QString text;
     for (int i = 0; i < kWandMValues; ++i)
         text += kWandMLabels.at(i) + QString::number(values[i]) + kDelimiter;
-    return writeData(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
+    return writeBytes(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
 }
 
 void Eeprom::writeModel(const QString& model)

@@ -111,12 +111,27 @@ public:
     QByteArray readData(int bus, int address, int offset, int length) const;
     // Writes data at offset, followed by a 0x00 byte when terminate is set;
     // false (logged) when the device cannot be opened, the bytes are more than
-    // a record's room or reach past the device, or not all of them were written.
+    // a record's room or reach past the device, or not all of them were
+    // written, and while the unit is sealed for trade use when they reach into
+    // the factory calibration or the weights-and-measures record.
     bool writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
+    // Whether the unit is sealed for trade use; installed by the
+    // weights-and-measures setup while it exists (none: not sealed). While it
+    // answers true the two metrological records are written only by their own
+    // writers (saveFactoryCalibration, saveWandMSettings), whose callers pass
+    // through the counted warning; every other write meets the refusal here.
+    using SealCheck = bool (*)();
+    static void setSealCheck(SealCheck check);
+    // Whether bytes at offset of that chip reach into the factory calibration
+    // or the weights-and-measures record of the board EEPROM.
+    static bool reachesMetrologicalRecord(int bus, int address, int offset, int length);
     // The device file of a chip, resolved against the board root.
     static QString buildFileName(int bus, int address);
 
 private:
+    bool writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
+
     static QByteArray m_securityBlock;
+    static SealCheck s_sealCheck;
     static QReadWriteLock m_eepromLock;
 };

@@ -7,6 +7,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
 #include "startup/quorvelapp.h"
@@ -208,6 +209,10 @@ void PowerSavings::restart()
 
 void PowerSavings::factory_reset()
 {
+    // Every way to a factory reset ends here: a trade unit keeps its
+    // settings document, and with it its calibration.
+    if (WandMSetupModel::refusesFactoryReset())
+        return;
     waitForPeripherals();
     // The console is the one board record a factory reset changes; the
     // database and settings are reverted by the launcher and the next start.

@@ -8,6 +8,10 @@
 #include "misc/boundedxml.h"
 #include "misc/buildinfo.h"
 #include "misc/safefilewriter.h"
+#include "windowwidgets/errorpopup.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -385,9 +389,22 @@ void FavouriteContainer::readHeader()
     }
 }
 
+void FavouriteContainer::noteTradeElementKept(const QString& element)
+{
+    if (!m_tradeElementsKept.contains(element))
+        m_tradeElementsKept.append(element);
+}
+
+QString FavouriteContainer::tradeElementsKeptText()
+{
+    return QCoreApplication::translate("Settings_WeightsAndMeasures", "Weighing settings kept: trade mode",
+                                       "Error message");
+}
+
 bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool isFavourite)
 {
     m_restoring = true;
+    m_tradeElementsKept.clear();
     if (!readAll()) {
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::restore"
                                        << "Unable to read favourite document" << m_fileName;
@@ -416,6 +433,14 @@ bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool is
         }
     }
     m_restoring = false;
+    if (!m_tradeElementsKept.isEmpty()) {
+        QLOG(Log::System | Log::Favs) << "FavouriteContainer::restore - trade unit, the unit's own values kept of"
+                                      << m_tradeElementsKept << "from" << m_fileName;
+        // Shown once the caller has moved on to its next screen, which
+        // would otherwise close it with the one it leaves.
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [] { ErrorPopup::showIfPossible(tradeElementsKeptText()); });
+    }
     return true;
 }
 

@@ -63,6 +63,18 @@ public:
     bool isRestoring() const { return m_restoring; }
     bool isSaving() const { return m_saving; }
 
+    // The unit's own current settings document: what it holds is the unit's
+    // own state, loaded as it is also on a unit sealed for trade use. Every
+    // other document (favourites, the backup, factory and outside documents)
+    // leaves a trade unit's metrological settings as they are.
+    void setUnitsOwnDocument(bool own) { m_unitsOwnDocument = own; }
+    bool isUnitsOwnDocument() const { return m_unitsOwnDocument; }
+    // A client kept the unit's value of a metrological element instead of
+    // the document's; restore() says so once, in one message, when it ends.
+    void noteTradeElementKept(const QString& element);
+    QStringList tradeElementsKept() const { return m_tradeElementsKept; }
+    static QString tradeElementsKeptText();
+
     // Elements of "Settings" that save() leaves out of the file.
     void setDroppedElements(const QStringList& elementNames) { m_droppedElements = elementNames; }
 
@@ -134,6 +146,8 @@ private:
     bool m_restoring = false;
     bool m_saving = false;
     QStringList m_droppedElements;
+    bool m_unitsOwnDocument = false;
+    QStringList m_tradeElementsKept;
 };
 
 namespace FavouriteSigning {

@@ -56,6 +56,7 @@ QuorvelApp::~QuorvelApp()
 void QuorvelApp::initialise()
 {
     m_currentSettings = std::make_unique<SettingsContainer>(kCurrentSettingsFile, QString(), QString());
+    m_currentSettings->container()->setUnitsOwnDocument(true);
     m_backupSettings = std::make_unique<SettingsContainer>(
         Favourites::path() + QLatin1Char('/') + kBackupSettingsName + FavouriteContainer::kFileExtension,
         kBackupSettingsName,

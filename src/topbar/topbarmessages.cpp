@@ -73,8 +73,12 @@ LoadPlatformMsg::LoadPlatformMsg()
 bool LoadPlatformMsg::isVisible() const
 {
     WeighScaleFacade* facade = topBarMsgFacade();
+    // No invitation while no weight is shown (a lost factory calibration,
+    // an overload): the engine's near-zero test is then of no weight at all.
+    const LiveWeightModel* model = LiveWeightModel::_instance;
     return isOnWeighingScreen() && facade && !facade->isNoLoadcellAnimalInductionMode()
-        && facade->WeightNearZeroOrNegative();
+        && facade->WeightNearZeroOrNegative()
+        && (!model || model->liveWeightMessage() == WeighScaleFacade::WeightValid);
 }
 
 PressRecordMsg::PressRecordMsg()

@@ -1,6 +1,7 @@
 #include "weighingscreen/liveweightwidget.h"
 
 #include "logging/telemetrylogger.h"
+#include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -66,7 +67,11 @@ void LiveWeightWidget::setWeight(const QString& text)
     m_numberPanel->setLiveWeightText(text);
     const WeighScaleFacade* facade
         = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;
-    const bool centreZero = m_showCentreZero && facade && facade->CenterOfZero();
+    // The mark belongs to a weight shown at gross zero, never to a message
+    // shown in its place.
+    const LiveWeightModel* model = LiveWeightModel::_instance;
+    const bool weightShown = !model || model->liveWeightMessage() == WeighScaleFacade::WeightValid;
+    const bool centreZero = m_showCentreZero && facade && weightShown && facade->CenterOfZero();
     m_numberPanel->setShowCenterZero(centreZero);
     // A trade display never lets a net weight pass for a gross one.
     const bool net = m_showCentreZero && facade && facade->isTareHeld();

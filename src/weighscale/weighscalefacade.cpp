@@ -232,6 +232,30 @@ void WeighScaleFacade::eh_timeOut()
     checkMilliVoltsPerVolt();
     checkCalibrationStatus();
     checkSpanCalMessageCode();
+    checkTradeRulesInForce();
+}
+
+void WeighScaleFacade::checkTradeRulesInForce()
+{
+    using namespace WeighScalePortPrivate;
+    // The engine applies a trade mode only to a span-calibrated cell row
+    // (its zero reference and ranges come from that calibration); on any
+    // other row the mode stays set and the rules off, which is never silent.
+    const bool off = SPECIAL.WeightsAndMeasuresMode != 0 && CELLID_GoodLoadcellAttached
+                     && CELLID_WeightsAndMeasuresMode == 0;
+    // A mode just set, or a cell just found, is judged once the engine has
+    // worked out the cell's row: the state must last a few ticks.
+    m_tradeRulesTicks = off == m_tradeRulesNotInForce ? 0 : m_tradeRulesTicks + 1;
+    if (m_tradeRulesTicks < kTradeRulesSettleTicks)
+        return;
+    m_tradeRulesTicks = 0;
+    m_tradeRulesNotInForce = off;
+    if (!off)
+        return;
+    QLOG(Log::Error | Log::Scale) << "WeighScaleFacade::checkTradeRulesInForce - trade mode"
+                                  << int(SPECIAL.WeightsAndMeasuresMode) << "set, cell" << CELLID_CurrentCellCode
+                                  << "not span-calibrated: trade rules not in force";
+    emit weightsAndMeasuresWarningOccured(kTradeRulesNotInForceWarning);
 }
 
 void WeighScaleFacade::checkMilliVoltsPerVolt()

@@ -151,6 +151,11 @@ public:
     // A trade mode is in force or the stored trade record is damaged: no
     // virtual cell and no replayed samples are weighed.
     bool isTradeProtected() const;
+    // A trade mode is set but the connected cell's row is not
+    // span-calibrated: the engine weighs without the trade rules. Reported
+    // once as weights-and-measures warning kTradeRulesNotInForceWarning.
+    bool tradeRulesNotInForce() const { return m_tradeRulesNotInForce; }
+    static constexpr int kTradeRulesNotInForceWarning = 4;
     // Ramps the simulated sample to value over steps + 1 samples.
     void setVirtualAdcValue(int value, int steps);
 
@@ -311,6 +316,7 @@ private:
     void checkMilliVoltsPerVolt();
     void checkCalibrationStatus();
     void checkSpanCalMessageCode();
+    void checkTradeRulesInForce();
     void _setNearZeroDivisions();
     void _setAutoZeroTrackDivisions();
     bool multiSpanCalOn() const;
@@ -357,6 +363,9 @@ private:
     bool m_weightsAndMeasures = false;
     WeighScalePortPrivate::SpiDeviceAd779x* m_adcReader = nullptr;
     bool m_noLoadcell = true;
+    bool m_tradeRulesNotInForce = false;
+    int m_tradeRulesTicks = 0;
+    static constexpr int kTradeRulesSettleTicks = 20;
     double m_lastLoadcellMeasurement = 0.0;
     bool m_spanCalScreenActive = false;
     bool m_dampingSetupReported = false;

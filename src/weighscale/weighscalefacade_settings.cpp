@@ -4,6 +4,7 @@
 #include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "startup/quorvelapp.h"
 #include "settings/favouritecontainer.h"
@@ -60,6 +61,27 @@ bool facadeSettingsReadInt(const QDomElement& element, qint64 first, qint64 last
     }
     *value = read;
     return true;
+}
+
+// The calibration values of a "WeighScale" element by name: the factory
+// calibration's two counts and each cell record's values under its code.
+QMap<QString, QString> facadeSettingsCalibration(const QDomElement& root)
+{
+    QMap<QString, QString> values;
+    const QDomElement factory = root.firstChildElement(WeighScaleFacade::kFactoryCalibration);
+    for (const QString& name : {WeighScaleFacade::kZero_mVpV, WeighScaleFacade::kTwo_mVpV}) {
+        const QDomElement element = factory.firstChildElement(name);
+        if (!element.isNull())
+            values.insert(name, element.text().trimmed());
+    }
+    const QDomElement table = root.firstChildElement(WeighScaleFacade::kLoadCellCalibrationTable);
+    for (QDomElement cell = table.firstChildElement(WeighScaleFacade::kCellCode); !cell.isNull();
+         cell = cell.nextSiblingElement(WeighScaleFacade::kCellCode)) {
+        const QString code = cell.attribute(WeighScaleFacade::kCellCodeId).toLower();
+        for (QDomElement child = cell.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            values.insert(code + QLatin1Char('/') + child.tagName(), child.text().trimmed());
+    }
+    return values;
 }
 
 } // namespace
@@ -148,6 +170,24 @@ bool WeighScaleFacade::load(FavouriteContainer* container, QDomNode node, bool i
         if (!multiSpanCalOn() || !container || !container->isOnAuthoringIndicator())
             return false;
         refreshStoreFromEngine();
+    }
+    if (WandMSetupModel::keepsMetrologicalSettings(container)) {
+        // A trade unit's calibration and zero belong to it, like its EEPROM:
+        // no other document replaces them.
+        QDomDocument scratch;
+        QDomElement holder = scratch.createElement(QStringLiteral("Settings"));
+        scratch.appendChild(holder);
+        save(holder, scratch, false);
+        const QMap<QString, QString> mine = facadeSettingsCalibration(holder.firstChildElement(kRootNode));
+        const QMap<QString, QString> theirs = facadeSettingsCalibration(node.toElement());
+        bool differs = false;
+        for (auto it = theirs.constBegin(); it != theirs.constEnd() && !differs; ++it)
+            differs = mine.value(it.key()) != it.value();
+        QLOG(Log::Warning | Log::Scale) << "WeighScaleFacade::load - trade unit keeps its calibration; the document's"
+                                        << (differs ? "differs" : "is the same");
+        if (differs && container)
+            container->noteTradeElementKept(kRootNode);
+        return false;
     }
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == kFactoryCalibration)

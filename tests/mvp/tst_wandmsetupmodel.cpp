@@ -1,3 +1,4 @@
+#include "hardware/am335x_mac_id.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmsetupenumutils.h"
@@ -5,6 +6,7 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
+#include "platform/simulatedboard.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "productiontesting/factorycalibrateloadcellscphandler.h"
 #include "startup/quorvelapp.h"
@@ -65,6 +67,8 @@ private slots:
     void serialCalibrationsCountOnlyInTradeMode();
     void rejectedDialogCountsNothing();
     void damagedRecordKeepsItsCounters();
+    void erasedRecordOfAUnitSetUp_data();
+    void erasedRecordOfAUnitSetUp();
     void failedWriteAppliesNothing();
     void warnings_data();
     void warnings();
@@ -319,6 +323,49 @@ void TestWandMSetupModel::rejectedDialogCountsNothing()
     QCOMPARE(m_model->configurationCounter(), 0);
     QCOMPARE(m_model->calibrationCounter(), 0);
     QVERIFY(m_model->isConfigurationCounterActive());
+}
+
+void TestWandMSetupModel::erasedRecordOfAUnitSetUp_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("damaged");
+    // An erased page under a unit that has run (the settings document it
+    // wrote): damaged, kept erased, protected, and sealed against other writers.
+    QTest::newRow("its own settings document") << QString::fromLatin1(SimulatedBoard::kMacAddress) << true;
+    // A new unit, also one given a document from elsewhere: its first record.
+    QTest::newRow("another unit's document") << QStringLiteral("00:11:22:33:44:55") << false;
+    QTest::newRow("no settings document") << QString() << false;
+}
+
+void TestWandMSetupModel::erasedRecordOfAUnitSetUp()
+{
+    QFETCH(QString, mac);
+    QFETCH(bool, damaged);
+    // The board's identity, as the unit reads it.
+    if (AM335X_MAC_ID::readMac().isEmpty())
+        QVERIFY(SimulatedBoard::prepare());
+    QCOMPARE(AM335X_MAC_ID::readMac(), QString::fromLatin1(SimulatedBoard::kMacAddress));
+    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, QByteArray(256, '\xFF'), false));
+    if (!mac.isNull())
+        QVERIFY(m_board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"),
+                                  "<Korvath-Quorvel-Settings>\n <Header>\n  <Name></Name>\n  <MACAddress>" + mac.toLatin1()
+                                      + "</MACAddress>\n </Header>\n <Settings/>\n</Korvath-Quorvel-Settings>\n"));
+    m_model = restart();
+    QFile::remove(m_board.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
+    QCOMPARE(m_model->isRecordDamaged(), damaged);
+    QCOMPARE(m_facade->isTradeProtected(), damaged);
+    QCOMPARE(record(), damaged ? QByteArray() : kWandMFreshRecord);
+    QCOMPARE(m_model->configurationCounter(), damaged ? -1 : 0);
+    // Only the record's own writer reaches it while the unit is protected.
+    QCOMPARE(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, kWandMFreshRecord, true),
+             !damaged);
+    if (damaged) {
+        QVERIFY(!Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kFactoryCalibrationOffset - 2, "zero=1",
+                                    true));
+        QCOMPARE(Eeprom().readFactoryCalibration().size(), 2);
+        QVERIFY(m_model->saveAllData());
+        QVERIFY(record().startsWith("m_mode=0\n"));
+    }
 }
 
 void TestWandMSetupModel::damagedRecordKeepsItsCounters()

@@ -18,6 +18,8 @@
 #include "weighingscreen/liveweightpresenter.h"
 #include "weighingscreen/liveweightwidget.h"
 #include "testsql.h"
+#include "topbar/messagebarwidget.h"
+#include "topbar/messagewithhyperlinkswidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,23 @@ QString lostCalibrationShownWeight(MainWindow* window)
             return page->numberPanel()->text();
     }
     return QStringLiteral("<no live weight page>");
+}
+
+bool lostCalibrationCentreZeroShown(MainWindow* window)
+{
+    for (LiveWeightWidget* page : window->findChildren<LiveWeightWidget*>()) {
+        if (page->isVisible())
+            return page->numberPanel()->centreZeroLabel()->isVisible();
+    }
+    return false;
+}
+
+QString lostCalibrationTopBarText(MainWindow* window)
+{
+    QString text;
+    for (QWidget* part : window->findChild<MessageBarWidget*>()->mainMessage()->parts())
+        text += part->property("text").toString();
+    return text;
 }
 
 // A grab of the window to look at, when QUORVEL_SHOT_DIR names a folder.
@@ -108,9 +127,16 @@ void TestTradeLostCalibration::weighingScreenShowsTheLoss()
     // The weighing screen, a load on the own cell, the record key.
     QTest::keyClick(lostCalibrationKeyTarget(window), Qt::Key_F11);
     QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
-    SimulatedAdcLoadCell::instance().setLoadKg(kLostCalibrationLoadKg);
     const QString lost = LiveWeightPresenter::liveWeightMessageText(WeighScaleFacade::FactoryCalibrationLost);
     QVERIFY(!lost.isEmpty());
+    // The empty platform: no weight is shown, so neither the centre-of-zero
+    // mark nor an invitation to load the platform.
+    QTRY_COMPARE(lostCalibrationShownWeight(window), lost);
+    QTest::qWait(1000);
+    QVERIFY(!lostCalibrationCentreZeroShown(window));
+    QVERIFY2(lostCalibrationTopBarText(window) != QLatin1String("Load platform"),
+             qPrintable(lostCalibrationTopBarText(window)));
+    SimulatedAdcLoadCell::instance().setLoadKg(kLostCalibrationLoadKg);
     QTRY_COMPARE(lostCalibrationShownWeight(window), lost);
     // Several seconds of a steady load: no weight leaves the engine.
     QTest::qWait(3000);

@@ -138,6 +138,8 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
     QTRY_VERIFY((page = tradeZeroLivePage(window)) != nullptr);
     QLabel* centreZero = page->numberPanel()->centreZeroLabel();
     WeighScaleFacade* scale = WeighingScreenFixture::scale();
+    // A real empty platform is never still.
+    SimulatedAdcLoadCell::instance().setNoiseKg(0.05);
 
     // The empty platform: gross zero, marked; nothing net.
     QTRY_VERIFY(centreZero->isVisible());

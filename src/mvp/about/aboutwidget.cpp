@@ -9,6 +9,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
+#include "weighscale/weighscalefacade.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -55,6 +56,13 @@ AboutWidget::AboutWidget(QWidget* parent)
         addRow(QCoreApplication::translate("Settings_About", "Weights and Measures:", "Label"),
                QCoreApplication::translate("Settings_About", "Record damaged, trade mode unknown", "Label"), body,
                form);
+    }
+    const WeighScaleFacade* scale
+        = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;
+    if (wandm && scale && scale->tradeRulesNotInForce()) {
+        addRow(QCoreApplication::translate("Settings_About", "Trade rules:", "Label"),
+               QCoreApplication::translate("Settings_About", "Not in force, load cell not span-calibrated", "Label"),
+               body, form);
     }
     if (wandm && (wandm->isWeightsAndMeasuresOn() || wandm->isRecordDamaged())) {
         createCalibrationCountWidgets(body, form);

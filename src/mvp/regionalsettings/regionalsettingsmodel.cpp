@@ -2,6 +2,8 @@
 
 #include "database/ifieldattributetable.h"
 #include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
+#include "settings/favouritecontainer.h"
 #include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
@@ -124,6 +126,16 @@ bool RegionalSettingsModel::load(FavouriteContainer* container, QDomNode node, b
         } else if (name == kRegionalTime24HourElement) {
             m_time24.load(container, child, isFavourite);
         } else if (name == kRegionalWeightUnitsElement) {
+            // A trade unit weighs in its own units whatever another document says.
+            if (WandMSetupModel::keepsMetrologicalSettings(container)) {
+                units::weight::WeightUnits theirs = weightUnits();
+                if (fromString(regionalElementText(child), theirs) && theirs != weightUnits()) {
+                    QLOG(Log::Warning | Log::Favs) << "RegionalSettingsModel::load - trade unit keeps its weight units";
+                    if (container)
+                        container->noteTradeElementKept(rootNode() + QLatin1Char('/') + name);
+                }
+                continue;
+            }
             m_weightUnits.load(container, child, &RegionalSettingsModel::fromString, isFavourite);
             emit weightUnitsUpdated(weightUnits());
         }

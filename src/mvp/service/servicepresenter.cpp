@@ -1,5 +1,8 @@
 #include "mvp/service/servicepresenter.h"
 
+#include "contextaction/actionobject.h"
+#include "contextaction/contextactionutils.h"
+#include "contextaction/createdialogcontextaction.h"
 #include "database/database.h"
 #include "hardware/battery.h"
 #include "hardware/batterymonitor.h"
@@ -9,6 +12,8 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/service/iserviceview.h"
+#include "mvp/wandmsetup/wandmdialogwidget.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
@@ -17,6 +22,7 @@
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_tscadc.h"
 #include "windowwidgets/errorpopup.h"
+#include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 
@@ -98,6 +104,12 @@ ServicePresenter::ServicePresenter(IServiceView* view, QObject* parent)
     if (QuorvelApp* app = statusApp())
         connect(app->weighScaleFacade(), &WeighScaleFacade::adcNoiseMeasurementChanged, this,
                 &ServicePresenter::eh_adcNoiseMeasurementChanged);
+    MainWindow* window = contextActionMainWindow();
+    m_tradeDialog = QSharedPointer<CreateDialogContextAction>::create(
+        QStringLiteral("W&M Warning popup"), BasePage::WAndMDialogPage,
+        window ? window->parentOfAnyContextMenus() : nullptr);
+    if (WandMSetupModel* wandm = WandMSetupModel::instance())
+        connect(wandm, &WandMSetupModel::dialogFeedback, this, &ServicePresenter::eh_tradeDialogFeedback);
     m_timer.setInterval(kRefreshMs);
     connect(&m_timer, &QTimer::timeout, this, &ServicePresenter::eh_timerTimeout);
     m_timer.start();
@@ -133,6 +145,43 @@ void ServicePresenter::initialiseView()
 void ServicePresenter::mulispanCalChangedFromView()
 {
     const bool checked = m_view->getMultipleSpanCal();
+    QuorvelApp* app = statusApp();
+    const WandMSetupModel* wandm = WandMSetupModel::instance();
+    // Whether a favourite may carry the cell calibration is a protected
+    // setting of a trade unit: its change is counted first.
+    if (app && wandm && checked != app->weighingSetupModel()->multiSpanCal() && wandm->isConfigurationCounterActive()) {
+        if (m_tradeDialogOpen)
+            return;
+        m_tradeDialogOpen = true;
+        m_pendingMultipleSpanCal = checked;
+        m_tradeDialog->action()->activate(QAction::Trigger);
+        if (INamingService::isActive()) {
+            if (auto* dialog = qobject_cast<WAndMDialogWidget*>(
+                    INamingService::instance()->resolve(QStringLiteral("WAndMDialogWidget"))))
+                dialog->setDescriptionText(WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg());
+        }
+        return;
+    }
+    applyMultipleSpanCal(checked);
+}
+
+void ServicePresenter::eh_tradeDialogFeedback(bool accepted)
+{
+    if (!m_tradeDialogOpen)
+        return;
+    m_tradeDialogOpen = false;
+    QuorvelApp* app = statusApp();
+    if (accepted) {
+        applyMultipleSpanCal(m_pendingMultipleSpanCal);
+        return;
+    }
+    // Refused or not counted: the switch shows what is in force.
+    if (app)
+        m_view->setMultipleSpanCal(app->weighingSetupModel()->multiSpanCal());
+}
+
+void ServicePresenter::applyMultipleSpanCal(bool checked)
+{
     if (QuorvelApp* app = statusApp()) {
         app->weighingSetupModel()->setMultiSpanCal(checked);
         if (!app->saveCurrentSettings())

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QTimer>
 
+class CreateDialogContextAction;
 class IServiceView;
 
 // Fills the service status page from the board devices found in the naming
 // service (a device that is absent leaves its rows at "---"), reads the raw
 // ADC channels and the board thermistor once a second while the page is
-// shown, and stores the two service switches at once.
+// shown, and stores the two service switches at once; on a trade unit a
+// change of the multiple span calibration waits for the counted warning
+// dialog, as the weighing setup's protected settings do.
 class ServicePresenter : public QObject
 {
     Q_OBJECT
@@ -40,8 +44,15 @@ private slots:
     void eh_batterySoCTemeratureChanged(double celsius);
     void eh_timerTimeout();
     void eh_adcNoiseMeasurementChanged(qint32 noise);
+    void eh_tradeDialogFeedback(bool accepted);
 
 private:
+    void applyMultipleSpanCal(bool on);
+
     IServiceView* m_view;
     QTimer m_timer;
+    QSharedPointer<CreateDialogContextAction> m_tradeDialog;
+    // The switch's new value while the warning dialog is open.
+    bool m_tradeDialogOpen = false;
+    bool m_pendingMultipleSpanCal = false;
 };

@@ -1,6 +1,7 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 
 #include "contextaction/contextactionutils.h"
+#include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/spancal/spancalmodel.h"
@@ -8,16 +9,25 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
+#include "settings/favouritecontainer.h"
 #include "startup/quorvelapp.h"
+#include "weighscale/weighscalefacade.h"
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QTimer>
 #include <QLocale>
 
 WandMSetupModel* WandMSetupModel::m_instance = nullptr;
 
 namespace {
+
+// The settings document's header lies within its first few dozen tokens.
+constexpr int kSetUpHeaderTokens = 200;
 
 // A zeroing warning stays this long unless a key closes it first.
 constexpr int kWarningPopupCloseMs = 3000;
@@ -79,12 +89,17 @@ WandMSetupModel::WandMSetupModel(QObject* parent)
     if (INamingService::isActive())
         INamingService::instance()->bind(this, QStringLiteral("WandMSetupModel"));
     readRecord();
+    // From now on the EEPROM's metrological records are sealed whenever the
+    // unit is protected as a trade scale.
+    Eeprom::setSealCheck([] { return WeighScalePortPrivate::WANDM_TradeProtected(); });
 }
 
 WandMSetupModel::~WandMSetupModel()
 {
-    if (m_instance == this)
+    if (m_instance == this) {
         m_instance = nullptr;
+        Eeprom::setSealCheck(nullptr);
+    }
     if (INamingService::isActive())
         INamingService::instance()->unbind(this);
 }
@@ -92,6 +107,15 @@ WandMSetupModel::~WandMSetupModel()
 void WandMSetupModel::readRecord()
 {
     const Eeprom::WandMRecord record = Eeprom().readWandMRecord();
+    if (!record.present && unitWasSetUp()) {
+        // An erased or lost record on a unit that has run before (it keeps a
+        // settings document from then) is no new chip: whether it was a
+        // trade scale, and its counts, are unknown.
+        m_recordDamaged = true;
+        QLOG(Log::Critical | Log::Scale) << "WandMSetupModel::readRecord - no weights-and-measures record on a unit"
+                                         << "that has been set up: treated as damaged";
+        return;
+    }
     if (!record.present) {
         // A blank chip: the record starts with both counters at 0.
         m_calibrationCounter = 0;
@@ -125,6 +149,42 @@ void WandMSetupModel::readRecord()
         QLOG(Log::Critical | Log::Scale) << "WandMSetupModel::readRecord - damaged weights-and-measures record; mode"
                                          << m_mode << "calibrations" << m_calibrationCounter << "configurations"
                                          << m_configurationCounter;
+}
+
+bool WandMSetupModel::unitWasSetUp()
+{
+    // The first start writes the settings document (from the defaults when
+    // there is none) after this record: a unit that holds a document it
+    // wrote itself (its own MAC address in the header) has had its record
+    // written. A document put there from elsewhere proves nothing, and a
+    // factory reset removes the document, not the record. Only the header is
+    // read, and a document type declaration ends the look.
+    QFile file(QuorvelApp::kCurrentSettingsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString mac = AM335X_MAC_ID::readMac();
+    QXmlStreamReader reader(&file);
+    bool inHeader = false;
+    for (int tokens = 0; tokens < kSetUpHeaderTokens && !reader.atEnd(); ++tokens) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::Invalid:
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == FavouriteContainer::kHeader)
+                inHeader = true;
+            else if (inHeader && reader.name() == FavouriteContainer::kMACAddress)
+                return !mac.isEmpty() && reader.readElementText().trimmed() == mac;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (reader.name() == FavouriteContainer::kHeader)
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 bool WandMSetupModel::write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
@@ -267,6 +327,33 @@ void WandMSetupModel::eh_dialogFeedbackReject()
     emit dialogFeedback(false);
 }
 
+bool WandMSetupModel::keepsMetrologicalSettings(const FavouriteContainer* container)
+{
+    if (container && container->isUnitsOwnDocument())
+        return false;
+    return WeighScalePortPrivate::WANDM_TradeProtected();
+}
+
+bool WandMSetupModel::refusesFactoryReset()
+{
+    if (!WeighScalePortPrivate::WANDM_TradeProtected())
+        return false;
+    QLOG(Log::System | Log::Scale) << "WandMSetupModel::refusesFactoryReset - refused: the unit is protected as a"
+                                   << "trade scale";
+    // After the reset's screen has gone, which would take it along.
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { ErrorPopup::showIfPossible(factoryResetRefusedText()); });
+    return true;
+}
+
+QString WandMSetupModel::factoryResetRefusedText()
+{
+    return QCoreApplication::translate(
+        "Settings_WeightsAndMeasures",
+        "Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.",
+        "Error message");
+}
+
 QString WandMSetupModel::warningMessageEnumToString(int code)
 {
     switch (code) {
@@ -280,6 +367,8 @@ QString WandMSetupModel::warningMessageEnumToString(int code)
     case 3:
         return QCoreApplication::translate("Settings_WeightsAndMeasures", "Cannot zero beyond 2% zero limit.",
                                            "Warning Message");
+    case WeighScaleFacade::kTradeRulesNotInForceWarning:
+        return tradeRulesNotInForceText();
     default:
         return QString();
     }
@@ -293,8 +382,31 @@ QString WandMSetupModel::damagedRecordText()
         "Error message");
 }
 
+QString WandMSetupModel::tradeRulesNotInForceText()
+{
+    return QCoreApplication::translate(
+        "Settings_WeightsAndMeasures",
+        "Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.",
+        "Error message");
+}
+
+void WandMSetupModel::reportTradeRulesNotInForce() const
+{
+    if (m_tradeRulesReported || !contextActionMainWindow())
+        return;
+    m_tradeRulesReported = true;
+    QLOG(Log::Error | Log::Scale) << "WandMSetupModel::reportTradeRulesNotInForce - shown:"
+                                  << tradeRulesNotInForceText();
+    ErrorPopup::showIfPossible(tradeRulesNotInForceText());
+}
+
 void WandMSetupModel::reportDamagedRecord() const
 {
+    // The first screen is up: what the engine found before it is said now.
+    const bool rulesOff = Singleton<QuorvelApp>::exists()
+                          && Singleton<QuorvelApp>::instance().weighScaleFacade()->tradeRulesNotInForce();
+    if (rulesOff)
+        reportTradeRulesNotInForce();
     if (!m_recordDamaged)
         return;
     QLOG(Log::Error | Log::Scale) << "WandMSetupModel::reportDamagedRecord - shown:" << damagedRecordText();
@@ -303,6 +415,10 @@ void WandMSetupModel::reportDamagedRecord() const
 
 void WandMSetupModel::eh_warningMessage(int code)
 {
+    if (code == WeighScaleFacade::kTradeRulesNotInForceWarning) {
+        reportTradeRulesNotInForce();
+        return;
+    }
     const QString text = warningMessageEnumToString(code);
     if (text.isEmpty())
         return;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class FavouriteContainer;
+
 // The weights-and-measures (trade use) setup: the trade mode, power-up zero,
 // the zero-track step limit, high-resolution mode and the two inspection
 // counters, kept in the board EEPROM record at 0xC00 (written at every
@@ -75,12 +77,31 @@ public:
     // Writes the six values to the EEPROM record; false (logged) on failure.
     bool saveAllData();
 
+    // Whether a settings document loaded now leaves the unit's metrological
+    // settings (calibration, multiple span calibration, resolution, load-bar
+    // type, units, preset tare, zeroing, reverse weighing) as they are: while
+    // the unit is protected as a trade scale, for every document but its own
+    // current settings. Those change only on the screens, through the
+    // counted warning.
+    static bool keepsMetrologicalSettings(const FavouriteContainer* container);
+
+    // A factory reset removes the settings document, and with it the cell
+    // calibration a trade unit weighs by: refused (logged, and said in an
+    // error pop-up) while the unit is protected as a trade scale.
+    static bool refusesFactoryReset();
+    static QString factoryResetRefusedText();
+
     static QString warningMessageEnumToString(int code);
     // What the screens say of a damaged record.
     static QString damagedRecordText();
     // Shows that text in an error pop-up while the record is damaged (the
-    // first screen calls it once it is up).
+    // first screen calls it once it is up), and the text below when the
+    // engine already found the trade rules not in force.
     void reportDamagedRecord() const;
+    // A trade mode is set on a cell row that is not span-calibrated: said
+    // once per run, in an error pop-up, as soon as a screen is up.
+    static QString tradeRulesNotInForceText();
+    void reportTradeRulesNotInForce() const;
 
 signals:
     void modeChanged(quint8 mode);
@@ -102,6 +123,8 @@ public slots:
 private:
     explicit WandMSetupModel(QObject* parent);
     void readRecord();
+    // Whether the unit has run before (a settings document it wrote itself).
+    static bool unitWasSetUp();
     bool write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
                qint32 zeroTrack, bool highResolutionMode);
     bool increment(qint32* counter, bool* counted, const char* what);
@@ -115,6 +138,7 @@ private:
     bool m_configurationCounted = false;
     bool m_calibrationCounted = false;
     bool m_recordDamaged = false;
+    mutable bool m_tradeRulesReported = false;
 
     static WandMSetupModel* m_instance;
 };

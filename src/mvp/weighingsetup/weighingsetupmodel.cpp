@@ -1,7 +1,9 @@
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
+#include "settings/favouritecontainer.h"
 #include "startup/quorvelapp.h"
 #include "settings/icurrentsettings.h"
 #include "weighscale/resolution.h"
@@ -57,6 +59,17 @@ bool weighingValueOf(const char* const (&words)[N], const QString& text, T& valu
         }
     }
     return false;
+}
+
+// The elements a trade unit keeps from every document but its own: those its
+// weighing setup and status pages change only through the counted warning.
+bool weighingIsMetrological(const QString& name)
+{
+    static const QStringList kNames = {WeighingSetupModel::kResolution,      WeighingSetupModel::kLoadBarType,
+                                       WeighingSetupModel::kWeighUnits,      WeighingSetupModel::kMultipleSpanCal,
+                                       WeighingSetupModel::kSetTare,         WeighingSetupModel::kPowerUpZero,
+                                       WeighingSetupModel::kAutoZeroTrack,   WeighingSetupModel::kReverseWeighing};
+    return kNames.contains(name);
 }
 
 bool weighingSetTareIsValid(float value)
@@ -469,10 +482,32 @@ bool WeighingSetupModel::save(QDomNode parent, QDomDocument document, bool isFav
 bool WeighingSetupModel::load(FavouriteContainer* container, QDomNode node, bool isFavourite)
 {
     m_loading = true;
+    // What the unit holds now, as its own document would say it.
+    QDomElement own;
+    const bool keepMetrology = WandMSetupModel::keepsMetrologicalSettings(container);
+    if (keepMetrology) {
+        QDomDocument scratch;
+        QDomElement holder = scratch.createElement(QStringLiteral("Settings"));
+        scratch.appendChild(holder);
+        save(holder, scratch, isFavourite);
+        own = holder.firstChildElement(kRootNode);
+    }
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (!child.isElement())
             continue;
         const QString name = child.nodeName();
+        if (keepMetrology && weighingIsMetrological(name)) {
+            const QString theirs = child.toElement().text().trimmed();
+            const QString mine = own.firstChildElement(name).text().trimmed();
+            const bool sameTare = name == kSetTare && theirs.toFloat() == mine.toFloat();
+            if (theirs != mine && !sameTare) {
+                QLOG(Log::Warning | Log::Scale) << "WeighingSetupModel::load - trade unit keeps" << name << mine
+                                                << "over" << theirs;
+                if (container)
+                    container->noteTradeElementKept(kRootNode + QLatin1Char('/') + name);
+            }
+            continue;
+        }
         if (name == kDampSystem) {
             m_dampSystem.load(container, child, static_cast<bool (*)(QString, DampSystem&)>(&fromString), isFavourite);
             setDampSystem(m_dampSystem.value());
