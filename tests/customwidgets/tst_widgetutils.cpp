@@ -186,7 +186,7 @@ void TestWidgetUtils::longTextCostsNoMore()
     const QString shortText = unit.repeated(200);
     const QString expected = widgetutilsimpl::truncate(fromLeft, shortText, font, limit);
     QVERIFY(expected.size() < shortText.size());
-    for (const int characters : {30000, 1 << 20}) {
+    for (const int characters : {10000, 1 << 20}) {
         const QString longText = unit.repeated(characters / unit.size());
         QElapsedTimer clock;
         clock.start();
