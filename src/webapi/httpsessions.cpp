@@ -10,6 +10,8 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
 #include "security/role.h"
+#include "mvp/liveweight/iliveweightmodel.h"
+#include "statemachine/isessionstatemachine.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -25,6 +27,16 @@ constexpr int kSessionsStatusConflict = 409;
 constexpr int kSessionsStatusPreconditionFailed = 412;
 constexpr int kSessionsStatusServerError = 500;
 constexpr int kSessionsStatusNotImplemented = 501;
+constexpr int kSessionsStatusUnavailable = 503;
+// A replacement or merge of more records than this holds the loop longer
+// than a key may wait on the unit (some 8 ms a record at its speed): it is
+// not taken while an animal is being weighed, so that the record key and
+// the reader are served for the animal on the platform.
+constexpr int kSessionsRecordsWhileWeighing = 20;
+constexpr int kSessionsRetryAfterSeconds = 10;
+// A load above this (in the unit's weight unit) stands on the platform: an
+// animal is being weighed before its record is opened.
+constexpr double kSessionsAnimalOnPlatform = 1.0;
 
 const Pillow::HttpHeaderLines& sessionsHeaders()
 {
@@ -116,6 +128,33 @@ void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& mo
     connection->writeResponseString(status, sessionsHeaders(),
                                     modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse, failure.code,
                                                                      failure.message));
+}
+
+// True (answered 503 with Retry-After) when the document is a large write
+// and an animal is being weighed: its record is open, or a load stands on
+// the platform.
+bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+                                  const QDomDocument& document, const char* caller)
+{
+    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    ILiveWeightModel* live = ILiveWeightModel::instance();
+    const bool holdsAnimal = machine && (machine->getAnimalID() != -1 || machine->getWeightID() != -1);
+    const bool loaded = live && live->isValidWeight() && live->weightAsDouble() > kSessionsAnimalOnPlatform;
+    if (!holdsAnimal && !loaded)
+        return false;
+    const int records = document.elementsByTagName(ADSDocument::kAnimal).size();
+    if (records <= kSessionsRecordsWhileWeighing)
+        return false;
+    const QString message = QStringLiteral("An animal is being weighed: a write of %1 records waits until its record "
+                                           "is finished")
+                                .arg(records);
+    QLOG(Log::Info | Log::Scp) << caller << "-" << message;
+    Pillow::HttpHeaderLines headers = sessionsHeaders();
+    headers << QByteArrayLiteral("Retry-After: ") + QByteArray::number(kSessionsRetryAfterSeconds);
+    connection->writeResponseString(kSessionsStatusUnavailable, headers,
+                                    modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
+                                                                     QStringLiteral("2014"), message));
+    return true;
 }
 
 // A modifier for one request, with the application's fields and regional settings.
@@ -308,6 +347,8 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
         return true;
     }
+    if (sessionsRefusedWhileWeighing(connection, modifier, document, "HttpSessions::handlePutRequest"))
+        return true;
     limitReplacement(connection, document, modifier);
     QList<AVMap> records;
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
@@ -418,6 +459,8 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     // An unreadable body leaves an empty document, which the modifier refuses.
     (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
     SessionsModifier made;
+    if (sessionsRefusedWhileWeighing(connection, made.modifier, document, "HttpMergeSessions::handlePostRequest"))
+        return true;
     QList<AVMap> records;
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
     HttpSessions::replyUpdateResult(connection, made.modifier, result, records.size());

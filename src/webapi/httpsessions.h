@@ -38,7 +38,9 @@ class QDomDocument;
 // program started, one of two reads within a second with a record written
 // between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
-// request.
+// request. A PUT or merge of many records is answered 503 with Retry-After
+// while an animal is being weighed: it would hold the loop while the animal
+// is recorded.
 class HttpSessions : public ADSHandler
 {
     Q_OBJECT

@@ -1,0 +1,292 @@
+// The records' routes on the running program: a PC program reads and puts
+// back sessions over the web API on the board's port while animals are
+// weighed with EIDs from the reader, loads on the virtual cell and the
+// record key. A weight recorded after the read is never overwritten by the
+// put, the gains the unit works out survive a session put back and follow
+// an earlier weight changed by a put, and a large put waits while an animal
+// is being weighed, so that the record key records that animal.
+
+#include "session_program.h"
+
+#include "../webapi/webapi_client.h"
+
+#include <QDateTime>
+#include <QTcpServer>
+
+namespace {
+
+const QByteArray kRoutesAnimalWeighedAfterRead = "982000000000301";
+const QByteArray kRoutesAnimalWithGains = "982000000000302";
+const QByteArray kRoutesAnimalOnPlatform = "982000000000303";
+// Generous: the program shares a possibly busy machine.
+constexpr int kRoutesWaitMs = 60000;
+// The virtual cell's weights are shown to one division at most.
+constexpr double kRoutesToleranceKg = 1.0;
+// More records than a put takes while an animal is being weighed.
+constexpr int kRoutesLargeSessionRecords = 60;
+
+quint16 routesFreePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+QByteArray routesDocument(const QByteArray& tag, const QByteArray& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/><ads:"
+        + tag + ">" + content + "</ads:" + tag + "></ads:body>";
+}
+
+QByteArray routesRecord(const QByteArray& eid, const QByteArray& weight)
+{
+    return "<ads:animal><ads:animalId><ads:eid>" + eid + "</ads:eid></ads:animalId><ads:weight>" + weight
+        + "</ads:weight></ads:animal>";
+}
+
+// A session started the given number of days ago, with the records.
+QByteArray routesSession(const QByteArray& name, int daysAgo, const QByteArray& records)
+{
+    const QDateTime start(QDate::currentDate().addDays(-daysAgo), QTime(8, 0));
+    return routesDocument("sessions", "<ads:session sessionType=\"standard\"><ads:name>" + name + "</ads:name>"
+                                          "<ads:startDate>" + start.toString(Qt::ISODate).toLatin1()
+                                          + "</ads:startDate><ads:animals>" + records
+                                          + "</ads:animals></ads:session>");
+}
+
+} // namespace
+
+class TestRecordRoutes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void putWithoutIfMatchKeepsWeightRecordedAfterRead();
+    void gainsFollowPutsOfSessions();
+    void largePutWaitsWhileAnimalIsWeighed();
+
+private:
+    WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
+                    const QList<QByteArray>& headers = {});
+    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
+    qint64 currentSessionId() const;
+    // The EID's record of the current session: its weight, NULL while open.
+    QVariant weightOf(const QByteArray& eid) const;
+    // A tag read by the program.
+    bool readTag(const QByteArray& eid);
+    // The load, stable on the platform.
+    bool loadStable(double kg);
+    // The record key, and the animal's record holding the weight.
+    bool record(const QByteArray& eid, double kg);
+    bool stepOff();
+    // The session's id by name, of a session posted here.
+    qint64 postSession(const QByteArray& document, const QByteArray& name);
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<SessionProgram> m_app;
+    quint16 m_webPort = 0;
+};
+
+void TestRecordRoutes::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(m_board->finishFirstTimeWizard());
+    // Its own web API port: another test's program may hold the unit's.
+    m_webPort = routesFreePort();
+    QVERIFY(m_webPort != 0);
+    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
+    m_app = std::make_unique<SessionProgram>(*m_board);
+    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    m_app->addLogTypes("GUI|WIN");
+    QVERIFY(m_app->start());
+    QVERIFY(m_app->waitForPowerUpZero());
+    QVERIFY(m_app->openWeighingScreen());
+    QVERIFY(m_app->load(0));
+    // The weighing screen takes animals once its ID box has the focus.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            const QByteArray text = m_app->runLog();
+            const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
+            return after.left(after.indexOf('\n')).contains("to \"CustomLineEditWithFormatter:vid\"");
+        },
+        kRoutesWaitMs));
+    const QByteArray animals = "<ads:animal><ads:eid>" + kRoutesAnimalWithGains + "</ads:eid></ads:animal>";
+    QCOMPARE(web("POST", "/animals", routesDocument("animals", animals)).status, 200);
+}
+
+void TestRecordRoutes::cleanupTestCase()
+{
+    if (m_app)
+        m_app->kill();
+}
+
+WebApiReply TestRecordRoutes::web(const QByteArray& method, const QByteArray& target, const QByteArray& body,
+                                  const QList<QByteArray>& headers)
+{
+    WebApiClient client(m_webPort);
+    QList<QByteArray> lines = headers;
+    if (!body.isEmpty())
+        lines << "Content-Type: application/xml";
+    return client.request(method, target, lines, body);
+}
+
+QVariant TestRecordRoutes::dbValue(const QString& statement, const QVariantList& values) const
+{
+    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+    return db.value(statement, values);
+}
+
+qint64 TestRecordRoutes::currentSessionId() const
+{
+    return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
+        .toLongLong();
+}
+
+QVariant TestRecordRoutes::weightOf(const QByteArray& eid) const
+{
+    return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
+                                  "WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1"),
+                   {QString::fromLatin1(eid), currentSessionId()});
+}
+
+bool TestRecordRoutes::readTag(const QByteArray& eid)
+{
+    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
+    const int before = m_app->countInRunLog(read);
+    return m_app->eid(eid)
+        && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kRoutesWaitMs);
+}
+
+bool TestRecordRoutes::loadStable(double kg)
+{
+    const int logBefore = m_app->runLog().size();
+    const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
+    return m_app->load(kg)
+        && QTest::qWaitFor([&] { return m_app->runLog().mid(logBefore).contains(stable); }, kRoutesWaitMs);
+}
+
+bool TestRecordRoutes::record(const QByteArray& eid, double kg)
+{
+    return m_app->pressKeys("F1") && QTest::qWaitFor(
+                                         [&] {
+                                             const QVariant weight = weightOf(eid);
+                                             return !weight.isNull()
+                                                 && qAbs(weight.toDouble() - kg) <= kRoutesToleranceKg;
+                                         },
+                                         kRoutesWaitMs);
+}
+
+bool TestRecordRoutes::stepOff()
+{
+    const int logBefore = m_app->runLog().size();
+    if (!m_app->load(0))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QByteArray text = m_app->runLog().mid(logBefore);
+            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
+            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
+        },
+        kRoutesWaitMs);
+}
+
+qint64 TestRecordRoutes::postSession(const QByteArray& document, const QByteArray& name)
+{
+    const WebApiReply posted = web("POST", "/sessions", document);
+    if (posted.status != 200) {
+        qWarning() << "TestRecordRoutes::postSession" << posted.status << posted.body;
+        return -1;
+    }
+    return dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
+                   {QString::fromLatin1(name)})
+        .toLongLong();
+}
+
+void TestRecordRoutes::putWithoutIfMatchKeepsWeightRecordedAfterRead()
+{
+    // The animal weighed 250 kg; the PC program reads the session; the
+    // animal comes back and its record of this session takes 263 kg.
+    QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
+    QVERIFY(loadStable(250));
+    QVERIFY(record(kRoutesAnimalWeighedAfterRead, 250));
+    QVERIFY(stepOff());
+    const QByteArray session = QByteArray::number(currentSessionId());
+    const WebApiReply read = web("GET", "/sessions/" + session);
+    QCOMPARE(read.status, 200);
+    QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
+    QVERIFY(loadStable(263));
+    QVERIFY(record(kRoutesAnimalWeighedAfterRead, 263));
+    // The document read, put back without If-Match: refused, naming the record.
+    const WebApiReply put = web("PUT", "/sessions/" + session, read.body);
+    QCOMPARE(put.status, 409);
+    QVERIFY2(put.body.contains("Record ") && put.body.contains("changed on the unit after"), put.body.constData());
+    QVERIFY(qAbs(weightOf(kRoutesAnimalWeighedAfterRead).toDouble() - 263) <= kRoutesToleranceKg);
+    QVERIFY(stepOff());
+}
+
+void TestRecordRoutes::gainsFollowPutsOfSessions()
+{
+    // Weighed 200 kg ten days ago (a session a PC program posted), 212 kg now.
+    const qint64 earlier =
+        postSession(routesSession("Ten days ago", 10, routesRecord(kRoutesAnimalWithGains, "200")), "Ten days ago");
+    QVERIFY(earlier > 0);
+    QVERIFY(readTag(kRoutesAnimalWithGains));
+    QVERIFY(loadStable(212));
+    QVERIFY(record(kRoutesAnimalWithGains, 212));
+    QVERIFY(stepOff());
+    const QString gains = QStringLiteral(
+        "SELECT printf('%g|%g|%g', w.weightgain, w.dailyweightgain, w.previousweight) FROM WeightTable w JOIN "
+        "AnimalTable a ON a.animalid = w.animalid WHERE a.eid = ? AND w.sessionid = ?");
+    const QVariantList later{QString::fromLatin1(kRoutesAnimalWithGains), currentSessionId()};
+    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
+
+    // The session of the later weight read and put back unchanged.
+    const QByteArray session = QByteArray::number(currentSessionId());
+    const WebApiReply read = web("GET", "/sessions/" + session);
+    QCOMPARE(read.status, 200);
+    QCOMPARE(web("PUT", "/sessions/" + session, read.body).status, 200);
+    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
+
+    // The earlier weight corrected to 205 by a put with If-Match.
+    const WebApiReply old = web("GET", "/sessions/" + QByteArray::number(earlier));
+    QCOMPARE(old.status, 200);
+    QByteArray corrected = old.body;
+    QCOMPARE(corrected.count("<ads:weight>200</ads:weight>"), 1);
+    corrected.replace("<ads:weight>200</ads:weight>", "<ads:weight>205</ads:weight>");
+    QCOMPARE(web("PUT", "/sessions/" + QByteArray::number(earlier), corrected, {"If-Match: " + old.header("ETag")})
+                 .status,
+             200);
+    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("7|0.7|205"));
+}
+
+void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
+{
+    QByteArray records;
+    for (int i = 0; i < kRoutesLargeSessionRecords; ++i)
+        records += routesRecord(kRoutesAnimalWithGains, QByteArray::number(300 + i));
+    const qint64 large = postSession(routesSession("Large", 20, records), "Large");
+    QVERIFY(large > 0);
+    const QByteArray target = "/sessions/" + QByteArray::number(large);
+    const WebApiReply read = web("GET", target);
+    QCOMPARE(read.status, 200);
+
+    // An animal on the platform: the put is refused with the reason and
+    // a time to come back; the record key records that animal's weight.
+    QVERIFY(readTag(kRoutesAnimalOnPlatform));
+    QVERIFY(loadStable(297));
+    const WebApiReply refused = web("PUT", target, read.body, {"If-Match: " + read.header("ETag")});
+    QCOMPARE(refused.status, 503);
+    QVERIFY(!refused.header("Retry-After").isEmpty());
+    QVERIFY2(refused.body.contains("An animal is being weighed"), refused.body.constData());
+    QVERIFY(record(kRoutesAnimalOnPlatform, 297));
+    QVERIFY(stepOff());
+
+    // With the platform free the same put is taken.
+    QTRY_COMPARE_WITH_TIMEOUT(web("PUT", target, read.body, {"If-Match: " + read.header("ETag")}).status, 200,
+                              kRoutesWaitMs);
+}
+
+QTEST_GUILESS_MAIN(TestRecordRoutes)
+#include "tst_recordroutes.moc"
