@@ -3837,7 +3837,7 @@ Ergebnisse in der Spalte "%1"</translation>
         <message>
             <source>Label</source>
             <comment>Drafting rule label</comment>
-            <translation>Bezeichnung</translation>
+            <translation>Name</translation>
         </message>
         <message>
             <source>Label Edit</source>

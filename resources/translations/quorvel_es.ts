@@ -2776,7 +2776,7 @@ Apagando...</translation>
         </message>
         <message>
             <source>Session Animals</source>
-            <translation>Animales de la sesión</translation>
+            <translation>Animales</translation>
         </message>
         <message>
             <source>All Sessions</source>

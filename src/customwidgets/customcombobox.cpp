@@ -346,7 +346,9 @@ void CustomComboBox::paintEvent(QPaintEvent*)
         else
             area.setRight(area.right() - size.width());
     }
-    const QString text = current >= 0 && current < count() ? itemText(current) : m_invalidIndexText;
+    QString text = current >= 0 && current < count() ? itemText(current) : m_invalidIndexText;
+    if (elidesText)
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
     painter.drawText(area, (m_leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
 
     if (m_topLine) {

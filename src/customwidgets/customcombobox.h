@@ -60,6 +60,9 @@ public:
 
     // When set the pop-up never opens and no triangle is painted.
     bool readOnly = false;
+    // When set a current entry wider than the box is drawn shortened, with
+    // an ellipsis, rather than cut at the triangle.
+    bool elidesText = false;
 
 public slots:
     void popup();

@@ -1,7 +1,7 @@
 // The texts of fixed-width places read whole in every language the unit
 // offers, on both panels: the soft keys of the home screen, of the animal and
 // session summaries, of every page of the settings menu, of the weighing
-// screen and of the banana reports (in the words of their language even when
+// screen, of every session page and of the banana reports (in the words of their language even when
 // greyed out) with the home keys' descriptions, the labels of the summaries,
 // of the first-time wizard's pages, of the general setup (in the faces of
 // its language) and of the statistics, and what the weighing screen, the
@@ -13,6 +13,8 @@
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
+#include "database/weightrecordinghistorymodel.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
@@ -121,7 +123,8 @@ QStringList languagesFitBoxes(const QWidget* root)
 {
     QStringList faults;
     for (const CustomComboBox* box : root->findChildren<CustomComboBox*>()) {
-        if (!box->isVisibleTo(box->window()) || box->currentText().isEmpty())
+        // A box that shortens its entry with an ellipsis does so on purpose.
+        if (!box->isVisibleTo(box->window()) || box->currentText().isEmpty() || box->elidesText)
             continue;
         const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
         if (needed > box->textArea().width())
@@ -261,6 +264,29 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
         check(where, languagesFitSoftKeys(window, false));
         fixture.press(Qt::Key_F9);
     }
+    // Every session page, each reached by its key, with the keys of the
+    // session screens (the page's own key shown highlighted). The session
+    // animals page shows the current session's records.
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    if (!CurrentSessionModel::_instance)
+        CurrentSessionModel::Initialise(window);
+    WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(), app.securityManager());
+    const auto history = qScopeGuard([] { WeightRecordingHistoryModel::m_instance.reset(); });
+    fixture.press(Qt::Key_F6);
+    const QList<QPair<Qt::Key, QString>> sessionPages{{Qt::Key_F5, QStringLiteral("session statistics")},
+                                                      {Qt::Key_F6, QStringLiteral("session animals")},
+                                                      {Qt::Key_F7, QStringLiteral("all sessions")},
+                                                      {Qt::Key_F4, QStringLiteral("session summary")}};
+    for (const auto& [key, where] : sessionPages) {
+        const QByteArray before = GetCurrentLayoutStrategy()->metaObject()->className();
+        fixture.press(key);
+        QVERIFY2(GetCurrentLayoutStrategy()->metaObject()->className() != before, qPrintable(where));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(window, language + QLatin1Char('-') + QString(where).replace(QLatin1Char(' '), QLatin1Char('-')));
+        check(where, languagesFitSoftKeys(window, false));
+    }
+    fixture.press(Qt::Key_F9);
 
     fixture.press(Qt::Key_F7);
     QVERIFY(IsOnScreen<SetupLayoutStrategy>());

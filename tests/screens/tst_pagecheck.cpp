@@ -9,7 +9,8 @@
 // date cut, no drop-down box's entry running under its triangle nor its
 // triangle on the box's frame, every drop-down list readable when opened
 // with its current entry marked, and every image the program names present.
-// The session pages show a session with drafting counts. The span
+// The session pages show a session with drafting counts, in every language,
+// the statistics grouped by the drafting and the recalculated drafting. The span
 // calibration keeps every row of its form above the message under it, in
 // every language, whatever the message.
 
@@ -21,6 +22,7 @@
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/spancal/spancalwidget.h"
 #include "weighingscreen/formfielditem.h"
@@ -45,6 +47,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTableView>
 
 #include <cmath>
 
@@ -468,7 +471,8 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
         // A box shows its entry whole beside its triangle, in a heading too;
         // a box sized to its entries shows whichever is picked, a space short
         // of the triangle.
-        if (auto* custom = qobject_cast<CustomComboBox*>(box)) {
+        // A box that shortens its entry with an ellipsis does so on purpose.
+        if (auto* custom = qobject_cast<CustomComboBox*>(box); custom && !custom->elidesText) {
             QStringList entries{custom->currentText()};
             const bool sized = custom->sizeAdjustPolicy() == QComboBox::AdjustToContents;
             if (sized) {
@@ -493,6 +497,19 @@ QStringList TestPageCheck::checkPage(BasePage* page, MainWindow* window)
             faults << fault;
     }
     faults += textFitAll(page);
+    // The statistics table does not slide sideways: its columns stand
+    // inside it, whatever its grouping boxes show.
+    for (const QTableView* table : page->findChildren<QTableView*>(QStringLiteral("statisticTable"))) {
+        const QHeaderView* header = table->horizontalHeader();
+        int columns = 0;
+        for (int section = 0; section < header->count(); ++section)
+            columns += header->isSectionHidden(section) ? 0 : header->sectionSize(section);
+        if (pageCheckShown(table) && columns > table->viewport()->width())
+            faults << QStringLiteral("%1: the columns take %2 px, the table shows %3")
+                          .arg(pageCheckName(table))
+                          .arg(columns)
+                          .arg(table->viewport()->width());
+    }
     // What the keys reach shows whole once it has the focus.
     QWidget* first = QApplication::focusWidget();
     for (QWidget* widget : qAsConst(widgets)) {
@@ -517,14 +534,27 @@ void TestPageCheck::pagesReadWhole_data()
     QTest::addColumn<int>("panel");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("grouping");
     const QMetaEnum types = QMetaEnum::fromType<BasePage::PageType>();
     for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
         const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
         for (int i = 0; i < types.keyCount(); ++i)
-            QTest::addRow("%s %s", size, types.key(i)) << panel << types.value(i) << QStringLiteral("en");
+            QTest::addRow("%s %s", size, types.key(i)) << panel << types.value(i) << QStringLiteral("en") << QString();
         // Chinese runs longer than English on the pages a technician reads.
         for (BasePage::PageType type : {BasePage::ServicePage, BasePage::AboutPage, BasePage::GeneralSetupPage})
-            QTest::addRow("%s %s zh", size, types.valueToKey(type)) << panel << int(type) << QStringLiteral("zh");
+            QTest::addRow("%s %s zh", size, types.valueToKey(type))
+                << panel << int(type) << QStringLiteral("zh") << QString();
+        // The session pages in every language, the statistics grouped by
+        // the drafting and by the recalculated drafting.
+        for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
+            for (BasePage::PageType type : {BasePage::SessionSummaryPage, BasePage::SessionListPage})
+                QTest::addRow("%s %s %s", size, types.valueToKey(type), code)
+                    << panel << int(type) << QString::fromLatin1(code) << QString();
+            for (const char* grouping : {"draftdirection", "recalcdraftdirection"})
+                QTest::addRow("%s SessionStatisticsPage %s by %s", size, code, grouping)
+                    << panel << int(BasePage::SessionStatisticsPage) << QString::fromLatin1(code)
+                    << QString::fromLatin1(grouping);
+        }
     }
 }
 
@@ -533,6 +563,7 @@ void TestPageCheck::pagesReadWhole()
     QFETCH(int, panel);
     QFETCH(int, type);
     QFETCH(QString, language);
+    QFETCH(QString, grouping);
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
     // The next rows read English again.
     // English is offered only while its translation file is installed.
@@ -563,6 +594,8 @@ void TestPageCheck::pagesReadWhole()
     // The session's pages show its drafting counts too.
     if (type == BasePage::SessionSummaryPage || type == BasePage::SessionStatisticsPage)
         pageCheckSetUpDrafting(unit, 4, true);
+    if (!grouping.isEmpty())
+        Singleton<QuorvelApp>::instance().sessionStatisticsSettingsModel()->setGroupBy1(grouping);
     unit.openWindow();
     MainWindow* window = unit.window.get();
     s_place = pageCheckPlace(BasePage::PageType(type));

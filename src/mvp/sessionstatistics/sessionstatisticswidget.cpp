@@ -174,6 +174,10 @@ SessionStatisticsWidget::SessionStatisticsWidget(QWidget* parent)
     m_group2Selector = createSelector(
         kGroup2ComboBox, QCoreApplication::translate("Popups", "Change to select the secondary column to group by"),
         tableFont);
+    // A grouping box shortens a long choice rather than widening the table
+    // past the panel.
+    m_group1Selector->elidesText = true;
+    m_group2Selector->elidesText = true;
     m_culmSelector = createSelector(kCulmComboBox,
                                     QCoreApplication::translate("Popups", "Change to display average or total"),
                                     fonts->dataTableHeaderFont());
@@ -498,8 +502,11 @@ void SessionStatisticsWidget::eh_resizeColumns()
     available = qMax(0, available);
     int group1 = available / 2;
     int group2 = available / 2;
-    const int firstNeeds = m_group1Selector->widthForText(m_group1Selector->currentText());
-    const int secondNeeds = m_group2Selector->widthForText(m_group2Selector->currentText());
+    // Neither gives away more than the heading's least width, which the
+    // heading would keep anyway and so widen the table past the panel.
+    const int least = m_header->minimumSectionSize();
+    const int firstNeeds = qMax(least, m_group1Selector->widthForText(m_group1Selector->currentText()));
+    const int secondNeeds = qMax(least, m_group2Selector->widthForText(m_group2Selector->currentText()));
     if (firstNeeds > group1 && secondNeeds < group2) {
         const int moved = qMin(firstNeeds - group1, group2 - secondNeeds);
         group1 += moved;
