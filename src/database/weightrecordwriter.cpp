@@ -152,10 +152,12 @@ QSqlQuery* WeightRecordWriter::statement(const QString& text)
 
 AVMap WeightRecordWriter::storedRow(qint64 weightId)
 {
+    // The values a record's gains and its animal's other gains follow.
     QSqlQuery query = SqlUtils::parameterizedQuery(
-        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+        QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
             .arg(WeightTableModel::kAnimalIdColumnName, WeightTableModel::kWeightColumnName,
-                 WeightTableModel::kSessionIdColumnName, Database::kWeightTableName,
+                 WeightTableModel::kSessionIdColumnName, WeightTableModel::kDateStampColumnName,
+                 WeightTableModel::kTimeStampColumnName, Database::kWeightTableName,
                  WeightTableModel::kWeightIdColumnName),
         weightId);
     AVMap row;
@@ -165,6 +167,8 @@ AVMap WeightRecordWriter::storedRow(qint64 weightId)
     row.insert(WeightTableModel::kAnimalIdColumnName, query.value(0));
     row.insert(WeightTableModel::kWeightColumnName, query.value(1));
     row.insert(WeightTableModel::kSessionIdColumnName, query.value(2));
+    row.insert(WeightTableModel::kDateStampColumnName, query.value(3));
+    row.insert(WeightTableModel::kTimeStampColumnName, query.value(4));
     return row;
 }
 
@@ -186,6 +190,17 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
 void WeightRecordWriter::noteRecord(qint64 weightId)
 {
     noteStored(storedRow(weightId));
+}
+
+void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
+{
+    const AVMap after = storedRow(weightId);
+    // A write that left the weight, animal, session and time as they were
+    // changes no gain: a session put back as it was read works none out.
+    if (before == after)
+        return;
+    noteStored(before);
+    noteStored(after);
 }
 
 void WeightRecordWriter::noteAnimal(qint64 animalId)
@@ -280,10 +295,8 @@ bool WeightRecordWriter::update(qint64 weightId, const AVMap& given)
         SqlRefusal::note(query->lastError());
     }
     query->finish();
-    if (done && gains) {
-        noteStored(before);
-        noteRecord(weightId);
-    }
+    if (done && gains)
+        noteChange(before, weightId);
     return done;
 }
 
@@ -330,10 +343,8 @@ bool WeightRecordWriter::replace(qint64 weightId, const AVMap& given)
         SqlRefusal::note(query->lastError());
     }
     query->finish();
-    if (done) {
-        noteStored(before);
-        noteRecord(weightId);
-    }
+    if (done)
+        noteChange(before, weightId);
     return done;
 }
 

@@ -78,6 +78,9 @@ private:
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.
     void noteStored(const AVMap& stored);
+    // Notes the animals of the record before and after a write when the
+    // write changed what gains follow.
+    void noteChange(const AVMap& before, qint64 weightId);
     AVMap storedRow(qint64 weightId);
     void loadColumns();
 
