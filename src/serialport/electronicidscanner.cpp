@@ -81,17 +81,27 @@ void ElectronicIDScanner::removeFirstNCharsFromBuffer(int n)
 
 void ElectronicIDScanner::passDataToNextScanner()
 {
-    const int count = qMin(m_consumedCount, m_rawBuffer.size());
+    const int count = qMin(m_consumedCount, m_rawBuffer.size() - m_rawStart);
     if (m_nextScanner)
-        m_nextScanner->eh_dataAvailable(m_rawBuffer.left(count));
-    m_rawBuffer.remove(0, count);
+        m_nextScanner->eh_dataAvailable(m_rawBuffer.mid(m_rawStart, count));
+    m_rawStart += count;
     m_consumedCount = 0;
+    compactRawBuffer();
 }
 
 void ElectronicIDScanner::removeAcceptedDataFromRawBuffer()
 {
-    m_rawBuffer.remove(0, qMin(m_consumedCount, m_rawBuffer.size()));
+    m_rawStart += qMin(m_consumedCount, m_rawBuffer.size() - m_rawStart);
     m_consumedCount = 0;
+    compactRawBuffer();
+}
+
+void ElectronicIDScanner::compactRawBuffer()
+{
+    if (m_takingLines || m_rawStart == 0)
+        return;
+    m_rawBuffer.remove(0, m_rawStart);
+    m_rawStart = 0;
 }
 
 // Each byte gives exactly one character, so the text stays in step with the
@@ -123,15 +133,22 @@ void ElectronicIDScanner::eh_DataAvailable(const QByteArray& bytes)
                                 << m_textBuffer;
 
     m_textBuffer.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The lines are taken from the front and removed together: removing
+    // each one alone moved the rest of a read of many lines every time.
+    int start = 0;
     int end = m_textBuffer.indexOf(QLatin1Char('\n'));
+    m_takingLines = true;
     while (end >= 0) {
-        QString line = m_textBuffer.left(end);
-        m_textBuffer.remove(0, end + 1);
-        m_consumedCount += end + 1;
+        QString line = m_textBuffer.mid(start, end - start);
+        m_consumedCount += end + 1 - start;
+        start = end + 1;
         line = line.mid(line.lastIndexOf(QLatin1Char(kTab)) + 1);
         examineLine(line);
-        end = m_textBuffer.indexOf(QLatin1Char('\n'));
+        end = m_textBuffer.indexOf(QLatin1Char('\n'), start);
     }
+    m_takingLines = false;
+    m_textBuffer.remove(0, start);
+    compactRawBuffer();
     boundBuffers();
 }
 
@@ -163,7 +180,11 @@ void ElectronicIDScanner::examineLine(QString line)
         return;
     }
     const QRegularExpression& pattern = eidPattern();
-    for (int length = 1; length <= line.size(); ++length) {
+    // An EID is looked for at the line's end, in no more than the text the
+    // buffer holds: a line of a whole read would be matched once for every
+    // length up to its own.
+    const int longest = qMin(line.size(), kMaxTextLength);
+    for (int length = 1; length <= longest; ++length) {
         const QString candidate = line.right(length);
         if (!pattern.match(candidate).hasMatch())
             continue;

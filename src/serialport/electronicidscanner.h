@@ -45,7 +45,7 @@ public:
 
     QString textBuffer() const { return m_textBuffer; }
     // The raw bytes not yet handed on or dropped.
-    QByteArray rawBuffer() const { return m_rawBuffer; }
+    QByteArray rawBuffer() const { return m_rawBuffer.mid(m_rawStart); }
 
 signals:
     void eidReceived(QString eid);
@@ -57,11 +57,18 @@ private:
     static QString cleanText(const QByteArray& bytes);
     void examineLine(QString line);
     void boundBuffers();
+    // Removes the bytes before m_rawStart, unless the lines of a read are
+    // being taken.
+    void compactRawBuffer();
     const QRegularExpression& eidPattern();
 
     QString m_textBuffer;
     qint64 m_lastDataTimeMs = 0;
     QByteArray m_rawBuffer;
+    // The bytes at the front of m_rawBuffer already handed on or dropped:
+    // while the lines of one read are taken they are removed together.
+    int m_rawStart = 0;
+    bool m_takingLines = false;
     int m_consumedCount = 0;
     ISerialPortScanner* m_nextScanner = nullptr;
     bool m_bypassScanner = false;

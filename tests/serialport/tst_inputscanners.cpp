@@ -8,6 +8,7 @@
 #include "serialport/tsluhfserialportscanner.h"
 #include "testboard.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,6 +66,7 @@ private slots:
     void longTextIsCut();
     void floodWithoutLineEndIsBounded_data();
     void floodWithoutLineEndIsBounded();
+    void manyLinesAtOnce();
     void bypassHandsEveryLineOn();
     void invalidEidPatternFallsBackToDefault();
 
@@ -213,6 +215,32 @@ void TestInputScanners::floodWithoutLineEndIsBounded()
     // The flood's last line with its line end, then the empty line after the EID.
     QVERIFY(handedOn.size() <= 2 * ElectronicIDScanner::kMaxTextLength + 2);
     QVERIFY(handedOn.endsWith("zzz\n\n"));
+}
+
+// One read of many lines (a reader's backlog, a flood) cost with the square
+// of its size: each line taken moved the rest of the read, text and raw
+// bytes. 200,000 lines at once, every thousandth an EID, are read in well
+// under a second.
+void TestInputScanners::manyLinesAtOnce()
+{
+    ElectronicIDScanner scanner(nullptr);
+    auto* next = new RecordingScanner;
+    scanner.setNextScanner(next);
+    QSignalSpy found(&scanner, &ElectronicIDScanner::eidReceived);
+    QByteArray read;
+    for (int i = 0; i < 200000; ++i)
+        read += i % 1000 == 999 ? QByteArray("982000123456789\r\n") : QByteArray("x\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    scanner.eh_DataAvailable(read);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(found.count(), 200);
+    QVERIFY(scanner.textBuffer().isEmpty());
+    // One line of a megabyte was matched once for each length up to its own.
+    clock.restart();
+    scanner.eh_DataAvailable(QByteArray(1 << 20, 'z') + "982000123456789\r\n");
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(found.count(), 201);
 }
 
 void TestInputScanners::bypassHandsEveryLineOn()
