@@ -209,46 +209,72 @@ bool boardServicesUp(const QString& boardPath)
     return false;
 }
 
-// Moves the benchmark out of the unit-speed tool's group ("unit-speed-N",
-// cgroup v2 or the v1 cpu controller) and off the processor the program is
-// held to, leaving the program there alone. Says what it did.
-void leaveUnitSpeedGroup(qint64 programPid)
+// The unit-speed tool's group ("unit-speed-N", cgroup v2 or the v1 cpu
+// controller) that the benchmark was started in, found once at its start:
+// each program started is held in it, on its processor, and the benchmark
+// itself leaves it, so that its requests and looks take nothing from the
+// program's share.
+class UnitSpeedGroup
 {
-    QFile own(QStringLiteral("/proc/self/cgroup"));
-    QString group;
-    bool v1 = false;
-    if (own.open(QIODevice::ReadOnly)) {
+public:
+    UnitSpeedGroup()
+    {
+        QFile own(QStringLiteral("/proc/self/cgroup"));
+        if (!own.open(QIODevice::ReadOnly))
+            return;
         for (const QByteArray& line : own.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split(':');
             if (parts.size() < 3 || !parts.at(2).contains("/unit-speed-"))
                 continue;
-            group = QString::fromLatin1(parts.at(2));
-            v1 = !parts.at(1).isEmpty();
+            const bool v1 = !parts.at(1).isEmpty();
+            m_name = QString::fromLatin1(parts.at(2));
+            const QString base = v1 ? QStringLiteral("/sys/fs/cgroup/cpu") : QStringLiteral("/sys/fs/cgroup");
+            m_procs = base + m_name + QStringLiteral("/cgroup.procs");
+            m_outside = base + QStringLiteral("/cgroup.procs");
         }
+        CPU_ZERO(&m_cpus);
+        ::sched_getaffinity(0, sizeof m_cpus, &m_cpus);
     }
-    if (group.isEmpty()) {
-        printf("probes: not run inside a unit-speed group\n");
-        return;
-    }
-    QFile procs(v1 ? QStringLiteral("/sys/fs/cgroup/cpu/cgroup.procs") : QStringLiteral("/sys/fs/cgroup/cgroup.procs"));
-    const QByteArray pid = QByteArray::number(qint64(::getpid()));
-    const bool moved = procs.open(QIODevice::WriteOnly) && procs.write(pid) == pid.size() && procs.flush();
-    cpu_set_t programCpus;
-    CPU_ZERO(&programCpus);
-    cpu_set_t others;
-    CPU_ZERO(&others);
-    if (::sched_getaffinity(pid_t(programPid), sizeof programCpus, &programCpus) == 0) {
+
+    // Puts the processes in the group and on its processor, then takes the
+    // benchmark out of both. Says what it did.
+    void holdOnly(const QList<qint64>& pids) const
+    {
+        if (m_name.isEmpty()) {
+            printf("probes: not run inside a unit-speed group\n");
+            return;
+        }
+        bool held = true;
+        for (const qint64 pid : pids)
+            held = moveTo(m_procs, pid) && ::sched_setaffinity(pid_t(pid), sizeof m_cpus, &m_cpus) == 0 && held;
+        cpu_set_t others;
+        CPU_ZERO(&others);
         for (int cpu = 0; cpu < int(::sysconf(_SC_NPROCESSORS_ONLN)) && cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(cpu, &programCpus))
+            if (!CPU_ISSET(cpu, &m_cpus))
                 CPU_SET(cpu, &others);
         }
+        const bool left = moveTo(m_outside, ::getpid());
+        const bool elsewhere = CPU_COUNT(&others) > 0 && ::sched_setaffinity(0, sizeof others, &others) == 0;
+        printf("probes: %s the program's group %s (program %s), %s its processor\n",
+               left ? "sent from outside" : "still inside", qPrintable(m_name), held ? "held there" : "NOT held there",
+               elsewhere ? "not on" : "still on");
     }
-    const bool elsewhere = CPU_COUNT(&others) > 0 && ::sched_setaffinity(0, sizeof others, &others) == 0;
-    printf("probes: %s the program's group %s, %s its processor\n", moved ? "sent from outside" : "still inside",
-           qPrintable(group), elsewhere ? "not on" : "still on");
-}
 
-bool runOnce(const Options& options, const char* title, int records)
+private:
+    static bool moveTo(const QString& procs, qint64 pid)
+    {
+        QFile file(procs);
+        const QByteArray text = QByteArray::number(pid);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+    }
+
+    QString m_name;
+    QString m_procs;
+    QString m_outside;
+    cpu_set_t m_cpus;
+};
+
+bool runOnce(const Options& options, const UnitSpeedGroup& group, const char* title, int records)
 {
     printf("== %s\n", title);
     QTemporaryDir board(options.directory + QStringLiteral("/bench-idle-XXXXXX"));
@@ -263,7 +289,19 @@ bool runOnce(const Options& options, const char* title, int records)
     if (!startProgram(program, options.program, board, kStartBoundMs, "bench_idle"))
         return false;
     const qint64 pid = program.processId();
-    leaveUnitSpeedGroup(pid);
+    // The program, and the board's services (the stand-in BlueZ and the bus
+    // daemon it started), which share the unit's processor with it.
+    QList<qint64> held{pid};
+    if (const qint64 bluez = services.processId()) {
+        held << bluez;
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(bluez));
+        if (children.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& child : children.readAll().simplified().split(' '))
+                if (child.toLongLong() > 0)
+                    held << child.toLongLong();
+        }
+    }
+    group.holdOnly(held);
 
     LogWatch log(logPath(board));
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
@@ -496,10 +534,11 @@ int main(int argc, char* argv[])
                      "[--keep-database FILE]"))
         return 2;
     createT<INamingService>(&app);
-    bool ok = runOnce(options, "fresh board", 0);
+    const UnitSpeedGroup group;
+    bool ok = runOnce(options, group, "fresh board", 0);
     if (options.records > 0) {
         const QByteArray title = QStringLiteral("database of %1 records").arg(options.records).toLatin1();
-        ok = runOnce(options, title.constData(), options.records) && ok;
+        ok = runOnce(options, group, title.constData(), options.records) && ok;
     }
     return ok ? 0 : 1;
 }

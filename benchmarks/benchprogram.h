@@ -303,6 +303,8 @@ public:
         m_process.waitForFinished(kEndMs);
     }
     bool isUp() const { return m_up; }
+    // The stand-in's process (with the daemon it started); 0 when none runs.
+    qint64 processId() const { return m_process.state() == QProcess::NotRunning ? 0 : m_process.processId(); }
 
 private:
     static constexpr int kLookMs = 20;
