@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTranslator>
 #include <QtTest>
 
 // The codes, texts, icons and automatic-drafter codes of draft directions.
@@ -27,6 +28,8 @@ private slots:
     void fromAutoDrafter();
     void autoDrafterMaps();
     void drawnArrowIcons();
+    void arrowsReadInTheLanguage_data();
+    void arrowsReadInTheLanguage();
 };
 
 void TestDirection::typeToString_data()
@@ -294,6 +297,33 @@ void TestDirection::drawnArrowIcons()
     const QImage selected = thickIcon.pixmap(QSize(20, 20), QIcon::Selected, QIcon::Off).toImage();
     QCOMPARE(selected.pixel(9, 2), white);
     QCOMPARE(selected.pixel(0, 0), black);
+}
+
+void TestDirection::arrowsReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("de top") << "de" << int(Direction::Top) << "OBEN";
+    QTest::newRow("de top right") << "de" << int(Direction::TopRight) << "OBEN RECHTS";
+    QTest::newRow("hu left") << "hu" << int(Direction::Left) << "BAL";
+    QTest::newRow("zh right") << "zh" << int(Direction::Right) << QString::fromUtf8("右");
+    QTest::newRow("ja stop") << "ja" << int(Direction::Stop) << QString::fromUtf8("停止");
+}
+
+// The statistics grouped by the drafting name each arrow in the language of
+// the unit.
+void TestDirection::arrowsReadInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(Direction::mapDirectionTypeToText(Direction::DirectionType(type)), text);
 }
 
 QTEST_MAIN(TestDirection)

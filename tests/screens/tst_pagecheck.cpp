@@ -544,10 +544,12 @@ void TestPageCheck::pagesReadWhole_data()
         for (BasePage::PageType type : {BasePage::ServicePage, BasePage::AboutPage, BasePage::GeneralSetupPage})
             QTest::addRow("%s %s zh", size, types.valueToKey(type))
                 << panel << int(type) << QStringLiteral("zh") << QString();
-        // The session pages in every language, the statistics grouped by
-        // the drafting and by the recalculated drafting.
+        // The session pages and the serial cable and USB pages in every
+        // language, the statistics grouped by the drafting and by the
+        // recalculated drafting.
         for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
-            for (BasePage::PageType type : {BasePage::SessionSummaryPage, BasePage::SessionListPage})
+            for (BasePage::PageType type : {BasePage::SessionSummaryPage, BasePage::SessionListPage,
+                                            BasePage::SerialSetupPage, BasePage::USBSetupPage})
                 QTest::addRow("%s %s %s", size, types.valueToKey(type), code)
                     << panel << int(type) << QString::fromLatin1(code) << QString();
             for (const char* grouping : {"draftdirection", "recalcdraftdirection"})

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -71,6 +72,7 @@ private slots:
     void inputRowOnly();
     void deviceNameInTheHelpBubble_data();
     void deviceNameInTheHelpBubble();
+    void shownInTheLanguage();
 };
 
 void TestPortSetup::reachedWithKeys_data()
@@ -232,6 +234,39 @@ void TestPortSetup::deviceNameInTheHelpBubble()
         QTRY_VERIFY(!tips->isToolTipVisible());
     }
     QCOMPARE(shown, (QStringList{name, name + QStringLiteral(" device type")}));
+}
+
+// The manager is made before the language is installed; the page shows the
+// generic device and the output choices in the language, and a ticket
+// chosen in English is still shown as the ticket, kept as it was chosen.
+void TestPortSetup::shownInTheLanguage()
+{
+    ScreensFixture fixture;
+    SerialPortManager* manager = Singleton<QuorvelApp>::instance().serialPortManager();
+    ISerialPortManager::PortConfiguration configuration = manager->getPortConfiguration(kPort1);
+    const QString englishTicket = PortSetupPresenter::ticketTemplate();
+    configuration.outputFormat = englishTicket;
+    manager->setPortConfiguration(kPort1, configuration);
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/quorvel_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto remove = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
+    QWidget holder;
+    PortSetupWidget port(kPort1, QStringLiteral("Port 1"), manager, nullptr,
+                         PortSetupWidget::Input | PortSetupWidget::OutputOnId | PortSetupWidget::OutputOnRecord, &holder);
+    QStringList devices;
+    for (int i = 0; i < port.inputDeviceComboBox()->count(); ++i)
+        devices << port.inputDeviceComboBox()->itemText(i);
+    QVERIFY2(devices.contains(QStringLiteral("Allgemeines Ger\u00e4t")), qPrintable(devices.join(QLatin1Char('|'))));
+    QStringList labels;
+    for (const QLabel* label : port.findChildren<QLabel*>())
+        labels << label->text();
+    QVERIFY2(labels.contains(QStringLiteral("je Tier")) && labels.contains(QStringLiteral("bei Gewichtserfassung")),
+             qPrintable(labels.join(QLatin1Char('|'))));
+    QCOMPARE(port.templateComboBox()->currentIndex(), 3);
+    QCOMPARE(port.templateComboBox()->currentText(), QStringLiteral("Beleg"));
+    QCOMPARE(manager->getPortConfiguration(kPort1).outputFormat, englishTicket);
 }
 
 QTEST_MAIN(TestPortSetup)

@@ -130,7 +130,14 @@ void PortSetupPresenter::initialiseView()
         m_view->setOutputField(m_port, _buildBarcodeOutputLabel({configuration.barcodeField, configuration.textField}));
     else
         m_view->setOutputField(m_port, barcodeOutputNoneString());
-    m_view->setOutputFormatOnRecord(m_port, configuration.outputFormat);
+    // The ticket is stored in the language it was chosen in: in another
+    // language it is still the ticket, and is kept as it is until chosen
+    // again.
+    QString shownFormat = configuration.outputFormat;
+    if (!formatData.contains(shownFormat) && shownFormat.contains(QStringLiteral(" : ${current_date} ${current_time}\r\n"))
+        && shownFormat.contains(QStringLiteral("\r\n${all}\r\n")))
+        shownFormat = ticketTemplate();
+    m_view->setOutputFormatOnRecord(m_port, shownFormat);
 }
 
 void PortSetupPresenter::changeSerialInputToField(const QString& port, const QString& field, const QString& device)
