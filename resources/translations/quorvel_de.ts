@@ -2518,6 +2518,11 @@ Wird ausgeschaltet...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Gewichtserfassung – automatisch</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sitzungen nicht gelöscht: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2973,6 +2978,26 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Sitzungsname:</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>die Gewichte dieser Sitzung sind in %1; neue Sitzung beginnen</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>Sitzung in %1 gewogen: Gewichtseinheit auf %1 stellen, um sie wieder zu öffnen</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseinheit ist jetzt %1, aber es konnte keine neue Sitzung begonnen werden: Sitzung "%2" hat Gewichte in %3 und erfasst nichts mehr</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseinheit ist jetzt %1: Sitzung "%2" behält ihre Gewichte in %3, neue Datensätze gehen in Sitzung "%4"</translation>
         </message>
     </context>
     <context>
@@ -6774,6 +6799,13 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
         <message>
             <source>STOP</source>
             <translation>STOPP</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>Datensatz %1 enthält ein Gewicht von %2, erfasst auf einer geeichten Waage: er kann nicht geändert oder entfernt werden</translation>
         </message>
     </context>
     <context>

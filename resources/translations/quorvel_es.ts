@@ -2518,6 +2518,11 @@ Apagando...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Modo de registro de peso – automático</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sesiones no borradas: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2973,6 +2978,26 @@ No se puede iniciar una nueva sesión.</translation>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Nombre de sesión:</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>los pesos de esta sesión están en %1; inicie una nueva sesión</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>Sesión pesada en %1: ajuste la unidad de peso a %1 para reabrirla</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>La unidad de peso ahora es %1, pero no se pudo iniciar una nueva sesión: la sesión "%2" tiene pesos en %3 y ya no registra</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>La unidad de peso ahora es %1: la sesión "%2" conserva sus pesos en %3, los nuevos registros van a la sesión "%4"</translation>
         </message>
     </context>
     <context>
@@ -6774,6 +6799,13 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
         <message>
             <source>STOP</source>
             <translation>ALTO</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>El registro %1 tiene un peso de %2 registrado en una báscula aprobada para comercio: no se puede cambiar ni eliminar</translation>
         </message>
     </context>
     <context>

@@ -2518,6 +2518,11 @@ Arrêt...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Mode d'enregistrement du poids – automatique</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sessions non supprimées : %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2973,6 +2978,26 @@ Impossible de démarrer une nouvelle session.</translation>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Nom de session :</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>les poids de cette session sont en %1 ; démarrez une nouvelle session</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>Session pesée en %1 : réglez l'unité de poids sur %1 pour la rouvrir</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>L'unité de poids est maintenant %1, mais aucune nouvelle session n'a pu être démarrée : la session « %2 » a des poids en %3 et n'enregistre plus</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>L'unité de poids est maintenant %1 : la session « %2 » garde ses poids en %3, les nouveaux enregistrements vont dans la session « %4 »</translation>
         </message>
     </context>
     <context>
@@ -6774,6 +6799,13 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
         <message>
             <source>STOP</source>
             <translation>STOP</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>L'enregistrement %1 contient un poids de %2 enregistré sur une balance approuvée pour le commerce : il ne peut être ni modifié ni supprimé</translation>
         </message>
     </context>
     <context>

@@ -2517,6 +2517,11 @@ Leállítás...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Súlyrögzítés módja – automatikus</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>A munkamenetek nincsenek törölve: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2971,6 +2976,26 @@ Unable to start a new session.</source>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Munkamenet neve:</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>a munkamenet súlyai %1 egységben vannak; indítson új munkamenetet</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>A munkamenet mérése %1 egységben történt: állítsa a súlyegységet %1 értékre az újranyitáshoz</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>A súlyegység most %1, de nem indítható új munkamenet: a(z) "%2" munkamenet súlyai %3 egységben vannak, és nem rögzít többet</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>A súlyegység most %1: a(z) "%2" munkamenet megtartja súlyait %3 egységben, az új rekordok a(z) "%4" munkamenetbe kerülnek</translation>
         </message>
     </context>
     <context>
@@ -6772,6 +6797,13 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
         <message>
             <source>STOP</source>
             <translation>STOP</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>A(z) %1 rekord hitelesített mérlegen rögzített %2 súlyt tartalmaz: nem módosítható és nem törölhető</translation>
         </message>
     </context>
     <context>

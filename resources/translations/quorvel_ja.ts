@@ -2517,6 +2517,11 @@ Shutting down...</source>
             <source>Weight Recording Mode - automatically</source>
             <translation>体重の記録方法 – 自動</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>セッションは削除されていません: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2971,6 +2976,26 @@ Unable to start a new session.</source>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>セッション名：</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>このセッションの体重は %1 です。新しいセッションを開始してください</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>セッションは %1 で計量されています。再び開くには重量単位を %1 にしてください</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>重量単位は %1 になりましたが、新しいセッションを開始できませんでした。セッション「%2」の体重は %3 で、これ以上記録しません</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>重量単位は %1 になりました。セッション「%2」は体重を %3 のまま保持し、新しい記録はセッション「%4」に入ります</translation>
         </message>
     </context>
     <context>
@@ -6772,6 +6797,13 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>STOP</source>
             <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>記録 %1 には検定済みはかりで記録された体重 %2 が含まれています。変更も削除もできません</translation>
         </message>
     </context>
     <context>

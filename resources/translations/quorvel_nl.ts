@@ -2518,6 +2518,11 @@ Bezig met uitschakelen...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Gewicht vastleggen – automatisch</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sessies niet verwijderd: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2973,6 +2978,26 @@ Kan geen nieuwe sessie starten.</translation>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Sessienaam:</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>de gewichten van deze sessie zijn in %1; start een nieuwe sessie</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>Sessie gewogen in %1: zet de gewichtseenheid op %1 om haar te heropenen</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseenheid is nu %1, maar er kon geen nieuwe sessie worden gestart: sessie "%2" heeft gewichten in %3 en legt niets meer vast</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseenheid is nu %1: sessie "%2" houdt haar gewichten in %3, nieuwe records gaan naar sessie "%4"</translation>
         </message>
     </context>
     <context>
@@ -6774,6 +6799,13 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
         <message>
             <source>STOP</source>
             <translation>STOP</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>Record %1 bevat een gewicht van %2, vastgelegd op een geijkte weegschaal: het kan niet worden gewijzigd of verwijderd</translation>
         </message>
     </context>
     <context>

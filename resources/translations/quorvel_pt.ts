@@ -2518,6 +2518,11 @@ Desligando...</translation>
             <source>Weight Recording Mode - automatically</source>
             <translation>Modo de registro de peso – automático</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>Sessões não apagadas: %1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2973,6 +2978,26 @@ Não é possível iniciar uma nova sessão.</translation>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>Nome da sessão:</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>as pesagens desta sessão estão em %1; inicie uma nova sessão</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>Sessão pesada em %1: defina a unidade de peso como %1 para reabri-la</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>A unidade de peso agora é %1, mas não foi possível iniciar uma nova sessão: a sessão "%2" tem pesos em %3 e não registra mais</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>A unidade de peso agora é %1: a sessão "%2" mantém seus pesos em %3, novos registros vão para a sessão "%4"</translation>
         </message>
     </context>
     <context>
@@ -6774,6 +6799,13 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
         <message>
             <source>STOP</source>
             <translation>PARE</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>O registro %1 tem um peso de %2 registrado numa balança aprovada para comércio: não pode ser alterado nem removido</translation>
         </message>
     </context>
     <context>

@@ -2517,6 +2517,11 @@ Shutting down...</source>
             <source>Weight Recording Mode - automatically</source>
             <translation>体重记录方式 – 自动</translation>
         </message>
+        <message>
+            <source>Sessions not deleted: %1</source>
+            <comment>Popup</comment>
+            <translation>批次未删除：%1</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2971,6 +2976,26 @@ Unable to start a new session.</source>
             <source>Session Name:</source>
             <comment>Label</comment>
             <translation>批次名称：</translation>
+        </message>
+        <message>
+            <source>this session's weights are in %1; start a new session</source>
+            <comment>Popup</comment>
+            <translation>该批次的体重单位为 %1；请开始新批次</translation>
+        </message>
+        <message>
+            <source>Session weighed in %1: set the weight units to %1 to reopen it</source>
+            <comment>Popup</comment>
+            <translation>批次以 %1 称重：将重量单位设为 %1 即可重新打开</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1, but no new session could be started: session "%2" holds weights in %3 and records no more</source>
+            <comment>Popup</comment>
+            <translation>重量单位现为 %1，但无法开始新批次：批次“%2”的体重单位为 %3，不再记录</translation>
+        </message>
+        <message>
+            <source>Weight units are now %1: session "%2" keeps its weights in %3, new records go into session "%4"</source>
+            <comment>Popup</comment>
+            <translation>重量单位现为 %1：批次“%2”保留其 %3 体重，新记录进入批次“%4”</translation>
         </message>
     </context>
     <context>
@@ -6772,6 +6797,13 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>STOP</source>
             <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeightRecordWriter</name>
+        <message>
+            <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
+            <translation>记录 %1 含有在计量认证秤上记录的体重 %2：不能更改或删除</translation>
         </message>
     </context>
     <context>
