@@ -1,6 +1,7 @@
 #include "contextaction/actuallydeletetableallrowscontextaction.h"
 
 #include "contextaction/actionobject.h"
+#include "contextaction/sessiondeletiononreserve.h"
 #include "customwidgets/progressdialog.h"
 #include "database/sqltablemodel.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
@@ -47,19 +48,39 @@ void ActuallyDeleteTableAllRowsContextAction::eh_deleteAllRowsTriggered()
     if (!m_model)
         return;
     auto* sessions = qobject_cast<SessionListModel*>(m_model.data());
-    if (sessions && sessions->deletesAllSessionsAtOnce()) {
-        // The tables are emptied in one transaction: the dialog is painted
-        // again as each step ends, as the loop does not turn meanwhile.
-        ProgressDialog wait(kDeletingTitleStr(), kAllAtOnceMessageStr(), SessionListModel::kDeleteAllSteps);
-        wait.show(kDeleteAllRowsMinimumDisplayMs);
-        const QMetaObject::Connection progress =
-            connect(sessions, &SessionListModel::allSessionsDeletionProgressed, &wait, [&wait](int done) {
-                wait.setProgress(done);
-                wait.repaint();
-            });
-        loadAllRows(sessions);
-        sessions->removeRows(0, sessions->rowCount(QModelIndex()), QModelIndex());
-        disconnect(progress);
+    if (sessions) {
+        // A full NAND refuses a deletion's journal too: the deletion runs on
+        // the storage reserve, and a failure says why once the wait dialog
+        // (which turns the loop while it stays) has gone.
+        QString reason;
+        bool deleted = false;
+        const auto deleteAll = [sessions]() {
+            return sessions->removeRows(0, sessions->rowCount(QModelIndex()), QModelIndex());
+        };
+        if (sessions->deletesAllSessionsAtOnce()) {
+            // The tables are emptied in one transaction: the dialog is
+            // painted again as each step ends, as the loop does not turn
+            // meanwhile.
+            ProgressDialog wait(kDeletingTitleStr(), kAllAtOnceMessageStr(), SessionListModel::kDeleteAllSteps);
+            wait.show(kDeleteAllRowsMinimumDisplayMs);
+            const QMetaObject::Connection progress =
+                connect(sessions, &SessionListModel::allSessionsDeletionProgressed, &wait, [&wait](int done) {
+                    wait.setProgress(done);
+                    wait.repaint();
+                });
+            loadAllRows(sessions);
+            deleted = sessiondeletion::runOnReserve(deleteAll, &reason);
+            disconnect(progress);
+        } else {
+            // A search's matches, one session at a time.
+            ProgressDialog wait(kDeletingTitleStr(), kLongOperationMessageStr());
+            wait.show(kDeleteAllRowsMinimumDisplayMs);
+            loadAllRows(sessions);
+            deleted = sessiondeletion::runOnReserve(deleteAll, &reason);
+        }
+        if (!deleted)
+            sessiondeletion::tellNotDeleted(
+                QCoreApplication::translate("Popups", "Sessions not deleted: %1", "Popup").arg(reason));
         return;
     }
     ProgressDialog wait(kDeletingTitleStr(), kLongOperationMessageStr());

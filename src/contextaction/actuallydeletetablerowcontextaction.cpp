@@ -1,7 +1,11 @@
 #include "contextaction/actuallydeletetablerowcontextaction.h"
 
 #include "contextaction/actionobject.h"
+#include "contextaction/sessiondeletiononreserve.h"
 #include "database/sqltablemodel.h"
+#include "mvp/sessionlist/sessionlistmodel.h"
+
+#include <QCoreApplication>
 
 ActuallyDeleteTableRowContextAction::ActuallyDeleteTableRowContextAction(QSharedPointer<QAbstractItemModel> model,
                                                                          int row, const QString& text)
@@ -49,6 +53,15 @@ int ActuallyDeleteTableRowContextAction::rowOfRecord() const
 void ActuallyDeleteTableRowContextAction::eh_deleteTableRowTriggered()
 {
     const int row = rowOfRecord();
-    if (row >= 0)
+    if (row < 0)
+        return;
+    if (!qobject_cast<SessionListModel*>(m_model.data())) {
         m_model->removeRows(row, 1, QModelIndex());
+        return;
+    }
+    // A session goes on a full NAND too, and a failure says why.
+    QString reason;
+    if (!sessiondeletion::runOnReserve([this, row]() { return m_model->removeRows(row, 1, QModelIndex()); }, &reason))
+        sessiondeletion::tellNotDeleted(
+            QCoreApplication::translate("Popups", "Session not deleted: %1", "Popup").arg(reason));
 }

@@ -1,6 +1,8 @@
 #include "webapi/adshandler.h"
 
 #include "ads/adsdocument.h"
+#include "database/sqlrefusal.h"
+#include "database/storagespace.h"
 #include "logging/debuglogger.h"
 #include "security/role.h"
 #include "webapi/httpaccesscontrol.h"
@@ -92,7 +94,18 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
     }
     if (!admit(connection, method, path))
         return true;
+    // A refusal read while answering is this request's own.
+    SqlRefusal::clear();
     return (this->*handler)(connection);
+}
+
+bool ADSHandler::refusedForStorage(QString* message)
+{
+    if (!StorageSpace::isStorageFull(SqlRefusal::last()))
+        return false;
+    if (message)
+        *message += QStringLiteral(": ") + StorageSpace::refusalReason(SqlRefusal::last());
+    return true;
 }
 
 bool ADSHandler::admit(Pillow::HttpConnection* connection, const QByteArray& method, const QString& path)

@@ -76,6 +76,13 @@ public:
     // The request path as text.
     static QString requestPath(Pillow::HttpConnection* connection);
 
+    // A write the database refused for want of room on the NAND is answered
+    // 507, the message naming the storage.
+    static constexpr int kStatusInsufficientStorage = 507;
+    // Whether the request's last refused write was refused for want of room
+    // (StorageSpace); then the reason is appended to the message.
+    static bool refusedForStorage(QString* message);
+
 protected:
     // 501 with code 1004 and "<METHOD> Request for <stem> not implemented".
     bool replyNotImplemented(Pillow::HttpConnection* connection, const QString& method);

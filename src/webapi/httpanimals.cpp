@@ -7,6 +7,8 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
+#include "field/field.h"
+#include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
@@ -57,6 +59,33 @@ QString animalsRecordName(const QList<AVMap>& records)
     if (!eid.isEmpty())
         parts << QStringLiteral("EID=%1").arg(eid);
     return parts.join(QLatin1Char(','));
+}
+// The ID values of the record that a stored animal already holds, as
+// "VID=103": what the clash is on. The record's row id and EID when none of
+// its IDs is found (another cause of the refusal).
+QString animalsClashName(const QList<AVMap>& records)
+{
+    AnimalTableModel* animals = AnimalTableModel::m_instance;
+    if (records.isEmpty() || !animals || !Singleton<QuorvelApp>::exists())
+        return animalsRecordName(records);
+    const AVMap& record = records.last();
+    IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();
+    QStringList clashes;
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        const QString value = it.value().toString();
+        if (value.isEmpty() || it.key() == AnimalTableModel::kAnimalIdColumnName)
+            continue;
+        const FieldPtr field = fields ? fields->getField(it.key(), false) : FieldPtr();
+        if (!field || !field->isIDType() || field->location() != FieldLocation::AnimalTable)
+            continue;
+        if (animals->getPrimaryKeyCaseInsensitive(it.key(), value) >= 0)
+            clashes << QStringLiteral("%1=%2").arg(it.key() == AnimalTableModel::kEIDColumnName
+                                                           || it.key() == AnimalTableModel::kVIDColumnName
+                                                       ? it.key().toUpper()
+                                                       : field->longLabel(),
+                                                   value);
+    }
+    return clashes.isEmpty() ? animalsRecordName(records) : clashes.join(QLatin1Char(','));
 }
 } // namespace
 
@@ -198,7 +227,7 @@ void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
                                                                                 records.size()));
         return;
     case DomDocProcessor::kUpdateFailed:
-        replyFailure(connection, modifier, kCodeUpdateError, kAnimalsMessageUpdateError);
+        replyStoreFailure(connection, modifier, kCodeUpdateError, kAnimalsMessageUpdateError);
         return;
     case DomDocProcessor::kRecordMissing:
         replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
@@ -239,7 +268,7 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
                                                                                 records.size()));
         break;
     case DomDocProcessor::kDeleteFailed:
-        replyFailure(connection, modifier, kCodeDeleteError, kAnimalsMessageDeleteError);
+        replyStoreFailure(connection, modifier, kCodeDeleteError, kAnimalsMessageDeleteError);
         break;
     case DomDocProcessor::kRecordMissing:
         replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
@@ -289,13 +318,13 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
     }
     case DomDocProcessor::kRecordExists:
         replyFailure(connection, modifier, kCodeAlreadyExists,
-                     QStringLiteral("Animal(%1) already exists").arg(animalsRecordName(records)));
+                     QStringLiteral("Animal(%1) already exists").arg(animalsClashName(records)));
         break;
     case DomDocProcessor::kInvalid:
         replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
         break;
     case DomDocProcessor::kCreateFailed:
-        replyFailure(connection, modifier, kCodeDoesNotExist, QStringLiteral("Animals failed to create"));
+        replyStoreFailure(connection, modifier, kCodeDoesNotExist, QStringLiteral("Animals failed to create"));
         break;
     case DomDocProcessor::kCapacityExceeded:
         replyFailure(connection, modifier, kCodeCapacity,
@@ -343,6 +372,19 @@ bool HttpAnimals::applyPathFilter(Pillow::HttpConnection* connection, AnimalModi
 void HttpAnimals::replyXml(Pillow::HttpConnection* connection, int status, const QString& text)
 {
     connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader}, text);
+}
+
+void HttpAnimals::replyStoreFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+                                    const QString& code, const QString& message)
+{
+    QString text = message;
+    if (!refusedForStorage(&text)) {
+        replyFailure(connection, modifier, code, message);
+        return;
+    }
+    QLOG(Log::Warning | Log::Scp) << "HttpAnimals::replyStoreFailure -" << text;
+    replyXml(connection, kStatusInsufficientStorage,
+             modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, text));
 }
 
 void HttpAnimals::replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,

@@ -65,6 +65,10 @@ protected:
     // Announces committed deletions on the animal table's publisher.
     static void announceDeletedAnimals(const QList<qint64>& ids);
     static void replyXml(Pillow::HttpConnection* connection, int status, const QString& text);
+    // A write the database refused: 507 naming the storage when it was
+    // refused for want of room, else as replyFailure().
+    static void replyStoreFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
+                                  const QString& message);
     static void replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
                              const QString& message);
     static bool parseBody(Pillow::HttpConnection* connection, QDomDocument* document);

@@ -1,0 +1,276 @@
+// Writes refused on a full NAND, in the program's own start-up: the web API
+// answers 507 naming the storage, the session list's deletions use the
+// storage reserve and say why they failed, and a posted animal whose VID is
+// taken is told so by its VID.
+
+#include "resources_fixture.h"
+
+#include "../screens/screens_keys.h"
+#include "../weighingscreen/weighingscreen_fixture.h"
+
+#include "contextaction/abstractcontextaction.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/confirmationwidget.h"
+#include "customwidgets/customfocusablelabel.h"
+#include "database/storagespace.h"
+#include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/sessionlist/sessionlistbasepagewidget.h"
+#include "mvp/sessionlist/sessionlistmodel.h"
+#include "mvp/sessionlist/sessionlistpresenter.h"
+#include "mvp/sessionlist/sessionlisttabledelegate.h"
+#include "mvp/sessionlist/sessionlistwidget.h"
+#include "platform/flashspace.h"
+#include "powermanagement/powersavings.h"
+#include "webapi/adswebserver.h"
+#include "windowwidgets/infopopup.h"
+#include "windowwidgets/subwindow.h"
+
+#include "testsql.h"
+
+#include <QFile>
+
+namespace {
+constexpr int kFullStatusInsufficientStorage = 507;
+
+QByteArray fullAnimalsDoc(const QByteArray& eid, const QByteArray& vid)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:animals><ads:animal><ads:eid>"
+        + eid + "</ads:eid><ads:tag>" + vid + "</ads:tag></ads:animal></ads:animals></ads:body>";
+}
+
+template<class Page>
+Page* fullShownPage(MainWindow* window)
+{
+    for (SubWindow* sub : window->subWindowList()) {
+        if (Page* found = sub->findChild<Page*>())
+            return found;
+    }
+    return nullptr;
+}
+
+bool fullRun(const QList<QSharedPointer<AbstractContextAction>>& actions, const QString& text)
+{
+    for (const QSharedPointer<AbstractContextAction>& action : actions) {
+        ActionObject* object = action ? action->action() : nullptr;
+        if (object && object->text() == text) {
+            object->activate(QAction::Trigger);
+            return true;
+        }
+    }
+    return false;
+}
+
+InfoPopup* fullShownPopup(MainWindow* window)
+{
+    for (InfoPopup* popup : window->findChildren<InfoPopup*>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+QWidget* fullKeyTarget(MainWindow* window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+} // namespace
+
+class TestStorageRefusals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void webWritesNameTheStorage_data();
+    void webWritesNameTheStorage();
+    void takenVidIsNamed();
+    void listDeletionsUseTheReserveAndSayWhy_data();
+    void listDeletionsUseTheReserveAndSayWhy();
+
+private:
+    // A session that is not the current one, with two weighed records.
+    qint64 addSession(const QString& name);
+    void fillNand();
+    void press(Qt::Key key) { QTest::keyClick(fullKeyTarget(m_fixture.window), key); }
+
+    WeighingScreenFixture m_fixture;
+    std::unique_ptr<ADSWebServer> m_server;
+    QStringList m_triggers;
+};
+
+void TestStorageRefusals::initTestCase()
+{
+    QVERIFY(m_fixture.start(true));
+    ADSWebServer::Services services;
+    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
+    services.powerSavings = Singleton<QuorvelApp>::instance().powerSavings();
+    m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, services);
+    QVERIFY(m_server->isListening());
+    QVERIFY(StorageSpace::instance());
+}
+
+void TestStorageRefusals::cleanupTestCase()
+{
+    m_server.reset();
+    m_fixture.stop();
+}
+
+void TestStorageRefusals::cleanup()
+{
+    for (const QString& trigger : qAsConst(m_triggers))
+        TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+    m_triggers.clear();
+    QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
+    StorageSpace::instance()->check();
+    while (InfoPopup* popup = fullShownPopup(m_fixture.window)) {
+        QPointer<InfoPopup> guard(popup);
+        popup->eh_close();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+}
+
+qint64 TestStorageRefusals::addSession(const QString& name)
+{
+    if (!TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname, sessiondirty) VALUES (?, 'false')"),
+                       {name}))
+        return -1;
+    const qint64 session =
+        TestSql::value(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = ?"), {name}).toLongLong();
+    for (int i = 0; i < 2; ++i) {
+        const QString vid = QStringLiteral("%1-%2").arg(name).arg(i);
+        TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid});
+        TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) SELECT animalid, ?, ? FROM "
+                                     "AnimalTable WHERE vid = ?"),
+                      {session, 300 + i, vid});
+    }
+    return session;
+}
+
+// The NAND reads as full, and the store refuses what a full NAND refuses.
+void TestStorageRefusals::fillNand()
+{
+    QVERIFY(m_fixture.board().writeFile(QString::fromLatin1(FlashSpace::kFreeBytesFile), "0"));
+    const QStringList statements = {
+        QStringLiteral("CREATE TRIGGER fullAnimalInsert BEFORE INSERT ON AnimalTable BEGIN SELECT RAISE(ABORT, "
+                       "'database or disk is full'); END"),
+        QStringLiteral("CREATE TRIGGER fullSessionDelete BEFORE DELETE ON SessionTable BEGIN SELECT RAISE(ABORT, "
+                       "'database or disk is full'); END"),
+        QStringLiteral("CREATE TRIGGER fullWeightDelete BEFORE DELETE ON WeightTable BEGIN SELECT RAISE(ABORT, "
+                       "'database or disk is full'); END"),
+    };
+    for (const QString& statement : statements) {
+        QVERIFY2(TestSql::exec(statement), qPrintable(statement));
+        m_triggers << statement.section(QLatin1Char(' '), 2, 2);
+    }
+}
+
+void TestStorageRefusals::webWritesNameTheStorage_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("POST /animals") << QByteArray("POST") << QByteArray("/animals")
+                                   << "Animals failed to create: the storage is full";
+    QTest::newRow("DELETE /sessions/N/animals") << QByteArray("DELETE") << QByteArray("/sessions/%1/animals")
+                                                << "Delete Error: the storage is full";
+}
+
+// A web write the full NAND refused is answered 507 and says so; nothing
+// changes.
+void TestStorageRefusals::webWritesNameTheStorage()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, message);
+    const qint64 session = addSession(QStringLiteral("Web%1").arg(QTest::currentDataTag()[0] == 'P' ? 1 : 2));
+    QVERIFY(session > 0);
+    const QString everything = QStringLiteral("SELECT (SELECT count(*) FROM AnimalTable) || '/' || (SELECT count(*) "
+                                              "FROM WeightTable)");
+    const QString before = TestSql::value(everything).toString();
+    fillNand();
+    const QByteArray body = method == "POST" ? fullAnimalsDoc("982000000123001", "W1") : QByteArray();
+    const ResReply reply =
+        resRequest(m_server->serverPort(), method, target.replace("%1", QByteArray::number(session)), body);
+    QCOMPARE(reply.status, kFullStatusInsufficientStorage);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")), message);
+    QCOMPARE(TestSql::value(everything).toString(), before);
+}
+
+// An animal posted with a new EID and a VID another animal holds: the reply
+// names the VID.
+void TestStorageRefusals::takenVidIsNamed()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid, eid) VALUES ('V7', '982000000000007')")));
+    const ResReply reply =
+        resRequest(m_server->serverPort(), "POST", "/animals", fullAnimalsDoc("982000000000099", "V7"));
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
+             QStringLiteral("Animal(VID=V7) already exists"));
+}
+
+void TestStorageRefusals::listDeletionsUseTheReserveAndSayWhy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Delete session") << "one" << "Session not deleted: the storage is full";
+    QTest::newRow("Delete all sessions") << "all" << "Sessions not deleted: the storage is full";
+}
+
+// On a full NAND the session list's deletions release the reserve for their
+// journal and, refused all the same, say why; nothing is deleted.
+void TestStorageRefusals::listDeletionsUseTheReserveAndSayWhy()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+    MainWindow* window = m_fixture.window;
+    const qint64 session = addSession(QStringLiteral("List-") + how);
+    QVERIFY(session > 0);
+    QVERIFY(StorageSpace::instance()->hasReserve());
+    const QString counts = QStringLiteral("SELECT (SELECT count(*) FROM SessionTable) || '/' || (SELECT count(*) "
+                                          "FROM WeightTable)");
+    const QString before = TestSql::value(counts).toString();
+
+    press(Qt::Key_F9);
+    QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+    press(Qt::Key_F6); // View Sessions
+    QTRY_COMPARE(screensShownTitle(window), QStringLiteral("Session > Summary"));
+    press(Qt::Key_F7); // All Sessions
+    QTRY_VERIFY(fullShownPage<SessionListBasePageWidget>(window));
+    SessionListWidget* widget = fullShownPage<SessionListBasePageWidget>(window)->widget();
+    SessionListModel* model = widget->presenter()->sourceSessionListModel().data();
+    int row = -1;
+    QTRY_VERIFY([&]() {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            qint64 id = -1;
+            if (model->hasSessionIdDefinedForEachRow(r, &id) && id == session)
+                row = r;
+        }
+        return row >= 0;
+    }());
+    widget->setTableCurrentIndex(row, 1);
+    fillNand();
+    if (how == QLatin1String("all")) {
+        QVERIFY(fullRun(widget->actionList(), QStringLiteral("Delete all sessions...")));
+    } else {
+        QVERIFY(fullRun(widget->delegate()->rowMenuActions(),
+                        QStringLiteral("Delete session \"%1\"").arg(QStringLiteral("List-") + how)));
+    }
+    QTRY_VERIFY(fullShownPage<ConfirmationWidget>(window));
+    press(Qt::Key_F8);
+    QTRY_VERIFY(fullShownPopup(window));
+    QCOMPARE(fullShownPopup(window)->popupPage()->descriptionLabel()->text(), told);
+    // The reserve went to the deletion; the full NAND has no room to make it again.
+    QVERIFY(!StorageSpace::instance()->hasReserve());
+    QCOMPARE(TestSql::value(counts).toString(), before);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!fullShownPopup(window));
+    press(Qt::Key_F9);
+}
+
+QTEST_MAIN(TestStorageRefusals)
+#include "tst_storagerefusals.moc"
