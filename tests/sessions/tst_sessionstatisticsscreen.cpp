@@ -25,6 +25,7 @@
 #include "../sessiontable/sessiontable_fixture.h"
 
 #include <QStandardItemModel>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -67,6 +68,8 @@ private slots:
     void leftReachesTheGroupingSelectors();
     void returnOpensTheRowMenu_data();
     void returnOpensTheRowMenu();
+    void draftGroupsReadInTheLanguage_data();
+    void draftGroupsReadInTheLanguage();
 
 private:
     SessionStatisticsWidget* open();
@@ -378,6 +381,62 @@ void TestSessionStatisticsScreen::returnOpensTheRowMenu()
     m_fixture->press(Qt::Key_Escape);
     QTRY_VERIFY(!menus->isContextMenuPresent());
     QCOMPARE(table->focusWidget()->property("menuAttached").toBool(), false);
+}
+
+void TestSessionStatisticsScreen::draftGroupsReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<QStringList>("ways");
+    const QMap<QString, QStringList> ways{{"de", {"OBEN", "LINKS", "RECHTS"}},
+                                         {"hu", {"FELS\u0150", "BAL", "JOBB"}},
+                                         {"es", {"ARRIBA", "IZQUIERDA", "DERECHA"}},
+                                         {"zh", {"\u4E0A", "\u5DE6", "\u53F3"}},
+                                         {"ja", {"\u4E0A", "\u5DE6", "\u53F3"}}};
+    for (auto it = ways.cbegin(); it != ways.cend(); ++it) {
+        for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+            const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+            for (const char* grouping : {"draftdirection", "recalcdraftdirection"})
+                QTest::addRow("%s %s %s", qPrintable(it.key()), size, grouping)
+                    << it.key() << panel << QString::fromLatin1(grouping) << it.value();
+        }
+    }
+}
+
+// The statistics grouped by the drafting, reached by keys, name the arrows
+// in the language of the unit.
+void TestSessionStatisticsScreen::draftGroupsReadInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    QFETCH(QString, grouping);
+    QFETCH(QStringList, ways);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    makeUnit(LcdDisplay::ScreenType(panel));
+    // The three animals went up, left and right.
+    int way = 0;
+    for (const char* code : {"-1", "-2", "-3"})
+        TestSql::exec(QStringLiteral("UPDATE WeightTable SET %1 = ? WHERE weightid = ?").arg(grouping),
+                      {QString::fromLatin1(code), ++way});
+    statisticsSettingsOfApp()->setGroupBy1(grouping, kDefault);
+    statisticsSettingsOfApp()->setGroupBy2(QString(), kDefault);
+    MainWindow* window = m_fixture->window();
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
+    m_fixture->press(Qt::Key_F6);
+    m_fixture->press(Qt::Key_F5);
+    QTRY_VERIFY(m_fixture->page<SessionStatisticsWidget>());
+    SessionStatisticsWidget* widget = m_fixture->page<SessionStatisticsWidget>();
+    QTRY_COMPARE(widget->model()->rowCount(), 4);
+    QStringList shown;
+    for (int row = 0; row < 3; ++row)
+        shown << widget->model()->index(row, 0).data().toString();
+    saveShot(window, QStringLiteral("statistics-%1-%2").arg(language, grouping));
+    QCOMPARE(shown, ways);
 }
 
 QTEST_MAIN(TestSessionStatisticsScreen)
