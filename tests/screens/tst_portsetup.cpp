@@ -259,6 +259,7 @@ void TestPortSetup::shownInTheLanguage()
     for (int i = 0; i < port.inputDeviceComboBox()->count(); ++i)
         devices << port.inputDeviceComboBox()->itemText(i);
     QVERIFY2(devices.contains(QStringLiteral("Allgemeines Ger\u00e4t")), qPrintable(devices.join(QLatin1Char('|'))));
+    QCOMPARE(port.inputDeviceComboBox()->currentText(), QStringLiteral("Allgemeines Ger\u00e4t"));
     QStringList labels;
     for (const QLabel* label : port.findChildren<QLabel*>())
         labels << label->text();
