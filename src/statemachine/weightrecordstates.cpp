@@ -151,11 +151,11 @@ void WeightRecordOpen::onEntry(QEvent* event)
         machine->setWeightID(weights->addWeightRecordWithoutWeight(machine->getAnimalID(), weightRegionSession()));
     }
     if (machine->getWeightID() == -1) {
-        // The database refused the row: nothing can be recorded for this
-        // animal, so the chart goes back to no current animal.
-        QLOG(Log::Error | Log::State) << "WeightRecordOpen::onEntry - no weight record could be opened, ending the "
-                                         "animal";
-        sendEOA(nullptr);
+        // The database refused the row (a full NAND): the animal stays on the
+        // form, and the record key that follows is refused with the reason
+        // (the weight has no record to go into); a later press tries again.
+        QLOG(Log::Error | Log::State) << "WeightRecordOpen::onEntry - no weight record could be opened for animal"
+                                      << machine->getAnimalID();
         return;
     }
 
@@ -282,6 +282,20 @@ void WeightRecorded::onEntry(QEvent* event)
     // session could not be made, the old session takes no weight of the new.
     const QString unitsRefusal =
         CurrentSessionModel::_instance ? CurrentSessionModel::_instance->weightUnitsRefusal() : QString();
+    if (unitsRefusal.isEmpty() && machine->getWeightID() == -1 && machine->getAnimalID() != -1
+        && WeightTableModel::_instance) {
+        // The record could not be opened before (a full NAND): it is opened
+        // now, with what the form holds, for the weight to go into.
+        machine->setWeightID(
+            WeightTableModel::_instance->addWeightRecordWithoutWeight(machine->getAnimalID(), weightRegionSession()));
+        if (machine->getWeightID() != -1) {
+            QLOG(Log::System | Log::State) << "WeightRecorded::onEntry - record" << machine->getWeightID()
+                                           << "opened for animal" << machine->getAnimalID();
+            saveRepeatFields(nullptr);
+            saveNonRepeatFields(false);
+            signaller->emitWeightRecordOpened(machine->getWeightID());
+        }
+    }
     const bool written = unitsRefusal.isEmpty() && updateWeightInWeightRecord();
     // Each record is a write: the NAND's room is read again (a statvfs).
     if (StorageSpace* space = StorageSpace::instance())

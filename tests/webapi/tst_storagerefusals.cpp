@@ -14,7 +14,14 @@
 #include "customwidgets/customfocusablelabel.h"
 #include "database/storagespace.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "database/animaltablemodel.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "statemachine/chartnames.h"
+#include "statemachine/isessionstatemachine.h"
+#include "weighingscreen/dataentryformwidget.h"
 #include "mvp/sessionlist/sessionlistbasepagewidget.h"
 #include "mvp/sessionlist/sessionlistmodel.h"
 #include "mvp/sessionlist/sessionlistpresenter.h"
@@ -91,6 +98,7 @@ private slots:
     void takenVidIsNamed();
     void listDeletionsUseTheReserveAndSayWhy_data();
     void listDeletionsUseTheReserveAndSayWhy();
+    void refusedRecordKeepsTheAnimal();
 
 private:
     // A session that is not the current one, with two weighed records.
@@ -112,6 +120,12 @@ void TestStorageRefusals::initTestCase()
     m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, services);
     QVERIFY(m_server->isListening());
     QVERIFY(StorageSpace::instance());
+    WeighScaleFacade* scale = WeighingScreenFixture::scale();
+    scale->setVirtualAdcValue(WeighingScreenFixture::counts(0), 0);
+    scale->setVirtualLoadCell(2, true);
+    QVERIFY(WeighingScreenFixture::settle(0));
+    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
+        IRecordingSetupModel::WeightRecordingManual);
 }
 
 void TestStorageRefusals::cleanupTestCase()
@@ -270,6 +284,60 @@ void TestStorageRefusals::listDeletionsUseTheReserveAndSayWhy()
     press(Qt::Key_Escape);
     QTRY_VERIFY(!fullShownPopup(window));
     press(Qt::Key_F9);
+}
+
+// A record key pressed on a NAND so full that the animal's record cannot be
+// opened: the animal stays on the form, and the refusal says why.
+void TestStorageRefusals::refusedRecordKeepsTheAnimal()
+{
+    MainWindow* window = m_fixture.window;
+    SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES ('F1-A')")));
+    const qint64 animal = TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = 'F1-A'")).toLongLong();
+    press(Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    DataEntryFormWidget* form = nullptr;
+    QTRY_VERIFY([&] {
+        for (DataEntryFormWidget* shown : window->findChildren<DataEntryFormWidget*>()) {
+            if (shown->isViewMainForm() && shown->isVisible())
+                form = shown;
+        }
+        return form != nullptr;
+    }());
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
+            vidEditor = editor;
+    }
+    QVERIFY(vidEditor);
+    fillNand();
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER fullWeightInsert BEFORE INSERT ON WeightTable BEGIN SELECT "
+                                         "RAISE(ABORT, 'database or disk is full'); END")));
+    m_triggers << QStringLiteral("fullWeightInsert");
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
+    QTest::keyClicks(vidEditor, QStringLiteral("F1-A"));
+    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QVERIFY(WeighingScreenFixture::settle(64.0));
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                 && !machine->isRecordKeyLockout(),
+                             WeighingScreenFixture::kWeighingSettleMs);
+    press(Qt::Key_F1);
+    QTRY_VERIFY(fullShownPopup(window));
+    QCOMPARE(fullShownPopup(window)->popupPage()->descriptionLabel()->text(),
+             QStringLiteral("Not recorded: the storage is full"));
+    QCOMPARE(machine->getAnimalID(), animal);
+    QCOMPARE(form->fieldText(AnimalTableModel::kVIDColumnName), QStringLiteral("F1-A"));
+
+    // Room again: the next press records the animal on the form.
+    cleanup();
+    QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
+                                 && !machine->isRecordKeyLockout(),
+                             WeighingScreenFixture::kWeighingSettleMs);
+    press(Qt::Key_F1);
+    QTRY_COMPARE(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ?"), {animal}).toDouble(),
+                 64.0);
+    QVERIFY(WeighingScreenFixture::settle(0));
 }
 
 QTEST_MAIN(TestStorageRefusals)
