@@ -2,6 +2,8 @@
 // sessions, 100000 animals and 1000000 weight records, one session holding
 // exactly 1000 records, each with a treatment of one of three drugs.
 //  - GET of that session by one keep-alive client (median of the runs);
+//  - that session read and put back whole (PUT with If-Match), with the
+//    longest stall of the server's event loop during the PUT;
 //  - 50 concurrent keep-alive clients, 20 such requests each, at the
 //    program's own cap of connections (all come from one address, which
 //    may hold half of them: the others are answered 503 at once and
@@ -74,6 +76,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <time.h>
@@ -412,6 +415,75 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int seri
     return run;
 }
 
+// One request on a connection of its own: the reply's status (0 when none
+// came whole), its ETag and its body.
+int benchWebExchange(quint16 port, const QByteArray& request, QByteArray* etag, QByteArray* body)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return 0;
+    }
+    for (qint64 sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0) {
+            ::close(fd);
+            return 0;
+        }
+        sent += n;
+    }
+    QByteArray buffer;
+    char chunk[65536];
+    int headerEnd = -1;
+    qint64 length = -1;
+    while (headerEnd < 0 || length < 0 || buffer.size() < headerEnd + 4 + length) {
+        const ssize_t got = ::recv(fd, chunk, sizeof(chunk), 0);
+        if (got <= 0) {
+            ::close(fd);
+            return 0;
+        }
+        buffer.append(chunk, int(got));
+        if (headerEnd < 0 && (headerEnd = buffer.indexOf("\r\n\r\n")) >= 0) {
+            const QByteArray head = buffer.left(headerEnd).toLower();
+            const int at = head.indexOf("content-length:");
+            length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+        }
+    }
+    ::close(fd);
+    const QByteArray head = buffer.left(headerEnd);
+    const int tag = head.toLower().indexOf("\r\netag:");
+    if (etag && tag >= 0)
+        *etag = head.mid(tag + 8, head.indexOf('\r', tag + 2) - tag - 8).trimmed();
+    if (body)
+        *body = buffer.mid(headerEnd + 4, int(length));
+    return head.mid(9, 3).toInt();
+}
+
+// Runs work on a thread of its own while the server's event loop runs here.
+void benchWebRunBeside(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread thread([&work, &done] {
+        work();
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &done] {
+        if (done.load())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    thread.join();
+}
+
 // Counts the timer events that reach the objects it watches.
 class BenchWebTimerEvents : public QObject
 {
@@ -607,6 +679,33 @@ int main(int argc, char* argv[])
                "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms\n",
                kBenchWebSession, kBenchWebSessionRecords, benchWebMs(alone[alone.size() / 2]), benchWebMs(alone.front()),
                benchWebMs(alone.back()), int(alone.size()), singleThroughput, benchWebMs(singleGapNs));
+
+    // The session read, then put back as read by a PC program that changed
+    // nothing in it: every record's row is written and compared.
+    QByteArray document;
+    QByteArray etag;
+    int readStatus = 0;
+    const QByteArray target = "/sessions/" + QByteArray::number(kBenchWebSession);
+    benchWebRunBeside([&] {
+        readStatus = benchWebExchange(server->serverPort(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                                      &etag, &document);
+    });
+    longestGapNs = 0;
+    sinceTick.restart();
+    int putStatus = 0;
+    QElapsedTimer putClock;
+    putClock.start();
+    benchWebRunBeside([&] {
+        putStatus = benchWebExchange(server->serverPort(),
+                                     "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
+                                         + "\r\nContent-Type: application/xml\r\nContent-Length: "
+                                         + QByteArray::number(document.size()) + "\r\n\r\n" + document,
+                                     nullptr, nullptr);
+    });
+    printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
+           "loop stall %.1f ms\n",
+           kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
+           benchWebMs(longestGapNs));
 
     longestGapNs = 0;
     sinceTick.restart();

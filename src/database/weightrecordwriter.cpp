@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/sqlrefusal.h"
+#include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/storedweightgains.h"
@@ -17,6 +18,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -183,8 +185,30 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
     if (animal.isNull() || !isId || animalId <= 0
         || !weightRecordWriterWeighed(stored.value(WeightTableModel::kWeightColumnName)))
         return;
-    m_animals.insert(animalId);
-    m_records.insert(stored.value(WeightTableModel::kWeightIdColumnName).toLongLong());
+    const qint64 weightId = stored.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+    m_records.insert(weightId);
+    bool isSession = false;
+    const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong(&isSession);
+    auto start = m_sessionStarts.constFind(sessionId);
+    if (start == m_sessionStarts.cend()) {
+        const qint64 seconds = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT CAST(%1 AS int) FROM %2 WHERE %3 = ?")
+                .arg(SessionTableModel::kSessionStartDateColumnName, Database::kSessionTableName,
+                     SessionTableModel::kSessionIdColumnName),
+            sessionId));
+        start = m_sessionStarts.insert(sessionId, seconds);
+    }
+    const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),
+                                         weightId};
+    auto known = m_animals.find(animalId);
+    if (known == m_animals.end()) {
+        m_animals.insert(animalId, qMakePair(place, place));
+        return;
+    }
+    if (place < known.value().first)
+        known.value().first = place;
+    if (known.value().second < place)
+        known.value().second = place;
 }
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
@@ -205,8 +229,12 @@ void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
 
 void WeightRecordWriter::noteAnimal(qint64 animalId)
 {
-    if (animalId > 0)
-        m_animals.insert(animalId);
+    // Every record of the animal, from the first on.
+    if (animalId > 0) {
+        StoredWeightGains::Place last;
+        last.sessionStart = std::numeric_limits<qint64>::max();
+        m_animals.insert(animalId, qMakePair(StoredWeightGains::Place{std::numeric_limits<qint64>::min(), {}, 0}, last));
+    }
 }
 
 bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight,
@@ -381,11 +409,13 @@ bool WeightRecordWriter::remove(qint64 weightId)
 bool WeightRecordWriter::finish()
 {
     bool ok = true;
-    const QSet<qint64> animals = m_animals;
+    const auto animals = m_animals;
     m_animals.clear();
-    for (qint64 animalId : animals) {
+    m_sessionStarts.clear();
+    for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
+        const qint64 animalId = it.key();
         // A record that is gone is no more a record of the animal.
-        if (!StoredWeightGains::refreshAnimal(animalId, m_records)) {
+        if (!StoredWeightGains::refreshAnimal(animalId, m_records, it.value().first, m_route == Route::Unit)) {
             QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::finish - the gains of animal" << animalId
                                            << "were not worked out";
             ok = false;

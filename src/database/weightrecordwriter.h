@@ -1,9 +1,11 @@
 #pragma once
 
 #include "database/idatabasetable.h"
+#include "features/storedweightgains.h"
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -88,7 +90,10 @@ private:
     QStringList m_columns;
     QHash<QString, QString> m_defaults;
     QHash<QString, QSqlQuery*> m_statements;
-    QSet<qint64> m_animals;
+    // Per animal, the earliest and latest place of a record a write touched
+    // (before and after it).
+    QHash<qint64, QPair<StoredWeightGains::Place, StoredWeightGains::Place>> m_animals;
+    QHash<qint64, qint64> m_sessionStarts;
     QSet<qint64> m_records;
     QString m_refusal;
     bool m_refusedForTrade = false;

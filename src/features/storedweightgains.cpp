@@ -35,7 +35,7 @@ bool storedGainDiffers(const QVariant& stored, const QVariant& worked)
 
 } // namespace
 
-bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed)
+bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool announce)
 {
     if (changed)
         *changed = false;
@@ -86,7 +86,8 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed)
     const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                   .arg(Database::kWeightTableName, assignments.join(QStringLiteral(", ")),
                                        WeightTableModel::kWeightIdColumnName);
-    DatabaseTableEventPublisher* publisher = Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
+    DatabaseTableEventPublisher* publisher =
+        announce && Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
     if (publisher)
         publisher->raiseRowAboutToUpdate(weightId, values.keys());
     const bool written = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, bound));
@@ -100,20 +101,22 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed)
     return true;
 }
 
-bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords)
+bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first,
+                                      bool announce)
 {
     if (animalId <= 0 || !WeightTableModel::_instance || !WeightGainModel::m_instance)
         return true;
     // The animal's records in the order the gains count them: by their
     // session's start, then their own time and id.
     const QString statement =
-        QStringLiteral("SELECT %1.%2, %1.%4 FROM %1 JOIN %5 ON %1.%3 = %5.%6 WHERE %1.%7 = ? "
-                       "ORDER BY CAST(%5.%8 AS int), %1.%9, %1.%2")
+        QStringLiteral("SELECT %1.%2, %1.%4, CAST(%5.%8 AS int), %1.%10 FROM %1 JOIN %5 ON %1.%3 = %5.%6 WHERE "
+                       "%1.%7 = ? ORDER BY CAST(%5.%8 AS int), %1.%9, %1.%2")
             .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
                  WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName,
                  Database::kSessionTableName, SessionTableModel::kSessionIdColumnName,
                  WeightTableModel::kAnimalIdColumnName, SessionTableModel::kSessionStartDateColumnName,
-                 WeightTableModel::kTimeStampColumnName);
+                 WeightTableModel::kTimeStampColumnName)
+            .arg(WeightTableModel::kDateStampColumnName);
     bool read = false;
     const QList<QList<QVariant>> records =
         SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, animalId), &read);
@@ -131,7 +134,15 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         // values when it is weighed.
         if ((!weighed || std::fabs(weight) <= 0) && !alsoRecords.contains(weightId))
             continue;
-        if (!refreshRecord(weightId, nullptr)) {
+        // A record weighed on a day that ended before the first changed
+        // record's session started never counted it (nor any later one);
+        // the changed records themselves are worked out again.
+        bool dated = false;
+        const qint64 midnight = record.value(3).toLongLong(&dated);
+        const qint64 weighedBy = dated && !record.value(3).isNull() ? midnight + 86399 : record.value(2).toLongLong();
+        if (weighedBy < first.sessionStart && !alsoRecords.contains(weightId))
+            continue;
+        if (!refreshRecord(weightId, nullptr, announce)) {
             ok = false;
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 // The gains stored with weight records: a record's own gains, previous
@@ -15,16 +16,38 @@
 class StoredWeightGains
 {
 public:
+    // A record's place in the order the gains count records: its session's
+    // start, its own time, its id.
+    struct Place
+    {
+        qint64 sessionStart = 0;
+        QString time;
+        qint64 weightId = 0;
+        bool operator<(const Place& other) const
+        {
+            if (sessionStart != other.sessionStart)
+                return sessionStart < other.sessionStart;
+            if (time != other.time)
+                return time < other.time;
+            return weightId < other.weightId;
+        }
+    };
+
     // Works out again the gains of the animal's weighed records, and of the
     // records named in alsoRecords, earliest first (by their session's
     // start, then their own time and id): each counts the weights of the
     // other sessions started before it, and their gains, as they are by
     // then. Only values that differ are written. False (logged) when the
     // records could not be read or a record's gains not written.
-    static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords);
+    // A record weighed on a day that ended before first's session started
+    // keeps its values: it counts no weight of that session or a later one.
+    // announce: each record's new gains are announced on the record table's
+    // publisher (the unit's own changes; a document's writes are announced
+    // once for the whole document).
+    static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first, bool announce);
 
 private:
     // Works the record's gains out and writes them; changed (when given)
     // tells whether any stored value differs from what was there.
-    static bool refreshRecord(qint64 weightId, bool* changed);
+    static bool refreshRecord(qint64 weightId, bool* changed, bool announce);
 };
