@@ -80,8 +80,8 @@ if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
 fi
-# One client: the loop's longest stall while a 1000-record session is written. Its database is filled once, at
-# full speed, outside the tool (a run of one request that keeps it).
+# One client: the loop's longest stall while a 1000-record session is read, and while it is put back. Its
+# database is filled once, at full speed, outside the tool (a run of one request that keeps it).
 if wanted webapi; then
   webapi_database="$out/webapi.db"
   if [ -z "$table_only" ] && [ ! -f "$webapi_database" ]; then
@@ -179,6 +179,8 @@ done
 if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "web API GET of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+  row "web API PUT of a 1000-record session: longest loop gap" 200 \
+    "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'longest loop stall')" ms
 fi
 if [ -f "$out/animallist.txt" ] && wanted animallist; then
   row "opening the move screen on a 10000-record group: longest gap" 200 \
