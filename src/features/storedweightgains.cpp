@@ -43,7 +43,30 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
     WeightGainModel* gains = WeightGainModel::m_instance;
     if (weightId < 0 || !weights || !gains)
         return true;
-    const AVMap stored = weights->getAllDataOfAvailableColumns(weightId);
+    // The record's own values and its stored gains, in one look-up by key.
+    using W = WeightTableModel;
+    static const QStringList columns{W::kWeightColumnName,
+                                     W::kAnimalIdColumnName,
+                                     W::kSessionIdColumnName,
+                                     W::kDateStampColumnName,
+                                     W::kTimeStampColumnName,
+                                     W::kWeightGainColumnName,
+                                     W::kDailyWeightGainColumnName,
+                                     W::kOverallWeightGainColumnName,
+                                     W::kOverallDailyWeightGainColumnName,
+                                     W::kPreviousWeightColumnName,
+                                     W::kPreviousWeightGainColumnName,
+                                     W::kPreviousDailyWeightGainColumnName,
+                                     W::kTotalDaysColumnName,
+                                     W::kGainDaysColumnName};
+    const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
+                                              W::kWeightIdColumnName),
+                                     weightId));
+    AVMap stored;
+    for (int i = 0; i < row.size() && i < columns.size(); ++i)
+        stored.insert(columns.at(i), row.at(i));
     bool isNumber = false;
     const double weight = stored.value(WeightTableModel::kWeightColumnName).toDouble(&isNumber);
     bool hasAnimal = false;
