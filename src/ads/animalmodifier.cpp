@@ -11,6 +11,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
+#include "database/weightrecordwriter.h"
 #include "database/weighttablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "features/ifeaturesmodel.h"
@@ -105,6 +106,7 @@ AnimalModifier::AnimalModifier(IFieldManager* fieldManager, IRegionalSettingsMod
     : QObject(parent)
     , m_fieldManager(fieldManager)
     , m_regionalSettings(regionalSettings)
+    , m_writer(std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document))
 {
     QV_ASSERT(m_fieldManager);
 }
@@ -168,7 +170,17 @@ QVariant AnimalModifier::_cleanUpBlankValue(const QVariant& value)
 bool AnimalModifier::bindValue(QSqlQuery* query, const QString& placeholder, const QString& column,
                                const QVariant& value, bool clean)
 {
-    QVariant bound = clean ? _cleanUpBlankValue(value) : value;
+    QVariant bound;
+    if (!storedValue(column, value, clean, &bound))
+        return false;
+    query->bindValue(placeholder, bound);
+    return true;
+}
+
+bool AnimalModifier::storedValue(const QString& column, const QVariant& value, bool clean, QVariant* stored)
+{
+    QVariant& bound = *stored;
+    bound = clean ? _cleanUpBlankValue(value) : value;
     const FieldPtr field = m_fieldManager->getField(column, true);
     if (field && field->type() == FieldType::Date && bound.isValid() && !bound.toString().isEmpty()) {
         // Record dates are stored as the Unix time of their local midnight;
@@ -182,8 +194,82 @@ bool AnimalModifier::bindValue(QSqlQuery* query, const QString& placeholder, con
         }
         bound = recorddate::localMidnight(date.date());
     }
-    query->bindValue(placeholder, bound);
     return true;
+}
+
+int AnimalModifier::storedWeightValues(const char* caller, const AVMap& values, AVMap* stored)
+{
+    m_valueRefused = false;
+    for (const QString& column : valueColumns(caller, Database::kWeightTableName, values)) {
+        QVariant value;
+        if (!storedValue(column, values.value(column), true, &value))
+            return AnimalModifierResult::kInvalid;
+        stored->insert(column, value);
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::writerFailure(int failureCode)
+{
+    if (m_writer->refusedForTrade()) {
+        m_refusal = m_writer->refusal();
+        return AnimalModifierResult::kTradeWeight;
+    }
+    return failureCode;
+}
+
+int AnimalModifier::insertWeightRow(const AVMap& values, int failureCode)
+{
+    AVMap stored;
+    const int code = storedWeightValues("AnimalModifier::insertWeightRow", values, &stored);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    if (stored.isEmpty())
+        return failureCode;
+    return m_writer->insert(stored) > 0 ? int(AnimalModifierResult::kSuccess) : writerFailure(failureCode);
+}
+
+int AnimalModifier::updateWeightRow(qint64 weightId, const AVMap& values, bool replace)
+{
+    AVMap stored;
+    const int code = storedWeightValues("AnimalModifier::updateWeightRow", values, &stored);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    const bool written = replace ? m_writer->replace(weightId, stored) : m_writer->update(weightId, stored);
+    return written ? int(AnimalModifierResult::kSuccess) : writerFailure(AnimalModifierResult::kUpdateFailed);
+}
+
+int AnimalModifier::finishWeightRows(int failureCode)
+{
+    return m_writer->finish() ? int(AnimalModifierResult::kSuccess) : failureCode;
+}
+
+bool AnimalModifier::changedAfterDocument(qint64 weightId) const
+{
+    // With If-Match the session's tag already tells whether anything changed.
+    if (m_documentWriteStamp < 0 || !m_expectedTags.isEmpty())
+        return false;
+    return SessionRecordVersions::recordStamp(weightId) > m_documentWriteStamp;
+}
+
+int AnimalModifier::refuseChangedAfterDocument(qint64 weightId)
+{
+    QString animal;
+    const qint64 animalId = _animalIdOfWeightRecord(weightId);
+    if (animalId > 0 && AnimalTableModel::m_instance) {
+        animal = AnimalTableModel::m_instance->getOneField(animalId, AnimalTableModel::kEIDColumnName).toString();
+        if (animal.isEmpty())
+            animal = AnimalTableModel::m_instance->getOneField(animalId, AnimalTableModel::kVIDColumnName).toString();
+    }
+    m_refusal = animal.isEmpty()
+        ? QStringLiteral("Record %1 was changed on the unit after the document was read: read the session again")
+              .arg(weightId)
+        : QStringLiteral("Record %1 (animal %2) was changed on the unit after the document was read: read the "
+                         "session again")
+              .arg(weightId)
+              .arg(animal);
+    QLOG(kAnimalModifierWarning) << "AnimalModifier::refuseChangedAfterDocument -" << m_refusal;
+    return AnimalModifierResult::kChangedAfterRead;
 }
 
 QString AnimalModifier::buildInsertQuery(const QString& table, const AVMap& values)
@@ -437,6 +523,8 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
         code = addSessionRecord(records.at(i), processor.weightList.value(i));
     if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
         code = AnimalModifierResult::kCreateFailed;
+    if (code == AnimalModifierResult::kSuccess)
+        code = finishWeightRows(AnimalModifierResult::kCreateFailed);
     const QList<qint64> written = m_sessionIds.mid(firstWritten);
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())
         code = AnimalModifierResult::kCreateFailed;
@@ -524,7 +612,7 @@ int AnimalModifier::addWeightRecord(const AVMap& weightRecord, qint64 sessionId)
     }
     AVMap copy = weightRecord;
     copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-    return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kCreateFailed);
+    return insertWeightRow(copy, AnimalModifierResult::kCreateFailed);
 }
 
 // --- Updates and merges -----------------------------------------------------
@@ -697,6 +785,8 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
         code = updateSessionRecord(records.at(i), processor.weightList.value(i));
     if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
         code = AnimalModifierResult::kUpdateFailed;
+    if (code == AnimalModifierResult::kSuccess)
+        code = finishWeightRows(AnimalModifierResult::kUpdateFailed);
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())
         code = AnimalModifierResult::kUpdateFailed;
     if (code != AnimalModifierResult::kSuccess) {
@@ -822,8 +912,11 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
             ++keptAsNewer;
             continue;
         }
-        if (!animalModifierRun(deletion, weightId, "AnimalModifier::replaceWeightRecords"))
-            return AnimalModifierResult::kUpdateFailed;
+        // A record the unit changed after the read is not the client's to drop.
+        if (changedAfterDocument(weightId))
+            return refuseChangedAfterDocument(weightId);
+        if (!m_writer->remove(weightId))
+            return writerFailure(AnimalModifierResult::kUpdateFailed);
     }
     if (keptAsNewer > 0)
         QLOG(Log::Info | Log::Data) << "AnimalModifier::replaceWeightRecords - session" << sessionId << "keeps"
@@ -842,17 +935,12 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal != weight.cend() && animal.value().toLongLong() == -1)
             return AnimalModifierResult::kUnknownReference;
+        // The columns the document does not give go back to their defaults;
+        // the values the unit works out stay and are worked out again.
         const int code = rewriteWeightRecord(weightId, [&]() {
-            bool reset = false;
-            if (WeightTableModel::_instance)
-                WeightTableModel::_instance->setColumnsToDefault(weightId, &reset);
-            if (!reset)
-                return int(AnimalModifierResult::kUpdateFailed);
             AVMap copy = weight;
             copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-            return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
-                                             {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                            AnimalModifierResult::kUpdateFailed);
+            return updateWeightRow(weightId, copy, true);
         });
         if (code != AnimalModifierResult::kSuccess)
             return code;
@@ -874,36 +962,37 @@ int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionI
     copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
     const auto entry = copy.constFind(WeightTableModel::kWeightIdColumnName);
     if (entry == copy.cend())
-        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
+        return insertWeightRow(copy, AnimalModifierResult::kUpdateFailed);
     qint64 weightId = -1;
     if (!animalModifierId(entry.value(), &weightId))
         return AnimalModifierResult::kInvalid;
     if (!SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, weightId))
-        return runBuilt(buildInsertQuery(Database::kWeightTableName, copy), AnimalModifierResult::kUpdateFailed);
+        return insertWeightRow(copy, AnimalModifierResult::kUpdateFailed);
     const QVariant owner = WeightTableModel::_instance
         ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
         : QVariant();
     if (owner.isNull() || owner.toLongLong() != sessionId)
         return AnimalModifierResult::kUnknownReference;
-    return rewriteWeightRecord(weightId, [&]() {
-        return runBuilt(buildUpdateQuery(Database::kWeightTableName, copy,
-                                         {{WeightTableModel::kWeightIdColumnName, weightId}}, true),
-                        AnimalModifierResult::kUpdateFailed);
-    });
+    return rewriteWeightRecord(weightId, [&]() { return updateWeightRow(weightId, copy, false); });
 }
 
 int AnimalModifier::rewriteWeightRecord(qint64 weightId, const std::function<int()>& write)
 {
     static const char* const kCaller = "AnimalModifier::rewriteWeightRecord";
     const QList<QVariant> before = animalModifierWeightRow(weightId);
+    const bool newer = changedAfterDocument(weightId);
     // Inside the document's transaction: undoing the record's statements
     // leaves the others of the document as they are.
     if (!animalModifierExec(QStringLiteral("SAVEPOINT animalmodifier_record"), kCaller))
         return AnimalModifierResult::kUpdateFailed;
-    const int code = write();
+    int code = write();
     bool ok = true;
-    if (code == AnimalModifierResult::kSuccess && animalModifierSameRow(before, animalModifierWeightRow(weightId)))
-        ok = animalModifierExec(QStringLiteral("ROLLBACK TO SAVEPOINT animalmodifier_record"), kCaller);
+    if (code == AnimalModifierResult::kSuccess) {
+        if (animalModifierSameRow(before, animalModifierWeightRow(weightId)))
+            ok = animalModifierExec(QStringLiteral("ROLLBACK TO SAVEPOINT animalmodifier_record"), kCaller);
+        else if (newer)
+            code = refuseChangedAfterDocument(weightId); // the whole document is rolled back
+    }
     ok = animalModifierExec(QStringLiteral("RELEASE SAVEPOINT animalmodifier_record"), kCaller) && ok;
     if (code != AnimalModifierResult::kSuccess)
         return code;
@@ -921,10 +1010,19 @@ int AnimalModifier::deleteAnimal(const AVMap& record)
     if (!animalModifierId(entry.value(), &id))
         return AnimalModifierResult::kInvalid;
     // The weight records stay in their sessions without an animal.
-    const QString detach = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = ?;")
-                               .arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName);
-    if (!animalModifierRun(detach, id, "AnimalModifier::deleteAnimal"))
+    bool read = false;
+    const QList<QVariant> records = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(WeightTableModel::kWeightIdColumnName, Database::kWeightTableName,
+                                              WeightTableModel::kAnimalIdColumnName),
+                                     id),
+        &read);
+    if (!read)
         return AnimalModifierResult::kDeleteFailed;
+    for (const QVariant& record : records) {
+        if (!m_writer->update(record.toLongLong(), {{WeightTableModel::kAnimalIdColumnName, QVariant(QVariant::LongLong)}}))
+            return AnimalModifierResult::kDeleteFailed;
+    }
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
     if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
@@ -935,11 +1033,22 @@ int AnimalModifier::deleteAnimal(const AVMap& record)
 
 int AnimalModifier::deleteAnimalsInGivenSession(qint64 sessionId)
 {
-    const QString deletion =
-        animalModifierDeleteStatement().arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
-    return animalModifierRun(deletion, sessionId, "AnimalModifier::deleteAnimalsInGivenSession")
-        ? AnimalModifierResult::kSuccess
-        : AnimalModifierResult::kDeleteFailed;
+    // Record by record through the writer: the animals' records in other
+    // sessions gain from other weights once these are gone.
+    bool read = false;
+    const QList<QVariant> records = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(WeightTableModel::kWeightIdColumnName, Database::kWeightTableName,
+                                              WeightTableModel::kSessionIdColumnName),
+                                     sessionId),
+        &read);
+    if (!read)
+        return AnimalModifierResult::kDeleteFailed;
+    for (const QVariant& record : records) {
+        if (!m_writer->remove(record.toLongLong()))
+            return AnimalModifierResult::kDeleteFailed;
+    }
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::deleteSessionAndItsRecords(const AVMap& record)
@@ -996,6 +1105,8 @@ int AnimalModifier::deleteSessionsInTransaction(const QList<AVMap>& records, boo
         if (code != AnimalModifierResult::kSuccess)
             break;
     }
+    if (code == AnimalModifierResult::kSuccess)
+        code = finishWeightRows(AnimalModifierResult::kDeleteFailed);
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())
         code = AnimalModifierResult::kDeleteFailed;
     if (code != AnimalModifierResult::kSuccess) {

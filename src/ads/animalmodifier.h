@@ -12,8 +12,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class IFieldManager;
+class WeightRecordWriter;
 class IRegionalSettingsModel;
 class SqlTransaction;
 
@@ -50,6 +52,11 @@ public:
     // and no posted record is matched to it. -1 (the default): every stored
     // record is older than the document.
     void setDocumentLastRecordId(qint64 lastRecordId) { m_documentLastRecordId = lastRecordId; }
+    // Replacing without If-Match: the records' write stamp when the document
+    // was read (SessionRecordVersions::writeStamp). A record written since
+    // that the document would rewrite or drop fails the whole document with
+    // kChangedAfterRead, naming it in refusal(). -1 (the default): unknown.
+    void setDocumentWriteStamp(qint64 stamp) { m_documentWriteStamp = stamp; }
     // Replacing a document whose age is not known: no stored record that it
     // does not name is deleted.
     void setKeepUnnamedRecords(bool keep) { m_keepUnnamedRecords = keep; }
@@ -101,6 +108,9 @@ public:
     // The element or field name that failed the last document read, empty
     // when none did.
     const QString& refusedName() const { return m_refusedName; }
+    // Why the last operation was refused, for the client, when it failed
+    // with kChangedAfterRead or kTradeWeight; empty otherwise.
+    const QString& refusal() const { return m_refusal; }
     int cacheSize() const { return m_statements.size(); }
     int cacheHits() const { return m_cacheHits; }
     int cacheMisses() const { return m_cacheMisses; }
@@ -133,6 +143,23 @@ private:
     // Runs a built statement: 0, 2 for a value the builder refused, else the
     // failure code.
     int runBuilt(const QString& statement, int failureCode);
+    // The value as the database stores it: blank as NULL (when clean), a Date
+    // field's text as its local midnight. False when a date does not read.
+    bool storedValue(const QString& column, const QVariant& value, bool clean, QVariant* stored);
+    // The record's values that are columns of the table, in stored form.
+    int storedWeightValues(const char* caller, const AVMap& values, AVMap* stored);
+    // A weight row written through the record writer; replace: every column
+    // not given goes back to its default.
+    int insertWeightRow(const AVMap& values, int failureCode);
+    int updateWeightRow(qint64 weightId, const AVMap& values, bool replace);
+    // The writer's refusal as a result code, else failureCode.
+    int writerFailure(int failureCode);
+    // Works out the gains of the animals the document touched.
+    int finishWeightRows(int failureCode);
+    // Whether the record was written after the document was read (PUT
+    // without If-Match only).
+    bool changedAfterDocument(qint64 weightId) const;
+    int refuseChangedAfterDocument(qint64 weightId);
     // The ID look-up map of the field manager with "animalid" added.
     AVMap idLookupMap() const;
     // Whether the transaction is usable: a transaction that cannot begin (or
@@ -167,6 +194,10 @@ private:
     IRegionalSettingsModel* m_regionalSettings;
     QHash<QString, QStringList> m_tableColumns;
     qint64 m_documentLastRecordId = -1;
+    qint64 m_documentWriteStamp = -1;
+    QString m_refusal;
+    // Every weight row of the request is written through it.
+    std::unique_ptr<WeightRecordWriter> m_writer;
     bool m_keepUnnamedRecords = false;
     QString m_refusedName;
     QList<QByteArray> m_expectedTags;

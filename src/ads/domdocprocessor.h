@@ -38,6 +38,10 @@ public:
         kNoIdentifier = 9,
         kRepeatedIdentifier = 10,
         kChanged = 11,
+        // A record changed after the document was read (no If-Match).
+        kChangedAfterRead = 12,
+        // A weight recorded on a trade-protected unit would change.
+        kTradeWeight = 13,
     };
 
     DomDocProcessor() = default;

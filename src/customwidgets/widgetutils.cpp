@@ -20,6 +20,10 @@ namespace {
 
 const QChar kWidgetUtilsPixelEllipsis(0x2026);
 constexpr int kWidgetUtilsFieldWidthMargin = 4;
+// The characters of a text measured for each pixel of room, and a few more
+// for narrow limits.
+constexpr int kWidgetUtilsMeasuredCharsPerPixel = 2;
+constexpr int kWidgetUtilsMeasuredCharsSlack = 16;
 
 QString widgetUtilsCharEllipsis()
 {
@@ -68,19 +72,36 @@ QString truncate(bool fromLeft, const QString& text, const QFont& font, int maxW
 {
     // A limit below zero would never be met; it is taken as no room at all.
     const int limit = qMax(0, maxWidth);
-    const QFontMetrics metrics(font);
-    if (limit == 0 || metrics.horizontalAdvance(text) <= limit)
+    if (limit == 0)
         return text;
+    const QFontMetrics metrics(font);
     const bool keepEnd = fromLeft || isNumericLikeText(text);
-    QString candidate = text;
-    int n = text.size();
-    // Ends with the ellipsis alone when even that does not fit.
-    while (n > 0 && metrics.horizontalAdvance(candidate) > limit) {
-        --n;
-        candidate = keepEnd ? QString(kWidgetUtilsPixelEllipsis) + text.right(n)
-                            : text.left(n) + kWidgetUtilsPixelEllipsis;
+    // Shaping costs with the length of the text, and a text from outside
+    // may be a megabyte. Every visible character of the unit's fonts is
+    // wider than half a pixel, so a text of more characters than this does
+    // not fit: only that many of its kept end are measured, and it is
+    // shortened (a text of mostly zero-width characters too).
+    const int measured = kWidgetUtilsMeasuredCharsPerPixel * limit + kWidgetUtilsMeasuredCharsSlack;
+    const bool cut = text.size() > measured;
+    const QString kept = !cut ? text : keepEnd ? text.right(measured) : text.left(measured);
+    if (!cut && metrics.horizontalAdvance(text) <= limit)
+        return text;
+    const auto candidate = [&](int n) {
+        return keepEnd ? QString(kWidgetUtilsPixelEllipsis) + kept.right(n) : kept.left(n) + kWidgetUtilsPixelEllipsis;
+    };
+    // The longest candidate that fits, found in O(log n) measurements (a
+    // candidate grows no narrower as it keeps more characters) among those
+    // shorter than the whole text; none that fits leaves the ellipsis alone.
+    int fits = 0;
+    int tooWide = cut ? kept.size() + 1 : kept.size();
+    while (tooWide - fits > 1) {
+        const int n = fits + (tooWide - fits) / 2;
+        if (metrics.horizontalAdvance(candidate(n)) <= limit)
+            fits = n;
+        else
+            tooWide = n;
     }
-    return candidate;
+    return candidate(fits);
 }
 
 QString truncate(QSharedPointer<LayoutField> layoutField, const QVariant& value)

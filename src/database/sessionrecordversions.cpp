@@ -8,10 +8,17 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace {
 
 const QString kSessionRecordVersionTable = QStringLiteral("SessionRecordVersion");
 const QString kSessionRecordVersionColumn = QStringLiteral("version");
+// One row: the count of record writes since the counters were made.
+const QString kRecordWriteClockTable = QStringLiteral("RecordWriteClock");
+// Per record: the clock's count at its last insert or update.
+const QString kRecordWriteStampTable = QStringLiteral("RecordWriteStamp");
+const QString kRecordWriteStampColumn = QStringLiteral("stamp");
 
 // Drawn when the counters are made; part of every tag.
 quint32 g_sessionRecordVersionsStart = 0;
@@ -55,9 +62,39 @@ bool SessionRecordVersions::install()
             return false;
         g_sessionRecordVersionsStart = QRandomGenerator::global()->generate();
     }
+    bool ok = known;
+    if (known) {
+        ok = sessionRecordVersionsRun(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2 "
+                                                     "INTEGER NOT NULL)")
+                                          .arg(kRecordWriteClockTable, kRecordWriteStampColumn))
+            && sessionRecordVersionsRun(QStringLiteral("INSERT OR IGNORE INTO %1 (id, %2) VALUES (0, 0)")
+                                            .arg(kRecordWriteClockTable, kRecordWriteStampColumn))
+            && sessionRecordVersionsRun(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, "
+                                                       "%3 INTEGER NOT NULL)")
+                                            .arg(kRecordWriteStampTable, WeightTableModel::kWeightIdColumnName,
+                                                 kRecordWriteStampColumn));
+    }
     const QString sessionId = WeightTableModel::kSessionIdColumnName;
     const QString header = QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER %2 ON main.%3 FOR EACH ROW BEGIN ");
-    bool ok = known;
+    // Each insert and update of a record stamps it with the next count.
+    const QString stamp =
+        QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE id = 0; INSERT INTO %3 (%4, %2) SELECT NEW.%4, %2 FROM %1 "
+                       "WHERE id = 0 ON CONFLICT (%4) DO UPDATE SET %2 = excluded.%2; END")
+            .arg(kRecordWriteClockTable, kRecordWriteStampColumn, kRecordWriteStampTable,
+                 WeightTableModel::kWeightIdColumnName);
+    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("recordwritestamp_insert"), QStringLiteral("INSERT"),
+                                             Database::kWeightTableName)
+                                  + stamp)
+        && ok;
+    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("recordwritestamp_update"), QStringLiteral("UPDATE"),
+                                             Database::kWeightTableName)
+                                  + stamp)
+        && ok;
+    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("recordwritestamp_delete"), QStringLiteral("DELETE"),
+                                             Database::kWeightTableName)
+                                  + QStringLiteral("DELETE FROM %1 WHERE %2 = OLD.%2; END")
+                                        .arg(kRecordWriteStampTable, WeightTableModel::kWeightIdColumnName))
+        && ok;
     ok = sessionRecordVersionsRun(header.arg(QStringLiteral("sessionrecordversion_insert"), QStringLiteral("INSERT"),
                                              Database::kWeightTableName)
                                   + sessionRecordVersionsRaise(QStringLiteral("NEW.") + sessionId) + QStringLiteral(" END"))
@@ -115,6 +152,35 @@ qint64 SessionRecordVersions::lastRecordId()
     if (!ok) {
         QLOG(Log::Error | Log::Db) << "SessionRecordVersions::lastRecordId - the sequence cannot be read";
         return -1;
+    }
+    return rows.isEmpty() ? 0 : rows.first().toLongLong();
+}
+
+qint64 SessionRecordVersions::writeStamp()
+{
+    bool ok = false;
+    const qint64 stamp = SqlUtils::execSqlScalarInteger64Query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE id = 0").arg(kRecordWriteStampColumn, kRecordWriteClockTable), &ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << "SessionRecordVersions::writeStamp - the count cannot be read";
+        return -1;
+    }
+    return stamp;
+}
+
+qint64 SessionRecordVersions::recordStamp(qint64 weightId)
+{
+    bool ok = false;
+    const QList<QVariant> rows = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(kRecordWriteStampColumn, kRecordWriteStampTable,
+                                              WeightTableModel::kWeightIdColumnName),
+                                     weightId),
+        &ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << "SessionRecordVersions::recordStamp - no stamp for record" << weightId;
+        // Not known to be older than any read.
+        return std::numeric_limits<qint64>::max();
     }
     return rows.isEmpty() ? 0 : rows.first().toLongLong();
 }

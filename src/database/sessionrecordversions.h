@@ -29,4 +29,10 @@ public:
     // The highest weight record id ever given, -1 when it cannot be read.
     // Record ids only grow: a record with a higher id was written later.
     static qint64 lastRecordId();
+    // The count of record inserts and updates since the counters were made
+    // (-1 when it cannot be read), and the count at a record's last one (0:
+    // not written since then). A record whose stamp is above a read's count
+    // was written after that read; a rolled-back write takes its count back.
+    static qint64 writeStamp();
+    static qint64 recordStamp(qint64 weightId);
 };

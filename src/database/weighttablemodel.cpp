@@ -11,6 +11,7 @@
 #include "database/sqlrefusal.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
+#include "database/weightrecordwriter.h"
 #include "features/ifeaturesmodel.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
@@ -89,21 +90,37 @@ WeightTableModel::~WeightTableModel()
 bool WeightTableModel::updateOneField(qint64 id, const QString& column, const QVariant& value)
 {
     m_publisher->raiseRowAboutToUpdate(id, {column});
-    const bool ok = column == kSessionIdColumnName
-        ? writeMovingRecords({id}, [&]() { return m_table->updateOneField(id, column, value); })
-        : m_table->updateOneField(id, column, value);
+    const bool ok = writeRow(id, AVMap{{column, value}});
     adjustLayouts(sessionIdInWeightTable(id), column, value);
     m_publisher->raiseRowUpdated(id, {column});
     return ok;
+}
+
+bool WeightTableModel::writeRow(qint64 id, const AVMap& values)
+{
+    // The record and the gains that follow from it are written together.
+    WeightRecordWriter writer;
+    const auto write = [&]() { return writer.update(id, values) && writer.finish(); };
+    if (values.contains(kSessionIdColumnName))
+        return writeMovingRecords({id}, write);
+    if (!WeightRecordWriter::changesGains(values.keys()))
+        return writer.update(id, values);
+    SqlTransaction transaction;
+    if (transaction.beginFailed()) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::writeRow - no transaction, nothing written" << id;
+        return false;
+    }
+    if (write())
+        return transaction.commit();
+    transaction.rollback();
+    return false;
 }
 
 bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
 {
     const QList<QString> columns = values.keys();
     m_publisher->raiseRowAboutToUpdate(id, columns);
-    const bool ok = values.contains(kSessionIdColumnName)
-        ? writeMovingRecords({id}, [&]() { return m_table->updateOneRow(id, values); })
-        : m_table->updateOneRow(id, values);
+    const bool ok = writeRow(id, values);
     const qint64 sessionId = sessionIdInWeightTable(id);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(sessionId, it.key(), it.value());
@@ -214,23 +231,15 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
                                        << "no record added";
         return -1;
     }
-    const QString statement = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
-                                  .arg(Database::kWeightTableName, kSessionIdColumnName, kAnimalIdColumnName,
-                                       kDateStampColumnName, kTimeStampColumnName, kUserColumnName);
     const QDateTime now = QDateTime::currentDateTime();
     const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
-    const QVariant user = userStamp();
-    const QSqlQuery query = SqlUtils::parameterizedQuery(
-        statement, QList<QVariant>{sessionId, animal, recorddate::localMidnight(now.date()),
-                                   now.toString(kTimeStampFormat), user});
-    if (!SqlUtils::execSqlCommand(query))
-        return -1;
-    bool ok = false;
-    const qint64 id = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-    if (!ok)
-        return -1;
-    m_publisher->raiseRowInserted(id);
-    return id;
+    // Without a weight the new record changes no gain: nothing to finish.
+    WeightRecordWriter writer;
+    return writer.insert(AVMap{{kSessionIdColumnName, sessionId},
+                               {kAnimalIdColumnName, animal},
+                               {kDateStampColumnName, recorddate::localMidnight(now.date())},
+                               {kTimeStampColumnName, now.toString(kTimeStampFormat)},
+                               {kUserColumnName, userStamp()}});
 }
 
 bool WeightTableModel::convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const
@@ -309,13 +318,19 @@ bool WeightTableModel::isModified(qint64 weightId) const
 
 bool WeightTableModel::deleteWeightRecordUsingWeightId(qint64 weightId)
 {
-    m_publisher->raiseRowAboutToDelete(weightId);
-    const QString statement =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::kWeightTableName, kWeightIdColumnName);
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, weightId)))
+    // The animal's later records no longer gain from the deleted weight: their
+    // gains change in the same transaction.
+    SqlTransaction transaction;
+    if (transaction.beginFailed()) {
+        QLOG(Log::Error | Log::Data) << "WeightTableModel::deleteWeightRecordUsingWeightId - no transaction,"
+                                     << "nothing deleted" << weightId;
         return false;
-    m_publisher->raiseRowDeleted(weightId);
-    return true;
+    }
+    WeightRecordWriter writer;
+    if (writer.remove(weightId) && writer.finish())
+        return transaction.commit();
+    transaction.rollback();
+    return false;
 }
 
 bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint64 sessionId, const QString& note,
@@ -358,6 +373,11 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
     const QVariant midnight = recorddate::localMidnight(now.date());
     const QVariant time = now.toString(kTimeStampFormat);
     const QVariant user = userStamp();
+    // The moved records take new dates and a new session: the gains of
+    // their animals are worked out again before the caller commits.
+    WeightRecordWriter gains;
+    for (const qint64 oldId : weightIds)
+        gains.noteRecord(oldId);
     QHash<qint64, qint64> newIds;
     newIds.reserve(weightIds.size());
     for (const qint64 oldId : weightIds) {
@@ -472,11 +492,14 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
         }
         m_publisher->raiseRowDeleted(oldId);
     }
-    return true;
+    for (const qint64 oldId : weightIds)
+        gains.noteRecord(newIds.value(oldId));
+    return gains.finish();
 }
 
 bool WeightTableModel::deleteEach(const QList<QVariant>& weightIds)
 {
+    WeightRecordWriter writer;
     bool all = true;
     for (const QVariant& value : weightIds) {
         bool isId = false;
@@ -486,10 +509,11 @@ bool WeightTableModel::deleteEach(const QList<QVariant>& weightIds)
             all = false;
             continue;
         }
-        if (!deleteWeightRecordUsingWeightId(weightId))
+        if (!writer.remove(weightId))
             all = false;
     }
-    return all;
+    // The gains of the animals' records in other sessions.
+    return writer.finish() && all;
 }
 
 bool WeightTableModel::deleteWeightRecordForAnimal(qint64 animalId)

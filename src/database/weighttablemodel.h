@@ -261,7 +261,12 @@ private:
     QList<QVariant> colValuesFor(const QString& keyColumn, qint64 id, const QString& column, bool ascending,
                                  bool* ok = nullptr) const;
     qint64 idColumnValue(qint64 weightId, const QString& column) const;
+    // Every record deleted through one writer; the gains of their animals'
+    // other records worked out again at the end.
     bool deleteEach(const QList<QVariant>& weightIds);
+    // The record writer's update, with the gains it changes, in one
+    // transaction (the caller's when one is open).
+    bool writeRow(qint64 id, const AVMap& values);
     void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
     bool isFull() const;
     // The current user's name for "userstamp"; NULL when nobody is current.

@@ -1,6 +1,7 @@
 #include "features/storedweightgains.h"
 
 #include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -8,6 +9,7 @@
 #include "logging/debuglogger.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTime>
 
 #include <cmath>
@@ -72,7 +74,25 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed)
         *changed = differs;
     if (!differs)
         return true;
-    if (!weights->updateWeightRow(weightId, values)) {
+    // Written here, not through the table's row writes: those come back to
+    // the record writer, which calls this.
+    QStringList assignments;
+    QList<QVariant> bound;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        assignments << QStringLiteral("%1 = ?").arg(SqlUtils::quotedIdentifier(it.key()));
+        bound << it.value();
+    }
+    bound << weightId;
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                  .arg(Database::kWeightTableName, assignments.join(QStringLiteral(", ")),
+                                       WeightTableModel::kWeightIdColumnName);
+    DatabaseTableEventPublisher* publisher = Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
+    if (publisher)
+        publisher->raiseRowAboutToUpdate(weightId, values.keys());
+    const bool written = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, bound));
+    if (publisher)
+        publisher->raiseRowUpdated(weightId, values.keys());
+    if (!written) {
         QLOG(Log::Warning | Log::Win) << "StoredWeightGains::refreshRecord - the gains of record" << weightId
                                       << "were not stored";
         return false;
@@ -80,21 +100,14 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed)
     return true;
 }
 
-bool StoredWeightGains::refreshAfterWeightEdit(qint64 weightId)
+bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords)
 {
-    WeightTableModel* weights = WeightTableModel::_instance;
-    if (weightId < 0 || !weights)
+    if (animalId <= 0 || !WeightTableModel::_instance || !WeightGainModel::m_instance)
         return true;
-    bool ok = refreshRecord(weightId, nullptr);
-    bool hasAnimal = false;
-    const QVariant animal = weights->getWeightData(weightId, WeightTableModel::kAnimalIdColumnName);
-    const qint64 animalId = animal.toLongLong(&hasAnimal);
-    if (!hasAnimal || animal.isNull() || animalId <= 0)
-        return ok;
     // The animal's records in the order the gains count them: by their
     // session's start, then their own time and id.
     const QString statement =
-        QStringLiteral("SELECT %1.%2, %1.%3, %1.%4 FROM %1 JOIN %5 ON %1.%3 = %5.%6 WHERE %1.%7 = ? "
+        QStringLiteral("SELECT %1.%2, %1.%4 FROM %1 JOIN %5 ON %1.%3 = %5.%6 WHERE %1.%7 = ? "
                        "ORDER BY CAST(%5.%8 AS int), %1.%9, %1.%2")
             .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
                  WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName,
@@ -105,33 +118,23 @@ bool StoredWeightGains::refreshAfterWeightEdit(qint64 weightId)
     const QList<QList<QVariant>> records =
         SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, animalId), &read);
     if (!read) {
-        QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAfterWeightEdit - the later records of animal"
-                                       << animalId << "were not read";
+        QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAnimal - the records of animal" << animalId
+                                       << "were not read";
         return false;
     }
-    int position = -1;
-    qint64 editedSession = -1;
-    for (int i = 0; i < records.size(); ++i) {
-        if (records.at(i).value(0).toLongLong() == weightId) {
-            position = i;
-            editedSession = records.at(i).value(1).toLongLong();
+    bool ok = true;
+    for (const QList<QVariant>& record : records) {
+        const qint64 weightId = record.value(0).toLongLong();
+        bool weighed = false;
+        const double weight = record.value(1).toDouble(&weighed);
+        // A record not weighed yet (the one open on the form) gets its
+        // values when it is weighed.
+        if ((!weighed || std::fabs(weight) <= 0) && !alsoRecords.contains(weightId))
+            continue;
+        if (!refreshRecord(weightId, nullptr)) {
+            ok = false;
             break;
         }
-    }
-    if (position < 0)
-        return ok;
-    // Each later weighed record of another session counts the one before it;
-    // once one keeps its values, the records after it keep theirs too.
-    for (int i = position + 1; i < records.size(); ++i) {
-        const QList<QVariant>& record = records.at(i);
-        bool weighed = false;
-        const double weight = record.value(2).toDouble(&weighed);
-        if (record.value(1).toLongLong() == editedSession || !weighed || std::fabs(weight) <= 0)
-            continue;
-        bool changed = false;
-        ok = refreshRecord(record.value(0).toLongLong(), &changed) && ok;
-        if (!changed)
-            break;
     }
     return ok;
 }

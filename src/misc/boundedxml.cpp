@@ -4,7 +4,229 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QXmlStreamReader>
+
+namespace {
+bool boundedXmlIsBlank(uint unit)
+{
+    return unit == ' ' || unit == '\t' || unit == '\n' || unit == '\r';
+}
+} // namespace
+
+BoundedXmlMarkup::BoundedXmlMarkup(const char* caller, quint32 logType)
+    : m_caller(caller)
+    , m_logType(logType)
+{
+}
+
+bool BoundedXmlMarkup::refuse(const char* what)
+{
+    m_refused = true;
+    QLOG(Log::Warning | m_logType) << m_caller << "refused" << what;
+    return false;
+}
+
+bool BoundedXmlMarkup::feed(const QByteArray& bytes)
+{
+    if (m_refused)
+        return false;
+    if (m_encoding == Encoding::Utf8)
+        return scan(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    m_held += bytes;
+    if (m_encoding == Encoding::Unknown && !decideEncoding(false))
+        return !m_refused;
+    if (m_encoding != Encoding::Utf8)
+        return true;
+    const QByteArray held = m_held;
+    m_held.clear();
+    return scan(reinterpret_cast<const uchar*>(held.constData()), held.size());
+}
+
+bool BoundedXmlMarkup::finish()
+{
+    if (m_refused)
+        return false;
+    if (m_encoding == Encoding::Unknown && !decideEncoding(true))
+        return false;
+    if (m_encoding == Encoding::Utf8) {
+        const QByteArray held = m_held;
+        m_held.clear();
+        return scan(reinterpret_cast<const uchar*>(held.constData()), held.size());
+    }
+    // Another encoding: the characters as the reader decodes them.
+    QTextCodec* codec = QTextCodec::codecForUtfText(m_held, nullptr);
+    if (!codec) {
+        static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)"));
+        const QRegularExpressionMatch match = declared.match(QString::fromLatin1(m_held.left(kMaxDeclarationBytes)));
+        codec = match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
+    }
+    if (!codec)
+        return refuse("an encoding it cannot read");
+    const QString text = codec->toUnicode(m_held);
+    m_held.clear();
+    return scan(text.utf16(), text.size());
+}
+
+bool BoundedXmlMarkup::decideEncoding(bool atEnd)
+{
+    const QByteArray& b = m_held;
+    // A byte order mark of UTF-16 or UTF-32, or the zero bytes of their
+    // "<?" without one.
+    if (b.size() >= 2 && ((uchar(b[0]) == 0xFE && uchar(b[1]) == 0xFF) || (uchar(b[0]) == 0xFF && uchar(b[1]) == 0xFE))) {
+        m_encoding = Encoding::Other;
+        return true;
+    }
+    if (b.size() >= 4 && (b[0] == 0 || b[1] == 0 || b[2] == 0 || b[3] == 0)) {
+        m_encoding = Encoding::Other;
+        return true;
+    }
+    const int start = b.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray head = b.mid(start, kMaxDeclarationBytes);
+    if (!head.startsWith("<?xml") && (head.size() >= 5 || atEnd) && !QByteArray("<?xml").startsWith(head)) {
+        m_encoding = Encoding::Utf8; // no declaration: UTF-8
+        return true;
+    }
+    const int end = head.indexOf("?>");
+    if (end < 0) {
+        if (atEnd || head.size() >= kMaxDeclarationBytes) {
+            if (head.startsWith("<?xml"))
+                return refuse("an XML declaration without its end");
+            m_encoding = Encoding::Utf8;
+            return true;
+        }
+        return false; // more bytes are needed
+    }
+    static const QRegularExpression encodingName(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch match = encodingName.match(QString::fromLatin1(head.left(end)));
+    const QString name = match.hasMatch() ? match.captured(1).trimmed().toLower() : QString();
+    const bool utf8 = name.isEmpty() || name == QLatin1String("utf-8") || name == QLatin1String("utf8")
+                      || name == QLatin1String("us-ascii") || name == QLatin1String("ascii");
+    m_encoding = utf8 ? Encoding::Utf8 : Encoding::Other;
+    return true;
+}
+
+template <typename Unit>
+bool BoundedXmlMarkup::scan(const Unit* units, qint64 count)
+{
+    static const char kCData[] = "[CDATA[";
+    static const char kXmlns[] = "xmlns";
+    for (qint64 i = 0; i < count; ++i) {
+        const uint c = uint(units[i]);
+        switch (m_state) {
+        case State::Text:
+            if (c == '<')
+                m_state = State::Open;
+            break;
+        case State::Open:
+            m_matched = 0;
+            if (c == '!') {
+                m_state = State::Bang;
+            } else if (c == '?') {
+                m_state = State::Instruction;
+            } else if (c == '/') {
+                m_state = State::EndTag;
+            } else {
+                m_state = State::StartTag;
+                m_quote = 0;
+                m_attributes = 0;
+                m_declarations = 0;
+                m_nameIndex = -1;
+                m_lastSlash = false;
+            }
+            break;
+        case State::Bang:
+            // "<!--" or "<![CDATA["; anything else declares a document type.
+            if (m_matched >= 0 && c == '-') {
+                if (++m_matched == 2) {
+                    m_state = State::Comment;
+                    m_matched = 0;
+                }
+            } else if (m_matched == 0 && c == '[') {
+                m_matched = -1; // inside "[CDATA["
+            } else if (m_matched < 0 && uint(kCData[-m_matched]) == c) {
+                if (--m_matched == -int(sizeof(kCData) - 1)) {
+                    m_state = State::CData;
+                    m_matched = 0;
+                }
+            } else {
+                return refuse("a document type declaration");
+            }
+            break;
+        case State::Comment:
+            if (c == '>' && m_matched >= 2)
+                m_state = State::Text;
+            m_matched = c == '-' ? m_matched + 1 : 0;
+            break;
+        case State::CData:
+            if (c == '>' && m_matched >= 2)
+                m_state = State::Text;
+            m_matched = c == ']' ? m_matched + 1 : 0;
+            break;
+        case State::Instruction:
+            if (c == '>' && m_matched == 1)
+                m_state = State::Text;
+            m_matched = c == '?' ? 1 : 0;
+            break;
+        case State::EndTag:
+            if (c == '>') {
+                m_state = State::Text;
+                if (!m_scopes.isEmpty() && m_scopes.constLast().first == m_depth) {
+                    m_inScope -= m_scopes.constLast().second;
+                    m_scopes.removeLast();
+                }
+                m_depth = qMax(0, m_depth - 1);
+            }
+            break;
+        case State::StartTag:
+            if (m_quote != 0) {
+                if (c == m_quote)
+                    m_quote = 0;
+                break;
+            }
+            if (c == '"' || c == '\'') {
+                // Each attribute has one quoted value.
+                m_quote = c;
+                m_nameIndex = -1;
+                if (++m_attributes > kMaxAttributes)
+                    return refuse("a start tag of more attributes than the bound");
+                break;
+            }
+            if (c == '>') {
+                m_state = State::Text;
+                if (m_inScope + m_declarations > kMaxNamespaceDeclarations)
+                    return refuse("more namespace declarations in scope than the bound");
+                if (!m_lastSlash) {
+                    ++m_depth;
+                    if (m_declarations > 0) {
+                        m_scopes.append(qMakePair(m_depth, m_declarations));
+                        m_inScope += m_declarations;
+                    }
+                }
+                break;
+            }
+            m_lastSlash = c == '/';
+            if (boundedXmlIsBlank(c) || c == '=') {
+                m_nameIndex = -1;
+                break;
+            }
+            // An attribute name that begins with "xmlns" declares a namespace.
+            if (m_nameIndex < 0) {
+                m_nameIndex = 0;
+                m_xmlnsPrefix = true;
+            }
+            if (m_nameIndex < 5) {
+                m_xmlnsPrefix = m_xmlnsPrefix && c == uint(kXmlns[m_nameIndex]);
+                if (m_nameIndex == 4 && m_xmlnsPrefix)
+                    ++m_declarations;
+            }
+            ++m_nameIndex;
+            break;
+        }
+    }
+    return true;
+}
 
 BoundedXmlGuard::BoundedXmlGuard(const char* caller, quint32 logType, int maxDepth)
     : m_caller(caller)
@@ -56,6 +278,9 @@ bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const ch
                        int maxDepth, Namespaces namespaces)
 {
     *document = QDomDocument();
+    BoundedXmlMarkup markup(caller, logType);
+    if (!markup.feed(bytes) || !markup.finish())
+        return false;
     BoundedXmlGuard guard(caller, logType, maxDepth);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(namespaces == Namespaces::Checked);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPair>
+#include <QVector>
 #include <QtGlobal>
 
-class QByteArray;
 class QDomDocument;
 class QXmlStreamReader;
 
@@ -38,14 +40,75 @@ private:
     int m_nodes = 0;
 };
 
+// A first look at a document's markup, before any XML reader runs: the
+// readers check each attribute of a start tag against every earlier one
+// (and each prefix against every declaration in scope) and read a start tag
+// whole before a guard sees it, so a tag of many attributes costs with the
+// square of its size: a megabyte of "a0='1' a1='1' ..." held the program for
+// a minute. Refuses (logged) a start tag of more attributes than a bound,
+// more namespace declarations in scope than a bound, and a document type
+// declaration; costs one pass over the bytes. Takes the document in pieces
+// from its start on. A document in an encoding other than UTF-8 (declared,
+// or marked by a byte order mark) is kept until finish() and looked at as
+// its characters.
+class BoundedXmlMarkup
+{
+public:
+    // Far more than any document of the program's own has: a settings
+    // element carries at most some ten attributes.
+    static constexpr int kMaxAttributes = 256;
+    static constexpr int kMaxNamespaceDeclarations = 64;
+    // The XML declaration that names the encoding lies in the first bytes.
+    static constexpr int kMaxDeclarationBytes = 1024;
+
+    BoundedXmlMarkup(const char* caller, quint32 logType);
+
+    // The next bytes of the document; false once it is refused.
+    bool feed(const QByteArray& bytes);
+    // The document has ended; false when it is refused.
+    bool finish();
+    // True while bytes fed are held back, not yet looked at: until the
+    // encoding is known, and in an encoding other than UTF-8 until finish().
+    bool holds() const { return m_encoding != Encoding::Utf8; }
+
+private:
+    enum class State { Text, Open, Bang, Comment, CData, Instruction, EndTag, StartTag };
+    bool decideEncoding(bool atEnd);
+    template <typename Unit>
+    bool scan(const Unit* units, qint64 count);
+    bool refuse(const char* what);
+
+    const char* m_caller;
+    quint32 m_logType;
+    bool m_refused = false;
+    // Until the encoding is known the bytes wait here; in another encoding
+    // than UTF-8 they stay until finish().
+    enum class Encoding { Unknown, Utf8, Other };
+    Encoding m_encoding = Encoding::Unknown;
+    QByteArray m_held;
+    State m_state = State::Text;
+    int m_matched = 0;      // of "--" or "[CDATA[" after "<!", of "-->", "]]>", "?>"
+    uint m_quote = 0;       // the quote that opened the value being read, 0 outside one
+    int m_attributes = 0;
+    int m_declarations = 0;
+    int m_nameIndex = -1;   // index in the current attribute name, -1 between names
+    bool m_xmlnsPrefix = false;
+    bool m_lastSlash = false;
+    int m_depth = 0;
+    int m_inScope = 0;
+    // The depth and the count of each element that declared namespaces.
+    QVector<QPair<int, int>> m_scopes;
+};
+
 namespace BoundedXml {
 // Whether prefixes must be declared; the tree is built without namespace
 // processing either way.
 enum class Namespaces { Ignored, Checked };
 
-// Reads the bytes into document after a first pass with the stream reader
-// that refuses what the guard refuses and anything not well-formed (false,
-// logged, the document left empty).
+// Reads the bytes into document after a look at their markup
+// (BoundedXmlMarkup) and a first pass with the stream reader that refuses
+// what the guard refuses and anything not well-formed (false, logged, the
+// document left empty).
 bool parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
            int maxDepth = BoundedXmlGuard::kMaxDepth, Namespaces namespaces = Namespaces::Ignored);
 } // namespace BoundedXml

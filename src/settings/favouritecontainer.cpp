@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kIndent = 1;
+// The listing reads a document this much at a time, up to its header's end.
+constexpr qint64 kListingPieceBytes = 16 * 1024;
 constexpr int kDocumentVersion = 1;
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 
@@ -274,44 +276,70 @@ bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* hea
     constexpr int kHeaderDepth = 2;
     constexpr int kValueDepth = 3;
     *header = ListingHeader();
+    BoundedXmlMarkup markup("FavouriteContainer::readListingHeader", Log::Favs);
     BoundedXmlGuard guard("FavouriteContainer::readListingHeader", Log::Favs);
-    QXmlStreamReader reader(device);
+    QXmlStreamReader reader;
     // As the whole document is read: without namespace processing.
     reader.setNamespaceProcessing(false);
     bool inHeader = false;
     QString valueName;
     QString valueText;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (!guard.accept(reader))
-            return false;
-        if (token == QXmlStreamReader::StartElement) {
-            const int depth = guard.depth();
-            if (depth == kRootDepth && reader.name() != QuorvelDocName)
+    // The reader gets the bytes a piece at a time, each after the look at
+    // its markup: a start tag of many attributes is refused before the
+    // reader would read it whole.
+    QByteArray waiting;
+    bool deviceEnded = false;
+    while (!deviceEnded) {
+        const QByteArray piece = device->read(kListingPieceBytes);
+        if (piece.isEmpty()) {
+            deviceEnded = true;
+            if (!markup.finish())
                 return false;
-            if (depth == kHeaderDepth && reader.name() == kHeader) {
-                inHeader = true;
-            } else if (inHeader && depth == kValueDepth) {
-                valueName = reader.name().toString();
-                valueText.clear();
-            }
-        } else if (token == QXmlStreamReader::Characters && inHeader && guard.depth() >= kValueDepth) {
-            valueText += reader.text();
-        } else if (token == QXmlStreamReader::EndElement) {
-            const int depth = guard.depth() + 1; // the depth of the element that ended
-            if (inHeader && depth == kValueDepth) {
-                if (valueName == kName)
-                    header->name = valueText;
-                else if (valueName == kDescription)
-                    header->description = valueText;
-                else if (valueName == kLastModifiedDateTime)
-                    header->lastModifiedDateTime = QDateTime::fromString(valueText, Qt::ISODate);
-            } else if (inHeader && depth == kHeaderDepth) {
-                return true; // nothing after the header is read
-            } else if (depth == kRootDepth) {
-                return true; // a document without a header lists with empty values
+        } else if (!markup.feed(piece)) {
+            return false;
+        }
+        waiting += piece;
+        if (markup.holds() && !deviceEnded)
+            continue;
+        reader.addData(waiting);
+        waiting.clear();
+        for (;;) {
+            // Invalid: the bytes so far are read (or not well-formed).
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
+                break;
+            if (!guard.accept(reader))
+                return false;
+            if (token == QXmlStreamReader::StartElement) {
+                const int depth = guard.depth();
+                if (depth == kRootDepth && reader.name() != QuorvelDocName)
+                    return false;
+                if (depth == kHeaderDepth && reader.name() == kHeader) {
+                    inHeader = true;
+                } else if (inHeader && depth == kValueDepth) {
+                    valueName = reader.name().toString();
+                    valueText.clear();
+                }
+            } else if (token == QXmlStreamReader::Characters && inHeader && guard.depth() >= kValueDepth) {
+                valueText += reader.text();
+            } else if (token == QXmlStreamReader::EndElement) {
+                const int depth = guard.depth() + 1; // the depth of the element that ended
+                if (inHeader && depth == kValueDepth) {
+                    if (valueName == kName)
+                        header->name = valueText;
+                    else if (valueName == kDescription)
+                        header->description = valueText;
+                    else if (valueName == kLastModifiedDateTime)
+                        header->lastModifiedDateTime = QDateTime::fromString(valueText, Qt::ISODate);
+                } else if (inHeader && depth == kHeaderDepth) {
+                    return true; // nothing after the header is read
+                } else if (depth == kRootDepth) {
+                    return true; // a document without a header lists with empty values
+                }
             }
         }
+        if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            break;
     }
     if (reader.hasError())
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader not well-formed:"

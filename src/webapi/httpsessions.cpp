@@ -19,7 +19,9 @@
 namespace {
 constexpr int kSessionsStatusOk = 200;
 constexpr int kSessionsStatusBadRequest = 400;
+constexpr int kSessionsStatusForbidden = 403;
 constexpr int kSessionsStatusNotFound = 404;
+constexpr int kSessionsStatusConflict = 409;
 constexpr int kSessionsStatusPreconditionFailed = 412;
 constexpr int kSessionsStatusServerError = 500;
 constexpr int kSessionsStatusNotImplemented = 501;
@@ -71,6 +73,10 @@ SessionsFailure sessionsUpdateFailure(int result)
         return {QStringLiteral("2004"), QStringLiteral("Sessions failed to update")};
     case DomDocProcessor::kChanged:
         return {QStringLiteral("2011"), QStringLiteral("The session has changed since it was read")};
+    case DomDocProcessor::kChangedAfterRead:
+        return {QStringLiteral("2012"), QStringLiteral("A record has changed since it was read")};
+    case DomDocProcessor::kTradeWeight:
+        return {QStringLiteral("2013"), QStringLiteral("A trade-approved weight cannot be changed")};
     default:
         return kSessionsUnrecognised;
     }
@@ -96,10 +102,17 @@ void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& mo
     // What the document could not give is named.
     if (result == DomDocProcessor::kInvalid && !modifier.refusedName().isEmpty())
         failure.message += QStringLiteral(": ") + modifier.refusedName();
+    if (!modifier.refusal().isEmpty())
+        failure.message += QStringLiteral(": ") + modifier.refusal();
     QLOG(Log::Warning | Log::Scp) << caller << "- refused with result" << result << failure.code << failure.message;
     // A precondition the client set is answered as HTTP has it.
-    const int status =
-        result == DomDocProcessor::kChanged ? kSessionsStatusPreconditionFailed : kSessionsStatusBadRequest;
+    int status = result == DomDocProcessor::kChanged ? kSessionsStatusPreconditionFailed : kSessionsStatusBadRequest;
+    // The unit's own later record, or a trade weight, stands against the
+    // document: nothing was written.
+    if (result == DomDocProcessor::kChangedAfterRead)
+        status = kSessionsStatusConflict;
+    else if (result == DomDocProcessor::kTradeWeight)
+        status = kSessionsStatusForbidden;
     connection->writeResponseString(status, sessionsHeaders(),
                                     modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse, failure.code,
                                                                      failure.message));
@@ -224,10 +237,11 @@ void HttpSessions::continueExport()
             if (current.sessionId != -1)
                 current.entityTag = SessionRecordVersions::entityTag(current.sessionId);
             const qint64 lastRecordId = SessionRecordVersions::lastRecordId();
+            const qint64 writeStamp = SessionRecordVersions::writeStamp();
             exporter.startXML(kExportRowsPerStep);
             // The list names no records: a document put back is one session's.
             if (current.sessionId != -1)
-                rememberDocument(exporter.dateTimeCreated(), lastRecordId);
+                rememberDocument(exporter.dateTimeCreated(), lastRecordId, writeStamp);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -301,22 +315,24 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
-void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId)
+void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp)
 {
-    if (dateTimeCreated.isEmpty() || lastRecordId < 0)
+    if (dateTimeCreated.isEmpty() || lastRecordId < 0 || writeStamp < 0)
         return;
     const auto known = m_documentLastRecords.find(dateTimeCreated);
     if (known != m_documentLastRecords.end()) {
         // Two reads within one second with a record written between: which
         // of them a document is cannot be told.
-        if (known.value() != lastRecordId)
+        if (known.value() != lastRecordId || m_documentWriteStamps.value(dateTimeCreated) != writeStamp)
             known.value() = -1;
         return;
     }
     m_documentLastRecords.insert(dateTimeCreated, lastRecordId);
+    m_documentWriteStamps.insert(dateTimeCreated, writeStamp);
     m_documentOrder.push_back(dateTimeCreated);
     while (m_documentOrder.size() > std::size_t(kDocumentsRemembered)) {
         m_documentLastRecords.remove(m_documentOrder.front());
+        m_documentWriteStamps.remove(m_documentOrder.front());
         m_documentOrder.pop_front();
     }
 }
@@ -343,6 +359,7 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
     const auto known = m_documentLastRecords.constFind(created);
     if (known != m_documentLastRecords.cend() && known.value() >= 0) {
         modifier.setDocumentLastRecordId(known.value());
+        modifier.setDocumentWriteStamp(m_documentWriteStamps.value(created, -1));
         return;
     }
     QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created

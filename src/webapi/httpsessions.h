@@ -33,7 +33,8 @@ class QDomDocument;
 // one's tag is among those given, else it is answered 412 and nothing
 // changes. A PUT deletes only records that existed when its document was
 // read here (found by the document's creation time): records written since
-// stay. A document whose age this handler cannot tell (read before the
+// stay. Without If-Match, a PUT that would rewrite or delete a record
+// written after that read is refused whole (409, naming the record). A document whose age this handler cannot tell (read before the
 // program started, one of two reads within a second with a record written
 // between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
@@ -88,7 +89,9 @@ private:
     // Notes the highest record id of a document of one session given out,
     // under its creation time; -1 when two given out within one second had
     // different ones.
-    void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId);
+    // The records' write stamp is noted with it: a PUT without If-Match
+    // rewrites no record written after the read.
+    void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp);
     // What the PUT's document may replace: the If-Match tags it gives, and
     // the records as old as the document.
     void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
@@ -102,6 +105,7 @@ private:
     // Runs the next step while a read is in progress.
     QTimer m_exportStep;
     QHash<QString, qint64> m_documentLastRecords;
+    QHash<QString, qint64> m_documentWriteStamps;
     std::deque<QString> m_documentOrder;
 };
 

@@ -12,7 +12,6 @@
 #include "database/weighttablemodel.h"
 #include "features/featuresupport.h"
 #include "features/ifeaturesmodel.h"
-#include "features/storedweightgains.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
@@ -239,9 +238,9 @@ void AnimalTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
             return;
         }
     }
+    // The record's writer works out the gains that follow from the weight
+    // in the same transaction.
     ListOfValuesTableViewDelegate::setModelData(editor, model, index);
-    if (weightCell)
-        StoredWeightGains::refreshAfterWeightEdit(weightIdOfRow(index));
 }
 
 QList<QSharedPointer<AbstractContextAction>> AnimalTableDelegate::actionsForColumn(QString /*fieldName*/)

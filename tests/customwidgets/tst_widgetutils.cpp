@@ -5,6 +5,7 @@
 
 #include "editors_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,6 +23,21 @@ QFont widgetUtilsTestFont()
     return font;
 }
 
+// Shortening as it was first written: one character dropped at a time,
+// the rest measured each time. Right, but its cost grows with the square
+// of the text's length.
+QString widgetUtilsTestDropOneByOne(bool keepEnd, const QString& text, const QFont& font, int limit)
+{
+    const QFontMetrics metrics(font);
+    QString candidate = text;
+    int n = text.size();
+    while (n > 0 && metrics.horizontalAdvance(candidate) > limit) {
+        --n;
+        candidate = keepEnd ? kWidgetUtilsTestEllipsis + text.right(n) : text.left(n) + kWidgetUtilsTestEllipsis;
+    }
+    return candidate;
+}
+
 } // namespace
 
 class TestWidgetUtils : public QObject
@@ -36,6 +52,10 @@ private slots:
     void numericLike();
     void pixelShortening_data();
     void pixelShortening();
+    void sameAsDroppingOneByOne_data();
+    void sameAsDroppingOneByOne();
+    void longTextCostsNoMore_data();
+    void longTextCostsNoMore();
     void widthBound_data();
     void widthBound();
     void characterShortening_data();
@@ -110,6 +130,69 @@ void TestWidgetUtils::pixelShortening()
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 1), kWidgetUtilsTestEllipsis);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, 0), text);
     QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, -5), text);
+}
+
+void TestWidgetUtils::sameAsDroppingOneByOne_data()
+{
+    QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("session name") << false << "Weaners autumn mob, paddock 12 north";
+    QTest::newRow("kerned pairs") << false << "AVAWAY To Ty LT WAVY Yo";
+    QTest::newRow("ID") << true << "NZ-123-ABC-456-XYZ";
+    QTest::newRow("number") << false << "982 000123456789 000";
+    QTest::newRow("accents and CJK") << false << QStringLiteral("\u00d1and\u00fa \u725b\u7fa4 \u00d6l");
+    // Longer than what is measured at the narrow widths below.
+    QTest::newRow("long text") << false << QString(QStringLiteral("Mixed mob of ewes, ")).repeated(10);
+    QTest::newRow("long ID") << true << QString(QStringLiteral("ABC123")).repeated(30);
+}
+
+// Searching the length gives what dropping one character at a time gave,
+// at every width from none to the whole text.
+void TestWidgetUtils::sameAsDroppingOneByOne()
+{
+    QFETCH(bool, fromLeft);
+    QFETCH(QString, text);
+    const QFont font = widgetUtilsTestFont();
+    const bool keepEnd = fromLeft || widgetutilsimpl::isNumericLikeText(text);
+    const int whole = QFontMetrics(font).horizontalAdvance(text);
+    const int step = qMax(1, whole / 60);
+    for (int limit = 1; limit <= whole + 2; limit += step) {
+        QCOMPARE(widgetutilsimpl::truncate(fromLeft, text, font, limit),
+                 widgetUtilsTestDropOneByOne(keepEnd, text, font, limit));
+    }
+}
+
+void TestWidgetUtils::longTextCostsNoMore_data()
+{
+    QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("text keeps its start") << false << "Session name ";
+    QTest::newRow("ID keeps its end") << true << "AB12";
+    QTest::newRow("number keeps its end") << false << "1234 ";
+}
+
+// A session name of a megabyte came through the web API, and the sessions
+// screen did not answer for minutes: shortened, it reads as a short text
+// shortened, within a time that does not grow with its length.
+void TestWidgetUtils::longTextCostsNoMore()
+{
+    QFETCH(bool, fromLeft);
+    QFETCH(QString, unit);
+    const QFont font = widgetUtilsTestFont();
+    const int limit = 300;
+    const QString shortText = unit.repeated(200);
+    const QString expected = widgetutilsimpl::truncate(fromLeft, shortText, font, limit);
+    QVERIFY(expected.size() < shortText.size());
+    for (const int characters : {30000, 1 << 20}) {
+        const QString longText = unit.repeated(characters / unit.size());
+        QElapsedTimer clock;
+        clock.start();
+        const QString shortened = widgetutilsimpl::truncate(fromLeft, longText, font, limit);
+        const qint64 elapsedMs = clock.elapsed();
+        // Both texts start and end with whole units.
+        QCOMPARE(shortened, expected);
+        QVERIFY2(elapsedMs < 1000, qPrintable(QStringLiteral("%1 characters: %2 ms").arg(characters).arg(elapsedMs)));
+    }
 }
 
 void TestWidgetUtils::widthBound_data()

@@ -9,6 +9,7 @@
 #include "testboard.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -24,6 +25,29 @@ QByteArray bxNodes(const QByteArray& unit, int count)
     return "<r>" + unit.repeated(count) + "</r>";
 }
 
+// A start tag of count attributes, with names of the prefix.
+QByteArray bxAttributes(int count, const QByteArray& prefix = "a")
+{
+    QByteArray bytes = "<r";
+    for (int i = 0; i < count; ++i)
+        bytes += ' ' + prefix + QByteArray::number(i) + "='1'";
+    return bytes + "/>";
+}
+
+// depth elements nested, each declaring count namespaces.
+QByteArray bxDeclaring(int depth, int count)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i)
+        declarations += " xmlns:p" + QByteArray::number(i) + "='urn:" + QByteArray::number(i) + "'";
+    return ("<a" + declarations + ">").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+QByteArray bxUtf16(const QString& text)
+{
+    return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 } // namespace
 
 class TestBoundedXml : public QObject
@@ -35,6 +59,9 @@ private slots:
     void bounds_data();
     void bounds();
     void deepNestingEndsNothing();
+    void markupInPiecesAsWhole_data();
+    void markupInPiecesAsWhole();
+    void manyAttributesCostLittle();
 };
 
 void TestBoundedXml::bounds_data()
@@ -63,6 +90,26 @@ void TestBoundedXml::bounds_data()
     QTest::newRow("undeclared prefix, namespaces ignored") << QByteArray("<ads:body/>") << false << true;
     QTest::newRow("undeclared prefix, namespaces checked") << QByteArray("<ads:body/>") << true << false;
     QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << false << false;
+    const int attributes = BoundedXmlMarkup::kMaxAttributes;
+    QTest::newRow("attributes at the bound") << bxAttributes(attributes) << false << true;
+    QTest::newRow("attributes past the bound") << bxAttributes(attributes + 1) << false << false;
+    QTest::newRow("quotes of the other kind inside values") << QByteArray("<r a='\"\"\"' b=\"'''\"/>") << false
+                                                            << true;
+    QTest::newRow("markup inside a comment, CDATA and instruction")
+        << QByteArray("<?pi a='1' b='2'?><r><!-- <a b='' c=\"\" --><![CDATA[<x y='1'> ]] >]]><?q '?></r>") << false
+        << true;
+    const int declarations = BoundedXmlMarkup::kMaxNamespaceDeclarations;
+    QTest::newRow("declarations in scope at the bound") << bxDeclaring(2, declarations / 2) << true << true;
+    QTest::newRow("declarations in scope past the bound") << bxDeclaring(2, declarations / 2 + 1) << true << false;
+    QTest::newRow("declarations of siblings each in scope alone")
+        << "<r>" + bxDeclaring(1, declarations).repeated(3) + "</r>" << true << true;
+    QTest::newRow("UTF-16 at the bound") << bxUtf16(QString::fromLatin1(bxAttributes(attributes))) << false << true;
+    QTest::newRow("UTF-16 past the bound") << bxUtf16(QString::fromLatin1(bxAttributes(attributes + 1))) << false
+                                           << false;
+    QTest::newRow("Latin-1 declared")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r a='\xD1" "and\xFA'/>") << false << true;
+    QTest::newRow("Latin-1 past the bound")
+        << "<?xml version='1.0' encoding='ISO-8859-1'?>" + bxAttributes(attributes + 1, "\xD1") << false << false;
     QTest::newRow("empty") << QByteArray() << false << false;
 }
 
@@ -94,6 +141,51 @@ void TestBoundedXml::deepNestingEndsNothing()
     QDomDocument document;
     QVERIFY(!BoundedXml::parse(bxNested(200000), &document, "TestBoundedXml::deepNestingEndsNothing", Log::Sys));
     QVERIFY(TestSupport::logText().contains(QStringLiteral("TestBoundedXml::deepNestingEndsNothing refused nesting")));
+}
+
+void TestBoundedXml::markupInPiecesAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    const int attributes = BoundedXmlMarkup::kMaxAttributes;
+    QTest::newRow("attributes at the bound")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?><r>" + bxAttributes(attributes) + "</r>" << true;
+    QTest::newRow("attributes past the bound") << "<r>" + bxAttributes(attributes + 1) + "</r>" << false;
+    QTest::newRow("comment hides a tag") << "<r><!--" + bxAttributes(attributes + 1) + "--></r>" << true;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r><r/>") << false;
+    QTest::newRow("UTF-16") << bxUtf16(QStringLiteral("<r a='1'/>")) << true;
+    QTest::newRow("UTF-16 past the bound") << bxUtf16(QString::fromLatin1(bxAttributes(attributes + 1))) << false;
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version='1.0' encoding='x-none'?><r/>") << false;
+}
+
+// The listing feeds the look a piece at a time: one byte at a time it
+// decides as on the whole document.
+void TestBoundedXml::markupInPiecesAsWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    BoundedXmlMarkup whole("TestBoundedXml::markupInPiecesAsWhole", Log::Sys);
+    QCOMPARE(whole.feed(bytes) && whole.finish(), accepted);
+    BoundedXmlMarkup pieces("TestBoundedXml::markupInPiecesAsWhole", Log::Sys);
+    bool fed = true;
+    for (int i = 0; i < bytes.size() && fed; ++i)
+        fed = pieces.feed(bytes.mid(i, 1));
+    QCOMPARE(fed && pieces.finish(), accepted);
+}
+
+// 100,000 attributes in one tag (1.1 MB) held a reader for about a minute:
+// refused by the look at the markup in a fraction of a second.
+void TestBoundedXml::manyAttributesCostLittle()
+{
+    const QByteArray bytes = bxAttributes(100000);
+    QVERIFY(bytes.size() > 1000000);
+    QElapsedTimer clock;
+    clock.start();
+    QDomDocument document;
+    QVERIFY(!BoundedXml::parse(bytes, &document, "TestBoundedXml::manyAttributesCostLittle", Log::Sys));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(TestSupport::logText().contains(
+        QStringLiteral("TestBoundedXml::manyAttributesCostLittle refused a start tag of more attributes")));
 }
 
 QTEST_GUILESS_MAIN(TestBoundedXml)

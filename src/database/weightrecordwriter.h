@@ -1,0 +1,92 @@
+#pragma once
+
+#include "database/idatabasetable.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSqlQuery;
+
+// The one place that writes a weight record's row and the values the unit
+// works out from it. Every route that changes a record's weight, animal,
+// session or time (the keys and screens, the web API's create, replace,
+// merge and delete, the serial upload that goes through it, deletions and
+// moves) writes through an object of this class, made for one change and
+// used inside that change's transaction: finish() then works out again the
+// gains (previous weight, gain, daily gain, gain days ...) of each animal
+// whose weighed records changed, in the same transaction, so that a power
+// cut leaves old weights with old gains or new with new.
+//
+// A writer for outside documents (forDocument()) never takes a worked-out
+// value from a document nor wipes one, and on a trade-protected unit
+// refuses to change, clear or delete a weight that is stored: the whole
+// change is then to be rolled back by the caller, and refusal() names the
+// record.
+class WeightRecordWriter
+{
+public:
+    enum class Route { Unit, Document };
+
+    explicit WeightRecordWriter(Route route = Route::Unit);
+    ~WeightRecordWriter();
+    WeightRecordWriter(const WeightRecordWriter&) = delete;
+    WeightRecordWriter& operator=(const WeightRecordWriter&) = delete;
+
+    // The columns the unit works out itself from the weights.
+    static const QStringList& workedOutColumns();
+    // The values without the worked-out columns.
+    static AVMap withoutWorkedOut(const AVMap& values);
+    // Whether a change of these columns can change any gain.
+    static bool changesGains(const QList<QString>& columns);
+
+    // The values are in stored form and name columns of the table; a column
+    // the table does not hold is refused (false, logged). A document
+    // writer leaves worked-out values out.
+    // The new record's id, -1 on failure.
+    qint64 insert(const AVMap& values);
+    bool update(qint64 weightId, const AVMap& values);
+    // Every column not given (besides the id and the worked-out ones) goes
+    // back to its default, then the given ones are written.
+    bool replace(qint64 weightId, const AVMap& values);
+    bool remove(qint64 weightId);
+    // A change made by a statement of the caller: called before and after
+    // it, so that the animals of both states are worked out again.
+    void noteRecord(qint64 weightId);
+    void noteAnimal(qint64 animalId);
+
+    // Works out again the gains of every noted animal's weighed records,
+    // earliest first. False (logged) when one could not be written.
+    bool finish();
+
+    // Why the last write was refused, empty when it was not.
+    const QString& refusal() const { return m_refusal; }
+    // True when the refusal was that of a trade-protected weight.
+    bool refusedForTrade() const { return m_refusedForTrade; }
+    // For tests: the trade guard as if the unit were (not) trade-protected.
+    static void setTradeProtectedForTests(int protectedState);
+
+private:
+    bool tradeProtected() const;
+    // Checks a document's change of a stored weight on a trade unit.
+    bool weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight, bool removal);
+    bool knownColumns(const char* caller, const QList<QString>& columns);
+    QSqlQuery* statement(const QString& text);
+    // Notes the record's animal when the record is (or was) weighed.
+    void noteStored(const AVMap& stored);
+    AVMap storedRow(qint64 weightId);
+    void loadColumns();
+
+    Route m_route;
+    QStringList m_columns;
+    QHash<QString, QString> m_defaults;
+    QHash<QString, QSqlQuery*> m_statements;
+    QSet<qint64> m_animals;
+    QSet<qint64> m_records;
+    QString m_refusal;
+    bool m_refusedForTrade = false;
+};
