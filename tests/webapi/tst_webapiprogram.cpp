@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -61,7 +60,7 @@ bool webApiProgramNamespacesAllowed()
     return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
-// Who listens on TCP port `port` of this machine: "pid 123 (name: command
+// Who listens on TCP port `port` of this machine: "pid 123 (its command
 // line)" for each process this user can see, from /proc.
 QString webApiProgramPortHolder(quint16 port)
 {
