@@ -9,15 +9,20 @@
 // start to the home screen (the board's first-time setup is finished
 // beforehand), each start-up phase as the program's time profiler logged it,
 // the time from home to the end of the work released after it (the radios'
-// scripts, the deferred checks) with the slowest "{VW}" answer meanwhile
-// (one request every half second), the program's CPU while idle on the home screen (its own, by thread, and
+// scripts, the deferred checks) and to the simulated board's bus daemon and
+// stand-in BlueZ being up, with the slowest "{VW}" answer until both (a
+// request the moment the one before was answered; the request in flight when
+// home came is counted there, from its sending), the program's CPU while idle on the home screen (its own, by thread, and
 // its children's apart, from /proc), its
 // resident memory, then over as many seconds each its threads' wake-ups a
 // second (their context switches) and the files it opens a second (strace
 // attached to it, where installed), and SIGTERM to exit. The program's port drops what came
 // before it opened (its opening flushes the line, as the unit's UART starts
 // empty): a request sent before then is sent again once the opening is
-// logged, and counted from the opening from that sending on.
+// logged, and counted from the opening from that sending on. Run inside the
+// unit-speed tool's group, the benchmark leaves the group (and the program's
+// processor) once the program has started: its requests and looks then take
+// nothing from the share that the program's replies are measured in.
 //
 //   bench_idle [--dir DIR] [--size RECORDS] [--idle SECONDS] [--settle SECONDS]
 //              [--after-home SECONDS] [--program PATH] [--keep-database FILE]
@@ -50,6 +55,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -61,6 +67,9 @@ using namespace benchprogram;
 constexpr int kStartBoundMs = 180000;
 constexpr int kStopBoundMs = 60000;
 constexpr int kLookMs = 20;
+// After home the answers are looked for more often: each look is taken
+// outside the program's share.
+constexpr int kAfterHomeLookMs = 5;
 constexpr int kResendMs = 500;
 constexpr int kUnmarkedHomeMs = 10000;
 constexpr int kStraceStartMs = 5000;
@@ -181,6 +190,64 @@ void reportFilesOpened(QProcess& program, double seconds, const QString& boardPa
         printf("  %.2f a second: %s\n", ranked.at(i).first / elapsed, qPrintable(ranked.at(i).second));
 }
 
+// Whether the simulated board's bus daemon has its socket and a stand-in
+// BlueZ of this board runs: the services that the unit's system has up.
+bool boardServicesUp(const QString& boardPath)
+{
+    if (!QFile::exists(boardPath + QStringLiteral("/sim/dbus/system_bus_socket")))
+        return false;
+    const QByteArray root = boardPath.toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!pid.at(0).isDigit() || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmdline.readAll();
+        if (line.contains("quorvel-sim-bluez") && line.contains(root))
+            return true;
+    }
+    return false;
+}
+
+// Moves the benchmark out of the unit-speed tool's group ("unit-speed-N",
+// cgroup v2 or the v1 cpu controller) and off the processor the program is
+// held to, leaving the program there alone. Says what it did.
+void leaveUnitSpeedGroup(qint64 programPid)
+{
+    QFile own(QStringLiteral("/proc/self/cgroup"));
+    QString group;
+    bool v1 = false;
+    if (own.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : own.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(':');
+            if (parts.size() < 3 || !parts.at(2).contains("/unit-speed-"))
+                continue;
+            group = QString::fromLatin1(parts.at(2));
+            v1 = !parts.at(1).isEmpty();
+        }
+    }
+    if (group.isEmpty()) {
+        printf("probes: not run inside a unit-speed group\n");
+        return;
+    }
+    QFile procs(v1 ? QStringLiteral("/sys/fs/cgroup/cpu/cgroup.procs") : QStringLiteral("/sys/fs/cgroup/cgroup.procs"));
+    const QByteArray pid = QByteArray::number(qint64(::getpid()));
+    const bool moved = procs.open(QIODevice::WriteOnly) && procs.write(pid) == pid.size() && procs.flush();
+    cpu_set_t programCpus;
+    CPU_ZERO(&programCpus);
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    if (::sched_getaffinity(pid_t(programPid), sizeof programCpus, &programCpus) == 0) {
+        for (int cpu = 0; cpu < int(::sysconf(_SC_NPROCESSORS_ONLN)) && cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &programCpus))
+                CPU_SET(cpu, &others);
+        }
+    }
+    const bool elsewhere = CPU_COUNT(&others) > 0 && ::sched_setaffinity(0, sizeof others, &others) == 0;
+    printf("probes: %s the program's group %s, %s its processor\n", moved ? "sent from outside" : "still inside",
+           qPrintable(group), elsewhere ? "not on" : "still on");
+}
+
 bool runOnce(const Options& options, const char* title, int records)
 {
     printf("== %s\n", title);
@@ -194,6 +261,7 @@ bool runOnce(const Options& options, const char* title, int records)
     if (!startProgram(program, options.program, board, kStartBoundMs, "bench_idle"))
         return false;
     const qint64 pid = program.processId();
+    leaveUnitSpeedGroup(pid);
 
     LogWatch log(logPath(board));
     const QString farEnd = board.path() + QStringLiteral("/sim/ttySP1");
@@ -271,18 +339,23 @@ bool runOnce(const Options& options, const char* title, int records)
         }
         program.waitForFinished(kLookMs);
     }
-    // From the home screen until the work released after it has ended, a
-    // request every kResendMs: the slowest answer is what that work held a
-    // reply back. The idle window starts after it.
+    // From the home screen until the work released after it has ended and
+    // the board's services are up, the next request as soon as an answer
+    // came: the slowest answer is what that work held a reply back. The
+    // request in flight when home came stays in flight and counts from its
+    // first sending. The idle window starts after it.
     qint64 afterHomeWorstMs = -1;
     qint64 afterHomeWorstSentMs = -1;
     int afterHomeReplies = 0;
-    qint64 afterHomeSentMs = -1;
-    while (fd >= 0 && log.homeScreen.isValid() && !log.afterHomeEnded.isValid()
+    qint64 afterHomeSentMs = pendingMs;
+    qint64 servicesUpMs = -1;
+    while (fd >= 0 && log.homeScreen.isValid() && (!log.afterHomeEnded.isValid() || servicesUpMs < 0)
            && clock.elapsed() < started.msecsTo(log.homeScreen) + qint64(options.afterHomeSeconds * 1000)
            && program.state() == QProcess::Running) {
         log.read();
-        if (afterHomeSentMs < 0 && clock.elapsed() - sentMs >= kResendMs) {
+        if (servicesUpMs < 0 && boardServicesUp(board.path()))
+            servicesUpMs = clock.elapsed();
+        if (afterHomeSentMs < 0) {
             const ssize_t written = ::write(fd, "{VW}", 4);
             (void)written;
             afterHomeSentMs = sentMs = clock.elapsed();
@@ -303,7 +376,7 @@ bool runOnce(const Options& options, const char* title, int records)
             ++afterHomeReplies;
             afterHomeSentMs = -1;
         }
-        program.waitForFinished(kLookMs);
+        program.waitForFinished(kAfterHomeLookMs);
     }
     if (fd >= 0)
         ::close(fd);
@@ -352,8 +425,14 @@ bool runOnce(const Options& options, const char* title, int records)
         printf("home to the end of the work after it: %.2f s\n", log.homeScreen.msecsTo(log.afterHomeEnded) / 1000.0);
     else
         printf("home to the end of the work after it: not logged within %.0f s\n", options.afterHomeSeconds);
-    printf("serial replies after home: %d, slowest %lld ms (request sent at %.2f s)\n", afterHomeReplies,
-           afterHomeWorstMs, afterHomeWorstSentMs / 1000.0);
+    const qint64 homeMs = started.msecsTo(log.homeScreen);
+    if (servicesUpMs >= 0)
+        printf("home to the board's bus daemon and BlueZ up: %.2f s\n", (servicesUpMs - homeMs) / 1000.0);
+    else
+        printf("home to the board's bus daemon and BlueZ up: not up within %.0f s\n", options.afterHomeSeconds);
+    printf("serial replies after home: %d, slowest %lld ms (request sent at %.2f s, %.2f s after home)\n",
+           afterHomeReplies, afterHomeWorstMs, afterHomeWorstSentMs / 1000.0,
+           (afterHomeWorstSentMs - homeMs) / 1000.0);
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))
         printf("  %s\n", qPrintable(phase));

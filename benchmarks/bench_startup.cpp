@@ -9,8 +9,11 @@
 // released after it (the radios' scripts, the deferred checks), and SIGTERM,
 // SETTLE seconds after that end, to exit with the CPU the exit took
 // (the program's and its children's) and the longest pauses between the
-// exit's log lines. Goals: start-up within 4 s on a fresh board and within
-// 8 s on the full database, no phase over 1 s, exit under 1 s.
+// exit's log lines. A second start on a copy of the same board is sent
+// SIGTERM SETTLE seconds after its home screen, inside the work released
+// after it, as a user switching off soon after the start would, and its exit
+// is timed the same way. Goals: start-up within 4 s on a fresh board and
+// within 8 s on the full database, no phase over 1 s, exit under 1 s.
 // Then, ANIMALS times on a set-up board (one the program ran on once with the
 // platform empty, so that its zero was taken and kept, as on a unit in use),
 // the first animal as a farmer brings it: the board's load cell empty from
@@ -25,7 +28,8 @@
 // DIR (default: the working directory) holds the scratch boards; RECORDS
 // scales the database (0: the fresh board only); N runs of each board
 // (default 1, 0 for the animal runs alone); SETTLE seconds on the home
-// screen, once the work after it has ended, before SIGTERM (default 2);
+// screen, once the work after it has ended and from the home screen on,
+// before SIGTERM (default 2);
 // ANIMALS runs of the animal after home (default 1, 0 for none).
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists. Exits with 1 when the program did not start or end.
@@ -84,6 +88,8 @@ double childrenCpuSeconds()
     ::getrusage(RUSAGE_CHILDREN, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
+
+bool stopAndReport(QProcess& program, LogWatch& log, const QByteArray& when);
 
 bool runOnce(const Options& options, int records)
 {
@@ -147,7 +153,18 @@ bool runOnce(const Options& options, int records)
         printf("home to the end of the work after it: not logged within %d s\n", kAfterHomeBoundMs / 1000);
 
     program.waitForFinished(int(options.settleSeconds * 1000));
-    const CpuTicks beforeStop = readTicks(stat);
+    const QByteArray when = QByteArray::number(options.settleSeconds, 'f', 2) + " s after the work after home";
+    return stopAndReport(program, log, when);
+}
+
+// Sends SIGTERM to the running program and reports how long it took to end,
+// the CPU its exit took (its own and its children's) and the longest pauses
+// between the exit's log lines; false when it did not end.
+bool stopAndReport(QProcess& program, LogWatch& log, const QByteArray& when)
+{
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const qint64 pid = program.processId();
+    const CpuTicks beforeStop = readTicks(QStringLiteral("/proc/%1/stat").arg(pid));
     const double childrenBefore = childrenCpuSeconds();
     log.read();
     const int linesBefore = log.lines.size();
@@ -166,8 +183,8 @@ bool runOnce(const Options& options, int records)
     // before the signal.
     const double exitCpu =
         childrenCpuSeconds() - childrenBefore - double(beforeStop.own + beforeStop.children) / ticksPerSecond;
-    printf("SIGTERM to exit:        %.2f s (%.2f x goal of %.0f s), exit code %d; CPU of the exit %.2f s\n", stopS,
-           stopS / kExitGoalS, kExitGoalS, program.exitCode(), exitCpu);
+    printf("SIGTERM to exit, %s: %.2f s (%.2f x goal of %.0f s), exit code %d; CPU of the exit %.2f s\n",
+           when.constData(), stopS, stopS / kExitGoalS, kExitGoalS, program.exitCode(), exitCpu);
     log.read();
     // The longest pauses of the exit's log, with the line before each.
     QList<QPair<qint64, QString>> pauses;
@@ -182,6 +199,45 @@ bool runOnce(const Options& options, int records)
     for (int i = 0; i < qMin(kExitPauses, int(pauses.size())); ++i)
         printf("  exit pause %lld ms after: %s\n", pauses.at(i).first, qPrintable(pauses.at(i).second.trimmed()));
     return true;
+}
+
+// Starts the program again on a board like runOnce's and sends SIGTERM
+// SETTLE seconds after its home screen, while the work released after home
+// still runs (on the full database it takes a good while).
+bool stopAfterHome(const Options& options, int records)
+{
+    QTemporaryDir board(options.directory + QStringLiteral("/bench-startup-XXXXXX"));
+    if (!prepareBoard(board, records, options.keptDatabase, "bench_startup"))
+        return false;
+    QProcess program;
+    if (!startProgram(program, options.program, board, kStartBoundMs, "bench_startup"))
+        return false;
+    LogWatch log(logPath(board));
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.homeScreen.isValid() && clock.elapsed() < kStartBoundMs && program.state() == QProcess::Running) {
+        log.read();
+        if (!log.homeScreen.isValid())
+            program.waitForFinished(kLookMs);
+    }
+    if (program.state() != QProcess::Running || !log.homeScreen.isValid()) {
+        fprintf(stderr, "bench_startup: the program did not come up for the stop after home (see %s)\n",
+                qPrintable(board.path()));
+        board.setAutoRemove(false);
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    // Counted from the home screen's log line, which the look above saw up to
+    // a look later.
+    const qint64 left = qint64(options.settleSeconds * 1000) - log.homeScreen.msecsTo(QDateTime::currentDateTime());
+    if (left > 0)
+        program.waitForFinished(int(left));
+    const double sinceHome = log.homeScreen.msecsTo(QDateTime::currentDateTime()) / 1000.0;
+    log.read();
+    if (log.afterHomeEnded.isValid())
+        printf("(the work after home had ended before the signal)\n");
+    return stopAndReport(program, log, QByteArray::number(sinceHome, 'f', 2) + " s after home");
 }
 
 // Puts a load on the board's own load cell ("sim/load_kg").
@@ -388,9 +444,11 @@ int main(int argc, char* argv[])
     for (int run = 1; run <= options.runs; ++run) {
         printf("== fresh board, run %d\n", run);
         ok = runOnce(options, 0) && ok;
+        ok = stopAfterHome(options, 0) && ok;
         if (options.records > 0) {
             printf("== database of %d records, run %d\n", options.records, run);
             ok = runOnce(options, options.records) && ok;
+            ok = stopAfterHome(options, options.records) && ok;
         }
         fflush(stdout);
     }

@@ -16,7 +16,12 @@
 // also printed on its own: it carries the work done once a start. With
 // --keep-database the database is copied to FILE after the runs, or copied
 // from FILE (and not filled) when it exists, so that a second run times the
-// first F1 after a restart on the same data.
+// first F1 after a restart on the same data. Beside each wall time the
+// program's CPU time for the step is given (the unit's processor gives it
+// 10 ms of a PC's every 100 ms, so what a step costs in periods is what the
+// unit makes of it, whatever the machine's load). Run under
+// "valgrind --tool=callgrind --collect-atstart=no", each F11 and F1 step is
+// counted alone and dumped under its name.
 
 #include "database/database.h"
 #include "field/field.h"
@@ -58,6 +63,19 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_STEP_BEGINS() CALLGRIND_TOGGLE_COLLECT
+#define BENCH_STEP_ENDS(name)                                                                                          \
+    do {                                                                                                               \
+        CALLGRIND_TOGGLE_COLLECT;                                                                                      \
+        CALLGRIND_DUMP_STATS_AT(name);                                                                                 \
+    } while (false)
+#else
+#define BENCH_STEP_BEGINS()
+#define BENCH_STEP_ENDS(name)
+#endif
 
 namespace {
 
@@ -150,6 +168,13 @@ bool benchTableShown(QWidget* window)
                                                          && table->model()->rowCount() > 0; });
 }
 
+double benchCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double benchMonotonicSeconds()
 {
     timespec now{};
@@ -233,16 +258,20 @@ int main(int argc, char** argv)
     benchSettle(0);
 
     SM::StateMachineSignaller* signaller = SM::ISessionStateMachine::instance()->getSignaller();
-    QList<double> toScreen, toWeight, toRow;
+    QList<double> toScreen, toWeight, toRow, screenCpu, rowCpu;
     for (int run = 0; run < runs; ++run) {
         window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
         QApplication::processEvents();
         QElapsedTimer timer;
         double markedAt = benchMonotonicSeconds();
+        double cpuAt = benchCpuMs();
+        BENCH_STEP_BEGINS();
         timer.start();
         QTest::keyClick(benchTarget(window), Qt::Key_F11);
         window->repaint();
         toScreen << timer.nsecsElapsed() / 1e6;
+        BENCH_STEP_ENDS("F11");
+        screenCpu << benchCpuMs() - cpuAt;
         if (marks)
             printf("mark F11 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
@@ -289,15 +318,19 @@ int main(int argc, char** argv)
             qWarning("run %d: the record key stayed locked", run);
         QTimer::singleShot(kBenchSettleMs, &recordedLoop, &QEventLoop::quit);
         markedAt = benchMonotonicSeconds();
+        cpuAt = benchCpuMs();
+        BENCH_STEP_BEGINS();
         timer.restart();
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
         if (!recorded)
             recordedLoop.exec();
-        if (!recorded)
-            qWarning("run %d: F1 recorded nothing", run);
         QApplication::processEvents();
         window->repaint();
         toRow << timer.nsecsElapsed() / 1e6;
+        BENCH_STEP_ENDS("F1");
+        rowCpu << benchCpuMs() - cpuAt;
+        if (!recorded)
+            qWarning("run %d: F1 recorded nothing", run);
         if (marks)
             printf("mark F1 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
         QObject::disconnect(done);
@@ -312,6 +345,8 @@ int main(int argc, char** argv)
                                       .arg(*std::max_element(values.cbegin(), values.cend()), 0, 'f', 1);
     };
     printf("runs %d: F11 %s ms, F1 %s ms\n", runs, qPrintable(spread(toScreen)), qPrintable(spread(toRow)));
+    printf("program CPU: F11 %.1f ms (%s), F1 %.1f ms (%s)\n", benchMedian(screenCpu), qPrintable(spread(screenCpu)),
+           benchMedian(rowCpu), qPrintable(spread(rowCpu)));
     if (!toRow.isEmpty())
         printf("first F1 after the start: %.1f ms\n", toRow.first());
     delete window;

@@ -10,7 +10,8 @@
 # benchmarks that start it); DIR of --out (default: a new
 # folder under /tmp) keeps each benchmark's output and the filled database, which a later run with the same
 # --out starts from again. N pins the tool's processor (default: the tool's own choice); pick an idle one on a
-# shared machine. NAMES (comma-separated: startup, idle, weighingscreen, webapi, animallist, sessionscreens)
+# shared machine. NAMES (comma-separated: startup, idle, weighingscreen, webapi, animallist, sessionscreens,
+# hostileinput)
 # runs only those; --table-only prints the table of the outputs already in --out. The full-capacity database is filled once at full speed, outside the tool, for the
 # benchmarks that start the program; the others fill their own database inside the tool, which takes long.
 set -euo pipefail
@@ -49,7 +50,7 @@ bench="$build/benchmarks"
 [ -n "$program" ] || program="$build/src/QuorvelQtApp"
 [ -x "$program" ] || program=$(find "$build" -name QuorvelQtApp -type f -perm -u+x | head -1)
 wanted() { [ -z "$only" ] || [[ ",$only," == *",$1,"* ]]; }
-for name in startup idle weighingscreen webapi animallist sessionscreens; do
+for name in startup idle weighingscreen webapi animallist sessionscreens hostileinput; do
   b=bench_$name
   wanted "$name" || continue
   [ -x "$bench/$b" ] || { echo "bench-unit: $bench/$b is not built (configure with -DQUORVEL_BUILD_BENCHMARKS=ON)" >&2; exit 2; }
@@ -106,6 +107,9 @@ if wanted sessionscreens; then
   at_unit_speed sessionscreens env QT_QPA_PLATFORM=offscreen "$bench/bench_sessionscreens" --dir "$out" \
     --records "$full" --keep-database "$screens_database"
 fi
+# The web server's loop while a 1 MiB hostile document is refused and a listing of 200 favourites is served.
+wanted hostileinput && at_unit_speed hostileinput "$bench/bench_hostileinput" --dir "$out" --favourites 200 \
+  --listings 5
 
 # --- the table ------------------------------------------------------------------------------------------------
 rows=()
@@ -128,8 +132,14 @@ if [ -f "$out/startup.txt" ] && wanted startup; then
   row "start to home, full database" 8 "$(echo "$loaded" | number_after 'start to home screen:')" s
   row "  longest start-up phase, full database" 1000 \
     "$(echo "$loaded" | awk '/ ms  .*x goal/ { if ($1 > m) m = $1 } END { if (m != "") print m }')" ms
-  row "SIGTERM to exit, fresh board" 1 "$(echo "$fresh" | number_after 'SIGTERM to exit:')" s
-  row "SIGTERM to exit, full database" 1 "$(echo "$loaded" | number_after 'SIGTERM to exit:')" s
+  row "SIGTERM to exit, fresh board, 2 s after home" 1 \
+    "$(echo "$fresh" | number_after 'SIGTERM to exit, [0-9.]* s after home:')" s
+  row "SIGTERM to exit, full database, 2 s after home" 1 \
+    "$(echo "$loaded" | number_after 'SIGTERM to exit, [0-9.]* s after home:')" s
+  row "SIGTERM to exit, fresh board, 2 s after post-home work" 1 \
+    "$(echo "$fresh" | number_after 'SIGTERM to exit, [0-9.]* s after the work after home:')" s
+  row "SIGTERM to exit, full database, 2 s after post-home work" 1 \
+    "$(echo "$loaded" | number_after 'SIGTERM to exit, [0-9.]* s after the work after home:')" s
   # CPU time is the same at any share of the processor.
   row "exit's CPU, full database (CPU seconds)" 0.3 "$(echo "$loaded" | number_after 'CPU of the exit')" s
   # The goal is every animal sent; the figure those whose weight was stored.
@@ -185,6 +195,13 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
     "$(grep -m1 '^new session, full database' "$out/sessionscreens.txt" | awk '{ print $6 }')" ms
   row "new session after a deletion, full database: longest gap" 200 \
     "$(grep -m1 '^new session after one deletion, full database' "$out/sessionscreens.txt" | awk '{ print $9 }')" ms
+fi
+if [ -f "$out/hostileinput.txt" ] && wanted hostileinput; then
+  row "1 MiB hostile document refused: longest loop gap" 200 \
+    "$(grep -m1 '^hostile document' "$out/hostileinput.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
+  row "listing 200 favourites (first and later): longest loop gap" 200 \
+    "$(grep -m1 '^listing of' "$out/hostileinput.txt" | grep -o 'longest loop gap [0-9.]*' | tail -1 \
+      | grep -o '[0-9.]*$')" ms
 fi
 printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
 printf '%s\n' "${rows[@]}"

@@ -8,7 +8,9 @@
 #     start again; stop with that code after three such exits in a row,
 #     each within a minute of its start
 # Before every start, a database left as "newdb" beside the program (by
-# demonstration mode or the USB disk) is put in place of the database "db".
+# demonstration mode or the USB disk) is put in place of the database "db";
+# a database the USB disk gave back that was still being prepared (given the
+# unit's accounts) when the power went, "returneddb", is removed instead.
 #
 #   launcher.sh PROGRAM BOARD_ROOT [ARGUMENTS...]
 set -uo pipefail
@@ -35,6 +37,8 @@ trap forward INT TERM
 
 abnormal=0
 while true; do
+  rm -f "$root/mnt/nand/returneddb" "$root/mnt/nand/returneddb".part "$root/mnt/nand/returneddb"-journal \
+    "$root/mnt/nand/returneddb"-wal "$root/mnt/nand/returneddb"-shm
   if [ -f "$root/mnt/nand/newdb" ]; then
     rm -f "$root/mnt/nand/db-journal"
     if mv -f "$root/mnt/nand/newdb" "$root/mnt/nand/db"; then

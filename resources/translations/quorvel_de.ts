@@ -599,6 +599,10 @@
             <source>Max</source>
             <translation>Max</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1078,6 +1082,57 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Start</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>Jan</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>Feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>Mär</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>Apr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>Mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>Jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>Jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>Aug</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>Sep</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>Okt</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>Nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>Dez</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2506,18 @@ Shutting down...</source>
             <translation>Akku schwach, Ladegerät anschließen.
 Wird ausgeschaltet...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Gewichtserfassung – manuell</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Gewichtserfassung – Nachwuchszuordnung</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Gewichtserfassung – automatisch</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2833,6 +2900,16 @@ Wird ausgeschaltet...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Ja, ich möchte %1 löschen.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Sitzung und Tiere löschen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>Möchten Sie die Sitzung %1 und ihre Tiere wirklich löschen?</translation>
         </message>
     </context>
     <context>
@@ -3222,6 +3299,16 @@ Es kann keine neue Sitzung gestartet werden.</translation>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Datensatz beschädigt, Eichmodus unbekannt</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Eichregeln:</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>Nicht wirksam, Wägezelle nicht spannenkalibriert</translation>
         </message>
     </context>
     <context>
@@ -3629,6 +3716,39 @@ Es kann keine neue Sitzung gestartet werden.</translation>
         <message>
             <source>WiFi</source>
             <translation>WLAN</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Wiegeschein</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 als Text und %2 als Barcode</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Beleg</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Gewicht und Daten</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>je Tier</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>bei Gewichtserfassung</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4219,46 @@ Ergebnisse in der Spalte "%1"</translation>
             <comment>Label</comment>
             <translation>Mit der App Pellucar Pro auf Ihrem Mobilgerät Informationen von der Waage übertragen</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Leer)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(Nicht leer)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Heute)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Kleiner als)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Größer als)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Gleich)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Ungleich)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Enthält)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;Der Selektionspfeil wird auf dem Wiegebildschirm angezeigt.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;Die Selektionsrichtung wird auf dem Wiegebildschirm angezeigt.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4196,7 +4356,7 @@ Ergebnisse in der Spalte "%1"</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Zum Verwenden einer Favoriten-Einstellung Auswählen drücken.</translation>
+            <translation>Eine Favoriten-Einstellung wählen und "Verwenden" drücken.</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5186,6 +5346,16 @@ Erneut ENTER drücken, um zu diesem Bildschirm zurückzukehren.</translation>
             <source>Load Cell</source>
             <translation>Wägezelle</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Verbunden</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>Nicht verbunden</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6160,6 +6330,37 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <comment>Error message</comment>
             <translation>Der Eichrecht-Datensatz ist beschädigt: der Eichmodus ist unbekannt, bis er neu eingestellt wird.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>Eichrecht:</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Autom. Nullnachf.:</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Einschalt-Null:</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Hochauflösender Modus:</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Wiegeeinstellungen beibehalten: Eichmodus</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>Werkseinstellungen können nicht wiederhergestellt werden, solange ein Eichmodus eingestellt ist: die Kalibrierung bleibt.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>Eichregeln nicht wirksam: die Wägezelle ist nicht spannenkalibriert. Vor dem eichpflichtigen Einsatz kalibrieren.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6372,6 +6573,11 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Bereits erfasst</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>Bildschirmwechsel</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Keine Selektionsrichtung</translation>
@@ -6544,6 +6750,30 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Selektieren</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>OBEN</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>LINKS</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>RECHTS</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>OBEN LINKS</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>OBEN RECHTS</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOPP</translation>
         </message>
     </context>
     <context>

@@ -599,6 +599,10 @@
             <source>Max</source>
             <translation>Máx</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1078,6 +1082,57 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Inicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>ene</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>abr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>may</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sep</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dic</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2506,18 @@ Shutting down...</source>
             <translation>Batería baja, conecte el cargador.
 Apagando...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Modo de registro de peso – manual</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Modo de registro de peso – emparejar crías</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Modo de registro de peso – automático</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2833,6 +2900,16 @@ Apagando...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Sí, quiero borrar %1.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Borrar sesión y animales</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>¿Seguro que quiere borrar la sesión %1 y sus animales?</translation>
         </message>
     </context>
     <context>
@@ -3222,6 +3299,16 @@ No se puede iniciar una nueva sesión.</translation>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Registro dañado, modo desconocido</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Reglas comerciales:</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>No en vigor, celda sin calibración de rango</translation>
         </message>
     </context>
     <context>
@@ -3629,6 +3716,39 @@ No se puede iniciar una nueva sesión.</translation>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Ticket de pesaje</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 en texto y %2 en código de barras</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Ticket</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Peso y datos</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>por animal</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>al registrar el peso</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4219,46 @@ Vea los resultados en la columna "%1"</translation>
             <comment>Label</comment>
             <translation>Use la app Pellucar Pro en su móvil para transferir información de la báscula</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Vacío)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(No vacío)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Hoy)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Menor que)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Mayor que)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Igual a)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Distinto de)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Contiene)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;La flecha de apartado se mostrará en la pantalla de pesaje.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;La dirección de apartado se mostrará en la pantalla de pesaje.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4196,7 +4356,7 @@ Vea los resultados en la columna "%1"</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Pulse seleccionar para usar un favorito.</translation>
+            <translation>Elija un favorito y pulse "Usar".</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5186,6 +5346,16 @@ Pulse ENTER de nuevo para volver a esta pantalla.</translation>
             <source>Load Cell</source>
             <translation>Célula de carga</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Conectado</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>No conectado</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6160,6 +6330,37 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <comment>Error message</comment>
             <translation>El registro de metrología legal está dañado: el modo de metrología legal es desconocido hasta que se vuelva a ajustar.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>Metrología legal:</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Seguim. auto de cero:</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Cero al encender:</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Modo de alta resolución:</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Ajustes de pesaje conservados: modo comercial</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>No se pueden restaurar los valores de fábrica mientras haya un modo de Pesas y Medidas: la calibración se mantiene.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>Las reglas comerciales no están en vigor: la celda de carga no tiene calibración de rango. Calíbrela antes del uso comercial.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6372,6 +6573,11 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <translation>Ya registrado</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>cambio de pantalla</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Sin dirección de apartado</translation>
@@ -6544,6 +6750,30 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Apartar</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>ARRIBA</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>IZQUIERDA</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>DERECHA</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>ARRIBA IZQUIERDA</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>ARRIBA DERECHA</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>ALTO</translation>
         </message>
     </context>
     <context>

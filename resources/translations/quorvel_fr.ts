@@ -599,6 +599,10 @@
             <source>Max</source>
             <translation>Max</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1078,6 +1082,57 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Accueil</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>janv.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>févr.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mars</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>avr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>juin</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>juil.</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>août</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>déc.</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2506,18 @@ Shutting down...</source>
             <translation>Batterie faible, branchez le chargeur.
 Arrêt...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Mode d'enregistrement du poids – manuel</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Mode d'enregistrement du poids – appariement des petits</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Mode d'enregistrement du poids – automatique</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2833,6 +2900,16 @@ Arrêt...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Oui, je veux supprimer %1.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Supprimer la session et ses animaux</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>Voulez-vous vraiment supprimer la session %1 et ses animaux ?</translation>
         </message>
     </context>
     <context>
@@ -3222,6 +3299,16 @@ Impossible de démarrer une nouvelle session.</translation>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Enregistrement endommagé, mode inconnu</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Règles commerciales :</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>Non appliquées, capteur sans étalonnage de portée</translation>
         </message>
     </context>
     <context>
@@ -3629,6 +3716,39 @@ Impossible de démarrer une nouvelle session.</translation>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Ticket de pesée</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 en texte et %2 en code-barres</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Ticket</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Poids et données</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>par animal</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>à l'enregistrement du poids</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4219,46 @@ Voir la colonne « %1 » pour les résultats</translation>
             <comment>Label</comment>
             <translation>Utilisez l'appli Pellucar Pro sur votre mobile pour transférer les informations de la bascule</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Vide)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(Non vide)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Aujourd'hui)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Inférieur à)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Supérieur à)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Égal à)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Différent de)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Contient)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;La flèche de tri sera affichée sur l'écran de pesée.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;La direction de tri sera affichée sur l'écran de pesée.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4196,7 +4356,7 @@ Voir la colonne « %1 » pour les résultats</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Appuyez sur Choisir pour utiliser un favori.</translation>
+            <translation>Choisissez un favori et appuyez sur « Utiliser ».</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5186,6 +5346,16 @@ Appuyez de nouveau sur ENTRÉE pour revenir à cet écran.</translation>
             <source>Load Cell</source>
             <translation>Capteur</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Connecté</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>Non connecté</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6160,6 +6330,37 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <comment>Error message</comment>
             <translation>L'enregistrement de métrologie légale est endommagé : le mode de métrologie légale est inconnu jusqu'à ce qu'il soit réglé à nouveau.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>Métrologie légale :</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Suivi auto du zéro :</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Zéro au démarrage :</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Mode haute résolution :</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Réglages de pesée conservés : mode commercial</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>Impossible de rétablir les réglages d'usine tant qu'un mode Poids et Mesures est actif : l'étalonnage est conservé.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>Les règles commerciales ne s'appliquent pas : le capteur n'a pas d'étalonnage de portée. Étalonnez-le avant l'usage commercial.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6372,6 +6573,11 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>Déjà enregistré</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>changement d'écran</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Aucune direction de tri</translation>
@@ -6544,6 +6750,30 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Trier</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>HAUT</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>GAUCHE</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>DROITE</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>HAUT GAUCHE</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>HAUT DROITE</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOP</translation>
         </message>
     </context>
     <context>

@@ -598,6 +598,10 @@
             <source>Max</source>
             <translation>Max</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1077,6 +1081,57 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Kezdőlap</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>jan.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>febr.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>márc.</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>ápr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>máj.</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jún.</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>júl.</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>aug.</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>szept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>okt.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dec.</translation>
         </message>
     </context>
     <context>
@@ -2450,6 +2505,18 @@ Shutting down...</source>
             <translation>Alacsony akkumulátor, csatlakoztassa a töltőt.
 Leállítás...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Súlyrögzítés módja – kézi</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Súlyrögzítés módja – utódpárosítás</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Súlyrögzítés módja – automatikus</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2831,6 +2898,16 @@ Leállítás...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Igen, törlöm: %1.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Munkamenet és állatai törlése</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>Biztosan törli a(z) %1 munkamenetet és állatait?</translation>
         </message>
     </context>
     <context>
@@ -3220,6 +3297,16 @@ Unable to start a new session.</source>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Sérült rekord, ismeretlen mód</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Kereskedelmi szabályok:</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>Nincs érvényben, a cella nincs kalibrálva</translation>
         </message>
     </context>
     <context>
@@ -3627,6 +3714,39 @@ Unable to start a new session.</source>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Mérlegjegy</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Idő</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 szövegként és %2 vonalkódként</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Jegy</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Súly és adatok</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>állatonként</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>súlyrögzítéskor</translation>
         </message>
     </context>
     <context>
@@ -4097,6 +4217,46 @@ Az eredmények a "%1" oszlopban</translation>
             <comment>Label</comment>
             <translation>A mérleg adatainak átviteléhez használja mobileszközén a Pellucar Pro alkalmazást</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Üres)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(Nem üres)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Ma)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Kisebb mint)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Nagyobb mint)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Egyenlő)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Nem egyenlő)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Tartalmazza)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;A válogatási nyíl megjelenik a mérőképernyőn.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;A válogatási irány megjelenik a mérőképernyőn.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4194,7 +4354,7 @@ Az eredmények a "%1" oszlopban</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Kedvenc beállítás használatához nyomja meg a kiválasztást.</translation>
+            <translation>Válasszon kedvenc beállítást, és nyomja meg a "Használat" gombot.</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5184,6 +5344,16 @@ Az ENTER újbóli megnyomásával visszatér erre a képernyőre.</translation>
             <source>Load Cell</source>
             <translation>Mérőcella</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Csatlakoztatva</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>Nincs csatlakoztatva</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6158,6 +6328,37 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <comment>Error message</comment>
             <translation>A hitelesítési rekord sérült: a hitelesítési mód ismeretlen, amíg újra be nem állítják.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>Hitelesítés:</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Auto nullakövetés:</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Nullázás bekapcs.:</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Nagy felbontású mód:</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Mérési beállítások megtartva: kereskedelmi mód</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>A gyári beállítások nem állíthatók vissza, amíg hitelesített mód van beállítva: a kalibrálás megmarad.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>A kereskedelmi szabályok nincsenek érvényben: a mérőcella nincs méréshatárra kalibrálva. Kereskedelmi használat előtt kalibrálja.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6370,6 +6571,11 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>Már rögzítve</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>képernyőváltás</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Nincs válogatási irány</translation>
@@ -6542,6 +6748,30 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Válogatás</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>FELSŐ</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>BAL</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>JOBB</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>BAL FELSŐ</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>JOBB FELSŐ</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOP</translation>
         </message>
     </context>
     <context>

@@ -598,6 +598,10 @@
             <source>Max</source>
             <translation>最大</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1077,6 +1081,57 @@ To use this feature each animal requires a breed and date of birth.</source>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>ホーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>1月</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>2月</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>3月</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>4月</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>5月</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>6月</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>7月</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>8月</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>9月</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>10月</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>11月</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>12月</translation>
         </message>
     </context>
     <context>
@@ -2450,6 +2505,18 @@ Shutting down...</source>
             <translation>電池残量低下、充電器を接続してください。
 シャットダウン中...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>体重の記録方法 – 手動</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>体重の記録方法 – 親子ペアリング</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>体重の記録方法 – 自動</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2831,6 +2898,16 @@ Shutting down...</source>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>はい、%1 を削除します。</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>セッションと動物を削除</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>セッション %1 とその動物を削除しますか？</translation>
         </message>
     </context>
     <context>
@@ -3221,6 +3298,16 @@ Unable to start a new session.</source>
             <comment>Label</comment>
             <translation>記録破損、モード不明</translation>
         </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>取引ルール：</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>無効、ロードセル未スパン校正</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Connections</name>
@@ -3497,7 +3584,7 @@ Unable to start a new session.</source>
         </message>
         <message>
             <source>From</source>
-            <translation>開始</translation>
+            <translation>入力元</translation>
         </message>
         <message>
             <source>Output</source>
@@ -3627,6 +3714,39 @@ Unable to start a new session.</source>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>計量伝票</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>日時</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 をテキスト、%2 をバーコード</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>伝票</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>体重とデータ</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>動物ごと</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>体重記録時</translation>
         </message>
     </context>
     <context>
@@ -4097,6 +4217,46 @@ View the "%1" column for results</source>
             <comment>Label</comment>
             <translation>モバイル機器の Pellucar Pro アプリで計量器から情報を転送します</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>（空白）</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>（空白以外）</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>（今日）</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>（より小さい）</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>（より大きい）</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>（等しい）</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>（等しくない）</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>（含む）</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;仕分けの矢印は計量画面に表示されます。</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;仕分けの方向は計量画面に表示されます。</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4194,7 +4354,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>選択を押してお気に入り設定を使用します。</translation>
+            <translation>お気に入り設定を選び、「使用」を押してください。</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5184,6 +5344,16 @@ Press ENTER key again to escape back to this screen.</source>
             <source>Load Cell</source>
             <translation>ロードセル</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>接続済み</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>未接続</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6158,6 +6328,37 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Error message</comment>
             <translation>計量法の記録が破損しています。再設定されるまで計量法モードは不明です。</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>計量法：</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>自動ゼロトラッキング：</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>電源投入時ゼロ：</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>高分解能モード：</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>計量設定を保持しました：取引モード</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>計量法モードの設定中は工場出荷時設定に戻せません。校正は保持されます。</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>取引ルールは無効です：ロードセルがスパン校正されていません。取引使用前に校正してください。</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6370,6 +6571,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>記録済みです</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>画面切り替え中</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>仕分け方向がありません</translation>
@@ -6542,6 +6748,30 @@ Press Cancel, then delete some unused fields.</source>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>仕分け</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>停止</translation>
         </message>
     </context>
     <context>

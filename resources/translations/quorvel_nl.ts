@@ -599,6 +599,10 @@
             <source>Max</source>
             <translation>Max</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1078,6 +1082,57 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Start</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>jan</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mrt</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>apr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mei</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>aug</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sep</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>okt</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dec</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2506,18 @@ Shutting down...</source>
             <translation>Accu bijna leeg, sluit de lader aan.
 Bezig met uitschakelen...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Gewicht vastleggen – handmatig</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Gewicht vastleggen – jongen koppelen</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Gewicht vastleggen – automatisch</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2833,6 +2900,16 @@ Bezig met uitschakelen...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Ja, ik wil %1 verwijderen.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Sessie en dieren verwijderen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>Weet u zeker dat u sessie %1 en de dieren ervan wilt verwijderen?</translation>
         </message>
     </context>
     <context>
@@ -3222,6 +3299,16 @@ Kan geen nieuwe sessie starten.</translation>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Record beschadigd, modus onbekend</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Handelsregels:</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>Niet van kracht, weegcel niet gekalibreerd</translation>
         </message>
     </context>
     <context>
@@ -3629,6 +3716,39 @@ Kan geen nieuwe sessie starten.</translation>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Weegbon</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Tijd</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 als tekst en %2 als barcode</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Bon</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Gewicht en gegevens</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>per dier</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>bij vastleggen gewicht</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4219,46 @@ Zie de kolom "%1" voor resultaten</translation>
             <comment>Label</comment>
             <translation>Gebruik de app Pellucar Pro op uw mobiele apparaat om informatie van de weegschaal over te zetten</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Leeg)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(Niet leeg)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Vandaag)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Kleiner dan)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Groter dan)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Gelijk aan)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Niet gelijk aan)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Bevat)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;De selectiepijl wordt op het weegscherm getoond.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;De selectierichting wordt op het weegscherm getoond.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4196,7 +4356,7 @@ Zie de kolom "%1" voor resultaten</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Druk op Kiezen om een favoriete instelling te gebruiken.</translation>
+            <translation>Kies een favoriete instelling en druk op "Gebruiken".</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5186,6 +5346,16 @@ Druk opnieuw op ENTER om naar dit scherm terug te gaan.</translation>
             <source>Load Cell</source>
             <translation>Weegcel</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Verbonden</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>Niet verbonden</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6160,6 +6330,37 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <comment>Error message</comment>
             <translation>Het ijkrecord is beschadigd: de ijkmodus is onbekend totdat deze opnieuw wordt ingesteld.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>IJkwezen:</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Autom. nulcorrectie:</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Nul bij inschakelen:</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Hoge-resolutiemodus:</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Weeginstellingen behouden: handelsmodus</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>Fabrieksinstellingen kunnen niet worden hersteld zolang een ijkmodus is ingesteld: de kalibratie blijft.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>Handelsregels niet van kracht: de weegcel is niet bereik-gekalibreerd. Kalibreer hem vóór handelsgebruik.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6372,6 +6573,11 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>Al vastgelegd</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>schermwissel</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Geen selectierichting</translation>
@@ -6544,6 +6750,30 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Selecteren</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>BOVEN</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>LINKS</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>RECHTS</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>LINKSBOVEN</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>RECHTSBOVEN</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOP</translation>
         </message>
     </context>
     <context>

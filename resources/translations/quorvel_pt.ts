@@ -599,6 +599,10 @@
             <source>Max</source>
             <translation>Máx</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1078,6 +1082,57 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>Início</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>jan</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>fev</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>abr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>set</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>out</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dez</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2506,18 @@ Shutting down...</source>
             <translation>Bateria fraca, ligue o carregador.
 Desligando...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>Modo de registro de peso – manual</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>Modo de registro de peso – pareamento de crias</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>Modo de registro de peso – automático</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2833,6 +2900,16 @@ Desligando...</translation>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>Sim, quero apagar %1.</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>Apagar sessão e animais</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>Tem certeza de que quer apagar a sessão %1 e os seus animais?</translation>
         </message>
     </context>
     <context>
@@ -3222,6 +3299,16 @@ Não é possível iniciar uma nova sessão.</translation>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>Registro danificado, modo desconhecido</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>Regras comerciais:</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>Não em vigor, célula sem calibração de amplitude</translation>
         </message>
     </context>
     <context>
@@ -3629,6 +3716,39 @@ Não é possível iniciar uma nova sessão.</translation>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Tíquete de pesagem</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 em texto e %2 em código de barras</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Tíquete</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>Peso e dados</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>por animal</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>ao registrar o peso</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4219,46 @@ Veja os resultados na coluna "%1"</translation>
             <comment>Label</comment>
             <translation>Use o app Pellucar Pro no celular para transferir informações da balança</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>(Vazio)</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>(Não vazio)</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>(Hoje)</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>(Menor que)</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>(Maior que)</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>(Igual a)</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>(Diferente de)</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>(Contém)</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;A seta de apartação será mostrada na tela de pesagem.</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;A direção de apartação será mostrada na tela de pesagem.</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4196,7 +4356,7 @@ Veja os resultados na coluna "%1"</translation>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>Pressione selecionar para usar um favorito.</translation>
+            <translation>Escolha um favorito e pressione "Usar".</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5186,6 +5346,16 @@ Pressione ENTER de novo para voltar a esta tela.</translation>
             <source>Load Cell</source>
             <translation>Célula de carga</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>Conectado</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>Não conectado</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6160,6 +6330,37 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <comment>Error message</comment>
             <translation>O registro de metrologia legal está danificado: o modo de metrologia legal é desconhecido até ser ajustado novamente.</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>Metrologia legal:</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>Rastreio auto de zero:</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>Zero ao ligar:</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>Modo de alta resolução:</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>Configurações de pesagem mantidas: modo comercial</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>Não é possível restaurar as configurações de fábrica enquanto um modo de Pesos e Medidas estiver ativo: a calibração é mantida.</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>As regras comerciais não estão em vigor: a célula de carga não tem calibração de amplitude. Calibre-a antes do uso comercial.</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6372,6 +6573,11 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>Já registrado</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>mudança de tela</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Sem direção de apartação</translation>
@@ -6544,6 +6750,30 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>Apartar</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>CIMA</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>ESQUERDA</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>DIREITA</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>CIMA ESQUERDA</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>CIMA DIREITA</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>PARE</translation>
         </message>
     </context>
     <context>

@@ -598,6 +598,10 @@
             <source>Max</source>
             <translation>最大</translation>
         </message>
+        <message>
+            <source>kg^2</source>
+            <translation>kg^2</translation>
+        </message>
     </context>
     <context>
         <name>CommonWidgets</name>
@@ -1077,6 +1081,57 @@ To use this feature each animal requires a breed and date of birth.</source>
             <source>Home</source>
             <comment>Placeholder</comment>
             <translation>主页</translation>
+        </message>
+    </context>
+    <context>
+        <name>Locale</name>
+        <message>
+            <source>Jan</source>
+            <translation>1月</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>2月</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>3月</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>4月</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>5月</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>6月</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>7月</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>8月</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>9月</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>10月</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>11月</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>12月</translation>
         </message>
     </context>
     <context>
@@ -1648,7 +1703,7 @@ To use this feature each animal requires a breed and date of birth.</source>
         <message>
             <source>Session not deleted: %1</source>
             <comment>Popup</comment>
-            <translation>会话未删除：%1</translation>
+            <translation>批次未删除：%1</translation>
         </message>
         <message>
             <source>Animal Lifetime: Custom field, Description:%1</source>
@@ -2450,6 +2505,18 @@ Shutting down...</source>
             <translation>电池电量低，请连接充电器。
 正在关机...</translation>
         </message>
+        <message>
+            <source>Weight Recording Mode - manual</source>
+            <translation>体重记录方式 – 手动</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - Offspring pairing</source>
+            <translation>体重记录方式 – 母仔配对</translation>
+        </message>
+        <message>
+            <source>Weight Recording Mode - automatically</source>
+            <translation>体重记录方式 – 自动</translation>
+        </message>
     </context>
     <context>
         <name>ReassignDamConfirmation</name>
@@ -2831,6 +2898,16 @@ Shutting down...</source>
             <source>Yes I want to delete %1.</source>
             <comment>Softkey</comment>
             <translation>是，我要删除 %1。</translation>
+        </message>
+        <message>
+            <source>Delete session and animals</source>
+            <comment>Label</comment>
+            <translation>删除批次及动物</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete session %1 and its animals?</source>
+            <comment>Label</comment>
+            <translation>确定要删除批次 %1 及其动物吗？</translation>
         </message>
     </context>
     <context>
@@ -3220,6 +3297,16 @@ Unable to start a new session.</source>
             <source>Record damaged, trade mode unknown</source>
             <comment>Label</comment>
             <translation>记录损坏，模式未知</translation>
+        </message>
+        <message>
+            <source>Trade rules:</source>
+            <comment>Label</comment>
+            <translation>贸易规则：</translation>
+        </message>
+        <message>
+            <source>Not in force, load cell not span-calibrated</source>
+            <comment>Label</comment>
+            <translation>未生效，传感器未量程校准</translation>
         </message>
     </context>
     <context>
@@ -3627,6 +3714,39 @@ Unable to start a new session.</source>
         <message>
             <source>WiFi</source>
             <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Weight Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>称重单</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <comment>Serial Port, Date/time label</comment>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>%1 text and %2 barcode</source>
+            <comment>Serial Port, Output option</comment>
+            <translation>%1 文本和 %2 条码</translation>
+        </message>
+        <message>
+            <source>Ticket</source>
+            <comment>Serial Port, output option</comment>
+            <translation>单据</translation>
+        </message>
+        <message>
+            <source>Weight and Data</source>
+            <comment>Serial Port, output option</comment>
+            <translation>体重和数据</translation>
+        </message>
+        <message>
+            <source>on animal</source>
+            <translation>按动物</translation>
+        </message>
+        <message>
+            <source>on weight recorded</source>
+            <translation>记录体重时</translation>
         </message>
     </context>
     <context>
@@ -4097,6 +4217,46 @@ View the "%1" column for results</source>
             <comment>Label</comment>
             <translation>在移动设备上使用 Pellucar Pro 应用从秤上传输信息</translation>
         </message>
+        <message>
+            <source>(Blank)</source>
+            <translation>（空白）</translation>
+        </message>
+        <message>
+            <source>(Not blank)</source>
+            <translation>（非空白）</translation>
+        </message>
+        <message>
+            <source>(Today)</source>
+            <translation>（今天）</translation>
+        </message>
+        <message>
+            <source>(Less than)</source>
+            <translation>（小于）</translation>
+        </message>
+        <message>
+            <source>(Greater than)</source>
+            <translation>（大于）</translation>
+        </message>
+        <message>
+            <source>(Equals to)</source>
+            <translation>（等于）</translation>
+        </message>
+        <message>
+            <source>(Not equals to)</source>
+            <translation>（不等于）</translation>
+        </message>
+        <message>
+            <source>(Contains)</source>
+            <translation>（包含）</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft arrow will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;分群箭头将显示在称重屏幕上。</translation>
+        </message>
+        <message>
+            <source>&lt;br&gt;The draft direction will be included on the weigh screen.</source>
+            <translation>&lt;br&gt;分群方向将显示在称重屏幕上。</translation>
+        </message>
     </context>
     <context>
         <name>Settings_FactoryCalibration</name>
@@ -4194,7 +4354,7 @@ View the "%1" column for results</source>
         </message>
         <message>
             <source>Press select to use a favourite setup.</source>
-            <translation>按选择键使用预设。</translation>
+            <translation>选择一个预设，然后按“使用”。</translation>
         </message>
         <message>
             <source>Settings &gt; Favourites</source>
@@ -5184,6 +5344,16 @@ Press ENTER key again to escape back to this screen.</source>
             <source>Load Cell</source>
             <translation>称重传感器</translation>
         </message>
+        <message>
+            <source>Connected</source>
+            <comment>Label</comment>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Not connected</source>
+            <comment>Label</comment>
+            <translation>未连接</translation>
+        </message>
     </context>
     <context>
         <name>Settings_Service_Logging</name>
@@ -6158,6 +6328,37 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Error message</comment>
             <translation>计量认证记录已损坏：在重新设置之前，计量认证模式未知。</translation>
         </message>
+        <message>
+            <source>Weights and Measures:</source>
+            <translation>计量认证：</translation>
+        </message>
+        <message>
+            <source>Auto Zero Track:</source>
+            <translation>自动零点跟踪：</translation>
+        </message>
+        <message>
+            <source>Power Up Zero:</source>
+            <translation>开机置零：</translation>
+        </message>
+        <message>
+            <source>High Resolution Mode:</source>
+            <translation>高分辨率模式：</translation>
+        </message>
+        <message>
+            <source>Weighing settings kept: trade mode</source>
+            <comment>Error message</comment>
+            <translation>称重设置已保留：贸易模式</translation>
+        </message>
+        <message>
+            <source>Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.</source>
+            <comment>Error message</comment>
+            <translation>设置计量模式时无法恢复出厂设置：校准保持不变。</translation>
+        </message>
+        <message>
+            <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
+            <comment>Error message</comment>
+            <translation>贸易规则未生效：称重传感器未进行量程校准。请在贸易使用前校准。</translation>
+        </message>
     </context>
     <context>
         <name>Shutdown_Confirmation</name>
@@ -6370,6 +6571,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>已记录</translation>
         </message>
         <message>
+            <source>screen changing</source>
+            <comment>Record key refused</comment>
+            <translation>正在切换屏幕</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>无分群方向</translation>
@@ -6542,6 +6748,30 @@ Press Cancel, then delete some unused fields.</source>
             <source>Draft</source>
             <comment>Label</comment>
             <translation>分群</translation>
+        </message>
+        <message>
+            <source>TOP</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>LEFT</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>RIGHT</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>TOP LEFT</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>TOP RIGHT</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>停止</translation>
         </message>
     </context>
     <context>

@@ -893,6 +893,7 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
         return false;
     }
     const QMultiHash<qint64, Treatment> treatments = getTreatmentsForSessionKeyedByWeightId(session.id);
+    m_recordUnits = RegionalSettingsModel::toString(SessionTableModel::sessionWeightUnits(session.id));
     QSqlQuery query;
     if (!runStatement(query, _buildSessionQuery(fields, session), "AnimalExporter::writeOutADSAnimalsInSession"))
         return false;
@@ -926,6 +927,7 @@ void AnimalExporter::writeRecordSlice(PendingRecords& pending, const QList<qint6
     query.finish();
     const QMultiHash<qint64, Treatment> treatments =
         readTreatments(_buildTreatmentsByWeightQuery(pending.sessionId, keys), "AnimalExporter::writeRecordSlice");
+    m_recordUnits = RegionalSettingsModel::toString(SessionTableModel::sessionWeightUnits(pending.sessionId));
     QMap<QString, QVariant> row;
     for (const qint64 key : keys) {
         const auto found = rows.constFind(key);
@@ -946,9 +948,20 @@ bool AnimalExporter::writeRecordRow(QDomDocument document, QDomElement animals, 
     const qint64 animalId = animalValue.isNull() ? -1 : animalValue.toLongLong(&converted);
     const QVariant weightValue = row.value(WeightTableModel::kWeightIdColumnName);
     const qint64 weightId = weightValue.isValid() ? weightValue.toLongLong() : -1;
-    const QDomElement record = _animalToDomElement(document, row, treatments.values(weightId));
+    QDomElement record = _animalToDomElement(document, row, treatments.values(weightId));
     if (record.isNull() || !record.hasChildNodes())
         return false;
+    if (!m_recordUnits.isEmpty()) {
+        // The unit of the record's weights, beside its weight: sessions keep
+        // the unit they were weighed in, which need not be the one in force.
+        QDomElement units = document.createElement(kUnits);
+        units.appendChild(document.createTextNode(m_recordUnits));
+        const QDomElement weight = record.firstChildElement(kWeight);
+        if (weight.isNull())
+            record.appendChild(units);
+        else
+            record.insertAfter(units, weight);
+    }
     if (m_animalId == -1) {
         if (converted)
             m_referencedAnimals.insert(animalId);

@@ -161,6 +161,9 @@ protected:
 
     QSet<qint64> m_referencedAnimals;
     QSet<qint64> m_referencedDrugs;
+    // The unit ("kg", "lb") of the weights of the session whose records are
+    // being written; each record states it.
+    QString m_recordUnits;
     QDate m_fromDate;
     QDate m_toDate;
     qint64 m_fromSessionId = -1;

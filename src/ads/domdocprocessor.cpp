@@ -14,6 +14,7 @@
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
 
 #include <QDateTime>
@@ -44,6 +45,17 @@ QString animalsLabelOfTag(const QString& tag)
 // The elements of a session's record that the unit writes but does not read
 // back: the record's date and time also stand in "ads:datestamp" and
 // "ads:timestamp"; the draft direction and the treatments are the unit's own.
+// The unit of the session's weights; for a session that does not exist yet,
+// the unit in force, which it will be stamped with.
+units::weight::WeightUnits recordsUnits(qint64 sessionId)
+{
+    if (sessionId >= 0 && SessionTableModel::_instance && SessionTableModel::_instance->hasSession(sessionId))
+        return SessionTableModel::sessionWeightUnits(sessionId);
+    if (Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().regionalSettingsModel())
+        return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnits();
+    return units::weight::Kilograms;
+}
+
 bool sessionsRecordElementLeftUnread(const QString& tag)
 {
     return tag == ADSDocument::kDateTime || tag == DataExporter::kDraftTag || tag == ADSDocument::kTreatment;
@@ -338,6 +350,7 @@ AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
         for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             const QString tag = child.tagName();
             if (tag == ADSDocument::kAnimals) {
+                m_recordUnits = RegionalSettingsModel::toString(recordsUnits(recordsSessionId(map)));
                 for (QDomElement animal = child.firstChildElement(ADSDocument::kAnimal); !animal.isNull();
                      animal = animal.nextSiblingElement(ADSDocument::kAnimal))
                     weights.append(getWeightAttributes(animal));
@@ -435,6 +448,16 @@ AVMap SessionsDomDocProcessor::getWeightAttributes(const QDomNode& node)
                                               << fieldName;
                 refuse(fieldName);
             }
+        } else if (tag == ADSDocument::kUnits) {
+            // The unit the record's weights are in, as the unit sends it.
+            // Weights of another unit than the session's are not taken: the
+            // session keeps one unit, and weights are never relabelled.
+            const QString units = child.text().trimmed();
+            if (!m_recordUnits.isEmpty() && units != m_recordUnits) {
+                QLOG(Log::Warning | Log::Scp) << "SessionsDomDocProcessor::getWeightAttributes weights in" << units
+                                              << "for a session weighed in" << m_recordUnits;
+                refuse(QStringLiteral("%1 %2 (the session's weights are in %3)").arg(tag, units, m_recordUnits));
+            }
         } else if (tag == ADSDocument::kConditionScore) {
             if (child.text().isEmpty())
                 continue;
@@ -503,6 +526,20 @@ qint64 SessionsDomDocProcessor::getRowId(const AVMap& map)
                                   .arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
     const qint64 count = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, {id}));
     return count >= 1 ? id : -1;
+}
+
+qint64 SessionsDomDocProcessor::recordsSessionId(const AVMap& map) const
+{
+    bool ok = false;
+    const qint64 id = map.value(SessionTableModel::kSessionIdColumnName).toLongLong(&ok);
+    return ok ? id : -1;
+}
+
+qint64 SessionsDomDocUpdateProcessor::recordsSessionId(const AVMap& map) const
+{
+    bool ok = false;
+    const qint64 id = m_specifiedSessionId.toLongLong(&ok);
+    return ok ? id : SessionsDomDocProcessor::recordsSessionId(map);
 }
 
 bool SessionsDomDocUpdateProcessor::setSpecifiedInternalID(const QString& path)

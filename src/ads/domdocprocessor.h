@@ -145,9 +145,16 @@ public:
     QList<QList<AVMap>> weightList;
 
 protected:
+    // The session that the records of this session map are written into; -1
+    // for a new one.
+    virtual qint64 recordsSessionId(const AVMap& map) const;
+
     IFieldManager* m_fieldManager;
     // The element read last lies outside "ads:sessions".
     bool m_outsideSessions = false;
+    // The unit ("kg", "lb") of the session the records being read go into:
+    // a record that states its weights' unit must state this one.
+    QString m_recordUnits;
 };
 
 // Updating, merging and deleting sessions; the request path may restrict the
@@ -165,6 +172,9 @@ public:
 
     QString specifiedSessionId() const { return m_specifiedSessionId; }
     QString specifiedAnimalId() const { return m_specifiedAnimalId; }
+
+protected:
+    qint64 recordsSessionId(const AVMap& map) const override;
 
 private:
     QString m_specifiedSessionId;

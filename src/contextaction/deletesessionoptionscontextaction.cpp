@@ -22,7 +22,6 @@
 #include <QTimer>
 
 namespace {
-const char* const kDeleteOneContext = "Session_Delete_One_Confirmation";
 const char* const kDeleteIcon = ":/images/yellow_alert_icon_48x48px.png";
 // The deletion's progress bar counts in hundredths.
 constexpr int kDeleteProgressSteps = 100;
@@ -49,12 +48,12 @@ QString DeleteOneSessionAndAnimalsConfirmationTextGenerator::quotedName() const
 
 QString DeleteOneSessionAndAnimalsConfirmationTextGenerator::topBarTitle() const
 {
-    return QCoreApplication::translate(kDeleteOneContext, "Delete session and animals", "Label");
+    return QCoreApplication::translate("Session_Delete_One_Confirmation", "Delete session and animals", "Label");
 }
 
 QString DeleteOneSessionAndAnimalsConfirmationTextGenerator::mainMsg() const
 {
-    return QCoreApplication::translate(kDeleteOneContext, "Are you sure you want to delete session %1 and its animals?",
+    return QCoreApplication::translate("Session_Delete_One_Confirmation", "Are you sure you want to delete session %1 and its animals?",
                                        "Label")
         .arg(quotedName());
 }
@@ -71,7 +70,7 @@ QString DeleteOneSessionAndAnimalsConfirmationTextGenerator::cancelKeyMainText()
 
 QString DeleteOneSessionAndAnimalsConfirmationTextGenerator::okKeyMainText() const
 {
-    return QCoreApplication::translate(kDeleteOneContext, "Yes I want to delete %1.", "Softkey").arg(quotedName());
+    return QCoreApplication::translate("Session_Delete_One_Confirmation", "Yes I want to delete %1.", "Softkey").arg(quotedName());
 }
 
 // --- the options command ------------------------------------------------------

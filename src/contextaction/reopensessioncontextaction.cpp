@@ -32,6 +32,14 @@ void ReopenSessionContextAction::eh_triggered()
         QLOG(Log::Error | Log::Db) << "ReopenSessionContextAction::eh_triggered - no current session model";
         return;
     }
+    // Recording into a session goes on in the unit its weights are in.
+    const QString refusal = CurrentSessionModel::reopenUnitsRefusal(m_sessionId);
+    if (!refusal.isEmpty()) {
+        QLOG(Log::Warning | Log::Db) << "ReopenSessionContextAction::eh_triggered - not reopened:" << refusal;
+        auto* popup = new InfoPopup(refusal, 0, true);
+        popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+        return;
+    }
     CurrentSessionModel::_instance->reopenSession(m_sessionId);
     QLOG(Log::System).noquote() << QStringLiteral("Reopened sessionname: \"%1\" id: %2").arg(m_sessionName).arg(m_sessionId);
     if (MainWindow* window = contextActionMainWindow()) {

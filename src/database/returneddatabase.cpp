@@ -72,8 +72,11 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
             unit.setQuery(QStringLiteral("mode=ro"));
             // Neither a foreign key's action on the dropped tables nor a
             // function called from the returned schema runs here.
+            // The commit is on the disk before the file is renamed for the
+            // launcher to install.
             kept = returnedRun(db, QStringLiteral("PRAGMA foreign_keys = OFF"), {}, reason)
                 && returnedRun(db, QStringLiteral("PRAGMA trusted_schema = OFF"), {}, reason)
+                && returnedRun(db, QStringLiteral("PRAGMA synchronous = FULL"), {}, reason)
                 && returnedRun(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kReturnedUnitSchema)),
                                {unit.toString(QUrl::FullyEncoded)}, reason);
             if (kept) {

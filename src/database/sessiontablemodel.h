@@ -2,6 +2,7 @@
 
 #include "database/forwardingdatabasetable.h"
 #include "database/isessionlist.h"
+#include "misc/weightunits.h"
 
 #include <QList>
 #include <QMap>
@@ -115,6 +116,20 @@ public:
     void updateSessonEnvironment(qint64 sessionId);
     // Renews the weight-recording-type part from the live recording setup.
     void updateSessonEnvironmentWightWeightRecordingType(qint64 sessionId);
+    // The weight unit of the session's stored weights, as its snapshot keeps
+    // it; false when the snapshot names none (a session from before units
+    // were kept, or one made past the current-session model).
+    static bool storedSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits* units);
+    // The unit the session's weights are in: the stored one, else the unit
+    // in force (an unstamped session is stamped before the unit changes).
+    static units::weight::WeightUnits sessionWeightUnits(qint64 sessionId);
+    // Its label as screens show it ("kg", "lb", translated).
+    static QString sessionWeightUnitsStr(qint64 sessionId);
+    // Writes the unit into the session's snapshot; false (logged) on failure.
+    bool setSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits units);
+    // Gives every session whose snapshot names no unit this one; false when
+    // a session could not be read or written.
+    bool stampSessionsWithoutWeightUnits(units::weight::WeightUnits units);
     // A group of records moved from one session to the other: what each
     // record's insert, update and delete would do, once for the group.
     void recordsMoved(qint64 fromSessionId, qint64 toSessionId);

@@ -1,6 +1,6 @@
-// The session environment snapshot: the drafting configuration and weight
-// recording type in force while a session was recorded, kept as XML in the
-// session row's "sessionenv".
+// The session environment snapshot: the drafting configuration, weight
+// recording type and weight unit in force while a session was recorded, kept
+// as XML in the session row's "sessionenv".
 #include "database/sessiontablemodel.h"
 
 #include "database/database.h"
@@ -9,8 +9,10 @@
 #include "misc/buildinfo.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QTextStream>
 
@@ -19,6 +21,8 @@
 namespace {
 const QString kEnvironmentRoot = QStringLiteral("Settings");
 const QString kVersionKey = QStringLiteral("version");
+// The unit of the session's weights: "kg" or "lb".
+const QString kWeightUnitsKey = QStringLiteral("weightUnits");
 constexpr int kEnvironmentIndent = 1;
 
 // The child elements of a stored snapshot's root, each as text under its
@@ -98,4 +102,71 @@ void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& k
     const QString environment = buildSessonEnvironment(sessionId, {{key, xml}});
     if (!updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}}))
         QLOG(Log::Error | Log::Db) << failureText << sessionId << environment;
+}
+
+// --- The unit of the session's weights --------------------------------------
+
+bool SessionTableModel::storedSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits* units)
+{
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                  .arg(kSessionEnvColumnName, Database::kSessionTableName, kSessionIdColumnName);
+    const QString stored = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    QDomDocument document;
+    if (stored.isEmpty() || !document.setContent(stored))
+        return false;
+    const QDomElement element = document.documentElement().lastChildElement(kWeightUnitsKey);
+    units::weight::WeightUnits read = units::weight::Kilograms;
+    if (element.isNull() || !RegionalSettingsModel::fromString(element.text().trimmed(), read))
+        return false;
+    if (units)
+        *units = read;
+    return true;
+}
+
+units::weight::WeightUnits SessionTableModel::sessionWeightUnits(qint64 sessionId)
+{
+    units::weight::WeightUnits units = units::weight::Kilograms;
+    if (storedSessionWeightUnits(sessionId, &units))
+        return units;
+    if (Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().regionalSettingsModel())
+        return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnits();
+    return units;
+}
+
+QString SessionTableModel::sessionWeightUnitsStr(qint64 sessionId)
+{
+    return sessionWeightUnits(sessionId) == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
+                                                                  : QCoreApplication::translate("Common", "kg");
+}
+
+bool SessionTableModel::setSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits units)
+{
+    const QString xml = QStringLiteral("<%1>%2</%1>").arg(kWeightUnitsKey, RegionalSettingsModel::toString(units));
+    const QString environment = buildSessonEnvironment(sessionId, {{kWeightUnitsKey, xml}});
+    if (updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}}))
+        return true;
+    QLOG(Log::Error | Log::Db) << "SessionTableModel::setSessionWeightUnits - cannot store the unit of session"
+                               << sessionId;
+    return false;
+}
+
+bool SessionTableModel::stampSessionsWithoutWeightUnits(units::weight::WeightUnits units)
+{
+    // The element's text is matched by a bound pattern; a snapshot that only
+    // mentions it elsewhere is read properly below.
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NULL OR %3 NOT LIKE ?")
+                                  .arg(kSessionIdColumnName, Database::kSessionTableName, kSessionEnvColumnName);
+    bool ok = false;
+    const QList<QVariant> ids = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(statement, QStringLiteral("%<%1>%").arg(kWeightUnitsKey)), &ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << "SessionTableModel::stampSessionsWithoutWeightUnits - cannot read the sessions";
+        return false;
+    }
+    bool all = true;
+    for (const QVariant& id : ids) {
+        if (!storedSessionWeightUnits(id.toLongLong(), nullptr))
+            all = setSessionWeightUnits(id.toLongLong(), units) && all;
+    }
+    return all;
 }

@@ -42,11 +42,15 @@ public:
     static constexpr int kDefaultTimerIntervalMs = 100;
     // Rows read by one value query: a row is read with the others of its
     // window (row / kRowWindowRows), so that a reader going through the rows
-    // in order runs one query per window, not one per row.
-    static constexpr int kRowWindowRows = 100;
-    // Rows kept: the window in use and its neighbours, so that a view
-    // showing rows on both sides of a window boundary does not read again.
-    static constexpr int kRowCacheRows = 3 * kRowWindowRows;
+    // in order runs one query per window, not one per row. A window is a
+    // screenful or two: a table shown afresh (the weighing screen's, at each
+    // entry and after each record) reads one, and every row read costs its
+    // conversion whether it is shown or not.
+    static constexpr int kRowWindowRows = 25;
+    // Rows kept: the window in use and those around it, so that a view
+    // showing rows on both sides of a window boundary, or going back a few
+    // pages, does not read again.
+    static constexpr int kRowCacheRows = 12 * kRowWindowRows;
 
     // The field manager and the security manager must not be null.
     SqlTableModel(const QString& tableName, const QString& primaryKeyColumn, IFieldManager* fieldManager,

@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-namespace {
-constexpr const char* kTypeOperatorContext = "Settings_Drafting";
-}
-
 AbstractTypeOperator::AbstractTypeOperator(QObject* parent)
     : QObject(parent)
 {
@@ -39,44 +35,66 @@ QStringList AbstractTypeOperator::possibleOperatorStringList() const
     return texts;
 }
 
+namespace {
+// The stored words, in the order of the functions below.
+const char* const kTypeOperatorWords[] = {
+    QT_TRANSLATE_NOOP("Settings_Drafting", "(Blank)"),        QT_TRANSLATE_NOOP("Settings_Drafting", "(Not blank)"),
+    QT_TRANSLATE_NOOP("Settings_Drafting", "(Today)"),        QT_TRANSLATE_NOOP("Settings_Drafting", "(Less than)"),
+    QT_TRANSLATE_NOOP("Settings_Drafting", "(Greater than)"), QT_TRANSLATE_NOOP("Settings_Drafting", "(Equals to)"),
+    QT_TRANSLATE_NOOP("Settings_Drafting", "(Not equals to)"), QT_TRANSLATE_NOOP("Settings_Drafting", "(Contains)"),
+};
+constexpr int kTypeOperatorWordCount = int(sizeof(kTypeOperatorWords) / sizeof(kTypeOperatorWords[0]));
+} // namespace
+
 QString AbstractTypeOperator::kBlankDataString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Blank)");
+    return QString::fromLatin1(kTypeOperatorWords[0]);
 }
 
 QString AbstractTypeOperator::kNotBlankDataString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Not blank)");
+    return QString::fromLatin1(kTypeOperatorWords[1]);
 }
 
 QString AbstractTypeOperator::kTodayDateString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Today)");
+    return QString::fromLatin1(kTypeOperatorWords[2]);
 }
 
 QString AbstractTypeOperator::kLessThanOperatorString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Less than)");
+    return QString::fromLatin1(kTypeOperatorWords[3]);
 }
 
 QString AbstractTypeOperator::kGreaterThanOperatorString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Greater than)");
+    return QString::fromLatin1(kTypeOperatorWords[4]);
 }
 
 QString AbstractTypeOperator::kEqualsOperatorString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Equals to)");
+    return QString::fromLatin1(kTypeOperatorWords[5]);
 }
 
 QString AbstractTypeOperator::kNotEqualsOperatorString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Not equals to)");
+    return QString::fromLatin1(kTypeOperatorWords[6]);
 }
 
 QString AbstractTypeOperator::kContainsOperatorString()
 {
-    return QCoreApplication::translate(kTypeOperatorContext, "(Contains)");
+    return QString::fromLatin1(kTypeOperatorWords[7]);
+}
+
+QString AbstractTypeOperator::textForView(const QString& stored)
+{
+    // Older setups stored the operators in capitals.
+    const QString current = backwardsCompatMap().value(stored, stored);
+    for (int i = 0; i < kTypeOperatorWordCount; ++i) {
+        if (current == QLatin1String(kTypeOperatorWords[i]))
+            return QCoreApplication::translate("Settings_Drafting", kTypeOperatorWords[i]);
+    }
+    return stored;
 }
 
 QMap<AbstractTypeOperator::OperatorType, QString> AbstractTypeOperator::operatorTypeToStringMap()

@@ -9,8 +9,9 @@
 // How one kind of data field compares a value with a drafting criterion:
 // numbers as numbers, dates as dates, lists only for equality. Also fixes the
 // operator vocabulary ("(Less than)" ...) and the keyword values "(Blank)",
-// "(Not blank)" and "(Today)" that stand in a criterion instead of data. All
-// texts are translated; comparisons with them use the translated text.
+// "(Not blank)" and "(Today)" that stand in a criterion instead of data. The
+// rules keep these words in the settings and compare them, so they are the
+// program's own words in every language; a screen shows textForView().
 class AbstractTypeOperator : public QObject
 {
 public:
@@ -49,7 +50,11 @@ public:
     static QString kNotEqualsOperatorString();
     static QString kContainsOperatorString();
 
-    // Types 1 to 5 to their translated strings.
+    // A stored operator or keyword value in the language of the screen; any
+    // other value as it is.
+    static QString textForView(const QString& stored);
+
+    // Types 1 to 5 to their stored strings.
     static QMap<OperatorType, QString> operatorTypeToStringMap();
     // Upper-case forms, which older setups stored, to the current strings.
     static QMap<QString, QString> backwardsCompatMap();

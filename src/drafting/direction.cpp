@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kDirectionContext = "WeighScreen_Drafting";
-
 bool isArrow(Direction::DirectionType type)
 {
     return type >= Direction::Top && type <= Direction::TopRight;
@@ -31,7 +29,7 @@ void setDirectionFlag(bool* flag, bool value)
 
 QString Direction::kStopForView()
 {
-    return QCoreApplication::translate(kDirectionContext, "Stop");
+    return QCoreApplication::translate("WeighScreen_Drafting", "Stop");
 }
 
 QStringList Direction::directionStringList()
@@ -61,17 +59,17 @@ QString Direction::mapDirectionTypeToText(DirectionType type)
 {
     switch (type) {
     case Top:
-        return QCoreApplication::translate(kDirectionContext, "TOP");
+        return QCoreApplication::translate("WeighScreen_Drafting", "TOP");
     case Left:
-        return QCoreApplication::translate(kDirectionContext, "LEFT");
+        return QCoreApplication::translate("WeighScreen_Drafting", "LEFT");
     case Right:
-        return QCoreApplication::translate(kDirectionContext, "RIGHT");
+        return QCoreApplication::translate("WeighScreen_Drafting", "RIGHT");
     case TopLeft:
-        return QCoreApplication::translate(kDirectionContext, "TOP LEFT");
+        return QCoreApplication::translate("WeighScreen_Drafting", "TOP LEFT");
     case TopRight:
-        return QCoreApplication::translate(kDirectionContext, "TOP RIGHT");
+        return QCoreApplication::translate("WeighScreen_Drafting", "TOP RIGHT");
     case Stop:
-        return QCoreApplication::translate(kDirectionContext, "STOP");
+        return QCoreApplication::translate("WeighScreen_Drafting", "STOP");
     default:
         return QString();
     }

@@ -192,7 +192,8 @@ void Favourites::delFile(const QString& name)
 void Favourites::delAll()
 {
     QLOG(Log::System | Log::Favs) << "Favourites::delAll";
-    const QList<favourites::FavouriteFile> files = favourites::FilesList(m_host->backupSettingsName());
+    const QList<favourites::FavouriteFile> files =
+        favourites::FilesList(m_host->backupSettingsName(), favourites::Listed::Header);
     for (const favourites::FavouriteFile& file : files)
         delFile(file.name);
 }

@@ -8,6 +8,7 @@
 #include "features/featuresupport.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -221,8 +222,8 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     const QString weightTest = QStringLiteral(" abs(%1) > 0 ").arg(weightColumn);
     const QString animalTest =
         QStringLiteral("%1 = ?").arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName));
-    QString sessionTest = QStringLiteral("%1 <> ?").arg(
-        qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName));
+    const QString sessionColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    QString sessionTest = QStringLiteral("%1 <> ?").arg(sessionColumn);
     QList<QVariant> bound{m_state.animalId, excludedSession};
     if (before.isValid()) {
         sessionTest += QStringLiteral(" AND CAST(%1 AS int) < ?").arg(startColumn);
@@ -234,26 +235,33 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
                                   weightTest);
 
     const QString recentStatement =
-        QStringLiteral("SELECT %1,%2,%3,%4 FROM %5,%6 WHERE %7 AND %8 AND %9 ")
+        QStringLiteral("SELECT %1,%2,%3,%4,%10 FROM %5,%6 WHERE %7 AND %8 AND %9 ")
             .arg(weightColumn, startColumn,
                  qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightGainColumnName),
                  qualified.arg(Database::kWeightTableName, WeightTableModel::kDailyWeightGainColumnName),
                  Database::kWeightTableName, Database::kSessionTableName, animalTest, sessionTest, join)
+            .arg(sessionColumn)
         + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC, %3 DESC LIMIT 1")
               .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
                    qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
+    // An earlier session weighed in another unit counts in this session's.
+    const units::weight::WeightUnits ownUnits = SessionTableModel::sessionWeightUnits(excludedSession);
+    const auto inOwnUnits = [ownUnits](const QVariant& session) {
+        return weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(session.toLongLong()), ownUnits);
+    };
     bool ok = false;
     const QList<QVariant> recent =
         SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(recentStatement, bound), &ok);
     bool recentAcceptable = true;
-    if (ok && recent.size() >= 4) {
+    if (ok && recent.size() >= 5) {
+        const double factor = inOwnUnits(recent.at(4));
         const QVariant& weight = recent.at(0);
         const QDateTime date = usable(recent.at(1), QMetaType::QString) ? readSessionStartDate(recent.at(1))
                                                                          : QDateTime();
         const QVariant& gain = recent.at(2);
         const QVariant& dailyGain = recent.at(3);
         if (usable(weight, QMetaType::Double) && !weight.isNull()) {
-            m_state.previousWeight = weight.toDouble();
+            m_state.previousWeight = weight.toDouble() * factor;
             emit previousWeightChanged(m_state.previousWeight);
         }
         if (date.isValid()) {
@@ -262,11 +270,11 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
             emit weightGainDaysChanged(m_state.gainDays);
         }
         if (usable(gain, QMetaType::Double) && !gain.isNull()) {
-            m_state.previousWeightGain = gain.toDouble();
+            m_state.previousWeightGain = gain.toDouble() * factor;
             emit previousWeightGainChanged(m_state.previousWeightGain);
         }
         if (usable(dailyGain, QMetaType::Double) && !dailyGain.isNull()) {
-            m_state.previousDailyWeightGain = dailyGain.toDouble();
+            m_state.previousDailyWeightGain = dailyGain.toDouble() * factor;
             emit previousDailyWeightGainChanged(m_state.previousDailyWeightGain);
         }
         recentAcceptable = usable(weight, QMetaType::Double) && date.isValid() && usable(gain, QMetaType::Double)
@@ -279,15 +287,16 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     }
 
     const QString oldestStatement =
-        QStringLiteral("SELECT %1,%2 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
+        QStringLiteral("SELECT %1,%2,%10 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
             .arg(weightColumn, startColumn, Database::kWeightTableName, Database::kSessionTableName, animalTest,
                  sessionTest, join, SessionTableModel::kSessionStartDateColumnName,
                  WeightTableModel::kTimeStampColumnName)
+            .arg(sessionColumn)
         + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
                                                                 WeightTableModel::kWeightIdColumnName));
     const QList<QVariant> oldest =
         SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(oldestStatement, bound), &ok);
-    if (!ok || oldest.size() < 2) {
+    if (!ok || oldest.size() < 3) {
         if (!recentAcceptable)
             resetPrevious();
         return;
@@ -296,7 +305,7 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     const QDateTime date =
         usable(oldest.at(1), QMetaType::QString) ? readSessionStartDate(oldest.at(1)) : QDateTime();
     if (usable(weight, QMetaType::Double) && !weight.isNull())
-        m_state.oldestPreviousWeight = weight.toDouble();
+        m_state.oldestPreviousWeight = weight.toDouble() * inOwnUnits(oldest.at(2));
     if (date.isValid()) {
         m_state.oldestPreviousWeightDate = date;
         m_state.totalDays = int(date.daysTo(m_state.currentSessionDate));

@@ -497,6 +497,28 @@ QString Field::units() const
     return QString();
 }
 
+bool Field::hasWeightUnits() const
+{
+    return fieldsWithWeightUnits().contains(m_dbColumnName);
+}
+
+QString Field::unitsInSession(qint64 sessionId) const
+{
+    const QString inForce = units();
+    if (sessionId == -1 || inForce.isEmpty() || !Singleton<QuorvelApp>::exists())
+        return inForce;
+    const QString forceLabel = Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    const QString sessionLabel = SessionTableModel::sessionWeightUnitsStr(sessionId);
+    if (sessionLabel == forceLabel)
+        return inForce;
+    // "kg", "kg/day": the weight part is the session's.
+    if (inForce == forceLabel)
+        return sessionLabel;
+    if (inForce.startsWith(forceLabel + QLatin1Char('/')))
+        return sessionLabel + inForce.mid(forceLabel.size());
+    return inForce;
+}
+
 QString Field::treatmentDatabaseColumn() const
 {
     QV_ASSERT(location() == FieldLocation::TreatmentTable);

@@ -109,6 +109,13 @@ public:
     // its column, the regional weight units for weights and the session's
     // weight statistics, otherwise empty.
     QString units() const;
+    // The units of the field's values in a session's records: a weight (or a
+    // rate of weight) of a session weighed in another unit than the one in
+    // force is labelled with the session's own unit.
+    QString unitsInSession(qint64 sessionId) const;
+    // Whether the field's values are weights (weights and the session's
+    // weight statistics).
+    bool hasWeightUnits() const;
     // Per-drug treatment fields only ("ttf0012_drugdosage": 12, "drugdosage").
     qint64 treatmentDrugId() const;
     QString treatmentDatabaseColumn() const;

@@ -281,10 +281,11 @@ void KeyPad::poll()
         stopPolling();
 }
 
-void KeyPad::flushWaitingKeys()
+QList<int> KeyPad::flushWaitingKeys()
 {
+    QList<int> pressed;
     if (!m_started)
-        return;
+        return pressed;
     int dropped = 0;
     if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {
         for (int i = 0; i < kMaxEventsPerPoll; ++i) {
@@ -292,6 +293,9 @@ void KeyPad::flushWaitingKeys()
             if (event == 0 || event == -1)
                 break;
             ++dropped;
+            const int key = KeyPadMap::getKeyMapEntryForAdp5589(event & kKeyPadEventKeyMask).m_keycode;
+            if ((event & kKeyPadEventPressed) != 0 && key != KeyPadMapEntry::kUnknownKey)
+                pressed.append(key);
         }
         if (keypadI2cWrite(kKeyPadRegIntStatus, kKeyPadKeyInterrupt) < 0)
             logAssertion("resultcode >= 0", __LINE__);
@@ -299,6 +303,7 @@ void KeyPad::flushWaitingKeys()
     if (dropped > 0)
         QLOG(Log::Info | Log::Hw) << "KeyPad::flushWaitingKeys - events of keys pressed during a change of screen dropped:"
                                   << dropped;
+    return pressed;
 }
 
 void KeyPad::processHardwareKeyEvent(int event)

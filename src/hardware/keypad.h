@@ -3,6 +3,7 @@
 #include "hardware/activeobject.h"
 #include "platform/i2cbus.h"
 
+#include <QList>
 #include <Qt>
 
 #include <functional>
@@ -62,8 +63,9 @@ public:
 
     // Drops the events waiting in the controller now. Called when a change of
     // screen has ended: keys pressed during the change do not reach the new
-    // screen, keys pressed after it do.
-    void flushWaitingKeys();
+    // screen, keys pressed after it do. Returns the Qt keys whose presses
+    // were dropped, in the order pressed.
+    QList<int> flushWaitingKeys();
 
     // Whether the 100 ms poll timer runs (it stops while no key can change
     // without a wake-up).

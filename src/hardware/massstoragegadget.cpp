@@ -25,6 +25,12 @@
 #include <QProcess>
 #include <QTimerEvent>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kMassStorageKillWaitMs = 1000;
 int s_massStorageScriptTimeLimitMs = MassStorageGadget::kDefaultScriptTimeLimitMs;
@@ -38,6 +44,23 @@ QString massStorageDisk(const QString& relative = QString())
 {
     return UsbContext::shellPath(QString::fromLatin1(MassStorageGadget::kMountPoint)
                                  + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
+}
+
+// Gives the file its new name in one step, replacing whatever had it, and
+// makes the name last through a power cut.
+bool massStorageRename(const QString& from, const QString& to, QString* reason)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *reason = QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(::strerror(errno)));
+        return false;
+    }
+    const QByteArray directory = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int descriptor = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+    return true;
 }
 
 QObject* massStorageResolve(const char* name)
@@ -317,6 +340,9 @@ void MassStorageGadget::runImport()
     executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
     // Without a disk the PC had nothing to give back.
     if (m_diskOffered) {
+        // A return that a power cut ended is not this one's: its journal
+        // would be rolled back into the new file.
+        removeReturnedDatabase();
         executeShellScript(QStringLiteral("%1 > %2").arg(massStoragePath(kImportScript), massStoragePath(kImportLog)));
         checkReturnedDatabase();
     }
@@ -334,23 +360,43 @@ void MassStorageGadget::runImport()
 
 void MassStorageGadget::checkReturnedDatabase()
 {
-    const QString returned = QString::fromLatin1(kNewDatabaseMarker);
+    const QString returned = QString::fromLatin1(kReturnedDatabase);
     if (!QFileInfo(returned).isFile())
         return;
     // The user may have gone while the PC had the disk.
     QString refusal;
-    if (!m_context.mayExchangeDatabase())
+    if (!m_context.mayExchangeDatabase()) {
         refusal = QStringLiteral("the logged-on role lacks the rights over the database");
-    else if (!ReturnedDatabase::keepUnitAccounts(returned, Database::kFileName, &refusal))
+    } else if (!ReturnedDatabase::keepUnitAccounts(returned, Database::kFileName, &refusal)) {
         refusal = QStringLiteral("the unit's accounts could not be kept: ") + refusal;
+    } else {
+        // Only now may the launcher find it: until here a power cut leaves
+        // the PC's accounts under a name that nothing installs.
+        QString reason;
+        if (!massStorageRename(returned, QString::fromLatin1(kNewDatabaseMarker), &reason))
+            refusal = reason;
+    }
     if (refusal.isEmpty()) {
         QLOG(Log::System | Log::Msd)
-            << "MassStorageGadget::runImport - the returned database is taken with the unit's users and roles";
+            << "MassStorageGadget::checkReturnedDatabase - the returned database is taken with the unit's users and "
+               "roles";
         return;
     }
-    QLOG(Log::Error | Log::Msd) << "MassStorageGadget::runImport - the returned database is not taken:" << refusal;
-    if (!QFile::remove(returned))
-        QLOG(Log::Error | Log::Msd) << "MassStorageGadget::runImport - cannot remove" << returned;
+    QLOG(Log::Error | Log::Msd) << "MassStorageGadget::checkReturnedDatabase - the returned database is not taken:"
+                                << refusal;
+    removeReturnedDatabase();
+}
+
+void MassStorageGadget::removeReturnedDatabase()
+{
+    const QString returned = QString::fromLatin1(kReturnedDatabase);
+    for (const QString& suffix : {QString(), QStringLiteral(".part"), QStringLiteral("-journal"),
+                                  QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile file(returned + suffix);
+        if (file.exists() && !file.remove())
+            QLOG(Log::Error | Log::Msd) << "MassStorageGadget::removeReturnedDatabase - cannot remove"
+                                        << file.fileName() << ":" << file.errorString();
+    }
 }
 
 void MassStorageGadget::executeShellScript(const QString& script)

@@ -47,6 +47,12 @@ public:
     static constexpr const char* kCurrentSettingsFile = "/mnt/nand/settings_current.kvfav";
     static constexpr const char* kCertificatesFolder = "/mnt/nand/ssl/certs/";
     static constexpr const char* kNewDatabaseMarker = "newdb";
+    // The import leaves the database the PC gave back under this name; it
+    // becomes kNewDatabaseMarker, which the launcher installs, only once the
+    // unit's accounts are in it. What a power cut leaves of an unfinished
+    // return (this file, its copy in progress, its journal) is removed before
+    // the next import, never installed.
+    static constexpr const char* kReturnedDatabase = "returneddb";
     static constexpr const char* kUpdateMarker = "update";
 
     explicit MassStorageGadget(QObject* parent);
@@ -99,9 +105,13 @@ private:
     // screen could not be shown.
     bool runConnectedMode();
     void runImport();
-    // The database the import left as kNewDatabaseMarker: given the unit's
-    // accounts and roles, or removed when it may not be taken.
+    // The database the import left as kReturnedDatabase: given the unit's
+    // accounts and roles and renamed to kNewDatabaseMarker, or removed when
+    // it may not be taken.
     void checkReturnedDatabase();
+    // Removes the returned database and whatever SQLite or the import keep
+    // beside it.
+    static void removeReturnedDatabase();
     // "quorvel.xml" on the mounted disk: the version document of the web API.
     static void writeVersionFile();
 

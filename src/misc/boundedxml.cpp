@@ -24,6 +24,7 @@ BoundedXmlMarkup::BoundedXmlMarkup(const char* caller, quint32 logType)
 bool BoundedXmlMarkup::refuse(const char* what)
 {
     m_refused = true;
+    m_accepted = m_encoding == Encoding::Utf8 ? m_markupStart : 0;
     QLOG(Log::Warning | m_logType) << m_caller << "refused" << what;
     return false;
 }
@@ -116,8 +117,10 @@ bool BoundedXmlMarkup::scan(const Unit* units, qint64 count)
         const uint c = uint(units[i]);
         switch (m_state) {
         case State::Text:
-            if (c == '<')
+            if (c == '<') {
                 m_state = State::Open;
+                m_markupStart = m_offset + i;
+            }
             break;
         case State::Open:
             m_matched = 0;
@@ -225,6 +228,7 @@ bool BoundedXmlMarkup::scan(const Unit* units, qint64 count)
             break;
         }
     }
+    m_offset += count;
     return true;
 }
 

@@ -70,6 +70,10 @@ public:
     // True while bytes fed are held back, not yet looked at: until the
     // encoding is known, and in an encoding other than UTF-8 until finish().
     bool holds() const { return m_encoding != Encoding::Utf8; }
+    // After a refusal, the bytes before the markup refused (0 in another
+    // encoding than UTF-8): a reader may still read those, up to the start
+    // of the tag it must never see.
+    qint64 acceptedBytes() const { return m_accepted; }
 
 private:
     enum class State { Text, Open, Bang, Comment, CData, Instruction, EndTag, StartTag };
@@ -96,6 +100,9 @@ private:
     bool m_lastSlash = false;
     int m_depth = 0;
     int m_inScope = 0;
+    qint64 m_offset = 0;      // units looked at so far
+    qint64 m_markupStart = 0; // where the markup being looked at starts
+    qint64 m_accepted = 0;
     // The depth and the count of each element that declared namespaces.
     QVector<QPair<int, int>> m_scopes;
 };

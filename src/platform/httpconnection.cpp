@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 
+#include <QIODevice>
 #include <QTcpSocket>
 
 #include <http_parser.h>
@@ -319,7 +320,7 @@ bool HttpConnection::isAwaitingResponse() const
 
 bool HttpConnection::isAnswering() const
 {
-    return m_awaiting || !m_bodyPieces.isEmpty() || m_socket->bytesToWrite() > 0;
+    return m_awaiting || hasBodyToFeed() || m_socket->bytesToWrite() > 0;
 }
 
 qint64 HttpConnection::kernelQueuedBytes() const
@@ -345,6 +346,7 @@ void HttpConnection::drop()
     m_closing = true;
     m_pending.clear();
     m_bodyPieces.clear();
+    m_bodyDevice.reset();
     m_socket->abort();
 }
 
@@ -418,6 +420,25 @@ void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& header
     feedBody();
 }
 
+void HttpConnection::writeResponse(int statusCode, const HttpHeaderLines& headers, std::unique_ptr<QIODevice> body,
+                                   qint64 length)
+{
+    if (!m_awaiting) {
+        QLOG(Log::Error | Log::Sys) << "HttpConnection::writeResponse - no request waits for a reply; status"
+                                    << statusCode << "dropped";
+        return;
+    }
+    m_awaiting = false;
+    bool withBody = false;
+    m_socket->write(replyHead(statusCode, headers, qMax<qint64>(0, length), &m_bodyKeepAlive, &withBody));
+    m_bodyOffset = 0;
+    if (withBody && body && length > 0) {
+        m_bodyDevice = std::move(body);
+        m_bodyDeviceLeft = length;
+    }
+    feedBody();
+}
+
 void HttpConnection::feedBody()
 {
     while (!m_bodyPieces.isEmpty() && m_socket->bytesToWrite() < kBodySliceBytes) {
@@ -430,7 +451,21 @@ void HttpConnection::feedBody()
             m_bodyOffset = 0;
         }
     }
-    if (m_bodyPieces.isEmpty())
+    while (m_bodyPieces.isEmpty() && m_bodyDevice && m_socket->bytesToWrite() < kBodySliceBytes) {
+        const QByteArray slice = m_bodyDevice->read(qMin(kBodySliceBytes, m_bodyDeviceLeft));
+        if (slice.isEmpty()) {
+            // The length is in the head already: the reply cannot end well.
+            QLOG(Log::Error | Log::Sys) << "HttpConnection::feedBody - the body's device ended" << m_bodyDeviceLeft
+                                        << "bytes early; closing";
+            drop();
+            return;
+        }
+        m_socket->write(slice);
+        m_bodyDeviceLeft -= slice.size();
+        if (m_bodyDeviceLeft <= 0)
+            m_bodyDevice.reset();
+    }
+    if (!hasBodyToFeed())
         completeReply(m_bodyKeepAlive);
     else if (!m_replyClock.isRunning()) {
         // The slow-client clock runs from the head on.
@@ -527,7 +562,7 @@ void HttpConnection::watchRequest(bool newRequest)
 
 void HttpConnection::processNext()
 {
-    if (m_awaiting || m_closing || !m_bodyPieces.isEmpty() || m_pending.isEmpty()
+    if (m_awaiting || m_closing || hasBodyToFeed() || m_pending.isEmpty()
         || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     // The client takes the replies it has first; what the kernel took is
@@ -563,7 +598,7 @@ void HttpConnection::writeErrorAndClose(int statusCode)
 void HttpConnection::eh_idleTimeout()
 {
     // A request that is being answered keeps its connection.
-    if (m_awaiting || !m_bodyPieces.isEmpty()) {
+    if (m_awaiting || hasBodyToFeed()) {
         m_idleTimer.start();
         return;
     }
@@ -617,7 +652,7 @@ void HttpConnection::eh_requestTimeout()
 
 bool HttpConnection::stopReplyClockWhenTaken()
 {
-    if (!m_bodyPieces.isEmpty() || m_socket->bytesToWrite() > 0 || kernelQueuedBytes() > 0)
+    if (hasBodyToFeed() || m_socket->bytesToWrite() > 0 || kernelQueuedBytes() > 0)
         return false;
     m_replyTimer.stop();
     m_replyClock.stop();
@@ -627,7 +662,7 @@ bool HttpConnection::stopReplyClockWhenTaken()
 void HttpConnection::eh_bytesWritten(qint64 bytes)
 {
     m_replyBytesSent += bytes;
-    if (!m_bodyPieces.isEmpty())
+    if (hasBodyToFeed())
         feedBody();
     if (m_socket->bytesToWrite() > 0)
         return;
@@ -679,6 +714,7 @@ void HttpConnection::eh_disconnected()
     m_closing = true;
     m_pending.clear();
     m_bodyPieces.clear();
+    m_bodyDevice.reset();
     emit closed(this);
     deleteLater();
 }

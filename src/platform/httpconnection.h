@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QIODevice;
 class QTcpSocket;
 
 namespace Pillow {
@@ -124,6 +125,12 @@ public:
     // The next request of the connection is answered once the last piece is
     // with the socket.
     void writeResponse(int statusCode, const HttpHeaderLines& headers, const QList<QByteArray>& pieces);
+    // The same with the content read from the device (open, length bytes
+    // from its position) as the socket takes it, a slice a turn: a file is
+    // sent without being held whole. The connection takes the device; a
+    // device that ends early or fails drops the connection.
+    void writeResponse(int statusCode, const HttpHeaderLines& headers, std::unique_ptr<QIODevice> body,
+                       qint64 length);
 
     // The reason phrase of a status code ("Not Found"); "Unknown" for others.
     static QByteArray reasonPhrase(int statusCode);
@@ -191,8 +198,9 @@ private:
     // keepAlive tells whether the connection stays open after it.
     QByteArray replyHead(int statusCode, const HttpHeaderLines& headers, qint64 contentLength, bool* keepAlive,
                          bool* withBody) const;
-    // Gives the socket the next slices of the body in pieces.
+    // Gives the socket the next slices of the body in pieces or from its device.
     void feedBody();
+    bool hasBodyToFeed() const { return !m_bodyPieces.isEmpty() || m_bodyDevice; }
     // The reply is with the socket: the next request may be answered.
     void completeReply(bool keepAlive);
     // Bytes the kernel holds for the client, sent or not, unacknowledged.
@@ -225,6 +233,9 @@ private:
     // The pieces of a body not yet with the socket, the first from offset.
     QList<QByteArray> m_bodyPieces;
     int m_bodyOffset = 0;
+    // The device a body is read from, and its bytes not yet read.
+    std::unique_ptr<QIODevice> m_bodyDevice;
+    qint64 m_bodyDeviceLeft = 0;
     bool m_bodyKeepAlive = false;
 };
 

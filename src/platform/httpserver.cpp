@@ -59,10 +59,12 @@ HttpServer::~HttpServer() = default;
 
 const char* HttpServer::refusalReason(qintptr socketDescriptor, const QHostAddress& peer) const
 {
-    if (m_connectionCount >= m_maxConnections)
-        return "the connections are at their maximum";
-    if (m_connectionsByAddress.value(peer) >= maximumConnectionsPerAddress())
-        return "one address holds half of the connections";
+    if (!isOwnAddress(peer)) {
+        if (m_connectionCount >= m_maxConnections)
+            return "the connections are at their maximum";
+        if (m_connectionsByAddress.value(peer) >= maximumConnectionsPerAddress())
+            return "one address holds half of the connections";
+    }
     // A new descriptor is the lowest one free: every one below it is taken.
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
@@ -73,9 +75,24 @@ const char* HttpServer::refusalReason(qintptr socketDescriptor, const QHostAddre
 
 void HttpServer::takeBackConnectionFor(const QHostAddress& peer)
 {
-    if (m_connectionCount < m_maxConnections)
+    if (m_connectionCount < m_maxConnections || isOwnAddress(peer))
         return;
     const int held = m_connectionsByAddress.value(peer);
+    if (held == 0) {
+        // Many addresses that hold one each leave no address that holds
+        // more: an idle connection of any of them gives way, the oldest
+        // first. A client that loses one gets one back the same way.
+        for (const HeldConnection& entry : qAsConst(m_connections)) {
+            if (!entry.connection || entry.connection->isAnswering())
+                continue;
+            HttpConnection* idle = entry.connection;
+            QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest idle connection, of"
+                                        << entry.peer.toString() << ", for" << peer.toString();
+            // Its end takes it off the list at once.
+            idle->drop();
+            return;
+        }
+    }
     int most = 0;
     for (const int count : qAsConst(m_connectionsByAddress))
         most = qMax(most, count);

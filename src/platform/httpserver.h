@@ -18,11 +18,16 @@ namespace Pillow {
 // maximum number of open connections, beyond half of them from one address,
 // or when accepting one would leave fewer than kReservedDescriptors
 // descriptors free for the board's own files (keypad, ADC, serial ports,
-// database), a connection is answered 503 and closed at once. Two addresses
-// can still hold every connection: an address that holds fewer than the
-// address that holds the most, less one, then takes the oldest connection of
-// that address, one that is not being answered if it has one, so that the
-// phone and the PC always get in beside clients that open all they can.
+// database), a connection is answered 503 and closed at once. Yet with every
+// connection held, a client still gets in: an address that holds none takes
+// the oldest connection of any address that is not being answered (so many
+// addresses that each hold one cannot shut others out), and an address that
+// holds fewer than the address that holds the most, less one, takes the
+// oldest connection of that address, one that is not being answered if it
+// has one, so that the phone and the PC always get in beside clients that
+// open all they can. The unit's own address (its serial commands go through
+// the web API) is never refused for want of a connection: it is let in
+// beyond the maximum, as its clients are few and its own.
 class HttpServer : public QTcpServer
 {
     Q_OBJECT
@@ -52,6 +57,9 @@ public:
     int maximumConnections() const { return m_maxConnections; }
     // What one address may hold: half the maximum, one at the least.
     int maximumConnectionsPerAddress() const { return qMax(1, m_maxConnections / 2); }
+    // The address the unit's own clients come from (none by default).
+    void setOwnAddress(const QHostAddress& address) { m_ownAddress = address; }
+    QHostAddress ownAddress() const { return m_ownAddress; }
     // Connections accepted and not yet closed.
     int connectionCount() const { return m_connectionCount; }
 
@@ -72,9 +80,12 @@ private:
 
     // Why a new connection cannot be taken; nullptr when it can.
     const char* refusalReason(qintptr socketDescriptor, const QHostAddress& peer) const;
-    // With every connection held, closes the oldest connection of the
-    // address that holds the most when peer holds fewer than that less one.
+    // With every connection held, closes for peer the oldest connection not
+    // being answered when peer holds none, or else the oldest connection of
+    // the address that holds the most when peer holds fewer than that less
+    // one.
     void takeBackConnectionFor(const QHostAddress& peer);
+    bool isOwnAddress(const QHostAddress& peer) const { return !m_ownAddress.isNull() && peer == m_ownAddress; }
     void eh_connectionClosed(HttpConnection* connection, const QHostAddress& peer);
     void eh_acceptError(QAbstractSocket::SocketError error);
 
@@ -85,6 +96,7 @@ private:
     QHash<QHostAddress, int> m_connectionsByAddress;
     // Open connections, the oldest first.
     QList<HeldConnection> m_connections;
+    QHostAddress m_ownAddress;
     // Refusals are logged when they start, not once per connection.
     bool m_refusing = false;
     QTimer m_acceptRetryTimer;

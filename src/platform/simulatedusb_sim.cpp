@@ -239,8 +239,10 @@ exit 0
 // The platform's import of the released disk.
 constexpr const char* kSimUsbExtractScript = R"SIMUSB(#!/bin/sh
 # Simulated import of the released USB disk. A database that the PC left on
-# the disk comes back as "newdb" only when it differs from the unit's and
-# passes SQLite's integrity check; software is never installed from here.
+# the disk comes back as "returneddb" only when it differs from the unit's and
+# passes SQLite's integrity check (the program gives it the unit's accounts
+# before naming it "newdb" for the launcher); software is never installed
+# from here.
 root="$(cd "${0%/*}/../.." && pwd)"
 disk="$root/sim/usb/disk"
 work="$root/mnt/nand"
@@ -248,7 +250,8 @@ if [ -f "$disk/db" ] && ! cmp -s "$disk/db" "$work/db"; then
   if ! command -v sqlite3 >/dev/null 2>&1; then
     echo "extract: no integrity check available, database not taken"
   elif [ "$(sqlite3 -readonly "$disk/db" 'PRAGMA integrity_check;' 2>&1)" = ok ]; then
-    cp "$disk/db" "$work/newdb.part" && mv "$work/newdb.part" "$work/newdb" && echo "extract: new database taken"
+    cp "$disk/db" "$work/returneddb.part" && mv "$work/returneddb.part" "$work/returneddb" &&
+      echo "extract: new database taken"
   else
     echo "extract: database failed the integrity check, not taken"
   fi

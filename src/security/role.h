@@ -32,6 +32,10 @@ public:
     QString description() const { return m_description; }
     void setDescription(const QString& description) { m_description = description; }
     bool isMasterRole() const { return m_roleID == 0; }
+    // The accounts' rank: a smaller id ranks higher, the master role
+    // highest. Nobody acts on an account, or hands out a role, that ranks
+    // above his own.
+    bool ranksAbove(const Role& other) const { return m_roleID < other.m_roleID; }
 
 private:
     qint64 m_roleID;

@@ -49,7 +49,8 @@ public:
         }
     };
 
-    // One device type: its shown name and the pattern its values are taken with.
+    // One device type: its name in English (shown through the translator, in
+    // the language of the moment) and the pattern its values are taken with.
     struct SerialInputDevice {
         QString label;
         QString regularExpression;

@@ -52,6 +52,12 @@ const QString kBreloScan6RegularExpression = QStringLiteral("(.{1})$");
 const QString kTslUhfRegularExpression = QStringLiteral("");
 const QString kTslUhfLabel = QStringLiteral("TSL UHF");
 const QString kBreloScan6Label = QStringLiteral("Brelo-Scan 6");
+// Kept in English: the manager is made before the language is installed, so
+// the screens translate the name as they show it.
+const struct {
+    const char* source;
+    const char* comment;
+} kGenericDeviceLabel = QT_TRANSLATE_NOOP3("Settings_Connections", "Generic device", "Serial Port, From device");
 const QString kPortPathProperty = QStringLiteral("portPath");
 
 // A UHF tag number has 24 characters; an EID has the EID limit's 16.
@@ -347,8 +353,7 @@ void SerialPortManager::setSerialPortInputToFieldFromXML(const QString& portName
 void SerialPortManager::_insertDefaultDevices()
 {
     m_devices.insert(kGenericDeviceID,
-                     {QCoreApplication::translate("Settings_Connections", "Generic device", "Serial Port, From device"),
-                      kGenericDeviceRegularExpression});
+                     {QString::fromLatin1(kGenericDeviceLabel.source), kGenericDeviceRegularExpression});
     m_devices.insert(kBreloScan6DeviceID, {kBreloScan6Label, kBreloScan6RegularExpression});
 }
 

@@ -286,22 +286,26 @@ bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* hea
     QString valueText;
     // The reader gets the bytes a piece at a time, each after the look at
     // its markup: a start tag of many attributes is refused before the
-    // reader would read it whole.
+    // reader would read it whole, and only the bytes before it are read.
     QByteArray waiting;
+    qint64 given = 0;
     bool deviceEnded = false;
-    while (!deviceEnded) {
+    bool refused = false;
+    while (!deviceEnded && !refused) {
         const QByteArray piece = device->read(kListingPieceBytes);
         if (piece.isEmpty()) {
             deviceEnded = true;
-            if (!markup.finish())
-                return false;
-        } else if (!markup.feed(piece)) {
-            return false;
+            refused = !markup.finish();
+        } else {
+            refused = !markup.feed(piece);
         }
         waiting += piece;
-        if (markup.holds() && !deviceEnded)
+        if (refused)
+            waiting.truncate(int(qMax<qint64>(0, markup.acceptedBytes() - given)));
+        else if (markup.holds() && !deviceEnded)
             continue;
         reader.addData(waiting);
+        given += waiting.size();
         waiting.clear();
         for (;;) {
             // Invalid: the bytes so far are read (or not well-formed).
@@ -341,7 +345,7 @@ bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* hea
         if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             break;
     }
-    if (reader.hasError())
+    if (reader.hasError() && !refused)
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader not well-formed:"
                                        << reader.errorString() << "at line" << reader.lineNumber();
     return false;

@@ -103,9 +103,11 @@
 #include "weighingscreen/weighingscreenwiring.h"
 #include "weighingscreen/weightnotrecordedwarning.h"
 #include "webapi/adswebserver.h"
+#include "windowwidgets/infopopup.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -1067,6 +1069,24 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // setup, starting with the restored one.
     if (CurrentSessionModel::_instance->currentSessionId() != -1)
         Session::newCurrent(CurrentSessionModel::_instance->currentSessionId(), parent);
+
+    // Each session keeps the weight unit it was weighed in: the restored unit
+    // is given to the sessions that name none, and a later change ends the
+    // current session's recording in the old unit, with a message.
+    initialiseCheck(QObject::connect(app->regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
+                                     CurrentSessionModel::_instance, &CurrentSessionModel::eh_weightUnitsChanged));
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::sessionEndedByWeightUnits,
+                                     parent, [](const QString& text, qint64 newSessionId) {
+                                         if (!INamingService::isActive()
+                                             || !INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                                             return;
+                                         // Stays until acknowledged: the user must know where records go.
+                                         auto* popup = new InfoPopup(text, 0, true);
+                                         popup->setIcon(QIcon(newSessionId == -1
+                                                                  ? QStringLiteral(":/images/yellow_alert_icon_48x48px.png")
+                                                                  : QStringLiteral(":/images/tick_icon_33x33px.png")));
+                                     }));
+    CurrentSessionModel::_instance->eh_weightUnitsChanged();
 
     // The weighing settings are pushed to the running engine once more; the
     // backlight takes the restored backlight mode.

@@ -95,6 +95,11 @@ void RecordKeyRefusal::pressDropped()
     tell(QCoreApplication::translate("WeighScreen", "Weight not stable", "Message bar"));
 }
 
+void RecordKeyRefusal::pressDuringScreenChange()
+{
+    tell(QCoreApplication::translate("WeighScreen", "screen changing", "Record key refused"));
+}
+
 void RecordKeyRefusal::tell(const QString& why)
 {
     QLOG(Log::System | Log::State) << "RecordKeyRefusal::tell - the record key records nothing:" << why;

@@ -31,6 +31,9 @@ public:
     static void pressNotOffered();
     // A press that waited for a stable weight and was dropped before it came.
     static void pressDropped();
+    // A press read while the weighing screen was being set up, dropped with
+    // the other keys of that time.
+    static void pressDuringScreenChange();
 
     // Why a record key press is not taken now, as the user reads it.
     static QString reason();

@@ -278,7 +278,11 @@ void WeightRecorded::onEntry(QEvent* event)
     machine->setRecordKeyLockout(true);
     QLOG(Log::Debug | Log::State) << "WeightRecorded: entry / write the weight";
     SqlRefusal::clear();
-    const bool written = updateWeightInWeightRecord();
+    // A session holds weights of one unit: after a unit change whose new
+    // session could not be made, the old session takes no weight of the new.
+    const QString unitsRefusal =
+        CurrentSessionModel::_instance ? CurrentSessionModel::_instance->weightUnitsRefusal() : QString();
+    const bool written = unitsRefusal.isEmpty() && updateWeightInWeightRecord();
     // Each record is a write: the NAND's room is read again (a statvfs).
     if (StorageSpace* space = StorageSpace::instance())
         space->check();
@@ -287,7 +291,8 @@ void WeightRecorded::onEntry(QEvent* event)
         // neither the recorded bar nor its beep. The user is told why, and
         // the animal goes back to being weighed, as the re-weigh key does,
         // so that the record key can try again.
-        const QString reason = StorageSpace::refusalReason(SqlRefusal::last());
+        const QString reason =
+            unitsRefusal.isEmpty() ? StorageSpace::refusalReason(SqlRefusal::last()) : unitsRefusal;
         QLOG(Log::Error | Log::State) << "WeightRecorded::onEntry - the weight could not be written to record"
                                       << machine->getWeightID() << "-" << reason;
         if (fromDrafter)

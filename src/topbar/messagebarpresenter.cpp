@@ -133,6 +133,8 @@ void MessageBarPresenter::mainWindowLayoutStrategyChanged()
 
 void MessageBarPresenter::eh_mediatorUpdated()
 {
+    if (m_mainWindow->topBarRefreshFollows())
+        return;
     initialiseView();
 }
 

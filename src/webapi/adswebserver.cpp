@@ -78,6 +78,8 @@ ADSWebServer::~ADSWebServer()
 void ADSWebServer::start(const QHostAddress& address, quint16 port)
 {
     m_server = new Pillow::HttpServer(address, port, this);
+    // The unit's serial commands that the web API answers come from here.
+    m_server->setOwnAddress(QHostAddress(QHostAddress::LocalHost));
     if (!m_server->isListening()) {
         // Another program holds the port: the unit works on without its web API.
         QLOG(Log::Error | Log::Scp) << "ADSWebServer::ADSWebServer - not listening on port" << port
@@ -192,6 +194,12 @@ void ADSWebServer::despatch(Pillow::HttpConnection* connection)
 
 void ADSWebServer::eh_clientHeartbeat(QString address, QString name)
 {
+    if (name.size() > kMaxClientNameLength) {
+        name.truncate(kMaxClientNameLength);
+        // Not half a character.
+        if (name.at(name.size() - 1).isHighSurrogate())
+            name.chop(1);
+    }
     Client& client = m_clients[address];
     client.lastContact = now();
     client.name = name;

@@ -44,6 +44,9 @@ public:
     // Whole seconds of silence a client may stay in the table; one more and
     // it is dropped.
     static constexpr int kClientTimeOut = 10;
+    // The characters of a client's name kept: a phone names itself through
+    // the open heartbeat, with any text of any length.
+    static constexpr int kMaxClientNameLength = 64;
 
     struct Client
     {

@@ -183,6 +183,26 @@ HttpAccessControl::Verdict HttpAccessControl::judgeRole(const HttpAccessRule& ru
     return Verdict::Allowed;
 }
 
+Role HttpAccessControl::requestRole(Pillow::HttpConnection* connection)
+{
+    const QByteArray secret = connection->requestHeaderValue(kSerialSecretHeader);
+    if (!secret.isEmpty()) {
+        if (connection->remoteAddress().isLoopback() && httpAccessSameBytes(secret, serialSecret()))
+            return Role(0, ~quint32(0));
+        return Role(-1, 0);
+    }
+    const QByteArray authorization = connection->requestHeaderValue("Authorization");
+    const auto checked = m_checked.constFind(connection);
+    if (checked != m_checked.constEnd() && checked->authorization == authorization)
+        return checked->user.role();
+    // Not prepared (a resource asked on its own): checked here.
+    if (retryAfterMs(connection->remoteAddress()) > 0)
+        return Role(-1, 0);
+    bool given = false;
+    const User user = authenticate(authorization, &given);
+    return user.isValid() ? user.role() : Role(-1, 0);
+}
+
 qint64 HttpAccessControl::retryAfterMs(const QHostAddress& address) const
 {
     const auto throttle = m_throttles.constFind(address.toString());

@@ -72,6 +72,10 @@ public:
     // The same from the parts of a request, checked on the calling thread.
     Verdict check(const HttpAccessRule& rule, const QByteArray& authorization, const QByteArray& serialSecret,
                   const QHostAddress& address);
+    // The role the request acts in, as check() judged its credentials: the
+    // master role for the serial secret from the unit itself, the role of
+    // the user the credentials name, or none (id -1) without valid ones.
+    Role requestRole(Pillow::HttpConnection* connection);
     // Milliseconds before the address's credentials are checked again.
     qint64 retryAfterMs(const QHostAddress& address) const;
 

@@ -14,6 +14,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QTextCodec>
+
+#include <memory>
 
 namespace {
 constexpr int kFavouritesIndent = 1;
@@ -22,6 +26,7 @@ constexpr int kFavouritesBadDocumentStatus = 400;
 constexpr int kFavouritesRefusedStatus = 403;
 constexpr int kFavouritesWriteFailedStatus = 500;
 constexpr int kFavouritesStoreFullStatus = 507;
+constexpr int kFavouritesUtf8Mib = 106;
 
 // A name the listing could not carry as it is, or a terminal would act on.
 bool favouritesHasControlCharacter(const QString& name)
@@ -31,6 +36,78 @@ bool favouritesHasControlCharacter(const QString& name)
             return true;
     }
     return ADSDocument::xmlSafeText(name) != name;
+}
+
+// Characters that show nothing of their own: blanks, format characters
+// (zero-width space and joiners, the byte order mark, the soft hyphen),
+// marks without a base, and the letters and signs that are drawn empty.
+bool favouritesShowsNothing(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x115F: // Hangul choseong filler
+    case 0x1160: // Hangul jungseong filler
+    case 0x2800: // Braille pattern blank
+    case 0x3164: // Hangul filler
+    case 0xFFA0: // halfwidth Hangul filler
+        return true;
+    default:
+        break;
+    }
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return c.isSpace();
+    }
+}
+
+// A name a listing would show as a blank row.
+bool favouritesIsBlank(const QString& name)
+{
+    for (const QChar c : name) {
+        if (!favouritesShowsNothing(c))
+            return false;
+    }
+    return true;
+}
+
+bool favouritesIsUtf8(const QByteArray& bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(kFavouritesUtf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+// The MD5 of each favourite sent or stored, with the identity of the file
+// it was taken from: a download reads the file once, as it is sent, and not
+// again for its digest while it is unchanged.
+struct FavouritesDigest
+{
+    favourites::FileIdentity identity;
+    QByteArray md5Hex;
+};
+
+QHash<QString, FavouritesDigest>& favouritesDigests()
+{
+    static QHash<QString, FavouritesDigest> digests;
+    return digests;
+}
+
+void favouritesKeepDigest(const QString& filePath, const favourites::FileIdentity& identity, const QByteArray& md5Hex)
+{
+    QHash<QString, FavouritesDigest>& digests = favouritesDigests();
+    // Never more than the files a directory within its bound holds: a name
+    // once sent and deleted since is not kept for ever.
+    if (digests.size() >= 2 * Favourites::kMaxStoredFiles && !digests.contains(filePath))
+        digests.clear();
+    digests.insert(filePath, {identity, md5Hex});
 }
 } // namespace
 
@@ -74,7 +151,7 @@ QByteArray HttpFavouritesListing::listingDocument()
     QDomElement list = document.createElement(QStringLiteral("favourites"));
     root.appendChild(list);
     const QString backup = QuorvelApp::kBackupSettingsName;
-    for (const favourites::FavouriteFile& file : favourites::FilesList(backup)) {
+    for (const favourites::FavouriteFile& file : favourites::FilesList(backup, favourites::Listed::Header)) {
         if (file.name == backup)
             continue;
         // Files come from elsewhere too (a USB stick, an older unit): every
@@ -98,22 +175,36 @@ void HttpFavouritesListing::writeText(Pillow::HttpConnection* connection, int st
 
 bool HttpFavouritesListing::writeFile(Pillow::HttpConnection* connection, const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly))
         return false;
-    QCryptographicHash digest(QCryptographicHash::Md5);
-    QByteArray body;
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(kDigestChunkBytes);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+    // The digest of the file opened, which is the one sent even when the
+    // name is given another file meanwhile.
+    const favourites::FileIdentity identity = favourites::FileIdentity::of(file->handle());
+    if (!identity.isValid())
+        return false;
+    const auto kept = favouritesDigests().constFind(filePath);
+    QByteArray md5Hex;
+    if (kept != favouritesDigests().cend() && kept->identity == identity) {
+        md5Hex = kept->md5Hex;
+    } else {
+        QCryptographicHash digest(QCryptographicHash::Md5);
+        qint64 read = 0;
+        while (read < identity.size) {
+            const QByteArray piece = file->read(kDigestChunkBytes);
+            if (piece.isEmpty())
+                return false;
+            digest.addData(piece);
+            read += piece.size();
+        }
+        if (read != identity.size || !file->seek(0))
             return false;
-        digest.addData(piece);
-        body += piece;
+        md5Hex = digest.result().toHex();
+        favouritesKeepDigest(filePath, identity, md5Hex);
     }
     connection->writeResponse(kFavouritesOkStatus,
-                              {kCorsHeader, "Content-Type: " + kMimeType.toUtf8(),
-                               "Content-MD5: " + digest.result().toHex()},
-                              body);
+                              {kCorsHeader, "Content-Type: " + kMimeType.toUtf8(), "Content-MD5: " + md5Hex},
+                              std::move(file), identity.size);
     return true;
 }
 
@@ -163,6 +254,14 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
         writeText(connection, kFavouritesRefusedStatus, refusal);
         return true;
     }
+    const QString favouriteName = name.left(name.size() - FavouriteContainer::kFileExtension.size());
+    if (!favouritesIsUtf8(connection->requestPath()) || favouritesIsBlank(favouriteName)) {
+        QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - a name that is blank or not"
+                                       << "UTF-8 refused";
+        writeText(connection, kFavouritesBadDocumentStatus,
+                  QStringLiteral("A favourite's name must be UTF-8 text that shows a character"));
+        return true;
+    }
     if (favouritesHasControlCharacter(name)) {
         QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - name with control characters"
                                        << "refused";
@@ -172,7 +271,6 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
     }
     // The favourite's name is what the screens list, load and delete it by:
     // one they could not handle, or a hidden file, is not stored.
-    const QString favouriteName = name.left(name.size() - FavouriteContainer::kFileExtension.size());
     if (name.startsWith(QLatin1Char('.')) || !Favourites::isValidName(name)
         || !Favourites::isValidName(favouriteName)) {
         QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - name refused" << name;
@@ -212,6 +310,8 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
         return true;
     }
     QLOG(Log::System | Log::Favs) << "HttpFavouritesListing::handlePostRequest - stored" << name;
+    favouritesKeepDigest(filePath, favourites::FileIdentity::of(filePath),
+                         QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex());
     if (!writeFile(connection, filePath))
         writeText(connection, kFavouritesRefusedStatus, refusal);
     return true;

@@ -36,7 +36,9 @@ public:
 
 private:
     static QByteArray listingDocument();
-    // Answers the file as a download; false when it cannot be opened.
+    // Answers the file as a download, sent from the file as the client takes
+    // it, with the digest kept for it while it is unchanged; false when it
+    // cannot be opened.
     bool writeFile(Pillow::HttpConnection* connection, const QString& filePath);
     static void writeText(Pillow::HttpConnection* connection, int status, const QString& text);
 };

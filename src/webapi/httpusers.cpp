@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 #include "security/isecuritymanager.h"
 #include "security/iusersmodel.h"
+#include "webapi/httpaccesscontrol.h"
 
 #include <QDomDocument>
 
@@ -105,6 +106,16 @@ bool HttpUsers::handlePostRequest(Pillow::HttpConnection* connection)
         connection->writeResponse(
             400, {},
             createErrorXML(kUsersErrorCode, QStringLiteral("resetPassword is invalid or user does not exist")).toUtf8());
+        return true;
+    }
+    // The rank rule of the screens: a role that manages users still resets
+    // no password of an account that ranks above it.
+    HttpAccessControl* access = HttpAccessControl::instance();
+    const Role acting = access ? access->requestRole(connection) : Role(-1, 0);
+    if (acting.roleID() < 0 || user.role().ranksAbove(acting)) {
+        QLOG(Log::Warning | Log::Sys) << "HttpUsers::handlePostRequest - the password of" << user.userName()
+                                      << "is not reset: the account ranks above the caller's role";
+        replyError(connection, 403, kCodeNotPermitted, kMessageNotPermitted);
         return true;
     }
     const QString password = newResetPassword();

@@ -118,7 +118,8 @@ DataEntryFormWidget::~DataEntryFormWidget()
 void DataEntryFormWidget::createShortcuts()
 {
     const auto add = [this](const char* key, auto slot) {
-        auto* shortcut = new QShortcut(QKeySequence(QCoreApplication::translate("Keys", key)), this);
+        // A key sequence, never a text to translate.
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, slot);
         return shortcut;

@@ -33,6 +33,7 @@
 #include "serialport/electronicidportmodel.h"
 #include "settings/factorysettings.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "style/styleattributelibrary.h"
 #include "topbar/imessagebarpresenterformainwindow.h"
 #include "topbar/messagebarpresenter.h"
@@ -159,7 +160,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
 void MainWindow::createShortcuts()
 {
     const auto textShortcut = [this](const char* keys) {
-        return new QShortcut(QKeySequence(QCoreApplication::translate("Keys", keys)), this);
+        // A key sequence, never a text to translate.
+        return new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
     };
     connect(textShortcut("Alt+F4"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
     connect(textShortcut("F13"), &QShortcut::activated, this, &MainWindow::eh_powerButtonPressed);
@@ -479,7 +481,11 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
         return;
     m_softKeyMenuManager->clearActions();
     m_softKeyMenuWidgetRHS->hide();
+    // The title and messages that the new screen's pages post while they are
+    // made are shown once, by the refresh below, not each as it comes.
+    m_topBarRefreshFollows = m_messageBarPresenter != nullptr;
     performLayoutStrategy(current, previous);
+    m_topBarRefreshFollows = false;
     setSoftKeyMenuGeometry(m_softKeyMenuWidget, true);
     setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
     if (m_messageBarPresenter)
@@ -494,10 +500,17 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
         emit weighScreenActivated(false);
     }
     // Keys pressed during the change do not reach the new screen; keys
-    // pressed once it has ended do, even before the keypad's next poll.
+    // pressed once it has ended do, even before the keypad's next poll. The
+    // record key is not one to drop without a word where it records: the
+    // weighing screen says that it recorded nothing and why, and the user
+    // presses it again on the screen now shown. It is not kept for that
+    // screen: a press made before the screen showed was made for the one
+    // before it.
     if (INamingService::isActive()) {
-        if (auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad"))))
-            keyPad->flushWaitingKeys();
+        if (auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad")))) {
+            if (keyPad->flushWaitingKeys().contains(Qt::Key_F1) && IsOnScreen<WeighingScreenLayoutStrategy>())
+                SM::RecordKeyRefusal::pressDuringScreenChange();
+        }
     }
 }
 

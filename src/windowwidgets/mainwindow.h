@@ -73,6 +73,7 @@ public:
     void setFocusToThisMainWindow() override;
     void attachMessageBarPresenterToMainWindow(IMessageBarPresenterForMainWindow* presenter) override;
     void detachMessageBarPresenterFromMainWindow(IMessageBarPresenterForMainWindow* presenter) override;
+    bool topBarRefreshFollows() const override { return m_topBarRefreshFollows; }
 
     // IMainWindowForGettingSoftKeyContextActionFactory
     bool mainWindowHasDialog() const override;
@@ -190,6 +191,9 @@ private:
     SoftKeyMenuWidget* m_softKeyMenuWidget = nullptr;
     SoftKeyMenuWidget* m_softKeyMenuWidgetRHS = nullptr;
     bool m_changingScreen = false;
+    // Set while a screen is laid out whose change ends with the top bar's
+    // refresh.
+    bool m_topBarRefreshFollows = false;
     QList<std::function<void()>> m_queuedChanges;
     QShortcut* m_powerKeyShortcut = nullptr;
     QPointer<AbortedDialogBox> m_crashNotice;

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +56,8 @@ private slots:
     void undefinedOperator();
     void readsDates_data();
     void readsDates();
+    void storedWordsStayInAnyLanguage_data();
+    void storedWordsStayInAnyLanguage();
 };
 
 void TestTypeOperators::evaluates_data()
@@ -255,6 +258,42 @@ void TestTypeOperators::readsDates()
         QCOMPARE(read, date);
     else
         QVERIFY(!read.isValid());
+}
+
+void TestTypeOperators::storedWordsStayInAnyLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("blank") << "(Blank)" << "(Leer)";
+    QTest::newRow("not blank") << "(Not blank)" << "(Nicht leer)";
+    QTest::newRow("today") << "(Today)" << "(Heute)";
+    QTest::newRow("less than") << "(Less than)" << "(Kleiner als)";
+    QTest::newRow("older upper-case form") << "(LESS THAN)" << "(Kleiner als)";
+    QTest::newRow("not equals") << "(Not equals to)" << "(Ungleich)";
+    QTest::newRow("a value") << "12" << "12";
+}
+
+// The rules keep their operators and keyword values in the settings: in
+// German the screens show them in German, while the words kept and compared
+// stay those a rule set up in another language holds.
+void TestTypeOperators::storedWordsStayInAnyLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/quorvel_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto remove = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
+    QCOMPARE(Op::textForView(stored), shown);
+    QCOMPARE(Op::kBlankDataString(), QStringLiteral("(Blank)"));
+    QCOMPARE(Op::kTodayDateString(), QStringLiteral("(Today)"));
+    QCOMPARE(Op::mapOperatorTypeToString(Op::LessThan), QStringLiteral("(Less than)"));
+    QCOMPARE(int(Op::mapStringToOperatorType(QStringLiteral("(Less than)"))), int(Op::LessThan));
+    // A criterion kept as "(Blank)" still picks the animals without a value.
+    NumericTypeOperator numeric;
+    QVERIFY(numeric.evaluate(Op::EqualsTo, QString(), QStringLiteral("(Blank)")));
+    QVERIFY(!numeric.evaluate(Op::EqualsTo, QStringLiteral("12"), QStringLiteral("(Blank)")));
 }
 
 QTEST_GUILESS_MAIN(TestTypeOperators)

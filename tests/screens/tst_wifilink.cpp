@@ -223,6 +223,18 @@ void TestWiFiLink::phoneRequestsShowTheClient()
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("status"))->textFormat(), Qt::PlainText);
     QVERIFY(!phone->isHidden());
 
+    // A name of any length is kept short and cut to the panel's width.
+    auto* status = page->findChild<QLabel*>(QStringLiteral("status"));
+    const QByteArray longName(15000, 'W');
+    QCOMPARE(client.request("POST", "/heartbeat?clientId=" + longName).status, 200);
+    QCOMPARE(server.clients().value(QStringLiteral("127.0.0.1")).name,
+             QString(ADSWebServer::kMaxClientNameLength, QLatin1Char('W')));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Status: Connected to WW"))
+                 && status->text().endsWith(QChar(0x2026)),
+             qPrintable(status->text()));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
+    QVERIFY(page->widget()->width() <= page->viewport()->width());
+
     // Silent too long: dropped, whichever client it was.
     now = now.addSecs(60);
     server.checkClients();

@@ -238,6 +238,11 @@ void TestWeightEdit::editedWeightTakesNewGains()
 
 void TestWeightEdit::laterRecordsTakeNewGains_data()
 {
+    // "edit" types the weight into the first record's cell; "delete" deletes
+    // the first record as the session's animal list does; "cut at the
+    // third" types it while the third record's gains cannot be written (a
+    // power cut before that write).
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVariantMap>("second");
     QTest::addColumn<QVariantMap>("third");
@@ -245,22 +250,36 @@ void TestWeightEdit::laterRecordsTakeNewGains_data()
     // 200, 212 and 220 kg in three sessions ten days apart; the first is
     // edited in its own session's table.
     QTest::newRow("first changed to 210")
-        << "210"
+        << "edit" << "210"
         << QVariantMap{{"weightgain", 2.0}, {"dailyweightgain", 0.2}, {"previousweight", 210.0},
                        {"overallweightgain", 2.0}, {"overalldailyweightgain", 0.2}}
         << QVariantMap{{"weightgain", 8.0}, {"dailyweightgain", 0.8}, {"previousweight", 212.0},
                        {"overallweightgain", 10.0}, {"overalldailyweightgain", 0.5}};
     // Cleared: the second has no earlier weight, the third counts from the second.
     QTest::newRow("first cleared")
-        << "0"
+        << "edit" << "0"
         << QVariantMap{{"weightgain", QVariant()}, {"dailyweightgain", QVariant()}, {"previousweight", QVariant()},
                        {"overallweightgain", QVariant()}}
         << QVariantMap{{"weightgain", 8.0}, {"dailyweightgain", 0.8}, {"previousweight", 212.0},
                        {"overallweightgain", 8.0}, {"overalldailyweightgain", 0.8}};
+    // Deleted: as cleared, the later records no longer gain from it.
+    QTest::newRow("first deleted")
+        << "delete" << ""
+        << QVariantMap{{"weightgain", QVariant()}, {"dailyweightgain", QVariant()}, {"previousweight", QVariant()},
+                       {"overallweightgain", QVariant()}}
+        << QVariantMap{{"weightgain", 8.0}, {"dailyweightgain", 0.8}, {"previousweight", 212.0},
+                       {"overallweightgain", 8.0}, {"overalldailyweightgain", 0.8}};
+    // Nothing of the edit is kept: the old weight with the old gains.
+    QTest::newRow("cut before the third's gains")
+        << "cut at the third" << "210"
+        << QVariantMap{{"weight", 212.0}, {"weightgain", 12.0}, {"dailyweightgain", 1.2}, {"previousweight", 200.0}}
+        << QVariantMap{{"weight", 220.0}, {"weightgain", 8.0}, {"previousweight", 212.0},
+                       {"overallweightgain", 20.0}};
 }
 
 void TestWeightEdit::laterRecordsTakeNewGains()
 {
+    QFETCH(QString, action);
     QFETCH(QString, typed);
     QFETCH(QVariantMap, second);
     QFETCH(QVariantMap, third);
@@ -296,7 +315,19 @@ void TestWeightEdit::laterRecordsTakeNewGains()
     const QString before = stamps();
     m_fixture->startHistory();
 
-    editWeight(first, typed);
+    if (action == QLatin1String("cut at the third")) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER weightedit_cut BEFORE UPDATE OF weightgain ON "
+                                             "main.WeightTable WHEN NEW.weightid = %1 BEGIN SELECT RAISE(ABORT, "
+                                             "'cut'); END")
+                                  .arg(thirdRecord)));
+    }
+    if (action == QLatin1String("delete"))
+        QVERIFY(WeightTableModel::_instance->deleteWeightRecordUsingWeightId(first));
+    else
+        editWeight(first, typed);
+    TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.weightedit_cut"));
+    if (action == QLatin1String("cut at the third"))
+        QCOMPARE(weightEditStored(first, QStringLiteral("weight")).toDouble(), 200.0);
     const auto check = [](qint64 record, const QVariantMap& expected) {
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QVariant stored = weightEditStored(record, it.key());

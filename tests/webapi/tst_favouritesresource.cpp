@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QSqlDatabase>
@@ -103,6 +104,10 @@ private slots:
     void hiddenAndDottedNamesAreRefused();
     void storeIsBounded_data();
     void storeIsBounded();
+    void blankOrNotUtf8NamesAreRefused_data();
+    void blankOrNotUtf8NamesAreRefused();
+    void manyAttributesHoldNoListing();
+    void downloadIsReadAsItIsSent();
 
 private:
     bool writeFavourite(const QString& fileName, const QByteArray& bytes) const
@@ -514,6 +519,107 @@ void TestFavouritesResource::storeIsBounded()
     // Deleting makes room again.
     QVERIFY(QFile::remove(favouritePath(fillBytes ? QStringLiteral("Large.meta") : QStringLiteral("Fill1.meta"))));
     QCOMPARE(resRequest(m_server->port(), "POST", "/favourites/Weaners.kvfav", document).status, 200);
+}
+
+void TestFavouritesResource::blankOrNotUtf8NamesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("a blank") << QByteArray("/favourites/%20.kvfav");
+    QTest::newRow("blanks of other widths") << QByteArray("/favourites/%E3%80%80%C2%A0%E2%80%83.kvfav");
+    QTest::newRow("zero-width space") << QByteArray("/favourites/%E2%80%8B.kvfav");
+    QTest::newRow("joiners and a byte order mark") << QByteArray("/favourites/%E2%80%8D%E2%81%A0%EF%BB%BF.kvfav");
+    QTest::newRow("a mark without a base") << QByteArray("/favourites/%CC%81.kvfav");
+    QTest::newRow("Braille blank") << QByteArray("/favourites/%E2%A0%80.kvfav");
+    QTest::newRow("not UTF-8") << QByteArray("/favourites/Ewes%FF.kvfav");
+    QTest::newRow("a cut sequence") << QByteArray("/favourites/Ewes%E2%80.kvfav");
+    QTest::newRow("overlong encoding") << QByteArray("/favourites/%C1%81.kvfav");
+}
+
+// Such names were stored and listed as blank rows, or as whatever each
+// client made of the bytes.
+void TestFavouritesResource::blankOrNotUtf8NamesAreRefused()
+{
+    QFETCH(QByteArray, target);
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const ResReply reply = resRequest(m_server->port(), "POST", target, favResSettingsDocument("Blank", "x"));
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.body, QByteArray("A favourite's name must be UTF-8 text that shows a character"));
+    QCOMPARE(favResSnapshot(m_board->root()), before);
+    // A name with such characters among others is a name.
+    QCOMPARE(resRequest(m_server->port(), "POST", "/favourites/Ewes%E2%80%8B%CC%81%202.kvfav",
+                        favResSettingsDocument("Ewes", "x"))
+                 .status,
+             200);
+}
+
+// A favourite of 30,000 attributes (stored from elsewhere, or by an older
+// program) held every listing for seconds: the listing reads headers only,
+// and a tag of too many attributes before its header's end is refused
+// before a reader reads it. An upload of one is refused at once.
+void TestFavouritesResource::manyAttributesHoldNoListing()
+{
+    QByteArray attributes;
+    for (int i = 0; i < 30000; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    const QByteArray header = "<Korvath-Quorvel-Settings><Header><Name>Many</Name><Description>many</Description>"
+                              "</Header>";
+    const QByteArray inSettings = header + "<Settings><GeneralSettings" + attributes
+        + "/></Settings></Korvath-Quorvel-Settings>";
+    const QByteArray inHeader = "<Korvath-Quorvel-Settings><Header" + attributes
+        + "><Name>Many</Name></Header><Settings/></Korvath-Quorvel-Settings>";
+    QVERIFY(writeFavourite(QStringLiteral("Many.kvfav"), inSettings));
+    QVERIFY(writeFavourite(QStringLiteral("Header.kvfav"), inHeader));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 10; ++i) {
+        const ResReply reply = resRequest(m_server->port(), "GET", "/favourites");
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.body.contains("<filename>Many.kvfav</filename>"));
+        QVERIFY(!reply.body.contains("Header.kvfav"));
+    }
+    const QByteArray posted = "<?xml version=\"1.0\"?>" + inSettings;
+    const ResReply refused = resRequest(m_server->port(), "POST", "/favourites/Posted.kvfav", posted);
+    QCOMPARE(refused.status, 400);
+    QCOMPARE(refused.body, QByteArray("The uploaded file 'Posted.kvfav' is not a settings document"));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!QFile::exists(favouritePath(QStringLiteral("Posted.kvfav"))));
+}
+
+// A download was read whole into memory for its digest and reply, once for
+// each client: it is sent from the file as the client takes it. The part
+// of the file not yet sent is read only when it is sent: a change to it
+// made while the client waits reaches the client.
+void TestFavouritesResource::downloadIsReadAsItIsSent()
+{
+    const int size = 32 * 1024 * 1024;
+    QByteArray bytes(size, 'x');
+    QVERIFY(writeFavourite(QStringLiteral("Large.kvfav"), bytes));
+    QTcpSocket socket;
+    socket.setReadBufferSize(64 * 1024);
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    socket.write("GET /favourites/Large.kvfav HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray received;
+    QVERIFY(QTest::qWaitFor([&] { received += socket.read(1024); return received.contains("\r\n\r\n"); }, 10000));
+    QVERIFY(received.contains("Content-MD5: " + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    // The end of the file changes in place while the client takes nothing.
+    QTest::qWait(200);
+    {
+        QFile file(favouritePath(QStringLiteral("Large.kvfav")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(size - 4));
+        QCOMPARE(file.write("tail"), qint64(4));
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        30000));
+    received += socket.readAll();
+    const int body = received.indexOf("\r\n\r\n") + 4;
+    QCOMPARE(received.size() - body, size);
+    QCOMPARE(received.right(4), QByteArray("tail"));
 }
 
 QTEST_GUILESS_MAIN(TestFavouritesResource)

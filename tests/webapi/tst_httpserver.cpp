@@ -168,6 +168,7 @@ private slots:
     void capsOpenConnections();
     void keepsRoomForOtherAddresses();
     void servesANewAddressBesideTwoThatHoldEverything();
+    void servesANewAddressBesideManyThatHoldOneEach();
     void keepsDescriptorsForTheBoard();
     void acceptsAgainAfterRunningOutOfDescriptors();
     void closesIdleConnections();
@@ -570,31 +571,33 @@ void TestHttpServer::holdsOneReplyForAClientThatNeverReads()
 // closed connection frees its place.
 void TestHttpServer::capsOpenConnections()
 {
-    m_server->setMaximumConnections(3);
-    // Each from an address of its own, as one address may hold only half.
+    m_server->setMaximumConnections(4);
+    // One address may hold only half; an address that holds none would take
+    // an idle connection's place, so the refused one holds one already.
+    const QList<int> hosts{1, 1, 2, 3};
     const auto fromAddress = [](WebApiClient& client, int host) {
         return client.socket().bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)));
     };
     std::vector<std::unique_ptr<WebApiClient>> held;
-    for (int i = 0; i < 3; ++i) {
+    for (int host : hosts) {
         held.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
-        QVERIFY(fromAddress(*held.back(), i + 1));
+        QVERIFY(fromAddress(*held.back(), host));
         QVERIFY(held.back()->connectToServer());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 4, 5000);
     QCOMPARE(held.front()->request("GET", "/held").status, 200);
 
     WebApiClient refused(m_server->serverPort());
-    QVERIFY(fromAddress(refused, 4));
+    QVERIFY(fromAddress(refused, hosts.last()));
     QVERIFY(refused.connectToServer());
     const WebApiReply busy = refused.readReply();
     QCOMPARE(busy.status, 503);
     QCOMPARE(busy.header("Connection"), QByteArray("close"));
     QVERIFY(refused.waitClosed());
-    QCOMPARE(m_server->connectionCount(), 3);
+    QCOMPARE(m_server->connectionCount(), 4);
 
     held.back()->socket().disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 3, 5000);
     WebApiClient next(m_server->serverPort());
     QVERIFY(fromAddress(next, 4));
     QCOMPARE(next.request("GET", "/next").status, 200);
@@ -679,6 +682,60 @@ void TestHttpServer::servesANewAddressBesideTwoThatHoldEverything()
     QCOMPARE(pc->request("GET", "/pc").status, 200);
     QCOMPARE(phone->socket().state(), QAbstractSocket::ConnectedState);
     QCOMPARE(m_echo->handled, 3);
+}
+
+// Addresses that each held one idle connection held every place, and none
+// of them held more than a newcomer: every other client got 503. An address
+// that holds none now takes the oldest idle connection of any address, and
+// the unit's own address is let in beside them.
+void TestHttpServer::servesANewAddressBesideManyThatHoldOneEach()
+{
+    m_server->setMaximumConnections(8);
+    m_server->setIdleTimeoutMs(60000);
+    const auto fromAddress = [this](const QString& address) {
+        auto client = std::make_unique<WebApiClient>(m_server->serverPort());
+        if (!client->socket().bind(QHostAddress(address)))
+            client.reset();
+        return client;
+    };
+    std::vector<std::unique_ptr<WebApiClient>> held;
+    for (int host = 1; host <= m_server->maximumConnections(); ++host) {
+        held.push_back(fromAddress(QStringLiteral("127.0.1.%1").arg(host)));
+        QVERIFY(held.back());
+        QCOMPARE(held.back()->request("GET", "/held").status, 200);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->maximumConnections(), 5000);
+
+    // Each new address closes the oldest idle connection of another one.
+    std::vector<std::unique_ptr<WebApiClient>> newcomers;
+    for (int host = 1; host <= 3; ++host) {
+        newcomers.push_back(fromAddress(QStringLiteral("127.0.2.%1").arg(host)));
+        QVERIFY(newcomers.back());
+        QCOMPARE(newcomers.back()->request("GET", "/new").status, 200);
+        QVERIFY(held.at(std::size_t(host - 1))->waitClosed());
+        QCOMPARE(m_server->connectionCount(), m_server->maximumConnections());
+    }
+    for (std::size_t i = 3; i < held.size(); ++i)
+        QCOMPARE(held.at(i)->socket().state(), QAbstractSocket::ConnectedState);
+    // An address that holds one already gets no second this way.
+    auto second = fromAddress(QStringLiteral("127.0.2.1"));
+    QVERIFY(second);
+    QVERIFY(second->connectToServer());
+    QCOMPARE(second->readReply().status, 503);
+
+    // The unit's own address takes nobody's place, and gets in beyond the
+    // maximum and beyond half of it.
+    m_server->setOwnAddress(QHostAddress(QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<WebApiClient>> own;
+    for (int i = 0; i <= m_server->maximumConnectionsPerAddress(); ++i) {
+        own.push_back(std::make_unique<WebApiClient>(m_server->serverPort()));
+        QCOMPARE(own.back()->request("GET", "/own").status, 200);
+    }
+    QCOMPARE(m_server->connectionCount(), m_server->maximumConnections() + int(own.size()));
+    for (const auto& newcomer : newcomers)
+        QCOMPARE(newcomer->socket().state(), QAbstractSocket::ConnectedState);
+    for (std::size_t i = 3; i < held.size(); ++i)
+        QCOMPARE(held.at(i)->socket().state(), QAbstractSocket::ConnectedState);
 }
 
 // Connections never take the last descriptors: the keypad's interrupt line,

@@ -13,6 +13,8 @@
 #include "security/roletablemodel.h"
 #include "security/usermodel.h"
 #include "security/usertablemodel.h"
+#include "database/weightrecordwriter.h"
+#include "features/weightgainmodel.h"
 #include "webapi/httpsessions.h"
 
 #include <QElapsedTimer>
@@ -185,6 +187,12 @@ private slots:
     void putKeepsRecordsWrittenAfterItsRead();
     void putIfMatch_data();
     void putIfMatch();
+    void putWithoutIfMatchRefusesRecordsChangedAfterItsRead_data();
+    void putWithoutIfMatchRefusesRecordsChangedAfterItsRead();
+    void tradeUnitKeepsItsRecordedWeights_data();
+    void tradeUnitKeepsItsRecordedWeights();
+    void gainsWorkedOutOnEveryRoute_data();
+    void gainsWorkedOutOnEveryRoute();
     void exportedSessionReadBack();
 
 private:
@@ -888,6 +896,177 @@ void TestSessionsResource::putIfMatch()
         QCOMPARE(sesResRecordsOf2().contains(QStringLiteral("AB12=77")), recordsBefore.contains("AB12=77"));
         QVERIFY(request("GET", "/sessions/2").header("ETag") != tag);
     }
+}
+
+void TestSessionsResource::putWithoutIfMatchRefusesRecordsChangedAfterItsRead_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("clientEdit"); // the client's edit, else the document put back as read
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("records"); // session 2 afterwards
+
+    QTest::newRow("nothing written between") << "none" << true << 200 << "CD34=101,CD34=99,V3=102";
+    QTest::newRow("other session written") << "other" << true << 200 << "CD34=101,CD34=99,V3=102";
+    // Opened before the read, weighed after it: the read's record has no weight.
+    QTest::newRow("weighed after the read, put back as read")
+        << "weighed" << false << 409 << "AB12=100,CD34=101,CD34=263,V3=102";
+    QTest::newRow("weighed after the read, client's edit")
+        << "weighed" << true << 409 << "AB12=100,CD34=101,CD34=263,V3=102";
+    QTest::newRow("weight edited after the read") << "edited" << true << 409 << "AB12=100,CD34=101,V3=55";
+    QTest::newRow("weight edited after the read, put back as read")
+        << "edited" << false << 409 << "AB12=100,CD34=101,V3=55";
+}
+
+// A PC program reads a session and puts it back without If-Match while the
+// unit weighs: a record the unit changed after the read is not overwritten
+// with what the program read. The put is refused whole, naming the record.
+void TestSessionsResource::putWithoutIfMatchRefusesRecordsChangedAfterItsRead()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, clientEdit);
+    QFETCH(int, status);
+    QFETCH(QString, records);
+    WeightTableModel* weights = WeightTableModel::_instance;
+    qint64 opened = -1;
+    if (between == QLatin1String("weighed")) {
+        // The record of the animal on the form, opened without a weight.
+        opened = weights->addWeightRecordWithoutWeight(m_animals[1], 2);
+        QVERIFY(opened > 0);
+    }
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    const QByteArray document = clientEdit ? sesResClientEdit(read.body) : read.body;
+    QVERIFY(!document.isEmpty());
+    if (between == QLatin1String("weighed"))
+        QVERIFY(weights->updateWeightRowAndDateTimestamps(opened, WeightTableModel::kWeightColumnName, 263.0));
+    else
+        writeBetween(between);
+    const QStringList before = sesResEverything();
+    const ResReply put = request("PUT", "/sessions/2", document);
+    QCOMPARE(put.status, status);
+    QCOMPARE(sesResRecordsOf2(), records);
+    if (status == 409) {
+        QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), QStringLiteral("2012"));
+        const QString message = resElementText(put.body, QStringLiteral("ads:returnMessage"));
+        QVERIFY2(message.contains(QStringLiteral("Record ")) && message.contains(QStringLiteral("read")),
+                 qPrintable(message));
+        QCOMPARE(sesResEverything(), before);
+    }
+}
+
+void TestSessionsResource::tradeUnitKeepsItsRecordedWeights_data()
+{
+    QTest::addColumn<bool>("trade");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("from"); // replaced in the document read
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("status");
+
+    const QByteArray weight = "<ads:weight>101</ads:weight>";
+    QTest::newRow("put changes a weight") << true << QByteArray("PUT") << QByteArray("/sessions/2") << weight
+                                          << QByteArray("<ads:weight>121</ads:weight>") << 403;
+    QTest::newRow("put clears a weight") << true << QByteArray("PUT") << QByteArray("/sessions/2") << weight
+                                         << QByteArray("<ads:weight></ads:weight>") << 403;
+    QTest::newRow("put changes another field") << true << QByteArray("PUT") << QByteArray("/sessions/2")
+                                               << QByteArray("<ads:timestamp>09:40:00</ads:timestamp>")
+                                               << QByteArray("<ads:timestamp>09:40:01</ads:timestamp>") << 200;
+    QTest::newRow("put back unchanged") << true << QByteArray("PUT") << QByteArray("/sessions/2") << QByteArray()
+                                        << QByteArray() << 200;
+    QTest::newRow("no trade: put changes a weight") << false << QByteArray("PUT") << QByteArray("/sessions/2")
+                                                    << weight << QByteArray("<ads:weight>121</ads:weight>") << 200;
+}
+
+// On a trade-protected unit a document never changes or clears a weight the
+// unit recorded: the whole document is refused, naming the record; the
+// other fields stay writable.
+void TestSessionsResource::tradeUnitKeepsItsRecordedWeights()
+{
+    QFETCH(bool, trade);
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, status);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    if (!from.isEmpty()) {
+        QCOMPARE(document.count(from), 1);
+        document.replace(from, to);
+    }
+    WeightRecordWriter::setTradeProtectedForTests(trade ? 1 : 0);
+    const QStringList before = sesResEverything();
+    const ResReply put = request(method, target, document);
+    WeightRecordWriter::setTradeProtectedForTests(-1);
+    QCOMPARE(put.status, status);
+    if (status == 403) {
+        QCOMPARE(sesResEverything(), before);
+        QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), QStringLiteral("2013"));
+        const qint64 record = m_unit->value(QStringLiteral("SELECT weightid FROM WeightTable WHERE weight = 101"))
+                                  .toLongLong();
+        const QString message = resElementText(put.body, QStringLiteral("ads:returnMessage"));
+        QVERIFY2(message.contains(QStringLiteral("Record %1 ").arg(record)), qPrintable(message));
+    } else if (!trade) {
+        QVERIFY(sesResRecordsOf2().contains(QStringLiteral("CD34=121")));
+    }
+}
+
+void TestSessionsResource::gainsWorkedOutOnEveryRoute_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("gains"); // the later record: weight|gain|daily gain|previous weight|gain days
+
+    // 200 kg in session 1, 212 kg a day later in session 2.
+    QTest::newRow("as recorded") << "none" << "212|12|12|200|1";
+    QTest::newRow("earlier weight put with If-Match") << "put earlier" << "212|7|7|205|1";
+    QTest::newRow("later session read and put back") << "put later back" << "212|12|12|200|1";
+    QTest::newRow("later record merged") << "merge later" << "230|30|30|200|1";
+    QTest::newRow("earlier session's records deleted") << "delete earlier" << "212|-|-|-|-";
+}
+
+// The gains of stored records are worked out by the unit from the weights,
+// whatever route changed them, and never taken from nor wiped by a document.
+void TestSessionsResource::gainsWorkedOutOnEveryRoute()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, gains);
+    QObject features;
+    WeightGainModel* model = WeightGainModel::instance(&features);
+    QVERIFY(model);
+    const qint64 animal = m_unit->addAnimal({{"eid", "GAIN1"}});
+    QVERIFY(m_unit->addRecord(animal, 1, QDate(2024, 3, 1), "08:10:00", {{"weight", 200.0}}) > 0);
+    if (route != QLatin1String("merge later")) {
+        const qint64 later = m_unit->addRecord(animal, 2, QDate(2024, 3, 2), "09:50:00", {});
+        QVERIFY(later > 0);
+        // As the unit records a weight: the record and its gains at once.
+        QVERIFY(WeightTableModel::_instance->updateWeightRow(later, WeightTableModel::kWeightColumnName, 212.0));
+    }
+    QStringList shown;
+    for (const char* column : {"weight", "weightgain", "dailyweightgain", "previousweight", "gaindays"})
+        shown << QStringLiteral("CASE WHEN %1 IS NULL THEN '-' ELSE printf('%g', %1) END").arg(QLatin1String(column));
+    const QString laterGains = QStringLiteral("SELECT %1 FROM WeightTable WHERE animalid = ? AND sessionid = 2")
+                                   .arg(shown.join(QStringLiteral(" || '|' || ")));
+    if (route == QLatin1String("put earlier")) {
+        const ResReply read = request("GET", "/sessions/1");
+        QCOMPARE(read.status, 200);
+        QByteArray document = read.body;
+        QCOMPARE(document.count("<ads:weight>200</ads:weight>"), 1);
+        document.replace("<ads:weight>200</ads:weight>", "<ads:weight>205</ads:weight>");
+        QCOMPARE(request("PUT", "/sessions/1", document, {"If-Match: " + read.header("ETag")}).status, 200);
+    } else if (route == QLatin1String("put later back")) {
+        const ResReply read = request("GET", "/sessions/2");
+        QCOMPARE(read.status, 200);
+        QCOMPARE(request("PUT", "/sessions/2", read.body).status, 200);
+    } else if (route == QLatin1String("merge later")) {
+        QCOMPARE(request("POST", "/merge/sessions/2",
+                         sesResDocument(sesResSession(QByteArray(), sesResRecord("GAIN1", "230"))))
+                     .status,
+                 200);
+    } else if (route == QLatin1String("delete earlier")) {
+        QCOMPARE(request("DELETE", "/sessions/1/animals").status, 200);
+    }
+    QCOMPARE(m_unit->value(laterGains, {animal}).toString(), gains);
 }
 
 // A session document as the unit gives it, posted as a new session (as to

@@ -103,6 +103,8 @@ private slots:
     void listing();
     void access_data();
     void access();
+    void keepsTheRankRule_data();
+    void keepsTheRankRule();
     void reset_data();
     void reset();
     void eachResetANewPassword();
@@ -168,6 +170,7 @@ void TestUsersResource::init()
     m_security->enabled = false;
     QVERIFY(setPassword(QStringLiteral("Master"), kUsersResMasterPassword));
     QVERIFY(setPassword(QStringLiteral("Supervisor"), kUsersResSupervisorPassword));
+    QVERIFY(setPassword(QStringLiteral("Keeper"), kUsersResKeeperPassword));
     // Failed checks delay a client: every test starts with a clean count.
     g_usersResNowMs += kUsersResDayMs;
 }
@@ -258,6 +261,35 @@ void TestUsersResource::access()
     const QStringList users = usersResAttributes(reply.body, QStringLiteral("User"), {"userName", "password"});
     QCOMPARE(users.size(), 1);
     QVERIFY(passwordIs(QStringLiteral("Packer1"), users.first().section(QLatin1Char('|'), 1)));
+}
+
+void TestUsersResource::keepsTheRankRule_data()
+{
+    QTest::addColumn<bool>("security");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the master") << true << QStringLiteral("Master") << 403;
+    QTest::newRow("the master, security off") << false << QStringLiteral("Master") << 403;
+    QTest::newRow("a role that ranks above") << true << QStringLiteral("Supervisor") << 403;
+    QTest::newRow("his own") << true << QStringLiteral("Keeper") << 200;
+    QTest::newRow("a role that ranks below") << true << QStringLiteral("Packer2") << 200;
+}
+
+// The keeper's role holds ManageUsers and ranks below the master's and the
+// supervisor's: as on the screens, he resets no password of theirs.
+void TestUsersResource::keepsTheRankRule()
+{
+    QFETCH(bool, security);
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    m_security->enabled = security;
+    const QString storedBefore = user(target).password();
+    const ResReply reply = resRequest(m_server->port(), "POST",
+                                      "/users?resetPassword=true&userName=" + target.toUtf8(), QByteArray(),
+                                      {resBasic(QStringLiteral("Keeper"), kUsersResKeeperPassword)});
+    QCOMPARE(reply.status, status);
+    QCOMPARE(user(target).password() == storedBefore, status != 200);
+    QCOMPARE(reply.body.contains("password="), status == 200);
 }
 
 void TestUsersResource::reset_data()

@@ -29,7 +29,9 @@
 #include "topbar/topbarwidget.h"
 #include "topbar/messagebarwidget.h"
 #include "topbar/messagewithhyperlinkswidget.h"
+#include "hardware/keypad.h"
 #include "platform/flashspace.h"
+#include "platform/simulatedkeypadcontroller_sim.h"
 #include "testsql.h"
 #include "../screens/screens_wifidouble.h"
 
@@ -126,6 +128,8 @@ private slots:
     void lowStorageWarnsInTheTopBar();
     void refusedRecordKeyTellsWhy_data();
     void refusedRecordKeyTellsWhy();
+    void keyPressedDuringAScreenChange_data();
+    void keyPressedDuringAScreenChange();
     void recordsWithTheFieldsNamedInGerman();
     void reEntryRestoresNothing();
     void wifiGoesOffOnEntry_data();
@@ -457,6 +461,65 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
     QVERIFY(WeighingScreenFixture::settle(0));
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->liveWeightMessage() == WeighScaleFacade::WeightValid,
                              WeighingScreenFixture::kWeighingSettleMs);
+}
+
+void TestWeighingFromKeypad::keyPressedDuringAScreenChange_data()
+{
+    QTest::addColumn<bool>("toWeighing");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("other key, weighing screen coming") << true << QByteArray("Down") << "";
+    QTest::newRow("record key, home coming") << false << QByteArray("F1") << "";
+    QTest::newRow("record key, weighing screen coming") << true << QByteArray("F1") << "Not recorded: screen changing";
+}
+
+// A key pressed on the keypad while a screen is being set up is dropped when
+// the change ends. The record key says so on the weighing screen, which
+// records nothing for it; other keys, and the record key on other screens,
+// go without a word.
+void TestWeighingFromKeypad::keyPressedDuringAScreenChange()
+{
+    QFETCH(bool, toWeighing);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, shown);
+    MainWindow* window = m_fixture.window;
+    auto* keyPad = qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad")));
+    QVERIFY(keyPad);
+    keyPad->start();
+    QVERIFY(WeighingScreenFixture::settle(0));
+    if (toWeighing)
+        window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    else if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>() != toWeighing);
+    const QString weights = QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight IS NOT NULL");
+    const int before = TestSql::value(weights).toInt();
+    QSignalSpy refused(machine()->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused);
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    // The key goes down while the new screen's pages are being made: the
+    // controller holds it until the change has ended.
+    bool pressed = false;
+    const QMetaObject::Connection press = connect(window, &MainWindow::screenChanging, this, [&] {
+        pressed = m_fixture.board().writeFile(QString::fromLatin1(SimulatedKeypadController::kKeysFile), key);
+    });
+    if (toWeighing)
+        QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+    else
+        window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    disconnect(press);
+    QVERIFY(pressed);
+    QCOMPARE(IsOnScreen<WeighingScreenLayoutStrategy>(), toWeighing);
+    QVERIFY(!SimulatedKeypadController::lineLowOrKeysWaiting());
+    QTest::qWait(3 * KeyPad::kPollMs);
+    if (shown.isEmpty()) {
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(!keypadTopBarText(window).contains(QLatin1String("screen changing")));
+    } else {
+        QCOMPARE(refused.count(), 1);
+        QTRY_COMPARE(keypadTopBarText(window), shown);
+    }
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(TestSql::value(weights).toInt(), before);
 }
 
 // The fields named in German, as the general setup's change of language

@@ -15,6 +15,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
@@ -26,6 +27,15 @@
 #include <QSet>
 
 CurrentSessionModel* CurrentSessionModel::_instance = nullptr;
+
+namespace {
+// "kg" or "lb" as the screens show it.
+QString currentSessionUnitsLabel(units::weight::WeightUnits units)
+{
+    return units == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
+                                          : QCoreApplication::translate("Common", "kg");
+}
+} // namespace
 
 QString CurrentSessionModel::kDefaultNewSessionNameStartStr()
 {
@@ -51,6 +61,7 @@ CurrentSessionModel::CurrentSessionModel(QObject* parent)
     else
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::CurrentSessionModel - no current session in" << stored;
     m_defaultNewSessionName = genDefaultNewSessionName();
+    readCurrentSessionUnits();
     if (INamingService::isActive())
         INamingService::instance()->bind(this);
 }
@@ -70,6 +81,7 @@ void CurrentSessionModel::setCurrentSessionId(qint64 id)
     if (!Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QString::number(id)))
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::setCurrentSessionId - cannot store" << id;
     m_currentSessionId = id;
+    readCurrentSessionUnits();
     emit currentSessionIdChanged();
     if (!Singleton<QuorvelApp>::exists())
         return;
@@ -102,6 +114,8 @@ qint64 CurrentSessionModel::createNewSessionAndSetToCurrentSession(const QString
     }
     if (!note.isEmpty() && !sessions->updateSessionRow(newSessionId, SessionTableModel::kSessionNoteColumnName, note))
         qDebug() << "CurrentSessionModel::createNewSessionAndSetToCurrentSession - cannot add session note";
+    // Its weights will be in the unit in force.
+    sessions->setSessionWeightUnits(newSessionId, unitsInForce());
     // The new session starts with the live drafting setup as its stored copy,
     // and that copy follows every later change of the setup.
     Session::newCurrent(newSessionId, nullptr);
@@ -185,6 +199,86 @@ void CurrentSessionModel::eh_sessionResolutionChanged()
     if (!sessions->updateSessionRow(m_currentSessionId, SessionTableModel::kSessionResolutionColumnName, resolution))
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_sessionResolutionChanged - cannot store" << resolution
                                      << "in session" << m_currentSessionId;
+}
+
+units::weight::WeightUnits CurrentSessionModel::unitsInForce()
+{
+    if (Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().regionalSettingsModel())
+        return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnits();
+    return units::weight::Kilograms;
+}
+
+void CurrentSessionModel::readCurrentSessionUnits()
+{
+    m_currentSessionUnits =
+        m_currentSessionId == -1 ? unitsInForce() : SessionTableModel::sessionWeightUnits(m_currentSessionId);
+}
+
+QString CurrentSessionModel::weightUnitsRefusal() const
+{
+    if (m_currentSessionId == -1 || m_currentSessionUnits == unitsInForce())
+        return QString();
+    return QCoreApplication::translate("Session_NewSession",
+                                       "this session's weights are in %1; start a new session", "Popup")
+        .arg(currentSessionUnitsLabel(m_currentSessionUnits));
+}
+
+QString CurrentSessionModel::reopenUnitsRefusal(qint64 sessionId)
+{
+    const units::weight::WeightUnits units = SessionTableModel::sessionWeightUnits(sessionId);
+    if (units == unitsInForce())
+        return QString();
+    return QCoreApplication::translate("Session_NewSession",
+                                       "Session weighed in %1: set the weight units to %1 to reopen it", "Popup")
+        .arg(currentSessionUnitsLabel(units));
+}
+
+void CurrentSessionModel::eh_weightUnitsChanged()
+{
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions)
+        return;
+    const units::weight::WeightUnits now = unitsInForce();
+    // A session that names no unit was weighed in the unit in force until
+    // now (at the first call: the one the settings were restored with).
+    const units::weight::WeightUnits before = m_unitsKnown ? m_knownUnits : now;
+    m_unitsKnown = true;
+    m_knownUnits = now;
+    if (!sessions->stampSessionsWithoutWeightUnits(before))
+        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - not every session keeps its unit";
+    readCurrentSessionUnits();
+    if (m_currentSessionId == -1 || m_currentSessionUnits == now)
+        return;
+    if (isEmpty()) {
+        // Nothing weighed yet: the session is weighed in the new unit.
+        if (sessions->setSessionWeightUnits(m_currentSessionId, now))
+            readCurrentSessionUnits();
+        return;
+    }
+    // Weights already recorded stay as weighed, in their own unit; the
+    // session's recording ends there and goes on in a new session.
+    const QString ended = sessions->getSessionName(m_currentSessionId);
+    const QString oldUnits = currentSessionUnitsLabel(m_currentSessionUnits);
+    const QString newUnits = currentSessionUnitsLabel(now);
+    const qint64 newId = createNewSessionAndSetToCurrentSession(defaultNewSessionName(), QString(), -1);
+    QString text;
+    if (newId == -1) {
+        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - no new session for" << newUnits;
+        text = QCoreApplication::translate("Session_NewSession",
+                                           "Weight units are now %1, but no new session could be started: session "
+                                           "\"%2\" holds weights in %3 and records no more",
+                                           "Popup")
+                   .arg(newUnits, ended, oldUnits);
+    } else {
+        QLOG(Log::System | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - session" << ended << "keeps"
+                                      << oldUnits << "; recording goes on in session" << newId;
+        text = QCoreApplication::translate("Session_NewSession",
+                                           "Weight units are now %1: session \"%2\" keeps its weights in %3, new "
+                                           "records go into session \"%4\"",
+                                           "Popup")
+                   .arg(newUnits, ended, oldUnits, sessions->getSessionName(newId));
+    }
+    emit sessionEndedByWeightUnits(text, newId);
 }
 
 void CurrentSessionModel::_validateAndSaveFieldLayouts(qint64 sessionId)

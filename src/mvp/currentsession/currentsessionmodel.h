@@ -1,5 +1,7 @@
 #pragma once
 
+#include "misc/weightunits.h"
+
 #include <QObject>
 #include <QString>
 
@@ -44,13 +46,33 @@ public:
     // True when the current session holds no record.
     bool isEmpty() const;
 
+    // The unit of the current session's weights.
+    units::weight::WeightUnits currentSessionWeightUnits() const { return m_currentSessionUnits; }
+    // Why a weight cannot be recorded into the current session: its weights
+    // are in another unit than the live weight's (a unit change whose new
+    // session could not be made). Empty when it can.
+    QString weightUnitsRefusal() const;
+    // Why the session cannot be made current: its weights are in another
+    // unit than the one in force. Empty when it can.
+    static QString reopenUnitsRefusal(qint64 sessionId);
+
 signals:
     void currentSessionIdChanged();
+    // The weight unit changed while the current session held records: that
+    // session keeps its weights in its own unit, and recording goes on in a
+    // new one. The text says so; newSessionId is -1 when no new session
+    // could be made (recording is refused then).
+    void sessionEndedByWeightUnits(const QString& text, qint64 newSessionId);
 
 public slots:
     // Stores the weighing resolution (0.5 while the engine has none) in the
     // current session.
     void eh_sessionResolutionChanged();
+    // The unit in force changed (or is first known after start-up): sessions
+    // that name no unit get the one they were weighed in; the current
+    // session, when it holds records in another unit, is ended for a new
+    // one, else takes the new unit.
+    void eh_weightUnitsChanged();
 
 private:
     QString genDefaultNewSessionName() const;
@@ -61,6 +83,13 @@ private:
     static constexpr int kSessionCounterWrap = 1000;
     static constexpr int kSessionCounterDigits = 3;
 
+    void readCurrentSessionUnits();
+    static units::weight::WeightUnits unitsInForce();
+
     qint64 m_currentSessionId = -1;
     QString m_defaultNewSessionName;
+    units::weight::WeightUnits m_currentSessionUnits = units::weight::Kilograms;
+    // The unit in force at the last eh_weightUnitsChanged(); none before it.
+    bool m_unitsKnown = false;
+    units::weight::WeightUnits m_knownUnits = units::weight::Kilograms;
 };

@@ -203,7 +203,7 @@ void AdvancedDraftingSetupTableDelegate::paint(QPainter* painter, const QStyleOp
         QString text = value;
         if (row >= 2 && isDateField(field) && value != AbstractTypeOperator::kTodayDateString())
             text = dateForDisplay(field, value);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, AbstractTypeOperator::textForView(text));
     }
 
     const bool offersDropDown = (directionColumn && row >= 2) || table->hasListOfPossibleValuesWhenEdited(index)
@@ -279,17 +279,19 @@ QWidget* AdvancedDraftingSetupTableDelegate::createEditor(QWidget* parent, const
                 const FieldPtr choiceField = Singleton<QuorvelApp>::instance().fieldManager()->getField(choice, true);
                 box->addItem(choiceField ? choiceField->longLabel() : choice, choice);
             } else {
-                box->addItem(choice, choice);
+                box->addItem(AbstractTypeOperator::textForView(choice), choice);
             }
         }
         if (wayRow && !directionColumn) {
             if (op == AbstractTypeOperator::EqualsTo) {
-                box->addItem(AbstractTypeOperator::kBlankDataString(), AbstractTypeOperator::kBlankDataString());
-                box->addItem(AbstractTypeOperator::kNotBlankDataString(),
+                box->addItem(AbstractTypeOperator::textForView(AbstractTypeOperator::kBlankDataString()),
+                             AbstractTypeOperator::kBlankDataString());
+                box->addItem(AbstractTypeOperator::textForView(AbstractTypeOperator::kNotBlankDataString()),
                              AbstractTypeOperator::kNotBlankDataString());
             }
             if (dateField)
-                box->addItem(AbstractTypeOperator::kTodayDateString(), AbstractTypeOperator::kTodayDateString());
+                box->addItem(AbstractTypeOperator::textForView(AbstractTypeOperator::kTodayDateString()),
+                             AbstractTypeOperator::kTodayDateString());
         }
         for (int i = 0; i < box->count(); ++i)
             box->setItemData(i, cellSize, Qt::SizeHintRole);

@@ -163,12 +163,13 @@ void DraftRuleTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     case DraftRuleTableModel::OperatorColumn:
         hint = value.isEmpty();
-        if (hint)
-            text = conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Select condition"));
+        text = hint ? conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Select condition"))
+                    : AbstractTypeOperator::textForView(value);
         break;
     default:
         hint = value.isEmpty();
-        text = hint ? conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Enter a value")) : displayValue(fieldOf(index), value, dateFormat());
+        text = hint ? conditionTr(QT_TRANSLATE_NOOP("Settings_Drafting", "Enter a value"))
+                    : AbstractTypeOperator::textForView(displayValue(fieldOf(index), value, dateFormat()));
         break;
     }
     painter->setFont(option.font);
@@ -230,7 +231,7 @@ QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptio
         combo = true;
         if (const AdvancedDraftingSetupCriteriaTypeInfo* info = criterion(field->name())) {
             for (const QString& text : info->possibleOperators)
-                items.append({text, text});
+                items.append({AbstractTypeOperator::textForView(text), text});
         }
         break;
     }
@@ -252,11 +253,13 @@ QWidget* DraftRuleTableDelegate::createEditor(QWidget* parent, const QStyleOptio
             }
         }
         if (combo && equality) {
-            items.append({AbstractTypeOperator::kBlankDataString(), AbstractTypeOperator::kBlankDataString()});
-            items.append({AbstractTypeOperator::kNotBlankDataString(), AbstractTypeOperator::kNotBlankDataString()});
+            for (const QString& keyword :
+                 {AbstractTypeOperator::kBlankDataString(), AbstractTypeOperator::kNotBlankDataString()})
+                items.append({AbstractTypeOperator::textForView(keyword), keyword});
         }
         if (combo && isDateField(field))
-            items.append({AbstractTypeOperator::kTodayDateString(), AbstractTypeOperator::kTodayDateString()});
+            items.append({AbstractTypeOperator::textForView(AbstractTypeOperator::kTodayDateString()),
+                          AbstractTypeOperator::kTodayDateString()});
         if (!combo && field && (isDateField(field) || isSlaughterDateField(field))) {
             auto* dateEdit = new CustomDateEdit(parent, QString());
             dateEdit->setObjectName(QStringLiteral("dateEdit"));

@@ -1,6 +1,7 @@
 #include "mvp/draftingsetupsummary/ruledraftingsetuptablemodel.h"
 
 #include "database/animaltablemodel.h"
+#include "drafting/abstracttypeoperator.h"
 #include "drafting/direction.h"
 #include "drafting/draftingrules.h"
 #include "field/field.h"
@@ -31,7 +32,8 @@ QFont listFont()
 
 QString withoutParentheses(QString text)
 {
-    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    // Chinese and Japanese write their brackets full width.
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QChar(0xFF08)).remove(QChar(0xFF09));
 }
 
 bool isSlaughterDateColumn(const QString& name)
@@ -87,13 +89,14 @@ QString RuleDraftingSetupTableModel::description(const DraftRule& rule) const
         if (!field)
             continue;
         const QString shortLabel = field->shortLabel();
-        const QString op = withoutParentheses(condition.operatorText()).toLower();
+        const AbstractTypeOperator::OperatorType type = AbstractTypeOperator::mapStringToOperatorType(condition.operatorText());
+        const QString op = withoutParentheses(AbstractTypeOperator::textForView(condition.operatorText())).toLower();
         const QString stored = condition.value().toString();
         // An operator without a value holds every animal (the last way of a
         // range, say): the condition says nothing and is not listed.
         if (!op.isEmpty() && stored.isEmpty())
             continue;
-        QString value = withoutParentheses(stored);
+        QString value = withoutParentheses(AbstractTypeOperator::textForView(stored));
         if (field->type() == FieldType::Date) {
             QDate date;
             if (isSlaughterDateColumn(field->name())) {
@@ -111,10 +114,10 @@ QString RuleDraftingSetupTableModel::description(const DraftRule& rule) const
         const QString mark = QString(QChar(kConditionMark));
         if (op.isEmpty())
             lines << listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "%1 %2 selected, but not configured")).arg(QString(QChar(kUnconfiguredMark)), shortLabel);
-        else if (op == listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "equals to")))
+        else if (type == AbstractTypeOperator::EqualsTo)
             lines << mark + listTr(QT_TRANSLATE_NOOP("Settings_Drafting", " %1 is %2")).arg(shortLabel, value);
-        else if (op == listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "contains")))
-            lines << mark + QStringLiteral(" %1 %2 %3").arg(shortLabel, op, value);
+        else if (type == AbstractTypeOperator::Contains)
+            lines << mark + QStringLiteral(" %1 %2 %3").arg(shortLabel, listTr(QT_TRANSLATE_NOOP("Settings_Drafting", "contains")), value);
         else
             lines << mark + listTr(QT_TRANSLATE_NOOP("Settings_Drafting", " %1 is %2 %3")).arg(shortLabel, op, value);
     }

@@ -185,9 +185,14 @@ void SingleFieldDraftingSetupSummaryWidget::addSingleFieldDraftingRule(const QSt
     SingleFieldEditorLine line;
     if (auto* box = qobject_cast<CustomComboBox*>(editor)) {
         line.thresholdComboBox = box;
-        box->addItems({AbstractTypeOperator::kBlankDataString(), AbstractTypeOperator::kNotBlankDataString()},
-                      fonts->draftingSetupFieldFont());
-        box->setCurrentIndex(box->findData(threshold, Qt::DisplayRole, Qt::MatchFixedString));
+        // Shown in the language, kept in the program's own words.
+        for (const QString& keyword : {AbstractTypeOperator::kBlankDataString(), AbstractTypeOperator::kNotBlankDataString()}) {
+            box->addItem(AbstractTypeOperator::textForView(keyword), keyword);
+            box->setItemData(box->count() - 1, fonts->draftingSetupFieldFont(), Qt::FontRole);
+        }
+        const bool keyword = threshold.compare(AbstractTypeOperator::kBlankDataString(), Qt::CaseInsensitive) == 0
+                             || threshold.compare(AbstractTypeOperator::kNotBlankDataString(), Qt::CaseInsensitive) == 0;
+        box->setCurrentIndex(box->findData(threshold, keyword ? Qt::UserRole : Qt::DisplayRole, Qt::MatchFixedString));
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &SingleFieldDraftingSetupSummaryWidget::eh_singleFieldDraftingThresholdChanged);
     } else if (auto* dateEdit = qobject_cast<CustomDateEdit*>(editor)) {
@@ -245,8 +250,13 @@ QString SingleFieldDraftingSetupSummaryWidget::singleFieldDraftingThreshold(int 
     if (line < 0 || line >= m_lines.size())
         return QString();
     const SingleFieldEditorLine& editors = m_lines.at(line);
-    if (editors.thresholdComboBox)
+    if (editors.thresholdComboBox) {
+        // The keywords are shown translated and kept in the program's words.
+        const QString keyword = editors.thresholdComboBox->currentData().toString();
+        if (keyword == AbstractTypeOperator::kBlankDataString() || keyword == AbstractTypeOperator::kNotBlankDataString())
+            return keyword;
         return editors.thresholdComboBox->currentText();
+    }
     if (editors.thresholdLineEdit)
         return editors.thresholdLineEdit->text();
     // Dates go to the rules as ISO dates: the drafting core compares those,

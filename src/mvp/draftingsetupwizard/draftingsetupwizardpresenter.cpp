@@ -295,9 +295,11 @@ void DraftingSetupWizardPresenter::switchViewToPage(IDraftingSetupWizardView::Pa
         text = DraftingPresenterHelper::createSummaryMsg(m_workingCopy, m_noIdTimeoutEnabled, m_noIdTimeoutSeconds,
                                                          singleFieldDraftingCriterionName());
         if (m_view->isDraftingArrowShownOnWeighScreen())
-            text += draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>The draft %1 will be included on the weigh screen."), nullptr)
-                        .arg(m_workingCopy->usesArrows() ? draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "arrow"), nullptr)
-                                                         : draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "direction"), nullptr));
+            // Whole sentences: the arrow and the direction take other
+            // articles in some languages.
+            text += m_workingCopy->usesArrows()
+                        ? draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>The draft arrow will be included on the weigh screen."), nullptr)
+                        : draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>The draft direction will be included on the weigh screen."), nullptr);
         text += draftingTr(QT_TRANSLATE_NOOP("Settings_Drafting", "<br>After pressing finish you will have the option to modify draft limits or rules."),
                            nullptr);
     } else {

@@ -374,8 +374,11 @@ bool GeneralSetupModel::fromString(QString text, ApplicationMode& value)
 
 QString GeneralSetupModel::shortFormMonthName(int month)
 {
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const kMonths[] = {
+        QT_TRANSLATE_NOOP("Locale", "Jan"), QT_TRANSLATE_NOOP("Locale", "Feb"), QT_TRANSLATE_NOOP("Locale", "Mar"),
+        QT_TRANSLATE_NOOP("Locale", "Apr"), QT_TRANSLATE_NOOP("Locale", "May"), QT_TRANSLATE_NOOP("Locale", "Jun"),
+        QT_TRANSLATE_NOOP("Locale", "Jul"), QT_TRANSLATE_NOOP("Locale", "Aug"), QT_TRANSLATE_NOOP("Locale", "Sep"),
+        QT_TRANSLATE_NOOP("Locale", "Oct"), QT_TRANSLATE_NOOP("Locale", "Nov"), QT_TRANSLATE_NOOP("Locale", "Dec")};
     if (month < 1 || month > 12)
         return QString();
     return QCoreApplication::translate("Locale", kMonths[month - 1]);

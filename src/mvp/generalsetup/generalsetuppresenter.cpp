@@ -1,11 +1,14 @@
 #include "mvp/generalsetup/generalsetuppresenter.h"
 
+#include "fieldsetup/fieldsettingsmodel.h"
 #include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
+#include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/generalsetup/igeneralsetupview.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
 #include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 
@@ -82,8 +85,21 @@ void GeneralSetupPresenter::updateTime24(bool time24)
 
 void GeneralSetupPresenter::updateUnits(bool metric)
 {
-    if (m_regional)
-        m_regional->setWeightUnits(metric ? units::weight::Kilograms : units::weight::Pounds);
+    if (!m_regional)
+        return;
+    const units::weight::WeightUnits before = m_regional->weightUnits();
+    m_regional->setWeightUnits(metric ? units::weight::Kilograms : units::weight::Pounds);
+    const units::weight::WeightUnits now = m_regional->weightUnits();
+    if (now == before || !Singleton<QuorvelApp>::exists())
+        return;
+    // Limits and targets keep standing for the same load in the new unit.
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    const double factor = weightunitsconversion::factor(before, now);
+    if (DraftingSetupModel* drafting = app.draftingSetupModel())
+        weightunitsconversion::convertDraftingLimits(*drafting, m_regional->weightUnitsStr(), factor);
+    if (FieldSettingsModel* fieldSettings = app.fieldSettingsModel())
+        weightunitsconversion::convertTargetWeights(*fieldSettings, factor);
+    app.saveCurrentSettings();
 }
 
 void GeneralSetupPresenter::updateDateFormat(const QString& format)

@@ -406,7 +406,8 @@ void LoadCellSetupWidget::refreshWeightRow()
         text = QCoreApplication::translate("WeighScreen", "Factory calibration lost");
         break;
     case WeighScaleFacade::WeightValid: {
-        static const char* const kUnits[] = {"kg", "lb", "kg^2", "ms"};
+        static const char* const kUnits[] = {QT_TRANSLATE_NOOP("Common", "kg"), QT_TRANSLATE_NOOP("Common", "lb"),
+                                             QT_TRANSLATE_NOOP("Common", "kg^2"), QT_TRANSLATE_NOOP("Common", "ms")};
         const int units = LiveWeightModel::_instance ? LiveWeightModel::_instance->weightUnits() : 0;
         text = m_weightText;
         if (units >= 0 && units < int(sizeof(kUnits) / sizeof(kUnits[0])))

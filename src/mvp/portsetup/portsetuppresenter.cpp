@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const char kPortSetupContext[] = "Settings_Connections";
 constexpr int kTicketTitleIndent = 13;
 constexpr int kTicketRuleLength = 39;
 } // namespace
@@ -29,16 +28,23 @@ PortSetupPresenter::PortSetupPresenter(const QString& port, IFieldManager* field
 
 QString PortSetupPresenter::barcodeOutputNoneString()
 {
-    return QCoreApplication::translate(kPortSetupContext, "None", "Serial Port, Output option");
+    return QCoreApplication::translate("Settings_Connections", "None", "Serial Port, Output option");
+}
+
+QString PortSetupPresenter::deviceText(const QString& label)
+{
+    // The manager keeps each device's name in English; the generic device's
+    // has its translations.
+    return QCoreApplication::translate("Settings_Connections", label.toUtf8().constData(), "Serial Port, From device");
 }
 
 QString PortSetupPresenter::ticketTemplate()
 {
     const QString rule(kTicketRuleLength, QLatin1Char('='));
     return QString(kTicketTitleIndent, QLatin1Char(' '))
-        + QCoreApplication::translate(kPortSetupContext, "Weight Ticket", "Serial Port, output option")
+        + QCoreApplication::translate("Settings_Connections", "Weight Ticket", "Serial Port, output option")
         + QStringLiteral("\r\n")
-        + QCoreApplication::translate(kPortSetupContext, "Time", "Serial Port, Date/time label")
+        + QCoreApplication::translate("Settings_Connections", "Time", "Serial Port, Date/time label")
         + QStringLiteral(" : ${current_date} ${current_time}\r\n") + rule + QStringLiteral("\r\n${all}\r\n") + rule
         + QStringLiteral("\r\n");
 }
@@ -61,7 +67,7 @@ QString PortSetupPresenter::_buildBarcodeOutputLabel(const ISerialPortManager::P
                                      << " unmatched ticket printing fields";
         return QString();
     }
-    return QCoreApplication::translate(kPortSetupContext, "%1 text and %2 barcode", "Serial Port, Output option")
+    return QCoreApplication::translate("Settings_Connections", "%1 text and %2 barcode", "Serial Port, Output option")
         .arg(fields.at(0)->longLabel(), fields.at(1)->longLabel());
 }
 
@@ -93,16 +99,16 @@ void PortSetupPresenter::initialiseView()
     QStringList deviceTexts;
     QList<QVariant> deviceData;
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-        deviceTexts << it.value().label;
+        deviceTexts << deviceText(it.value().label);
         deviceData << it.key();
     }
 
     const QStringList formatTexts {
-        QCoreApplication::translate(kPortSetupContext, "None"),
+        QCoreApplication::translate("Settings_Connections", "None"),
         QStringLiteral("%1,%2").arg(_fieldLongLabel(QStringLiteral("eid")), _fieldLongLabel(QStringLiteral("weight"))),
         _fieldLongLabel(QStringLiteral("weight")),
-        QCoreApplication::translate(kPortSetupContext, "Ticket", "Serial Port, output option"),
-        QCoreApplication::translate(kPortSetupContext, "Weight and Data", "Serial Port, output option"),
+        QCoreApplication::translate("Settings_Connections", "Ticket", "Serial Port, output option"),
+        QCoreApplication::translate("Settings_Connections", "Weight and Data", "Serial Port, output option"),
     };
     const QList<QVariant> formatData {
         QString(),
@@ -119,7 +125,7 @@ void PortSetupPresenter::initialiseView()
 
     const ISerialPortManager::PortConfiguration configuration = m_serialPortManager->getPortConfiguration(m_port);
     m_view->setInputField(m_port, _fieldLongLabel(configuration.inputField),
-                          devices.value(configuration.inputDevice).label);
+                          deviceText(devices.value(configuration.inputDevice).label));
     if (!configuration.barcodeField.isEmpty() || !configuration.textField.isEmpty())
         m_view->setOutputField(m_port, _buildBarcodeOutputLabel({configuration.barcodeField, configuration.textField}));
     else

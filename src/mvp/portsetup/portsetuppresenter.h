@@ -30,6 +30,8 @@ public:
     static QString barcodeOutputNoneString();
     // The template of the "Ticket" choice in the language in use now.
     static QString ticketTemplate();
+    // A device type's name as the screen shows it.
+    static QString deviceText(const QString& label);
 
 private:
     QString _buildBarcodeOutputLabel(const ISerialPortManager::PrintLabel& label) const;

@@ -147,7 +147,7 @@ PortSetupWidget::PortSetupWidget(const QString& port, const QString& label, ISer
         output->setObjectName(label + QStringLiteral("Output"));
         output->setBuddy(box);
         QLabel* after = createPortSetupLabel(portSetupText(suffix), labelFont, this);
-        after->setObjectName(label + QLatin1String(suffix));
+        after->setObjectName(label + QLatin1Char(' ') + QLatin1String(suffix));
         box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
         QHBoxLayout* row = createPortSetupRow();
         row->addWidget(box);
@@ -156,11 +156,11 @@ PortSetupWidget::PortSetupWidget(const QString& port, const QString& label, ISer
         form->addRow(output, row);
     };
     if (parts.testFlag(OutputOnId))
-        addOutputRow(m_label, " on animal");
+        addOutputRow(m_label, QT_TRANSLATE_NOOP("Settings_Connections", "on animal"));
     else
         m_label->hide();
     if (parts.testFlag(OutputOnRecord))
-        addOutputRow(m_template, " on weight recorded");
+        addOutputRow(m_template, QT_TRANSLATE_NOOP("Settings_Connections", "on weight recorded"));
     else
         m_template->hide();
 

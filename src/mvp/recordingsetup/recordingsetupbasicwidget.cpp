@@ -166,10 +166,10 @@ QWidget* RecordingSetupBasicWidget::_createRecordingModeWidgets()
         m_modeGroup->addButton(box);
         return box;
     };
-    m_manualBox = modeBox(QStringLiteral("m_manualWeightRecordingCheckBox"), "Weight Recording Mode - manual");
+    m_manualBox = modeBox(QStringLiteral("m_manualWeightRecordingCheckBox"), QT_TRANSLATE_NOOP("Popups", "Weight Recording Mode - manual"));
     m_offspringBox = modeBox(QStringLiteral("m_offspringPairingWeightRecordingCheckBox"),
-                             "Weight Recording Mode - Offspring pairing");
-    m_autoBox = modeBox(QStringLiteral("m_autoWhenWeightStableCheckBox"), "Weight Recording Mode - automatically");
+                             QT_TRANSLATE_NOOP("Popups", "Weight Recording Mode - Offspring pairing"));
+    m_autoBox = modeBox(QStringLiteral("m_autoWhenWeightStableCheckBox"), QT_TRANSLATE_NOOP("Popups", "Weight Recording Mode - automatically"));
 
     QLabel* manualLabel = recordingSetupLabel(
         RecordingSetupEnumUtils::weightRecordingEnumToStr(IRecordingSetupModel::WeightRecordingManual), panel);
@@ -234,9 +234,9 @@ QWidget* RecordingSetupBasicWidget::_createIdOptionSettingWidgets()
         return box;
     };
     m_noIdBox = idBox(QStringLiteral("m_autoNoIDWeightRecordingCheckBox"), nullptr);
-    m_timeoutBox = idBox(QStringLiteral("m_noEIDTimeoutCheckBox"), "if no ID record the weight");
-    m_withIdBox = idBox(QStringLiteral("m_autoWithIDWeightRecordingCheckBox"), "If no ID continue to wait");
-    m_mandatoryIdBox = idBox(QStringLiteral("m_autoWithMandatoryIDFieldCheckBox"), "If no ID continue to wait");
+    m_timeoutBox = idBox(QStringLiteral("m_noEIDTimeoutCheckBox"), QT_TRANSLATE_NOOP("Popups", "if no ID record the weight"));
+    m_withIdBox = idBox(QStringLiteral("m_autoWithIDWeightRecordingCheckBox"), QT_TRANSLATE_NOOP("Popups", "If no ID continue to wait"));
+    m_mandatoryIdBox = idBox(QStringLiteral("m_autoWithMandatoryIDFieldCheckBox"), QT_TRANSLATE_NOOP("Popups", "If no ID continue to wait"));
 
     QLabel* noIdLabel = recordingSetupLabel(
         RecordingSetupEnumUtils::weightRecordingEnumToStr(IRecordingSetupModel::WeightRecordingAutoNoId),

@@ -107,7 +107,8 @@ QString SaveToUsbStickPresenter::saveFolder() const
 void SaveToUsbStickPresenter::initialiseView()
 {
     m_sessions = new QStandardItemModel(0, SessionColumnCount, this);
-    const char* headers[] = {"", "ID", "Name", "Date", "Count"};
+    const char* headers[] = {"", QT_TRANSLATE_NOOP("Common", "ID"), QT_TRANSLATE_NOOP("Common", "Name"),
+                             QT_TRANSLATE_NOOP("Common", "Date"), QT_TRANSLATE_NOOP("Common", "Count")};
     for (int column = 0; column < SessionColumnCount; ++column)
         m_sessions->setHeaderData(column, Qt::Horizontal, QCoreApplication::translate("Common", headers[column]));
     QList<QList<QVariant>> rows;

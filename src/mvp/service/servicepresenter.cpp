@@ -50,8 +50,8 @@ QString statusDegreesText(double celsius)
 
 QString statusExternalPowerText(bool connected)
 {
-    return connected ? QCoreApplication::translate(kStatusPresenterContext, "Connected", "Label")
-                     : QCoreApplication::translate(kStatusPresenterContext, "Not connected", "Label");
+    return connected ? QCoreApplication::translate("Settings_Service", "Connected", "Label")
+                     : QCoreApplication::translate("Settings_Service", "Not connected", "Label");
 }
 
 void statusTelemetry(const QString& key, bool value, const QString& action)

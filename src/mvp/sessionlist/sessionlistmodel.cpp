@@ -59,6 +59,15 @@ QVariant SessionListModel::data(const QModelIndex& index, int role) const
         return font;
     }
     QVariant value = SqlTableModel::data(index, role);
+    const FieldPtr field = m_fields.value(index.column());
+    if (role == Qt::DisplayRole && field && field->hasWeightUnits() && !value.toString().isEmpty()
+        && index.row() < m_primaryKeys.size()) {
+        // The header names the unit in force; a session weighed in another
+        // unit says its own beside each of its weights.
+        const QString label = sessionUnitsLabel(m_primaryKeys.at(index.row()));
+        if (!label.isEmpty() && label != field->units())
+            return QVariant(value.toString() + QLatin1Char(' ') + label);
+    }
     if (!isCurrentSessionNameCell(index.column(), index.row()))
         return value;
     const QString text = value.toString();
@@ -235,8 +244,24 @@ void SessionListModel::disconnectDbPublisherSignals()
         disconnect(Database::m_instance->m_sessionTablePublisher, nullptr, this, nullptr);
 }
 
+QString SessionListModel::sessionUnitsLabel(qint64 sessionId) const
+{
+    auto found = m_sessionUnitsLabels.constFind(sessionId);
+    if (found != m_sessionUnitsLabels.constEnd())
+        return found.value();
+    const QString label = SessionTableModel::sessionWeightUnitsStr(sessionId);
+    m_sessionUnitsLabels.insert(sessionId, label);
+    return label;
+}
+
 void SessionListModel::eh_sessionTableRowUpdated(qint64 id, QList<QString> columns)
 {
+    if (columns.contains(SessionTableModel::kSessionEnvColumnName)) {
+        m_sessionUnitsLabels.remove(id);
+        const int shown = rowOfKey(id);
+        if (shown >= 0)
+            emit dataChanged(index(shown, 0), index(shown, columnCount() - 1));
+    }
     const int row = rowOfKey(id);
     if (row < 0)
         return;

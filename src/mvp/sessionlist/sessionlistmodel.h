@@ -2,6 +2,7 @@
 
 #include "database/sqltablemodel.h"
 
+#include <QHash>
 #include <QSet>
 
 // Every session of the unit, one row per SessionTable record, with the
@@ -67,4 +68,8 @@ private:
     bool deleteSession(qint64 sessionId);
     // Whether the current user may edit session names and notes.
     bool mayEdit() const;
+    // The unit label of the session's weights, read once per session.
+    QString sessionUnitsLabel(qint64 sessionId) const;
+
+    mutable QHash<qint64, QString> m_sessionUnitsLabels;
 };

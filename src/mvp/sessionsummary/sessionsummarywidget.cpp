@@ -145,7 +145,8 @@ FormFieldItem* SessionSummaryWidget::createFormItem(const QSharedPointer<Field>&
                             &SessionSummaryWidget::eh_itemValueEdited);
     QV_ASSERT(ok);
     editor->setFixedHeight(height);
-    auto* units = new QLabel(field->units(), this);
+    auto* units = new QLabel(field->unitsInSession(m_shownSessionId), this);
+    m_unitLabels.append({units, field});
     units->setFont(fonts->defaultNotesFont());
     units->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* item = new FormFieldItem(label, iconLabel, nullptr, editor, nullptr, units, field,
@@ -272,6 +273,12 @@ void SessionSummaryWidget::setSessionNotes(const QString& notes)
 
 void SessionSummaryWidget::setWeightHistogramToShowSession(qint64 sessionId)
 {
+    // The session's weights are shown in the unit they were weighed in.
+    m_shownSessionId = sessionId;
+    for (const auto& entry : qAsConst(m_unitLabels)) {
+        if (entry.first && entry.second)
+            entry.first->setText(entry.second->unitsInSession(sessionId));
+    }
     if (m_weightHistogram)
         m_weightHistogram->presenter()->sessionToBeViewedChanged(sessionId);
 }

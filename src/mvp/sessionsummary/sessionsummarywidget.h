@@ -3,9 +3,14 @@
 #include "mvp/sessionsummary/isessionsummaryview.h"
 #include "weighingscreen/actionablewidget.h"
 
+#include <QLabel>
 #include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QSharedPointer>
 
 class AnimalDetailsFormWidget;
+class Field;
 class FormFieldItem;
 class NotesEditorWidget;
 class QHBoxLayout;
@@ -67,6 +72,9 @@ private:
     WeightHistogramWidget* m_weightHistogram = nullptr;
     int m_width = 0;
     QList<FormFieldItem*> m_formItems;
+    // The units label of each item, relabelled with the shown session's unit.
+    QList<QPair<QPointer<QLabel>, QSharedPointer<Field>>> m_unitLabels;
+    qint64 m_shownSessionId = -1;
     int m_numOfSessionStatItems = 0;
     SessionSummaryPresenter* m_presenter = nullptr;
 };

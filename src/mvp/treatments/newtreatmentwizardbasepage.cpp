@@ -368,7 +368,7 @@ QWidget* NewTreatmentWizardBasePage::createPage5Confirm()
     auto* heading = new QLabel(wizardText(QT_TRANSLATE_NOOP("Settings_Treatments", "Press Finish to confirm")), inner);
     heading->setFont(wizardFont(&AbstractFontFactory::defaultSetupScreenTitleFont));
     content->addWidget(heading);
-    m_confirmation = new QLabel(QStringLiteral("OK?"), inner);
+    m_confirmation = new QLabel(inner);
     m_confirmation->setFont(wizardFont(&AbstractFontFactory::defaultSetupScreenLabelFont));
     m_confirmation->setWordWrap(true);
     m_confirmation->setTextFormat(Qt::RichText);

@@ -62,8 +62,8 @@ Qt::ItemFlags UsersListModel::flags(const QModelIndex& index) const
     if (!index.isValid() || index.row() >= m_users.size())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsSelectable;
-    // Accounts of a higher-ranking role (smaller id) are seen, not picked.
-    if (userAt(index.row()).role().roleID() >= m_securityManager->currentUser().role().roleID())
+    // Accounts of a higher-ranking role are seen, not picked.
+    if (!userAt(index.row()).role().ranksAbove(m_securityManager->currentUser().role()))
         flags |= Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
     return flags;
 }

@@ -90,10 +90,9 @@ UserWidget::UserWidget(ISecurityManager* securityManager, QWidget* parent)
     m_role->setFont(fieldFont);
     m_role->setFixedHeight(fieldHeight);
     m_role->clear();
-    const qint64 ownRoleId = m_securityManager->currentUser().role().roleID();
+    const Role ownRole = m_securityManager->currentUser().role();
     for (const Role& role : m_securityManager->availableRoles()) {
-        // Nobody hands out a role that ranks above his own.
-        if (role.roleID() < ownRoleId)
+        if (role.ranksAbove(ownRole))
             continue;
         m_role->addItem(role.description(), QVariant::fromValue<qint64>(role.roleID()));
         m_role->setItemData(m_role->count() - 1, fieldFont, Qt::FontRole);

@@ -92,14 +92,14 @@ WandMSetupWidget::WandMSetupWidget(QWidget* parent)
         return box;
     };
 
-    m_mode = addCombo("Weights and Measures:", QStringLiteral("wandmMode"), QT_TRANSLATE_NOOP("Popups", "Weights and Measures mode."));
+    m_mode = addCombo(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "Weights and Measures:"), QStringLiteral("wandmMode"), QT_TRANSLATE_NOOP("Popups", "Weights and Measures mode."));
     for (const auto mode : {WandMSetupModel::WandMModeOff, WandMSetupModel::WandMModeOIMLIII})
         addEntry(m_mode, WAndMSetupEnumUtils::weightsAndMeasuresModeEnumToStr(mode), int(mode));
-    m_zeroTrack = addCombo("Auto Zero Track:", QStringLiteral("wandmZeroTrack"), QT_TRANSLATE_NOOP("Popups", "Weights and Measures Auto Zero Track"));
+    m_zeroTrack = addCombo(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "Auto Zero Track:"), QStringLiteral("wandmZeroTrack"), QT_TRANSLATE_NOOP("Popups", "Weights and Measures Auto Zero Track"));
     for (const auto limit : {WandMSetupModel::ZeroTrackOff, WandMSetupModel::ZeroTrackOn})
         addEntry(m_zeroTrack, WAndMSetupEnumUtils::zeroTrackStepLimitEnumToStr(limit), int(limit));
-    m_powerUpZero = addCheck("Power Up Zero:", QStringLiteral("wandmPowerUpZero"), QT_TRANSLATE_NOOP("Popups", "Zero on power up"));
-    m_highResolution = addCheck("High Resolution Mode:", QStringLiteral("wandmHighResolution"), nullptr);
+    m_powerUpZero = addCheck(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "Power Up Zero:"), QStringLiteral("wandmPowerUpZero"), QT_TRANSLATE_NOOP("Popups", "Zero on power up"));
+    m_highResolution = addCheck(QT_TRANSLATE_NOOP("Settings_WeightsAndMeasures", "High Resolution Mode:"), QStringLiteral("wandmHighResolution"), nullptr);
 
     setWidgetResizable(true);
     setWidget(body);

@@ -7,6 +7,8 @@
 #include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -82,6 +84,9 @@ SmartPhoneWifiLinkWidget::SmartPhoneWifiLinkWidget(QWidget* parent)
     // Phones name themselves: their names are never markup.
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setFont(fonts->defaultDescriptionFont());
+    // Its text never widens the page: a long name is cut to the width instead.
+    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, m_statusLabel->sizePolicy().verticalPolicy());
+    m_statusLabel->installEventFilter(this);
     column->addWidget(m_statusLabel);
     m_ssidLabel = new QLabel(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "WiFi SSID: ")), panel);
     m_ssidLabel->setObjectName(QStringLiteral("ssid"));
@@ -139,16 +144,37 @@ void SmartPhoneWifiLinkWidget::showEvent(QShowEvent* event)
 
 void SmartPhoneWifiLinkWidget::setCurrentClient(const QString& client)
 {
-    if (client.isEmpty()) {
-        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Not connected"))));
-        m_phoneLabel->hide();
-    } else {
-        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Connected to %1")).arg(client)));
-        m_phoneLabel->show();
-    }
+    m_client = client;
+    showStatus();
+    m_phoneLabel->setVisible(!client.isEmpty());
     // A request is answered without the event loop turning: paint now.
     m_statusLabel->repaint();
     m_phoneLabel->repaint();
+}
+
+void SmartPhoneWifiLinkWidget::showStatus()
+{
+    if (m_client.isEmpty()) {
+        m_statusLabel->setText(phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Not connected"))));
+        return;
+    }
+    const QString line = phoneLinkStatus(phoneLinkTr(QT_TRANSLATE_NOOP("WiFiLink", "Connected to %1")));
+    // Not laid out yet: its first resize cuts the name.
+    if (!m_statusLabel->isVisible()) {
+        m_statusLabel->setText(line.arg(m_client));
+        return;
+    }
+    // The web server keeps a short name: measuring it costs little.
+    const QFontMetrics metrics(m_statusLabel->font());
+    const int room = m_statusLabel->contentsRect().width() - metrics.horizontalAdvance(line.arg(QString()));
+    m_statusLabel->setText(line.arg(metrics.elidedText(m_client, Qt::ElideRight, qMax(0, room))));
+}
+
+bool SmartPhoneWifiLinkWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_statusLabel && event->type() == QEvent::Resize && !m_client.isEmpty())
+        showStatus();
+    return BasePage::eventFilter(watched, event);
 }
 
 void SmartPhoneWifiLinkWidget::commsChannelActive(bool active)

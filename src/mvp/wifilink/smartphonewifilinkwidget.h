@@ -31,10 +31,15 @@ protected:
     // deletion, so that the next page can register.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The status line's width changed: the client's name is cut again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void registerName();
     void unregisterName();
+    // The status line, the client's name cut short with an ellipsis where
+    // the whole line would not fit the label.
+    void showStatus();
 
     SmartPhoneWiFiLinkPresenter* m_presenter = nullptr;
     QPixmap m_activePixmap;
@@ -43,4 +48,6 @@ private:
     QLabel* m_linkIconLabel = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_ssidLabel = nullptr;
+    // The client named on the status line; empty while none.
+    QString m_client;
 };
