@@ -1,21 +1,54 @@
 #!/usr/bin/env bash
-# Lists, one absolute path a line, the files that the recent change touched
-# and that still exist: those of the commits made in the three hours before the
-# newest one (a working session's span: what its submission brings), and the
+# Lists, one absolute path a line, the files changed since the last checked
+# commit that still exist: those the commits after it touched, and the
 # uncommitted ones. CI's checks that are too dear for every file (stock moc,
-# test files compiled alone) look at these. QUORVEL_CHANGE_BASE=REV lists what
-# changed since REV instead. Outside a git checkout it lists nothing.
+# test files compiled alone) look at these.
+#
+# The last checked commit is the one scripts/checked-base names: a commit
+# on which the checks ran over every file and passed (CI's, or
+# `python3 scripts/check-moc.py build --all` and
+# `python3 scripts/check-test-sources.py build COMPONENT --all`); record a
+# newer one there as such runs pass. On a branch, the merge base with main is
+# taken when it is newer. QUORVEL_CHANGE_BASE=REV lists what changed since REV
+# instead. When the base is not in this checkout (a shallow clone, a
+# rewritten history) every tracked file is listed, so that a check never looks
+# at less than the change; a checkout without git lists every file too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-git rev-parse --verify -q HEAD >/dev/null 2>&1 || exit 0
-{
-  if [ -n "${QUORVEL_CHANGE_BASE:-}" ]; then
-    git diff --name-only "$QUORVEL_CHANGE_BASE" HEAD
-  else
-    newest="$(git log -1 --format=%ct HEAD)"
-    git log --since="@$(( newest - 3 * 3600 ))" --format= --name-only HEAD
+
+everything() {
+  find "$root" \( -name .git -o -name 'build*' \) -prune -o -type f -print | sort
+}
+
+if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+  echo "changed-files: not a git checkout: listing every file" >&2
+  everything
+  exit 0
+fi
+
+base="${QUORVEL_CHANGE_BASE:-}"
+if [ -z "$base" ] && [ -f scripts/checked-base ]; then
+  base="$(tr -d ' \t\r\n' < scripts/checked-base)"
+  branch_base="$(git merge-base HEAD main 2>/dev/null || true)"
+  if [ -n "$branch_base" ] && [ "$branch_base" != "$(git rev-parse HEAD)" ] \
+     && git merge-base --is-ancestor "$base" "$branch_base" 2>/dev/null; then
+    base="$branch_base"
   fi
+fi
+if [ -z "$base" ] || ! git merge-base --is-ancestor "$base" HEAD 2>/dev/null; then
+  echo "changed-files: the base '${base}' is not an ancestor of HEAD: listing every tracked file" >&2
+  git ls-files | while IFS= read -r file; do
+    [ -f "$file" ] && printf '%s/%s\n' "$root" "$file"
+  done
+  git ls-files --others --exclude-standard | while IFS= read -r file; do
+    [ -f "$file" ] && printf '%s/%s\n' "$root" "$file"
+  done
+  exit 0
+fi
+
+{
+  git diff --name-only "$base" HEAD
   git diff --name-only HEAD
   git ls-files --others --exclude-standard
 } | sort -u | while IFS= read -r file; do

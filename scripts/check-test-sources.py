@@ -5,10 +5,13 @@ The tests are compiled in batches of a few files (tests/CMakeLists.txt). A
 batch can hide two faults that another batching then shows: a file that uses
 a header only an earlier file of its batch includes, and two files that give
 a file-local helper the same name. This compiles, syntax only, each test file
-of the component alone and all of them as one batch, with the flags the build
-gives the component's tests (from compile_commands.json).
+of the component changed since the last checked commit alone
+(scripts/changed-files.sh; every one with --all) and all of them as one batch,
+with the flags the build gives the component's tests (from
+compile_commands.json). A changed source of the component's directory that
+the build does not know fails.
 
-usage: check-test-sources.py BUILD_DIR COMPONENT
+usage: check-test-sources.py BUILD_DIR COMPONENT [--all]
 """
 
 import json
@@ -57,11 +60,13 @@ def component_sources(build_dir, component):
 
 
 def recently_changed():
-    """The files of the recent change, as real paths."""
+    """The files changed since the last checked commit, as real paths."""
     script = os.path.join(os.path.dirname(os.path.realpath(__file__)), "changed-files.sh")
     result = subprocess.run(["bash", script], capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit("check-test-sources: %s failed: %s" % (script, result.stderr))
+    if result.stderr:
+        print(result.stderr.strip())
     return {os.path.realpath(line) for line in result.stdout.split("\n") if line}
 
 
@@ -87,6 +92,20 @@ def main():
         changed = recently_changed()
         alone = [source for source in sources if os.path.realpath(source) in changed]
     ok = True
+    if len(sys.argv) != 4:
+        # A changed test source of this component that the build's list lacks
+        # (a stale build, a misplaced name) would go unchecked.
+        known = {os.path.realpath(source) for source in sources}
+        directory_of_component = None
+        for source in sources:
+            if os.path.basename(os.path.dirname(source)) == component:
+                directory_of_component = os.path.realpath(os.path.dirname(source))
+                break
+        for path in sorted(changed):
+            if (directory_of_component and os.path.dirname(path) == directory_of_component
+                    and path.endswith(".cpp") and path not in known):
+                print("check-test-sources: %s changed but the build does not compile it: configure again" % path)
+                ok = False
     for source in alone:
         ok &= syntax_check(args, directory, source, "%s alone" % source)
     with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as batch:

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the indicator on the simulated
+# Installs what is missing, builds the program, and starts the indicator on the simulated
 # board through the launcher (scripts/launcher.sh), which acts on its exit
 # codes as the unit's launcher does:
 #   0 power off, 4 the database cannot be opened, 64 wrong command line: stop
@@ -14,7 +14,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
-bash scripts/build.sh || exit 1
+# Only the program: the tests and the benchmarks are for scripts/test.sh.
+QUORVEL_BUILD_TARGETS=program bash scripts/build.sh || exit 1
 
 build_dir="${QUORVEL_BUILD_DIR:-build}"
 program="$PWD/$build_dir/src/QuorvelQtApp"

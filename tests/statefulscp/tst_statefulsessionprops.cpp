@@ -7,6 +7,7 @@
 
 #include "database/sessiontablemodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "settings/extendedattributes.h"
 #include "scp/scpmodel.h"
 #include "statefulscp/restrequester.h"
 #include "statefulscp/statefulscphandler.h"
@@ -14,6 +15,7 @@
 
 #include "testsql.h"
 
+#include <QDomDocument>
 #include <QtTest>
 
 #include <memory>
@@ -237,9 +239,22 @@ void TestStatefulSessionProps::dateFormatCode()
 {
     QFETCH(QString, format);
     QFETCH(QString, code);
+    // A settings document may offer any safe format: offer this one, so that
+    // every row reaches the command.
+    QStringList offered = regional()->supportedDateFormats();
+    if (!offered.contains(format)) {
+        offered << format;
+        QDomDocument document;
+        QDomElement settings = document.createElement(QStringLiteral("RegionalSettings"));
+        settings.setAttribute(QStringLiteral("version"), 1);
+        document.appendChild(settings);
+        QDomElement formats = document.createElement(QStringLiteral("SupportedDateFormats"));
+        settings.appendChild(formats);
+        QVERIFY(ExtendedAttributes<QStringList>(offered).save(formats, document, false));
+        QVERIFY(regional()->load(nullptr, settings, false));
+    }
     regional()->setDateFormat(format);
-    if (regional()->customDateFormat() != format)
-        QSKIP("the regional settings do not offer this format");
+    QCOMPARE(regional()->customDateFormat(), format);
     const PropsOutcome outcome = propsRun(&StatefulSCPHandler::SSDFHandler, QString());
     QCOMPARE(outcome.code, 0);
     QCOMPARE(outcome.reply, code);

@@ -126,6 +126,7 @@ private slots:
     void fixTagRemembersTheLastId();
     void awrStabilityTimerRunsOnce();
     void noIdTimerRestarts();
+    void eidStopsTheIdTimer();
     void awrNoEidAndRecordKeyTimers();
     void stabilityToggle();
     void loadCellDisconnectionEndsAutomaticDrafting();
@@ -266,9 +267,14 @@ void TestSignaller::noIdTimerRestarts()
     QVERIFY(!signaller()->noEIDTimerIsActive());
     auto* rh = dynamic_cast<SM::RHReceived*>(INamingService::instance()->resolve(SM::RHReceived::Name()));
     QVERIFY(rh && rh->hadIDTimeout());
+}
 
-    // An EID stops the wait.
+void TestSignaller::eidStopsTheIdTimer()
+{
+    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
+        IRecordingSetupModel::WeightRecordingAutoWithIdTimeout);
     signaller()->startIDTimer(400);
+    QVERIFY(signaller()->noEIDTimerIsActive());
     signaller()->eh_EIDReceived("982000000000009");
     QVERIFY(!signaller()->noEIDTimerIsActive());
 }

@@ -166,7 +166,7 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
 
     // The zero key on the empty platform drops the tare: gross zero again.
     press(Qt::Key_F3);
-    QTRY_VERIFY_WITH_TIMEOUT(!WeighScalePortPrivate::ZEROData.Tare != 0 && scale->isStable() && scale->weight() == 0.0,
+    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::ZEROData.Tare == 0 && scale->isStable() && scale->weight() == 0.0,
                              WeighingScreenFixture::kWeighingSettleMs);
     QTRY_VERIFY(!tradeZeroNetShown(page));
     QTRY_VERIFY(centreZero->isVisible());

@@ -23,6 +23,11 @@
 namespace {
 constexpr const char* kWifiTestScriptLog = "/sim/script-calls";
 constexpr int kWifiTestLeaseDelayMs = 150;
+// How long the manager waits for a radio script it killed to end, and what
+// starting the script and the rest of a failed switch may take on a busy
+// machine besides.
+constexpr int kWifiTestKillWaitMs = 1000;
+constexpr int kWifiTestSwitchSlackMs = 1000;
 
 bool wifiTestProcessRuns(qint64 pid)
 {
@@ -326,7 +331,10 @@ void TestWiFiManager::failedModeChange()
     QElapsedTimer clock;
     clock.start();
     m_manager->setWiFiMode(IWiFiManager::WIFI_STATION, QStringLiteral(__FILE__), QStringLiteral("failedModeChange"));
-    QVERIFY2(clock.elapsed() < QuorvelTestTimeouts::kTryMs, qPrintable(QString::number(clock.elapsed())));
+    // A failed switch holds the event loop no longer than the script's bound
+    // and the wait for a killed script.
+    QVERIFY2(clock.elapsed() < scriptMs + kWifiTestKillWaitMs + kWifiTestSwitchSlackMs,
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(m_manager->wiFiMode(), IWiFiManager::WIFI_OFF);
     QCOMPARE(m_seen.filter(QStringLiteral("mode")), QStringList{"modeChanging 2"});
     QCOMPARE(wifiTestTelemetryActions(), QStringList{"wifi mode: station"});
