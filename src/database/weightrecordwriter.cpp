@@ -412,10 +412,12 @@ bool WeightRecordWriter::finish()
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
+    WeightGainModel::Lookups lookups;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
         const qint64 animalId = it.key();
         // A record that is gone is no more a record of the animal.
-        if (!StoredWeightGains::refreshAnimal(animalId, m_records, it.value().first, m_route == Route::Unit)) {
+        if (!StoredWeightGains::refreshAnimal(animalId, m_records, it.value().first, m_route == Route::Unit,
+                                              &lookups)) {
             QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::finish - the gains of animal" << animalId
                                            << "were not worked out";
             ok = false;

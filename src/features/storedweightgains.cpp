@@ -3,12 +3,16 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlrefusal.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/weightgainmodel.h"
 #include "logging/debuglogger.h"
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTime>
 
@@ -35,7 +39,8 @@ bool storedGainDiffers(const QVariant& stored, const QVariant& worked)
 
 } // namespace
 
-bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool announce)
+bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool announce,
+                                      WeightGainModel::Lookups& lookups)
 {
     if (changed)
         *changed = false;
@@ -59,11 +64,18 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
                                      W::kPreviousDailyWeightGainColumnName,
                                      W::kTotalDaysColumnName,
                                      W::kGainDaysColumnName};
-    const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
-        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                         .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
-                                              W::kWeightIdColumnName),
-                                     weightId));
+    static const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
+                                           W::kWeightIdColumnName);
+    QList<QVariant> row;
+    if (QSqlQuery* query = lookups.bound(select, {weightId})) {
+        if (query->exec() && query->next()) {
+            const int count = query->record().count();
+            for (int i = 0; i < count; ++i)
+                row << query->value(i);
+        }
+        query->finish();
+    }
     AVMap stored;
     for (int i = 0; i < row.size() && i < columns.size(); ++i)
         stored.insert(columns.at(i), row.at(i));
@@ -87,7 +99,7 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
         ? QDateTime(QDateTime::fromSecsSinceEpoch(midnight).date(), time)
         : QDateTime();
     const AVMap values =
-        gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0, weighed);
+        gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0, weighed, &lookups);
     bool differs = false;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (storedGainDiffers(stored.value(it.key()), it.value()))
@@ -113,7 +125,16 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
         announce && Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
     if (publisher)
         publisher->raiseRowAboutToUpdate(weightId, values.keys());
-    const bool written = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, bound));
+    bool written = false;
+    if (QSqlQuery* query = lookups.bound(statement, bound)) {
+        written = query->exec();
+        if (!written) {
+            QLOG(Log::Warning | Log::Sql) << "StoredWeightGains::refreshRecord - not written:"
+                                          << query->lastError().text();
+            SqlRefusal::note(query->lastError());
+        }
+        query->finish();
+    }
     if (publisher)
         publisher->raiseRowUpdated(weightId, values.keys());
     if (!written) {
@@ -125,7 +146,7 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
 }
 
 bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first,
-                                      bool announce)
+                                      bool announce, WeightGainModel::Lookups* lookups)
 {
     if (animalId <= 0 || !WeightTableModel::_instance || !WeightGainModel::m_instance)
         return true;
@@ -140,9 +161,21 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
                  WeightTableModel::kAnimalIdColumnName, SessionTableModel::kSessionStartDateColumnName,
                  WeightTableModel::kTimeStampColumnName)
             .arg(WeightTableModel::kDateStampColumnName);
+    WeightGainModel::Lookups ownLookups;
+    WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;
-    const QList<QList<QVariant>> records =
-        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, animalId), &read);
+    QList<QList<QVariant>> records;
+    if (QSqlQuery* query = kept.bound(statement, {animalId})) {
+        read = query->exec();
+        const int count = query->record().count();
+        while (read && query->next()) {
+            QList<QVariant> record;
+            for (int i = 0; i < count; ++i)
+                record << query->value(i);
+            records << record;
+        }
+        query->finish();
+    }
     if (!read) {
         QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAnimal - the records of animal" << animalId
                                        << "were not read";
@@ -165,7 +198,7 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         const qint64 weighedBy = dated && !record.value(3).isNull() ? midnight + 86399 : record.value(2).toLongLong();
         if (weighedBy < first.sessionStart && !alsoRecords.contains(weightId))
             continue;
-        if (!refreshRecord(weightId, nullptr, announce)) {
+        if (!refreshRecord(weightId, nullptr, announce, kept)) {
             ok = false;
             break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/weightgainmodel.h"
+
 #include <QSet>
 #include <QString>
 #include <QtGlobal>
@@ -44,10 +46,13 @@ public:
     // announce: each record's new gains are announced on the record table's
     // publisher (the unit's own changes; a document's writes are announced
     // once for the whole document).
-    static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first, bool announce);
+    // lookups (when given) keeps its statements for the next animals of the
+    // same change.
+    static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first, bool announce,
+                              WeightGainModel::Lookups* lookups = nullptr);
 
 private:
     // Works the record's gains out and writes them; changed (when given)
     // tells whether any stored value differs from what was there.
-    static bool refreshRecord(qint64 weightId, bool* changed, bool announce);
+    static bool refreshRecord(qint64 weightId, bool* changed, bool announce, WeightGainModel::Lookups& lookups);
 };

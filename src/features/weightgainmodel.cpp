@@ -6,12 +6,18 @@
 #include "database/weighttablemodel.h"
 #include "features/featureclock.h"
 #include "features/featuresupport.h"
+#include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/regionalsettings/weightunitsconversion.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSignalBlocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 // The date form of a session start date that the database core writes itself;
 // never translated.
@@ -36,7 +42,67 @@ bool readsAsNumber(const QString& text, double* number)
     return ok;
 }
 
+// One row of a statement kept by the lookups.
+QList<QVariant> singleRowOf(QSqlQuery* query, bool* ok)
+{
+    *ok = false;
+    QList<QVariant> row;
+    if (!query)
+        return row;
+    if (query->exec() && query->next()) {
+        const int count = query->record().count();
+        for (int i = 0; i < count; ++i)
+            row << query->value(i);
+        *ok = true;
+    }
+    query->finish();
+    return row;
+}
+
 } // namespace
+
+struct WeightGainModel::Lookups::Data
+{
+    QHash<QString, QSqlQuery*> queries;
+    QHash<qint64, int> units;
+};
+
+WeightGainModel::Lookups::Lookups()
+    : d(std::make_unique<Data>())
+{
+}
+
+WeightGainModel::Lookups::~Lookups()
+{
+    qDeleteAll(d->queries);
+}
+
+QSqlQuery* WeightGainModel::Lookups::bound(const QString& text, const QList<QVariant>& values)
+{
+    auto it = d->queries.constFind(text);
+    if (it == d->queries.cend()) {
+        auto* query = new QSqlQuery(QSqlDatabase::database());
+        if (!query->prepare(text)) {
+            QLOG(Log::Error | Log::Sql) << "WeightGainModel::Lookups::bound - not prepared" << text
+                                        << query->lastError().text();
+            delete query;
+            return nullptr;
+        }
+        it = d->queries.insert(text, query);
+    }
+    QSqlQuery* query = it.value();
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
+    return query;
+}
+
+int WeightGainModel::Lookups::sessionWeightUnits(qint64 sessionId)
+{
+    auto it = d->units.constFind(sessionId);
+    if (it == d->units.cend())
+        it = d->units.insert(sessionId, int(SessionTableModel::sessionWeightUnits(sessionId)));
+    return it.value();
+}
 
 WeightGainModel* WeightGainModel::instance(QObject* parent)
 {
@@ -140,7 +206,8 @@ void WeightGainModel::eh_weightGainSetupChanged()
 }
 
 QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId,
-                                                                            double weight, const QDateTime& recordTime)
+                                                                            double weight, const QDateTime& recordTime,
+                                                                            Lookups* lookups)
 {
     // The edited record is computed on a copy of the state, with nothing
     // announced: the animal on the platform keeps its own results.
@@ -153,7 +220,7 @@ QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint
     else
         _updateCurrentSessionDate(sessionId);
     setGainResultToDefault();
-    updatePrevWeight(sessionId, m_state.currentSessionDate);
+    updatePrevWeight(sessionId, m_state.currentSessionDate, lookups);
     if (weight > 0)
         updateWeightGain(weight);
     const QMap<QString, QVariant> values = results();
@@ -194,7 +261,7 @@ void WeightGainModel::updatePrevWeightAndWeightGain()
         updateWeightGain(weight);
 }
 
-void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& before)
+void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& before, Lookups* lookups)
 {
     qDebug() << "WeightGainModel::updatePrevWeight is called - using some hard-coded column names";
     if (m_state.animalId == -1) {
@@ -245,13 +312,21 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
               .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
                    qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
     // An earlier session weighed in another unit counts in this session's.
-    const units::weight::WeightUnits ownUnits = SessionTableModel::sessionWeightUnits(excludedSession);
-    const auto inOwnUnits = [ownUnits](const QVariant& session) {
-        return weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(session.toLongLong()), ownUnits);
+    const auto unitsOf = [lookups](qint64 session) {
+        return lookups ? units::weight::WeightUnits(lookups->sessionWeightUnits(session))
+                       : SessionTableModel::sessionWeightUnits(session);
+    };
+    const units::weight::WeightUnits ownUnits = unitsOf(excludedSession);
+    const auto inOwnUnits = [ownUnits, &unitsOf](const QVariant& session) {
+        return weightunitsconversion::factor(unitsOf(session.toLongLong()), ownUnits);
+    };
+    const auto singleRow = [lookups, &bound](const QString& statement, bool* read) {
+        if (lookups)
+            return singleRowOf(lookups->bound(statement, bound), read);
+        return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, bound), read);
     };
     bool ok = false;
-    const QList<QVariant> recent =
-        SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(recentStatement, bound), &ok);
+    const QList<QVariant> recent = singleRow(recentStatement, &ok);
     bool recentAcceptable = true;
     if (ok && recent.size() >= 5) {
         const double factor = inOwnUnits(recent.at(4));
@@ -294,8 +369,7 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
             .arg(sessionColumn)
         + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
                                                                 WeightTableModel::kWeightIdColumnName));
-    const QList<QVariant> oldest =
-        SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(oldestStatement, bound), &ok);
+    const QList<QVariant> oldest = singleRow(oldestStatement, &ok);
     if (!ok || oldest.size() < 3) {
         if (!recentAcceptable)
             resetPrevious();

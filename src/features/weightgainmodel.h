@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class QSqlQuery;
+
 // The gains of the animal whose record is open, from its earlier weighings in
 // other sessions and the current live weight. Its own value is the weight
 // gain since the most recent earlier weighing; every other result leaves as a
@@ -22,6 +26,27 @@ public:
     static constexpr double INVALID_WEIGH_GAIN_DOUBLE_VALUE = -9999.99;
     static constexpr int WEIGHT_GAIN_PRECISION = 2;
     static const QString DATE_FORMAT_STR;
+
+    // Statements prepared once and session weight units read once for the
+    // records of one refresh of stored gains: it runs inside one
+    // transaction that changes no session, so neither goes stale.
+    class Lookups
+    {
+    public:
+        Lookups();
+        ~Lookups();
+        Lookups(const Lookups&) = delete;
+        Lookups& operator=(const Lookups&) = delete;
+        // The statement prepared once on the default connection with the
+        // values bound afresh (empty text and null as SQL NULL), nullptr
+        // (logged) when it could not be prepared.
+        QSqlQuery* bound(const QString& text, const QList<QVariant>& values);
+        int sessionWeightUnits(qint64 sessionId);
+
+    private:
+        struct Data;
+        std::unique_ptr<Data> d;
+    };
 
     static WeightGainModel* m_instance;
     // The one instance, made with the given parent on the first call.
@@ -45,8 +70,11 @@ public:
     // the features of the animal being weighed, are left as they were.
     // Columns map to their new text, or to a null value where the result is
     // not available; a weight of 0 or less gives no gains.
+    // lookups (when given) keeps the statements and session units between
+    // the records of one refresh.
     QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight,
-                                                               const QDateTime& recordTime = QDateTime());
+                                                               const QDateTime& recordTime = QDateTime(),
+                                                               Lookups* lookups = nullptr);
 
     // Read-outs for the tests and the summaries.
     // The animal whose record is open; -1 for none.
@@ -109,7 +137,7 @@ private:
     void updatePrevWeightAndWeightGain();
     // Earlier weights of the animal outside excludedSession; with a valid
     // before, only those of sessions that started before it.
-    void updatePrevWeight(qint64 excludedSession, const QDateTime& before = QDateTime());
+    void updatePrevWeight(qint64 excludedSession, const QDateTime& before = QDateTime(), Lookups* lookups = nullptr);
     void updateWeightGain(double weight);
     void _updateCurrentSessionDate(qint64 sessionId);
     void setGainResultToDefault();
