@@ -12,6 +12,7 @@
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,6 +41,57 @@ bool weightRecordWriterSameWeight(const QVariant& stored, const QVariant& given)
     if (!storedWeighed || !givenWeighed)
         return storedWeighed == givenWeighed;
     return std::fabs(stored.toDouble() - given.toDouble()) < 1e-9;
+}
+
+// Two stored ids (animal, session) compared as numbers; null is none.
+bool weightRecordWriterSameId(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    bool aNumber = false;
+    bool bNumber = false;
+    const qint64 x = a.toLongLong(&aNumber);
+    const qint64 y = b.toLongLong(&bNumber);
+    if (aNumber && bNumber)
+        return x == y;
+    return aNumber == bNumber && a.toString() == b.toString();
+}
+
+// Two stored record dates compared by the day they name, as the gains read
+// them: a document writes the local midnight of the day it was given, where
+// the row may hold another moment of that day.
+bool weightRecordWriterSameDay(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    bool aNumber = false;
+    bool bNumber = false;
+    const qint64 x = a.toLongLong(&aNumber);
+    const qint64 y = b.toLongLong(&bNumber);
+    if (aNumber && bNumber)
+        return QDateTime::fromSecsSinceEpoch(x).date() == QDateTime::fromSecsSinceEpoch(y).date();
+    return aNumber == bNumber && a.toString() == b.toString();
+}
+
+// Whether two states of a record (storedRow()) give every gain the same:
+// the same animal, session, weight, day and time, whatever type or form
+// the values were written in.
+bool weightRecordWriterSameForGains(const AVMap& before, const AVMap& after)
+{
+    if (before.isEmpty() || after.isEmpty())
+        return before.isEmpty() == after.isEmpty();
+    using W = WeightTableModel;
+    const QVariant beforeTime = before.value(W::kTimeStampColumnName);
+    const QVariant afterTime = after.value(W::kTimeStampColumnName);
+    const QVariant beforeWeight = before.value(W::kWeightColumnName);
+    const QVariant afterWeight = after.value(W::kWeightColumnName);
+    return weightRecordWriterSameId(before.value(W::kAnimalIdColumnName), after.value(W::kAnimalIdColumnName))
+        && weightRecordWriterSameId(before.value(W::kSessionIdColumnName), after.value(W::kSessionIdColumnName))
+        && weightRecordWriterWeighed(beforeWeight) == weightRecordWriterWeighed(afterWeight)
+        && (!weightRecordWriterWeighed(beforeWeight) || beforeWeight.toDouble() == afterWeight.toDouble())
+        && weightRecordWriterSameDay(before.value(W::kDateStampColumnName), after.value(W::kDateStampColumnName))
+        // The time orders the records as text, so it must read the same.
+        && beforeTime.isNull() == afterTime.isNull() && beforeTime.toString() == afterTime.toString();
 }
 
 // The unit's own inserts and deletions are announced to the listeners (the
@@ -219,9 +271,9 @@ void WeightRecordWriter::noteRecord(qint64 weightId)
 void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
 {
     const AVMap after = storedRow(weightId);
-    // A write that left the weight, animal, session and time as they were
-    // changes no gain: a session put back as it was read works none out.
-    if (before == after)
+    // A write that left the weight, animal, session, day and time as they
+    // were changes no gain: a session put back as it was read works none out.
+    if (weightRecordWriterSameForGains(before, after))
         return;
     noteStored(before);
     noteStored(after);
