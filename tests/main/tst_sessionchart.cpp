@@ -120,7 +120,7 @@ private slots:
     void stabilityTimeOutsideMotionWeighingOnly_data();
     void stabilityTimeOutsideMotionWeighingOnly();
     void offspringIsPairedWithTheDam();
-    void refusedInsertEndsTheAnimalOnly();
+    void refusedInsertKeepsTheAnimal();
     void sessionChangeClearsTheDamOnlyWithPermission();
     void recordWritesTheSessionResolutionOnlyWhenItChanged();
     void reportedWeightIsTheStoredOne_data();
@@ -665,10 +665,13 @@ void TestSessionChart::offspringIsPairedWithTheDam()
     QCOMPARE(machine()->getDamID(), qint64(-1));
 }
 
-void TestSessionChart::refusedInsertEndsTheAnimalOnly()
+// A weight record the database refuses to open (a full NAND): the record
+// key says why and records nothing, the animal stays on the platform, and
+// once the database takes rows again the next press records it.
+void TestSessionChart::refusedInsertKeepsTheAnimal()
 {
     const QString eid = QStringLiteral("982000000006001");
-    addAnimal(eid);
+    const qint64 animal = addAnimal(eid);
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER chartRefuseWeight BEFORE INSERT ON WeightTable BEGIN SELECT "
                                          "RAISE(ABORT, 'refused by test'); END")));
     const int before = TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable")).toInt();
@@ -676,12 +679,17 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
     QVERIFY(settle(55));
     QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy notRecorded(signaller(), &SM::StateMachineSignaller::weightNotRecorded);
     signaller()->eh_REC(false);
-    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+    QTRY_COMPARE(notRecorded.count(), 1);
+    QVERIFY2(notRecorded.at(0).at(0).toString().contains(QStringLiteral("refused by test")),
+             qPrintable(notRecorded.at(0).at(0).toString()));
     QCOMPARE(recorded.count(), 0);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable")).toInt(), before);
+    QVERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(activeText()));
+    QCOMPARE(machine()->getAnimalID(), animal);
 
-    // Once the database takes rows again the next animal records, with its
+    // Once the database takes rows again the animal records, with its
     // telemetry record.
     QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseWeight")));
     QVERIFY(TelemetryLogger::exists());
@@ -691,19 +699,15 @@ void TestSessionChart::refusedInsertEndsTheAnimalOnly()
         return telemetry.open(QIODevice::ReadOnly) ? telemetry.readAll().count("\"weight recorded\"") : 0;
     };
     const int sentBefore = weightRecordsSent();
-    signaller()->eh_EIDReceived(QStringLiteral("982000000006002"));
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
+    QTRY_VERIFY(!machine()->isRecordKeyLockout());
     signaller()->eh_REC(false);
     QTRY_COMPARE(recorded.count(), 1);
-    // The row is looked up by its animal: the machine may already have left
-    // the lock-out and the animal on a loaded machine.
-    const QVariant weight =
-        TestSql::value(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
-                                      "w.animalid WHERE a.eid = ?"),
-                       {QStringLiteral("982000000006002")});
+    const QVariant weight = TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ?"), {animal});
     QVERIFY(weight.isValid());
     QVERIFY(qAbs(weight.toDouble() - 55.0) < 1.0);
     QCOMPARE(weightRecordsSent(), sentBefore + 1);
+    QVERIFY(settle(0));
+    QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
 }
 
 // Changing the current session unsets the dam of offspring pairing through
