@@ -183,6 +183,8 @@ private slots:
     void readAndPutBackMovesNothing();
     void putMarksOnlyChangedRecords_data();
     void putMarksOnlyChangedRecords();
+    void putBackWorksOutOnlyChangedGains_data();
+    void putBackWorksOutOnlyChangedGains();
     void putKeepsRecordsWrittenAfterItsRead_data();
     void putKeepsRecordsWrittenAfterItsRead();
     void putIfMatch_data();
@@ -781,6 +783,46 @@ void TestSessionsResource::putMarksOnlyChangedRecords()
     QCOMPARE(put.status, 200);
     QCOMPARE(AdsTest::Unit::column(ids), records);
     QCOMPARE(AdsTest::Unit::column(marksQuery).join(QLatin1Char('|')), marks);
+}
+
+void TestSessionsResource::putBackWorksOutOnlyChangedGains_data()
+{
+    QTest::addColumn<QByteArray>("from"); // replaced in the document read
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("kept"); // records of session 2 whose gains were not worked out again
+
+    QTest::newRow("put back unchanged") << QByteArray() << QByteArray() << 3;
+    QTest::newRow("one weight changed") << QByteArray("<ads:weight>101</ads:weight>")
+                                        << QByteArray("<ads:weight>111</ads:weight>") << 2;
+}
+
+// Rows written by other means may hold any moment of the record's day as its
+// date, where a document names the day only: a session put back as read
+// must not work out again (nor rewrite) the gains of every record, only of
+// one whose weight, animal, day or time changed. The stored gains are made
+// stale first, so a record worked out again shows.
+void TestSessionsResource::putBackWorksOutOnlyChangedGains()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, kept);
+    QObject features;
+    QVERIFY(WeightGainModel::instance(&features));
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("UPDATE WeightTable SET datestamp = CAST(datestamp AS int) + 43200, "
+                                               "previousweight = 999 WHERE sessionid = 2")));
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    if (!from.isEmpty()) {
+        QCOMPARE(document.count(from), 1);
+        document.replace(from, to);
+    }
+    const ResReply put = request("PUT", "/sessions/2", document);
+    QCOMPARE(put.status, 200);
+    QCOMPARE(m_unit->value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND "
+                                          "previousweight = 999"))
+                 .toInt(),
+             kept);
 }
 
 void TestSessionsResource::writeBetween(const QString& what)
