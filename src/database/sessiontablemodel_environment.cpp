@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "database/sqlutils.h"
+#include "database/sqltransaction.h"
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -163,10 +164,17 @@ bool SessionTableModel::stampSessionsWithoutWeightUnits(units::weight::WeightUni
         QLOG(Log::Error | Log::Db) << "SessionTableModel::stampSessionsWithoutWeightUnits - cannot read the sessions";
         return false;
     }
+    // One commit for all of them, and none of them stamped if any fails: a
+    // unit change must not leave some old sessions read in the new unit.
+    SqlTransaction transaction;
     bool all = true;
     for (const QVariant& id : ids) {
         if (!storedSessionWeightUnits(id.toLongLong(), nullptr))
             all = setSessionWeightUnits(id.toLongLong(), units) && all;
     }
-    return all;
+    if (!all) {
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
 }

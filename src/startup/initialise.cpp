@@ -1070,9 +1070,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     if (CurrentSessionModel::_instance->currentSessionId() != -1)
         Session::newCurrent(CurrentSessionModel::_instance->currentSessionId(), parent);
 
-    // Each session keeps the weight unit it was weighed in: the restored unit
-    // is given to the sessions that name none, and a later change ends the
-    // current session's recording in the old unit, with a message.
+    // Each session keeps the weight unit it was weighed in: a session that
+    // names none reads as weighed in the restored unit, is given it when the
+    // unit changes, and the change ends the current session's recording in
+    // the old unit, with a message.
     initialiseCheck(QObject::connect(app->regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
                                      CurrentSessionModel::_instance, &CurrentSessionModel::eh_weightUnitsChanged));
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::sessionEndedByWeightUnits,

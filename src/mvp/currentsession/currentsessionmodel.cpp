@@ -244,7 +244,11 @@ void CurrentSessionModel::eh_weightUnitsChanged()
     const units::weight::WeightUnits before = m_unitsKnown ? m_knownUnits : now;
     m_unitsKnown = true;
     m_knownUnits = now;
-    if (!sessions->stampSessionsWithoutWeightUnits(before))
+    // While the unit stays, a session that names none reads as weighed in
+    // the unit in force, so nothing needs writing: stamping every old session
+    // at each start cost one commit per session in the first turn after the
+    // repair (seconds on a full database at the unit's speed).
+    if (before != now && !sessions->stampSessionsWithoutWeightUnits(before))
         QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - not every session keeps its unit";
     readCurrentSessionUnits();
     if (m_currentSessionId == -1 || m_currentSessionUnits == now)
