@@ -97,28 +97,9 @@ bool filesListRead(QIODevice* device, Listed listed, FilesListEntry* entry)
         entry->language.clear();
         return true;
     };
-    // The reader gets the bytes a piece at a time, each after the look at
-    // its markup; after a refusal, those before the refused tag.
-    QByteArray waiting;
-    qint64 given = 0;
-    bool deviceEnded = false;
-    bool refused = false;
-    while (!deviceEnded && !refused) {
-        const QByteArray piece = device->read(kFilesListPieceBytes);
-        if (piece.isEmpty()) {
-            deviceEnded = true;
-            refused = !markup.finish();
-        } else {
-            refused = !markup.feed(piece);
-        }
-        waiting += piece;
-        if (refused)
-            waiting.truncate(int(qMax<qint64>(0, markup.acceptedBytes() - given)));
-        else if (markup.holds() && !deviceEnded)
-            continue;
-        reader.addData(waiting);
-        given += waiting.size();
-        waiting.clear();
+    // A start tag past the bounds never reaches the reader.
+    BoundedXmlFeeder feeder(device, markup, kFilesListPieceBytes);
+    while (feeder.feed(reader)) {
         for (;;) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
@@ -174,7 +155,7 @@ bool filesListRead(QIODevice* device, Listed listed, FilesListEntry* entry)
         if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             break;
     }
-    if (reader.hasError() && !refused)
+    if (reader.hasError() && !feeder.refused())
         QLOG(Log::Warning | Log::Favs) << "favourites::FilesList not well-formed:" << reader.errorString()
                                        << "at line" << reader.lineNumber();
     return stopped();

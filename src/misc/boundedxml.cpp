@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -276,6 +277,38 @@ bool BoundedXmlGuard::accept(const QXmlStreamReader& reader)
         return false;
     }
     return true;
+}
+
+BoundedXmlFeeder::BoundedXmlFeeder(QIODevice* device, BoundedXmlMarkup& markup, qint64 pieceBytes)
+    : m_device(device)
+    , m_markup(markup)
+    , m_pieceBytes(pieceBytes)
+{
+}
+
+bool BoundedXmlFeeder::feed(QXmlStreamReader& reader)
+{
+    if (m_ended)
+        return false;
+    for (;;) {
+        const QByteArray piece = m_device->read(m_pieceBytes);
+        if (piece.isEmpty()) {
+            m_ended = true;
+            m_refused = !m_markup.finish();
+        } else {
+            m_refused = !m_markup.feed(piece);
+            m_ended = m_refused;
+        }
+        m_waiting += piece;
+        if (m_refused)
+            m_waiting.truncate(int(qMax<qint64>(0, m_markup.acceptedBytes() - m_given)));
+        else if (m_markup.holds() && !m_ended)
+            continue;
+        reader.addData(m_waiting);
+        m_given += m_waiting.size();
+        m_waiting.clear();
+        return true;
+    }
 }
 
 bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QDomDocument;
+class QIODevice;
 class QXmlStreamReader;
 
 // The bounds of every document that comes from outside the program (posted
@@ -105,6 +106,30 @@ private:
     qint64 m_accepted = 0;
     // The depth and the count of each element that declared namespaces.
     QVector<QPair<int, int>> m_scopes;
+};
+
+// Hands a stream reader a device's bytes a piece at a time, each after the
+// markup check has looked at it: a start tag of many attributes is refused
+// before the reader would read it whole, and after a refusal the reader
+// still gets the bytes before the refused tag.
+class BoundedXmlFeeder
+{
+public:
+    BoundedXmlFeeder(QIODevice* device, BoundedXmlMarkup& markup, qint64 pieceBytes);
+
+    // Gives the reader the next bytes it may read; false once the document
+    // has ended or been refused and every byte it may read was given.
+    bool feed(QXmlStreamReader& reader);
+    bool refused() const { return m_refused; }
+
+private:
+    QIODevice* m_device;
+    BoundedXmlMarkup& m_markup;
+    qint64 m_pieceBytes;
+    QByteArray m_waiting;
+    qint64 m_given = 0;
+    bool m_ended = false;
+    bool m_refused = false;
 };
 
 namespace BoundedXml {

@@ -288,29 +288,9 @@ bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* hea
     bool inHeader = false;
     QString valueName;
     QString valueText;
-    // The reader gets the bytes a piece at a time, each after the look at
-    // its markup: a start tag of many attributes is refused before the
-    // reader would read it whole, and only the bytes before it are read.
-    QByteArray waiting;
-    qint64 given = 0;
-    bool deviceEnded = false;
-    bool refused = false;
-    while (!deviceEnded && !refused) {
-        const QByteArray piece = device->read(kListingPieceBytes);
-        if (piece.isEmpty()) {
-            deviceEnded = true;
-            refused = !markup.finish();
-        } else {
-            refused = !markup.feed(piece);
-        }
-        waiting += piece;
-        if (refused)
-            waiting.truncate(int(qMax<qint64>(0, markup.acceptedBytes() - given)));
-        else if (markup.holds() && !deviceEnded)
-            continue;
-        reader.addData(waiting);
-        given += waiting.size();
-        waiting.clear();
+    // A start tag past the bounds never reaches the reader.
+    BoundedXmlFeeder feeder(device, markup, kListingPieceBytes);
+    while (feeder.feed(reader)) {
         for (;;) {
             // Invalid: the bytes so far are read (or not well-formed).
             const QXmlStreamReader::TokenType token = reader.readNext();
@@ -349,7 +329,7 @@ bool FavouriteContainer::readListingHeader(QIODevice* device, ListingHeader* hea
         if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             break;
     }
-    if (reader.hasError() && !refused)
+    if (reader.hasError() && !feeder.refused())
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::readListingHeader not well-formed:"
                                        << reader.errorString() << "at line" << reader.lineNumber();
     return false;
