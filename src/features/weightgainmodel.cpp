@@ -59,6 +59,61 @@ QList<QVariant> singleRowOf(QSqlQuery* query, bool* ok)
     return row;
 }
 
+// The statements of an animal's most recent and oldest earlier weighing;
+// limited: only of sessions started before a given moment. Built once.
+struct WeightGainStatements
+{
+    QString recent;
+    QString oldest;
+};
+
+WeightGainStatements weightGainStatementsBuilt(bool limited)
+{
+    WeightGainStatements statements;
+    const QString qualified = QStringLiteral("%1.%2");
+    const QString weightColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightColumnName);
+    const QString startColumn =
+        qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionStartDateColumnName);
+    const QString weightTest = QStringLiteral(" abs(%1) > 0 ").arg(weightColumn);
+    const QString animalTest =
+        QStringLiteral("%1 = ?").arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName));
+    const QString sessionColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
+    QString sessionTest = QStringLiteral("%1 <> ?").arg(sessionColumn);
+    if (limited)
+        sessionTest += QStringLiteral(" AND CAST(%1 AS int) < ?").arg(startColumn);
+    const QString join = QStringLiteral("%1 = %2 AND %3 ")
+                             .arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+                                  qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
+                                  weightTest);
+
+    statements.recent =
+        QStringLiteral("SELECT %1,%2,%3,%4,%10 FROM %5,%6 WHERE %7 AND %8 AND %9 ")
+            .arg(weightColumn, startColumn,
+                 qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightGainColumnName),
+                 qualified.arg(Database::kWeightTableName, WeightTableModel::kDailyWeightGainColumnName),
+                 Database::kWeightTableName, Database::kSessionTableName, animalTest, sessionTest, join)
+            .arg(sessionColumn)
+        + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC, %3 DESC LIMIT 1")
+              .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
+                   qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
+    statements.oldest =
+        QStringLiteral("SELECT %1,%2,%10 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
+            .arg(weightColumn, startColumn, Database::kWeightTableName, Database::kSessionTableName, animalTest,
+                 sessionTest, join, SessionTableModel::kSessionStartDateColumnName,
+                 WeightTableModel::kTimeStampColumnName)
+            .arg(sessionColumn)
+        + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
+                                                                WeightTableModel::kWeightIdColumnName));
+    return statements;
+}
+
+const WeightGainStatements& weightGainStatements(bool limited)
+{
+    static const WeightGainStatements all = weightGainStatementsBuilt(false);
+    static const WeightGainStatements earlier = weightGainStatementsBuilt(true);
+    return limited ? earlier : all;
+}
+
 } // namespace
 
 struct WeightGainModel::Lookups::Data
@@ -282,35 +337,12 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     }
     qDebug() << "WeightGainModel::updatePrevWeight() - Animal ID is " << m_state.animalId;
 
-    const QString qualified = QStringLiteral("%1.%2");
-    const QString weightColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightColumnName);
-    const QString startColumn =
-        qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionStartDateColumnName);
-    const QString weightTest = QStringLiteral(" abs(%1) > 0 ").arg(weightColumn);
-    const QString animalTest =
-        QStringLiteral("%1 = ?").arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName));
-    const QString sessionColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
-    QString sessionTest = QStringLiteral("%1 <> ?").arg(sessionColumn);
+    const WeightGainStatements& statements = weightGainStatements(before.isValid());
+    const QString& recentStatement = statements.recent;
+    const QString& oldestStatement = statements.oldest;
     QList<QVariant> bound{m_state.animalId, excludedSession};
-    if (before.isValid()) {
-        sessionTest += QStringLiteral(" AND CAST(%1 AS int) < ?").arg(startColumn);
+    if (before.isValid())
         bound << before.toSecsSinceEpoch();
-    }
-    const QString join = QStringLiteral("%1 = %2 AND %3 ")
-                             .arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
-                                  qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
-                                  weightTest);
-
-    const QString recentStatement =
-        QStringLiteral("SELECT %1,%2,%3,%4,%10 FROM %5,%6 WHERE %7 AND %8 AND %9 ")
-            .arg(weightColumn, startColumn,
-                 qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightGainColumnName),
-                 qualified.arg(Database::kWeightTableName, WeightTableModel::kDailyWeightGainColumnName),
-                 Database::kWeightTableName, Database::kSessionTableName, animalTest, sessionTest, join)
-            .arg(sessionColumn)
-        + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC, %3 DESC LIMIT 1")
-              .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
-                   qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
     // An earlier session weighed in another unit counts in this session's.
     const auto unitsOf = [lookups](qint64 session) {
         return lookups ? units::weight::WeightUnits(lookups->sessionWeightUnits(session))
@@ -361,14 +393,6 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
         }
     }
 
-    const QString oldestStatement =
-        QStringLiteral("SELECT %1,%2,%10 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
-            .arg(weightColumn, startColumn, Database::kWeightTableName, Database::kSessionTableName, animalTest,
-                 sessionTest, join, SessionTableModel::kSessionStartDateColumnName,
-                 WeightTableModel::kTimeStampColumnName)
-            .arg(sessionColumn)
-        + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
-                                                                WeightTableModel::kWeightIdColumnName));
     const QList<QVariant> oldest = singleRow(oldestStatement, &ok);
     if (!ok || oldest.size() < 3) {
         if (!recentAcceptable)
