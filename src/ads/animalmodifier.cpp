@@ -838,6 +838,65 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
     return AnimalModifierResult::kSuccess;
 }
 
+AVMap AnimalModifier::comparableWeightValues(const AVMap& values)
+{
+    const QStringList& columns = tableColumns(Database::kWeightTableName);
+    AVMap comparable;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString& column = it.key();
+        if (!columns.contains(column) || column == WeightTableModel::kWeightIdColumnName
+            || column == WeightTableModel::kSessionIdColumnName
+            || column == WeightTableModel::kModifiedCountColumnName
+            || WeightRecordWriter::workedOutColumns().contains(column))
+            continue;
+        QVariant stored;
+        // A value that does not read matches nothing; the write refuses it.
+        if (!storedValue(column, it.value(), true, &stored))
+            stored = QStringLiteral("\x01unreadable");
+        comparable.insert(column, stored);
+    }
+    m_valueRefused = false;
+    return comparable;
+}
+
+int AnimalModifier::matchingStoredRecord(MatchRule rule, const AVMap& posted, const QList<AVMap>& candidates) const
+{
+    if (candidates.isEmpty())
+        return -1;
+    using W = WeightTableModel;
+    switch (rule) {
+    case MatchRule::Next:
+        return 0;
+    case MatchRule::SameTime: {
+        const QVariant time = posted.value(W::kTimeStampColumnName);
+        if (time.isNull() || time.toString().isEmpty())
+            return -1;
+        for (int c = 0; c < candidates.size(); ++c) {
+            const AVMap& row = candidates.at(c);
+            if (WeightRecordWriter::sameValue(W::kTimeStampColumnName, row.value(W::kTimeStampColumnName), time, false)
+                && WeightRecordWriter::sameValue(W::kDateStampColumnName, row.value(W::kDateStampColumnName),
+                                                 posted.value(W::kDateStampColumnName), true))
+                return c;
+        }
+        return -1;
+    }
+    case MatchRule::Equal:
+        for (int c = 0; c < candidates.size(); ++c) {
+            const AVMap& row = candidates.at(c);
+            bool same = true;
+            for (auto it = posted.cbegin(); it != posted.cend() && same; ++it) {
+                const FieldPtr field = m_fieldManager->getField(it.key(), true);
+                same = WeightRecordWriter::sameValue(it.key(), row.value(it.key()), it.value(),
+                                                     field && field->type() == FieldType::Date);
+            }
+            if (same)
+                return c;
+        }
+        return -1;
+    }
+    return -1;
+}
+
 int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords)
 {
     // Posted weight ids of this session keep their rows (and the treatments
@@ -867,15 +926,16 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
         kept.insert(weightId);
     }
     // A sessions document as it is read names each record's animal, not the
-    // record: a posted record without a weight id takes the next stored
-    // record of its animal in this session (in id order), so that a session
-    // read and put back keeps its rows and the treatments given with them.
-    QHash<qint64, QList<qint64>> storedByAnimal;
+    // record, and lists a session's records by weight, not by id: a posted
+    // record without a weight id takes a stored record of its animal in this
+    // session, so that a session read and put back keeps its rows, each with
+    // its own weight and the treatments given with it.
+    QHash<qint64, QList<AVMap>> storedByAnimal; // in id order
     {
         QSqlQuery stored = SqlUtils::parameterizedQuery(
-            QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
-                .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kAnimalIdColumnName,
-                     Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                .arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName,
+                     WeightTableModel::kWeightIdColumnName),
             sessionId);
         if (!stored.exec()) {
             QLOG(kAnimalModifierWarning) << "AnimalModifier::replaceWeightRecords stored records not read:"
@@ -883,21 +943,45 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
             return AnimalModifierResult::kUpdateFailed;
         }
         while (stored.next()) {
-            const qint64 weightId = stored.value(0).toLongLong();
-            if (!stored.value(1).isNull() && !kept.contains(weightId) && !writtenAfterDocument(weightId))
-                storedByAnimal[stored.value(1).toLongLong()].append(weightId);
+            const QSqlRecord record = stored.record();
+            const qint64 weightId = record.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+            const QVariant animal = record.value(WeightTableModel::kAnimalIdColumnName);
+            if (animal.isNull() || kept.contains(weightId) || writtenAfterDocument(weightId))
+                continue;
+            AVMap row;
+            for (int c = 0; c < record.count(); ++c)
+                row.insert(record.fieldName(c), record.value(c));
+            storedByAnimal[animal.toLongLong()].append(row);
         }
     }
     QHash<int, qint64> matched; // position in weightRecords -> stored weight id
+    QList<int> unmatched;
+    QHash<int, AVMap> posted; // the unmatched records' values in stored form
     for (int i = 0; i < weightRecords.size(); ++i) {
         const AVMap& weight = weightRecords.at(i);
-        const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
-        if (weight.contains(WeightTableModel::kWeightIdColumnName) || animal == weight.cend())
+        if (weight.contains(WeightTableModel::kWeightIdColumnName)
+            || !weight.contains(WeightTableModel::kAnimalIdColumnName))
             continue;
-        QList<qint64>& candidates = storedByAnimal[animal.value().toLongLong()];
-        if (!candidates.isEmpty()) {
-            matched.insert(i, candidates.takeFirst());
-            kept.insert(matched.value(i));
+        unmatched << i;
+        posted.insert(i, comparableWeightValues(weight));
+    }
+    // First a stored record the posted one equals, then one weighed at its
+    // time, then the next left in id order: an unchanged record keeps its
+    // row, a changed one the row of its weighing.
+    for (const MatchRule rule : {MatchRule::Equal, MatchRule::SameTime, MatchRule::Next}) {
+        for (auto it = unmatched.begin(); it != unmatched.end();) {
+            const int i = *it;
+            QList<AVMap>& candidates =
+                storedByAnimal[weightRecords.at(i).value(WeightTableModel::kAnimalIdColumnName).toLongLong()];
+            const int taken = matchingStoredRecord(rule, posted.value(i), candidates);
+            if (taken < 0) {
+                ++it;
+                continue;
+            }
+            const qint64 weightId = candidates.takeAt(taken).value(WeightTableModel::kWeightIdColumnName).toLongLong();
+            matched.insert(i, weightId);
+            kept.insert(weightId);
+            it = unmatched.erase(it);
         }
     }
     const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);

@@ -171,6 +171,15 @@ private:
     void replaceDeletedCurrentSession();
     int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
     int replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords);
+    // How a posted record without a weight id is matched to a stored record
+    // of its animal, in the order tried.
+    enum class MatchRule { Equal, SameTime, Next };
+    // A posted record's values that name stored columns, in stored form,
+    // without the ones a replace does not take from it.
+    AVMap comparableWeightValues(const AVMap& values);
+    // The place in candidates (stored rows of the animal, in id order) of
+    // the first the rule matches to posted, -1 when none does.
+    int matchingStoredRecord(MatchRule rule, const AVMap& posted, const QList<AVMap>& candidates) const;
     // Whether the stored record was written after the document was made.
     bool writtenAfterDocument(qint64 weightId) const
     {

@@ -151,6 +151,25 @@ bool WeightRecordWriter::changesGains(const QList<QString>& columns)
     return false;
 }
 
+bool WeightRecordWriter::sameValue(const QString& column, const QVariant& stored, const QVariant& given, bool byDay)
+{
+    if (column == WeightTableModel::kWeightColumnName)
+        return weightRecordWriterSameWeight(stored, given);
+    if (byDay || column == WeightTableModel::kDateStampColumnName)
+        return weightRecordWriterSameDay(stored, given);
+    const bool storedBlank = stored.isNull() || stored.toString().isEmpty();
+    const bool givenBlank = given.isNull() || given.toString().isEmpty();
+    if (storedBlank || givenBlank)
+        return storedBlank == givenBlank;
+    bool storedNumber = false;
+    bool givenNumber = false;
+    const double x = stored.toDouble(&storedNumber);
+    const double y = given.toDouble(&givenNumber);
+    if (storedNumber && givenNumber)
+        return x == y;
+    return stored.toString() == given.toString();
+}
+
 bool WeightRecordWriter::tradeProtected() const
 {
     if (g_weightRecordWriterTradeForTests >= 0)

@@ -45,6 +45,11 @@ public:
     static AVMap withoutWorkedOut(const AVMap& values);
     // Whether a change of these columns can change any gain.
     static bool changesGains(const QList<QString>& columns);
+    // Whether two stored values of the column read the same, as the gains
+    // compare them: numbers as numbers (60 is 60.0, "7" is 7), a weight of
+    // 0 as none, a blank text as NULL and, with byDay, two moments of one
+    // local day as that day (a document gives a date as its midnight).
+    static bool sameValue(const QString& column, const QVariant& stored, const QVariant& given, bool byDay);
 
     // The values are in stored form and name columns of the table; a column
     // the table does not hold is refused (false, logged). A document

@@ -185,6 +185,8 @@ private slots:
     void putMarksOnlyChangedRecords();
     void putBackWorksOutOnlyChangedGains_data();
     void putBackWorksOutOnlyChangedGains();
+    void putBackKeepsEachRecordsWeight_data();
+    void putBackKeepsEachRecordsWeight();
     void putKeepsRecordsWrittenAfterItsRead_data();
     void putKeepsRecordsWrittenAfterItsRead();
     void putIfMatch_data();
@@ -823,6 +825,62 @@ void TestSessionsResource::putBackWorksOutOnlyChangedGains()
                                           "previousweight = 999"))
                  .toInt(),
              kept);
+}
+
+void TestSessionsResource::putBackKeepsEachRecordsWeight_data()
+{
+    QTest::addColumn<QStringList>("edits"); // "from>to" weights changed in the document read
+    QTest::addColumn<QString>("records"); // AB12's records of session 2: id order, weight@time
+    QTest::addColumn<int>("kept"); // records of session 2 whose gains were not worked out again
+
+    QTest::newRow("put back unchanged") << QStringList() << "100@09:40:00,90@09:45:00" << 4;
+    QTest::newRow("later record's weight changed") << QStringList{"90>95"} << "100@09:40:00,95@09:45:00" << 2;
+    QTest::newRow("earlier record's weight changed") << QStringList{"100>104"} << "104@09:40:00,90@09:45:00" << 2;
+    // Neither equals a stored record: each takes the one weighed at its time.
+    QTest::newRow("both weights changed") << QStringList{"90>91", "100>104"} << "104@09:40:00,91@09:45:00" << 2;
+}
+
+// The document lists a session's records by weight, not by id: an animal
+// weighed twice in a session whose later record is the lighter is listed
+// in the other order than its ids. Put back, each stored record keeps its
+// own weight (and the treatments given with it); only a changed record
+// changes, and a record put back as read works out no gains.
+void TestSessionsResource::putBackKeepsEachRecordsWeight()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QString, records);
+    QFETCH(int, kept);
+    QObject features;
+    QVERIFY(WeightGainModel::instance(&features));
+    QVERIFY(m_unit->addRecord(m_animals[0], 2, QDate(2024, 3, 2), QStringLiteral("09:45:00"), {{"weight", 90.0}})
+            > 0);
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("UPDATE WeightTable SET previousweight = 999 WHERE sessionid = 2")));
+    const QString recordsQuery = QStringLiteral("SELECT * FROM WeightTable ORDER BY weightid");
+    const QStringList before = AdsTest::Unit::column(recordsQuery);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    // Listed by weight: the later record (90) before the earlier one (100).
+    const int lighter = document.indexOf("<ads:weight>90</ads:weight>");
+    QVERIFY(lighter >= 0 && lighter < document.indexOf("<ads:weight>100</ads:weight>"));
+    for (const QString& edit : edits) {
+        const QByteArray from = "<ads:weight>" + edit.section(QLatin1Char('>'), 0, 0).toLatin1() + "</ads:weight>";
+        QCOMPARE(document.count(from), 1);
+        document.replace(from, "<ads:weight>" + edit.section(QLatin1Char('>'), 1).toLatin1() + "</ads:weight>");
+    }
+    const ResReply put = request("PUT", "/sessions/2", document);
+    QCOMPARE(put.status, 200);
+    QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT printf('%g', weight) || '@' || timestamp FROM WeightTable "
+                                                  "WHERE sessionid = 2 AND animalid = ? ORDER BY weightid"),
+                                   {m_animals[0]})
+                 .join(QLatin1Char(',')),
+             records);
+    QCOMPARE(m_unit->value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND "
+                                          "previousweight = 999"))
+                 .toInt(),
+             kept);
+    if (edits.isEmpty())
+        QCOMPARE(AdsTest::Unit::column(recordsQuery), before);
 }
 
 void TestSessionsResource::writeBetween(const QString& what)
