@@ -317,6 +317,8 @@ void WeightRecordingHistoryModel::announceColumnChanged(const QString& column)
 
 void WeightRecordingHistoryModel::eh_rowInserted(qint64 weightId)
 {
+    if (noteChangeWhileAway())
+        return;
     if (m_sessionIdOfThisModel < 0 || !WeightTableModel::_instance)
         return;
     // The records of a move are all the target's: not read back one by one.
@@ -337,6 +339,8 @@ void WeightRecordingHistoryModel::eh_rowInserted(qint64 weightId)
 
 void WeightRecordingHistoryModel::eh_weightTableRowUpdated(qint64 weightId, QList<QString> columns)
 {
+    if (noteChangeWhileAway())
+        return;
     if (m_sessionIdOfThisModel < 0)
         return;
     const int row = rowOfKey(weightId);
@@ -358,6 +362,8 @@ void WeightRecordingHistoryModel::eh_weightTableRowUpdated(qint64 weightId, QLis
 
 void WeightRecordingHistoryModel::eh_sessionTableRowUpdated(qint64 sessionId, QList<QString> columns)
 {
+    if (noteChangeWhileAway())
+        return;
     if (sessionId != m_sessionIdOfThisModel)
         return;
     clearRowCache();
@@ -368,6 +374,8 @@ void WeightRecordingHistoryModel::eh_sessionTableRowUpdated(qint64 sessionId, QL
 
 void WeightRecordingHistoryModel::eh_animalTableRowUpdated(qint64 animalId, QList<QString> columns)
 {
+    if (noteChangeWhileAway())
+        return;
     if (animalId < 0 || m_sessionIdOfThisModel < 0)
         return;
     clearRowCache();
@@ -377,6 +385,8 @@ void WeightRecordingHistoryModel::eh_animalTableRowUpdated(qint64 animalId, QLis
 
 void WeightRecordingHistoryModel::eh_dataTableFieldLayoutChanged()
 {
+    if (noteChangeWhileAway())
+        return;
     if (m_sessionIdOfThisModel < 0 || !CurrentSessionModel::_instance
         || m_sessionIdOfThisModel != CurrentSessionModel::_instance->currentSessionId())
         return;
@@ -385,6 +395,8 @@ void WeightRecordingHistoryModel::eh_dataTableFieldLayoutChanged()
 
 void WeightRecordingHistoryModel::eh_currentSessionIdChanged()
 {
+    if (noteChangeWhileAway())
+        return;
     QV_ASSERT(CurrentSessionModel::_instance != nullptr);
     const qint64 sessionId = CurrentSessionModel::_instance->currentSessionId();
     if (sessionId >= 0)
@@ -393,6 +405,8 @@ void WeightRecordingHistoryModel::eh_currentSessionIdChanged()
 
 void WeightRecordingHistoryModel::eh_weightRecordAboutToDelete(qint64 weightId)
 {
+    if (noteChangeWhileAway())
+        return;
     WeightTableModel* weights = WeightTableModel::_instance;
     if (!weights)
         return;

@@ -65,6 +65,16 @@ public:
     QList<FieldPtr> fields() const override { return m_fields; }
     bool ensureLoaded(int rows) override;
     int numLoaded() const { return m_rowCount; }
+    // While away the model follows no change of the database: it only notes that one came, and the page that
+    // shows it reads the session again when it is shown (a hidden page then adds nothing to a long deletion or
+    // move).
+    void setAway(bool away)
+    {
+        m_away = away;
+        if (away)
+            m_changedWhileAway = false;
+    }
+    bool changedWhileAway() const { return m_changedWhileAway; }
 
     // Writes one animal field for every animal with a record in the session,
     // and recomputes the days on forage of each of its records. Only an
@@ -109,6 +119,15 @@ protected:
     bool isWritableField(const FieldPtr& field) const override;
 
 private:
+    bool noteChangeWhileAway()
+    {
+        if (m_away)
+            m_changedWhileAway = true;
+        return m_away;
+    }
+    bool m_away = false;
+    bool m_changedWhileAway = false;
+
     // What a job over every record of the session reads before it starts.
     struct SessionRecords
     {

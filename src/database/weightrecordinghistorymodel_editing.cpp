@@ -469,6 +469,8 @@ void WeightRecordingHistoryModel::turnLoopBetweenSlices(SqlSlicedWork& slices)
 
 void WeightRecordingHistoryModel::eh_dofValueChanged()
 {
+    if (noteChangeWhileAway())
+        return;
     if (m_currentWeightId < 0)
         return;
     const QString value = DaysOnForageModel::instance()->getValue();

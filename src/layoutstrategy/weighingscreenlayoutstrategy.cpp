@@ -28,6 +28,7 @@
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
@@ -181,6 +182,15 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
                                        window->horizontalSeparationLineHeight());
     if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
         facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+    // The table and the live weight follow their models while another screen
+    // shows: they are kept for the next visit that places the same pages in
+    // the same recording mode and units.
+    QString kept = QString::number(offspring);
+    if (Singleton<QuorvelApp>::exists())
+        kept += Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    for (const BasePageLayoutInfo& page : plan.pages)
+        kept += QStringLiteral(" %1:%2").arg(int(page.type)).arg(int(page.location));
+    window->keepBasePagesBetweenVisits(kept);
     for (const BasePageLayoutInfo& page : plan.pages)
         window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));
     eh_updateSoftKeyActions();

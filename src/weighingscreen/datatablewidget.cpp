@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 DataTableWidget::DataTableWidget(IRecordingSetupModel* recordingSetup, QWidget* parent)
     : BasePage(parent)
@@ -25,15 +26,54 @@ DataTableWidget::DataTableWidget(IRecordingSetupModel* recordingSetup, QWidget* 
                                                 FontFactory::current()->dataTableHeaderFont(),
                                                 FontFactory::current()->dataTableFieldFont(), this);
     m_container->table()->setObjectName(QStringLiteral("DataTableWidgetView"));
-    QSharedPointer<WeightRecordingHistoryModel> model;
+    readModel();
+}
+
+void DataTableWidget::readModel()
+{
     if (WeightRecordingHistoryModel::m_instance)
-        model = WeightRecordingHistoryModel::clone();
+        m_model = WeightRecordingHistoryModel::clone();
     else
-        model = WeightRecordingHistoryModel::createEmptyModel();
-    if (model)
-        model->setFieldOrderKey(fieldOrderKey());
-    m_presenter = new DataTablePresenter(this, model, this);
+        m_model = WeightRecordingHistoryModel::createEmptyModel();
+    if (m_model)
+        m_model->setFieldOrderKey(fieldOrderKey());
+    DataTablePresenter* previous = m_presenter;
+    m_presenter = new DataTablePresenter(this, m_model, this);
     m_presenter->intialiseView();
+    if (previous)
+        previous->deleteLater();
+}
+
+void DataTableWidget::hideEvent(QHideEvent* event)
+{
+    // Hidden, the page is kept for a later visit or about to go: its model
+    // stops following the records meanwhile.
+    if (m_model)
+        m_model->setAway(true);
+    BasePage::hideEvent(event);
+}
+
+void DataTableWidget::showEvent(QShowEvent* event)
+{
+    if (m_model && m_model->changedWhileAway())
+        readModel();
+    else if (m_model)
+        m_model->setAway(false);
+    BasePage::showEvent(event);
+}
+
+void DataTableWidget::returnedToScreen()
+{
+    // A page built now would start at the newest records, on the first
+    // columns, with no cell chosen and no bubble.
+    SlidingTableView* table = tableView();
+    if (!table)
+        return;
+    m_container->hideBubble();
+    if (table->currentIndex().isValid() || table->slidingWindowLeftCol() != SlidingTableView::kFirstWindowCol
+        || table->verticalScrollBar()->value() != 0)
+        table->reset();
+    table->scrollToTop();
 }
 
 DataTableWidget::~DataTableWidget() = default;

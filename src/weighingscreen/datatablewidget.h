@@ -8,6 +8,7 @@ class DataTablePresenter;
 class IRecordingSetupModel;
 class SlidingTableViewContainer;
 class SlidingTableView;
+class WeightRecordingHistoryModel;
 
 // The weighing screen's table of the current session's records: whole rows
 // under the top margin, cell and column menus, the table's row commands,
@@ -24,6 +25,8 @@ public:
     ~DataTableWidget() override;
 
     PageType pageType() const override { return DataTablePage; }
+    bool keptBetweenVisits() const override { return true; }
+    void returnedToScreen() override;
     void setChildWidgetFocus() override;
     QList<QSharedPointer<AbstractContextAction>> actionList() const override;
     AbstractBasePageMemento* createMemento() const override;
@@ -44,13 +47,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A new model of the current session's records, as the instance has them, shown in the table.
+    void readModel();
     // The field layout that orders the columns in the recording mode now set.
     QString fieldOrderKey() const;
 
     SlidingTableViewContainer* m_container = nullptr;
     DataTableDelegate* m_delegate = nullptr;
     DataTablePresenter* m_presenter = nullptr;
+    QSharedPointer<WeightRecordingHistoryModel> m_model;
     IRecordingSetupModel* m_recordingSetup;
 };

@@ -56,14 +56,46 @@ LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget
     m_weighingTypeLabel->setFont(fonts->liveWeightWeighingTypeLabelFont());
     m_weighingTypeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    returnedToScreen();
+}
+
+void LiveWeightWidget::returnedToScreen()
+{
+    // What the page shows of the settings is read again: they may have
+    // changed while it was kept hidden.
     m_showCentreZero = WandMSetupModel::instance() && WandMSetupModel::instance()->isWeightsAndMeasuresOn();
+    m_unitsLabel->setText(liveWeightWidgetUnitsText());
     m_presenter->initialiseView();
+    layoutChildren();
     if (Singleton<TelemetryLogger>::exists())
         Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("weigh screen loaded"));
 }
 
+void LiveWeightWidget::hideEvent(QHideEvent* event)
+{
+    m_hidden = true;
+    BasePage::hideEvent(event);
+}
+
+void LiveWeightWidget::showEvent(QShowEvent* event)
+{
+    m_hidden = false;
+    if (m_weightWaiting) {
+        m_weightWaiting = false;
+        setWeight(m_waitingWeight);
+    }
+    BasePage::showEvent(event);
+}
+
 void LiveWeightWidget::setWeight(const QString& text)
 {
+    // Each weight places and draws the digits again: not for a page kept
+    // hidden on another screen.
+    if (m_hidden) {
+        m_waitingWeight = text;
+        m_weightWaiting = true;
+        return;
+    }
     m_numberPanel->setLiveWeightText(text);
     const WeighScaleFacade* facade
         = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;

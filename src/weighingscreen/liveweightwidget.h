@@ -20,6 +20,8 @@ public:
     LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget* parent);
 
     PageType pageType() const override { return LiveWeightPage; }
+    bool keptBetweenVisits() const override { return true; }
+    void returnedToScreen() override;
     QList<QWidget*> findAllObjectsToSave() const override { return {}; }
 
     void setWeight(const QString& text) override;
@@ -35,6 +37,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void eh_zeroKeyPressed();
@@ -50,4 +54,8 @@ private:
     QLabel* m_weighingTypeLabel = nullptr;
     LiveWeightPresenter* m_presenter = nullptr;
     bool m_showCentreZero = false;
+    // While hidden the digits are not drawn: the last weight waits for the page to show.
+    bool m_hidden = false;
+    bool m_weightWaiting = false;
+    QString m_waitingWeight;
 };

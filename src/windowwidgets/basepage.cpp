@@ -171,6 +171,13 @@ bool BasePage::widgetsShowModel() const
     return false;
 }
 
+bool BasePage::keptBetweenVisits() const
+{
+    return false;
+}
+
+void BasePage::returnedToScreen() {}
+
 AbstractBasePageMemento* BasePage::createMemento() const
 {
     // Only the page that holds the keyboard focus marks a focused widget:

@@ -130,6 +130,11 @@ public:
     // where the focus was: a restored value would hide the model's own, and
     // its widget's change signal would write it into the model as a choice.
     virtual bool widgetsShowModel() const;
+    // True for a page that its screen may keep, hidden, while another screen shows, instead of building it again
+    // on the screen's return: a page whose widgets follow their models while hidden.
+    virtual bool keptBetweenVisits() const;
+    // A kept page is shown again: it brings back the state a page built now would start in.
+    virtual void returnedToScreen();
     // A new memento of the page's widget state (the caller owns it).
     virtual AbstractBasePageMemento* createMemento() const;
     virtual void setStatesFromMemento(const AbstractBasePageMemento* memento);

@@ -56,6 +56,10 @@ public:
 
     virtual void placeBasePage(BasePage::PageType type, BasePageLocation location, bool setFocus,
                                const QVariant& argument) = 0;
+    // The pages of the screen being laid out that may be kept between visits (BasePage::keptBetweenVisits) are
+    // hidden, not deleted, when it is left, and placeBasePage gives them back to the next screen that asks with the
+    // same key: the key names all that they were built from. Asking with another key deletes them.
+    virtual void keepBasePagesBetweenVisits(const QString& key) { Q_UNUSED(key) }
     virtual void setTopBarTitle(const QString& title) = 0;
     virtual void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) = 0;
     virtual void setSoftKeyWidth(int index, int width, bool primary) = 0;

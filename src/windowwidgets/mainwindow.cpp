@@ -64,6 +64,9 @@ namespace {
 // Marks the sub-windows of the screen being left: hidden and scheduled for
 // deletion, they are no longer part of the screen.
 constexpr const char* kMainWindowClosingSubWindow = "quorvelClosingSubWindow";
+// Marks the kept sub-windows of a screen left: hidden, they are no part of
+// the screen shown until their screen takes them back.
+constexpr const char* kMainWindowKeptSubWindow = "quorvelKeptSubWindow";
 
 // The quantities of the page-location arithmetic, all in pixels.
 struct MainWindowGeometry
@@ -609,7 +612,8 @@ QList<SubWindow*> MainWindow::subWindowList() const
     QList<SubWindow*> windows;
     for (QObject* child : children()) {
         auto* window = qobject_cast<SubWindow*>(child);
-        if (window && !window->property(kMainWindowClosingSubWindow).toBool())
+        if (window && !window->property(kMainWindowClosingSubWindow).toBool()
+            && !window->property(kMainWindowKeptSubWindow).toBool())
             windows.append(window);
     }
     return windows;
@@ -619,10 +623,17 @@ void MainWindow::clearAllBasePages()
 {
     const QList<SubWindow*> windows = subWindowList();
     for (SubWindow* window : windows) {
+        if (m_keepOnLeaving && window->page() && window->page()->keptBetweenVisits()) {
+            window->setProperty(kMainWindowKeptSubWindow, true);
+            window->hide();
+            m_keptSubWindows.append(window);
+            continue;
+        }
         window->setProperty(kMainWindowClosingSubWindow, true);
         window->hide();
         window->deleteLater();
     }
+    m_keepOnLeaving = false;
     // The old forms are deleted later; the new screen's forms must find both
     // of the facade's slots free.
     if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
@@ -651,16 +662,56 @@ bool MainWindow::showCommonContextMenuItems() const
 void MainWindow::placeBasePage(BasePage::PageType type, BasePageLocation location, bool setFocus,
                                const QVariant& argument)
 {
-    SubWindow* window = SubWindowFactory::createInstance(type, this, argument);
+    SubWindow* kept = takeKeptSubWindow(type);
+    SubWindow* window = kept ? kept : SubWindowFactory::createInstance(type, this, argument);
     if (!window)
         return;
     setSubWindowGeometry(window, location);
     window->show();
+    if (kept)
+        kept->page()->returnedToScreen();
     if (setFocus)
         window->setBasePageFocus();
     const QRect geometry = window->geometry();
     if (geometry.isValid())
         placeSeparationLine(geometry, location);
+}
+
+void MainWindow::keepBasePagesBetweenVisits(const QString& key)
+{
+    if (key != m_keptKey)
+        deleteKeptSubWindows();
+    m_keptKey = key;
+    m_keepOnLeaving = true;
+}
+
+SubWindow* MainWindow::takeKeptSubWindow(BasePage::PageType type)
+{
+    // Only the screen that asked with the pages' key takes them back.
+    if (!m_keepOnLeaving)
+        return nullptr;
+    for (int i = 0; i < m_keptSubWindows.size(); ++i) {
+        SubWindow* window = m_keptSubWindows.at(i);
+        if (!window || !window->page() || window->page()->pageType() != type)
+            continue;
+        m_keptSubWindows.removeAt(i);
+        window->setProperty(kMainWindowKeptSubWindow, false);
+        return window;
+    }
+    return nullptr;
+}
+
+void MainWindow::deleteKeptSubWindows()
+{
+    for (SubWindow* window : qAsConst(m_keptSubWindows)) {
+        if (!window)
+            continue;
+        window->setProperty(kMainWindowKeptSubWindow, false);
+        window->setProperty(kMainWindowClosingSubWindow, true);
+        window->deleteLater();
+    }
+    m_keptSubWindows.clear();
+    m_keptKey.clear();
 }
 
 void MainWindow::setSubWindowGeometry(SubWindow* subWindow, BasePageLocation location)

@@ -57,6 +57,7 @@ public:
     void setTopBarTitle(const QString& title) override;
     void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) override;
     void setSoftKeyWidth(int index, int width, bool primary) override;
+    void keepBasePagesBetweenVisits(const QString& key) override;
     int layoutAreaHeight() const override;
     int layoutAreaWidth() const override;
     int windowHorizontalMargin() const override;
@@ -178,6 +179,9 @@ private:
     void saveMementoList() const;
     QList<AbstractBasePageMemento*> basePageMementoList(QString* name) const;
     void updateMementoesFromLayoutStrategy(const QSharedPointer<AbstractLayoutStrategy>& strategy);
+    // The kept sub-window of the page type, taken out of the kept ones, or null.
+    SubWindow* takeKeptSubWindow(BasePage::PageType type);
+    void deleteKeptSubWindows();
 
     KeyListener* m_keyListener = nullptr;
     QPointer<ContextMenuManager> m_contextMenuManager;
@@ -195,6 +199,11 @@ private:
     // refresh.
     bool m_topBarRefreshFollows = false;
     QList<std::function<void()>> m_queuedChanges;
+    // The pages kept, hidden, since their screen was left, the key they were built under, and whether the screen
+    // shown now keeps its pages when it is left.
+    QList<QPointer<SubWindow>> m_keptSubWindows;
+    QString m_keptKey;
+    bool m_keepOnLeaving = false;
     QShortcut* m_powerKeyShortcut = nullptr;
     QPointer<AbortedDialogBox> m_crashNotice;
 };
