@@ -18,12 +18,17 @@
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticswidget.h"
 #include "mvp/sessionstatistics/sessionstatistictableview.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "startup/initialise.h"
 #include "openmenutexts.h"
 
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTranslator>
 #include <QtTest>
@@ -70,6 +75,8 @@ private slots:
     void returnOpensTheRowMenu();
     void draftGroupsReadInTheLanguage_data();
     void draftGroupsReadInTheLanguage();
+    void draftGroupsStandWhole_data();
+    void draftGroupsStandWhole();
 
 private:
     SessionStatisticsWidget* open();
@@ -437,6 +444,98 @@ void TestSessionStatisticsScreen::draftGroupsReadInTheLanguage()
         shown << widget->model()->index(row, 0).data().toString();
     saveShot(window, QStringLiteral("statistics-%1-%2").arg(language, grouping));
     QCOMPARE(shown, ways);
+}
+
+void TestSessionStatisticsScreen::draftGroupsStandWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("grouping");
+    for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
+        for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+            const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+            for (const char* grouping : {"draftdirection", "recalcdraftdirection"})
+                QTest::addRow("%s %s %s", code, size, grouping)
+                    << QString::fromLatin1(code) << panel << QString::fromLatin1(grouping);
+        }
+    }
+}
+
+// On the program's style sheet, in the unit's language at both sizes, the
+// statistics grouped by the drafting name every way whole ("OBEN RECHTS",
+// "ARRIBA IZQUIERDA"): the first grouping column takes the room the second
+// one, grouping nothing, does not need; and the columns stay inside the
+// table.
+void TestSessionStatisticsScreen::draftGroupsStandWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    QFETCH(QString, grouping);
+    Initialise::loadStyleSheetAndFonts();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    makeUnit(LcdDisplay::ScreenType(panel));
+    // The language as start-up installs it, with its faces.
+    const QString file = QStringLiteral("quorvel_%1.qm").arg(language);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + file, file));
+    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    regional->setLanguage(language);
+    Initialise::installLanguageTranslations();
+    QCOMPARE(regional->language(), language);
+    const auto english = qScopeGuard([] {
+        const QString name = QStringLiteral("quorvel_en.qm");
+        if (!QFile::exists(name))
+            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
+        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+        Initialise::installLanguageTranslations();
+    });
+    // Six records, one for each way and the stop.
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("982000000000004")), 1, 390.0);
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("982000000000005")), 1, 410.0);
+    ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("982000000000006")), 1, 430.0);
+    int record = 0;
+    for (const char* code : {"-1", "-2", "-3", "-4", "-5", "S"})
+        TestSql::exec(QStringLiteral("UPDATE WeightTable SET %1 = ? WHERE weightid = ?").arg(grouping),
+                      {QString::fromLatin1(code), ++record});
+    // The factory's short labels: the grouping box does not widen the column.
+    const FieldPtr field = Singleton<QuorvelApp>::instance().fieldManager()->getField(grouping, true);
+    QVERIFY(field);
+    field->setLabel(grouping == QLatin1String("draftdirection") ? QStringLiteral("Draft") : QStringLiteral("Recalc Draft"));
+    statisticsSettingsOfApp()->setGroupBy1(grouping, kDefault);
+    statisticsSettingsOfApp()->setGroupBy2(QString(), kDefault);
+    MainWindow* window = m_fixture->window();
+    window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(window, nullptr));
+    m_fixture->press(Qt::Key_F6);
+    m_fixture->press(Qt::Key_F5);
+    QTRY_VERIFY(m_fixture->page<SessionStatisticsWidget>());
+    SessionStatisticsWidget* widget = m_fixture->page<SessionStatisticsWidget>();
+    QTRY_COMPARE(widget->model()->rowCount(), 7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    saveShot(window, QStringLiteral("statistics-whole-%1-%2").arg(language, grouping));
+    const QTableView* table = widget->table();
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(table->font());
+    // The second column can give no more than down to its own least width.
+    const int secondLeast = qMax(header->minimumSectionSize(),
+                                 widget->group2Selector()->widthForText(widget->group2Selector()->currentText()));
+    QStringList faults;
+    for (int row = 0; row + 1 < widget->model()->rowCount(); ++row) {
+        const QString way = widget->model()->index(row, 0).data().toString();
+        const int needs = metrics.horizontalAdvance(way);
+        if (needs > table->columnWidth(0) - 1 && table->columnWidth(1) > secondLeast)
+            faults << QStringLiteral("\"%1\" needs %2 px, has %3 beside %4 px for nothing")
+                          .arg(way)
+                          .arg(needs)
+                          .arg(table->columnWidth(0) - 1)
+                          .arg(table->columnWidth(1));
+    }
+    int columns = 0;
+    for (int section = 0; section < header->count(); ++section)
+        columns += header->isSectionHidden(section) ? 0 : header->sectionSize(section);
+    if (columns > table->viewport()->width())
+        faults << QStringLiteral("the columns take %1 px, the table shows %2").arg(columns).arg(table->viewport()->width());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestSessionStatisticsScreen)

@@ -37,6 +37,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString& kDefaultReport = SessionStatisticsSettingsModel::kDefaultReportName;
 // The arguments of the screen's combo boxes.
@@ -45,6 +47,8 @@ constexpr int kSelectorArrowOffset = 10;
 constexpr int kFirstDataColumn = 2;
 // Space above and below a row's text, in pixels.
 constexpr int kRowPaddingPx = 4;
+// Room left after a group's name, so that it does not touch the grid line.
+constexpr int kGroupCellGapPx = 4;
 
 SessionStatisticsSettingsModel* statisticsSettings()
 {
@@ -472,6 +476,27 @@ void SessionStatisticsWidget::eh_currentChanged(const QModelIndex& current, cons
         snapFrom(current.row(), 0);
 }
 
+int SessionStatisticsWidget::widestGroupText(int column, int rows) const
+{
+    // The last row is the summary, which spans both grouping columns.
+    const QFontMetrics metrics(m_table->font());
+    const int widestCharacter = qMax(1, metrics.maxWidth());
+    int widest = 0;
+    QString previous;
+    for (int row = 0; row < rows; ++row) {
+        const QString text = m_model->index(row, column).data().toString();
+        // A run of one first-grouping value is one spanned cell; a text too
+        // short to be wider than the widest so far (a session grouped by
+        // thousands of VIDs) is not measured.
+        if (text.isEmpty() || text == previous || text.size() * widestCharacter <= widest)
+            continue;
+        previous = text;
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    }
+    // The grid line takes the column's last pixel.
+    return widest > 0 ? widest + kGroupCellGapPx + 1 : 0;
+}
+
 void SessionStatisticsWidget::eh_resizeColumns()
 {
     m_table->clearSpans();
@@ -503,10 +528,15 @@ void SessionStatisticsWidget::eh_resizeColumns()
     int group1 = available / 2;
     int group2 = available / 2;
     // Neither gives away more than the heading's least width, which the
-    // heading would keep anyway and so widen the table past the panel.
+    // heading would keep anyway and so widen the table past the panel. A
+    // grouping needs room for its box's choice and for its widest group
+    // ("OBEN RECHTS", "ARRIBA IZQUIERDA"), drawn from the cell's left edge.
     const int least = m_header->minimumSectionSize();
-    const int firstNeeds = qMax(least, m_group1Selector->widthForText(m_group1Selector->currentText()));
-    const int secondNeeds = qMax(least, m_group2Selector->widthForText(m_group2Selector->currentText()));
+    const int rows = m_model->rowCount();
+    const int firstNeeds = std::max({least, m_group1Selector->widthForText(m_group1Selector->currentText()),
+                                     widestGroupText(0, rows - 1)});
+    const int secondNeeds = std::max({least, m_group2Selector->widthForText(m_group2Selector->currentText()),
+                                      widestGroupText(1, rows - 1)});
     if (firstNeeds > group1 && secondNeeds < group2) {
         const int moved = qMin(firstNeeds - group1, group2 - secondNeeds);
         group1 += moved;
@@ -519,7 +549,6 @@ void SessionStatisticsWidget::eh_resizeColumns()
     m_header->resizeSection(0, group1);
     m_header->resizeSection(1, group2);
     m_header->fixWidgetPositions();
-    const int rows = m_model->rowCount();
     int first = 0;
     for (int row = 1; row <= rows; ++row) {
         const bool ends = row == rows

@@ -73,6 +73,9 @@ private:
     void setupGroupByComboBox(CustomComboBox* comboBox, const QString& excluded);
     CustomComboBox* createSelector(const QString& name, const QString& toolTip, const QFont& font);
     void snapFrom(int row, int column);
+    // The width the widest group named in the grouping column needs, over
+    // the given first rows; 0 when no row names one.
+    int widestGroupText(int column, int rows) const;
     // Makes the model's view for the current choices, except while the
     // screen is being opened.
     void rebuildView();

@@ -6,6 +6,7 @@
 #include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -84,7 +85,10 @@ void SessionStatisticTableDelegate::paint(QPainter* painter, const QStyleOptionV
     } else {
         fill();
         painter->setFont(option.font);
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        // A group that finds no room (both groupings long on the small
+        // panel) is shortened with an ellipsis, not cut off.
+        const QString shown = QFontMetrics(option.font).elidedText(text, Qt::ElideRight, option.rect.width() - 1);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
     painter->restore();
     if (startsRun)
