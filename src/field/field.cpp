@@ -204,17 +204,11 @@ void Field::loadWithoutColumn()
     m_type = FieldType::General;
     m_maxInputLength = -1;
     m_noDBColumn = true;
-    if (m_name == fieldnames::kTreatments) {
-        m_label = QCoreApplication::translate("Session_Animals", "Treatments");
-    } else if (m_name == fieldnames::kPreviousWeight) {
-        m_label = QCoreApplication::translate("Animal_Summary", "Previous weight", "Label");
+    // The label is the program's own text, translated where it is shown: the
+    // fields are made before the language is installed.
+    m_label.clear();
+    if (m_name == fieldnames::kPreviousWeight || m_name == fieldnames::kDaysSinceFirstWeight)
         m_type = FieldType::Numeric;
-    } else if (m_name == fieldnames::kDaysSinceFirstWeight) {
-        m_label = QCoreApplication::translate("Animal_Summary", "Days since first weighed", "Label");
-        m_type = FieldType::Numeric;
-    } else {
-        m_label.clear();
-    }
 }
 
 void Field::refresh()
@@ -272,6 +266,14 @@ QString Field::longLabel() const
 {
     if (!m_label.isEmpty())
         return m_label;
+    // A field without a column has the program's own words, also when the
+    // catalogue holds a row of it without a label.
+    if (m_name == fieldnames::kTreatments)
+        return QCoreApplication::translate("Session_Animals", "Treatments");
+    if (m_name == fieldnames::kPreviousWeight)
+        return QCoreApplication::translate("Animal_Summary", "Previous weight", "Label");
+    if (m_name == fieldnames::kDaysSinceFirstWeight)
+        return QCoreApplication::translate("Animal_Summary", "Days since first weighed", "Label");
     if (m_name == fieldnames::kSessionAnimalDataTable)
         return QCoreApplication::translate("Session_Animals", "Session animals");
     // A statistics item's field knows only the item's name: its words are

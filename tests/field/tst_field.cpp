@@ -10,6 +10,7 @@
 #include "fieldtestdb.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +29,8 @@ private slots:
     void fieldWithoutRow();
     void fieldsWithoutColumn_data();
     void fieldsWithoutColumn();
+    void fieldsWithoutColumnReadInTheLanguage_data();
+    void fieldsWithoutColumnReadInTheLanguage();
     void builtFromMap();
     void draftArrowUsesTwoRows();
     void setTypeWritesDisplayLength_data();
@@ -133,6 +136,49 @@ void TestField::fieldsWithoutColumn()
     QCOMPARE(field.longLabel(), label);
     QCOMPARE(int(field.type()), type);
     QCOMPARE(field.location(), FieldLocation::Unknown);
+}
+
+namespace {
+// Marks every text it is asked for, so that a test sees which texts went
+// through the translator.
+class FieldLabelMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+    }
+};
+} // namespace
+
+void TestField::fieldsWithoutColumnReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("previous weight") << "@previousweight" << "Previous weight";
+    QTest::newRow("total days") << "@totaldays" << "Days since first weighed";
+    QTest::newRow("treatments") << "Treatments" << "Treatments";
+}
+
+// The fields are made before start-up installs the language: their labels
+// are translated where they are shown, also for a field made from a
+// catalogue row without a label (the statistics' grouping box offers
+// treatments so).
+void TestField::fieldsWithoutColumnReadInTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    const Field byName(name, fat());
+    const Field fromRow(AVMap{{F::kFieldNameColumnName, name}, {F::kLabelNameColumnName, QString()}}, fat());
+    FieldLabelMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString named = byName.longLabel();
+    const QString rowed = fromRow.longLabel();
+    QCoreApplication::removeTranslator(&translator);
+    const QString marked = QStringLiteral("<%1>").arg(label);
+    QCOMPARE(named, marked);
+    QCOMPARE(rowed, marked);
 }
 
 void TestField::builtFromMap()
