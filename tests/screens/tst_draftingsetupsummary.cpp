@@ -22,11 +22,13 @@
 #include "mvp/draftingsetupsummary/multicriteriadraftingsetupsummarywidget.h"
 #include "mvp/draftingsetupsummary/singlefielddraftingsetupsummarywidget.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "platform/boardpaths.h"
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/settingscontainer.h"
+#include "startup/initialise.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/mainwindow.h"
@@ -35,7 +37,10 @@
 #include "drafting_unit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_textfit.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -108,6 +113,8 @@ private slots:
     void rangeLimitEdits();
     void rangeDirectionAndLabel();
     void singleFieldLines();
+    void labelHintsStandWhole_data();
+    void labelHintsStandWhole();
 };
 
 void TestDraftingSetupSummary::formOfEachSetup_data()
@@ -396,6 +403,64 @@ void TestDraftingSetupSummary::singleFieldLines()
     // A new value goes into the rule.
     threshold->setCurrentIndex(2);
     QCOMPARE(unit.setup()->draftingRuleTableCriteriaValuesList(kSummaryGrade).at(1), QStringLiteral("(Blank)"));
+}
+
+void TestDraftingSetupSummary::labelHintsStandWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("panel");
+    for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
+        QTest::addRow("%s 800x480", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen800by480);
+        QTest::addRow("%s 1024x600", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen1024by600);
+    }
+}
+
+// On the program's style sheet, in the unit's language at both sizes, the
+// hint of each rule's empty label box reads whole ("Name", not
+// "Bezeichnun").
+void TestDraftingSetupSummary::labelHintsStandWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    Initialise::loadStyleSheetAndFonts();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    SummaryUnit unit{LcdDisplay::ScreenType(panel)};
+    // The language as start-up installs it, with its faces.
+    const QString file = QStringLiteral("quorvel_%1.qm").arg(language);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + file, file));
+    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    regional->setLanguage(language);
+    Initialise::installLanguageTranslations();
+    QCOMPARE(regional->language(), language);
+    const auto english = qScopeGuard([] {
+        const QString name = QStringLiteral("quorvel_en.qm");
+        if (!QFile::exists(name))
+            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
+        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+        Initialise::installLanguageTranslations();
+    });
+    // Three ways by weight, none labelled yet.
+    unit.useSetup({{"weight", "", "", "", "Arrow"},
+                   {kLessThan, "", "", "", ""},
+                   {"300", "", "", "", "-1 ()"},
+                   {"400", "", "", "", "-2 ()"},
+                   {"", "", "", "", "-3 ()"}},
+                  DraftingConfiguration::DRAFTING_SIMPLE, true);
+    unit.openSummary();
+    BasicDraftingSetupSummaryWidget* ranges = unit.page()->rangeSummary();
+    QCOMPARE(ranges->lines().size(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    saveShot(unit.window.get(), QStringLiteral("drafting-summary-%1").arg(language));
+    QStringList faults;
+    for (const auto& line : ranges->lines()) {
+        QVERIFY(line.label->text().isEmpty());
+        const QString fault = textFitHint(line.label);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestDraftingSetupSummary)
