@@ -9,6 +9,7 @@
 #include "database/recorddate.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "database/weightrecordwriter.h"
@@ -23,6 +24,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "startup/quorvelapp.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -249,6 +251,8 @@ bool AnimalModifier::changedAfterDocument(qint64 weightId) const
     // With If-Match the session's tag already tells whether anything changed.
     if (m_documentWriteStamp < 0 || !m_expectedTags.isEmpty())
         return false;
+    if (m_recordStampsRead)
+        return m_recordStamps.value(weightId, 0) > m_documentWriteStamp;
     return SessionRecordVersions::recordStamp(weightId) > m_documentWriteStamp;
 }
 
@@ -759,6 +763,9 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
                                           QList<AVMap>& records)
 {
     m_merge = merge;
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    m_recordsKeptAsChanged.clear();
     SessionsDomDocUpdateProcessor processor;
     processor.setSpecifiedInternalID(path);
     const int result = _processXML(document, &processor);
@@ -767,12 +774,16 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
+    int weightRecords = 0;
     for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
+        weightRecords += weights.size();
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
                 return AnimalModifierResult::kInvalid;
         }
     }
+    if (m_slicedAbove >= 0 && weightRecords > m_slicedAbove)
+        return updateSessionsInSlices(records, processor.weightList);
 
     emit sessionsAboutToUpdate();
     SqlTransaction transaction;
@@ -799,7 +810,7 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     return AnimalModifierResult::kSuccess;
 }
 
-int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+int AnimalModifier::planSession(const AVMap& session, const QList<AVMap>& weightRecords, SessionPlan* plan)
 {
     const auto entry = session.constFind(SessionTableModel::kSessionIdColumnName);
     qint64 id = -1;
@@ -809,31 +820,36 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
         return AnimalModifierResult::kRecordMissing;
     if (!m_expectedTags.isEmpty() && !m_expectedTags.contains(QByteArrayLiteral("*"))
         && !m_expectedTags.contains(SessionRecordVersions::entityTag(id))) {
-        QLOG(kAnimalModifierWarning) << "AnimalModifier::updateSessionRecord - session" << id
+        QLOG(kAnimalModifierWarning) << "AnimalModifier::planSession - session" << id
                                      << "changed since the client read it";
         return AnimalModifierResult::kChanged;
     }
-    const AVMap condition{{SessionTableModel::kSessionIdColumnName, id}};
+    plan->sessionId = id;
+    plan->session = session;
+    plan->weights = weightRecords;
+    return m_merge ? planMerge(plan) : planReplacement(plan);
+}
+
+int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+{
+    SessionPlan plan;
+    int code = planSession(session, weightRecords, &plan);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    const AVMap condition{{SessionTableModel::kSessionIdColumnName, plan.sessionId}};
     // Merge or replace, the session keeps its row: its layouts and treatments
     // hang on it. The posted columns are written into it.
-    const int updated = runBuilt(buildUpdateQuery(Database::kSessionTableName, session, condition, true),
-                                 AnimalModifierResult::kUpdateFailed);
-    if (updated != AnimalModifierResult::kSuccess)
-        return updated;
-    m_sessionIds << id;
-
-    if (m_merge) {
-        for (const AVMap& weight : weightRecords) {
-            const int code = mergeWeightRecord(weight, id);
-            if (code != AnimalModifierResult::kSuccess)
-                return code;
-        }
-    } else {
-        const int code = replaceWeightRecords(id, weightRecords);
+    code = runBuilt(buildUpdateQuery(Database::kSessionTableName, session, condition, true),
+                    AnimalModifierResult::kUpdateFailed);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    m_sessionIds << plan.sessionId;
+    for (const WeightOperation& operation : qAsConst(plan.operations)) {
+        code = runWeightOperation(plan, operation);
         if (code != AnimalModifierResult::kSuccess)
             return code;
     }
-    if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(id))
+    if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(plan.sessionId))
         return AnimalModifierResult::kUpdateFailed;
     return AnimalModifierResult::kSuccess;
 }
@@ -859,51 +875,76 @@ AVMap AnimalModifier::comparableWeightValues(const AVMap& values)
     return comparable;
 }
 
-int AnimalModifier::matchingStoredRecord(MatchRule rule, const AVMap& posted, const QList<AVMap>& candidates) const
+QString AnimalModifier::weighingKey(const QVariant& day, const QVariant& time)
 {
-    if (candidates.isEmpty())
-        return -1;
-    using W = WeightTableModel;
-    switch (rule) {
-    case MatchRule::Next:
-        return 0;
-    case MatchRule::SameTime: {
-        const QVariant time = posted.value(W::kTimeStampColumnName);
-        if (time.isNull() || time.toString().isEmpty())
-            return -1;
-        for (int c = 0; c < candidates.size(); ++c) {
-            const AVMap& row = candidates.at(c);
-            if (WeightRecordWriter::sameValue(W::kTimeStampColumnName, row.value(W::kTimeStampColumnName), time, false)
-                && WeightRecordWriter::sameValue(W::kDateStampColumnName, row.value(W::kDateStampColumnName),
-                                                 posted.value(W::kDateStampColumnName), true))
-                return c;
-        }
-        return -1;
+    if (day.isNull() || time.isNull() || time.toString().isEmpty())
+        return QString();
+    bool isNumber = false;
+    const qint64 seconds = day.toLongLong(&isNumber);
+    const QString dayText = isNumber ? QString::number(QDateTime::fromSecsSinceEpoch(seconds).date().toJulianDay())
+                                     : day.toString();
+    return dayText + QLatin1Char('|') + time.toString();
+}
+
+bool AnimalModifier::isDateColumn(const QString& column)
+{
+    auto known = m_dateColumns.constFind(column);
+    if (known == m_dateColumns.cend()) {
+        const FieldPtr field = m_fieldManager->getField(column, true);
+        known = m_dateColumns.insert(column, field && field->type() == FieldType::Date);
     }
-    case MatchRule::Equal:
-        for (int c = 0; c < candidates.size(); ++c) {
-            const AVMap& row = candidates.at(c);
-            bool same = true;
-            for (auto it = posted.cbegin(); it != posted.cend() && same; ++it) {
-                const FieldPtr field = m_fieldManager->getField(it.key(), true);
-                same = WeightRecordWriter::sameValue(it.key(), row.value(it.key()), it.value(),
-                                                     field && field->type() == FieldType::Date);
-            }
-            if (same)
-                return c;
-        }
+    return known.value();
+}
+
+int AnimalModifier::matchingStoredRecord(MatchRule rule, const AVMap& posted, StoredOfAnimal& stored)
+{
+    using W = WeightTableModel;
+    if (rule == MatchRule::Next) {
+        while (stored.next < stored.rows.size() && stored.taken.at(stored.next))
+            ++stored.next;
+        return stored.next < stored.rows.size() ? stored.next : -1;
+    }
+    // A record weighed at another moment is neither equal nor at the same time.
+    const QString key = weighingKey(posted.value(W::kDateStampColumnName), posted.value(W::kTimeStampColumnName));
+    QVector<int> all;
+    const QVector<int>* candidates = nullptr;
+    if (!key.isEmpty()) {
+        const auto found = stored.byWeighing.constFind(key);
+        if (found == stored.byWeighing.cend())
+            return -1;
+        candidates = &found.value();
+    } else if (rule == MatchRule::SameTime) {
         return -1;
+    } else {
+        for (int c = 0; c < stored.rows.size(); ++c)
+            all << c;
+        candidates = &all;
+    }
+    for (const int c : *candidates) {
+        if (stored.taken.at(c))
+            continue;
+        if (rule == MatchRule::SameTime)
+            return c;
+        const AVMap& row = stored.rows.at(c);
+        bool same = true;
+        for (auto it = posted.cbegin(); it != posted.cend() && same; ++it)
+            same = WeightRecordWriter::sameValue(it.key(), row.value(it.key()), it.value(), isDateColumn(it.key()));
+        if (same)
+            return c;
     }
     return -1;
 }
 
-int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords)
+int AnimalModifier::planReplacement(SessionPlan* plan)
 {
+    const qint64 sessionId = plan->sessionId;
+    const QList<AVMap>& weightRecords = plan->weights;
     // Posted weight ids of this session keep their rows (and the treatments
     // given with them); every other record of the session that the client
     // could have read goes. One written after the document was made stays:
     // the client never saw it.
     QSet<qint64> kept;
+    QSet<qint64> inserted;
     for (const AVMap& weight : weightRecords) {
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
         qint64 weightId = -1;
@@ -911,16 +952,17 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
             continue;
         if (!animalModifierId(entry.value(), &weightId))
             return AnimalModifierResult::kInvalid;
-        if (kept.contains(weightId))
+        if (kept.contains(weightId) || inserted.contains(weightId))
             return AnimalModifierResult::kRecordExists;
-        bool stored = false;
         const QVariant owner = WeightTableModel::_instance
             ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
             : QVariant();
-        stored = SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
-                                             weightId);
-        if (!stored)
+        const bool stored = SqlUtils::isExistingInTable(Database::kWeightTableName,
+                                                        WeightTableModel::kWeightIdColumnName, weightId);
+        if (!stored) {
+            inserted.insert(weightId);
             continue;
+        }
         if (owner.isNull() || owner.toLongLong() != sessionId)
             return AnimalModifierResult::kRecordExists;
         kept.insert(weightId);
@@ -930,7 +972,8 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
     // record without a weight id takes a stored record of its animal in this
     // session, so that a session read and put back keeps its rows, each with
     // its own weight and the treatments given with it.
-    QHash<qint64, QList<AVMap>> storedByAnimal; // in id order
+    QHash<qint64, StoredOfAnimal> storedByAnimal;
+    QList<qint64> existing;
     {
         QSqlQuery stored = SqlUtils::parameterizedQuery(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
@@ -938,20 +981,28 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
                      WeightTableModel::kWeightIdColumnName),
             sessionId);
         if (!stored.exec()) {
-            QLOG(kAnimalModifierWarning) << "AnimalModifier::replaceWeightRecords stored records not read:"
+            QLOG(kAnimalModifierWarning) << "AnimalModifier::planReplacement stored records not read:"
                                          << stored.lastError().text();
             return AnimalModifierResult::kUpdateFailed;
         }
         while (stored.next()) {
             const QSqlRecord record = stored.record();
             const qint64 weightId = record.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+            existing << weightId;
+            plan->storedWeights.insert(weightId, record.value(WeightTableModel::kWeightColumnName));
             const QVariant animal = record.value(WeightTableModel::kAnimalIdColumnName);
             if (animal.isNull() || kept.contains(weightId) || writtenAfterDocument(weightId))
                 continue;
             AVMap row;
             for (int c = 0; c < record.count(); ++c)
                 row.insert(record.fieldName(c), record.value(c));
-            storedByAnimal[animal.toLongLong()].append(row);
+            StoredOfAnimal& ofAnimal = storedByAnimal[animal.toLongLong()];
+            const QString key = weighingKey(row.value(WeightTableModel::kDateStampColumnName),
+                                            row.value(WeightTableModel::kTimeStampColumnName));
+            if (!key.isEmpty())
+                ofAnimal.byWeighing[key] << ofAnimal.rows.size();
+            ofAnimal.rows << row;
+            ofAnimal.taken << false;
         }
     }
     QHash<int, qint64> matched; // position in weightRecords -> stored weight id
@@ -971,93 +1022,339 @@ int AnimalModifier::replaceWeightRecords(qint64 sessionId, const QList<AVMap>& w
     for (const MatchRule rule : {MatchRule::Equal, MatchRule::SameTime, MatchRule::Next}) {
         for (auto it = unmatched.begin(); it != unmatched.end();) {
             const int i = *it;
-            QList<AVMap>& candidates =
-                storedByAnimal[weightRecords.at(i).value(WeightTableModel::kAnimalIdColumnName).toLongLong()];
-            const int taken = matchingStoredRecord(rule, posted.value(i), candidates);
+            const auto ofAnimal =
+                storedByAnimal.find(weightRecords.at(i).value(WeightTableModel::kAnimalIdColumnName).toLongLong());
+            const int taken =
+                ofAnimal == storedByAnimal.end() ? -1 : matchingStoredRecord(rule, posted.value(i), ofAnimal.value());
             if (taken < 0) {
                 ++it;
                 continue;
             }
-            const qint64 weightId = candidates.takeAt(taken).value(WeightTableModel::kWeightIdColumnName).toLongLong();
+            ofAnimal.value().taken[taken] = true;
+            const qint64 weightId =
+                ofAnimal.value().rows.at(taken).value(WeightTableModel::kWeightIdColumnName).toLongLong();
             matched.insert(i, weightId);
             kept.insert(weightId);
             it = unmatched.erase(it);
         }
     }
-    const QList<QVariant> existing = _getAllWeightIdOfSession(sessionId);
-    const QString deletion = animalModifierDeleteStatement().arg(Database::kWeightTableName,
-                                                                 WeightTableModel::kWeightIdColumnName);
     int keptAsNewer = 0;
-    for (const QVariant& value : existing) {
-        const qint64 weightId = value.toLongLong();
+    for (const qint64 weightId : qAsConst(existing)) {
         if (kept.contains(weightId))
             continue;
         if (m_keepUnnamedRecords || writtenAfterDocument(weightId)) {
             ++keptAsNewer;
             continue;
         }
-        // A record the unit changed after the read is not the client's to drop.
-        if (changedAfterDocument(weightId))
-            return refuseChangedAfterDocument(weightId);
-        if (!m_writer->remove(weightId))
-            return writerFailure(AnimalModifierResult::kUpdateFailed);
+        plan->operations << WeightOperation{WeightOperation::Kind::Remove, weightId, -1};
     }
     if (keptAsNewer > 0)
-        QLOG(Log::Info | Log::Data) << "AnimalModifier::replaceWeightRecords - session" << sessionId << "keeps"
+        QLOG(Log::Info | Log::Data) << "AnimalModifier::planReplacement - session" << sessionId << "keeps"
                                     << keptAsNewer << "records it does not name, written after the document was made or of a "
                                        "document of unknown age";
     for (int i = 0; i < weightRecords.size(); ++i) {
         const AVMap& weight = weightRecords.at(i);
         const auto entry = weight.constFind(WeightTableModel::kWeightIdColumnName);
         const qint64 weightId = entry != weight.cend() ? entry.value().toLongLong() : matched.value(i, -1);
-        if (weightId == -1 || !kept.contains(weightId)) {
-            const int code = addWeightRecord(weight, sessionId);
-            if (code != AnimalModifierResult::kSuccess)
-                return code;
+        if (weightId == -1 || !kept.contains(weightId))
+            plan->operations << WeightOperation{WeightOperation::Kind::Insert, -1, i};
+        else
+            plan->operations << WeightOperation{WeightOperation::Kind::Rewrite, weightId, i};
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::planMerge(SessionPlan* plan)
+{
+    QSet<qint64> inserted;
+    for (int i = 0; i < plan->weights.size(); ++i) {
+        const AVMap& weightRecord = plan->weights.at(i);
+        const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
+        if (animal != weightRecord.cend()) {
+            qint64 animalId = -1;
+            if (!animalModifierId(animal.value(), &animalId))
+                return AnimalModifierResult::kInvalid;
+            if (animalId == -1)
+                return AnimalModifierResult::kRecordMissing;
+        }
+        const auto entry = weightRecord.constFind(WeightTableModel::kWeightIdColumnName);
+        if (entry == weightRecord.cend()) {
+            plan->operations << WeightOperation{WeightOperation::Kind::Insert, -1, i};
             continue;
         }
+        qint64 weightId = -1;
+        if (!animalModifierId(entry.value(), &weightId))
+            return AnimalModifierResult::kInvalid;
+        // A record the document itself adds is updated by its later mention.
+        if (!inserted.contains(weightId)
+            && !SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                                            weightId)) {
+            inserted.insert(weightId);
+            plan->operations << WeightOperation{WeightOperation::Kind::Insert, -1, i};
+            continue;
+        }
+        if (!inserted.contains(weightId)) {
+            const QVariant owner = WeightTableModel::_instance
+                ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
+                : QVariant();
+            if (owner.isNull() || owner.toLongLong() != plan->sessionId)
+                return AnimalModifierResult::kUnknownReference;
+            plan->storedWeights.insert(weightId, WeightTableModel::_instance->getOneField(
+                                                     weightId, WeightTableModel::kWeightColumnName));
+        }
+        plan->operations << WeightOperation{WeightOperation::Kind::Update, weightId, i};
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::runWeightOperation(const SessionPlan& plan, const WeightOperation& operation)
+{
+    using Kind = WeightOperation::Kind;
+    const qint64 weightId = operation.weightId;
+    const AVMap weight = operation.record >= 0 ? plan.weights.at(operation.record) : AVMap();
+    AVMap copy = weight;
+    copy.insert(WeightTableModel::kSessionIdColumnName, plan.sessionId);
+    switch (operation.kind) {
+    case Kind::Remove:
+        // A record the unit changed after the read is not the client's to drop.
+        if (changedAfterDocument(weightId))
+            return refuseChangedAfterDocument(weightId);
+        return m_writer->remove(weightId) ? int(AnimalModifierResult::kSuccess)
+                                          : writerFailure(AnimalModifierResult::kUpdateFailed);
+    case Kind::Insert:
+        return m_merge ? insertWeightRow(copy, AnimalModifierResult::kUpdateFailed)
+                       : addWeightRecord(weight, plan.sessionId);
+    case Kind::Rewrite: {
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal != weight.cend() && animal.value().toLongLong() == -1)
             return AnimalModifierResult::kUnknownReference;
         // The columns the document does not give go back to their defaults;
         // the values the unit works out stay and are worked out again.
-        const int code = rewriteWeightRecord(weightId, [&]() {
-            AVMap copy = weight;
-            copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-            return updateWeightRow(weightId, copy, true);
-        });
+        return rewriteWeightRecord(weightId, [&]() { return updateWeightRow(weightId, copy, true); });
+    }
+    case Kind::Update:
+        return rewriteWeightRecord(weightId, [&]() { return updateWeightRow(weightId, copy, false); });
+    }
+    return AnimalModifierResult::kUpdateFailed;
+}
+
+int AnimalModifier::checkPlan(const SessionPlan& plan, QList<const WeightOperation*>* newer)
+{
+    const int code = checkPlanOperations(plan, newer);
+    m_recordStampsRead = false;
+    m_recordStamps.clear();
+    return code;
+}
+
+int AnimalModifier::checkPlanOperations(const SessionPlan& plan, QList<const WeightOperation*>* newer)
+{
+    using Kind = WeightOperation::Kind;
+    // The session's own values as they would be written.
+    m_valueRefused = false;
+    if (buildUpdateQuery(Database::kSessionTableName, plan.session,
+                         AVMap{{SessionTableModel::kSessionIdColumnName, plan.sessionId}}, true)
+            .isEmpty())
+        return m_valueRefused ? int(AnimalModifierResult::kInvalid) : int(AnimalModifierResult::kUpdateFailed);
+    const bool askRead = m_documentWriteStamp >= 0 && m_expectedTags.isEmpty();
+    if (askRead && !SessionRecordVersions::recordStamps(plan.sessionId, &m_recordStamps))
+        return AnimalModifierResult::kUpdateFailed;
+    m_recordStampsRead = askRead;
+    for (const WeightOperation& operation : plan.operations) {
+        const qint64 weightId = operation.weightId;
+        if (operation.kind == Kind::Remove) {
+            if (changedAfterDocument(weightId))
+                return refuseChangedAfterDocument(weightId);
+            if (!m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId), nullptr, true))
+                return writerFailure(AnimalModifierResult::kUpdateFailed);
+            continue;
+        }
+        const AVMap& weight = plan.weights.at(operation.record);
+        const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
+        if (!m_merge && animal != weight.cend() && animal.value().toLongLong() == -1)
+            return AnimalModifierResult::kUnknownReference;
+        AVMap stored;
+        const int code = storedWeightValues("AnimalModifier::checkPlan", weight, &stored);
         if (code != AnimalModifierResult::kSuccess)
             return code;
+        if (operation.kind == Kind::Insert)
+            continue;
+        const auto newWeight = stored.constFind(WeightTableModel::kWeightColumnName);
+        // A replace clears a weight the document does not give.
+        const QVariant cleared;
+        if ((operation.kind == Kind::Rewrite || newWeight != stored.cend())
+            && !m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId),
+                                             newWeight != stored.cend() ? &newWeight.value() : &cleared, false))
+            return writerFailure(AnimalModifierResult::kUpdateFailed);
+        // Whether the write would change a record written after the read is
+        // told by writing it: few records are, and they are tried at once.
+        if (changedAfterDocument(weightId))
+            *newer << &operation;
     }
     return AnimalModifierResult::kSuccess;
 }
 
-int AnimalModifier::mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId)
+int AnimalModifier::tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer)
 {
-    const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
-    if (animal != weightRecord.cend()) {
-        qint64 animalId = -1;
-        if (!animalModifierId(animal.value(), &animalId))
-            return AnimalModifierResult::kInvalid;
-        if (animalId == -1)
-            return AnimalModifierResult::kRecordMissing;
+    if (newer.isEmpty())
+        return AnimalModifierResult::kSuccess;
+    // A writer of its own: the records it notes are undone with the try.
+    std::unique_ptr<WeightRecordWriter> writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
+    std::swap(writer, m_writer);
+    int code = AnimalModifierResult::kSuccess;
+    {
+        SqlTransaction transaction;
+        if (!transactionUsable(transaction, "AnimalModifier::tryChangedRecords")) {
+            code = AnimalModifierResult::kUpdateFailed;
+        } else {
+            for (const auto& [plan, operation] : newer) {
+                code = runWeightOperation(*plan, *operation);
+                if (code != AnimalModifierResult::kSuccess)
+                    break;
+            }
+            transaction.rollback();
+        }
     }
-    AVMap copy = weightRecord;
-    copy.insert(WeightTableModel::kSessionIdColumnName, sessionId);
-    const auto entry = copy.constFind(WeightTableModel::kWeightIdColumnName);
-    if (entry == copy.cend())
-        return insertWeightRow(copy, AnimalModifierResult::kUpdateFailed);
-    qint64 weightId = -1;
-    if (!animalModifierId(entry.value(), &weightId))
-        return AnimalModifierResult::kInvalid;
+    std::swap(writer, m_writer);
+    return code;
+}
+
+// Holds the mark of a sliced write while it runs.
+class AnimalModifier::SlicedWriteMark
+{
+public:
+    SlicedWriteMark() { ++s_slicedWrites; }
+    ~SlicedWriteMark() { --s_slicedWrites; }
+    SlicedWriteMark(const SlicedWriteMark&) = delete;
+    SlicedWriteMark& operator=(const SlicedWriteMark&) = delete;
+};
+
+int AnimalModifier::s_slicedWrites = 0;
+
+bool AnimalModifier::isSlicedWriteRunning()
+{
+    return s_slicedWrites > 0;
+}
+
+bool AnimalModifier::stillAsRead(qint64 weightId, qint64 startStamp) const
+{
     if (!SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, weightId))
-        return insertWeightRow(copy, AnimalModifierResult::kUpdateFailed);
-    const QVariant owner = WeightTableModel::_instance
-        ? WeightTableModel::_instance->getOneField(weightId, WeightTableModel::kSessionIdColumnName)
-        : QVariant();
-    if (owner.isNull() || owner.toLongLong() != sessionId)
-        return AnimalModifierResult::kUnknownReference;
-    return rewriteWeightRecord(weightId, [&]() { return updateWeightRow(weightId, copy, false); });
+        return false;
+    return SessionRecordVersions::recordStamp(weightId) <= startStamp;
+}
+
+int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList)
+{
+    static const char* const kCaller = "AnimalModifier::updateSessionsInSlices";
+    using Kind = WeightOperation::Kind;
+    const SlicedWriteMark mark;
+    // Every record written on the unit after this count is its own: the
+    // slices leave it as the unit wrote it.
+    const qint64 startStamp = SessionRecordVersions::writeStamp();
+    if (startStamp < 0)
+        return AnimalModifierResult::kUpdateFailed;
+    // Everything that can refuse the document is asked before anything is
+    // written: a refused document writes nothing.
+    QList<SessionPlan> plans;
+    plans.reserve(records.size());
+    QList<QPair<const SessionPlan*, const WeightOperation*>> newer;
+    for (int i = 0; i < records.size(); ++i) {
+        plans.append(SessionPlan());
+        int code = planSession(records.at(i), weightList.value(i), &plans.last());
+        if (code != AnimalModifierResult::kSuccess)
+            return code;
+        m_recordsToWrite += plans.last().operations.size();
+    }
+    for (const SessionPlan& plan : qAsConst(plans)) {
+        QList<const WeightOperation*> changed;
+        const int code = checkPlan(plan, &changed);
+        if (code != AnimalModifierResult::kSuccess)
+            return code;
+        for (const WeightOperation* operation : qAsConst(changed))
+            newer << qMakePair(&plan, operation);
+    }
+    int code = tryChangedRecords(newer);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+
+    emit sessionsAboutToUpdate();
+    SqlSlicedWork slices(QString::fromLatin1(kCaller));
+    QSet<qint64> sliceSessions;
+    int sliceRecords = 0;
+    bool anyCommitted = false;
+    // Each slice is whole: its records, their animals' gains and the
+    // statistics of its sessions go in one transaction.
+    const auto openSlice = [&]() {
+        if (slices.ownsTransaction())
+            return true;
+        slices.begin();
+        if (!slices.ownsTransaction()) {
+            QLOG(kAnimalModifierError) << kCaller << "- no transaction for a slice";
+            return false;
+        }
+        return Database::dropDbTriggersOnWeightTable_weightField();
+    };
+    const auto closeSlice = [&]() {
+        bool ok = Database::createDbTriggersOnWeightTable_weightField();
+        ok = ok && m_writer->finish();
+        for (const qint64 id : qAsConst(sliceSessions))
+            ok = ok && SessionTableModel::_instance && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
+        ok = ok && slices.commit();
+        if (!ok) {
+            slices.rollback();
+            return false;
+        }
+        m_recordsWritten += sliceRecords;
+        anyCommitted = true;
+        sliceRecords = 0;
+        sliceSessions.clear();
+        return true;
+    };
+    const auto failSlice = [&](int failure) {
+        slices.rollback();
+        // What the writer noted in the undone slice is not to be worked out.
+        m_writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
+        forgetAfterRollback({});
+        if (anyCommitted)
+            emit sessionsUpdated();
+        return failure;
+    };
+    for (const SessionPlan& plan : qAsConst(plans)) {
+        if (!openSlice())
+            return failSlice(AnimalModifierResult::kUpdateFailed);
+        code = runBuilt(buildUpdateQuery(Database::kSessionTableName, plan.session,
+                                         AVMap{{SessionTableModel::kSessionIdColumnName, plan.sessionId}}, true),
+                        AnimalModifierResult::kUpdateFailed);
+        if (code != AnimalModifierResult::kSuccess)
+            return failSlice(code);
+        sliceSessions << plan.sessionId;
+        m_sessionIds << plan.sessionId;
+        for (const WeightOperation& operation : plan.operations) {
+            if (!openSlice())
+                return failSlice(AnimalModifierResult::kUpdateFailed);
+            sliceSessions << plan.sessionId;
+            // A record the unit wrote since the checks (a key, a table
+            // edit, between two slices) stays as the unit wrote it.
+            if (operation.kind != Kind::Insert && !stillAsRead(operation.weightId, startStamp)) {
+                QLOG(kAnimalModifierWarning) << kCaller << "- record" << operation.weightId
+                                             << "changed on the unit while the document was written: kept";
+                m_recordsKeptAsChanged << operation.weightId;
+                continue;
+            }
+            code = runWeightOperation(plan, operation);
+            if (code != AnimalModifierResult::kSuccess)
+                return failSlice(code);
+            ++sliceRecords;
+            if (slices.isSliceUsedUp()) {
+                if (!closeSlice())
+                    return failSlice(AnimalModifierResult::kUpdateFailed);
+                slices.turnLoop();
+            }
+        }
+    }
+    if (slices.ownsTransaction() && !closeSlice())
+        return failSlice(AnimalModifierResult::kUpdateFailed);
+    emit sessionsUpdated();
+    return AnimalModifierResult::kSuccess;
 }
 
 int AnimalModifier::rewriteWeightRecord(qint64 weightId, const std::function<int()>& write)

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QVector>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,14 @@ public:
     bool setFilterMap(const AVMap& filter);
     virtual void applyFilter(QList<AVMap>& records);
     int updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records);
+    // Replaces (or merges) the posted sessions' records. A document of more
+    // records than setSlicedAbove() is first checked whole (everything that
+    // can refuse it, before anything is written), then written in slices:
+    // each slice's records with their animals' gains and their sessions'
+    // statistics in one transaction; between slices the loop turns, and a
+    // record the unit writes meanwhile is kept as the unit wrote it
+    // (recordsKeptAsChanged()). A failure in a later slice leaves the
+    // earlier slices written (recordsWritten()).
     int updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge, QList<AVMap>& records);
     int updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
     // Replacing: a stored record with an id above lastRecordId was written
@@ -64,7 +74,19 @@ public:
     // session whose tag is none of them is left as it is and the document
     // fails with kChanged. None (the default): no tag is asked for.
     void setExpectedTags(const QList<QByteArray>& tags) { m_expectedTags = tags; }
-    int mergeWeightRecord(const AVMap& weightRecord, qint64 sessionId);
+    // A document of more weight records than this is written in slices of
+    // their own transactions, the event loop turning between them (see
+    // updateSessionsFromXML); -1 (the default): in one transaction.
+    void setSlicedAbove(int records) { m_slicedAbove = records; }
+    // Whether a document is being written in slices: another document
+    // must not be written between them.
+    static bool isSlicedWriteRunning();
+    // After a sliced write: the records the document changed in committed
+    // slices, those it would have changed, and the records the unit
+    // changed while it was written, which were left as the unit wrote them.
+    int recordsWritten() const { return m_recordsWritten; }
+    int recordsToWrite() const { return m_recordsToWrite; }
+    const QList<qint64>& recordsKeptAsChanged() const { return m_recordsKeptAsChanged; }
 
     // Deletions.
     int deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
@@ -170,16 +192,61 @@ private:
     // After a committed deletion of the current session: a new current one.
     void replaceDeletedCurrentSession();
     int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
-    int replaceWeightRecords(qint64 sessionId, const QList<AVMap>& weightRecords);
+    // One write of a posted session's records, as planned before any is
+    // written: the record's place in the session's posted records.
+    struct WeightOperation
+    {
+        enum class Kind { Remove, Insert, Rewrite, Update };
+        Kind kind;
+        qint64 weightId;
+        int record;
+    };
+    struct SessionPlan
+    {
+        qint64 sessionId = -1;
+        AVMap session;
+        QList<AVMap> weights;
+        QList<WeightOperation> operations;
+        // The stored weight of each record an operation changes.
+        QHash<qint64, QVariant> storedWeights;
+    };
+    class SlicedWriteMark;
+    // The session's id, If-Match tag and records checked, the writes planned.
+    int planSession(const AVMap& session, const QList<AVMap>& weightRecords, SessionPlan* plan);
+    int planReplacement(SessionPlan* plan);
+    int planMerge(SessionPlan* plan);
+    int runWeightOperation(const SessionPlan& plan, const WeightOperation& operation);
+    // Asks, without writing, what would refuse the plan; the rewrites of
+    // records changed after the document's read are added to newer.
+    int checkPlan(const SessionPlan& plan, QList<const WeightOperation*>* newer);
+    int checkPlanOperations(const SessionPlan& plan, QList<const WeightOperation*>* newer);
+    // Writes those rewrites in a transaction rolled back: whether one would
+    // change a record written after the read.
+    int tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer);
+    int updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
+    // Whether the record is there and unwritten since the stamp.
+    bool stillAsRead(qint64 weightId, qint64 startStamp) const;
     // How a posted record without a weight id is matched to a stored record
     // of its animal, in the order tried.
     enum class MatchRule { Equal, SameTime, Next };
     // A posted record's values that name stored columns, in stored form,
     // without the ones a replace does not take from it.
     AVMap comparableWeightValues(const AVMap& values);
-    // The place in candidates (stored rows of the animal, in id order) of
-    // the first the rule matches to posted, -1 when none does.
-    int matchingStoredRecord(MatchRule rule, const AVMap& posted, const QList<AVMap>& candidates) const;
+    // The stored records of an animal in a session, in id order, those
+    // already matched marked, found by the day and time of their weighing.
+    struct StoredOfAnimal
+    {
+        QList<AVMap> rows;
+        QVector<bool> taken;
+        QHash<QString, QVector<int>> byWeighing;
+        int next = 0;
+    };
+    // "day|time" of a weighing in stored form; empty without either.
+    static QString weighingKey(const QVariant& day, const QVariant& time);
+    bool isDateColumn(const QString& column);
+    // The place in stored.rows of the first record not yet taken that the
+    // rule matches to posted, -1 when none does.
+    int matchingStoredRecord(MatchRule rule, const AVMap& posted, StoredOfAnimal& stored);
     // Whether the stored record was written after the document was made.
     bool writtenAfterDocument(qint64 weightId) const
     {
@@ -208,6 +275,15 @@ private:
     // Every weight row of the request is written through it.
     std::unique_ptr<WeightRecordWriter> m_writer;
     bool m_keepUnnamedRecords = false;
+    int m_slicedAbove = -1;
+    int m_recordsWritten = 0;
+    int m_recordsToWrite = 0;
+    QList<qint64> m_recordsKeptAsChanged;
+    // The stamps of one session's records while its plan is checked.
+    QHash<qint64, qint64> m_recordStamps;
+    bool m_recordStampsRead = false;
+    QHash<QString, bool> m_dateColumns;
+    static int s_slicedWrites;
     QString m_refusedName;
     QList<QByteArray> m_expectedTags;
     // Set by a builder that refused a value (a date that does not read).

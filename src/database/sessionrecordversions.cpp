@@ -7,6 +7,8 @@
 #include "logging/debuglogger.h"
 
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <limits>
 
@@ -183,4 +185,22 @@ qint64 SessionRecordVersions::recordStamp(qint64 weightId)
         return std::numeric_limits<qint64>::max();
     }
     return rows.isEmpty() ? 0 : rows.first().toLongLong();
+}
+
+bool SessionRecordVersions::recordStamps(qint64 sessionId, QHash<qint64, qint64>* stamps)
+{
+    stamps->clear();
+    QSqlQuery query = SqlUtils::parameterizedQuery(
+        QStringLiteral("SELECT s.%1, s.%2 FROM %3 s JOIN %4 w ON w.%1 = s.%1 WHERE w.%5 = ?")
+            .arg(WeightTableModel::kWeightIdColumnName, kRecordWriteStampColumn, kRecordWriteStampTable,
+                 Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
+        sessionId);
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Db) << "SessionRecordVersions::recordStamps - the stamps of session" << sessionId
+                                   << "cannot be read:" << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        stamps->insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QtGlobal>
 
 // How often each session's weight records have been written since the
@@ -35,4 +36,8 @@ public:
     // was written after that read; a rolled-back write takes its count back.
     static qint64 writeStamp();
     static qint64 recordStamp(qint64 weightId);
+    // The stamps of the session's records written since the counters were
+    // made, in one look-up (a record not in it has stamp 0). False (logged)
+    // when they cannot be read.
+    static bool recordStamps(qint64 sessionId, QHash<qint64, qint64>* stamps);
 };

@@ -328,6 +328,15 @@ bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap& store
     return false;
 }
 
+bool WeightRecordWriter::allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight,
+                                            bool removal)
+{
+    m_refusal.clear();
+    m_refusedForTrade = false;
+    return weightChangeAllowed(weightId, AVMap{{WeightTableModel::kWeightColumnName, storedWeight}}, newWeight,
+                               removal);
+}
+
 qint64 WeightRecordWriter::insert(const AVMap& given)
 {
     m_refusal.clear();

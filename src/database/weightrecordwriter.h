@@ -70,6 +70,11 @@ public:
     // earliest first. False (logged) when one could not be written.
     bool finish();
 
+    // Whether a document may change the stored weight of the record to
+    // newWeight (null pointer: remove the record); false (refusal() says
+    // why) on a trade-protected unit. Checks before a change is written.
+    bool allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight, bool removal);
+
     // Why the last write was refused, empty when it was not.
     const QString& refusal() const { return m_refusal; }
     // True when the refusal was that of a trade-protected weight.

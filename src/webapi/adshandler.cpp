@@ -1,5 +1,7 @@
 #include "webapi/adshandler.h"
 
+#include "ads/animalmodifier.h"
+
 #include "ads/adsdocument.h"
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
@@ -64,6 +66,16 @@ ADSHandler::ADSHandler(QObject* parent)
 
 ADSHandler::~ADSHandler() = default;
 
+bool ADSHandler::writesRecords() const
+{
+    // The resources whose writes change records, animals or their
+    // treatments, which a document written in slices changes too.
+    static const QStringList stems{QStringLiteral("/sessions"), QStringLiteral("/merge/sessions"),
+                                   QStringLiteral("/animals"), QStringLiteral("/merge/animals"),
+                                   QStringLiteral("/treatments"), QStringLiteral("/merge/treatments")};
+    return stems.contains(requestPathStem());
+}
+
 QString ADSHandler::requestPath(Pillow::HttpConnection* connection)
 {
     return QString::fromUtf8(connection->requestPath());
@@ -94,6 +106,19 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
     }
     if (!admit(connection, method, path))
         return true;
+    if (method != "GET" && method != "OPTIONS" && writesRecords() && AnimalModifier::isSlicedWriteRunning()) {
+        // A request taken between the slices of a large document: two
+        // documents are never written into each other.
+        QLOG(Log::Info | Log::Scp) << "ADSHandler::handleRequest -" << methodText << path
+                                   << "waits for the document being written";
+        Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader};
+        headers << QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterSlicedWriteSeconds);
+        connection->writeResponseString(kStatusUnavailable, headers,
+                                        createErrorXML(QStringLiteral("2014"),
+                                                       QStringLiteral("Another document is being written: try again "
+                                                                      "when it is done")));
+        return true;
+    }
     // A refusal read while answering is this request's own.
     SqlRefusal::clear();
     return (this->*handler)(connection);

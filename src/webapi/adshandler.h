@@ -43,6 +43,9 @@ public:
     // True when the path starts with the stem (letter case counts).
     virtual bool handles(const QString& path);
     virtual QString requestPathStem() const = 0;
+    // Whether a write of this resource changes weight records, animals or
+    // their treatments: none is taken while a document is written in slices.
+    bool writesRecords() const;
     virtual bool handleGetRequest(Pillow::HttpConnection* connection);
     virtual bool handlePutRequest(Pillow::HttpConnection* connection);
     virtual bool handlePostRequest(Pillow::HttpConnection* connection);
@@ -79,6 +82,8 @@ public:
     // A write the database refused for want of room on the NAND is answered
     // 507, the message naming the storage.
     static constexpr int kStatusInsufficientStorage = 507;
+    static constexpr int kStatusUnavailable = 503;
+    static constexpr int kRetryAfterSlicedWriteSeconds = 5;
     // Whether the request's last refused write was refused for want of room
     // (StorageSpace); then the reason is appended to the message.
     static bool refusedForStorage(QString* message);

@@ -33,6 +33,9 @@ constexpr int kSessionsStatusUnavailable = 503;
 // not taken while an animal is being weighed, so that the record key and
 // the reader are served for the animal on the platform.
 constexpr int kSessionsRecordsWhileWeighing = 20;
+// A replacement or merge of more records than this is written in slices,
+// the loop turning between them; a smaller one in one transaction.
+int g_sessionsRecordsInOneTransaction = HttpSessions::kRecordsInOneTransaction;
 constexpr int kSessionsRetryAfterSeconds = 10;
 // A load above this (in the unit's weight unit) stands on the platform: an
 // animal is being weighed before its record is opened.
@@ -183,6 +186,13 @@ HttpSessions::HttpSessions(QObject* parent)
 }
 
 HttpSessions::~HttpSessions() = default;
+
+int HttpSessions::setRecordsInOneTransaction(int records)
+{
+    const int previous = g_sessionsRecordsInOneTransaction;
+    g_sessionsRecordsInOneTransaction = records < 0 ? kRecordsInOneTransaction : records;
+    return previous;
+}
 
 HttpAccessRule HttpSessions::accessRule(const QByteArray& method, const QString& path) const
 {
@@ -355,9 +365,13 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     if (sessionsRefusedWhileWeighing(connection, modifier, document, "HttpSessions::handlePutRequest"))
         return true;
     limitReplacement(connection, document, modifier);
+    modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;
+    // A sliced write turns the loop: the client may be gone at its end.
+    const QPointer<Pillow::HttpConnection> client(connection);
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
-    replyUpdateResult(connection, modifier, result, records.size());
+    if (client)
+        replyUpdateResult(client, modifier, result, records.size());
     return true;
 }
 
@@ -437,6 +451,44 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
 void HttpSessions::replyUpdateResult(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
                                      int sessionCount)
 {
+    if (result != DomDocProcessor::kSuccess && modifier.recordsWritten() > 0) {
+        // Earlier slices stay written: the reply says how much, never success.
+        SessionsFailure failure = sessionsUpdateFailure(result);
+        QString message = QStringLiteral("The document was written in part: %1 of %2 records were written before "
+                                         "%3")
+                              .arg(modifier.recordsWritten())
+                              .arg(modifier.recordsToWrite())
+                              .arg(failure.message);
+        if (!modifier.refusal().isEmpty())
+            message += QStringLiteral(": ") + modifier.refusal();
+        const int status = ADSHandler::refusedForStorage(&message) ? ADSHandler::kStatusInsufficientStorage
+                                                                   : kSessionsStatusServerError;
+        QLOG(Log::Warning | Log::Scp) << "HttpSessions::replyUpdateResult -" << status << message;
+        connection->writeResponseString(status, sessionsHeaders(),
+                                        modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
+                                                                         QStringLiteral("2016"), message));
+        return;
+    }
+    if (result == DomDocProcessor::kSuccess && !modifier.recordsKeptAsChanged().isEmpty()) {
+        // Written but for the records the unit changed meanwhile: the client
+        // learns which, and that its document is not all there.
+        QStringList kept;
+        for (const qint64 id : modifier.recordsKeptAsChanged())
+            kept << QString::number(id);
+        const QString message =
+            QStringLiteral("The document was written but for %1 records changed on the unit while it was "
+                           "written, kept as the unit wrote them: %2; %3 of %4 records were written: read the "
+                           "session again")
+                .arg(kept.size())
+                .arg(kept.join(QStringLiteral(", ")))
+                .arg(modifier.recordsWritten())
+                .arg(modifier.recordsToWrite());
+        QLOG(Log::Warning | Log::Scp) << "HttpSessions::replyUpdateResult -" << message;
+        connection->writeResponseString(kSessionsStatusConflict, sessionsHeaders(),
+                                        modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
+                                                                         QStringLiteral("2015"), message));
+        return;
+    }
     if (result != DomDocProcessor::kSuccess) {
         sessionsReplyFailure(connection, modifier, sessionsUpdateFailure(result), result,
                              "HttpSessions::replyUpdateResult");
@@ -466,8 +518,11 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     SessionsModifier made;
     if (sessionsRefusedWhileWeighing(connection, made.modifier, document, "HttpMergeSessions::handlePostRequest"))
         return true;
+    made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;
+    const QPointer<Pillow::HttpConnection> client(connection);
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
-    HttpSessions::replyUpdateResult(connection, made.modifier, result, records.size());
+    if (client)
+        HttpSessions::replyUpdateResult(client, made.modifier, result, records.size());
     return true;
 }

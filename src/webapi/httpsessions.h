@@ -39,8 +39,14 @@ class QDomDocument;
 // between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
 // request. A PUT or merge of many records is answered 503 with Retry-After
-// while an animal is being weighed: it would hold the loop while the animal
-// is recorded.
+// while an animal is being weighed. Otherwise one of more than
+// kRecordsInOneTransaction records is checked whole, then written in slices
+// with the loop turning between them (AnimalModifier::updateSessionsFromXML):
+// reads are answered meanwhile, other writes of records answered 503, and
+// the reply goes when the last slice is committed. A record the unit writes
+// between slices is kept as the unit wrote it: the reply is 409 (code 2015)
+// naming it. A failure after some slices were committed is answered 507 (no
+// room) or 500 (code 2016) saying how many records were written.
 class HttpSessions : public ADSHandler
 {
     Q_OBJECT
@@ -54,6 +60,11 @@ public:
     // The documents given out whose age a PUT can tell, the oldest forgotten
     // first: some 64 bytes each.
     static constexpr int kDocumentsRemembered = 512;
+    // A write of this many records takes some 0.1 s at the unit's speed.
+    static constexpr int kRecordsInOneTransaction = 20;
+    // For tests: the records a write takes in one transaction from now on
+    // (-1: the default); returns the previous number.
+    static int setRecordsInOneTransaction(int records);
 
     explicit HttpSessions(QObject* parent);
     ~HttpSessions() override;

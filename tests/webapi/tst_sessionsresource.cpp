@@ -16,6 +16,8 @@
 #include "database/weightrecordwriter.h"
 #include "features/weightgainmodel.h"
 #include "webapi/httpsessions.h"
+#include "database/sqlslicedwork.h"
+#include "ads/animalmodifier.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -193,6 +195,10 @@ private slots:
     void putIfMatch();
     void putWithoutIfMatchRefusesRecordsChangedAfterItsRead_data();
     void putWithoutIfMatchRefusesRecordsChangedAfterItsRead();
+    void slicedPutAsOneTransaction_data();
+    void slicedPutAsOneTransaction();
+    void slicedPutLeavesUnitWritesBetweenSlices_data();
+    void slicedPutLeavesUnitWritesBetweenSlices();
     void tradeUnitKeepsItsRecordedWeights_data();
     void tradeUnitKeepsItsRecordedWeights();
     void gainsWorkedOutOnEveryRoute_data();
@@ -1052,6 +1058,155 @@ void TestSessionsResource::putWithoutIfMatchRefusesRecordsChangedAfterItsRead()
                  qPrintable(message));
         QCOMPARE(sesResEverything(), before);
     }
+}
+
+void TestSessionsResource::slicedPutAsOneTransaction_data()
+{
+    QTest::addColumn<QString>("between"); // written between the read and the put (writeBetween)
+    QTest::addColumn<QString>("edit"); // "client": sesResClientEdit, "from>to": a weight changed, else none
+    QTest::addColumn<bool>("trade");
+    QTest::addColumn<bool>("ifMatch");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("records"); // session 2 afterwards
+
+    QTest::newRow("put back unchanged") << "none" << "" << false << false << 200 << "AB12=100,CD34=101,V3=102";
+    QTest::newRow("client's edit") << "none" << "client" << false << false << 200 << "CD34=101,CD34=99,V3=102";
+    QTest::newRow("weight changed") << "none" << "101>111" << false << true << 200 << "AB12=100,CD34=111,V3=102";
+    QTest::newRow("edited on the unit after the read") << "edited" << "client" << false << false << 409
+                                                       << "AB12=100,CD34=101,V3=55";
+    QTest::newRow("trade weight changed") << "none" << "101>121" << true << false << 403
+                                          << "AB12=100,CD34=101,V3=102";
+    QTest::newRow("If-Match after an F1 record") << "recorded" << "client" << false << true << 412
+                                                 << "AB12=100,CD34=101,CD34=77,V3=102";
+}
+
+// A document of many records is written in slices, each slice a record:
+// it writes what the document in one transaction would, and what refuses
+// the document refuses it before anything is written.
+void TestSessionsResource::slicedPutAsOneTransaction()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, edit);
+    QFETCH(bool, trade);
+    QFETCH(bool, ifMatch);
+    QFETCH(int, status);
+    QFETCH(QString, records);
+    const int inOne = HttpSessions::setRecordsInOneTransaction(0);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    if (edit == QLatin1String("client")) {
+        document = sesResClientEdit(read.body);
+    } else if (!edit.isEmpty()) {
+        const QByteArray from = "<ads:weight>" + edit.section(QLatin1Char('>'), 0, 0).toLatin1() + "</ads:weight>";
+        QCOMPARE(document.count(from), 1);
+        document.replace(from, "<ads:weight>" + edit.section(QLatin1Char('>'), 1).toLatin1() + "</ads:weight>");
+    }
+    writeBetween(between);
+    const QStringList before = sesResEverything();
+    WeightRecordWriter::setTradeProtectedForTests(trade ? 1 : 0);
+    const ResReply put = request("PUT", "/sessions/2", document,
+                                 ifMatch ? QList<QByteArray>{"If-Match: " + read.header("ETag")} : QList<QByteArray>());
+    WeightRecordWriter::setTradeProtectedForTests(-1);
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    HttpSessions::setRecordsInOneTransaction(inOne);
+    QCOMPARE(put.status, status);
+    QCOMPARE(sesResRecordsOf2(), records);
+    if (status != 200)
+        QCOMPARE(sesResEverything(), before);
+}
+
+void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices_data()
+{
+    QTest::addColumn<QString>("between"); // what happens once the first slice is written
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("records"); // session 2 afterwards, without the added ones
+
+    // The client's edit: AB12=100 dropped, CD34=99 and 30 more of CD34 added.
+    QTest::newRow("nothing") << "none" << 200 << "" << "CD34=101,CD34=99,V3=102";
+    // Kept as the unit wrote it, named in the reply; the rest written.
+    QTest::newRow("weight edited on the unit") << "edited" << 409 << "2015" << "CD34=101,CD34=99,V3=55";
+    // The slices before stay written, the reply says how many.
+    QTest::newRow("a later slice fails") << "failure" << 500 << "2016" << "CD34=101,V3=102";
+}
+
+// Between the slices of a large put the loop turns: the unit's own writes
+// are kept, another client's write waits (503), a read is answered, and a
+// failure of a later slice is reported with what was written.
+void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
+{
+    QFETCH(QString, between);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, records);
+    const int inOne = HttpSessions::setRecordsInOneTransaction(10);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray document = sesResClientEdit(read.body);
+    QByteArray added;
+    for (int i = 0; i < 30; ++i)
+        added += sesResRecord("CD34", QByteArray::number(200 + i));
+    document.replace("</ads:animals>", added + "</ads:animals>");
+    const qint64 v3 = m_unit->value(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 2 AND "
+                                                   "animalid = ?"),
+                                    {m_animals[2]})
+                          .toLongLong();
+    // Another client, connected before; its write is sent between slices.
+    QTcpSocket other;
+    other.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(other.waitForConnected(5000));
+    bool done = false;
+    QTimer between_;
+    between_.setInterval(0);
+    connect(&between_, &QTimer::timeout, this, [&] {
+        if (done || !AnimalModifier::isSlicedWriteRunning())
+            return;
+        done = true;
+        if (between == QLatin1String("edited"))
+            QVERIFY(WeightTableModel::_instance->updateWeightRow(v3, WeightTableModel::kWeightColumnName, 55.0));
+        else if (between == QLatin1String("failure"))
+            QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER sesres_refuse BEFORE INSERT ON "
+                                                       "main.WeightTable BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        const QByteArray merge = sesResDocument(sesResSession(QByteArray(), sesResRecord("AB12", "66")));
+        other.write("POST /merge/sessions/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(merge.size()) + "\r\n\r\n" + merge);
+    });
+    between_.start();
+    const QString otherBefore = AdsTest::Unit::column(QStringLiteral("SELECT count(*) FROM WeightTable WHERE "
+                                                                     "sessionid = 1"))
+                                    .join(QString());
+    const ResReply put = request("PUT", "/sessions/2", document);
+    between_.stop();
+    (void)AdsTest::Unit::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.sesres_refuse"));
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    HttpSessions::setRecordsInOneTransaction(inOne);
+    QVERIFY(done);
+    QCOMPARE(put.status, status);
+    if (!code.isEmpty()) {
+        QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), code);
+        const QString message = resElementText(put.body, QStringLiteral("ads:returnMessage"));
+        if (between == QLatin1String("edited"))
+            QVERIFY2(message.contains(QString::number(v3)), qPrintable(message));
+        else
+            QVERIFY2(message.contains(QStringLiteral(" of 34 records were written")), qPrintable(message));
+    }
+    QStringList stored = sesResRecordsOf2().split(QLatin1Char(','));
+    stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                [](const QString& record) { return record.startsWith(QLatin1String("CD34=2")); }),
+                 stored.end());
+    QCOMPARE(stored.join(QLatin1Char(',')), records);
+    QCOMPARE(m_unit->value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND weight >= 200"))
+                 .toInt(),
+             between == QLatin1String("failure") ? 0 : 30);
+    // The other client's write was not taken between the slices.
+    QVERIFY(QTest::qWaitFor([&] { return other.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    const QByteArray otherReply = other.readAll();
+    QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
+    QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1")).join(QString()),
+             otherBefore);
 }
 
 void TestSessionsResource::tradeUnitKeepsItsRecordedWeights_data()
