@@ -2723,6 +2723,11 @@ Wird ausgeschaltet...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>Nicht verschoben: Sitzung "%1" hat Gewichte in %2, die Zielsitzung in %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Sitzung anzeigen:</translation>

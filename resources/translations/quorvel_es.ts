@@ -2723,6 +2723,11 @@ Apagando...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>No movido: la sesión "%1" tiene pesos en %2, la sesión de destino en %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Ver sesión:</translation>

@@ -2723,6 +2723,11 @@ Arrêt...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>Non déplacé : la session « %1 » a des poids en %2, la session de destination en %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Voir la session :</translation>

@@ -2721,6 +2721,11 @@ Leállítás...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>Nincs áthelyezve: a(z) "%1" munkamenet súlyai %2 egységben vannak, a cél munkamenetéi %3 egységben</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Munkamenet:</translation>

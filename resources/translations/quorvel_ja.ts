@@ -2721,6 +2721,11 @@ Shutting down...</source>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>移動しませんでした。セッション「%1」の体重は %2、移動先のセッションは %3 です</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>表示するセッション：</translation>

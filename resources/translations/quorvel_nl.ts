@@ -2723,6 +2723,11 @@ Bezig met uitschakelen...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>Niet verplaatst: sessie "%1" heeft gewichten in %2, de doelsessie in %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Sessie bekijken:</translation>

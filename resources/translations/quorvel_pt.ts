@@ -2723,6 +2723,11 @@ Desligando...</translation>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>Não movido: a sessão "%1" tem pesos em %2, a sessão de destino em %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>Ver sessão:</translation>

@@ -2721,6 +2721,11 @@ Shutting down...</source>
     <context>
         <name>SessionScreen</name>
         <message>
+            <source>Not moved: session "%1" holds weights in %2, the session to move to in %3</source>
+            <comment>Popup</comment>
+            <translation>未移动：批次“%1”的体重单位为 %2，目标批次为 %3</translation>
+        </message>
+        <message>
             <source>View Session:</source>
             <comment>Session Selector</comment>
             <translation>查看批次：</translation>

@@ -25,9 +25,14 @@ public:
     virtual void setMoveMode(MoveMode mode) = 0;
     virtual MoveMode getMoveMode() const = 0;
     virtual QList<qint64> getWeightIDs() const = 0;
+    // Why the records may not go to the target: its weights are in another
+    // unit than the source session's, and a moved weight would keep its
+    // number under the other unit. A new session (MoveToNewSession) is
+    // weighed in the unit in force. Empty when they may go.
+    virtual QString unitsRefusal() const = 0;
     // Moves every selected record, in slices that each commit: true when
-    // all moved. Cut short, each record is in one of the two sessions, with
-    // its treatments.
+    // all moved; nothing moves while unitsRefusal() gives a reason. Cut
+    // short, each record is in one of the two sessions, with its treatments.
     virtual bool moveAnimalRequest() = 0;
     // Column to stored value; selects the source session's records holding
     // them. An empty map keeps the previous selection.

@@ -31,6 +31,17 @@ void MoveAnimalContextAction::eh_actionTriggered()
     auto* presenter = qobject_cast<MoveAnimalPresenter*>(contextActionNamedObject(QStringLiteral("MoveAnimalPresenter")));
     if (!presenter)
         return;
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    // Refused before anything moves: the reason stays until it is
+    // acknowledged, and the screen stays for another choice.
+    const QString refusal = presenter->unitsRefusal();
+    if (!refusal.isEmpty()) {
+        auto* popup = new InfoPopup(refusal, 0, true);
+        popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+        if (style)
+            popup->setStyleSheet(style->warningPopupDialogStyleSheet());
+        return;
+    }
     bool moved = false;
     QString target;
     {
@@ -53,7 +64,6 @@ void MoveAnimalContextAction::eh_actionTriggered()
         // The wait dialog closes (after its minimum time) before the result
         // shows, so that the result stays up for its whole time.
     }
-    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     if (moved) {
         auto* popup = new InfoPopup(
             QCoreApplication::translate("SessionScreen", "Animal moved to \"%1\" ", "Popup").arg(target),

@@ -5,7 +5,8 @@
 class ActionObject;
 
 // "Move": runs the move behind a wait dialog, closes the screen and says
-// how it went.
+// how it went; a move that would relabel weights is refused with its reason
+// and the screen stays.
 class MoveAnimalContextAction : public AbstractContextAction
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "drugs/treatmentmanager.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticsview.h"
 #include "startup/quorvelapp.h"
 
@@ -155,6 +156,38 @@ QString MoveAnimalModel::generateSummaryString() const
     return QStringLiteral("Total %1 record(s) from \"%2\"").arg(m_weightIds.size()).arg(source);
 }
 
+QString MoveAnimalModel::unitsRefusal() const
+{
+    // A new session takes the unit in force (a target chosen earlier may
+    // still be kept until the new session is made).
+    if (m_mode == MoveToNewSession) {
+        if (!Singleton<QuorvelApp>::exists() || !Singleton<QuorvelApp>::instance().regionalSettingsModel())
+            return QString();
+        return unitsRefusalInto(Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnits());
+    }
+    if (m_targetSessionId < 0)
+        return QString();
+    return unitsRefusalInto(SessionTableModel::sessionWeightUnits(m_targetSessionId));
+}
+
+QString MoveAnimalModel::unitsRefusalInto(units::weight::WeightUnits target) const
+{
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions || m_sourceSessionId < 0)
+        return QString();
+    const units::weight::WeightUnits source = SessionTableModel::sessionWeightUnits(m_sourceSessionId);
+    if (source == target)
+        return QString();
+    const auto label = [](units::weight::WeightUnits units) {
+        return units == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
+                                              : QCoreApplication::translate("Common", "kg");
+    };
+    return QCoreApplication::translate("SessionScreen",
+                                       "Not moved: session \"%1\" holds weights in %2, the session to move to in %3",
+                                       "Popup")
+        .arg(sessions->getSessionName(m_sourceSessionId), label(source), label(target));
+}
+
 bool MoveAnimalModel::moveAnimalRequest()
 {
     WeightTableModel* weights = WeightTableModel::_instance;
@@ -170,6 +203,13 @@ bool MoveAnimalModel::moveAnimalRequest()
     if (!sessions->hasSession(m_targetSessionId)) {
         QLOG(Log::Error | Log::Db) << "MoveAnimalModel::moveAnimalRequest - the target session" << m_targetSessionId
                                    << "does not exist, nothing moved";
+        return false;
+    }
+    // A weight keeps its number when it moves: into a session of another
+    // unit it would be relabelled, not converted.
+    const QString refusal = unitsRefusalInto(SessionTableModel::sessionWeightUnits(m_targetSessionId));
+    if (!refusal.isEmpty()) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalModel::moveAnimalRequest - refused," << refusal;
         return false;
     }
     if (!weights->canTakeMovedRecords())
@@ -207,10 +247,17 @@ bool MoveAnimalModel::moveAnimalRequest()
     for (int first = 0; ok && first < total;) {
         const QList<qint64> group = m_weightIds.mid(first, groupSize);
         slices.begin();
-        // Whatever ran while the loop turned may have deleted the target.
+        // Whatever ran while the loop turned may have deleted the target,
+        // or given an empty target the other unit.
         if (turned && !sessions->hasSession(m_targetSessionId)) {
             QLOG(Log::Error | Log::Db) << "MoveAnimalModel::moveAnimalRequest - the target session"
                                        << m_targetSessionId << "was deleted meanwhile, the rest not moved";
+            ok = false;
+            break;
+        }
+        if (turned && !unitsRefusalInto(SessionTableModel::sessionWeightUnits(m_targetSessionId)).isEmpty()) {
+            QLOG(Log::Error | Log::Db) << "MoveAnimalModel::moveAnimalRequest - the target session"
+                                       << m_targetSessionId << "changed its weight unit meanwhile, the rest not moved";
             ok = false;
             break;
         }

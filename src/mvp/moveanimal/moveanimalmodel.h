@@ -1,5 +1,6 @@
 #pragma once
 
+#include "misc/weightunits.h"
 #include "mvp/moveanimal/imoveanimalmodel.h"
 
 #include <QObject>
@@ -43,6 +44,7 @@ public:
     void setMoveMode(MoveMode mode) override { m_mode = mode; }
     MoveMode getMoveMode() const override { return m_mode; }
     QList<qint64> getWeightIDs() const override { return m_weightIds; }
+    QString unitsRefusal() const override;
     // The records go in groups of at most kRecordsPerUnit, sized to take
     // about kGroupMs each; the event loop turns (user input held back)
     // between slices of groups, each its own transaction, and progressed()
@@ -64,6 +66,9 @@ signals:
 
 private:
     void workoutWeightIdList();
+    // The refusal for a target weighed in that unit; empty when it matches
+    // the source's.
+    QString unitsRefusalInto(units::weight::WeightUnits target) const;
     // The records of the next group, from the size and time of the last.
     static int nextGroupSize(int lastSize, qint64 lastNs);
     // Whether the column holds dates (a field of the date type).

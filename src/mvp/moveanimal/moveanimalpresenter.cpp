@@ -141,10 +141,20 @@ QString MoveAnimalPresenter::getTargetSessionName() const
                : QString();
 }
 
+QString MoveAnimalPresenter::unitsRefusal() const
+{
+    return m_model ? m_model->unitsRefusal() : QString();
+}
+
 bool MoveAnimalPresenter::moveAnimalRequest()
 {
     if (!m_model || !m_view)
         return false;
+    // No session is made for records that may not go into it.
+    if (!m_model->unitsRefusal().isEmpty()) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalPresenter::moveAnimalRequest - refused," << m_model->unitsRefusal();
+        return false;
+    }
     const bool toNewSession = m_model->getMoveMode() == IMoveAnimalModel::MoveToNewSession;
     if (!toNewSession)
         return m_model->moveAnimalRequest();

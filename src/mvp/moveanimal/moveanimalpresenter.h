@@ -25,6 +25,9 @@ public:
     // deleted again and the previous session is current again.
     bool moveAnimalRequest();
     QString getTargetSessionName() const;
+    // Why the move would relabel weights (the model's unitsRefusal); empty
+    // when it may go.
+    QString unitsRefusal() const;
     bool canMove() const;
     IMoveAnimalModel* model() const { return m_model; }
 
