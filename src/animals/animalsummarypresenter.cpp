@@ -1,11 +1,14 @@
 #include "animals/animalsummarypresenter.h"
 
 #include "animals/ianimalsummaryview.h"
+#include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "field/field.h"
+#include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "misc/weightformatter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
@@ -201,17 +204,31 @@ void AnimalSummaryPresenter::initializeView()
     // Each record: weight, daily gain, overall daily gain, date, weight id.
     constexpr int kWeightIndex = 0;
     constexpr int kDateIndex = 3;
+    constexpr int kWeightIdIndex = 4;
     const QList<QVariant>& latest = records.at(0);
     const bool hasPrevious = records.size() > 1;
     const QList<QVariant> previous = hasPrevious ? records.at(1) : QList<QVariant>();
 
-    const QList<QList<QVariant>> first =
-        weights->getFirstWeightData(id, {WeightTableModel::kWeightColumnName, QStringLiteral("datestamp")});
+    // Each weight reads in the unit its session was weighed in; a gain
+    // worked out here takes the earlier weight into the latest's unit.
+    const auto sessionOf = [weights](const QVariant& weightId) {
+        return weightId.isValid() ? weights->sessionIdInWeightTable(weightId.toLongLong()) : qint64(-1);
+    };
+    const qint64 latestSession = sessionOf(latest.value(kWeightIdIndex));
+    const qint64 previousSession = hasPrevious ? sessionOf(previous.value(kWeightIdIndex)) : latestSession;
+    const units::weight::WeightUnits latestUnits = SessionTableModel::sessionWeightUnits(latestSession);
+    const double previousFactor =
+        weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(previousSession), latestUnits);
+
+    const QList<QList<QVariant>> first = weights->getFirstWeightData(
+        id, {WeightTableModel::kWeightColumnName, QStringLiteral("datestamp"), WeightTableModel::kWeightIdColumnName});
     bool firstWeightOk = false;
     double firstWeight = 0.0;
     QDate firstDate;
-    if (!first.isEmpty() && first.at(0).size() >= 2) {
-        firstWeight = first.at(0).at(0).toDouble(&firstWeightOk);
+    if (!first.isEmpty() && first.at(0).size() >= 3) {
+        firstWeight = first.at(0).at(0).toDouble(&firstWeightOk)
+            * weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(sessionOf(first.at(0).at(2))),
+                                            latestUnits);
         firstDate = isoDate(first.at(0).at(1));
     }
     const qint64 totalDays = firstDate.isValid() ? firstDate.daysTo(QDate::currentDate()) : 0;
@@ -250,7 +267,8 @@ void AnimalSummaryPresenter::initializeView()
                 if (!value.isEmpty()) {
                     gain = value.toDouble(&ok);
                 } else if (hasPrevious && previousWeightOk) {
-                    gain = calculateDailyWeightGain(previousDate, latestDate, previousWeight, latestWeight, &ok);
+                    gain = calculateDailyWeightGain(previousDate, latestDate, previousWeight * previousFactor,
+                                                    latestWeight, &ok);
                 }
                 if (ok)
                     text = twoDecimals.arg(gain, 0, 'f', kGainPrecision);
@@ -276,6 +294,16 @@ void AnimalSummaryPresenter::initializeView()
     m_view->setFieldLabel(PreviousWeightRow, formatWeightLabel(labels.at(PreviousWeightRow), previousDate));
     for (int row = RecentGainRow; row < kRowCount; ++row)
         m_view->setFieldLabel(row, labels.at(row));
+    const QString latestLabel = SessionTableModel::sessionWeightUnitsStr(latestSession);
+    m_view->setFieldUnits(WeightRow, latestLabel);
+    m_view->setFieldUnits(PreviousWeightRow, SessionTableModel::sessionWeightUnitsStr(previousSession));
+    IFieldManager* fields =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().fieldManager() : nullptr;
+    for (int row : {RecentGainRow, OverallGainRow}) {
+        const FieldPtr field = fields ? fields->getField(columns.at(row), true) : FieldPtr();
+        if (field)
+            m_view->setFieldUnits(row, field->unitsWithSessionLabel(latestLabel));
+    }
     m_view->resizeFieldLabels();
     m_view->setPlot(id);
 }

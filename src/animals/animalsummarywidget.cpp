@@ -183,6 +183,14 @@ void AnimalSummaryWidget::setFieldLabel(int index, const QString& text)
     m_fieldWidgetsList.at(index).label->setText(text);
 }
 
+void AnimalSummaryWidget::setFieldUnits(int index, const QString& text)
+{
+    QV_ASSERT(index >= 0 && index < static_cast<int>(m_fieldWidgetsList.size()));
+    if (index < 0 || index >= static_cast<int>(m_fieldWidgetsList.size()))
+        return;
+    m_fieldWidgetsList.at(index).units->setText(text);
+}
+
 void AnimalSummaryWidget::resizeFieldLabels()
 {
     if (m_fieldWidgetsList.empty())

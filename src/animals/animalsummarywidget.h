@@ -37,6 +37,7 @@ public:
     void disableNotes() override;
     void setFieldValue(int index, const QString& text) override;
     void setFieldLabel(int index, const QString& text) override;
+    void setFieldUnits(int index, const QString& text) override;
     void resizeFieldLabels() override;
     void setPlot(qint64 animalId) override;
     void setInitialFocus() override;

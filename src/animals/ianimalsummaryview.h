@@ -16,6 +16,8 @@ public:
     virtual void disableNotes() = 0;
     virtual void setFieldValue(int index, const QString& text) = 0;
     virtual void setFieldLabel(int index, const QString& text) = 0;
+    // The unit shown beside the row's value.
+    virtual void setFieldUnits(int index, const QString& text) = 0;
     virtual void resizeFieldLabels() = 0;
     virtual void createFormFieldList(const QList<QString>& columns, int count) = 0;
     virtual void setPlot(qint64 animalId) = 0;

@@ -222,6 +222,7 @@ void AnimalFullHistoryModel::setColumnNamesAndSql()
         hideVelvetWeightFromLayout(layout);
     }
 
+    m_sessionUnits.clear();
     m_treatments = m_animalId > 0 ? animalfullhistorymodelimpl::selectTreatmentsForAnimal(m_animalId)
                                   : QMap<qint64, QString>();
     if (const QSharedPointer<LayoutField> entry = layout.field(fieldnames::kTreatments, true))
@@ -271,7 +272,9 @@ QVariant AnimalFullHistoryModel::data(const QModelIndex& index, int role) const
     }
     const QVariant value = SqlTableModel::data(index, role);
     qint64 sessionId = -1;
-    if (name == WeightTableModel::kWeightColumnName && hasSessionIdDefinedForEachRow(index.row(), &sessionId)) {
+    if (!hasSessionIdDefinedForEachRow(index.row(), &sessionId))
+        return value;
+    if (name == WeightTableModel::kWeightColumnName) {
         if (value.toString().isEmpty())
             return value.isValid() ? QVariant(QString()) : value;
         if (!SessionTableModel::_instance)
@@ -280,10 +283,30 @@ QVariant AnimalFullHistoryModel::data(const QModelIndex& index, int role) const
         const double resolution =
             SessionTableModel::_instance->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName)
                 .toDouble(&isNumber);
-        if (isNumber)
-            return WeightFormatter::convertDoubleToString(value.toDouble(), resolution);
+        if (isNumber) {
+            return withSessionUnits(index, sessionId,
+                                    WeightFormatter::convertDoubleToString(value.toDouble(), resolution));
+        }
     }
-    return value;
+    return withSessionUnits(index, sessionId, value);
+}
+
+QVariant AnimalFullHistoryModel::withSessionUnits(const QModelIndex& index, qint64 sessionId,
+                                                  const QVariant& value) const
+{
+    const FieldPtr field = fieldAtIndex(index);
+    if (!field || value.toString().isEmpty())
+        return value;
+    const QString inForce = field->units();
+    if (inForce.isEmpty())
+        return value;
+    auto found = m_sessionUnits.constFind(sessionId);
+    if (found == m_sessionUnits.constEnd())
+        found = m_sessionUnits.insert(sessionId, SessionTableModel::sessionWeightUnitsStr(sessionId));
+    const QString own = field->unitsWithSessionLabel(found.value());
+    if (own == inForce)
+        return value;
+    return QVariant(value.toString() + QLatin1Char(' ') + own);
 }
 
 QVariant AnimalFullHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const

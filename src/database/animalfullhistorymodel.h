@@ -3,6 +3,7 @@
 #include "database/sqltablemodel.h"
 #include "fieldlayout/fieldlist.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -11,7 +12,8 @@
 // the columns of the global "AnimalHistory" layout pruned to those that hold
 // data for the animal; the drugs applied with each record; the days between
 // the sessions of consecutive rows; weights at the resolution of their
-// session.
+// session. The headers name the unit in force; a weight (or a rate of
+// weight) of a session weighed in another unit says its own unit beside it.
 class AnimalFullHistoryModel : public SqlTableModel
 {
     Q_OBJECT
@@ -54,9 +56,14 @@ private slots:
 private:
     void collectSessionIds(const QList<QList<qint64>>& rows);
     QString columnName(int column) const;
+    // The shown value, with the session's unit beside it when the column
+    // holds weights and the session was weighed in another unit.
+    QVariant withSessionUnits(const QModelIndex& index, qint64 sessionId, const QVariant& value) const;
 
     QVector<qint64> m_sessionIds;
     QMap<qint64, QString> m_treatments;
+    // Each shown session's unit label, read once per selection.
+    mutable QHash<qint64, QString> m_sessionUnits;
     qint64 m_animalId = -1;
 };
 

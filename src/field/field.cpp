@@ -506,11 +506,17 @@ bool Field::hasWeightUnits() const
 
 QString Field::unitsInSession(qint64 sessionId) const
 {
+    if (sessionId == -1 || units().isEmpty() || !Singleton<QuorvelApp>::exists())
+        return units();
+    return unitsWithSessionLabel(SessionTableModel::sessionWeightUnitsStr(sessionId));
+}
+
+QString Field::unitsWithSessionLabel(const QString& sessionLabel) const
+{
     const QString inForce = units();
-    if (sessionId == -1 || inForce.isEmpty() || !Singleton<QuorvelApp>::exists())
+    if (inForce.isEmpty() || sessionLabel.isEmpty() || !Singleton<QuorvelApp>::exists())
         return inForce;
     const QString forceLabel = Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
-    const QString sessionLabel = SessionTableModel::sessionWeightUnitsStr(sessionId);
     if (sessionLabel == forceLabel)
         return inForce;
     // "kg", "kg/day": the weight part is the session's.
@@ -519,6 +525,15 @@ QString Field::unitsInSession(qint64 sessionId) const
     if (inForce.startsWith(forceLabel + QLatin1Char('/')))
         return sessionLabel + inForce.mid(forceLabel.size());
     return inForce;
+}
+
+bool Field::unitsAreWeights() const
+{
+    const QString inForce = units();
+    if (inForce.isEmpty() || !Singleton<QuorvelApp>::exists())
+        return false;
+    const QString forceLabel = Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    return inForce == forceLabel || inForce.startsWith(forceLabel + QLatin1Char('/'));
 }
 
 QString Field::treatmentDatabaseColumn() const

@@ -113,6 +113,12 @@ public:
     // rate of weight) of a session weighed in another unit than the one in
     // force is labelled with the session's own unit.
     QString unitsInSession(qint64 sessionId) const;
+    // The same for a session whose weights are in the unit of that label
+    // ("kg", "lb"), for callers that read each session's unit once.
+    QString unitsWithSessionLabel(const QString& sessionLabel) const;
+    // Whether the field's units are the weight unit in force or a rate of
+    // it ("kg", "lb/day"), so that they follow a session's weight unit.
+    bool unitsAreWeights() const;
     // Whether the field's values are weights (weights and the session's
     // weight statistics).
     bool hasWeightUnits() const;

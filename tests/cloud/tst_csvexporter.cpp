@@ -210,7 +210,10 @@ private slots:
         for (const FieldPtr& field : fields.mid(1)) {
             QVERIFY2(columns.contains(field->name()), qPrintable(field->name()));
             descriptors << columns.value(field->name()).descriptor;
-            labels << CSVExporter::csvValue(field->longLabel());
+            // The weights' label names the unit the session was weighed in.
+            labels << CSVExporter::csvValue(field->name() == QLatin1String("weight")
+                                                ? field->longLabel() + QStringLiteral(" (kg)")
+                                                : field->longLabel());
             for (int record = 0; record < 3; ++record)
                 records[record] << columns.value(field->name()).values.at(record);
         }

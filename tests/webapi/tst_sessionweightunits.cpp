@@ -9,7 +9,18 @@
 #include "../screens/screens_keys.h"
 #include "../weighingscreen/weighingscreen_fixture.h"
 
+#include "animals/animalfullhistorypresenter.h"
+#include "animals/animalfullhistorywidget.h"
+#include "animals/animalsummarywidget.h"
+#include "contextaction/actionobject.h"
+#include "contextaction/moveanimalscreencontextaction.h"
 #include "customwidgets/customcheckbox.h"
+#include "customwidgets/customcurveplot.h"
+#include "customwidgets/customhistogram.h"
+#include "customwidgets/sessionlineeditwidget.h"
+#include "customwidgets/sessionselectorwidget.h"
+#include "database/animalfullhistorymodel.h"
+#include "database/weightrecordinghistorymodel.h"
 #include "customwidgets/customfocusablelabel.h"
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
@@ -21,7 +32,17 @@
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/generalsetup/generalsetupwidget.h"
+#include "mvp/farlo/csvexporter.h"
+#include "mvp/farlo/customuploadservice.h"
+#include "mvp/farlo/licuploadservice.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "mvp/moveanimal/moveanimalpresenter.h"
+#include "mvp/moveanimal/moveanimalwidget.h"
+#include "mvp/savetousbstick/savetousbstickpresenter.h"
+#include "mvp/weightcurve/weightcurveplot.h"
+#include "mvp/weighthistogram/weighthistogrampresenter.h"
+#include "mvp/weighthistogram/weighthistogramwidget.h"
+#include "platform/boardpaths.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "powermanagement/powersavings.h"
@@ -32,12 +53,18 @@
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/formfielditem.h"
+#include "weighingscreen/tablemenuactions.h"
 #include "webapi/adswebserver.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/subwindow.h"
 
+#include "testshots.h"
 #include "testsql.h"
 
+#include <qwt_plot_curve.h>
+#include <qwt_text.h>
+
+#include <QAbstractItemView>
 #include <QSignalSpy>
 
 namespace {
@@ -69,6 +96,27 @@ Page* unitsShownPage(MainWindow* window)
     return nullptr;
 }
 
+// Every weight record and session, to see that a refused move changed none.
+QString unitsMoveTables()
+{
+    return TestSql::value(QStringLiteral("SELECT group_concat(r, ',') FROM (SELECT weightid || ':' || sessionid || ':' "
+                                         "|| ifnull(weight, '') AS r FROM WeightTable ORDER BY weightid)"))
+               .toString()
+        + QLatin1Char('|') + TestSql::value(QStringLiteral("SELECT group_concat(sessionid, ',') FROM SessionTable")).toString();
+}
+
+// The bytes an exporter gives for the session.
+QByteArray unitsExported(ICSVExporter& exporter, qint64 sessionId)
+{
+    if (!exporter.exportSession(sessionId) || !exporter.open(QIODevice::ReadOnly))
+        return QByteArray("not exported");
+    QByteArray bytes;
+    char buffer[4096];
+    for (qint64 read = 0; (read = exporter.read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, int(read));
+    return bytes;
+}
+
 // The stated unit of each record of the session document, in order.
 QStringList unitsOfRecords(const QByteArray& xml)
 {
@@ -96,6 +144,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void unitChangeKeepsEachSessionsUnit();
+    void moveIntoAnotherUnitIsRefused_data();
+    void moveIntoAnotherUnitIsRefused();
+    void eachWeightStatesItsSessionsUnit_data();
+    void eachWeightStatesItsSessionsUnit();
 
 private:
     void press(Qt::Key key) { QTest::keyClick(unitsKeyTarget(m_fixture.window), key); }
@@ -103,8 +155,17 @@ private:
     // Weighs an animal of that VID at the keypad; its weight record's id.
     qint64 recordWithF1(const QString& vid, double kg);
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
+    // Presses the soft key of that text; false when none shows it.
+    bool pressSoftKey(const QString& text);
+    // What the screens and exports show of the two sessions, read once.
+    void observeLabels();
 
     WeighingScreenFixture m_fixture;
+    // Left by unitChangeKeepsEachSessionsUnit: the session weighed in kg
+    // (U1 64 kg, U2 71 kg) and the one in lb (U1 again, 64 kg as lb).
+    qint64 m_kgSession = -1;
+    qint64 m_lbSession = -1;
+    QMap<QString, QString> m_observed;
 };
 
 void TestSessionWeightUnits::initTestCase()
@@ -126,11 +187,10 @@ void TestSessionWeightUnits::cleanupTestCase()
 
 void TestSessionWeightUnits::goHome()
 {
-    // F9 is the weighing screen's way home; other screens go back with Escape.
-    if (IsOnScreen<WeighingScreenLayoutStrategy>())
-        press(Qt::Key_F9);
-    for (int i = 0; i < 5 && !QTest::qWaitFor([] { return IsOnScreen<HomeScreenLayoutStrategy>(); }, 500); ++i)
-        press(Qt::Key_Escape);
+    // F9 is the weighing screen's way home; other screens go back with
+    // Escape, the animal screens to the weighing screen.
+    for (int i = 0; i < 6 && !QTest::qWaitFor([] { return IsOnScreen<HomeScreenLayoutStrategy>(); }, 500); ++i)
+        press(IsOnScreen<WeighingScreenLayoutStrategy>() ? Qt::Key_F9 : Qt::Key_Escape);
     QTRY_VERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
 }
 
@@ -216,6 +276,7 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
     QVERIFY(server.isListening());
 
     const qint64 kgSession = CurrentSessionModel::_instance->currentSessionId();
+    m_kgSession = kgSession;
     const qint64 first = recordWithF1(QStringLiteral("U1"), 64.0);
     QVERIFY(first != -1);
     QVERIFY(recordWithF1(QStringLiteral("U2"), 71.0) != -1);
@@ -267,6 +328,7 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
     // The change says where the records go; the kg session is left as it was.
     const qint64 lbSession = CurrentSessionModel::_instance->currentSessionId();
     QVERIFY(lbSession != kgSession);
+    m_lbSession = lbSession;
     QTRY_VERIFY(unitsShownPopup(window));
     const QString told = unitsShownPopup(window)->popupPage()->descriptionLabel()->text();
     QVERIFY2(told.contains(QStringLiteral("keeps its weights in kg"))
@@ -346,6 +408,282 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
     QVERIFY2(resElementText(refused.body, QStringLiteral("ads:returnMessage")).contains(QStringLiteral("lb")),
              refused.body.constData());
     QCOMPARE(TestSql::value(weightsOf, {kgSession}).toString(), kgWeights);
+}
+
+bool TestSessionWeightUnits::pressSoftKey(const QString& text)
+{
+    const QStringList keys = screensShownKeys(m_fixture.window).split(QLatin1Char('|'));
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) == text || keys.at(i) == text + QLatin1Char('*') || keys.at(i) == text + QLatin1Char('+')) {
+            press(Qt::Key(Qt::Key_F4 + i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// A weight keeps its number when it moves, so records may not move between
+// sessions of different units: the move says why, moves nothing, makes no
+// session and leaves the screen for another choice.
+void TestSessionWeightUnits::moveIntoAnotherUnitIsRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fromKg");
+    QTest::addColumn<QString>("vid");
+    QTest::newRow("a kg record to the lb session") << int(IMoveAnimalModel::MoveOneRecord) << true << "U1";
+    QTest::newRow("a lb record to the kg session") << int(IMoveAnimalModel::MoveOneRecord) << false << "U1";
+    QTest::newRow("kg animals to the lb session") << int(IMoveAnimalModel::MoveToExistingSession) << true << "U2";
+    QTest::newRow("kg animals to a new session, lb in force")
+        << int(IMoveAnimalModel::MoveToNewSession) << true << "U2";
+}
+
+void TestSessionWeightUnits::moveIntoAnotherUnitIsRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, fromKg);
+    QFETCH(QString, vid);
+    QVERIFY2(m_kgSession != -1 && m_lbSession != -1, "runs after unitChangeKeepsEachSessionsUnit");
+    MainWindow* window = m_fixture.window;
+    goHome();
+    const qint64 source = fromKg ? m_kgSession : m_lbSession;
+    const qint64 target = fromKg ? m_lbSession : m_kgSession;
+    const QString before = unitsMoveTables();
+    const qint64 current = CurrentSessionModel::_instance->currentSessionId();
+    SessionTableModel::_instance->setLastViewedSession(source);
+    QSharedPointer<AbstractContextAction> entry;
+    if (mode == IMoveAnimalModel::MoveOneRecord) {
+        const qint64 record = TestSql::value(QStringLiteral("SELECT w.weightid FROM WeightTable AS w JOIN AnimalTable "
+                                                            "AS a ON a.animalid = w.animalid WHERE a.vid = ? AND "
+                                                            "w.sessionid = ? AND w.weight NOT NULL"),
+                                             {vid, source})
+                                  .toLongLong();
+        entry = TableMenuActions::moveRecordToSession(QStringLiteral("Move"), record);
+    } else {
+        entry = QSharedPointer<MoveAnimalScreenContextAction>::create(
+            QStringLiteral("Move"), IMoveAnimalModel::MoveMode(mode), AnimalTableModel::kVIDColumnName, vid);
+    }
+    QVERIFY(entry && entry->action());
+    entry->action()->activate(QAction::Trigger);
+    MoveAnimalWidget* page = nullptr;
+    QTRY_VERIFY((page = window->findChild<MoveAnimalWidget*>()) != nullptr);
+    QCOMPARE(page->presenter()->model()->getWeightIDs().size(), 1);
+    if (mode == IMoveAnimalModel::MoveToNewSession) {
+        QTest::keyClicks(page->nameEditor(), QStringLiteral("Sold"));
+    } else {
+        SessionSelectorWidget* selector = page->sessionSelector();
+        emit selector->activated(selector->findData(target, Qt::UserRole));
+    }
+    QTRY_VERIFY2(screensShownKeys(window).endsWith(QStringLiteral("|Move+")), qPrintable(screensShownKeys(window)));
+    saveShot(window, QStringLiteral("move-refused-before"));
+    press(Qt::Key_F8);
+    QTRY_VERIFY(unitsShownPopup(window));
+    const QString told = unitsShownPopup(window)->popupPage()->descriptionLabel()->text();
+    const QString expected = QStringLiteral("Not moved: session \"%1\" holds weights in %2, the session to move to in %3")
+                                 .arg(SessionTableModel::_instance->getSessionName(source),
+                                      fromKg ? QStringLiteral("kg") : QStringLiteral("lb"),
+                                      fromKg ? QStringLiteral("lb") : QStringLiteral("kg"));
+    QCOMPARE(told, expected);
+    saveShot(window, QStringLiteral("move-refused"));
+    QCOMPARE(unitsMoveTables(), before);
+    QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), current);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!unitsShownPopup(window));
+    QVERIFY(window->findChild<MoveAnimalWidget*>());
+    goHome();
+    QCOMPARE(unitsMoveTables(), before);
+}
+
+void TestSessionWeightUnits::observeLabels()
+{
+    MainWindow* window = m_fixture.window;
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    const QString kg = QString::number(m_kgSession);
+    const QString lb = QString::number(m_lbSession);
+
+    // U1 on the weighing screen, then its summary and history by keys.
+    goHome();
+    press(Qt::Key_F11);
+    QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+    DataEntryFormWidget* form = nullptr;
+    for (DataEntryFormWidget* shown : window->findChildren<DataEntryFormWidget*>()) {
+        if (shown->isViewMainForm() && shown->isVisible())
+            form = shown;
+    }
+    QVERIFY(form);
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
+            vidEditor = editor;
+    }
+    QVERIFY(vidEditor);
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
+    QTest::keyClicks(vidEditor, QStringLiteral("U1"));
+    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QVERIFY2(pressSoftKey(QStringLiteral("Animal")), qPrintable(screensShownKeys(window)));
+    AnimalSummaryWidget* summary = nullptr;
+    QTRY_VERIFY((summary = window->findChild<AnimalSummaryWidget*>()) != nullptr && summary->isVisible());
+    QTRY_VERIFY(summary->fieldWidgets().size() >= 2 && summary->fieldWidgets().at(1).value->text() != QStringLiteral("-"));
+    const auto row = [summary](int index) {
+        const AnimalSummaryWidget::FieldWidgets& widgets = summary->fieldWidgets().at(size_t(index));
+        return widgets.value->text() + QLatin1Char(' ') + widgets.units->text();
+    };
+    m_observed.insert(QStringLiteral("summary weight"), row(0));
+    m_observed.insert(QStringLiteral("summary previous weight"), row(1));
+    WeightCurvePlot* curve = summary->weightCurve();
+    std::unique_ptr<WeightCurvePlot> ownCurve;
+    if (!curve) {
+        // A model without the statistics graphs shows no curve: the chart
+        // is looked at on its own.
+        ownCurve = std::make_unique<WeightCurvePlot>(nullptr);
+        ownCurve->resize(400, 300);
+        ownCurve->presenter()->setAnimalId(machine()->getAnimalID());
+        curve = ownCurve.get();
+    }
+    m_observed.insert(QStringLiteral("curve axis"), curve->chart()->axisTitle(QwtPlot::yLeft).text());
+    QStringList points;
+    for (QwtPlotCurve* line : curve->chart()->curves().mid(2)) {
+        for (size_t i = 0; i < line->dataSize(); ++i)
+            points << QString::number(line->sample(int(i)).y(), 'f', 1);
+    }
+    m_observed.insert(QStringLiteral("curve points"), points.join(QLatin1Char(',')));
+    saveShot(window, QStringLiteral("animal-summary"));
+    if (ownCurve)
+        saveShot(ownCurve.get(), QStringLiteral("weight-curve"));
+
+    QVERIFY2(pressSoftKey(QStringLiteral("History")), qPrintable(screensShownKeys(window)));
+    AnimalFullHistoryModel* history = nullptr;
+    const auto historyShown = [window, &history] {
+        auto* page = window->findChild<AnimalFullHistoryWidget*>();
+        if (page && page->historyPresenter())
+            history = dynamic_cast<AnimalFullHistoryModel*>(page->historyPresenter()->sourceModel().data());
+        return history && history->rowCount() >= 2;
+    };
+    QTRY_VERIFY(historyShown());
+    const int weightColumn = history->indexOfField(WeightTableModel::kWeightColumnName);
+    QVERIFY(weightColumn >= 0);
+    m_observed.insert(QStringLiteral("history header"),
+                      history->headerData(weightColumn, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    for (int i = 0; i < history->rowCount(); ++i) {
+        qint64 session = -1;
+        const QString cell = history->data(history->index(i, weightColumn)).toString();
+        if (history->hasSessionIdDefinedForEachRow(i, &session) && !cell.isEmpty())
+            m_observed.insert(QStringLiteral("history ") + QString::number(session), cell);
+    }
+    saveShot(window, QStringLiteral("animal-history"));
+    goHome();
+
+    // The session summary's histogram, each session in turn.
+    press(Qt::Key_F6);
+    SessionSummaryWidget* sessions = nullptr;
+    QTRY_VERIFY((sessions = window->findChild<SessionSummaryWidget*>()) != nullptr);
+    std::unique_ptr<WeightHistogramWidget> ownHistogram;
+    WeightHistogramWidget* histogram = sessions->weightHistogram();
+    if (!histogram) {
+        ownHistogram = std::make_unique<WeightHistogramWidget>(nullptr);
+        ownHistogram->resize(400, 300);
+        histogram = ownHistogram.get();
+    }
+    for (const qint64 session : {m_kgSession, m_lbSession}) {
+        if (ownHistogram)
+            histogram->presenter()->sessionToBeViewedChanged(session);
+        else
+            sessions->setSessionIdToShow(session);
+        QTRY_VERIFY(histogram->presenter()->isCached(session));
+        m_observed.insert(QStringLiteral("histogram ") + QString::number(session),
+                          histogram->chart()->axisTitle(QwtPlot::xBottom).text());
+        saveShot(ownHistogram ? static_cast<QWidget*>(histogram) : window,
+                 QStringLiteral("histogram-") + QString::number(session));
+    }
+    goHome();
+
+    // The session files: on the memory stick, and uploaded as CSV lines.
+    QDir().mkpath(BoardPaths::path(QString::fromLatin1(SaveToUsbStickPresenter::kSaveFolder)));
+    for (const qint64 session : {m_kgSession, m_lbSession}) {
+        const QString name = QStringLiteral("units-%1.csv").arg(session);
+        {
+            SaveToUsbStickPresenter stick(nullptr, nullptr);
+            QVERIFY(stick.saveSessionAsCsvFile(session, name, nullptr));
+        }
+        QFile file(BoardPaths::path(QString::fromLatin1(SaveToUsbStickPresenter::kSaveFolder)) + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const QStringList header = lines.value(0).split(QLatin1Char(','));
+        int at = -1;
+        for (int i = 0; i < header.size(); ++i) {
+            if (header.at(i).startsWith(QStringLiteral("Weight")))
+                at = i;
+        }
+        QStringList values;
+        for (const QString& line : lines.mid(1)) {
+            if (!line.isEmpty() && !line.split(QLatin1Char(',')).value(at).isEmpty())
+                values << line.split(QLatin1Char(',')).value(at);
+        }
+        m_observed.insert(QStringLiteral("stick ") + QString::number(session),
+                          header.value(at) + QLatin1Char(':') + values.join(QLatin1Char(' ')));
+
+        QSharedPointer<WeightRecordingHistoryModel> model = WeightRecordingHistoryModel::createEmptyModel();
+        CSVExporter upload(QSharedPointer<CustomUploadService>::create(), model.data(), app.regionalSettingsModel());
+        const QStringList uploaded = QString::fromUtf8(QByteArray::fromPercentEncoding(unitsExported(upload, session)))
+                                         .split(QLatin1Char('\n'));
+        QString label;
+        for (const QString& text : uploaded.value(4).split(QLatin1Char(','))) {
+            if (text.startsWith(QStringLiteral("Weight")))
+                label = text;
+        }
+        m_observed.insert(QStringLiteral("upload ") + QString::number(session), label);
+        CSVExporter lic(QSharedPointer<LICUploadService>::create(), model.data(), app.regionalSettingsModel());
+        QStringList weights;
+        for (const QString& line : QString::fromUtf8(unitsExported(lic, session)).split(QLatin1Char('\n'))) {
+            // The record of U1 opened above has no weight yet.
+            if (!line.isEmpty() && line.section(QLatin1Char(','), 2) != QStringLiteral("0.0"))
+                weights << line.section(QLatin1Char(','), 2);
+        }
+        m_observed.insert(QStringLiteral("LIC ") + QString::number(session), weights.join(QLatin1Char(' ')));
+    }
+    Q_UNUSED(kg)
+    Q_UNUSED(lb)
+}
+
+// Each screen and export of the two sessions (64 and 71 kg weighed in kg;
+// 64 kg weighed again after the change to lb) states the unit each weight
+// was weighed in: a view of one session its own unit, a table across
+// sessions each weight's own unit, a chart's one axis the unit in force with
+// the other session's weights converted to it.
+void TestSessionWeightUnits::eachWeightStatesItsSessionsUnit_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("expected");
+    const QString kg = QString::number(m_kgSession);
+    const QString lb = QString::number(m_lbSession);
+    QTest::newRow("summary: latest, lb") << "summary weight" << "141 lb";
+    QTest::newRow("summary: previous, kg") << "summary previous weight" << "64 kg";
+    QTest::newRow("curve: axis in force") << "curve axis" << "Weight (lb)";
+    // 64 kg is 141.1 lb; the lb weighing of the same load was stored 141.
+    QTest::newRow("curve: kg point converted") << "curve points" << "141.1,141.0";
+    QTest::newRow("history: header in force") << "history header" << "Weight (lb)";
+    QTest::newRow("history: kg weight says kg") << "history " + kg << "64.0 kg";
+    QTest::newRow("history: lb weight") << "history " + lb << "141";
+    QTest::newRow("histogram: kg session") << "histogram " + kg << "Weight (kg)";
+    QTest::newRow("histogram: lb session") << "histogram " + lb << "Weight (lb)";
+    QTest::newRow("stick: kg session") << "stick " + kg << "Weight (kg):64.0 71.0";
+    QTest::newRow("stick: lb session") << "stick " + lb << "Weight (lb):141";
+    QTest::newRow("upload: kg session") << "upload " + kg << "Weight (kg)";
+    QTest::newRow("upload: lb session") << "upload " + lb << "Weight (lb)";
+    QTest::newRow("LIC: kg as weighed") << "LIC " + kg << "71.0 64.0";
+    QTest::newRow("LIC: lb in kg") << "LIC " + lb << "64.0";
+}
+
+void TestSessionWeightUnits::eachWeightStatesItsSessionsUnit()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, expected);
+    QVERIFY2(m_kgSession != -1 && m_lbSession != -1, "runs after unitChangeKeepsEachSessionsUnit");
+    if (m_observed.isEmpty())
+        observeLabels();
+    QVERIFY2(m_observed.contains(what), qPrintable(QStringList(m_observed.keys()).join(QLatin1Char('|'))));
+    QCOMPARE(m_observed.value(what), expected);
 }
 
 QTEST_MAIN(TestSessionWeightUnits)

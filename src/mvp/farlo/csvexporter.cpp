@@ -2,10 +2,12 @@
 
 #include "database/animaltablemodel.h"
 #include "database/iweightrecordinghistorymodel.h"
+#include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/farlo/sessionexportfields.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -98,6 +100,8 @@ bool CSVExporter::exportSession(qint64 sessionId)
         return false;
     }
     m_model->setSessionIdOfThisModel(sessionId);
+    m_sessionUnits = SessionTableModel::sessionWeightUnits(sessionId);
+    m_sessionUnitsLabel = SessionTableModel::sessionWeightUnitsStr(sessionId);
     m_recordCount = m_model->rowCount();
     m_columnCount = m_model->headerColumn().size();
     const QList<FieldPtr> fields = m_model->fields();
@@ -129,7 +133,11 @@ QString CSVExporter::header()
             + (field->duplicatesAllowed() ? QStringLiteral("Dup") : QString())
             + (field->isIDType() ? QStringLiteral("isID") : QStringLiteral("notID"));
         descriptors << csvValue(descriptor);
-        labels << csvValue(field->longLabel());
+        // The descriptors stay as readers parse them; the labels name the
+        // unit of the session's weights.
+        const QString units = field->unitsAreWeights() ? field->unitsWithSessionLabel(m_sessionUnitsLabel) : QString();
+        labels << csvValue(units.isEmpty() ? field->longLabel()
+                                           : QStringLiteral("%1 (%2)").arg(field->longLabel(), units));
     }
     QString text;
     text += QStringLiteral("FileNo:%1\n").arg(m_model->sessionIdOfThisModel());
@@ -184,7 +192,10 @@ QString CSVExporter::record_LIC()
     const int row = int(m_currentRecord);
     const QString identifier = m_idIndex < 0 ? QString() : m_model->data(row, m_idIndex).toString();
     const QDate date = m_dateIndex < 0 ? QDate() : csvExportDate(m_model->data(row, m_dateIndex));
-    const double weight = m_weightIndex < 0 ? 0.0 : csvExportWeight(m_model->data(row, m_weightIndex));
+    const double weight = m_weightIndex < 0
+        ? 0.0
+        : csvExportWeight(m_model->data(row, m_weightIndex))
+            * weightunitsconversion::factor(m_sessionUnits, units::weight::Kilograms);
     ++m_currentRecord;
     return csvValue(identifier) + QLatin1Char(',') + (date.isValid() ? date.toString(kCsvLicDateFormat) : QString())
         + QLatin1Char(',') + QString::number(weight, 'f', kCsvLicWeightDecimals) + QLatin1Char('\n');

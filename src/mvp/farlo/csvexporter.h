@@ -1,5 +1,6 @@
 #pragma once
 
+#include "misc/weightunits.h"
 #include "mvp/farlo/icsvexporter.h"
 #include "mvp/farlo/iuploadservice.h"
 #include "mvp/farlo/sessionexportpart.h"
@@ -14,7 +15,9 @@ class IWeightRecordingHistoryModel;
 // weight record, in the ZYPHCSV layout (every column) or the LIC layout
 // (identifier, date, weight), each passed through the service's transforms
 // and built only when the reader has taken the one before. A value or label
-// holding a comma, a double quote or a line break is quoted.
+// holding a comma, a double quote or a line break is quoted. Weights go as
+// stored, in the unit the session was weighed in, which the labels name;
+// the LIC line, which has no room for a unit, takes them in kilograms.
 class CSVExporter : public ICSVExporter
 {
     Q_OBJECT
@@ -67,4 +70,7 @@ private:
     int m_dateIndex = -1;
     // The time columns of the session being exported, found once per export.
     QList<int> m_timeColumns;
+    // The unit the exported session was weighed in, and its label.
+    units::weight::WeightUnits m_sessionUnits = units::weight::Kilograms;
+    QString m_sessionUnitsLabel;
 };

@@ -331,11 +331,16 @@ bool SaveToUsbStickPresenter::saveSessionAsCsvFile(qint64 sessionId, QString fil
     for (int column = 1; column < columns; ++column)
         columnFields[column] = saveToUsbColumnField(model, column);
     const QString dateFormat = saveToUsbDateFormat();
+    // The weights are written as stored, in the unit the session was
+    // weighed in, which the header names.
+    const QString sessionUnits = SessionTableModel::sessionWeightUnitsStr(sessionId);
     QStringList header;
     for (int column = 1; column < columns; ++column) {
         const FieldPtr field = columnFields.at(column);
-        const QString label = field ? field->longLabel().section(QLatin1Char('\n'), 0, 0)
-                                    : model->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+        QString label = field ? field->longLabel().section(QLatin1Char('\n'), 0, 0)
+                              : model->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+        if (field && field->unitsAreWeights())
+            label += QStringLiteral(" (%1)").arg(field->unitsWithSessionLabel(sessionUnits));
         header.append(csvField(label));
     }
     stream << header.join(QLatin1Char(',')) << '\n';

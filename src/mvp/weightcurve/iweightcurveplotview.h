@@ -15,6 +15,9 @@ public:
                                        const QString& startLabel, const QString& endLabel, int months, int maxWeight,
                                        const QVector<double>& bandXs, const QVector<double>& sessionMins,
                                        const QVector<double>& sessionMaxs) = 0;
+    // The unit of the weight axis ("kg", "lb"): the unit in force, which
+    // every session's weights are converted into for the one axis.
+    virtual void setWeightUnits(const QString& units) { Q_UNUSED(units) }
 };
 
 // The animal summary's handle on its weight curve.

@@ -10,6 +10,8 @@
 #include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 
+#include <qwt_text.h>
+
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
@@ -23,18 +25,23 @@ constexpr int kLayoutSpacing = 4;
 constexpr int kComboTextOffset = 5;
 constexpr int kComboMaxItems = 10;
 
+QString weightCurveTitle(const QString& units)
+{
+    return units.isEmpty() ? QCoreApplication::translate("Animal_Summary", "Weight", "Chart")
+                           : QCoreApplication::translate("Animal_Summary", "Weight (%1)", "Chart").arg(units);
+}
+
 } // namespace
 
 WeightCurvePlot::WeightCurvePlot(QWidget* parent)
     : QWidget(parent)
     , m_ranges{{0, 3}, {1, 6}, {2, 12}, {3, 36}, {4, 60}}
 {
-    QString weightTitle = QCoreApplication::translate("Animal_Summary", "Weight", "Chart");
     if (Singleton<QuorvelApp>::exists()) {
         const FieldPtr weight =
             Singleton<QuorvelApp>::instance().fieldManager()->getField(WeightTableModel::kWeightColumnName, true);
-        if (weight && !weight->units().isEmpty())
-            weightTitle = QCoreApplication::translate("Animal_Summary", "Weight (%1)", "Chart").arg(weight->units());
+        if (weight)
+            m_units = weight->units();
     }
     AbstractFontFactory* fonts = FontFactory::current();
     auto* form = new QFormLayout();
@@ -64,7 +71,8 @@ WeightCurvePlot::WeightCurvePlot(QWidget* parent)
             &WeightCurvePlot::eh_dateRangeComboBoxIndexChanged);
     form->addRow(label, m_range);
 
-    m_chart = new CustomCurvePlot(QCoreApplication::translate("Animal_Summary", "Date", "Chart"), weightTitle, this);
+    m_chart = new CustomCurvePlot(QCoreApplication::translate("Animal_Summary", "Date", "Chart"),
+                                  weightCurveTitle(m_units), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kLayoutSpacing);
@@ -93,6 +101,17 @@ void WeightCurvePlot::populateCurvePlotData(const QVector<double>& xs, const QVe
         return;
     m_chart->populateData({&bandXs, &xs, &bandXs}, {&sessionMaxs, &weights, &sessionMins}, startLabel, endLabel,
                           months, maxWeight);
+}
+
+void WeightCurvePlot::setWeightUnits(const QString& units)
+{
+    if (!m_chart || units == m_units)
+        return;
+    m_units = units;
+    QwtText title(weightCurveTitle(units));
+    title.setFont(FontFactory::current()->customCurvePlotFont());
+    m_chart->setAxisTitle(QwtPlot::yLeft, title);
+    m_chart->replot();
 }
 
 void WeightCurvePlot::eh_dateRangeComboBoxIndexChanged(int index)

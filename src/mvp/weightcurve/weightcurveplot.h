@@ -28,6 +28,7 @@ public:
     void populateCurvePlotData(const QVector<double>& xs, const QVector<double>& weights, const QString& startLabel,
                                const QString& endLabel, int months, int maxWeight, const QVector<double>& bandXs,
                                const QVector<double>& sessionMins, const QVector<double>& sessionMaxs) override;
+    void setWeightUnits(const QString& units) override;
 
 signals:
     void dateRangeChanged(int months);
@@ -37,6 +38,7 @@ public slots:
 
 private:
     QMap<int, int> m_ranges;
+    QString m_units;
     CustomCurvePlot* m_chart = nullptr;
     CustomComboBox* m_range = nullptr;
     WeightCurvePlotPresenter* m_presenter = nullptr;

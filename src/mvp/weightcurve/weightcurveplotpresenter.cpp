@@ -4,8 +4,10 @@
 #include "database/weighttablemodel.h"
 #include "features/featureclock.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
 #include "startup/quorvelapp.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace {
@@ -111,7 +113,24 @@ void WeightCurvePlotPresenter::getDataFromDbAndPlot()
 {
     ++m_refreshes;
     const QStringList columns{WeightTableModel::kDateStampColumnName, WeightTableModel::kWeightColumnName,
-                              SessionTableModel::kSessionMaxColumnName, SessionTableModel::kSessionMinColumnName};
+                              SessionTableModel::kSessionMaxColumnName, SessionTableModel::kSessionMinColumnName,
+                              WeightTableModel::kSessionIdColumnName};
+    // One axis, one unit: each session's weights (and its band) are
+    // converted from the unit it was weighed in into the unit in force.
+    const IRegionalSettingsModel* regional =
+        Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().regionalSettingsModel() : nullptr;
+    const units::weight::WeightUnits shown = regional ? regional->weightUnits() : units::weight::Kilograms;
+    QHash<qint64, double> factors;
+    const auto factorOf = [&factors, shown, regional](qint64 sessionId) {
+        auto found = factors.constFind(sessionId);
+        if (found != factors.constEnd())
+            return found.value();
+        const double factor = regional
+            ? weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(sessionId), shown)
+            : 1.0;
+        factors.insert(sessionId, factor);
+        return factor;
+    };
     const QDate start = calculatePlotStartDate(m_dateRange);
     QList<QList<QVariant>> rows;
     if (WeightTableModel::_instance && m_animalId >= 0)
@@ -122,18 +141,19 @@ void WeightCurvePlotPresenter::getDataFromDbAndPlot()
         if (row.size() != columns.size())
             continue;
         bool ok = false;
-        double sessionMax = row.at(2).toDouble(&ok);
+        const double factor = factorOf(row.at(4).toLongLong());
+        double sessionMax = row.at(2).toDouble(&ok) * factor;
         if (ok)
             highest = std::max(highest, sessionMax);
         else
             sessionMax = 0;
-        double sessionMin = row.at(3).toDouble(&ok);
+        double sessionMin = row.at(3).toDouble(&ok) * factor;
         if (!ok)
             sessionMin = 0;
         const QDate date = QDate::fromString(row.at(0).toString(), RegionalSettingsModel::kISODateFormat);
         if (!date.isValid())
             continue;
-        const double weight = row.at(1).toDouble(&ok);
+        const double weight = row.at(1).toDouble(&ok) * factor;
         if (!ok || weight <= 0)
             continue;
         const double x = months(start, date) + double(date.day() - 1) / double(date.daysInMonth());
@@ -146,6 +166,8 @@ void WeightCurvePlotPresenter::getDataFromDbAndPlot()
     m_startLabel = formatDateForAxisLabel(start);
     m_endLabel = formatDateForAxisLabel(start.addMonths(m_dateRange));
     m_maxWeight = discretizeMaxWeight(highest);
+    if (m_view && regional)
+        m_view->setWeightUnits(regional->weightUnitsStr());
     if (m_view)
         m_view->populateCurvePlotData(m_xs, m_weights, m_startLabel, m_endLabel, m_dateRange, m_maxWeight, m_bandXs,
                                       m_sessionMins, m_sessionMaxs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 
 // What the session weight histogram presenter needs of its chart.
@@ -10,4 +11,6 @@ public:
     // Bin edges (one more than the bins, ascending), bin counts and the top
     // of the count axis.
     virtual void showNewData(const QVector<double>& edges, const QVector<double>& counts, int top) = 0;
+    // The unit the shown session's weights were weighed in ("kg", "lb").
+    virtual void setWeightUnits(const QString& units) { Q_UNUSED(units) }
 };

@@ -37,6 +37,9 @@ WeightHistogramPresenter::WeightHistogramPresenter(IWeightHistogramView* view, Q
             &WeightHistogramPresenter::eh_weightTableRowAboutToBeDeleted);
     connect(publisher, &DatabaseTableEventPublisher::rowDeleted, this,
             &WeightHistogramPresenter::eh_weightTableRowDeleted);
+    if (DatabaseTableEventPublisher* sessions = Database::m_instance->m_sessionTablePublisher)
+        connect(sessions, &DatabaseTableEventPublisher::rowUpdated, this,
+                &WeightHistogramPresenter::eh_sessionTableRowUpdated);
 }
 
 void WeightHistogramPresenter::sessionToBeViewedChanged(qint64 sessionId)
@@ -109,6 +112,7 @@ void WeightHistogramPresenter::populateSessionHistogramFromDB(qint64 sessionId)
 
     HistogramData data;
     data.column = m_weightColumn;
+    data.units = SessionTableModel::sessionWeightUnitsStr(sessionId);
     data.width = width;
     const double first = double(qint64(low / width + kEdgeNudge)) * width - width;
     double edge = first;
@@ -150,6 +154,7 @@ void WeightHistogramPresenter::showHistogramDataInView(qint64 sessionId)
     if (!m_view || !m_cache.contains(sessionId))
         return;
     const HistogramData& data = m_cache[sessionId];
+    m_view->setWeightUnits(data.units);
     m_view->showNewData(data.edges, data.counts, data.top);
 }
 
@@ -205,6 +210,17 @@ void WeightHistogramPresenter::eh_weightTableRowAboutToBeDeleted(qint64 weightId
     m_deletedWeightId = weightId;
     m_deletedSessionId =
         WeightTableModel::_instance ? WeightTableModel::_instance->sessionIdInWeightTable(weightId) : -1;
+}
+
+void WeightHistogramPresenter::eh_sessionTableRowUpdated(qint64 sessionId, QList<QString> columns)
+{
+    if (!columns.contains(SessionTableModel::kSessionEnvColumnName) || !m_cache.contains(sessionId))
+        return;
+    // The environment is written for other reasons too (the drafting setup).
+    if (m_cache.value(sessionId).units == SessionTableModel::sessionWeightUnitsStr(sessionId))
+        return;
+    invalidateSessionHistogramFromCacheMap(sessionId);
+    checkAndRedrawCurrentlyViewHistogram(sessionId);
 }
 
 void WeightHistogramPresenter::eh_weightTableRowDeleted(qint64 weightId)

@@ -12,7 +12,8 @@ class IWeightHistogramView;
 // Bins the positive weights of a session in SQL and keeps the result per
 // session, so that showing a session again costs no query. A session's entry
 // is dropped when one of its weight records is inserted, deleted or has its
-// weight changed, and redrawn at once when that session is on screen.
+// weight changed, or its environment (which holds its weight unit) written,
+// and redrawn at once when that session is on screen.
 class WeightHistogramPresenter : public AbstractWeightHistogramPresenter
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
         int top = 10;
         // The session's weight column the bins were counted from.
         QString column;
+        // The unit the session was weighed in ("kg", "lb").
+        QString units;
     };
 
     WeightHistogramPresenter(IWeightHistogramView* view, QObject* parent);
@@ -48,6 +51,8 @@ private slots:
     void eh_weightTableRowInserted(qint64 weightId);
     void eh_weightTableRowAboutToBeDeleted(qint64 weightId);
     void eh_weightTableRowDeleted(qint64 weightId);
+    // A session whose environment changes may have been given its unit.
+    void eh_sessionTableRowUpdated(qint64 sessionId, QList<QString> columns);
 
 private:
     IWeightHistogramView* m_view;

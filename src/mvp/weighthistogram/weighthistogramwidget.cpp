@@ -6,6 +6,9 @@
 #include "field/ifieldmanager.h"
 #include "mvp/weighthistogram/weighthistogrampresenter.h"
 #include "startup/quorvelapp.h"
+#include "style/fontfactory.h"
+
+#include <qwt_text.h>
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -14,23 +17,41 @@ namespace {
 
 constexpr int kStepOneUpTo = 10;
 
+QString weightHistogramTitle(const QString& units)
+{
+    const QString title = QCoreApplication::translate("Session_Summary", "Weight", "Chart");
+    return units.isEmpty() ? title : title + QStringLiteral(" (") + units + QStringLiteral(")");
+}
+
 } // namespace
 
 WeightHistogramWidget::WeightHistogramWidget(QWidget* parent)
     : QWidget(parent)
 {
-    QString weightTitle = QCoreApplication::translate("Session_Summary", "Weight", "Chart");
+    // The unit in force until a session is shown.
     if (Singleton<QuorvelApp>::exists()) {
         const FieldPtr weight =
             Singleton<QuorvelApp>::instance().fieldManager()->getField(WeightTableModel::kWeightColumnName, true);
-        if (weight && !weight->units().isEmpty())
-            weightTitle += QStringLiteral(" (") + weight->units() + QStringLiteral(")");
+        if (weight)
+            m_units = weight->units();
     }
-    m_chart = new CustomHistogram(weightTitle, QCoreApplication::translate("Session_Summary", "Count", "Chart"), this);
+    m_chart = new CustomHistogram(weightHistogramTitle(m_units),
+                                  QCoreApplication::translate("Session_Summary", "Count", "Chart"), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_chart);
     m_presenter = new WeightHistogramPresenter(this, this);
+}
+
+void WeightHistogramWidget::setWeightUnits(const QString& units)
+{
+    if (!m_chart || units == m_units)
+        return;
+    m_units = units;
+    QwtText title(weightHistogramTitle(units));
+    title.setFont(FontFactory::current()->customHistogramFont());
+    m_chart->setAxisTitle(QwtPlot::xBottom, title);
+    m_chart->replot();
 }
 
 void WeightHistogramWidget::showNewData(const QVector<double>& edges, const QVector<double>& counts, int top)

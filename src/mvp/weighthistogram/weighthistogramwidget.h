@@ -19,8 +19,11 @@ public:
     CustomHistogram* chart() const { return m_chart; }
 
     void showNewData(const QVector<double>& edges, const QVector<double>& counts, int top) override;
+    // The weight axis names the unit of the session shown.
+    void setWeightUnits(const QString& units) override;
 
 private:
     CustomHistogram* m_chart = nullptr;
+    QString m_units;
     WeightHistogramPresenter* m_presenter = nullptr;
 };
