@@ -8,7 +8,8 @@
 // general setup and the statistics draw themselves (hints, dates, headings,
 // drop-down boxes), with the hints of the weighing form's ID fields. And the
 // keys of the animal and session screens and the texts of the pages reached
-// from the service menu are translated.
+// from the service menu are translated. Text is measured at the unit's
+// resolution, as the program draws it.
 
 #include "animals/animalsummarypresenter.h"
 #include "customwidgets/customdateedit.h"
@@ -200,6 +201,11 @@ private:
 
 void TestLanguagesFit::initTestCase()
 {
+    // Text is measured at the resolution the program draws it at (a point a
+    // pixel), not at the 96 dots per inch QtTest sets: the key and bar sizes
+    // follow the font heights, and a text that fits a third larger may be
+    // cut on the unit, or shrunk to fit here and not there.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
     // The program's style sheet sets the heights and paddings the texts
     // must fit in.
     Initialise::loadStyleSheetAndFonts();
