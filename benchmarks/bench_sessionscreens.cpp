@@ -11,13 +11,18 @@
 // for the deletion the steps between which that gap was and how many gaps
 // were over 200 ms.
 //
-//   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only]
+//   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only] [--marks]
 //                                                    (N default 1000000)
 //
 // DIR (default: the working directory) should be on the disk under test.
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists, so that later runs skip the fill (at the unit's speed
-// it takes longer than the rest); --fill-only ends after the fill.
+// it takes longer than the rest); --fill-only ends after the fill. --marks
+// prints when the deletion's closing turn began and ended on the monotonic
+// clock, in seconds, so that a profile taken with "perf record -k mono" can
+// be cut to it. Under "valgrind --tool=callgrind --instr-atstart=no
+// --collect-atstart=no" the instructions from the session's last animal to the
+// end of the deletion's closing turn are counted and dumped as "closing".
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
@@ -53,8 +58,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SCREENS_COUNT_BEGINS()                                                                                         \
+    do {                                                                                                               \
+        CALLGRIND_START_INSTRUMENTATION;                                                                               \
+        CALLGRIND_TOGGLE_COLLECT;                                                                                      \
+    } while (false)
+#define SCREENS_COUNT_ENDS(name)                                                                                       \
+    do {                                                                                                               \
+        CALLGRIND_TOGGLE_COLLECT;                                                                                      \
+        CALLGRIND_DUMP_STATS_AT(name);                                                                                 \
+    } while (false)
+#else
+#define SCREENS_COUNT_BEGINS()
+#define SCREENS_COUNT_ENDS(name)
+#endif
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -66,6 +89,22 @@ constexpr int kScreensDeletedSession = 2;
 constexpr qint64 kScreensBoundMs = 600000;
 // A gap longer than this is over the loop's goal.
 constexpr double kScreensLongGapMs = 200;
+
+// The monotonic clock in seconds.
+double screensMonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The process's CPU time (all its threads) in milliseconds.
+double screensCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 qint64 screensCount(const QString& statement)
 {
@@ -123,6 +162,7 @@ public:
         m_dialogPaintMs = -1;
         m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
         m_turns = m_longGaps = 0;
+        m_closingGapMs = m_closingGapCpuMs = -1;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
             m_clock.start();
@@ -156,6 +196,23 @@ public:
     // Turns of the loop counted, and the gaps longer than kScreensLongGapMs.
     QString longGapCount() const { return QStringLiteral("%1 of %2 turns").arg(m_longGaps).arg(m_turns); }
     QString longestGapMarks() const { return QStringLiteral("%1 to %2").arg(m_gapStartMark).arg(m_gapEndMark); }
+    // The gap in which the mark first became closingMark (the turn that ends a job): its milliseconds, and the
+    // program's CPU milliseconds in it (what the unit's share of the processor makes of it at any load); -1 when
+    // no such gap was seen.
+    void setClosingMark(int mark) { m_closingMark = mark; }
+    // Under "valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no" the instructions from here to the
+    // end of the closing gap are counted and dumped under "closing".
+    void countToClosingGapEnd()
+    {
+        if (m_counting)
+            return;
+        m_counting = true;
+        SCREENS_COUNT_BEGINS();
+    }
+    double closingGapMs() const { return m_closingGapMs; }
+    double closingGapCpuMs() const { return m_closingGapCpuMs; }
+    // The monotonic clock's seconds at the closing gap's start and end.
+    QPair<double, double> closingGapSpan() const { return m_closingGapSpan; }
     // Milliseconds from the operation's start to the wait dialog's first
     // paint, -1 when none was painted.
     double dialogPaintMs() const { return m_dialogPaintMs; }
@@ -189,6 +246,19 @@ private:
             m_gapStartMark = m_tickMark;
             m_gapEndMark = m_mark;
         }
+        const double cpuMs = screensCpuMs();
+        const double now = screensMonotonicSeconds();
+        if (m_closingMark >= 0 && m_mark == m_closingMark && m_tickMark != m_closingMark) {
+            m_closingGapMs = gapMs;
+            m_closingGapCpuMs = cpuMs - m_tickCpuMs;
+            m_closingGapSpan = qMakePair(m_tickSeconds, now);
+            if (m_counting) {
+                m_counting = false;
+                SCREENS_COUNT_ENDS("closing");
+            }
+        }
+        m_tickCpuMs = cpuMs;
+        m_tickSeconds = now;
         m_tickMark = m_mark;
         m_sinceTick.restart();
     }
@@ -205,6 +275,13 @@ private:
     int m_gapEndMark = -1;
     double m_dialogPaintMs = -1;
     bool m_running = false;
+    int m_closingMark = -1;
+    double m_closingGapMs = -1;
+    double m_closingGapCpuMs = -1;
+    double m_tickCpuMs = 0;
+    double m_tickSeconds = 0;
+    bool m_counting = false;
+    QPair<double, double> m_closingGapSpan{-1, -1};
 };
 
 double screensMedian(std::vector<double> values)
@@ -280,6 +357,7 @@ int main(int argc, char* argv[])
     int records = benchdb::kFullRecords;
     QString kept;
     bool fillOnly = false;
+    bool marks = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
@@ -290,6 +368,8 @@ int main(int argc, char* argv[])
             kept = args.at(++i);
         else if (args.at(i) == QLatin1String("--fill-only"))
             fillOnly = true;
+        else if (args.at(i) == QLatin1String("--marks"))
+            marks = true;
     }
     const benchdb::Sizes sizes = benchdb::Sizes::forRecords(records);
     const int deletedRecords = std::max(10, records / 100);
@@ -454,6 +534,13 @@ int main(int argc, char* argv[])
     });
     QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::sessionAndAnimalsDeleted,
                      [&]() { probe.setMark(deletionSteps + 1); });
+    // Known once the session's animals are read: the first step tells it.
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::progressed, [&](int done, int total) {
+        probe.setClosingMark(total + 1);
+        // From the last animal on: the records left, the session's rows and what follows the end.
+        if (done == total - 1)
+            probe.countToClosingGapEnd();
+    });
     if (!deleteOne.action() || !ActuallyDeleteTableAllRowsContextAction(nullptr, QString()).action()) {
         fprintf(stderr, "bench: the deletions are not allowed\n");
         return 1;
@@ -465,6 +552,11 @@ int main(int argc, char* argv[])
            probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
     printf("%-46s %10s %10s  longest gap from step %s of %d; gaps over 200 ms: %s\n", "  where the longest gap was",
            "", "", qPrintable(probe.longestGapMarks()), deletionSteps, qPrintable(probe.longGapCount()));
+    printf("%-46s %10s %10.1f  its program CPU %.1f ms (goal: under one 10 ms period)\n",
+           "  the turn that reports the end", "", probe.closingGapMs(), probe.closingGapCpuMs());
+    if (marks)
+        printf("mark closing %.6f %.6f\n", probe.closingGapSpan().first, probe.closingGapSpan().second);
+    probe.setClosingMark(-1);
     if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE sessionid = %1").arg(kScreensDeletedSession))
             != 0
         || animalsGone < 1 || probe.dialogPaintMs() < 0 || probe.dialogPaintMs() > deletionStartMs) {

@@ -191,6 +191,10 @@ fi
 if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
   row "deleting one session with its animals: longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
+  # CPU time is the same at any share of the processor: one 10 ms period is the unit's share of 100 ms.
+  row "  its closing turn's CPU (CPU milliseconds)" 10 \
+    "$(grep -m1 'the turn that reports the end' "$out/sessionscreens.txt" | grep -o 'program CPU [0-9.]*' \
+      | grep -o '[0-9.]*$')" ms
   row "deleting every session (one step): longest loop gap" 200 \
     "$(grep -m1 '^every session deleted' "$out/sessionscreens.txt" | awk '{ print $5 }')" ms
   row "new session, full database: longest loop gap" 200 \
