@@ -415,13 +415,16 @@ void TestDraftingSetupSummary::labelHintsStandWhole_data()
     }
 }
 
-// On the program's style sheet, in the unit's language at both sizes, the
-// hint of each rule's empty label box reads whole ("Name", not
+// On the program's style sheet and resolution, in the unit's language at both
+// sizes, the hint of each rule's empty label box reads whole ("Name", not
 // "Bezeichnun").
 void TestDraftingSetupSummary::labelHintsStandWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
+    // Measured at the resolution the program draws at, not QtTest's 96 dpi.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto programResolution = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
     Initialise::loadStyleSheetAndFonts();
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     SummaryUnit unit{LcdDisplay::ScreenType(panel)};

@@ -461,8 +461,8 @@ void TestSessionStatisticsScreen::draftGroupsStandWhole_data()
     }
 }
 
-// On the program's style sheet, in the unit's language at both sizes, the
-// statistics grouped by the drafting name every way whole ("OBEN RECHTS",
+// On the program's style sheet and resolution, in the unit's language at both
+// sizes, the statistics grouped by the drafting name every way whole ("OBEN RECHTS",
 // "ARRIBA IZQUIERDA"): the first grouping column takes the room the second
 // one, grouping nothing, does not need; and the columns stay inside the
 // table.
@@ -471,6 +471,9 @@ void TestSessionStatisticsScreen::draftGroupsStandWhole()
     QFETCH(QString, language);
     QFETCH(int, panel);
     QFETCH(QString, grouping);
+    // Measured at the resolution the program draws at, not QtTest's 96 dpi.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto programResolution = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
     Initialise::loadStyleSheetAndFonts();
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     makeUnit(LcdDisplay::ScreenType(panel));
