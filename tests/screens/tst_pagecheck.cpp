@@ -440,6 +440,10 @@ private:
 
 void TestPageCheck::initTestCase()
 {
+    // Text is measured at the resolution the program draws it at (a point a
+    // pixel), not at the 96 dots per inch QtTest sets: bars and keys follow
+    // the font heights.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
     // The program's style sheet and faces, as start-up installs them.
     Initialise::loadStyleSheetAndFonts();
     QVERIFY(!qApp->styleSheet().isEmpty());
