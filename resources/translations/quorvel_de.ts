@@ -6608,6 +6608,11 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Bildschirmwechsel</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>das Tier wechselte nach dem Tastendruck</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Keine Selektionsrichtung</translation>

@@ -6608,6 +6608,11 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <translation>cambio de pantalla</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>el animal cambió después de pulsar la tecla</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Sin dirección de apartado</translation>

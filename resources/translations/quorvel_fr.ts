@@ -6608,6 +6608,11 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>changement d'écran</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>l&apos;animal a changé après l&apos;appui sur la touche</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Aucune direction de tri</translation>

@@ -6606,6 +6606,11 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>képernyőváltás</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>az állat a gomb megnyomása után megváltozott</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Nincs válogatási irány</translation>

@@ -6606,6 +6606,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>画面切り替え中</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>キーを押した後に動物が変わりました</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>仕分け方向がありません</translation>

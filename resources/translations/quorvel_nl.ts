@@ -6608,6 +6608,11 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>schermwissel</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>het dier is gewisseld na het indrukken van de toets</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Geen selectierichting</translation>

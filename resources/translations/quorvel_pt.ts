@@ -6608,6 +6608,11 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>mudança de tela</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>o animal mudou depois que a tecla foi pressionada</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>Sem direção de apartação</translation>

@@ -6606,6 +6606,11 @@ Press Cancel, then delete some unused fields.</source>
             <translation>正在切换屏幕</translation>
         </message>
         <message>
+            <source>the animal changed after the key was pressed</source>
+            <comment>Record key refused</comment>
+            <translation>按键后动物已更换</translation>
+        </message>
+        <message>
             <source>No draft direction</source>
             <comment>Record key refused</comment>
             <translation>无分群方向</translation>

@@ -263,9 +263,10 @@ void KeyPad::poll()
         const int resultcode = keypadI2cWrite(kKeyPadRegIntStatus, kKeyPadKeyInterrupt);
         if (resultcode < 0)
             logAssertion("resultcode >= 0", __LINE__);
+        const qint64 pressedAt = takePressTime();
         if (s_keyPadPoll.doneStartupFlush) {
             for (int event : qAsConst(events))
-                processHardwareKeyEvent(event);
+                processHardwareKeyEvent(event, pressedAt);
         }
     }
     m_flushKeyEvents = false;
@@ -279,6 +280,31 @@ void KeyPad::poll()
         startPolling();
     else
         stopPolling();
+}
+
+void KeyPad::noteInterruptEdge()
+{
+    // The first edge since the last read counts: the keys waiting were
+    // pressed from then on.
+    qint64 none = -1;
+    m_edgeMs.compare_exchange_strong(none, MonotonicTime::getMilliSecondsSinceEpoch());
+}
+
+qint64 KeyPad::takePressTime()
+{
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
+    const qint64 edge = m_edgeMs.exchange(-1);
+    // An edge seen before the last read was for the keys that read took.
+    const qint64 pressed = edge >= m_lastReadMs && edge <= now ? edge : now;
+    m_lastReadMs = now;
+    return pressed;
+}
+
+qint64 KeyPad::pressTimeMs(const QKeyEvent& event)
+{
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
+    const qint64 stamp = qint64(event.timestamp());
+    return stamp > 0 && stamp <= now && now - stamp <= kPressStampMaxAgeMs ? stamp : now;
 }
 
 QList<int> KeyPad::flushWaitingKeys()
@@ -299,6 +325,7 @@ QList<int> KeyPad::flushWaitingKeys()
         }
         if (keypadI2cWrite(kKeyPadRegIntStatus, kKeyPadKeyInterrupt) < 0)
             logAssertion("resultcode >= 0", __LINE__);
+        takePressTime();
     }
     if (dropped > 0)
         QLOG(Log::Info | Log::Hw) << "KeyPad::flushWaitingKeys - events of keys pressed during a change of screen dropped:"
@@ -306,7 +333,7 @@ QList<int> KeyPad::flushWaitingKeys()
     return pressed;
 }
 
-void KeyPad::processHardwareKeyEvent(int event)
+void KeyPad::processHardwareKeyEvent(int event, qint64 pressedAtMs)
 {
     const KeyPadMapEntry entry = KeyPadMap::getKeyMapEntryForAdp5589(event & kKeyPadEventKeyMask);
     const bool pressed = (event & kKeyPadEventPressed) != 0;
@@ -317,12 +344,12 @@ void KeyPad::processHardwareKeyEvent(int event)
     else
         QLOG(Log::Debug | Log::Hw) << "KeyPad::processHardwareKeyEvent" << "*" << (pressed ? "pressed" : "released");
     if (entry.m_keycode == kKeyPadQtShift) {
-        qwsSendKeyEvent(entry.m_unicode, entry.m_keycode, Qt::NoModifier, pressed, false);
+        qwsSendKeyEvent(entry.m_unicode, entry.m_keycode, Qt::NoModifier, pressed, false, pressedAtMs);
         return;
     }
     if (entry.m_keycode == KeyPadMapEntry::kUnknownKey)
         return;
-    qwsSendKeyEvent(entry.m_unicode, entry.m_keycode, Qt::NoModifier, pressed, false);
+    qwsSendKeyEvent(entry.m_unicode, entry.m_keycode, Qt::NoModifier, pressed, false, pressedAtMs);
     const bool repeats = (entry.m_keycode >= kKeyPadQtLeft && entry.m_keycode <= kKeyPadQtDown)
                          || entry.m_keycode == kKeyPadQtBackspace;
     if (repeats && pressed) {
@@ -400,7 +427,8 @@ void KeyPad::sendLongPowerKeyPress()
     qwsSendKeyEvent(KeyPadMapEntry::kNoCharacter, kKeyPadQtF21, Qt::NoModifier, true, false);
 }
 
-void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress, bool autoRepeat)
+void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress, bool autoRepeat,
+                             qint64 pressedAtMs)
 {
     const bool hasCharacter = unicode != KeyPadMapEntry::kNoCharacter;
     // The character, and the code of a key that types one, stay out of the
@@ -428,8 +456,9 @@ void KeyPad::qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers mod
         return;
     }
     const QString text = hasCharacter ? QString(QChar(unicode)) : QString();
-    QCoreApplication::postEvent(window, new QKeyEvent(isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode,
-                                                      modifiers, text, autoRepeat));
+    auto* keyEvent = new QKeyEvent(isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode, modifiers, text, autoRepeat);
+    keyEvent->setTimestamp(ulong(pressedAtMs >= 0 ? pressedAtMs : MonotonicTime::getMilliSecondsSinceEpoch()));
+    QCoreApplication::postEvent(window, keyEvent);
 }
 
 void KeyPad::setPwmFrequency(int frequencyHz)

@@ -6,10 +6,12 @@
 #include <QList>
 #include <Qt>
 
+#include <atomic>
 #include <functional>
 
 class InputKeyWatcher;
 class KeyPadScannerThread;
+class QKeyEvent;
 class QTimerEvent;
 
 // The front panel: the keypad controller on I2C bus 0 (address 0x34) queues
@@ -20,6 +22,10 @@ class QTimerEvent;
 // posts them to the focus window, repeats held arrows and Backspace, and
 // turns the power key into F20 (short) or F21 (long). The controller's PWM
 // output is the buzzer.
+// Each key event carries, as its time stamp, when the key was pressed: the
+// moment the interrupt line fell, as the scanner thread saw it, not when the
+// GUI thread got round to reading the controller. A key acted on late (the
+// loop held by a long job) is still known for the moment it was pressed.
 class KeyPad : public ActiveObject
 {
     Q_OBJECT
@@ -67,6 +73,17 @@ public:
     // were dropped, in the order pressed.
     QList<int> flushWaitingKeys();
 
+    // Called by the scanner thread, from any thread, when it sees the
+    // interrupt line fall: the keys read next were pressed then.
+    void noteInterruptEdge();
+
+    // When the key of the event was pressed, in MonotonicTime's
+    // milliseconds: the keypad's stamp, or now for a key that carries none
+    // (a key event made elsewhere), or one whose stamp cannot be the
+    // keypad's (in the future, or older than kPressStampMaxAgeMs).
+    static qint64 pressTimeMs(const QKeyEvent& event);
+    static constexpr qint64 kPressStampMaxAgeMs = 10 * 60 * 1000;
+
     // Whether the 100 ms poll timer runs (it stops while no key can change
     // without a wake-up).
     bool isPolling() const { return m_timerId > 0; }
@@ -85,12 +102,15 @@ private:
     void poll();
     void startPolling();
     void stopPolling();
-    void processHardwareKeyEvent(int event);
+    // The press time of the events about to be read from the controller.
+    qint64 takePressTime();
+    void processHardwareKeyEvent(int event, qint64 pressedAtMs);
     void sendAutoRepeats();
     void sendLongPowerKeyPress();
     // Logs the event (the character as "*") and posts it to the focus window.
+    // The event's time stamp is the press time; -1 stamps it now.
     static void qwsSendKeyEvent(int unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress,
-                                bool autoRepeat);
+                                bool autoRepeat, qint64 pressedAtMs = -1);
     static void logAssertion(const char* expression, int line);
 
     KeyPadScannerThread* m_scannerThread = nullptr;
@@ -99,4 +119,9 @@ private:
     int m_timerId = 0;
     bool m_started = false;
     Clock m_clock;
+    // When the line last fell and no read has taken its keys yet; -1 when
+    // none. Set by the scanner thread.
+    std::atomic<qint64> m_edgeMs{-1};
+    // When the controller's events were last read.
+    qint64 m_lastReadMs = 0;
 };

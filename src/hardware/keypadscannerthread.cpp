@@ -77,6 +77,7 @@ void KeyPadScannerThread::run()
             }
             if (result == 1) {
                 QLOG(Log::Error | Log::Hw) << "Got keypad IRQ!";
+                m_keypad->noteInterruptEdge();
                 QMetaObject::invokeMethod(m_keypad, "eh_keyPadIrq", Qt::QueuedConnection);
             }
         }

@@ -6,7 +6,8 @@
 
 class KeyPad;
 
-// Waits on the falling edge of the keypad controller's interrupt line and
+// Waits on the falling edge of the keypad controller's interrupt line, notes
+// the edge's time with the keypad (the press time of the keys read next) and
 // asks the keypad to poll at once (a queued call); it never talks to the
 // controller. Its destructor wakes it from its wait and waits until it has
 // ended.

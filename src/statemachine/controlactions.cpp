@@ -215,6 +215,11 @@ void reQueue<QEvent>(QEvent* event)
 {
     QV_ASSERT(event);
     QLOG(Log::Debug | Log::State) << "reQueue event";
+    // A press keeps the reading shown when it was pressed.
+    if (const auto* record = dynamic_cast<const RecordEvent*>(event)) {
+        controlMachine()->enqueueEventHiPri(new RecordEvent(*record));
+        return;
+    }
     controlPostHi(event->type());
 }
 

@@ -2,6 +2,8 @@
 
 #include "database/animaltablemodel.h"
 #include "logging/debuglogger.h"
+#include "misc/monotonictime.h"
+#include "statemachine/recordkeypress.h"
 
 namespace SM {
 
@@ -106,10 +108,31 @@ IDEntryStartedEvent::IDEntryStartedEvent(const QString& field)
 {
 }
 
-RecordEvent::RecordEvent(bool terminates)
+RecordEvent::RecordEvent(bool terminates, qint64 pressedAtMs)
     : QEvent(static_cast<QEvent::Type>(RECORD))
     , terminatesDataEntry(terminates)
+    , pressedAtMs(pressedAtMs)
+    , actedOnAtMs(MonotonicTime::getMilliSecondsSinceEpoch())
+    , animalChangesWhenActedOn(RecordKeyPress::animalChangeCount())
 {
+    if (this->pressedAtMs < 0)
+        this->pressedAtMs = actedOnAtMs;
+}
+
+RecordEvent::RecordEvent(const RecordEvent& other)
+    : QEvent(other)
+    , terminatesDataEntry(other.terminatesDataEntry)
+    , pressedAtMs(other.pressedAtMs)
+    , actedOnAtMs(MonotonicTime::getMilliSecondsSinceEpoch())
+    , animalChangesWhenActedOn(RecordKeyPress::animalChangeCount())
+    , late(other.late)
+    , pressReading(other.pressReading)
+{
+}
+
+RecordEvent::~RecordEvent()
+{
+    RecordKeyPress::pressDone(this);
 }
 
 SetDamEvent::SetDamEvent(qint64 id)

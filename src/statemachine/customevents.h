@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/idatabasetable.h"
+#include "mvp/liveweight/liveweightreading.h"
 
 #include <QEvent>
 #include <QString>
@@ -105,13 +106,30 @@ public:
     QString fieldName;
 };
 
-// The record key; the flag says whether the press ended the editing of a field.
+// The record key; the flag says whether the press ended the editing of a
+// field. A press acted on after the live weight changed carries the reading
+// shown when it was pressed (see RecordKeyPress).
 class RecordEvent : public QEvent
 {
 public:
-    explicit RecordEvent(bool terminates);
+    // A press time of -1: pressed now.
+    explicit RecordEvent(bool terminates, qint64 pressedAtMs = -1);
+    // A press put back into the machine's queue: acted on again now.
+    RecordEvent(const RecordEvent& other);
+    ~RecordEvent() override;
 
     bool terminatesDataEntry;
+    // When the key was pressed and when the press was acted on
+    // (MonotonicTime milliseconds).
+    qint64 pressedAtMs;
+    qint64 actedOnAtMs;
+    // RecordKeyPress::animalChangeCount() when the press was acted on.
+    quint64 animalChangesWhenActedOn;
+    // The live weight changed after the press: the reading shown then.
+    bool late = false;
+    LiveWeightReading pressReading;
+    // Another animal came before the press's turn: nothing takes it.
+    bool withdrawn = false;
 };
 
 // An animal is to become the dam; -1 stands for the animal whose record is open.

@@ -7,6 +7,7 @@
 #include "statemachine/customevents.h"
 #include "statemachine/guards.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/recordkeypress.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighscale/weighscalefacade.h"
 
@@ -81,8 +82,10 @@ void RecordKeyRefusal::selectionEnds(QEvent* event)
     if (!event || event != s_event)
         return;
     s_event = nullptr;
-    if (!s_taken)
-        tell(reason());
+    if (s_taken)
+        return;
+    const QString withdrawn = RecordKeyPress::refusalOf(event);
+    tell(withdrawn.isEmpty() ? reason() : withdrawn);
 }
 
 void RecordKeyRefusal::pressNotOffered()
@@ -98,6 +101,11 @@ void RecordKeyRefusal::pressDropped()
 void RecordKeyRefusal::pressDuringScreenChange()
 {
     tell(QCoreApplication::translate("WeighScreen", "screen changing", "Record key refused"));
+}
+
+void RecordKeyRefusal::pressForAnotherAnimal()
+{
+    tell(RecordKeyPress::anotherAnimalReason());
 }
 
 void RecordKeyRefusal::tell(const QString& why)

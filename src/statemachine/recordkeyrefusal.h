@@ -34,6 +34,9 @@ public:
     // A press read while the weighing screen was being set up, dropped with
     // the other keys of that time.
     static void pressDuringScreenChange();
+    // A press acted on after another animal (or none) had taken the place
+    // of the one shown when it was pressed.
+    static void pressForAnotherAnimal();
 
     // Why a record key press is not taken now, as the user reads it.
     static QString reason();

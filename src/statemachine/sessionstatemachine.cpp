@@ -26,6 +26,7 @@
 #include "statemachine/customevents.h"
 #include "statemachine/extendedstate.h"
 #include "statemachine/guards.h"
+#include "statemachine/recordkeypress.h"
 #include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statebase.h"
 #include "statemachine/transition.h"
@@ -122,7 +123,12 @@ void SessionStateMachine::start()
     }
     connectInputs();
     m_machine = new TimingProfiledStateMachine(this);
-    m_machine->setSelectionObservers(&RecordKeyRefusal::selectionBegins, &RecordKeyRefusal::selectionEnds);
+    m_machine->setSelectionObservers(
+        [](QEvent* event) {
+            RecordKeyPress::selectionBegins(event);
+            RecordKeyRefusal::selectionBegins(event);
+        },
+        &RecordKeyRefusal::selectionEnds);
     const ChartBuilder& builder = ssmChartBuilder();
     QState* top = builder ? builder(m_machine) : nullptr;
     if (!top) {

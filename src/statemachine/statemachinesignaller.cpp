@@ -18,6 +18,7 @@
 #include "statemachine/flagstates.h"
 #include "statemachine/guards.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/recordkeypress.h"
 #include "weighscale/weighscalefacade.h"
 
 #include <QDebug>
@@ -135,6 +136,7 @@ void StateMachineSignaller::toggleStability()
 
 void StateMachineSignaller::emitAnimalRecordOpened(qint64 animalId)
 {
+    RecordKeyPress::animalChanges();
     emit animalRecordOpened(animalId);
 }
 
@@ -155,6 +157,7 @@ void StateMachineSignaller::emitDataEnteredForWeightTable(qint64 weightId)
 
 void StateMachineSignaller::emitEndOfAnimal(qint64 animalId)
 {
+    RecordKeyPress::animalChanges();
     emit endOfAnimal(animalId);
 }
 
@@ -185,6 +188,7 @@ void StateMachineSignaller::emitAnimalIDStateChanged()
 
 void StateMachineSignaller::emitClearForm()
 {
+    RecordKeyPress::animalChanges();
     emit clearForm();
 }
 
@@ -302,6 +306,7 @@ void StateMachineSignaller::eh_EIDReceived(QString eid)
         qDebug() << "void StateMachineSignaller::eh_EIDReceived(): same EID:" << eid;
         return;
     }
+    RecordKeyPress::animalChanges();
     post(PreID);
     m_machine->enqueueEventNormalPri(new IDReceived(AnimalTableModel::kEIDColumnName, eid));
 }
@@ -316,9 +321,11 @@ void StateMachineSignaller::eh_reWeigh()
     post(ReWeigh);
 }
 
-void StateMachineSignaller::eh_REC(bool terminatesDataEntry)
+void StateMachineSignaller::eh_REC(bool terminatesDataEntry, qint64 pressedAtMs)
 {
-    m_machine->enqueueEventNormalPri(new RecordEvent(terminatesDataEntry));
+    auto* record = new RecordEvent(terminatesDataEntry, pressedAtMs);
+    RecordKeyPress::takeReadingOfPress(record);
+    m_machine->enqueueEventNormalPri(record);
 }
 
 void StateMachineSignaller::eh_ZERO()
@@ -334,6 +341,7 @@ void StateMachineSignaller::eh_DataEntry(QString field, QString value)
         m_machine->enqueueEventNormalPri(new DataEntryEvent(field, value));
         return;
     }
+    RecordKeyPress::animalChanges();
     if (value.isEmpty()) {
         app.fixTagLastEnteredId()->clear();
         m_machine->enqueueEventNormalPri(new IDClearedEvent(field));

@@ -92,7 +92,9 @@ public slots:
     void eh_EIDReceived(QString eid);
     void eh_ESC();
     void eh_reWeigh();
-    void eh_REC(bool terminatesDataEntry);
+    // The record key, pressed at the time given (MonotonicTime
+    // milliseconds; -1: now).
+    void eh_REC(bool terminatesDataEntry, qint64 pressedAtMs = -1);
     void eh_ZERO();
     // A value entered or scanned for a field: DataEntry for a field that is
     // no ID field, IDCleared for an emptied ID field, otherwise PreID and ID.

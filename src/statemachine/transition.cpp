@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "namingservice/inamingservice.h"
+#include "statemachine/recordkeypress.h"
 #include "statemachine/recordkeyrefusal.h"
 #include "statemachine/statebase.h"
 
@@ -42,6 +43,8 @@ bool Transition::eventTest(QEvent* event)
     if (!event || !eventRangeCheck(event->type()))
         return false;
     if (!m_enabled)
+        return false;
+    if (RecordKeyPress::isWithdrawn(event))
         return false;
     if (!m_triggers(event))
         return false;

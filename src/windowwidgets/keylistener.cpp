@@ -7,6 +7,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customtextedit.h"
 #include "customwidgets/customtreeview.h"
+#include "hardware/keypad.h"
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
@@ -17,6 +18,8 @@
 #include "security/isecuritymanager.h"
 #include "windowwidgets/bubblemediator.h"
 #include "statemachine/isessionscreen.h"
+#include "statemachine/recordkeypress.h"
+#include "statemachine/recordkeyrefusal.h"
 #include "windowwidgets/isoftkeymenumanagerforkeylistener.h"
 #include "windowwidgets/mainwindow.h"
 #include "windowwidgets/subwindow.h"
@@ -211,7 +214,7 @@ bool KeyListener::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
 
-    if (key == Qt::Key_F1 && canProcessKeyForRecord()) {
+    if (key == Qt::Key_F1 && canProcessKeyForRecord(*keyEvent)) {
         QLOG(Log::Debug | Log::Key) << "KeyListener: record key processed";
         return true;
     }
@@ -492,16 +495,26 @@ bool KeyListener::weighingScreenShown() const
     return screen && screen->isWeighingScreenActive() && QApplication::activeWindow() == m_mainWindow;
 }
 
-bool KeyListener::canProcessKeyForRecord()
+bool KeyListener::canProcessKeyForRecord(const QKeyEvent& event)
 {
     // On the weighing screen the record key goes to the session state
     // machine, after the open menu is closed and the field being edited has
-    // kept or dropped its value.
+    // kept or dropped its value. A press acted on only after another animal
+    // (or none) took the place of the one shown when it was pressed would
+    // record the wrong animal: it is refused, and the field left as it is.
     if (weighingScreenShown()) {
+        const qint64 pressedAt = KeyPad::pressTimeMs(event);
+        if (SM::RecordKeyPress::animalChangedSince(pressedAt)) {
+            QLOG(Log::System | Log::Key) << "KeyListener::canProcessKeyForRecord - the animal changed"
+                                         << SM::RecordKeyPress::lastAnimalChangeMs() - pressedAt
+                                         << "ms after the record key was pressed";
+            SM::RecordKeyRefusal::pressForAnotherAnimal();
+            return true;
+        }
         ContextMenuManager* menu = m_mainWindow->contextMenuManager().data();
         if (menu && menu->isContextMenuPresent())
             menu->closeContextMenuRequest();
-        emit recordKeyPressed(MainWindow::endActiveEditingOfDataFields());
+        emit recordKeyPressed(MainWindow::endActiveEditingOfDataFields(), pressedAt);
         return true;
     }
     SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());

@@ -45,7 +45,9 @@ public:
     static int qtArrowKeyFromKeyLister(KeyPressed direction);
 
     bool canProcessKeyForSoftKeyMenu(const QKeyEvent* event);
-    bool canProcessKeyForRecord();
+    // The record key's press, acted on for what the screen showed when it
+    // was pressed (the key event's press time).
+    bool canProcessKeyForRecord(const QKeyEvent& event);
     // While the context menu is open it takes the keys; false for those it
     // lets through (the record, home and weigh keys, and help after closing).
     bool canProcessKeyForContextMenu(int key);
@@ -104,7 +106,9 @@ public:
 signals:
     void keyPressed();
     void escapeKeyPressed();
-    void recordKeyPressed(bool committed);
+    // The record key on the weighing screen, pressed at pressedAtMs
+    // (MonotonicTime milliseconds).
+    void recordKeyPressed(bool committed, qint64 pressedAtMs);
 
 public slots:
     void disable();

@@ -1,5 +1,6 @@
 #include "hardware/keypad.h"
 #include "logging/debuglogger.h"
+#include "misc/monotonictime.h"
 #include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/inputkeystate.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QThread>
 #include <QWidget>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ public:
         int key;
         QString text;
         bool autoRepeat;
+        // When the key was pressed, as the keypad tells it.
+        qint64 pressedAtMs;
     };
     QList<Key> keys;
 
@@ -53,7 +57,7 @@ protected:
 private:
     void record(bool press, QKeyEvent* event)
     {
-        keys.append({press, event->key(), event->text(), event->isAutoRepeat()});
+        keys.append({press, event->key(), event->text(), event->isAutoRepeat(), KeyPad::pressTimeMs(*event)});
     }
 };
 
@@ -72,6 +76,7 @@ private slots:
     void moreEventsThanOnePollTakes();
     void flushDropsWaitingKeys();
     void keysAfterAScreenChangeArrive();
+    void keyReadLateCarriesItsPressTime();
     void keysReachTheWindowBeforeItHasTheFocus();
     void heldArrowRepeatsFrom600Ms();
     void heldDownAddsPageJumps();
@@ -257,6 +262,36 @@ void TestKeyPad::keysAfterAScreenChangeArrive()
     QVERIFY(keysTaken());
     QVERIFY(writeKeys("C"));
     QTRY_COMPARE(m_recorder->summary(), (QStringList{"press 43 C", "release 43 C"}));
+}
+
+// A key read only after the GUI thread was held still tells when it was
+// pressed: the interrupt thread noted the line's fall; a key event the
+// keypad did not make is taken as pressed when it is handled.
+void TestKeyPad::keyReadLateCarriesItsPressTime()
+{
+    constexpr int heldMs = 600;
+    // The interrupt thread sees the line fall within this (generous: a busy machine).
+    constexpr qint64 seenWithinMs = 250;
+    const qint64 pressed = MonotonicTime::getMilliSecondsSinceEpoch();
+    QVERIFY(writeKeys("F4"));
+    QThread::msleep(heldMs);
+    const qint64 heldUntil = MonotonicTime::getMilliSecondsSinceEpoch();
+    QTRY_COMPARE(m_recorder->keys.size(), 2);
+    for (const KeypadTestRecorder::Key& key : qAsConst(m_recorder->keys)) {
+        QVERIFY2(key.pressedAtMs >= pressed && key.pressedAtMs - pressed <= seenWithinMs,
+                 qPrintable(QStringLiteral("stamped %1 ms after the press, read %2 ms after it")
+                                .arg(key.pressedAtMs - pressed)
+                                .arg(heldUntil - pressed)));
+    }
+
+    const QKeyEvent unstamped(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent future(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    future.setTimestamp(ulong(MonotonicTime::getMilliSecondsSinceEpoch() + 60000));
+    for (const QKeyEvent* event : {&unstamped, static_cast<const QKeyEvent*>(&future)}) {
+        const qint64 before = MonotonicTime::getMilliSecondsSinceEpoch();
+        const qint64 at = KeyPad::pressTimeMs(*event);
+        QVERIFY(at >= before && at <= MonotonicTime::getMilliSecondsSinceEpoch());
+    }
 }
 
 // Under X the window shown has no focus until the window system gives it:

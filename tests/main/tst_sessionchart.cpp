@@ -11,6 +11,7 @@
 #include "database/weighttablemodel.h"
 #include "database/databasetableeventpublisher.h"
 #include "logging/telemetrylogger.h"
+#include "misc/monotonictime.h"
 #include "startup/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
@@ -125,6 +126,8 @@ private slots:
     void recordWritesTheSessionResolutionOnlyWhenItChanged();
     void reportedWeightIsTheStoredOne_data();
     void reportedWeightIsTheStoredOne();
+    void lateRecordKeyActsForWhatWasShown_data();
+    void lateRecordKeyActsForWhatWasShown();
 
 private:
     SM::ISessionStateMachine* machine() const { return SM::ISessionStateMachine::instance(); }
@@ -854,6 +857,79 @@ void TestSessionChart::reportedWeightIsTheStoredOne()
              refuseResolution ? resolution * 10 : resolution);
     if (!refuseResolution)
         QVERIFY(qAbs(weight.toDouble() - 49.0) < 1.0);
+}
+
+void TestSessionChart::lateRecordKeyActsForWhatWasShown_data()
+{
+    // What happens between the press and the moment it is acted on.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("eid");
+    // Whether the press records the weight shown at it; else it is refused.
+    QTest::addColumn<bool>("records");
+    QTest::newRow("the weight moved") << QStringLiteral("weight") << QStringLiteral("982000000021001") << true;
+    QTest::newRow("another animal's tag came") << QStringLiteral("tag") << QStringLiteral("982000000021002") << false;
+    // The weight moved too, and another ID waits in the machine's queue when
+    // the press is acted on: it is taken first, so the press is withdrawn.
+    QTest::newRow("another ID queued before the press")
+        << QStringLiteral("queued") << QStringLiteral("982000000021004") << false;
+    // Its animal record stays open: the animal is still the one shown.
+    QTest::newRow("the platform emptied") << QStringLiteral("empty") << QStringLiteral("982000000021003") << true;
+}
+
+// The record key acted on late (the loop was held) acts for what the screen
+// showed when it was pressed: the weight shown then for the same animal;
+// never another animal, or none, for a press made for the earlier one.
+void TestSessionChart::lateRecordKeyActsForWhatWasShown()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, eid);
+    QFETCH(bool, records);
+    const qint64 animal = addAnimal(eid);
+    signaller()->eh_EIDReceived(eid);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+    QCOMPARE(machine()->getAnimalID(), animal);
+    QVERIFY(settle(297));
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy refused(signaller(), &SM::StateMachineSignaller::recordKeyRefused);
+
+    const qint64 pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
+    QTest::qWait(20);
+    if (meanwhile == QLatin1String("weight") || meanwhile == QLatin1String("queued")) {
+        QVERIFY(settle(150));
+    } else if (meanwhile == QLatin1String("tag")) {
+        signaller()->eh_EIDReceived(QStringLiteral("982000000021099"));
+        QTRY_VERIFY2(machine()->getAnimalID() != animal, qPrintable(activeText()));
+    } else {
+        QVERIFY(settle(0));
+    }
+    if (meanwhile == QLatin1String("queued"))
+        machine()->enqueueEventNormalPri(new SM::IDReceived(AnimalTableModel::kEIDColumnName, "982000000021098"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    press.setTimestamp(ulong(pressedAt));
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, &press);
+
+    if (records) {
+        QTRY_COMPARE(recorded.count(), 1);
+        const QVariant weight = TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
+                                               {machine()->getWeightID()});
+        QVERIFY2(qAbs(weight.toDouble() - 297) < 1.0, qPrintable(weight.toString()));
+        QCOMPARE(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"),
+                                {machine()->getWeightID()})
+                     .toLongLong(),
+                 animal);
+        // The live weight answers the current reading again.
+        QVERIFY(qAbs(LiveWeightModel::_instance->weightAsDouble() - facade()->weight()) < 0.01);
+        QVERIFY(!LiveWeightModel::_instance->isReadingHeld());
+        return;
+    }
+    QTRY_COMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().first().toString(), QStringLiteral("the animal changed after the key was pressed"));
+    QTest::qWait(200);
+    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE animalid = ? AND weight IS NOT NULL"),
+                            {animal})
+                 .toInt(),
+             0);
 }
 
 QTEST_MAIN(TestSessionChart)

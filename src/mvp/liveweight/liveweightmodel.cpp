@@ -5,6 +5,7 @@
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "misc/monotonictime.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "startup/quorvelapp.h"
@@ -62,17 +63,71 @@ void LiveWeightModel::resetDamping()
 
 double LiveWeightModel::weightAsDouble() const
 {
-    return m_facade->weight();
+    return m_held ? m_heldReading.value : m_facade->weight();
 }
 
 bool LiveWeightModel::isStable()
 {
-    return m_facade->isStable();
+    return m_held ? m_heldReading.stable : m_facade->isStable();
 }
 
 bool LiveWeightModel::isValidWeight()
 {
-    return m_message == WeighScaleFacade::WeightValid && m_weight > 0;
+    return m_held ? m_heldReading.valid : m_message == WeighScaleFacade::WeightValid && m_weight > 0;
+}
+
+LiveWeightModel::Reading LiveWeightModel::currentReading() const
+{
+    Reading reading;
+    reading.text = m_weightText;
+    reading.value = m_facade->weight();
+    reading.stable = m_facade->isStable();
+    reading.valid = m_message == WeighScaleFacade::WeightValid && m_weight > 0;
+    reading.message = m_message;
+    reading.grossAtoDCounts = m_grossAtoDCounts;
+    reading.weighingTime = m_weighingTime;
+    return reading;
+}
+
+void LiveWeightModel::noteReading()
+{
+    const Reading reading = currentReading();
+    if (!m_readings.empty() && m_readings.back().reading == reading)
+        return;
+    const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
+    m_readings.push_back({now, reading});
+    // The oldest reading kept still tells what was shown from its time on,
+    // so one older than the history's span stays while the next is in it.
+    while (m_readings.size() > 1
+           && (int(m_readings.size()) > kReadingHistoryMax || m_readings[1].atMs <= now - kReadingHistoryMs))
+        m_readings.pop_front();
+}
+
+LiveWeightModel::Reading LiveWeightModel::readingAt(qint64 atMs, bool* known) const
+{
+    for (auto it = m_readings.crbegin(); it != m_readings.crend(); ++it) {
+        if (it->atMs <= atMs) {
+            *known = true;
+            return it->reading;
+        }
+    }
+    *known = false;
+    // No weight: not valid, with no message of the engine's to blame.
+    Reading none;
+    none.text = QStringLiteral("0");
+    none.message = WeighScaleFacade::WeightValid;
+    return none;
+}
+
+void LiveWeightModel::holdReading(const Reading& reading)
+{
+    m_held = true;
+    m_heldReading = reading;
+}
+
+void LiveWeightModel::releaseReading()
+{
+    m_held = false;
 }
 
 void LiveWeightModel::resetWeight()
@@ -122,6 +177,7 @@ void LiveWeightModel::eh_WeightChanged(double weight, double resolution, bool st
     m_stable = stable;
     m_grossAtoDCounts = m_facade->grossAtoDCounts();
     m_weighingTime = m_facade->weighingTime();
+    noteReading();
     qDebug() << "LiveWeightModel::eh_WeightChanged _weight(sz)= " << text << resolution << stable
              << capacityFineQDivisions / 4 << autoRange << weightsAndMeasures;
 
@@ -248,6 +304,7 @@ QString LiveWeightModel::calculateAverageGroupWeight()
 void LiveWeightModel::eh_liveWeightMessageChanged(WeighScaleFacade::LiveWeightMessage message)
 {
     m_message = message;
+    noteReading();
     if (message == WeighScaleFacade::WeightValid) {
         m_displayText = formatDisplayWeightOutput(m_weightText, m_decimals, &m_noDecimalPoint);
         emit weightChangedForDisplay(m_displayText, m_noDecimalPoint);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "mvp/liveweight/iliveweightmodel.h"
+#include "mvp/liveweight/liveweightreading.h"
 #include "weighscale/weighscalefacade.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <deque>
 
 class IGeneralSetupModel;
 
@@ -13,6 +16,9 @@ class IGeneralSetupModel;
 // as the live weight filter passes them, into the weight text, the digit
 // panel's text and digit count, stability and zero edges and the engine's
 // status message. Registered as the process-wide ILiveWeightModel.
+// It keeps, with times, what it showed over the last minutes, so that the
+// record key can act on the reading shown when it was pressed, which the
+// getters answer instead of the current one while it is held.
 class LiveWeightModel : public QObject, public ILiveWeightModel
 {
     Q_OBJECT
@@ -28,23 +34,43 @@ public:
     LiveWeightModel(QObject* parent, WeighScaleFacade* facade, IGeneralSetupModel* generalSetup);
     ~LiveWeightModel() override;
 
+    // What the getters answer for one moment.
+    using Reading = LiveWeightReading;
+    // Readings are kept this long (MonotonicTime milliseconds), and at most
+    // so many of them.
+    static constexpr qint64 kReadingHistoryMs = 10 * 60 * 1000;
+    static constexpr int kReadingHistoryMax = 4096;
+
+    // The reading now, not a held one.
+    Reading currentReading() const;
+    // The reading shown at the moment; known is false (and the reading one
+    // of no weight) when the history kept does not reach back that far.
+    Reading readingAt(qint64 atMs, bool* known) const;
+    // When the reading last changed; -1 before the first.
+    qint64 lastReadingChangeMs() const { return m_readings.empty() ? -1 : m_readings.back().atMs; }
+    // Until released, the getters of the weight, its stability and validity,
+    // counts, weighing time and message answer the held reading.
+    void holdReading(const Reading& reading);
+    void releaseReading();
+    bool isReadingHeld() const { return m_held; }
+
     // ILiveWeightModel. The weight text is the filtered one; value and
     // stability are the engine's current ones.
     void resetDamping() override;
-    QString weight() override { return m_weightText; }
+    QString weight() override { return m_held ? m_heldReading.text : m_weightText; }
     double weightAsDouble() const override;
     bool isStable() override;
     // The engine reports a valid weight (message 7) above zero.
     bool isValidWeight() override;
-    qint32 grossAtoDCounts() const override { return m_grossAtoDCounts; }
+    qint32 grossAtoDCounts() const override { return m_held ? m_heldReading.grossAtoDCounts : m_grossAtoDCounts; }
     qint32 refGrossAtoDCounts() const override { return m_refGrossAtoDCounts; }
-    quint64 weighingTime() const override { return m_weighingTime; }
+    quint64 weighingTime() const override { return m_held ? m_heldReading.weighingTime : m_weighingTime; }
 
     bool positiveWeight() const { return m_weight > 0; }
     bool isOverloaded() const { return m_message == WeighScaleFacade::Overload; }
     bool isUnderloaded() const { return m_message == WeighScaleFacade::Underload; }
     // The engine's latest live-weight message (WeighScaleFacade::LiveWeightMessage).
-    int liveWeightMessage() const { return m_message; }
+    int liveWeightMessage() const { return m_held ? m_heldReading.message : m_message; }
     // What the digit panel shows now, for a view made after the last report.
     int maxDisplayDigits() const { return m_maxDisplayDigits; }
     bool isWithDecimalPlace() const { return m_withDecimalPlace; }
@@ -108,6 +134,14 @@ private:
     bool messageShowsWeight() const;
     // The group weighing feature is in use and a group count is entered.
     bool isGroupWeighingActive() const;
+    // Adds the current reading to the history when it changed.
+    void noteReading();
+
+    struct TimedReading
+    {
+        qint64 atMs;
+        Reading reading;
+    };
 
     static constexpr int kLiveWeightEmptyPlatformCounts = 7536;
     static constexpr int kLiveWeightSimulationRampSteps = 32;
@@ -134,4 +168,7 @@ private:
     qint32 m_grossAtoDCounts = 0;
     qint32 m_refGrossAtoDCounts = 0;
     quint64 m_weighingTime = 0;
+    std::deque<TimedReading> m_readings;
+    bool m_held = false;
+    Reading m_heldReading;
 };

@@ -1,0 +1,285 @@
+// The record key on the running program acts for the animal and the weight
+// the weighing screen showed when it was pressed, however late the press is
+// acted on. A PC program's post of a large session holds the program's loop
+// for seconds; meanwhile the record key is pressed and the platform and
+// the EID reader move on. Once the loop runs again the press records the
+// animal that was shown, with the weight that was shown, or is refused with
+// its reason on the top bar; the next animal is never recorded for it.
+
+#include "session_program.h"
+
+#include "../webapi/webapi_client.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+// Generous: the program shares a possibly busy machine.
+constexpr int kPressWaitMs = 60000;
+// The virtual cell's weights are shown to one division at most.
+constexpr double kPressToleranceKg = 1.0;
+// Records of the session whose post holds the loop, of so many animals:
+// enough for seconds.
+constexpr int kPressHoldRecords = 8000;
+constexpr int kPressHoldAnimals = 100;
+// The post is under way this long after its request was sent; the inputs
+// follow one another this far apart.
+constexpr int kPressHoldStartMs = 300;
+constexpr int kPressStepMs = 200;
+// The loop must stay held at least this long after the last input, or the
+// inputs did not all meet a held loop.
+constexpr int kPressHoldMarginMs = 300;
+constexpr double kPressShownKg = 297;
+
+const QByteArray kPressRefusalLine = "RecordKeyRefusal::tell - the record key records nothing:";
+
+quint16 pressFreePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+QByteArray pressHoldEid(int animal)
+{
+    return "9820000001" + QByteArray::number(10000 + animal % kPressHoldAnimals);
+}
+
+QByteArray pressDocument(const QByteArray& tag, const QByteArray& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/><ads:"
+        + tag + ">" + content + "</ads:" + tag + "></ads:body>";
+}
+
+// The cell command that puts the load on the platform, for writing while the
+// program cannot answer it.
+QByteArray pressLoadFrame(double kg)
+{
+    const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
+    return "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
+}
+
+} // namespace
+
+class TestPressTimeRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void lateRecordKeyActsForTheAnimalShown_data();
+    void lateRecordKeyActsForTheAnimalShown();
+
+private:
+    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
+    qint64 currentSessionId() const;
+    // The weight of the EID's latest record of the current session: null
+    // while the record is open or when it has none.
+    QVariant weightOf(const QByteArray& eid) const;
+    bool readTag(const QByteArray& eid);
+    bool waitForStable(double kg, int logFrom);
+    bool loadStable(double kg);
+    bool stepOff();
+    // The post of a session of many records, which holds the loop.
+    static QByteArray holdSessionPost();
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<SessionProgram> m_app;
+    quint16 m_webPort = 0;
+};
+
+void TestPressTimeRecord::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    QVERIFY(m_board->finishFirstTimeWizard());
+    m_webPort = pressFreePort();
+    QVERIFY(m_webPort != 0);
+    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
+    m_app = std::make_unique<SessionProgram>(*m_board);
+    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    m_app->addLogTypes("GUI|WIN");
+    QVERIFY(m_app->start());
+    QVERIFY(m_app->waitForPowerUpZero());
+    QVERIFY(m_app->openWeighingScreen());
+    QVERIFY(m_app->load(0));
+    // The weighing screen takes animals once its ID box has the focus.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            const QByteArray text = m_app->runLog();
+            const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
+            return after.left(after.indexOf('\n')).contains("to \"CustomLineEditWithFormatter:vid\"");
+        },
+        kPressWaitMs));
+    // The animals of the sessions that hold the loop.
+    QByteArray animals;
+    for (int i = 0; i < kPressHoldAnimals; ++i)
+        animals += "<ads:animal><ads:eid>" + pressHoldEid(i) + "</ads:eid></ads:animal>";
+    WebApiClient client(m_webPort);
+    QCOMPARE(client.request("POST", "/animals", {"Content-Type: application/xml"}, pressDocument("animals", animals))
+                 .status,
+             200);
+}
+
+void TestPressTimeRecord::cleanupTestCase()
+{
+    if (m_app)
+        m_app->kill();
+}
+
+QVariant TestPressTimeRecord::dbValue(const QString& statement, const QVariantList& values) const
+{
+    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+    return db.value(statement, values);
+}
+
+qint64 TestPressTimeRecord::currentSessionId() const
+{
+    return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
+        .toLongLong();
+}
+
+QVariant TestPressTimeRecord::weightOf(const QByteArray& eid) const
+{
+    return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
+                                  "WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1"),
+                   {QString::fromLatin1(eid), currentSessionId()});
+}
+
+bool TestPressTimeRecord::readTag(const QByteArray& eid)
+{
+    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
+    const int before = m_app->countInRunLog(read);
+    return m_app->eid(eid) && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kPressWaitMs);
+}
+
+bool TestPressTimeRecord::waitForStable(double kg, int logFrom)
+{
+    const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
+    return QTest::qWaitFor([&] { return m_app->runLog().mid(logFrom).contains(stable); }, kPressWaitMs);
+}
+
+bool TestPressTimeRecord::loadStable(double kg)
+{
+    const int logBefore = m_app->runLog().size();
+    return m_app->load(kg) && waitForStable(kg, logBefore);
+}
+
+bool TestPressTimeRecord::stepOff()
+{
+    const int logBefore = m_app->runLog().size();
+    if (!m_app->load(0))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QByteArray text = m_app->runLog().mid(logBefore);
+            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
+            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
+        },
+        kPressWaitMs);
+}
+
+QByteArray TestPressTimeRecord::holdSessionPost()
+{
+    QByteArray records;
+    for (int i = 0; i < kPressHoldRecords; ++i)
+        records += "<ads:animal><ads:animalId><ads:eid>" + pressHoldEid(i) + "</ads:eid></ads:animalId><ads:weight>"
+            + QByteArray::number(200 + i % 100) + "</ads:weight></ads:animal>";
+    const QByteArray document =
+        pressDocument("sessions", "<ads:session sessionType=\"standard\"><ads:name>Hold</ads:name><ads:animals>"
+                                      + records + "</ads:animals></ads:session>");
+    return WebApiClient::requestBytes("POST", "/sessions", {"Content-Type: application/xml"}, document);
+}
+
+void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown_data()
+{
+    QTest::addColumn<QByteArray>("shown");
+    // The next animal's EID read while the loop is held; none: the same
+    // animal stays on the platform.
+    QTest::addColumn<QByteArray>("next");
+    // The load after the press, while the loop is held.
+    QTest::addColumn<double>("laterKg");
+
+    QTest::newRow("another animal came") << QByteArray("982000000000401") << QByteArray("982000000000402") << 304.0;
+    QTest::newRow("the weight moved") << QByteArray("982000000000403") << QByteArray() << 150.0;
+}
+
+void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown()
+{
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, next);
+    QFETCH(double, laterKg);
+
+    QVERIFY(readTag(shown));
+    QVERIFY(loadStable(kPressShownKg));
+    QVERIFY(m_app->keysTaken());
+    const int keysBefore = m_app->countInRunLog(kSessionProgramKeyHandled);
+    const int refusalsBefore = m_app->countInRunLog(kPressRefusalLine);
+    const int logBefore = m_app->runLog().size();
+
+    // The post holds the loop; the key is pressed in it, then the platform
+    // and the reader move on.
+    const QByteArray post = holdSessionPost();
+    WebApiClient poster(m_webPort);
+    QVERIFY(poster.connectToServer());
+    poster.send(post);
+    QTest::qWait(kPressHoldStartMs);
+    QVERIFY(m_app->press("F1"));
+    QTest::qWait(kPressStepMs);
+    if (!next.isEmpty()) {
+        QVERIFY(m_app->line()->write(pressLoadFrame(0)));
+        QTest::qWait(kPressStepMs);
+        QVERIFY(m_app->eid(next));
+        QTest::qWait(kPressStepMs);
+    }
+    QVERIFY(m_app->line()->write(pressLoadFrame(laterKg)));
+    QElapsedTimer afterInputs;
+    afterInputs.start();
+    const WebApiReply posted = poster.readReply(false, kPressWaitMs);
+    QCOMPARE(posted.status, 200);
+    QVERIFY2(afterInputs.elapsed() >= kPressHoldMarginMs,
+             qPrintable(QStringLiteral("the post ended %1 ms after the last input: too soon to have held the loop")
+                            .arg(afterInputs.elapsed())));
+
+    // Everything waiting is handled: the key, the load, the tag.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog(kSessionProgramKeyHandled) >= keysBefore + 2, kPressWaitMs);
+    QVERIFY(waitForStable(laterKg, logBefore));
+    if (!next.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog("LA<09>" + next + "<0D><0A>") > 0, kPressWaitMs);
+    // The press's own record, or its refusal, follows at once.
+    QTest::qWait(1000);
+
+    const QVariant shownWeight = weightOf(shown);
+    const QByteArray refusals = m_app->runLog().mid(logBefore);
+    if (next.isEmpty()) {
+        // The same animal on the platform: the weight shown at the press.
+        QVERIFY2(!shownWeight.isNull(), "the press recorded nothing for the animal shown");
+        QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg,
+                 qPrintable(shownWeight.toString()));
+    } else {
+        // The next animal is not recorded for the press; the animal shown
+        // gets the weight shown, or the press is refused with its reason.
+        const QVariant nextWeight = weightOf(next);
+        QVERIFY2(nextWeight.isNull(), qPrintable(QStringLiteral("the next animal was recorded with %1 kg for the "
+                                                                "earlier press")
+                                                     .arg(nextWeight.toString())));
+        const bool refused = m_app->countInRunLog(kPressRefusalLine) > refusalsBefore;
+        if (shownWeight.isNull()) {
+            QVERIFY2(refused, "the press neither recorded the animal shown nor said why");
+            QVERIFY2(refusals.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
+                     refusals.mid(refusals.indexOf(kPressRefusalLine), 200).constData());
+            // On the top bar.
+            QVERIFY(refusals.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key "
+                                      "was pressed\""));
+        } else {
+            QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg,
+                     qPrintable(shownWeight.toString()));
+        }
+    }
+    QVERIFY(stepOff());
+}
+
+QTEST_GUILESS_MAIN(TestPressTimeRecord)
+#include "tst_presstimerecord.moc"
