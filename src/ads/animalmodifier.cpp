@@ -183,8 +183,7 @@ bool AnimalModifier::storedValue(const QString& column, const QVariant& value, b
 {
     QVariant& bound = *stored;
     bound = clean ? _cleanUpBlankValue(value) : value;
-    const FieldPtr field = m_fieldManager->getField(column, true);
-    if (field && field->type() == FieldType::Date && bound.isValid() && !bound.toString().isEmpty()) {
+    if (bound.isValid() && isDateColumn(column) && !bound.toString().isEmpty()) {
         // Record dates are stored as the Unix time of their local midnight;
         // a text that reads as no date makes the record invalid.
         const QDateTime date = InterOpUtils::getDateFromAnyFormats(bound.toString(), m_regionalSettings);
@@ -766,6 +765,14 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     m_recordsWritten = 0;
     m_recordsToWrite = 0;
     m_recordsKeptAsChanged.clear();
+    // A large document is marked as being written from here on: the loop
+    // turns between the steps of reading and checking it too.
+    const bool sliced = m_slicedAbove >= 0 && document.elementsByTagName(kAnimal).size() > m_slicedAbove;
+    std::unique_ptr<SlicedWriteMark> mark;
+    if (sliced) {
+        mark = std::make_unique<SlicedWriteMark>();
+        SqlSlicedWork(QStringLiteral("AnimalModifier::updateSessionsFromXML")).turnLoop();
+    }
     SessionsDomDocUpdateProcessor processor;
     processor.setSpecifiedInternalID(path);
     const int result = _processXML(document, &processor);
@@ -774,15 +781,13 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     if (result != AnimalModifierResult::kSuccess)
         return result;
     QV_ASSERT(processor.weightList.size() == records.size());
-    int weightRecords = 0;
     for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
-        weightRecords += weights.size();
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
                 return AnimalModifierResult::kInvalid;
         }
     }
-    if (m_slicedAbove >= 0 && weightRecords > m_slicedAbove)
+    if (sliced)
         return updateSessionsInSlices(records, processor.weightList);
 
     emit sessionsAboutToUpdate();
@@ -888,12 +893,16 @@ QString AnimalModifier::weighingKey(const QVariant& day, const QVariant& time)
 
 bool AnimalModifier::isDateColumn(const QString& column)
 {
-    auto known = m_dateColumns.constFind(column);
-    if (known == m_dateColumns.cend()) {
-        const FieldPtr field = m_fieldManager->getField(column, true);
-        known = m_dateColumns.insert(column, field && field->type() == FieldType::Date);
-    }
-    return known.value();
+    // A field is looked up once per request; one not (yet) known is asked again.
+    const auto known = m_dateColumns.constFind(column);
+    if (known != m_dateColumns.cend())
+        return known.value();
+    const FieldPtr field = m_fieldManager->getField(column, true);
+    if (!field)
+        return false;
+    const bool date = field->type() == FieldType::Date;
+    m_dateColumns.insert(column, date);
+    return date;
 }
 
 int AnimalModifier::matchingStoredRecord(MatchRule rule, const AVMap& posted, StoredOfAnimal& stored)
@@ -1246,7 +1255,8 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
 {
     static const char* const kCaller = "AnimalModifier::updateSessionsInSlices";
     using Kind = WeightOperation::Kind;
-    const SlicedWriteMark mark;
+    SqlSlicedWork slices(QString::fromLatin1(kCaller));
+    slices.turnLoop();
     // Every record written on the unit after this count is its own: the
     // slices leave it as the unit wrote it.
     const qint64 startStamp = SessionRecordVersions::writeStamp();
@@ -1263,6 +1273,7 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
         if (code != AnimalModifierResult::kSuccess)
             return code;
         m_recordsToWrite += plans.last().operations.size();
+        slices.turnLoop();
     }
     for (const SessionPlan& plan : qAsConst(plans)) {
         QList<const WeightOperation*> changed;
@@ -1277,7 +1288,6 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
         return code;
 
     emit sessionsAboutToUpdate();
-    SqlSlicedWork slices(QString::fromLatin1(kCaller));
     QSet<qint64> sliceSessions;
     int sliceRecords = 0;
     bool anyCommitted = false;

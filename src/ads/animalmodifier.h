@@ -243,6 +243,7 @@ private:
     };
     // "day|time" of a weighing in stored form; empty without either.
     static QString weighingKey(const QVariant& day, const QVariant& time);
+    // Whether the column is a Date field, its values stored as local midnights.
     bool isDateColumn(const QString& column);
     // The place in stored.rows of the first record not yet taken that the
     // rule matches to posted, -1 when none does.

@@ -11,6 +11,7 @@
 #include "../webapi/webapi_client.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace {
@@ -24,6 +25,12 @@ constexpr int kRoutesWaitMs = 60000;
 constexpr double kRoutesToleranceKg = 1.0;
 // More records than a put takes while an animal is being weighed.
 constexpr int kRoutesLargeSessionRecords = 60;
+// A put of this many records is written in slices.
+constexpr int kRoutesSlicedRecords = 1000;
+// The longest a read waits for its answer while that put is written: one
+// slice and its commit, on a busy machine. Written in one transaction the
+// put holds the loop for over a second.
+constexpr qint64 kRoutesLongestWaitMs = 600;
 
 quint16 routesFreePort()
 {
@@ -65,6 +72,7 @@ private slots:
     void putWithoutIfMatchKeepsWeightRecordedAfterRead();
     void gainsFollowPutsOfSessions();
     void largePutWaitsWhileAnimalIsWeighed();
+    void largePutIsWrittenInSlices();
 
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
@@ -286,6 +294,65 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
     // With the platform free the same put is taken.
     QTRY_COMPARE_WITH_TIMEOUT(web("PUT", target, read.body, {"If-Match: " + read.header("ETag")}).status, 200,
                               kRoutesWaitMs);
+}
+
+void TestRecordRoutes::largePutIsWrittenInSlices()
+{
+    // A thousand animals weighed once each in a session a PC program posted.
+    QByteArray animals;
+    QByteArray records;
+    for (int i = 0; i < kRoutesSlicedRecords; ++i) {
+        const QByteArray eid = "9820001" + QByteArray::number(i).rightJustified(8, '0');
+        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+        records += routesRecord(eid, QByteArray::number(300 + i % 90));
+    }
+    QCOMPARE(web("POST", "/animals", routesDocument("animals", animals)).status, 200);
+    const qint64 large = postSession(routesSession("Thousand", 30, records), "Thousand");
+    QVERIFY(large > 0);
+    const QByteArray target = "/sessions/" + QByteArray::number(large);
+    const WebApiReply read = web("GET", target);
+    QCOMPARE(read.status, 200);
+    // Every weight 100 kg more.
+    QByteArray changed = read.body;
+    QCOMPARE(changed.count("<ads:weight>3"), kRoutesSlicedRecords);
+    changed.replace("<ads:weight>3", "<ads:weight>4");
+
+    const QByteArray putLine = "[PUT," + target + "]";
+    const int putsBefore = m_app->countInRunLog(putLine);
+    WebApiClient putter(m_webPort);
+    QVERIFY(putter.connectToServer());
+    putter.send(WebApiClient::requestBytes("PUT", target,
+                                           {"If-Match: " + read.header("ETag"), "Content-Type: application/xml"},
+                                           changed));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(putLine) > putsBefore; }, kRoutesWaitMs));
+    // Another program's write meanwhile waits; reads are answered.
+    const WebApiReply merge = web("POST", "/merge" + target, routesSession("Thousand", 30, routesRecord(
+                                                                                                kRoutesAnimalWithGains, "222")));
+    QCOMPARE(merge.status, 503);
+    QVERIFY(!merge.header("Retry-After").isEmpty());
+    WebApiClient reader(m_webPort);
+    QVERIFY(reader.connectToServer());
+    qint64 longestMs = 0;
+    int reads = 0;
+    WebApiReply put;
+    while (put.status == 0) {
+        QElapsedTimer wait;
+        wait.start();
+        QCOMPARE(reader.request("GET", "/quorvel").status, 200);
+        longestMs = qMax(longestMs, wait.elapsed());
+        ++reads;
+        put = putter.readReply(false, 0);
+    }
+    qInfo("TestRecordRoutes::largePutIsWrittenInSlices - %d reads, the longest answered in %lld ms", reads,
+          longestMs);
+    QCOMPARE(put.status, 200);
+    QVERIFY2(reads > 1, "the put was answered before the reads");
+    QVERIFY2(longestMs < kRoutesLongestWaitMs, qPrintable(QStringLiteral("a read waited %1 ms").arg(longestMs)));
+    QCOMPARE(dbValue(QStringLiteral("SELECT count(*) || '|' || min(weight) || '|' || max(weight) FROM WeightTable "
+                                    "WHERE sessionid = ?"),
+                     {large})
+                 .toString(),
+             QStringLiteral("%1|400.0|489.0").arg(kRoutesSlicedRecords));
 }
 
 QTEST_GUILESS_MAIN(TestRecordRoutes)

@@ -1162,7 +1162,12 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     QTimer between_;
     between_.setInterval(0);
     connect(&between_, &QTimer::timeout, this, [&] {
-        if (done || !AnimalModifier::isSlicedWriteRunning())
+        // Once the first slice (AB12's record deleted) is written.
+        if (done || !AnimalModifier::isSlicedWriteRunning()
+            || m_unit->value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid = ? AND sessionid = 2"),
+                             {m_animals[0]})
+                       .toInt()
+                != 0)
             return;
         done = true;
         if (between == QLatin1String("edited"))
