@@ -1332,8 +1332,13 @@ QString SqlTableModel::formattedFieldName(int column) const
             text.insert(at + drug.size(), QLatin1Char('\n'));
         text.replace(QStringLiteral("\n "), QStringLiteral("\n"));
     }
-    const QString units = field->units();
+    const QString units = headerUnits(field);
     if (!units.isEmpty())
         text += QStringLiteral("\n(%1)").arg(QCoreApplication::translate("Common", units.toUtf8().constData()));
     return text;
+}
+
+QString SqlTableModel::headerUnits(const FieldPtr& field) const
+{
+    return field ? field->units() : QString();
 }

@@ -122,6 +122,8 @@ public:
     // The header of a column: long label, for a drug field the drug on its
     // own line, and the units on a line of their own in brackets.
     QString formattedFieldName(int column) const;
+    // The units a column's header names: the field's own, in force now.
+    virtual QString headerUnits(const FieldPtr& field) const;
 
     // Keys per batch; -1 loads every key at once (exports).
     void setBatchSize(int size) { m_batchSize = size; }

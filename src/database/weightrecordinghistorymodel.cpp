@@ -11,6 +11,8 @@
 #include "logging/debuglogger.h"
 #include "misc/weightformatter.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "startup/quorvelapp.h"
 
 #include <QDateTime>
 
@@ -358,6 +360,19 @@ void WeightRecordingHistoryModel::eh_weightTableRowUpdated(qint64 weightId, QLis
             }
         }
     }
+}
+
+QString WeightRecordingHistoryModel::headerUnits(const FieldPtr& field) const
+{
+    if (!field || m_sessionIdOfThisModel < 0 || !field->unitsAreWeights())
+        return SqlTableModel::headerUnits(field);
+    const QString inForce = Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
+    if (m_unitsSession != m_sessionIdOfThisModel || m_unitsInForce != inForce) {
+        m_unitsSession = m_sessionIdOfThisModel;
+        m_unitsInForce = inForce;
+        m_sessionUnits = SessionTableModel::sessionWeightUnitsStr(m_sessionIdOfThisModel);
+    }
+    return field->unitsWithSessionLabel(m_sessionUnits);
 }
 
 void WeightRecordingHistoryModel::eh_sessionTableRowUpdated(qint64 sessionId, QList<QString> columns)

@@ -117,6 +117,8 @@ public slots:
 
 protected:
     bool isWritableField(const FieldPtr& field) const override;
+    // A weight column names the unit the session was weighed in.
+    QString headerUnits(const FieldPtr& field) const override;
 
 private:
     bool noteChangeWhileAway()
@@ -158,4 +160,9 @@ private:
     // The session's "sessionresolution", read once until the session changes.
     mutable QVariant m_resolution;
     mutable bool m_resolutionRead = false;
+    // The session's weight unit label, read once for the session and the
+    // unit in force it was read under (an empty session takes a new unit).
+    mutable qint64 m_unitsSession = -1;
+    mutable QString m_unitsInForce;
+    mutable QString m_sessionUnits;
 };

@@ -596,6 +596,26 @@ void TestSessionWeightUnits::observeLabels()
         saveShot(ownHistogram ? static_cast<QWidget*>(histogram) : window,
                  QStringLiteral("histogram-") + QString::number(session));
     }
+    // The kg session's records on their own screen.
+    sessions->setSessionIdToShow(m_kgSession);
+    QVERIFY2(pressSoftKey(QStringLiteral("Session Animals")), qPrintable(screensShownKeys(window)));
+    QString header;
+    const auto weightHeader = [window, &header] {
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QString text = view->model()->headerData(column, Qt::Horizontal).toString();
+                if (text.startsWith(QStringLiteral("Weight")))
+                    header = text;
+            }
+        }
+        return !header.isEmpty();
+    };
+    QTRY_VERIFY(weightHeader());
+    m_observed.insert(QStringLiteral("session animals ") + QString::number(m_kgSession),
+                      header.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    saveShot(window, QStringLiteral("session-animals"));
     goHome();
 
     // The session files: on the memory stick, and uploaded as CSV lines.
@@ -667,6 +687,7 @@ void TestSessionWeightUnits::eachWeightStatesItsSessionsUnit_data()
     QTest::newRow("history: lb weight") << "history " + lb << "141";
     QTest::newRow("histogram: kg session") << "histogram " + kg << "Weight (kg)";
     QTest::newRow("histogram: lb session") << "histogram " + lb << "Weight (lb)";
+    QTest::newRow("session animals: kg session") << "session animals " + kg << "Weight (kg)";
     QTest::newRow("stick: kg session") << "stick " + kg << "Weight (kg):64.0 71.0";
     QTest::newRow("stick: lb session") << "stick " + lb << "Weight (lb):141";
     QTest::newRow("upload: kg session") << "upload " + kg << "Weight (kg)";
