@@ -87,8 +87,9 @@ public:
 
     bool isPrepared() const { return m_prepared; }
 
-    bool run(const QVariant& animalId)
+    bool run(qint64 id)
     {
+        const QVariant animalId(id);
         return exec(m_sessionTreatments, {animalId, m_sessionId}) && exec(m_sessionRecords, {animalId, m_sessionId})
             && exec(m_otherRecords, {animalId}) && exec(m_otherTreatments, {animalId}) && exec(m_animal, {animalId});
     }
@@ -129,9 +130,15 @@ bool DeleteSessionAndAnimalsUtils::readAnimalIds()
     const QString statement = QStringLiteral("SELECT DISTINCT %1 from %2 WHERE %3 = ? AND %1 NOT NULL ORDER BY %1;")
                                   .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
                                        WeightTableModel::kSessionIdColumnName);
-    bool ok = false;
-    m_animalIds = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(statement, m_sessionId), &ok);
-    return ok;
+    QSqlQuery query = SqlUtils::parameterizedQuery(statement, qint64(m_sessionId));
+    if (!query.exec()) {
+        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::readAnimalIds - failed" << query.lastError().text();
+        return false;
+    }
+    m_animalIds.clear();
+    while (query.next())
+        m_animalIds.append(query.value(0).toLongLong());
+    return true;
 }
 
 bool DeleteSessionAndAnimalsUtils::hasRecordInSession(qint64 animalId) const
@@ -221,7 +228,7 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
     AnimalStatements animal{qint64(m_sessionId)};
     bool ok = animal.isPrepared();
     for (int i = 0; ok && i < m_animalIds.size(); ++i) {
-        const QVariant& id = m_animalIds.at(i);
+        const qint64 id = m_animalIds.at(i);
         ok = begin() && slices.runUnit([&]() { return animal.run(id); });
         if (ok)
             ok = afterUnit();
@@ -234,8 +241,18 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
             slices.turnLoop();
         }
     }
-    if (ok)
-        ok = begin() && slices.runUnit([&]() { return deleteSessionRows(); });
+    // The session's rows go in a slice of their own, so that the turn that
+    // reports the end holds them and what follows, not the last records too.
+    // That slice keeps the treatment trigger: its records are gone, and one
+    // written since is deleted as any other record is.
+    if (ok) {
+        ok = commit();
+        slices.turnLoop();
+    }
+    if (ok) {
+        slices.begin();
+        ok = slices.runUnit([&]() { return deleteSessionRows(); });
+    }
     ok = commit() && ok;
     if (ok)
         emit progressed(total, total);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QVector>
 #include <QVariant>
 
 // Deletes one session with its animals: its weight, treatment, field-layout
@@ -45,7 +46,7 @@ public:
     // a deleted current session is followed by a new current one.
     virtual bool run();
 
-    QList<QVariant> animalIds() const { return m_animalIds; }
+    QVector<qint64> animalIds() const { return m_animalIds; }
 
 signals:
     void sessionAndAnimalsAboutToDelete();
@@ -69,6 +70,8 @@ private:
     bool runSlices();
 
     quint64 m_sessionId;
-    QList<QVariant> m_animalIds;
+    // Plain numbers: a list of variants of a full session's animals took a
+    // millisecond to free in the turn that reports the end.
+    QVector<qint64> m_animalIds;
     static QMap<quint64, DeleteSessionAndAnimalsUtils*> m_deleteSessionAndAnimalsUtilsMap;
 };
