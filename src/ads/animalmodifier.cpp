@@ -1288,11 +1288,12 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
         return code;
 
     emit sessionsAboutToUpdate();
-    QSet<qint64> sliceSessions;
+    QSet<qint64> sessions;
     int sliceRecords = 0;
     bool anyCommitted = false;
-    // Each slice is whole: its records, their animals' gains and the
-    // statistics of its sessions go in one transaction.
+    // Each slice is whole: its records, their animals' gains and (by the
+    // statistics triggers, left in place so that a slice costs no change
+    // of the schema) its sessions' statistics go in one transaction.
     const auto openSlice = [&]() {
         if (slices.ownsTransaction())
             return true;
@@ -1301,13 +1302,16 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
             QLOG(kAnimalModifierError) << kCaller << "- no transaction for a slice";
             return false;
         }
-        return Database::dropDbTriggersOnWeightTable_weightField();
+        return true;
     };
-    const auto closeSlice = [&]() {
-        bool ok = Database::createDbTriggersOnWeightTable_weightField();
-        ok = ok && m_writer->finish();
-        for (const qint64 id : qAsConst(sliceSessions))
-            ok = ok && SessionTableModel::_instance && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
+    const auto closeSlice = [&](bool last) {
+        bool ok = m_writer->finish();
+        // The statistics read whole once, as a document in one transaction has them.
+        if (last) {
+            for (const qint64 id : qAsConst(sessions))
+                ok = ok && SessionTableModel::_instance
+                    && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
+        }
         ok = ok && slices.commit();
         if (!ok) {
             slices.rollback();
@@ -1316,7 +1320,6 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
         m_recordsWritten += sliceRecords;
         anyCommitted = true;
         sliceRecords = 0;
-        sliceSessions.clear();
         return true;
     };
     const auto failSlice = [&](int failure) {
@@ -1336,12 +1339,11 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
                         AnimalModifierResult::kUpdateFailed);
         if (code != AnimalModifierResult::kSuccess)
             return failSlice(code);
-        sliceSessions << plan.sessionId;
+        sessions << plan.sessionId;
         m_sessionIds << plan.sessionId;
         for (const WeightOperation& operation : plan.operations) {
             if (!openSlice())
                 return failSlice(AnimalModifierResult::kUpdateFailed);
-            sliceSessions << plan.sessionId;
             // A record the unit wrote since the checks (a key, a table
             // edit, between two slices) stays as the unit wrote it.
             if (operation.kind != Kind::Insert && !stillAsRead(operation.weightId, startStamp)) {
@@ -1355,13 +1357,13 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
                 return failSlice(code);
             ++sliceRecords;
             if (slices.isSliceUsedUp()) {
-                if (!closeSlice())
+                if (!closeSlice(false))
                     return failSlice(AnimalModifierResult::kUpdateFailed);
                 slices.turnLoop();
             }
         }
     }
-    if (slices.ownsTransaction() && !closeSlice())
+    if (!openSlice() || !closeSlice(true))
         return failSlice(AnimalModifierResult::kUpdateFailed);
     emit sessionsUpdated();
     return AnimalModifierResult::kSuccess;
