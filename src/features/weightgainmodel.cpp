@@ -275,6 +275,10 @@ QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint
     else
         _updateCurrentSessionDate(sessionId);
     setGainResultToDefault();
+    // The animal on the platform's earlier weights are not the record's: a
+    // record with none found keeps none.
+    resetPrevious();
+    resetOldest();
     updatePrevWeight(sessionId, m_state.currentSessionDate, lookups);
     if (weight > 0)
         updateWeightGain(weight);

@@ -565,11 +565,16 @@ void TestSessionWeightUnits::observeLabels()
     QVERIFY(weightColumn >= 0);
     m_observed.insert(QStringLiteral("history header"),
                       history->headerData(weightColumn, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int gainColumn = history->indexOfField(WeightTableModel::kWeightGainColumnName);
     for (int i = 0; i < history->rowCount(); ++i) {
         qint64 session = -1;
         const QString cell = history->data(history->index(i, weightColumn)).toString();
-        if (history->hasSessionIdDefinedForEachRow(i, &session) && !cell.isEmpty())
-            m_observed.insert(QStringLiteral("history ") + QString::number(session), cell);
+        if (!history->hasSessionIdDefinedForEachRow(i, &session) || cell.isEmpty())
+            continue;
+        m_observed.insert(QStringLiteral("history ") + QString::number(session), cell);
+        if (gainColumn >= 0)
+            m_observed.insert(QStringLiteral("history gain ") + QString::number(session),
+                              history->data(history->index(i, gainColumn)).toString());
     }
     saveShot(window, QStringLiteral("animal-history"));
     goHome();
@@ -685,6 +690,9 @@ void TestSessionWeightUnits::eachWeightStatesItsSessionsUnit_data()
     QTest::newRow("history: header in force") << "history header" << "Weight (lb)";
     QTest::newRow("history: kg weight says kg") << "history " + kg << "64.0 kg";
     QTest::newRow("history: lb weight") << "history " + lb << "141";
+    // The first weight gains from nothing; the lb one from 64 kg as 141.1 lb.
+    QTest::newRow("history: first weight, no gain") << "history gain " + kg << "";
+    QTest::newRow("history: lb gain") << "history gain " + lb << "-0.1";
     QTest::newRow("histogram: kg session") << "histogram " + kg << "Weight (kg)";
     QTest::newRow("histogram: lb session") << "histogram " + lb << "Weight (lb)";
     QTest::newRow("session animals: kg session") << "session animals " + kg << "Weight (kg)";
