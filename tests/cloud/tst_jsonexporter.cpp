@@ -138,7 +138,10 @@ private slots:
             QCOMPARE(header.value("DataType").toInt(-1), codes.value(field->name()).second);
             QVERIFY(header.value("IsId").isBool());
             QCOMPARE(header.value("IsId").toBool(), field->name() == QLatin1String("eid"));
-            QCOMPARE(header.value("UserReadableName").toString(), field->longLabel());
+            // The weights' name says the unit the session was weighed in.
+            QCOMPARE(header.value("UserReadableName").toString(),
+                     field->name() == QLatin1String("weight") ? field->longLabel() + QStringLiteral(" (kg)")
+                                                               : field->longLabel());
             columns << field->name();
         }
 

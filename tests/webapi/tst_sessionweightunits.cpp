@@ -34,6 +34,7 @@
 #include "mvp/generalsetup/generalsetupwidget.h"
 #include "mvp/farlo/csvexporter.h"
 #include "mvp/farlo/customuploadservice.h"
+#include "mvp/farlo/jsonexporter.h"
 #include "mvp/farlo/licuploadservice.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/moveanimal/moveanimalpresenter.h"
@@ -65,6 +66,7 @@
 #include <qwt_text.h>
 
 #include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -658,6 +660,11 @@ void TestSessionWeightUnits::observeLabels()
                 label = text;
         }
         m_observed.insert(QStringLiteral("upload ") + QString::number(session), label);
+        JSONExporter document(QSharedPointer<CustomUploadService>::create(), model.data(), app.regionalSettingsModel());
+        QVERIFY(document.exportSession(session));
+        static const QRegularExpression kWeightName(QStringLiteral("\"UserReadableName\"\\s*:\\s*\"(Weight[^\"]*)\""));
+        m_observed.insert(QStringLiteral("cloud ") + QString::number(session),
+                          kWeightName.match(document.header()).captured(1));
         CSVExporter lic(QSharedPointer<LICUploadService>::create(), model.data(), app.regionalSettingsModel());
         QStringList weights;
         for (const QString& line : QString::fromUtf8(unitsExported(lic, session)).split(QLatin1Char('\n'))) {
@@ -700,6 +707,8 @@ void TestSessionWeightUnits::eachWeightStatesItsSessionsUnit_data()
     QTest::newRow("stick: lb session") << "stick " + lb << "Weight (lb):141";
     QTest::newRow("upload: kg session") << "upload " + kg << "Weight (kg)";
     QTest::newRow("upload: lb session") << "upload " + lb << "Weight (lb)";
+    QTest::newRow("cloud document: kg session") << "cloud " + kg << "Weight (kg)";
+    QTest::newRow("cloud document: lb session") << "cloud " + lb << "Weight (lb)";
     QTest::newRow("LIC: kg as weighed") << "LIC " + kg << "71.0 64.0";
     QTest::newRow("LIC: lb in kg") << "LIC " + lb << "64.0";
 }

@@ -135,9 +135,7 @@ QString CSVExporter::header()
         descriptors << csvValue(descriptor);
         // The descriptors stay as readers parse them; the labels name the
         // unit of the session's weights.
-        const QString units = field->unitsAreWeights() ? field->unitsWithSessionLabel(m_sessionUnitsLabel) : QString();
-        labels << csvValue(units.isEmpty() ? field->longLabel()
-                                           : QStringLiteral("%1 (%2)").arg(field->longLabel(), units));
+        labels << csvValue(SessionExportFields::labelWithUnits(*field, m_sessionUnitsLabel));
     }
     QString text;
     text += QStringLiteral("FileNo:%1\n").arg(m_model->sessionIdOfThisModel());

@@ -156,6 +156,8 @@ QString JSONExporter::metadata()
 
 QString JSONExporter::header()
 {
+    // The names of weight fields say the unit the session was weighed in.
+    const QString sessionUnits = SessionTableModel::sessionWeightUnitsStr(m_model->sessionIdOfThisModel());
     QVariantList headers;
     for (const FieldPtr& field : m_model->fields()) {
         if (SessionExportFields::isColumn(field, WeightTableModel::kWeightIdColumnName))
@@ -169,7 +171,8 @@ QString JSONExporter::header()
              field ? SessionExportFields::fieldCode(*field)
                    : QStringLiteral("_") + SessionExportFields::fieldCodeTypeDigit(type)},
             {QStringLiteral("IsId"), field ? field->isIDType() : false},
-            {QStringLiteral("UserReadableName"), field ? field->longLabel() : QString()},
+            {QStringLiteral("UserReadableName"),
+             field ? SessionExportFields::labelWithUnits(*field, sessionUnits) : QString()},
         };
     }
     bool ok = false;

@@ -96,3 +96,10 @@ bool SessionExportFields::isColumn(const FieldPtr& field, const QString& column)
 {
     return field && field->name() == column;
 }
+
+QString SessionExportFields::labelWithUnits(const Field& field, const QString& sessionUnits)
+{
+    if (!field.unitsAreWeights())
+        return field.longLabel();
+    return QStringLiteral("%1 (%2)").arg(field.longLabel(), field.unitsWithSessionLabel(sessionUnits));
+}

@@ -20,4 +20,7 @@ QString fieldCodeTypeDigit(FieldType type);
 QString cleanUpTimeString(const QString& text);
 // True when the field is the column of that name.
 bool isColumn(const FieldPtr& field, const QString& column);
+// The field's long label, for a field of weights (or weights per day) with
+// the unit of the session's weights ("kg", "lb") after it: "Weight (lb)".
+QString labelWithUnits(const Field& field, const QString& sessionUnits);
 }
