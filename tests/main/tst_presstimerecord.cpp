@@ -1,10 +1,13 @@
 // The record key on the running program acts for the animal and the weight
 // the weighing screen showed when it was pressed, however late the press is
 // acted on. A PC program's post of a large session holds the program's loop
-// for seconds; meanwhile the record key is pressed and the platform and
-// the EID reader move on. Once the loop runs again the press records the
-// animal that was shown, with the weight that was shown, or is refused with
-// its reason on the top bar; the next animal is never recorded for it.
+// for seconds; meanwhile the record key is pressed, the animal steps off and
+// the next animal's tag is read. Once the loop runs again the press records
+// the animal that was shown, with the weight that was shown, or is refused
+// with its reason on the top bar; the next animal is never recorded for it.
+// (The weight shown at the press is also taken when the same animal's
+// weight moves: the session chart's test shows that in one process, where
+// the order in which the held inputs are handled is the test's to choose.)
 
 #include "session_program.h"
 
@@ -31,7 +34,10 @@ constexpr int kPressStepMs = 200;
 // The loop must stay held at least this long after the last input, or the
 // inputs did not all meet a held loop.
 constexpr int kPressHoldMarginMs = 300;
+const QByteArray kPressShownEid = "982000000000401";
+const QByteArray kPressNextEid = "982000000000402";
 constexpr double kPressShownKg = 297;
+constexpr double kPressNextKg = 304;
 
 const QByteArray kPressRefusalLine = "RecordKeyRefusal::tell - the record key records nothing:";
 
@@ -69,8 +75,7 @@ class TestPressTimeRecord : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void lateRecordKeyActsForTheAnimalShown_data();
-    void lateRecordKeyActsForTheAnimalShown();
+    void lateRecordKeyNeverRecordsTheNextAnimal();
 
 private:
     QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
@@ -193,34 +198,16 @@ QByteArray TestPressTimeRecord::holdSessionPost()
     return WebApiClient::requestBytes("POST", "/sessions", {"Content-Type: application/xml"}, document);
 }
 
-void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown_data()
+void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
 {
-    QTest::addColumn<QByteArray>("shown");
-    // The next animal's EID read while the loop is held; none: the same
-    // animal stays on the platform.
-    QTest::addColumn<QByteArray>("next");
-    // The load after the press, while the loop is held.
-    QTest::addColumn<double>("laterKg");
-
-    QTest::newRow("another animal came") << QByteArray("982000000000401") << QByteArray("982000000000402") << 304.0;
-    QTest::newRow("the weight moved") << QByteArray("982000000000403") << QByteArray() << 150.0;
-}
-
-void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown()
-{
-    QFETCH(QByteArray, shown);
-    QFETCH(QByteArray, next);
-    QFETCH(double, laterKg);
-
-    QVERIFY(readTag(shown));
+    QVERIFY(readTag(kPressShownEid));
     QVERIFY(loadStable(kPressShownKg));
     QVERIFY(m_app->keysTaken());
     const int keysBefore = m_app->countInRunLog(kSessionProgramKeyHandled);
-    const int refusalsBefore = m_app->countInRunLog(kPressRefusalLine);
     const int logBefore = m_app->runLog().size();
 
-    // The post holds the loop; the key is pressed in it, then the platform
-    // and the reader move on.
+    // The post holds the loop; the key is pressed in it, then the animal
+    // steps off and the next one's tag is read and its weight settles.
     const QByteArray post = holdSessionPost();
     WebApiClient poster(m_webPort);
     QVERIFY(poster.connectToServer());
@@ -228,13 +215,11 @@ void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown()
     QTest::qWait(kPressHoldStartMs);
     QVERIFY(m_app->press("F1"));
     QTest::qWait(kPressStepMs);
-    if (!next.isEmpty()) {
-        QVERIFY(m_app->line()->write(pressLoadFrame(0)));
-        QTest::qWait(kPressStepMs);
-        QVERIFY(m_app->eid(next));
-        QTest::qWait(kPressStepMs);
-    }
-    QVERIFY(m_app->line()->write(pressLoadFrame(laterKg)));
+    QVERIFY(m_app->line()->write(pressLoadFrame(0)));
+    QTest::qWait(kPressStepMs);
+    QVERIFY(m_app->eid(kPressNextEid));
+    QTest::qWait(kPressStepMs);
+    QVERIFY(m_app->line()->write(pressLoadFrame(kPressNextKg)));
     QElapsedTimer afterInputs;
     afterInputs.start();
     const WebApiReply posted = poster.readReply(false, kPressWaitMs);
@@ -243,40 +228,30 @@ void TestPressTimeRecord::lateRecordKeyActsForTheAnimalShown()
              qPrintable(QStringLiteral("the post ended %1 ms after the last input: too soon to have held the loop")
                             .arg(afterInputs.elapsed())));
 
-    // Everything waiting is handled: the key, the load, the tag.
+    // Everything waiting is handled: the key, the load, the tag; the press's
+    // own record, or its refusal, follows at once.
     QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog(kSessionProgramKeyHandled) >= keysBefore + 2, kPressWaitMs);
-    QVERIFY(waitForStable(laterKg, logBefore));
-    if (!next.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog("LA<09>" + next + "<0D><0A>") > 0, kPressWaitMs);
-    // The press's own record, or its refusal, follows at once.
+    QVERIFY(waitForStable(kPressNextKg, logBefore));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog("LA<09>" + kPressNextEid + "<0D><0A>") > 0, kPressWaitMs);
     QTest::qWait(1000);
 
-    const QVariant shownWeight = weightOf(shown);
-    const QByteArray refusals = m_app->runLog().mid(logBefore);
-    if (next.isEmpty()) {
-        // The same animal on the platform: the weight shown at the press.
-        QVERIFY2(!shownWeight.isNull(), "the press recorded nothing for the animal shown");
-        QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg,
-                 qPrintable(shownWeight.toString()));
+    // The next animal is not recorded for the press; the animal shown gets
+    // the weight shown, or the press is refused with its reason.
+    const QVariant nextWeight = weightOf(kPressNextEid);
+    QVERIFY2(nextWeight.isNull(),
+             qPrintable(QStringLiteral("the next animal was recorded with %1 kg for the earlier press")
+                            .arg(nextWeight.toString())));
+    const QVariant shownWeight = weightOf(kPressShownEid);
+    const QByteArray text = m_app->runLog().mid(logBefore);
+    if (shownWeight.isNull()) {
+        QVERIFY2(text.contains(kPressRefusalLine), "the press neither recorded the animal shown nor said why");
+        QVERIFY2(text.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
+                 text.mid(text.indexOf(kPressRefusalLine), 200).constData());
+        // On the top bar.
+        QVERIFY(text.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key was "
+                              "pressed\""));
     } else {
-        // The next animal is not recorded for the press; the animal shown
-        // gets the weight shown, or the press is refused with its reason.
-        const QVariant nextWeight = weightOf(next);
-        QVERIFY2(nextWeight.isNull(), qPrintable(QStringLiteral("the next animal was recorded with %1 kg for the "
-                                                                "earlier press")
-                                                     .arg(nextWeight.toString())));
-        const bool refused = m_app->countInRunLog(kPressRefusalLine) > refusalsBefore;
-        if (shownWeight.isNull()) {
-            QVERIFY2(refused, "the press neither recorded the animal shown nor said why");
-            QVERIFY2(refusals.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
-                     refusals.mid(refusals.indexOf(kPressRefusalLine), 200).constData());
-            // On the top bar.
-            QVERIFY(refusals.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key "
-                                      "was pressed\""));
-        } else {
-            QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg,
-                     qPrintable(shownWeight.toString()));
-        }
+        QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg, qPrintable(shownWeight.toString()));
     }
     QVERIFY(stepOff());
 }
