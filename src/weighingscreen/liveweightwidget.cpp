@@ -80,6 +80,10 @@ void LiveWeightWidget::hideEvent(QHideEvent* event)
 void LiveWeightWidget::showEvent(QShowEvent* event)
 {
     m_hidden = false;
+    if (m_recordedWaiting) {
+        m_recordedWaiting = false;
+        setBackgroundToRecordedStatus(m_waitingRecorded);
+    }
     if (m_weightWaiting) {
         m_weightWaiting = false;
         setWeight(m_waitingWeight);
@@ -130,6 +134,13 @@ void LiveWeightWidget::setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digi
 
 void LiveWeightWidget::setBackgroundToRecordedStatus(bool recorded)
 {
+    // A new style sheet polishes every label of the page again: a page kept
+    // hidden takes the last one when it shows.
+    if (m_hidden) {
+        m_waitingRecorded = recorded;
+        m_recordedWaiting = true;
+        return;
+    }
     const QString sheet = recorded ? StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage()
                                    : QStringLiteral("color: black; background-color: white");
     // Asked again at each change of the weight's message: a style sheet set

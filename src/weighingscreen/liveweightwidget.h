@@ -54,8 +54,11 @@ private:
     QLabel* m_weighingTypeLabel = nullptr;
     LiveWeightPresenter* m_presenter = nullptr;
     bool m_showCentreZero = false;
-    // While hidden the digits are not drawn: the last weight waits for the page to show.
+    // While hidden the digits are not drawn nor the background changed: the
+    // last weight and background wait for the page to show.
     bool m_hidden = false;
     bool m_weightWaiting = false;
     QString m_waitingWeight;
+    bool m_recordedWaiting = false;
+    bool m_waitingRecorded = false;
 };
