@@ -25,6 +25,7 @@
 #include "startup/quorvelapp.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -769,11 +770,13 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     // turns between the steps of reading and checking it too.
     const bool sliced = m_slicedAbove >= 0 && document.elementsByTagName(kAnimal).size() > m_slicedAbove;
     std::unique_ptr<SlicedWriteMark> mark;
+    SessionsDomDocUpdateProcessor processor;
+    QElapsedTimer stepClock;
     if (sliced) {
         mark = std::make_unique<SlicedWriteMark>();
-        SqlSlicedWork(QStringLiteral("AnimalModifier::updateSessionsFromXML")).turnLoop();
+        turnLoopInSteps(&stepClock, true);
+        processor.setAfterEachRecord([&stepClock]() { turnLoopInSteps(&stepClock, false); });
     }
-    SessionsDomDocUpdateProcessor processor;
     processor.setSpecifiedInternalID(path);
     const int result = _processXML(document, &processor);
     records = processor.rowList;
@@ -1024,6 +1027,8 @@ int AnimalModifier::planReplacement(SessionPlan* plan)
             continue;
         unmatched << i;
         posted.insert(i, comparableWeightValues(weight));
+        if (m_planSteps)
+            turnLoopInSteps(m_planSteps, false);
     }
     // First a stored record the posted one equals, then one weighed at its
     // time, then the next left in id order: an unchanged record keeps its
@@ -1039,6 +1044,8 @@ int AnimalModifier::planReplacement(SessionPlan* plan)
                 ++it;
                 continue;
             }
+            if (m_planSteps)
+                turnLoopInSteps(m_planSteps, false);
             ofAnimal.value().taken[taken] = true;
             const qint64 weightId =
                 ofAnimal.value().rows.at(taken).value(WeightTableModel::kWeightIdColumnName).toLongLong();
@@ -1169,6 +1176,8 @@ int AnimalModifier::checkPlanOperations(const SessionPlan& plan, QList<const Wei
         return AnimalModifierResult::kUpdateFailed;
     m_recordStampsRead = askRead;
     for (const WeightOperation& operation : plan.operations) {
+        if (m_planSteps)
+            turnLoopInSteps(m_planSteps, false);
         const qint64 weightId = operation.weightId;
         if (operation.kind == Kind::Remove) {
             if (changedAfterDocument(weightId))
@@ -1227,6 +1236,14 @@ int AnimalModifier::tryChangedRecords(const QList<QPair<const SessionPlan*, cons
     return code;
 }
 
+void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)
+{
+    if (!now && clock->isValid() && clock->elapsed() < SqlSlicedWork::kSqlSliceMs)
+        return;
+    SqlSlicedWork(QStringLiteral("AnimalModifier::turnLoopInSteps")).turnLoop();
+    clock->start();
+}
+
 // Holds the mark of a sliced write while it runs.
 class AnimalModifier::SlicedWriteMark
 {
@@ -1257,6 +1274,11 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
     using Kind = WeightOperation::Kind;
     SqlSlicedWork slices(QString::fromLatin1(kCaller));
     slices.turnLoop();
+    // Reading and checking the plan turns the loop too; nothing is written yet.
+    QElapsedTimer planClock;
+    planClock.start();
+    m_planSteps = &planClock;
+    const auto planned = qScopeGuard([this] { m_planSteps = nullptr; });
     // Every record written on the unit after this count is its own: the
     // slices leave it as the unit wrote it.
     const qint64 startStamp = SessionRecordVersions::writeStamp();
@@ -1283,6 +1305,7 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
         for (const WeightOperation* operation : qAsConst(changed))
             newer << qMakePair(&plan, operation);
     }
+    m_planSteps = nullptr;
     int code = tryChangedRecords(newer);
     if (code != AnimalModifierResult::kSuccess)
         return code;

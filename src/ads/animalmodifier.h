@@ -17,6 +17,7 @@
 #include <memory>
 
 class IFieldManager;
+class QElapsedTimer;
 class WeightRecordWriter;
 class IRegionalSettingsModel;
 class SqlTransaction;
@@ -224,6 +225,9 @@ private:
     // change a record written after the read.
     int tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer);
     int updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
+    // Lets the loop turn (user input held back) when the step the clock
+    // times has taken a slice's time, or now; the clock starts again.
+    static void turnLoopInSteps(QElapsedTimer* clock, bool now);
     // Whether the record is there and unwritten since the stamp.
     bool stillAsRead(qint64 weightId, qint64 startStamp) const;
     // How a posted record without a weight id is matched to a stored record
@@ -284,6 +288,9 @@ private:
     QHash<qint64, qint64> m_recordStamps;
     bool m_recordStampsRead = false;
     QHash<QString, bool> m_dateColumns;
+    // While a sliced write plans and checks its document: the clock of the
+    // step since the loop last turned.
+    QElapsedTimer* m_planSteps = nullptr;
     static int s_slicedWrites;
     QString m_refusedName;
     QList<QByteArray> m_expectedTags;

@@ -352,8 +352,11 @@ AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
             if (tag == ADSDocument::kAnimals) {
                 m_recordUnits = RegionalSettingsModel::toString(recordsUnits(recordsSessionId(map)));
                 for (QDomElement animal = child.firstChildElement(ADSDocument::kAnimal); !animal.isNull();
-                     animal = animal.nextSiblingElement(ADSDocument::kAnimal))
+                     animal = animal.nextSiblingElement(ADSDocument::kAnimal)) {
                     weights.append(getWeightAttributes(animal));
+                    if (m_afterEachRecord)
+                        m_afterEachRecord();
+                }
                 continue;
             }
             const QString column = mapper.tag2column(tag);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DatabaseTable;
@@ -144,7 +145,12 @@ public:
 
     QList<QList<AVMap>> weightList;
 
+    // Called after each weight record read: a large document's reader lets
+    // the event loop turn meanwhile. None by default.
+    void setAfterEachRecord(std::function<void()> step) { m_afterEachRecord = std::move(step); }
+
 protected:
+    std::function<void()> m_afterEachRecord;
     // The session that the records of this session map are written into; -1
     // for a new one.
     virtual qint64 recordsSessionId(const AVMap& map) const;
