@@ -763,6 +763,8 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
         }
     };
     checkGains(QStringLiteral("as posted"));
+    if (QTest::currentTestFailed())
+        return;
     // The list shows the newest session first.
     QVERIFY(reopenSession(names.size() - 1, names.first()));
     QCOMPARE(currentSessionId(), sessions.first());
