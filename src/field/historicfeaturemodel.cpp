@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "field/historicfield.h"
@@ -9,6 +10,9 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/tablecolumns.h"
 #include "logging/debuglogger.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "mvp/regionalsettings/weightunitsconversion.h"
+#include "startup/quorvelapp.h"
 
 #include <limits>
 
@@ -17,6 +21,8 @@ namespace {
 // chain, which a misconfiguration could close into a circle.
 constexpr int kHistoricUnitsMaxChain = 8;
 int s_historicUnitsDepth = 0;
+// A weight converted from another unit, to a tenth.
+constexpr int kHistoricWeightDecimals = 1;
 } // namespace
 
 HistoricFeatureModel::HistoricFeatureModel(QObject* parent)
@@ -112,9 +118,14 @@ void HistoricFeatureModel::updateValue()
         return;
     }
     const FieldPtr typed = field->fieldManager()->getField(base->name(), true);
-    const QString expression = typed && typed->type() == FieldType::Date
+    const QString valueExpression = typed && typed->type() == FieldType::Date
         ? QStringLiteral("date(%1,'unixepoch', 'localtime')").arg(column)
         : column;
+    // The record's session comes along: a weight from a session weighed in
+    // another unit is shown converted into the unit in force, as the form
+    // labels it.
+    const QString expression =
+        QStringLiteral("%1, %2").arg(valueExpression, WeightTableModel::kSessionIdColumnName);
 
     QString statement;
     QList<QVariant> values;
@@ -147,6 +158,17 @@ void HistoricFeatureModel::updateValue()
     default: return;
     }
     bool found = false;
-    const QVariant result = SqlUtils::execSqlScalarVariantQuery(SqlUtils::parameterizedQuery(statement, values), &found);
-    setValueAndEmitEvent(found ? result.toString() : kInvalidValue);
+    const QList<QVariant> row =
+        SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, values), &found);
+    found = found && row.size() == 2;
+    QString value = found ? row.at(0).toString() : kInvalidValue;
+    if (found && !value.isEmpty() && base->unitsAreWeights()) {
+        const units::weight::WeightUnits inForce =
+            Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnits();
+        const double factor =
+            weightunitsconversion::factor(SessionTableModel::sessionWeightUnits(row.at(1).toLongLong()), inForce);
+        if (factor != 1.0)
+            value = weightunitsconversion::convertedText(value, factor, kHistoricWeightDecimals);
+    }
+    setValueAndEmitEvent(value);
 }

@@ -1,6 +1,7 @@
 // QUORVEL_TEST_TIMEZONES
 #include "abstractfeature/abstractfeaturemapper.h"
 #include "database/recorddate.h"
+#include "database/sessiontablemodel.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 
@@ -27,6 +28,8 @@ private slots:
     void endsWithTheAnimal();
     void featureMadeLaterFollowsTheAnimal();
     void needsAHistoricFieldWithBase();
+    void weightShownInTheUnitInForce_data();
+    void weightShownInTheUnitInForce();
 
 private:
     QSharedPointer<HistoricField> historic() const
@@ -179,6 +182,36 @@ void TestHistoricFeatureModel::needsAHistoricFieldWithBase()
     std::unique_ptr<HistoricFeatureModel> weighed(HistoricFeatureModel::createInstance(historic(), nullptr));
     historic()->setBaseField(m_fixture->fieldManager()->getField(QStringLiteral("weight"), false));
     QCOMPARE(weighed->getUnits(), QStringLiteral("kg"));
+}
+
+
+// A past weight comes to the form in the unit the form labels it with, the
+// unit in force, whatever unit its session was weighed in.
+void TestHistoricFeatureModel::weightShownInTheUnitInForce_data()
+{
+    QTest::addColumn<int>("sessionUnits");
+    QTest::addColumn<int>("inForce");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("kg session, kg in force") << int(units::weight::Kilograms) << int(units::weight::Kilograms) << "64";
+    QTest::newRow("kg session, lb in force") << int(units::weight::Kilograms) << int(units::weight::Pounds) << "141.1";
+    QTest::newRow("lb session, kg in force") << int(units::weight::Pounds) << int(units::weight::Kilograms) << "29";
+}
+
+void TestHistoricFeatureModel::weightShownInTheUnitInForce()
+{
+    QFETCH(int, sessionUnits);
+    QFETCH(int, inForce);
+    QFETCH(QString, value);
+    const qint64 record = ModelsFixture::addRecord(m_animal, 1, 64);
+    QVERIFY(record > 0);
+    QVERIFY(m_fixture->sessions->setSessionWeightUnits(1, units::weight::WeightUnits(sessionUnits)));
+    m_fixture->regional()->setWeightUnits(units::weight::WeightUnits(inForce));
+    historic()->setBaseField(m_fixture->fieldManager()->getField(WeightTableModel::kWeightColumnName, true));
+    historic()->setBaseFieldSource(HistoricField::Last);
+    std::unique_ptr<HistoricFeatureModel> feature(HistoricFeatureModel::createInstance(historic(), nullptr));
+    feature->eh_animalRecordOpened(m_animal);
+    QCOMPARE(feature->getValue(), value);
+    m_fixture->regional()->setWeightUnits(units::weight::Kilograms);
 }
 
 QTEST_MAIN(TestHistoricFeatureModel)
