@@ -56,17 +56,23 @@ LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget
     m_weighingTypeLabel->setFont(fonts->liveWeightWeighingTypeLabelFont());
     m_weighingTypeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    returnedToScreen();
+    // Laid out when it is given its size.
+    readSettingsAndModels();
 }
 
 void LiveWeightWidget::returnedToScreen()
 {
     // What the page shows of the settings is read again: they may have
     // changed while it was kept hidden.
+    readSettingsAndModels();
+    layoutChildren();
+}
+
+void LiveWeightWidget::readSettingsAndModels()
+{
     m_showCentreZero = WandMSetupModel::instance() && WandMSetupModel::instance()->isWeightsAndMeasuresOn();
     m_unitsLabel->setText(liveWeightWidgetUnitsText());
     m_presenter->initialiseView();
-    layoutChildren();
     if (Singleton<TelemetryLogger>::exists())
         Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("weigh screen loaded"));
 }

@@ -45,6 +45,9 @@ private slots:
 
 private:
     void layoutChildren();
+    // The weighing settings and the models' values the page shows; a page
+    // shown anew records it in the telemetry.
+    void readSettingsAndModels();
 
     IRecordingSetupModel* m_recordingSetup;
     LiveWeightNumberPanel* m_numberPanel = nullptr;
