@@ -184,10 +184,10 @@ QDateTime InterOpUtils::getDateFromAnyFormats(const QString& text, IRegionalSett
     return QDateTime();
 }
 
-bool ADSDocument::parsePostedBody(const QByteArray& body, QDomDocument* document)
+bool ADSDocument::parsePostedBody(const QByteArray& body, QDomDocument* document, const std::function<void()>& step)
 {
     return BoundedXml::parse(body, document, "ADSDocument::parsePostedBody", Log::Scp, kMaxPostedDepth,
-                             BoundedXml::Namespaces::Checked);
+                             BoundedXml::Namespaces::Checked, step);
 }
 
 int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* processor)

@@ -5,6 +5,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include <functional>
+
 class DomDocProcessor;
 class IRegionalSettingsModel;
 
@@ -135,7 +137,9 @@ public:
     // well-formed, any DOCTYPE or entity declaration or entity reference (no
     // entity is ever expanded, nothing external is read) and nesting deeper
     // than kMaxPostedDepth. Every posted body is read through here.
-    static bool parsePostedBody(const QByteArray& body, QDomDocument* document);
+    // step: see BoundedXml::parse.
+    static bool parsePostedBody(const QByteArray& body, QDomDocument* document,
+                                const std::function<void()>& step = {});
     // Walks the document's "ads:body" with the processor and validates every
     // accepted record: 0, 2 for no body or an invalid record, or the
     // processor's own code. The records stay in the processor's rowList.

@@ -1244,16 +1244,6 @@ void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)
     clock->start();
 }
 
-// Holds the mark of a sliced write while it runs.
-class AnimalModifier::SlicedWriteMark
-{
-public:
-    SlicedWriteMark() { ++s_slicedWrites; }
-    ~SlicedWriteMark() { --s_slicedWrites; }
-    SlicedWriteMark(const SlicedWriteMark&) = delete;
-    SlicedWriteMark& operator=(const SlicedWriteMark&) = delete;
-};
-
 int AnimalModifier::s_slicedWrites = 0;
 
 bool AnimalModifier::isSlicedWriteRunning()

@@ -82,6 +82,18 @@ public:
     // Whether a document is being written in slices: another document
     // must not be written between them.
     static bool isSlicedWriteRunning();
+    // Marks a sliced write while it lives (also while its document is read).
+    class SlicedWriteMark
+    {
+    public:
+        SlicedWriteMark() { ++s_slicedWrites; }
+        ~SlicedWriteMark() { --s_slicedWrites; }
+        SlicedWriteMark(const SlicedWriteMark&) = delete;
+        SlicedWriteMark& operator=(const SlicedWriteMark&) = delete;
+    };
+    // Lets the loop turn (user input held back) when the step the clock
+    // times has taken a slice's time, or now; the clock starts again.
+    static void turnLoopInSteps(QElapsedTimer* clock, bool now);
     // After a sliced write: the records the document changed in committed
     // slices, those it would have changed, and the records the unit
     // changed while it was written, which were left as the unit wrote them.
@@ -211,7 +223,6 @@ private:
         // The stored weight of each record an operation changes.
         QHash<qint64, QVariant> storedWeights;
     };
-    class SlicedWriteMark;
     // The session's id, If-Match tag and records checked, the writes planned.
     int planSession(const AVMap& session, const QList<AVMap>& weightRecords, SessionPlan* plan);
     int planReplacement(SessionPlan* plan);
@@ -225,9 +236,6 @@ private:
     // change a record written after the read.
     int tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer);
     int updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
-    // Lets the loop turn (user input held back) when the step the clock
-    // times has taken a slice's time, or now; the clock starts again.
-    static void turnLoopInSteps(QElapsedTimer* clock, bool now);
     // Whether the record is there and unwritten since the stamp.
     bool stillAsRead(qint64 weightId, qint64 startStamp) const;
     // How a posted record without a weight id is matched to a stored record

@@ -312,19 +312,35 @@ bool BoundedXmlFeeder::feed(QXmlStreamReader& reader)
 }
 
 bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
-                       int maxDepth, Namespaces namespaces)
+                       int maxDepth, Namespaces namespaces, const std::function<void()>& step)
 {
+    // Bytes of markup, and tokens, between two steps.
+    constexpr int kBytesPerStep = 64 * 1024;
+    constexpr int kTokensPerStep = 2048;
     *document = QDomDocument();
     BoundedXmlMarkup markup(caller, logType);
-    if (!markup.feed(bytes) || !markup.finish())
+    if (!step) {
+        if (!markup.feed(bytes))
+            return false;
+    } else {
+        for (int at = 0; at < bytes.size(); at += kBytesPerStep) {
+            if (!markup.feed(bytes.mid(at, kBytesPerStep)))
+                return false;
+            step();
+        }
+    }
+    if (!markup.finish())
         return false;
     BoundedXmlGuard guard(caller, logType, maxDepth);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(namespaces == Namespaces::Checked);
+    int tokens = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (!guard.accept(reader))
             return false;
+        if (step && ++tokens % kTokensPerStep == 0)
+            step();
     }
     if (reader.hasError()) {
         QLOG(Log::Warning | logType) << caller << "not well-formed:" << reader.errorString() << "at line"

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 class QDomDocument;
 class QIODevice;
 class QXmlStreamReader;
@@ -141,6 +143,10 @@ enum class Namespaces { Ignored, Checked };
 // (BoundedXmlMarkup) and a first pass with the stream reader that refuses
 // what the guard refuses and anything not well-formed (false, logged, the
 // document left empty).
+// step, when given, is called now and then during the two checking passes
+// (a caller on the event loop's thread lets the loop turn in it); the tree
+// itself is built in one go.
 bool parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
-           int maxDepth = BoundedXmlGuard::kMaxDepth, Namespaces namespaces = Namespaces::Ignored);
+           int maxDepth = BoundedXmlGuard::kMaxDepth, Namespaces namespaces = Namespaces::Ignored,
+           const std::function<void()>& step = {});
 } // namespace BoundedXml

@@ -14,6 +14,7 @@
 #include "statemachine/isessionstatemachine.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,6 +37,8 @@ constexpr int kSessionsRecordsWhileWeighing = 20;
 // A replacement or merge of more records than this is written in slices,
 // the loop turning between them; a smaller one in one transaction.
 int g_sessionsRecordsInOneTransaction = HttpSessions::kRecordsInOneTransaction;
+// A body larger than this (some hundred records) is read in steps.
+constexpr int kSessionsBytesInOneStep = 64 * 1024;
 constexpr int kSessionsRetryAfterSeconds = 10;
 // A load above this (in the unit's weight unit) stands on the platform: an
 // animal is being weighed before its record is opened.
@@ -351,10 +354,31 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
+namespace {
+// Reads a posted document; a large one is marked as a sliced write from
+// here on and lets the loop turn while its markup is checked.
+bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
+                   std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
+{
+    const QByteArray& body = connection->requestContent();
+    if (body.size() <= kSessionsBytesInOneStep)
+        return ADSDocument::parsePostedBody(body, document);
+    *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
+    QElapsedTimer clock;
+    clock.start();
+    return ADSDocument::parsePostedBody(body, document,
+                                        [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
+}
+} // namespace
+
 bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
-    const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const bool parsed = sessionsParse(connection, &document, &mark);
+    if (!client)
+        return true;
     SessionsModifier made;
     AnimalModifier& modifier = made.modifier;
     if (!parsed) {
@@ -368,7 +392,6 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;
     // A sliced write turns the loop: the client may be gone at its end.
-    const QPointer<Pillow::HttpConnection> client(connection);
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
     if (client)
         replyUpdateResult(client, modifier, result, records.size());
@@ -513,14 +536,17 @@ HttpAccessRule HttpMergeSessions::accessRule(const QByteArray& method, const QSt
 bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
     // An unreadable body leaves an empty document, which the modifier refuses.
-    (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
+    (void)sessionsParse(connection, &document, &mark);
+    if (!client)
+        return true;
     SessionsModifier made;
     if (sessionsRefusedWhileWeighing(connection, made.modifier, document, "HttpMergeSessions::handlePostRequest"))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;
-    const QPointer<Pillow::HttpConnection> client(connection);
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
     if (client)
         HttpSessions::replyUpdateResult(client, made.modifier, result, records.size());
