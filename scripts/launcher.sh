@@ -68,12 +68,18 @@ while true; do
   wait "$child"
   code=$?
   # A signal interrupts the wait (status above 128); waiting again collects
-  # the program's own exit code, also when it has ended in the meantime.
+  # the program's own exit code, also when it has ended in the meantime. A
+  # program that died of a signal itself also gives a status above 128, and
+  # waiting for it again gives that status for ever: once it is gone, the
+  # last wait's code stands.
   while [ "$stopping" = 1 ] && [ "$code" -gt 128 ]; do
+    gone=0
+    kill -0 "$child" 2>/dev/null || gone=1
     wait "$child" 2>/dev/null
     again=$?
     [ "$again" -eq 127 ] && break # collected before: the code stands
     code=$again
+    [ "$gone" = 1 ] && break
   done
   child=""
   echo "run: QuorvelQtApp exited with code $code"

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 // Stands in for the program: records where and with what it was started and
 // ends with the next exit code of the list, one a line.
@@ -28,6 +30,7 @@ private slots:
     void factoryResetRemovesTheData();
     void newDatabaseInstalledBeforeTheStart();
     void unfinishedReturnedDatabaseRemoved();
+    void stoppedProgramDyingOfSignalEndsTheLauncher();
 
 private:
     // Runs the launcher until it stops; returns its exit code, -1 when it did not stop.
@@ -163,6 +166,37 @@ void TestLauncher::unfinishedReturnedDatabaseRemoved()
     QFile db(dir.filePath("board/mnt/nand/db"));
     QVERIFY(db.open(QIODevice::ReadOnly));
     QCOMPARE(db.readAll(), QByteArray("db"));
+}
+
+// A TERM to the launcher is handed to the program; a program that then dies
+// of a signal of its own (an abort in its shutdown) still ends the launcher,
+// with that signal's status, instead of leaving it waiting for ever.
+void TestLauncher::stoppedProgramDyingOfSignalEndsTheLauncher()
+{
+    QTemporaryDir dir;
+    QFile program(dir.filePath("program"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/bash\n"
+                  "trap 'sleep 0.2; kill -ABRT $$' TERM\n"
+                  "touch \"$LAUNCHER_TEST_STATE/started\"\n"
+                  "while true; do sleep 0.05; done\n");
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess launcher;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LAUNCHER_TEST_STATE"), dir.path());
+    launcher.setProcessEnvironment(environment);
+    launcher.start(QStringLiteral("bash"), {m_launcher, program.fileName(), dir.filePath("board")});
+    QVERIFY(launcher.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("started")), 20000);
+    launcher.terminate();
+    const bool ended = launcher.waitForFinished(10000);
+    if (!ended) {
+        launcher.kill();
+        launcher.waitForFinished();
+    }
+    QVERIFY2(ended, "the launcher kept waiting for a program that had died");
+    QCOMPARE(launcher.exitCode(), 128 + SIGABRT);
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)
