@@ -40,6 +40,9 @@ struct Groups
     QList<Entry> customWeight;
     QList<Entry> customAnimal;
     QList<Entry> treatment;
+    // The form's fields that the weighing screen shows in a place of their
+    // own (the session table, the draft arrow).
+    QList<Entry> placed;
 };
 
 bool isBuiltInWeight(const Field& field)
@@ -90,7 +93,9 @@ void sortDataEntryEntry(const Entry& entry, Groups& groups)
     const FieldPtr field = entry->field();
     if (!field)
         return;
-    if (field->isIDType())
+    if (field->name() == fieldnames::kSessionAnimalDataTable || field->name() == fieldnames::kDraftArrow)
+        groups.placed << entry;
+    else if (field->isIDType())
         groups.otherIds << entry;
     else if (isBuiltInWeight(*field))
         groups.builtInWeight << entry;
@@ -210,7 +215,7 @@ FieldList FieldLayoutSetupModel::fieldLayoutFromHint(IFieldAttributeTable* fat, 
             sortDataEntryEntry(entry, groups);
         for (const QList<Entry>* group : {&groups.otherIds, &groups.builtInWeight, &groups.session,
                                           &groups.builtInAnimal, &groups.customWeight, &groups.customAnimal,
-                                          &groups.treatment})
+                                          &groups.treatment, &groups.placed})
             appendAll(result, *group);
         return result;
     }

@@ -4,6 +4,7 @@
 
 #include "database/ifieldattributetable.h"
 #include "database/recorddate.h"
+#include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
@@ -75,6 +76,8 @@ private slots:
     void textDates();
     void treatmentAndUnknownDateFields();
     void dirtySessionLayouts();
+    void formKeepsItsPlacedPages_data();
+    void formKeepsItsPlacedPages();
     void drugFieldsStayTogether_data();
     void drugFieldsStayTogether();
     void splashShowsProgress();
@@ -204,6 +207,25 @@ void TestDirtySessionRepair::dirtySessionLayouts()
     QCOMPARE(shownNames(FieldLayoutTable::Reader::fieldList(1, QString())), (QStringList{"vid", "weight"}));
     QCOMPARE(StartupFixture::column(QStringLiteral("SELECT DISTINCT sessiondirty FROM SessionTable")),
              QStringList{QStringLiteral("false")});
+}
+
+void TestDirtySessionRepair::formKeepsItsPlacedPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("session animals") << fieldnames::kSessionAnimalDataTable;
+    QTest::newRow("draft arrow") << fieldnames::kDraftArrow;
+}
+
+// The weighing screen's form shows the session table or the draft arrow in a
+// place of its own: a session posted by a PC program (dirty until the next
+// start) and given one on the unit still shows it after the start.
+void TestDirtySessionRepair::formKeepsItsPlacedPages()
+{
+    QFETCH(QString, page);
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (2)")));
+    QVERIFY(storeLayout(2, kForm, {"vid", "eid", page}));
+    QVERIFY(Database::cleanDirtySessions(nullptr));
+    QCOMPARE(shownNames(FieldLayoutTable::Reader::fieldList(2, kForm)), (QStringList{"vid", "eid", page}));
 }
 
 void TestDirtySessionRepair::drugFieldsStayTogether_data()

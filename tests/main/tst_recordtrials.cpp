@@ -772,7 +772,6 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
     QRandomGenerator random(kTrialsSeed);
     int oldKept = 0;
     int newKept = 0;
-    int tableLost = 0;
     QStringList delays;
     for (int cut = 0; cut < cuts; ++cut) {
         const QMap<qint64, double> before = weightsOfOldest();
@@ -781,7 +780,6 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
         do
             kg = 150 + 2 * int(random.bounded(60));
         while (std::find(before.cbegin(), before.cend(), double(kg)) != before.cend());
-        QVERIFY(showSessionTable());
         QVERIFY2(typeIntoFirstWeightCell(kg), qPrintable(QStringLiteral("cut %1").arg(cut)));
         // The Return that ends the edit, and the cut once the keypad took it.
         QVERIFY(m_board->writeFile(QStringLiteral("/sim/keys"), "Enter\n"));
@@ -795,10 +793,9 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
         delays << QString::number(delay);
 
         QVERIFY2(startProgram(), qPrintable(QStringLiteral("restart after cut %1").arg(cut)));
-        // A restart drops the reopened session's session table from the
-        // weighing screen: shown again before the next edit.
-        if (!sessionTableShown())
-            ++tableLost;
+        // The session was posted by a PC program: the start's repair of its
+        // layouts keeps the session table on the weighing screen.
+        QVERIFY2(sessionTableShown(), qPrintable(QStringLiteral("restart after cut %1").arg(cut)));
         QCOMPARE(dbValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(currentSessionId(), sessions.first());
         const QMap<qint64, double> after = weightsOfOldest();
@@ -820,16 +817,14 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
             return;
     }
     std::fprintf(stderr,
-                 "trial 3: %d cuts, %d left the old weight, %d the new one; cut delays %s ms; the session table "
-                 "was gone after %d restarts\n",
-                 cuts, oldKept, newKept, qPrintable(delays.join(QLatin1Char(' '))), tableLost);
+                 "trial 3: %d cuts, %d left the old weight, %d the new one; cut delays %s ms\n", cuts, oldKept,
+                 newKept, qPrintable(delays.join(QLatin1Char(' '))));
 
     // The same edit without a cut changes the weight and the later gains.
     const QMap<qint64, double> before = weightsOfOldest();
     int kg = 196;
     while (std::find(before.cbegin(), before.cend(), double(kg)) != before.cend())
         kg += 2;
-    QVERIFY(showSessionTable());
     QVERIFY(typeIntoFirstWeightCell(kg));
     QVERIFY(m_app->pressKeys("Enter"));
     QTRY_VERIFY_WITH_TIMEOUT(weightsOfOldest().values().contains(double(kg)), kTrialsWaitMs);
