@@ -21,8 +21,8 @@
 // prints when the deletion's closing turn began and ended on the monotonic
 // clock, in seconds, so that a profile taken with "perf record -k mono" can
 // be cut to it. Under "valgrind --tool=callgrind --instr-atstart=no
-// --collect-atstart=no" the instructions from the session's last animal to the
-// end of the deletion's closing turn are counted and dumped as "closing".
+// --collect-atstart=no" the instructions of each turn from the session's last
+// animal on are counted and dumped, the deletion's closing turn as "closing".
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
@@ -70,9 +70,11 @@
         CALLGRIND_TOGGLE_COLLECT;                                                                                      \
         CALLGRIND_DUMP_STATS_AT(name);                                                                                 \
     } while (false)
+#define SCREENS_COUNT_TURN(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define SCREENS_COUNT_BEGINS()
 #define SCREENS_COUNT_ENDS(name)
+#define SCREENS_COUNT_TURN(name)
 #endif
 
 #include <algorithm>
@@ -201,7 +203,7 @@ public:
     // no such gap was seen.
     void setClosingMark(int mark) { m_closingMark = mark; }
     // Under "valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no" the instructions from here to the
-    // end of the closing gap are counted and dumped under "closing".
+    // end of the closing gap are counted, each earlier turn dumped as "turn" and the closing one as "closing".
     void countToClosingGapEnd()
     {
         if (m_counting)
@@ -256,6 +258,8 @@ private:
                 m_counting = false;
                 SCREENS_COUNT_ENDS("closing");
             }
+        } else if (m_counting) {
+            SCREENS_COUNT_TURN("turn");
         }
         m_tickCpuMs = cpuMs;
         m_tickSeconds = now;
