@@ -186,7 +186,7 @@ struct TrialsPcTally
     int reads = 0;
     int puts = 0;
     int changedRefusals = 0; // 409: a record changed after the read
-    int busyRefusals = 0;    // 503: an animal is being weighed
+    int busyRefusals = 0;    // 503 to a read or a put: an animal is being weighed
     QStringList unexpected;
     QByteArray lastName;
     // Each put: when its document had been read, when it was sent, and its
@@ -563,7 +563,10 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
             const qint64 readMs = clock.elapsed();
             if (read.status != 200) {
                 QMutexLocker locked(&lock);
-                tally.unexpected << QStringLiteral("GET %1: %2").arg(read.status).arg(QString::fromUtf8(read.body));
+                if (read.status == 503)
+                    ++tally.busyRefusals;
+                else
+                    tally.unexpected << QStringLiteral("GET %1: %2").arg(read.status).arg(QString::fromUtf8(read.body));
                 QThread::msleep(kTrialsPcPauseMs);
                 continue;
             }
