@@ -768,7 +768,7 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     m_recordsKeptAsChanged.clear();
     // A large document is marked as being written from here on: the loop
     // turns between the steps of reading and checking it too.
-    const bool sliced = m_slicedAbove >= 0 && document.elementsByTagName(kAnimal).size() > m_slicedAbove;
+    const bool sliced = m_slicedAbove >= 0 && sessionRecordCount(document) > m_slicedAbove;
     std::unique_ptr<SlicedWriteMark> mark;
     SessionsDomDocUpdateProcessor processor;
     QElapsedTimer stepClock;
@@ -788,6 +788,8 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
                 return AnimalModifierResult::kInvalid;
+            if (sliced)
+                turnLoopInSteps(&stepClock, false);
         }
     }
     if (sliced)
@@ -1234,6 +1236,24 @@ int AnimalModifier::tryChangedRecords(const QList<QPair<const SessionPlan*, cons
     }
     std::swap(writer, m_writer);
     return code;
+}
+
+int AnimalModifier::sessionRecordCount(const QDomDocument& document)
+{
+    // Down the sessions only: a search of the whole tree costs as much as a
+    // turn of the loop on the unit for a large document.
+    int count = 0;
+    const QDomElement sessions = document.documentElement().firstChildElement(kSessions);
+    for (QDomElement session = sessions.firstChildElement(kSession); !session.isNull();
+         session = session.nextSiblingElement(kSession)) {
+        for (QDomElement animals = session.firstChildElement(kAnimals); !animals.isNull();
+             animals = animals.nextSiblingElement(kAnimals)) {
+            for (QDomElement animal = animals.firstChildElement(kAnimal); !animal.isNull();
+                 animal = animal.nextSiblingElement(kAnimal))
+                ++count;
+        }
+    }
+    return count;
 }
 
 void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)

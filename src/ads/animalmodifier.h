@@ -82,6 +82,8 @@ public:
     // Whether a document is being written in slices: another document
     // must not be written between them.
     static bool isSlicedWriteRunning();
+    // The weight records of the document's sessions.
+    static int sessionRecordCount(const QDomDocument& document);
     // Marks a sliced write while it lives (also while its document is read).
     class SlicedWriteMark
     {

@@ -153,7 +153,7 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModi
     const bool loaded = live && live->isValidWeight() && live->weightAsDouble() > kSessionsAnimalOnPlatform;
     if (!holdsAnimal && !loaded)
         return false;
-    const int records = document.elementsByTagName(ADSDocument::kAnimal).size();
+    const int records = AnimalModifier::sessionRecordCount(document);
     if (records <= kSessionsRecordsWhileWeighing)
         return false;
     const QString message = QStringLiteral("An animal is being weighed: a write of %1 records waits until its record "
@@ -366,8 +366,11 @@ bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
     *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
     QElapsedTimer clock;
     clock.start();
-    return ADSDocument::parsePostedBody(body, document,
-                                        [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
+    const bool parsed = ADSDocument::parsePostedBody(body, document,
+                                                     [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
+    // The tree is built in one go: the loop turns after it.
+    AnimalModifier::turnLoopInSteps(&clock, true);
+    return parsed;
 }
 } // namespace
 
