@@ -964,6 +964,8 @@ int AnimalModifier::planReplacement(SessionPlan* plan)
         qint64 weightId = -1;
         if (entry == weight.cend())
             continue;
+        if (m_planSteps)
+            turnLoopInSteps(m_planSteps, false);
         if (!animalModifierId(entry.value(), &weightId))
             return AnimalModifierResult::kInvalid;
         if (kept.contains(weightId) || inserted.contains(weightId))
@@ -1086,6 +1088,8 @@ int AnimalModifier::planMerge(SessionPlan* plan)
 {
     QSet<qint64> inserted;
     for (int i = 0; i < plan->weights.size(); ++i) {
+        if (m_planSteps)
+            turnLoopInSteps(m_planSteps, false);
         const AVMap& weightRecord = plan->weights.at(i);
         const auto animal = weightRecord.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal != weightRecord.cend()) {
