@@ -5,6 +5,7 @@
 #include "database/databaseschema.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/idatabasetable.h"
+#include "database/preparedstatements.h"
 #include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -117,6 +118,8 @@ QString Database::startupFailure()
 bool Database::openConnection(QString* reason)
 {
     installPageCacheLayer();
+    // The statements kept for the connection it replaces go with it.
+    PreparedStatements::drop();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(kFileName);
     // Another process holding the file is waited for, but not for ever.

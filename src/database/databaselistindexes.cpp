@@ -4,6 +4,7 @@
 // session's pages between two reads.
 #include "database/database.h"
 
+#include "database/preparedstatements.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -187,6 +188,7 @@ void Database::closeAtExit(QSqlDatabase& db)
 {
     const bool leave = !SqliteHandle::isInTransaction(db);
     s_leaveCachesToProcessEnd.store(leave);
+    PreparedStatements::drop(db.connectionName());
     db.close();
     s_leaveCachesToProcessEnd.store(false);
 }

@@ -3,6 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
+#include "database/preparedstatements.h"
 #include "database/sqlrefusal.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
@@ -104,6 +105,22 @@ DatabaseTableEventPublisher* weightRecordWriterPublisher(WeightRecordWriter::Rou
     return Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
 }
 
+// The record table's columns and their defaults, read once for the schema
+// they were read in and not for every writer.
+struct WeightRecordWriterColumns
+{
+    quint64 generation = 0;
+    qint64 schemaVersion = -1;
+    QStringList columns;
+    QHash<QString, QString> defaults;
+};
+
+WeightRecordWriterColumns& weightRecordWriterColumns()
+{
+    static WeightRecordWriterColumns columns;
+    return columns;
+}
+
 } // namespace
 
 WeightRecordWriter::WeightRecordWriter(Route route)
@@ -111,10 +128,7 @@ WeightRecordWriter::WeightRecordWriter(Route route)
 {
 }
 
-WeightRecordWriter::~WeightRecordWriter()
-{
-    qDeleteAll(m_statements);
-}
+WeightRecordWriter::~WeightRecordWriter() = default;
 
 void WeightRecordWriter::setTradeProtectedForTests(int protectedState)
 {
@@ -181,18 +195,37 @@ void WeightRecordWriter::loadColumns()
 {
     if (!m_columns.isEmpty())
         return;
-    QSqlQuery info(QSqlDatabase::database());
-    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Database::kWeightTableName))) {
-        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::loadColumns - the columns were not read"
-                                     << info.lastError().text();
+    // The columns read before stand while the connection and its schema are
+    // those they were read from: a column added or dropped since changes
+    // the schema's version.
+    QSqlQuery* version = statement(QStringLiteral("PRAGMA schema_version"));
+    if (!version)
         return;
+    qint64 schemaVersion = -1;
+    if (version->exec() && version->next())
+        schemaVersion = version->value(0).toLongLong();
+    version->finish();
+    WeightRecordWriterColumns& known = weightRecordWriterColumns();
+    if (schemaVersion < 0 || known.generation != PreparedStatements::generation()
+        || known.schemaVersion != schemaVersion || known.columns.isEmpty()) {
+        known = WeightRecordWriterColumns();
+        QSqlQuery info(QSqlDatabase::database());
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Database::kWeightTableName))) {
+            QLOG(Log::Error | Log::Data) << "WeightRecordWriter::loadColumns - the columns were not read"
+                                         << info.lastError().text();
+            return;
+        }
+        while (info.next()) {
+            const QString name = info.value(1).toString();
+            known.columns << name;
+            // The default as the schema declares it (an SQL expression), or none.
+            known.defaults.insert(name, info.value(4).isNull() ? QString() : info.value(4).toString());
+        }
+        known.generation = PreparedStatements::generation();
+        known.schemaVersion = schemaVersion;
     }
-    while (info.next()) {
-        const QString name = info.value(1).toString();
-        m_columns << name;
-        // The default as the schema declares it (an SQL expression), or none.
-        m_defaults.insert(name, info.value(4).isNull() ? QString() : info.value(4).toString());
-    }
+    m_columns = known.columns;
+    m_defaults = known.defaults;
 }
 
 bool WeightRecordWriter::knownColumns(const char* caller, const QList<QString>& columns)
@@ -209,39 +242,32 @@ bool WeightRecordWriter::knownColumns(const char* caller, const QList<QString>& 
 
 QSqlQuery* WeightRecordWriter::statement(const QString& text)
 {
-    const auto it = m_statements.constFind(text);
-    if (it != m_statements.cend())
-        return it.value();
-    auto* query = new QSqlQuery(QSqlDatabase::database());
-    if (!query->prepare(text)) {
-        QLOG(Log::Error | Log::Sql) << "WeightRecordWriter::statement - not prepared" << text
-                                    << query->lastError().text();
-        delete query;
-        return nullptr;
-    }
-    m_statements.insert(text, query);
-    return query;
+    return PreparedStatements::get("WeightRecordWriter::statement", text);
 }
 
 AVMap WeightRecordWriter::storedRow(qint64 weightId)
 {
     // The values a record's gains and its animal's other gains follow.
-    QSqlQuery query = SqlUtils::parameterizedQuery(
-        QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
-            .arg(WeightTableModel::kAnimalIdColumnName, WeightTableModel::kWeightColumnName,
-                 WeightTableModel::kSessionIdColumnName, WeightTableModel::kDateStampColumnName,
-                 WeightTableModel::kTimeStampColumnName, Database::kWeightTableName,
-                 WeightTableModel::kWeightIdColumnName),
-        weightId);
+    static const QString text = QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
+                                    .arg(WeightTableModel::kAnimalIdColumnName, WeightTableModel::kWeightColumnName,
+                                         WeightTableModel::kSessionIdColumnName,
+                                         WeightTableModel::kDateStampColumnName,
+                                         WeightTableModel::kTimeStampColumnName, Database::kWeightTableName,
+                                         WeightTableModel::kWeightIdColumnName);
     AVMap row;
-    if (!query.exec() || !query.next())
+    QSqlQuery* query = statement(text);
+    if (!query)
         return row;
-    row.insert(WeightTableModel::kWeightIdColumnName, weightId);
-    row.insert(WeightTableModel::kAnimalIdColumnName, query.value(0));
-    row.insert(WeightTableModel::kWeightColumnName, query.value(1));
-    row.insert(WeightTableModel::kSessionIdColumnName, query.value(2));
-    row.insert(WeightTableModel::kDateStampColumnName, query.value(3));
-    row.insert(WeightTableModel::kTimeStampColumnName, query.value(4));
+    query->addBindValue(weightId);
+    if (query->exec() && query->next()) {
+        row.insert(WeightTableModel::kWeightIdColumnName, weightId);
+        row.insert(WeightTableModel::kAnimalIdColumnName, query->value(0));
+        row.insert(WeightTableModel::kWeightColumnName, query->value(1));
+        row.insert(WeightTableModel::kSessionIdColumnName, query->value(2));
+        row.insert(WeightTableModel::kDateStampColumnName, query->value(3));
+        row.insert(WeightTableModel::kTimeStampColumnName, query->value(4));
+    }
+    query->finish();
     return row;
 }
 
@@ -262,11 +288,21 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
     const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong(&isSession);
     auto start = m_sessionStarts.constFind(sessionId);
     if (start == m_sessionStarts.cend()) {
-        const qint64 seconds = SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(
-            QStringLiteral("SELECT CAST(%1 AS int) FROM %2 WHERE %3 = ?")
-                .arg(SessionTableModel::kSessionStartDateColumnName, Database::kSessionTableName,
-                     SessionTableModel::kSessionIdColumnName),
-            sessionId));
+        static const QString text = QStringLiteral("SELECT CAST(%1 AS int) FROM %2 WHERE %3 = ?")
+                                        .arg(SessionTableModel::kSessionStartDateColumnName,
+                                             Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
+        // A session not found (or without a start) counts as -1.
+        qint64 seconds = -1;
+        if (QSqlQuery* query = statement(text)) {
+            query->addBindValue(sessionId);
+            if (query->exec() && query->next()) {
+                bool isNumber = false;
+                const qint64 value = query->value(0).toString().toLongLong(&isNumber);
+                if (isNumber)
+                    seconds = value;
+            }
+            query->finish();
+        }
         start = m_sessionStarts.insert(sessionId, seconds);
     }
     const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),

@@ -99,7 +99,6 @@ private:
     Route m_route;
     QStringList m_columns;
     QHash<QString, QString> m_defaults;
-    QHash<QString, QSqlQuery*> m_statements;
     // Per animal, the earliest and latest place of a record a write touched
     // (before and after it).
     QHash<qint64, QPair<StoredWeightGains::Place, StoredWeightGains::Place>> m_animals;

@@ -1,6 +1,7 @@
 #include "features/weightgainmodel.h"
 
 #include "database/database.h"
+#include "database/preparedstatements.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
@@ -118,7 +119,6 @@ const WeightGainStatements& weightGainStatements(bool limited)
 
 struct WeightGainModel::Lookups::Data
 {
-    QHash<QString, QSqlQuery*> queries;
     QHash<qint64, int> units;
 };
 
@@ -127,25 +127,13 @@ WeightGainModel::Lookups::Lookups()
 {
 }
 
-WeightGainModel::Lookups::~Lookups()
-{
-    qDeleteAll(d->queries);
-}
+WeightGainModel::Lookups::~Lookups() = default;
 
 QSqlQuery* WeightGainModel::Lookups::bound(const QString& text, const QList<QVariant>& values)
 {
-    auto it = d->queries.constFind(text);
-    if (it == d->queries.cend()) {
-        auto* query = new QSqlQuery(QSqlDatabase::database());
-        if (!query->prepare(text)) {
-            QLOG(Log::Error | Log::Sql) << "WeightGainModel::Lookups::bound - not prepared" << text
-                                        << query->lastError().text();
-            delete query;
-            return nullptr;
-        }
-        it = d->queries.insert(text, query);
-    }
-    QSqlQuery* query = it.value();
+    QSqlQuery* query = PreparedStatements::get("WeightGainModel::Lookups::bound", text);
+    if (!query)
+        return nullptr;
     for (int i = 0; i < values.size(); ++i)
         query->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
     return query;

@@ -27,9 +27,10 @@ public:
     static constexpr int WEIGHT_GAIN_PRECISION = 2;
     static const QString DATE_FORMAT_STR;
 
-    // Statements prepared once and session weight units read once for the
-    // records of one refresh of stored gains: it runs inside one
-    // transaction that changes no session, so neither goes stale.
+    // Session weight units read once for the records of one refresh of
+    // stored gains: it runs inside one transaction that changes no session,
+    // so they do not go stale. The statements stay prepared on the
+    // connection from one refresh to the next (PreparedStatements).
     class Lookups
     {
     public:
@@ -37,7 +38,7 @@ public:
         ~Lookups();
         Lookups(const Lookups&) = delete;
         Lookups& operator=(const Lookups&) = delete;
-        // The statement prepared once on the default connection with the
+        // The statement kept prepared on the default connection with the
         // values bound afresh (empty text and null as SQL NULL), nullptr
         // (logged) when it could not be prepared.
         QSqlQuery* bound(const QString& text, const QList<QVariant>& values);

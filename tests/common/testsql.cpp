@@ -1,5 +1,6 @@
 #include "testsql.h"
 
+#include "database/preparedstatements.h"
 #include "namingservice/inamingservice.h"
 #include "settings/settings.h"
 
@@ -31,6 +32,7 @@ bool TestSql::openConnection(const QString& fileName)
 void TestSql::closeConnection()
 {
     Settings::clearCache();
+    PreparedStatements::drop();
     {
         QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
         db.close();
