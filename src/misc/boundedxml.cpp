@@ -311,6 +311,90 @@ bool BoundedXmlFeeder::feed(QXmlStreamReader& reader)
     }
 }
 
+namespace {
+// Builds the tree setContent() would build without namespace processing (a
+// whitespace-only text dropped, names as written, the XML declaration as an
+// instruction), from a stream reader, so that a large document's tree grows
+// a slice at a time with steps between instead of in one call. The document
+// has passed the guard already: no document type, no entity reference, a
+// bounded depth.
+bool boundedXmlBuildInSteps(const QByteArray& bytes, QDomDocument* document, const std::function<void()>& step,
+                            const char* caller, quint32 logType)
+{
+    constexpr int kTokensPerStep = 2048;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    // A document of no type, as the parser makes one (a default-made
+    // document is null and takes no children).
+    *document = QDomDocument(QString());
+    QDomNode parent = *document;
+    QString text;       // adjacent character tokens, one text node
+    bool inText = false;
+    const auto flushText = [&]() {
+        if (inText && !text.trimmed().isEmpty()) // as the parser: any space, a no-break one too
+            parent.appendChild(document->createTextNode(text));
+        text.clear();
+        inText = false;
+    };
+    int tokens = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::Characters || reader.isCDATA())
+            flushText();
+        switch (token) {
+        case QXmlStreamReader::StartDocument: {
+            if (reader.documentVersion().isEmpty())
+                break;
+            QString declaration = QStringLiteral("version='%1'").arg(reader.documentVersion().toString());
+            if (!reader.documentEncoding().isEmpty())
+                declaration += QStringLiteral(" encoding='%1'").arg(reader.documentEncoding().toString());
+            if (reader.isStandaloneDocument())
+                declaration += QStringLiteral(" standalone='yes'");
+            document->appendChild(document->createProcessingInstruction(QStringLiteral("xml"), declaration));
+            break;
+        }
+        case QXmlStreamReader::StartElement: {
+            QDomElement element = document->createElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute& attribute : attributes)
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            parent = parent.appendChild(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            parent = parent.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA()) {
+                parent.appendChild(document->createCDATASection(reader.text().toString()));
+            } else {
+                text += reader.text();
+                inText = true;
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            parent.appendChild(document->createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            parent.appendChild(document->createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                     reader.processingInstructionData().toString()));
+            break;
+        default:
+            break;
+        }
+        if (++tokens % kTokensPerStep == 0)
+            step();
+    }
+    if (reader.hasError()) {
+        QLOG(Log::Warning | logType) << caller << "not well-formed:" << reader.errorString() << "at line"
+                                     << reader.lineNumber();
+        *document = QDomDocument();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
                        int maxDepth, Namespaces namespaces, const std::function<void()>& step)
 {
@@ -347,6 +431,8 @@ bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const ch
                                      << reader.lineNumber();
         return false;
     }
+    if (step)
+        return boundedXmlBuildInSteps(bytes, document, step, caller, logType);
     QString error;
     int line = 0;
     if (!document->setContent(bytes, false, &error, &line)) {

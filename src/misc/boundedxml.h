@@ -144,8 +144,8 @@ enum class Namespaces { Ignored, Checked };
 // what the guard refuses and anything not well-formed (false, logged, the
 // document left empty).
 // step, when given, is called now and then during the two checking passes
-// (a caller on the event loop's thread lets the loop turn in it); the tree
-// itself is built in one go.
+// and while the tree is built (a caller on the event loop's thread lets the
+// loop turn in it); the tree is the one built without steps.
 bool parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
            int maxDepth = BoundedXmlGuard::kMaxDepth, Namespaces namespaces = Namespaces::Ignored,
            const std::function<void()>& step = {});

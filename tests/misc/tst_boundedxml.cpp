@@ -62,6 +62,8 @@ private slots:
     void markupInPiecesAsWhole_data();
     void markupInPiecesAsWhole();
     void manyAttributesCostLittle();
+    void treeInStepsAsWhole_data();
+    void treeInStepsAsWhole();
 };
 
 void TestBoundedXml::bounds_data()
@@ -186,6 +188,44 @@ void TestBoundedXml::manyAttributesCostLittle()
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(TestSupport::logText().contains(
         QStringLiteral("TestBoundedXml::manyAttributesCostLittle refused a start tag of more attributes")));
+}
+
+void TestBoundedXml::treeInStepsAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray records;
+    for (int i = 0; i < 3000; ++i)
+        records += "<ads:animal><ads:eid>98200000000" + QByteArray::number(1000 + i) + "</ads:eid><ads:weight>"
+            + QByteArray::number(200 + i % 50) + ".5</ads:weight></ads:animal>\n  ";
+    QTest::newRow("records, prefixes, indentation")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ads:body xmlns:ads=\"urn:quorvel:ads:1\">\n  " + records
+               + "</ads:body>\n";
+    QTest::newRow("mixed text, entities, spaces kept around words")
+        << QByteArray("<r a=\"x &amp; y\" b='&lt;q&gt;'>  one &amp; two <b>bold</b>  &lt; &gt; \n <c/> tail </r>");
+    QTest::newRow("whitespace between entities") << QByteArray("<r><t>&lt; &gt;</t><u> </u></r>");
+    QTest::newRow("no-break space is space") << QByteArray("<r><t>\xc2\xa0</t><u>\t\r\n</u></r>");
+    QTest::newRow("CDATA, comments, instructions")
+        << QByteArray("<?xml version='1.0'?><!-- head --><r><![CDATA[ <raw> & ]]><?pi data here?><!-- c --></r>");
+    QTest::newRow("standalone declaration, no encoding")
+        << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><r xmlns=\"urn:x\" xmlns:p=\"urn:p\" p:a=\"1\"/>");
+    QTest::newRow("character references") << QByteArray("<r>&#65;&#x263A; caf\xc3\xa9</r>");
+}
+
+// A large posted document's tree is built with steps between its pieces:
+// it must be the tree the parser builds in one call.
+void TestBoundedXml::treeInStepsAsWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QDomDocument whole;
+    QVERIFY(BoundedXml::parse(bytes, &whole, "TestBoundedXml::treeInStepsAsWhole", Log::Sys));
+    int steps = 0;
+    QDomDocument inSteps;
+    QVERIFY(BoundedXml::parse(bytes, &inSteps, "TestBoundedXml::treeInStepsAsWhole", Log::Sys, BoundedXmlGuard::kMaxDepth,
+                              BoundedXml::Namespaces::Ignored, [&steps]() { ++steps; }));
+    QVERIFY(steps > 0);
+    QCOMPARE(inSteps.toString(-1), whole.toString(-1));
+    QCOMPARE(inSteps.toString(1), whole.toString(1));
+    QCOMPARE(inSteps.documentElement().text(), whole.documentElement().text());
 }
 
 QTEST_GUILESS_MAIN(TestBoundedXml)
