@@ -168,6 +168,24 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModi
     return true;
 }
 
+// Reads a posted document; a large one is marked as a sliced write from
+// here on and lets the loop turn while its markup is checked.
+bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
+                   std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
+{
+    const QByteArray& body = connection->requestContent();
+    if (body.size() <= kSessionsBytesInOneStep)
+        return ADSDocument::parsePostedBody(body, document);
+    *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
+    QElapsedTimer clock;
+    clock.start();
+    const bool parsed = ADSDocument::parsePostedBody(body, document,
+                                                     [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
+    // The tree is built in one go: the loop turns after it.
+    AnimalModifier::turnLoopInSteps(&clock, true);
+    return parsed;
+}
+
 // A modifier for one request, with the application's fields and regional settings.
 struct SessionsModifier
 {
@@ -329,7 +347,11 @@ void HttpSessions::continueExport()
 bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
-    const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const bool parsed = sessionsParse(connection, &document, &mark);
+    if (!client)
+        return true;
     SessionsModifier made;
     AnimalModifier& modifier = made.modifier;
     if (!parsed) {
@@ -337,6 +359,12 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
         return true;
     }
+    if (sessionsRefusedWhileWeighing(connection, modifier, document, "HttpSessions::handlePostRequest"))
+        return true;
+    // A large import is marked as a sliced write until it is answered, even
+    // when its body was small enough to be read in one go.
+    if (!mark && AnimalModifier::sessionRecordCount(document) > g_sessionsRecordsInOneTransaction)
+        mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
     if (result != DomDocProcessor::kSuccess) {
@@ -353,26 +381,6 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(), modifier.asXML());
     return true;
 }
-
-namespace {
-// Reads a posted document; a large one is marked as a sliced write from
-// here on and lets the loop turn while its markup is checked.
-bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
-                   std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
-{
-    const QByteArray& body = connection->requestContent();
-    if (body.size() <= kSessionsBytesInOneStep)
-        return ADSDocument::parsePostedBody(body, document);
-    *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
-    QElapsedTimer clock;
-    clock.start();
-    const bool parsed = ADSDocument::parsePostedBody(body, document,
-                                                     [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
-    // The tree is built in one go: the loop turns after it.
-    AnimalModifier::turnLoopInSteps(&clock, true);
-    return parsed;
-}
-} // namespace
 
 bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 {

@@ -38,8 +38,10 @@ class QDomDocument;
 // program started, one of two reads within a second with a record written
 // between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
-// request. A PUT or merge of many records is answered 503 with Retry-After
-// while an animal is being weighed. Otherwise one of more than
+// request. A POST, PUT or merge of many records is answered 503 with
+// Retry-After while an animal is being weighed; a POST of more than
+// kRecordsInOneTransaction records is a sliced write until it is answered
+// (other writes of records answered 503). Otherwise a PUT or merge one of more than
 // kRecordsInOneTransaction records is checked whole, then written in slices
 // with the loop turning between them (AnimalModifier::updateSessionsFromXML):
 // reads are answered meanwhile, other writes of records answered 503, and

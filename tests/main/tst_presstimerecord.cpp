@@ -1,7 +1,8 @@
 // The record key on the running program acts for the animal and the weight
 // the weighing screen showed when it was pressed, however late the press is
-// acted on. A PC program's post of a large session holds the program's loop
-// for seconds; meanwhile the record key is pressed, the animal steps off and
+// acted on. A PC program's post of a session waits on the database, which
+// another program holds locked, and so holds the program's loop as any long
+// job would; meanwhile the record key is pressed, the animal steps off and
 // the next animal's tag is read. Once the loop runs again the press records
 // the animal that was shown, with the weight that was shown, or is refused
 // with its reason on the top bar; the next animal is never recorded for it.
@@ -23,10 +24,10 @@ namespace {
 constexpr int kPressWaitMs = 60000;
 // The virtual cell's weights are shown to one division at most.
 constexpr double kPressToleranceKg = 1.0;
-// Records of the session whose post holds the loop, of so many animals:
-// enough for seconds.
-constexpr int kPressHoldRecords = 8000;
-constexpr int kPressHoldAnimals = 100;
+// Records of the session whose post holds the loop (a write of many would be
+// refused while an animal is being weighed), of so many animals.
+constexpr int kPressHoldRecords = 1;
+constexpr int kPressHoldAnimals = 1;
 // The post is under way this long after its request was sent; the inputs
 // follow one another this far apart.
 constexpr int kPressHoldStartMs = 300;
@@ -66,6 +67,44 @@ QByteArray pressLoadFrame(double kg)
     return "{KVVA" + QByteArray::number(counts, 16).toUpper() + "}";
 }
 
+// Another program's write lock on the database file, held from its making
+// until release(): the program's next write waits for it (up to its busy
+// timeout of 5 s), holding the loop.
+class PressDatabaseLock
+{
+public:
+    explicit PressDatabaseLock(const QString& file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~PressDatabaseLock() { release(); }
+    PressDatabaseLock(const PressDatabaseLock&) = delete;
+    PressDatabaseLock& operator=(const PressDatabaseLock&) = delete;
+
+    bool isLocked() const { return m_locked; }
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (m_locked)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    const QString m_name = QStringLiteral("presslock");
+    bool m_locked = false;
+    bool m_released = false;
+};
+
 } // namespace
 
 class TestPressTimeRecord : public QObject
@@ -87,7 +126,7 @@ private:
     bool waitForStable(double kg, int logFrom);
     bool loadStable(double kg);
     bool stepOff();
-    // The post of a session of many records, which holds the loop.
+    // The post of a session, which holds the loop while the database is locked.
     static QByteArray holdSessionPost();
 
     std::unique_ptr<TestBoard> m_board;
@@ -206,8 +245,11 @@ void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
     const int keysBefore = m_app->countInRunLog(kSessionProgramKeyHandled);
     const int logBefore = m_app->runLog().size();
 
-    // The post holds the loop; the key is pressed in it, then the animal
-    // steps off and the next one's tag is read and its weight settles.
+    // Another program takes the database's write lock: the post waits for it
+    // on the loop. The key is pressed meanwhile, then the animal steps off
+    // and the next one's tag is read and its weight settles.
+    PressDatabaseLock lock(m_board->path(QStringLiteral("/mnt/nand/db")));
+    QVERIFY(lock.isLocked());
     const QByteArray post = holdSessionPost();
     WebApiClient poster(m_webPort);
     QVERIFY(poster.connectToServer());
@@ -220,13 +262,12 @@ void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
     QVERIFY(m_app->eid(kPressNextEid));
     QTest::qWait(kPressStepMs);
     QVERIFY(m_app->line()->write(pressLoadFrame(kPressNextKg)));
-    QElapsedTimer afterInputs;
-    afterInputs.start();
-    const WebApiReply posted = poster.readReply(false, kPressWaitMs);
-    QCOMPARE(posted.status, 200);
-    QVERIFY2(afterInputs.elapsed() >= kPressHoldMarginMs,
-             qPrintable(QStringLiteral("the post ended %1 ms after the last input: too soon to have held the loop")
-                            .arg(afterInputs.elapsed())));
+    QTest::qWait(kPressHoldMarginMs);
+    // Nothing was handled while the lock was held: the inputs all met a held loop.
+    QCOMPARE(m_app->countInRunLog(kSessionProgramKeyHandled), keysBefore);
+    QCOMPARE(poster.readReply(false, 0).status, 0);
+    lock.release();
+    QCOMPARE(poster.readReply(false, kPressWaitMs).status, 200);
 
     // Everything waiting is handled: the key, the load, the tag; the press's
     // own record, or its refusal, follows at once.

@@ -3,8 +3,8 @@
 // weighed with EIDs from the reader, loads on the virtual cell and the
 // record key. A weight recorded after the read is never overwritten by the
 // put, the gains the unit works out survive a session put back and follow
-// an earlier weight changed by a put, and a large put waits while an animal
-// is being weighed, so that the record key records that animal.
+// an earlier weight changed by a put, and a large put or post waits while an
+// animal is being weighed, so that the record key records that animal.
 
 #include "session_program.h"
 
@@ -288,6 +288,11 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
     QCOMPARE(refused.status, 503);
     QVERIFY(!refused.header("Retry-After").isEmpty());
     QVERIFY2(refused.body.contains("An animal is being weighed"), refused.body.constData());
+    // So is a new session of as many records, which adds none.
+    const WebApiReply posted = web("POST", "/sessions", routesSession("Large again", 20, records));
+    QCOMPARE(posted.status, 503);
+    QVERIFY(!posted.header("Retry-After").isEmpty());
+    QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Large again'")).toInt(), 0);
     QVERIFY(record(kRoutesAnimalOnPlatform, 297));
     QVERIFY(stepOff());
 

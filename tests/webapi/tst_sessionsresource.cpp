@@ -18,9 +18,11 @@
 #include "webapi/httpsessions.h"
 #include "database/sqlslicedwork.h"
 #include "ads/animalmodifier.h"
+#include "mvp/liveweight/iliveweightmodel.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -48,6 +50,34 @@ public:
 
 private:
     IUsersModel* m_model;
+};
+
+// The platform's live weight: a load the test puts on it, stable.
+class SesResPlatform : public ILiveWeightModel
+{
+public:
+    explicit SesResPlatform(double kg)
+        : m_kg(kg)
+        , m_previous(ILiveWeightModel::instance())
+    {
+        ILiveWeightModel::setInstance(this);
+    }
+    ~SesResPlatform() { ILiveWeightModel::setInstance(m_previous); }
+    SesResPlatform(const SesResPlatform&) = delete;
+    SesResPlatform& operator=(const SesResPlatform&) = delete;
+
+    void resetDamping() override {}
+    QString weight() override { return QString::number(m_kg); }
+    double weightAsDouble() const override { return m_kg; }
+    bool isStable() override { return true; }
+    bool isValidWeight() override { return true; }
+    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 refGrossAtoDCounts() const override { return 0; }
+    quint64 weighingTime() const override { return 0; }
+
+private:
+    double m_kg;
+    ILiveWeightModel* m_previous;
 };
 
 QByteArray sesResDocument(const QByteArray& sessions)
@@ -204,6 +234,9 @@ private slots:
     void gainsWorkedOutOnEveryRoute_data();
     void gainsWorkedOutOnEveryRoute();
     void exportedSessionReadBack();
+    void largeWriteWaitsWhileAnimalIsWeighed_data();
+    void largeWriteWaitsWhileAnimalIsWeighed();
+    void largePostIsMarkedWhileItIsRead();
 
 private:
     // Writes into the sessions as named between a client's read and its put:
@@ -1359,6 +1392,82 @@ void TestSessionsResource::exportedSessionReadBack()
     const ResReply again = request("GET", "/sessions/7");
     QCOMPARE(resElementText(again.body, QStringLiteral("ads:startDate")), QStringLiteral("2024-03-02T09:30:00"));
     QCOMPARE(resElementText(again.body, QStringLiteral("ads:endDate")), QStringLiteral("2024-03-03T17:45:10"));
+}
+
+void TestSessionsResource::largeWriteWaitsWhileAnimalIsWeighed_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<double>("kg"); // on the platform
+    QTest::addColumn<int>("status");
+
+    const int large = HttpSessions::kRecordsInOneTransaction + 1;
+    QTest::newRow("POST, animal on the platform") << QByteArray("POST") << QByteArray("/sessions") << large << 297.0
+                                                  << 503;
+    QTest::newRow("PUT, animal on the platform") << QByteArray("PUT") << QByteArray("/sessions/2") << large << 297.0
+                                                 << 503;
+    QTest::newRow("merge, animal on the platform")
+        << QByteArray("POST") << QByteArray("/merge/sessions/2") << large << 297.0 << 503;
+    QTest::newRow("POST, small, animal on the platform")
+        << QByteArray("POST") << QByteArray("/sessions") << HttpSessions::kRecordsInOneTransaction << 297.0 << 200;
+    QTest::newRow("POST, platform empty") << QByteArray("POST") << QByteArray("/sessions") << large << 0.0 << 200;
+}
+
+// A write of many records is not taken while an animal stands on the
+// platform: it is answered 503 with a time to come back, and writes nothing.
+void TestSessionsResource::largeWriteWaitsWhileAnimalIsWeighed()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(int, records);
+    QFETCH(double, kg);
+    QFETCH(int, status);
+    QByteArray animals;
+    for (int i = 0; i < records; ++i)
+        animals += sesResRecord("CD34", QByteArray::number(200 + i));
+    const QByteArray document = sesResDocument(sesResSession("<ads:name>Posted</ads:name>", animals));
+    const QStringList before = sesResEverything();
+    const QString added = QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight >= 200");
+    const int addedBefore = m_unit->value(added).toInt();
+    const SesResPlatform platform(kg);
+    const ResReply reply = request(method, target, document);
+    QCOMPARE(reply.status, status);
+    if (status != 503) {
+        QCOMPARE(m_unit->value(added).toInt() - addedBefore, records);
+        return;
+    }
+    QVERIFY(!reply.header("Retry-After").isEmpty());
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), QStringLiteral("2014"));
+    const QString message = resElementText(reply.body, QStringLiteral("ads:returnMessage"));
+    QVERIFY2(message.startsWith(QStringLiteral("An animal is being weighed")), qPrintable(message));
+    QCOMPARE(sesResEverything(), before);
+}
+
+// A large post is a sliced write from its first byte read: its markup is
+// checked with the loop turning, and no other write is taken meanwhile.
+void TestSessionsResource::largePostIsMarkedWhileItIsRead()
+{
+    constexpr int kRecords = 1500; // well over the body read in one step
+    QByteArray animals;
+    for (int i = 0; i < kRecords; ++i)
+        animals += sesResRecord("CD34", QByteArray::number(200 + i % 100));
+    const QByteArray document = sesResDocument(sesResSession("<ads:name>Posted</ads:name>", animals));
+    bool markedWhileSent = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        markedWhileSent = markedWhileSent || AnimalModifier::isSlicedWriteRunning();
+    });
+    watch.start();
+    const QString added = QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight >= 200");
+    const int addedBefore = m_unit->value(added).toInt();
+    const ResReply posted = request("POST", "/sessions", document);
+    watch.stop();
+    QCOMPARE(posted.status, 200);
+    QVERIFY2(markedWhileSent, "the loop never turned while the post was marked as a sliced write");
+    QVERIFY(!AnimalModifier::isSlicedWriteRunning());
+    QCOMPARE(m_unit->value(added).toInt() - addedBefore, kRecords);
 }
 
 QTEST_GUILESS_MAIN(TestSessionsResource)
