@@ -239,7 +239,8 @@ private:
     // stored (acknowledged).
     // The clock (when given) times the last press and the weight seen stored.
     bool weighAnimal(const QByteArray& eid, const QByteArray& vid, double kg, qint64 session,
-                     const QElapsedTimer* clock = nullptr, qint64* pressedMs = nullptr, qint64* storedMs = nullptr);
+                     const QElapsedTimer* clock = nullptr, qint64* taggedMs = nullptr, qint64* pressedMs = nullptr,
+                     qint64* storedMs = nullptr);
     // The session table on the weighing screen, by keys on the show/hide
     // list, unless the current session's layout shows it.
     bool sessionTableShown() const;
@@ -427,10 +428,13 @@ bool TestRecordTrials::stepOff()
 }
 
 bool TestRecordTrials::weighAnimal(const QByteArray& eid, const QByteArray& vid, double kg, qint64 session,
-                                   const QElapsedTimer* clock, qint64* pressedMs, qint64* storedMs)
+                                   const QElapsedTimer* clock, qint64* taggedMs, qint64* pressedMs,
+                                   qint64* storedMs)
 {
     if (!weighingReady() || !readTag(eid))
         return false;
+    if (clock && taggedMs)
+        *taggedMs = clock->elapsed();
     if (!vid.isEmpty() && !m_app->pressKeys(trialsKeysOf(vid)))
         return false;
     if (!loadStable(kg))
@@ -600,18 +604,24 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
     QList<QPair<QByteArray, double>> weighed;
     QHash<QByteArray, QByteArray> vids;
     QStringList notAcknowledged;
-    // When each record key was pressed and its weight seen stored.
-    QList<QPair<qint64, qint64>> recorded;
+    // When each animal's tag was read (its record opens), its record key
+    // pressed and its weight seen stored.
+    struct Recorded
+    {
+        qint64 taggedMs;
+        qint64 pressedMs;
+        qint64 storedMs;
+    };
+    QList<Recorded> recorded;
     for (int i = 0; i < animals; ++i) {
         const QByteArray eid = "9820000000011" + QByteArray::number(10 + i);
         const QByteArray vid = QByteArray::number(500 + i);
         const double kg = 240 + 7 * i;
-        qint64 pressedMs = 0;
-        qint64 storedMs = 0;
-        if (weighAnimal(eid, vid, kg, session, &clock, &pressedMs, &storedMs)) {
+        Recorded times{0, 0, 0};
+        if (weighAnimal(eid, vid, kg, session, &clock, &times.taggedMs, &times.pressedMs, &times.storedMs)) {
             weighed << qMakePair(eid, kg);
             vids.insert(eid, vid);
-            recorded << qMakePair(pressedMs, storedMs);
+            recorded << times;
         } else {
             notAcknowledged << QString::fromLatin1(eid);
         }
@@ -638,14 +648,21 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
                              vid.toString());
     }
     // The puts whose document was read before a record key and sent after
-    // its weight was stored: each met a record weighed after its read.
+    // its weight was stored: each met a record weighed after its read; those
+    // read after the tag met a record that was open at the read.
     int straddling = 0;
     int straddlingTaken = 0;
+    int openAtRead = 0;
+    int openAtReadTaken = 0;
     for (const TrialsPcTally::Round& round : qAsConst(tally.rounds)) {
-        for (const auto& press : qAsConst(recorded)) {
-            if (round.readMs < press.first && round.putMs > press.second) {
+        for (const Recorded& animal : qAsConst(recorded)) {
+            if (round.readMs < animal.pressedMs && round.putMs > animal.storedMs) {
                 ++straddling;
                 straddlingTaken += round.status == 200 ? 1 : 0;
+                if (round.readMs > animal.taggedMs) {
+                    ++openAtRead;
+                    openAtReadTaken += round.status == 200 ? 1 : 0;
+                }
                 break;
             }
         }
@@ -653,9 +670,9 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
     std::fprintf(stderr,
                  "trial 1: %d of %d weights acknowledged, %d of them kept; the PC program read %d times, put %d, "
                  "refused %d changed after the read, %d busy; %d puts read before a record key and sent after its "
-                 "weight was stored (%d of them taken)\n",
+                 "weight was stored (%d of them taken), %d of them read while that record was open (%d taken)\n",
                  int(weighed.size()), animals, int(weighed.size() - lost.size()), tally.reads, tally.puts,
-                 tally.changedRefusals, tally.busyRefusals, straddling, straddlingTaken);
+                 tally.changedRefusals, tally.busyRefusals, straddling, straddlingTaken, openAtRead, openAtReadTaken);
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     QVERIFY2(notAcknowledged.isEmpty(), qPrintable(QStringLiteral("not recorded: ") + notAcknowledged.join(' ')));
     QVERIFY2(tally.unexpected.isEmpty(), qPrintable(tally.unexpected.join(QLatin1Char('\n'))));
