@@ -169,7 +169,8 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModi
 }
 
 // Reads a posted document; a large one is marked as a sliced write from
-// here on and lets the loop turn while its markup is checked.
+// here on and lets the loop turn while its markup is checked and its tree
+// is built.
 bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
                    std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
 {
@@ -181,7 +182,7 @@ bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
     clock.start();
     const bool parsed = ADSDocument::parsePostedBody(body, document,
                                                      [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
-    // The tree is built in one go: the loop turns after it.
+    // The last piece of the tree: the loop turns before the records are read.
     AnimalModifier::turnLoopInSteps(&clock, true);
     return parsed;
 }
