@@ -32,6 +32,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 
 using AnimalModifierResult = DomDocProcessor::Result;
@@ -990,20 +992,30 @@ int AnimalModifier::planReplacement(SessionPlan* plan)
     // its own weight and the treatments given with it.
     QHash<qint64, StoredOfAnimal> storedByAnimal;
     QList<qint64> existing;
-    {
+    // Read a piece at a time, each query ended before the loop turns: a
+    // large session's rows took one long turn at the unit's speed.
+    constexpr int kRowsPerRead = 100;
+    qint64 lastRead = std::numeric_limits<qint64>::min();
+    for (int read = kRowsPerRead; read == kRowsPerRead;) {
+        if (m_planSteps && lastRead != std::numeric_limits<qint64>::min())
+            turnLoopInSteps(m_planSteps, false);
         QSqlQuery stored = SqlUtils::parameterizedQuery(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 > ? ORDER BY %3 LIMIT %4")
                 .arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName,
-                     WeightTableModel::kWeightIdColumnName),
-            sessionId);
+                     WeightTableModel::kWeightIdColumnName)
+                .arg(kRowsPerRead),
+            sessionId, lastRead);
         if (!stored.exec()) {
             QLOG(kAnimalModifierWarning) << "AnimalModifier::planReplacement stored records not read:"
                                          << stored.lastError().text();
             return AnimalModifierResult::kUpdateFailed;
         }
+        read = 0;
         while (stored.next()) {
+            ++read;
             const QSqlRecord record = stored.record();
             const qint64 weightId = record.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+            lastRead = weightId;
             existing << weightId;
             plan->storedWeights.insert(weightId, record.value(WeightTableModel::kWeightColumnName));
             const QVariant animal = record.value(WeightTableModel::kAnimalIdColumnName);
