@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <cmath>
@@ -103,6 +104,25 @@ inline void sessionProgramStart(QProcess& app, const TestBoard& board, const QSt
     app.setWorkingDirectory(board.workDir());
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(program, QStringList{QStringLiteral("--board-root"), board.root()} + arguments);
+}
+
+// A local port no program holds now: a board's own web API port, since
+// another test's program may hold the unit's.
+inline quint16 sessionProgramFreePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// Marks the board as set up (the first-time wizard finished) and gives it a
+// web API port of its own; returns the port, 0 when either failed.
+inline quint16 sessionProgramSetUpBoard(const TestBoard& board)
+{
+    const quint16 port = sessionProgramFreePort();
+    if (!board.isValid() || !board.finishFirstTimeWizard() || port == 0
+        || !board.writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)))
+        return 0;
+    return port;
 }
 
 class SessionProgram
@@ -261,6 +281,19 @@ public:
     // until the keypad has handed each one on. Keys that reach the program
     // while a screen is still being set up are dropped, as on the unit, and
     // the program logs it: they are pressed again then.
+    // Waits until the focus last moved to the weighing screen's VID box: the
+    // screen takes animals from then on.
+    bool waitForIdBoxFocus(int timeoutMs = kSessionProgramScreenMs)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const QByteArray text = runLog();
+                const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
+                return after.left(after.indexOf('\n')).contains("to \"CustomLineEditWithFormatter:vid\"");
+            },
+            timeoutMs);
+    }
+
     bool pressKeys(const QByteArray& keys)
     {
         const int events = 2 * keys.simplified().split(' ').size();

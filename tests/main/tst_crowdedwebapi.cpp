@@ -10,7 +10,6 @@
 
 #include "platform/httpserver.h"
 
-#include <QTcpServer>
 
 #include <memory>
 #include <vector>
@@ -22,12 +21,6 @@ constexpr int kCrowdRounds = 10;
 constexpr qint64 kCrowdRefreshMs = 10000;
 // Passes over the crowd until every address holds its connection again.
 constexpr int kCrowdRefillPasses = 5;
-
-quint16 crowdFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 // One address of the crowd and its keep-alive connection.
 struct CrowdMember
@@ -64,11 +57,9 @@ void TestCrowdedWebApi::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
     // Its own web API port: another test's program may hold the unit's.
-    m_webPort = crowdFreePort();
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     QVERIFY(m_app->start());

@@ -10,7 +10,6 @@
 
 #include "../webapi/webapi_client.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -55,12 +54,6 @@ int walkWay(double kg)
 }
 
 // A port no one listens on now.
-quint16 walkFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
 } // namespace
 
 class TestFarmersDay : public QObject
@@ -122,11 +115,9 @@ void TestFarmersDay::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
     // Its own web API port: another test's program may hold the unit's.
-    m_webPort = walkFreePort();
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     m_app->addLogTypes("GUI|WIN");

@@ -10,7 +10,6 @@
 
 #include "../webapi/webapi_client.h"
 
-#include <QTcpServer>
 
 #include <cstdio>
 
@@ -24,12 +23,6 @@ const QByteArray kHostileScreenChanged = "MainWindow::performCurrLayoutStrategyA
 constexpr int kHostileWaitMs = 60000;
 // What another client may wait for an answer at PC speed.
 constexpr qint64 kHostileAnswerMs = 1000;
-
-quint16 hostileFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 QByteArray hostileSessionDocument(const QByteArray& name)
 {
@@ -74,11 +67,9 @@ void TestHostileInputs::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
     // Its own web API port: another test's program may hold the unit's.
-    m_webPort = hostileFreePort();
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     m_app->addLogTypes("GUI|WIN");

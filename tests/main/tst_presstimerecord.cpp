@@ -15,7 +15,6 @@
 #include "../webapi/webapi_client.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -41,12 +40,6 @@ constexpr double kPressShownKg = 297;
 constexpr double kPressNextKg = 304;
 
 const QByteArray kPressRefusalLine = "RecordKeyRefusal::tell - the record key records nothing:";
-
-quint16 pressFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 QByteArray pressHoldEid(int animal)
 {
@@ -138,10 +131,9 @@ void TestPressTimeRecord::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
-    m_webPort = pressFreePort();
+    // Its own web API port: another test's program may hold the unit's.
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     m_app->addLogTypes("GUI|WIN");
@@ -150,13 +142,7 @@ void TestPressTimeRecord::initTestCase()
     QVERIFY(m_app->openWeighingScreen());
     QVERIFY(m_app->load(0));
     // The weighing screen takes animals once its ID box has the focus.
-    QVERIFY(QTest::qWaitFor(
-        [this] {
-            const QByteArray text = m_app->runLog();
-            const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
-            return after.left(after.indexOf('\n')).contains("to \"CustomLineEditWithFormatter:vid\"");
-        },
-        kPressWaitMs));
+    QVERIFY(m_app->waitForIdBoxFocus(kPressWaitMs));
     // The animals of the sessions that hold the loop.
     QByteArray animals;
     for (int i = 0; i < kPressHoldAnimals; ++i)

@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QTcpServer>
 
 namespace {
 
@@ -31,12 +30,6 @@ constexpr int kRoutesSlicedRecords = 1000;
 // slice and its commit, on a busy machine. Written in one transaction the
 // put holds the loop for over a second.
 constexpr qint64 kRoutesLongestWaitMs = 600;
-
-quint16 routesFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 QByteArray routesDocument(const QByteArray& tag, const QByteArray& content)
 {
@@ -100,11 +93,9 @@ void TestRecordRoutes::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
     // Its own web API port: another test's program may hold the unit's.
-    m_webPort = routesFreePort();
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     m_app->addLogTypes("GUI|WIN");
@@ -113,13 +104,7 @@ void TestRecordRoutes::initTestCase()
     QVERIFY(m_app->openWeighingScreen());
     QVERIFY(m_app->load(0));
     // The weighing screen takes animals once its ID box has the focus.
-    QVERIFY(QTest::qWaitFor(
-        [this] {
-            const QByteArray text = m_app->runLog();
-            const QByteArray after = text.mid(text.lastIndexOf("Focus changed from"));
-            return after.left(after.indexOf('\n')).contains("to \"CustomLineEditWithFormatter:vid\"");
-        },
-        kRoutesWaitMs));
+    QVERIFY(m_app->waitForIdBoxFocus(kRoutesWaitMs));
     const QByteArray animals = "<ads:animal><ads:eid>" + kRoutesAnimalWithGains + "</ads:eid></ads:animal>";
     QCOMPARE(web("POST", "/animals", routesDocument("animals", animals)).status, 200);
 }

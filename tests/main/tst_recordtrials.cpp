@@ -17,7 +17,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <QThread>
 
 #include <atomic>
@@ -63,12 +62,6 @@ constexpr int kTrialsSessionTableRow = 26;
 bool trialsFull()
 {
     return qEnvironmentVariableIntValue("QUORVEL_TRIAL_FULL") == 1;
-}
-
-quint16 trialsFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
 
 QByteArray trialsDocument(const QByteArray& tag, const QByteArray& content)
@@ -260,11 +253,9 @@ void TestRecordTrials::initTestCase()
 {
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
-    QVERIFY(m_board->finishFirstTimeWizard());
     // Its own web API port: another test's program may hold the unit's.
-    m_webPort = trialsFreePort();
+    m_webPort = sessionProgramSetUpBoard(*m_board);
     QVERIFY(m_webPort != 0);
-    QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(m_webPort)));
     QVERIFY(startProgram());
 }
 

@@ -11,7 +11,6 @@
 #include "testtools.h"
 
 #include <QSqlError>
-#include <QTcpServer>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -23,12 +22,6 @@ constexpr int kCutRounds = 20;
 // possibly busy machine.
 constexpr int kCutWaitMs = 90000;
 const QString kCutBacking = QStringLiteral("/sys/bus/platform/devices/musb-hdrc.0/gadget/lun0/file");
-
-quint16 cutFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 QByteArray cutReadFile(const QString& path)
 {
@@ -114,7 +107,7 @@ void TestUsbReturnPowerCut::initTestCase()
     document.replace("</GeneralSettings>", "<customUsbMode>mass_storage</customUsbMode></GeneralSettings>");
     QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), document));
     // Its own web API port: another test's program may hold the unit's.
-    const quint16 port = cutFreePort();
+    const quint16 port = sessionProgramFreePort();
     QVERIFY(port != 0);
     QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)));
 }
