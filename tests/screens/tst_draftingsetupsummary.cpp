@@ -37,6 +37,7 @@
 #include "drafting_unit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_language.h"
 #include "screens_textfit.h"
 
 #include <QApplication>
@@ -429,20 +430,8 @@ void TestDraftingSetupSummary::labelHintsStandWhole()
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     SummaryUnit unit{LcdDisplay::ScreenType(panel)};
     // The language as start-up installs it, with its faces.
-    const QString file = QStringLiteral("quorvel_%1.qm").arg(language);
-    QFile::remove(file);
-    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + file, file));
-    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
-    regional->setLanguage(language);
-    Initialise::installLanguageTranslations();
-    QCOMPARE(regional->language(), language);
-    const auto english = qScopeGuard([] {
-        const QString name = QStringLiteral("quorvel_en.qm");
-        if (!QFile::exists(name))
-            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
-        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
-        Initialise::installLanguageTranslations();
-    });
+    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
     // Three ways by weight, none labelled yet.
     unit.useSetup({{"weight", "", "", "", "Arrow"},
                    {kLessThan, "", "", "", ""},

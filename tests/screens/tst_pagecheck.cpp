@@ -31,6 +31,7 @@
 
 #include "screens_fieldunit.h"
 #include "screens_fixture.h"
+#include "screens_language.h"
 #include "screens_textfit.h"
 
 #include <QAbstractButton>
@@ -573,22 +574,9 @@ void TestPageCheck::pagesReadWhole()
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
     // The next rows read English again.
     // English is offered only while its translation file is installed.
-    const auto english = qScopeGuard([] {
-        const QString name = QStringLiteral("quorvel_en.qm");
-        if (!QFile::exists(name))
-            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
-        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
-        Initialise::installLanguageTranslations();
-    });
-    if (language != QLatin1String("en")) {
-        const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
-        QFile::remove(name);
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name,
-                            name));
-        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(language);
-        Initialise::installLanguageTranslations();
-        QCOMPARE(Singleton<QuorvelApp>::instance().regionalSettingsModel()->language(), language);
-    }
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
+    if (language != QLatin1String("en"))
+        QVERIFY2(screenslanguage::install(language), qPrintable(language));
     switch (type) {
     case BasePage::DataTablePage:
     case BasePage::DataTableFullScreenPage:

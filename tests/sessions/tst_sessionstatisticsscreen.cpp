@@ -24,6 +24,7 @@
 
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
+#include "../screens/screens_language.h"
 #include "../sessiontable/sessiontable_fixture.h"
 
 #include <QApplication>
@@ -478,20 +479,8 @@ void TestSessionStatisticsScreen::draftGroupsStandWhole()
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     makeUnit(LcdDisplay::ScreenType(panel));
     // The language as start-up installs it, with its faces.
-    const QString file = QStringLiteral("quorvel_%1.qm").arg(language);
-    QFile::remove(file);
-    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + file, file));
-    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
-    regional->setLanguage(language);
-    Initialise::installLanguageTranslations();
-    QCOMPARE(regional->language(), language);
-    const auto english = qScopeGuard([] {
-        const QString name = QStringLiteral("quorvel_en.qm");
-        if (!QFile::exists(name))
-            QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name, name);
-        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
-        Initialise::installLanguageTranslations();
-    });
+    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
     // Six records, one for each way and the stop.
     ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("982000000000004")), 1, 390.0);
     ModelsFixture::addRecord(ModelsFixture::addAnimal(QStringLiteral("982000000000005")), 1, 410.0);

@@ -1,0 +1,44 @@
+#pragma once
+
+// A language installed in a screen test as the program's start-up installs
+// it (its compiled translation beside the program, its faces), and English
+// put back for the next row. English is offered only while its translation
+// file is installed.
+
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "startup/initialise.h"
+#include "startup/quorvelapp.h"
+
+#include <QFile>
+#include <QString>
+
+namespace screenslanguage {
+
+inline bool copyTranslation(const QString& language)
+{
+    const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
+    return QFile::copy(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR") + QStringLiteral("/translations/") + name,
+                       name);
+}
+
+// False when the translation is missing or the language did not take.
+inline bool install(const QString& language)
+{
+    QFile::remove(QStringLiteral("quorvel_%1.qm").arg(language));
+    if (!copyTranslation(language))
+        return false;
+    RegionalSettingsModel* regional = Singleton<QuorvelApp>::instance().regionalSettingsModel();
+    regional->setLanguage(language);
+    Initialise::installLanguageTranslations();
+    return regional->language() == language;
+}
+
+inline void restoreEnglish()
+{
+    if (!QFile::exists(QStringLiteral("quorvel_en.qm")))
+        copyTranslation(QStringLiteral("en"));
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
+    Initialise::installLanguageTranslations();
+}
+
+} // namespace screenslanguage
