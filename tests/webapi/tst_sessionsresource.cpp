@@ -227,6 +227,7 @@ private slots:
     void putWithoutIfMatchRefusesRecordsChangedAfterItsRead();
     void slicedPutAsOneTransaction_data();
     void slicedPutAsOneTransaction();
+    void slicedPutKeepsItsOwnGainWrites();
     void slicedPutLeavesUnitWritesBetweenSlices_data();
     void slicedPutLeavesUnitWritesBetweenSlices();
     void tradeUnitKeepsItsRecordedWeights_data();
@@ -1148,6 +1149,37 @@ void TestSessionsResource::slicedPutAsOneTransaction()
     QCOMPARE(sesResRecordsOf2(), records);
     if (status != 200)
         QCOMPARE(sesResEverything(), before);
+}
+
+// Both sessions put back in one document, a record a slice, V3's earlier
+// weight changed: the slice that writes it works out V3's later record's
+// gains, which is the document's own write, not the unit's, so the later
+// slice still writes that record and the put is answered 200.
+void TestSessionsResource::slicedPutKeepsItsOwnGainWrites()
+{
+    const int inOne = HttpSessions::setRecordsInOneTransaction(0);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restore = qScopeGuard([&] {
+        SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        HttpSessions::setRecordsInOneTransaction(inOne);
+    });
+    const ResReply first = request("GET", "/sessions/1");
+    const ResReply second = request("GET", "/sessions/2");
+    QCOMPARE(first.status, 200);
+    QCOMPARE(second.status, 200);
+    // One document of both sessions, as read.
+    const int from = second.body.indexOf("<ads:session ");
+    const int to = second.body.indexOf("</ads:sessions>");
+    QVERIFY(from > 0 && to > from);
+    QByteArray document = first.body;
+    document.replace("</ads:sessions>", second.body.mid(from, to - from) + "</ads:sessions>");
+    QCOMPARE(document.count("<ads:weight>300.5</ads:weight>"), 1);
+    document.replace("<ads:weight>300.5</ads:weight>", "<ads:weight>290.5</ads:weight>");
+    const ResReply put = request("PUT", "/sessions", document,
+                                 {"If-Match: " + first.header("ETag") + ", " + second.header("ETag")});
+    QVERIFY2(put.status == 200, put.body.constData());
+    QCOMPARE(m_unit->value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = 1")).toDouble(), 290.5);
+    QCOMPARE(sesResRecordsOf2(), QStringLiteral("AB12=100,CD34=101,V3=102"));
 }
 
 void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices_data()
