@@ -300,11 +300,26 @@ qint64 KeyPad::takePressTime()
     return pressed;
 }
 
+qint64 KeyPad::pressStampAgeMs(qint64 now, quint64 stamp, int stampBits)
+{
+    if (stamp == 0 || now < 0)
+        return -1;
+    qint64 age = -1;
+    if (stampBits >= 64) {
+        age = quint64(now) >= stamp ? qint64(quint64(now) - stamp) : -1;
+    } else {
+        // The low bits of now less the stamp, modulo their range.
+        const quint64 mask = (quint64(1) << stampBits) - 1;
+        age = qint64((quint64(now) - stamp) & mask);
+    }
+    return age >= 0 && age <= kPressStampMaxAgeMs ? age : -1;
+}
+
 qint64 KeyPad::pressTimeMs(const QKeyEvent& event)
 {
     const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
-    const qint64 stamp = qint64(event.timestamp());
-    return stamp > 0 && stamp <= now && now - stamp <= kPressStampMaxAgeMs ? stamp : now;
+    const qint64 age = pressStampAgeMs(now, quint64(event.timestamp()), int(sizeof(ulong) * 8));
+    return age >= 0 ? now - age : now;
 }
 
 QList<int> KeyPad::flushWaitingKeys()

@@ -83,6 +83,11 @@ public:
     // keypad's (in the future, or older than kPressStampMaxAgeMs).
     static qint64 pressTimeMs(const QKeyEvent& event);
     static constexpr qint64 kPressStampMaxAgeMs = 10 * 60 * 1000;
+    // The age at now of a stamp held in stampBits bits (a key event's
+    // timestamp is an unsigned long: 32 bits on the unit's processor, so it
+    // keeps only the low bits of the time); -1 when it cannot be a press of
+    // the last kPressStampMaxAgeMs.
+    static qint64 pressStampAgeMs(qint64 now, quint64 stamp, int stampBits);
 
     // Whether the 100 ms poll timer runs (it stops while no key can change
     // without a wake-up).

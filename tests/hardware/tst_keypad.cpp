@@ -77,6 +77,8 @@ private slots:
     void flushDropsWaitingKeys();
     void keysAfterAScreenChangeArrive();
     void keyReadLateCarriesItsPressTime();
+    void pressStampAge_data();
+    void pressStampAge();
     void keysReachTheWindowBeforeItHasTheFocus();
     void heldArrowRepeatsFrom600Ms();
     void heldDownAddsPageJumps();
@@ -267,6 +269,36 @@ void TestKeyPad::keysAfterAScreenChangeArrive()
 // A key read only after the GUI thread was held still tells when it was
 // pressed: the interrupt thread noted the line's fall; a key event the
 // keypad did not make is taken as pressed when it is handled.
+void TestKeyPad::pressStampAge_data()
+{
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<quint64>("stamp");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<qint64>("age");
+    const qint64 now = Q_INT64_C(1797400000000); // a time of this decade, far past 32 bits
+    QTest::newRow("64 bits, 250 ms") << now << quint64(now - 250) << 64 << qint64(250);
+    QTest::newRow("64 bits, future") << now << quint64(now + 5) << 64 << qint64(-1);
+    QTest::newRow("64 bits, too old") << now << quint64(now - KeyPad::kPressStampMaxAgeMs - 1) << 64 << qint64(-1);
+    QTest::newRow("64 bits, none") << now << quint64(0) << 64 << qint64(-1);
+    // The unit's unsigned long keeps the low 32 bits of the stamp.
+    QTest::newRow("32 bits, 250 ms") << now << quint64(quint32(now - 250)) << 32 << qint64(250);
+    const qint64 wrapped = (now | Q_INT64_C(0xFFFFFFFF)) + 100; // 100 ms after the low bits wrapped
+    QTest::newRow("32 bits, across the wrap") << wrapped << quint64(quint32(wrapped - 300)) << 32 << qint64(300);
+    QTest::newRow("32 bits, future") << now << quint64(quint32(now + 5)) << 32 << qint64(-1);
+    QTest::newRow("32 bits, too old") << now << quint64(quint32(now - KeyPad::kPressStampMaxAgeMs - 1)) << 32
+                                      << qint64(-1);
+}
+
+// A key's press stamp is read back whatever the width its event keeps it in.
+void TestKeyPad::pressStampAge()
+{
+    QFETCH(qint64, now);
+    QFETCH(quint64, stamp);
+    QFETCH(int, bits);
+    QFETCH(qint64, age);
+    QCOMPARE(KeyPad::pressStampAgeMs(now, stamp, bits), age);
+}
+
 void TestKeyPad::keyReadLateCarriesItsPressTime()
 {
     constexpr int heldMs = 600;
