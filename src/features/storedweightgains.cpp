@@ -68,14 +68,23 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
                                       .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
                                            W::kWeightIdColumnName);
     QList<QVariant> row;
-    if (QSqlQuery* query = lookups.bound(select, {weightId})) {
-        if (query->exec() && query->next()) {
-            const int count = query->record().count();
-            for (int i = 0; i < count; ++i)
-                row << query->value(i);
-        }
+    QSqlQuery* query = lookups.bound(select, {weightId});
+    // A record that could not be read is not worked out: its old gains must
+    // not pass for new ones. One that is gone has none to work out.
+    if (!query)
+        return false;
+    if (!query->exec()) {
+        QLOG(Log::Error | Log::Db) << "StoredWeightGains::refreshRecord - record" << weightId
+                                   << "not read:" << query->lastError().text();
         query->finish();
+        return false;
     }
+    if (query->next()) {
+        const int count = query->record().count();
+        for (int i = 0; i < count; ++i)
+            row << query->value(i);
+    }
+    query->finish();
     AVMap stored;
     for (int i = 0; i < row.size() && i < columns.size(); ++i)
         stored.insert(columns.at(i), row.at(i));
