@@ -151,8 +151,9 @@ bool MoveAnimalPresenter::moveAnimalRequest()
     if (!m_model || !m_view)
         return false;
     // No session is made for records that may not go into it.
-    if (!m_model->unitsRefusal().isEmpty()) {
-        QLOG(Log::Warning | Log::Db) << "MoveAnimalPresenter::moveAnimalRequest - refused," << m_model->unitsRefusal();
+    const QString refusal = m_model->unitsRefusal();
+    if (!refusal.isEmpty()) {
+        QLOG(Log::Warning | Log::Db) << "MoveAnimalPresenter::moveAnimalRequest - refused," << refusal;
         return false;
     }
     const bool toNewSession = m_model->getMoveMode() == IMoveAnimalModel::MoveToNewSession;
