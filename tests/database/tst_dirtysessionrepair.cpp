@@ -306,11 +306,13 @@ void TestDirtySessionRepair::splashShowsProgress()
 
 namespace {
 // Animals 1 to count with record dates; the one given keeps a date as text.
+// The others' date is another day than the text's in every time zone, so the
+// converted row is never counted with them.
 bool storeAnimalsWithTextDateAt(int count, int textRow)
 {
     return StartupFixture::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
                                                "i < ?) INSERT INTO AnimalTable (animalid, dob) SELECT i, "
-                                               "CASE i WHEN ? THEN '2019-03-05' ELSE '1551744000' END FROM n"),
+                                               "CASE i WHEN ? THEN '2019-03-05' ELSE '1262304000' END FROM n"),
                                 {count, textRow});
 }
 } // namespace
@@ -333,7 +335,7 @@ void TestDirtySessionRepair::textDatesFoundInEverySlice()
     QVERIFY(Database::cleanDirtySessions(nullptr));
     QCOMPARE(StartupFixture::value(QStringLiteral("SELECT dob FROM AnimalTable WHERE animalid = ?"), {row}).toString(),
              localMidnightText(QDate(2019, 3, 5)));
-    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE dob = '1551744000'")).toInt(),
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE dob = '1262304000'")).toInt(),
              24999);
 }
 
