@@ -60,11 +60,12 @@ int guardsRecordingMode()
     return guardsRecording()->weightRecording();
 }
 
-// True for a live weight that is there and stable.
+// True for a live weight that is there and stable (for a late record key
+// being handled, the one shown when it was pressed).
 bool guardsLiveWeightStable()
 {
     ILiveWeightModel* live = ILiveWeightModel::instance();
-    return live && live->isStable();
+    return live && live->readingForRecord().stable;
 }
 
 // The one entry of a DataEntry event's map.
@@ -131,7 +132,7 @@ bool weightStable(QEvent*)
 bool validWeight(QEvent*)
 {
     ILiveWeightModel* live = ILiveWeightModel::instance();
-    return live && live->isValidWeight();
+    return live && live->readingForRecord().valid;
 }
 
 bool weightStableNearZero(QEvent*)

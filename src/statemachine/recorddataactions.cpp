@@ -411,13 +411,15 @@ bool updateWeightInWeightRecord()
                                       << weightId;
         return false;
     }
-    const QString weight = live->weight();
+    // A late press's reading, the one shown when it was pressed.
+    const LiveWeightReading reading = live->readingForRecord();
+    const QString& weight = reading.text;
     const QString column = app.recordingSetupModel()->weightRecordingFieldName();
     AVMap values{{column, weight}};
     for (const QString& name : recordCustomWeightFieldsLabelled(kRecordRawWeightAdcLabel))
-        values.insert(name, QString::number(live->grossAtoDCounts()));
+        values.insert(name, QString::number(reading.grossAtoDCounts));
     for (const QString& name : recordCustomWeightFieldsLabelled(kRecordWeighingTimeLabel))
-        values.insert(name, QString::number(live->weighingTime()));
+        values.insert(name, QString::number(reading.weighingTime));
     const double resolution = app.weighingSetupModel()->currentResolution();
     const qint64 sessionId = recordCurrentSessionId();
     SessionTableModel* sessions = SessionTableModel::_instance;

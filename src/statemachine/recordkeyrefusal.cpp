@@ -132,8 +132,9 @@ QString RecordKeyRefusal::reason()
         && Singleton<QuorvelApp>::instance().weighScaleFacade()->isPausedWeighing())
         return QCoreApplication::translate("WeighScreen", "Weighing Paused", "Message bar");
     LiveWeightModel* live = LiveWeightModel::_instance;
-    if (live && live->liveWeightMessage() != WeighScaleFacade::WeightValid)
-        return refusalLiveWeightReason(live->liveWeightMessage());
+    const int message = live ? live->readingForRecord().message : int(WeighScaleFacade::WeightValid);
+    if (message != WeighScaleFacade::WeightValid)
+        return refusalLiveWeightReason(message);
     if (!validWeight(nullptr))
         return QCoreApplication::translate("WeighScreen", "No weight", "Record key refused");
     if (machine->isRecordKeyLockout() || refusalInState(ChartNames::kRecordLockOut)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mvp/liveweight/liveweightreading.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +20,12 @@ public:
     virtual qint32 grossAtoDCounts() const = 0;
     virtual qint32 refGrossAtoDCounts() const = 0;
     virtual quint64 weighingTime() const = 0;
+    // What the record key's guards and its record take: while the session
+    // state machine handles a press acted on late, the reading shown when it
+    // was pressed; else the reading now. The getters above always answer the
+    // reading now, to every other reader. By default the getters' answers
+    // (and no engine message: kMessageBeforeFirstReport).
+    virtual LiveWeightReading readingForRecord();
 
     // The registered live weight model; null until start-up has made it.
     static ILiveWeightModel* instance();

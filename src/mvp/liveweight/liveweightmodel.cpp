@@ -63,17 +63,17 @@ void LiveWeightModel::resetDamping()
 
 double LiveWeightModel::weightAsDouble() const
 {
-    return m_held ? m_heldReading.value : m_facade->weight();
+    return m_facade->weight();
 }
 
 bool LiveWeightModel::isStable()
 {
-    return m_held ? m_heldReading.stable : m_facade->isStable();
+    return m_facade->isStable();
 }
 
 bool LiveWeightModel::isValidWeight()
 {
-    return m_held ? m_heldReading.valid : m_message == WeighScaleFacade::WeightValid && m_weight > 0;
+    return m_message == WeighScaleFacade::WeightValid && m_weight > 0;
 }
 
 LiveWeightModel::Reading LiveWeightModel::currentReading() const

@@ -17,8 +17,9 @@ class IGeneralSetupModel;
 // panel's text and digit count, stability and zero edges and the engine's
 // status message. Registered as the process-wide ILiveWeightModel.
 // It keeps, with times, what it showed over the last minutes, so that the
-// record key can act on the reading shown when it was pressed, which the
-// getters answer instead of the current one while it is held.
+// record key can act on the reading shown when it was pressed: while that
+// reading is held, readingForRecord() answers it to the record's guards and
+// write; the getters answer the reading now to everyone else.
 class LiveWeightModel : public QObject, public ILiveWeightModel
 {
     Q_OBJECT
@@ -48,8 +49,7 @@ public:
     Reading readingAt(qint64 atMs, bool* known) const;
     // When the reading last changed; -1 before the first.
     qint64 lastReadingChangeMs() const { return m_readings.empty() ? -1 : m_readings.back().atMs; }
-    // Until released, the getters of the weight, its stability and validity,
-    // counts, weighing time and message answer the held reading.
+    // Until released, readingForRecord() answers the held reading.
     void holdReading(const Reading& reading);
     void releaseReading();
     bool isReadingHeld() const { return m_held; }
@@ -57,20 +57,21 @@ public:
     // ILiveWeightModel. The weight text is the filtered one; value and
     // stability are the engine's current ones.
     void resetDamping() override;
-    QString weight() override { return m_held ? m_heldReading.text : m_weightText; }
+    QString weight() override { return m_weightText; }
     double weightAsDouble() const override;
     bool isStable() override;
     // The engine reports a valid weight (message 7) above zero.
     bool isValidWeight() override;
-    qint32 grossAtoDCounts() const override { return m_held ? m_heldReading.grossAtoDCounts : m_grossAtoDCounts; }
+    qint32 grossAtoDCounts() const override { return m_grossAtoDCounts; }
     qint32 refGrossAtoDCounts() const override { return m_refGrossAtoDCounts; }
-    quint64 weighingTime() const override { return m_held ? m_heldReading.weighingTime : m_weighingTime; }
+    quint64 weighingTime() const override { return m_weighingTime; }
+    Reading readingForRecord() override { return m_held ? m_heldReading : currentReading(); }
 
     bool positiveWeight() const { return m_weight > 0; }
     bool isOverloaded() const { return m_message == WeighScaleFacade::Overload; }
     bool isUnderloaded() const { return m_message == WeighScaleFacade::Underload; }
     // The engine's latest live-weight message (WeighScaleFacade::LiveWeightMessage).
-    int liveWeightMessage() const { return m_held ? m_heldReading.message : m_message; }
+    int liveWeightMessage() const { return m_message; }
     // What the digit panel shows now, for a view made after the last report.
     int maxDisplayDigits() const { return m_maxDisplayDigits; }
     bool isWithDecimalPlace() const { return m_withDecimalPlace; }
