@@ -135,6 +135,11 @@ WeightRecordOpen::WeightRecordOpen(QState* parent)
 void WeightRecordOpen::onEntry(QEvent* event)
 {
     StateBase::onEntry(event);
+    open(event);
+}
+
+bool WeightRecordOpen::open(QEvent* event)
+{
     ISessionStateMachine* machine = weightRegionMachine();
     StateMachineSignaller* signaller = machine->getSignaller();
     WeightTableModel* weights = WeightTableModel::_instance;
@@ -152,11 +157,11 @@ void WeightRecordOpen::onEntry(QEvent* event)
     }
     if (machine->getWeightID() == -1) {
         // The database refused the row (a full NAND): the animal stays on the
-        // form, and the record key that follows is refused with the reason
-        // (the weight has no record to go into); a later press tries again.
-        QLOG(Log::Error | Log::State) << "WeightRecordOpen::onEntry - no weight record could be opened for animal"
+        // form, and the record key that follows opens the record then, or is
+        // refused with the reason (the weight has no record to go into).
+        QLOG(Log::Error | Log::State) << "WeightRecordOpen::open - no weight record could be opened for animal"
                                       << machine->getAnimalID();
-        return;
+        return false;
     }
 
     if (event && event->type() == QEvent::Type(DataEntry)) {
@@ -204,6 +209,7 @@ void WeightRecordOpen::onEntry(QEvent* event)
     signaller->emitWeightRecordOpened(machine->getWeightID());
     if (!stored.isEmpty())
         signaller->emitFeaturesUpdated(stored);
+    return true;
 }
 
 void WeightRecordOpen::onExit(QEvent* event)
@@ -282,19 +288,11 @@ void WeightRecorded::onEntry(QEvent* event)
     // session could not be made, the old session takes no weight of the new.
     const QString unitsRefusal =
         CurrentSessionModel::_instance ? CurrentSessionModel::_instance->weightUnitsRefusal() : QString();
-    if (unitsRefusal.isEmpty() && machine->getWeightID() == -1 && machine->getAnimalID() != -1
-        && WeightTableModel::_instance) {
+    if (unitsRefusal.isEmpty() && machine->getWeightID() == -1 && WeightRecordOpen::open(event)) {
         // The record could not be opened before (a full NAND): it is opened
-        // now, with what the form holds, for the weight to go into.
-        machine->setWeightID(
-            WeightTableModel::_instance->addWeightRecordWithoutWeight(machine->getAnimalID(), weightRegionSession()));
-        if (machine->getWeightID() != -1) {
-            QLOG(Log::System | Log::State) << "WeightRecorded::onEntry - record" << machine->getWeightID()
-                                           << "opened for animal" << machine->getAnimalID();
-            saveRepeatFields(nullptr);
-            saveNonRepeatFields(false);
-            signaller->emitWeightRecordOpened(machine->getWeightID());
-        }
+        // now, as it would have been then, for the weight to go into.
+        QLOG(Log::System | Log::State) << "WeightRecorded::onEntry - record" << machine->getWeightID()
+                                       << "opened for animal" << machine->getAnimalID();
     }
     const bool written = unitsRefusal.isEmpty() && updateWeightInWeightRecord();
     // Each record is a write: the NAND's room is read again (a statvfs).

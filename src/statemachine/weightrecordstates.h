@@ -29,6 +29,12 @@ public:
     static QString Name() { return ChartNames::kWeightRecordOpen; }
     explicit WeightRecordOpen(QState* parent);
 
+    // Opens the current animal's record as the entry does, with everything
+    // that goes with it (the buffered data saved, the offspring mark, the
+    // calculated features without a load bar, the WRO event, the stored
+    // data back on the form). False when the database refused the row.
+    static bool open(QEvent* event);
+
 protected:
     void onEntry(QEvent* event) override;
     void onExit(QEvent* event) override;

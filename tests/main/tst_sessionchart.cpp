@@ -32,6 +32,7 @@
 #include "statemachine/customevents.h"
 #include "statemachine/isessionscreen.h"
 #include "statemachine/isessionstatemachine.h"
+#include "statemachine/sessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "../serialport/serial_simend.h"
 #include "programobjects.h"
@@ -122,6 +123,8 @@ private slots:
     void stabilityTimeOutsideMotionWeighingOnly();
     void offspringIsPairedWithTheDam();
     void refusedInsertKeepsTheAnimal();
+    void recordOpenedAtTheRecordKeyAsWithTheAnimal_data();
+    void recordOpenedAtTheRecordKeyAsWithTheAnimal();
     void sessionChangeClearsTheDamOnlyWithPermission();
     void recordWritesTheSessionResolutionOnlyWhenItChanged();
     void reportedWeightIsTheStoredOne_data();
@@ -711,6 +714,66 @@ void TestSessionChart::refusedInsertKeepsTheAnimal()
     QCOMPARE(weightRecordsSent(), sentBefore + 1);
     QVERIFY(settle(0));
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
+}
+
+void TestSessionChart::recordOpenedAtTheRecordKeyAsWithTheAnimal_data()
+{
+    QTest::addColumn<bool>("refusedFirst");
+    QTest::newRow("opened with the animal") << false;
+    QTest::newRow("refused then, opened at the record key") << true;
+}
+
+// A weight record the database refused when the animal came (a full NAND)
+// is opened at the record key as it would have been with the animal: an
+// offspring's record carries its mark, and the chart hears of the opening.
+void TestSessionChart::recordOpenedAtTheRecordKeyAsWithTheAnimal()
+{
+    QFETCH(bool, refusedFirst);
+    static int row = 0;
+    ++row;
+    recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingOffspringPairing);
+    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoDam));
+    const qint64 dam = addAnimal(QStringLiteral("98200000002%1").arg(8000 + 2 * row));
+    const QString calfEid = QStringLiteral("98200000002%1").arg(8001 + 2 * row);
+    const qint64 calf = addAnimal(calfEid);
+    signaller()->eh_setAsDam(dam);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kDamSet), qPrintable(activeText()));
+    if (refusedFirst) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER chartRefuseOpening BEFORE INSERT ON WeightTable BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused by test'); END")));
+    }
+    const SM::SessionStateMachine* chart = SM::SessionStateMachine::_instance;
+    const int openingsBefore = chart->offeredEventCount(SM::WRO);
+    QSignalSpy opened(signaller(), &SM::StateMachineSignaller::weightRecordOpened);
+    QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
+    signaller()->eh_EIDReceived(calfEid);
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(activeText()));
+    QCOMPARE(machine()->getAnimalID(), calf);
+    if (refusedFirst) {
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kWeightRecordOpen), qPrintable(activeText()));
+        QCOMPARE(machine()->getWeightID(), qint64(-1));
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER chartRefuseOpening")));
+    }
+    QVERIFY(settle(61));
+    signaller()->eh_REC(false);
+    QTRY_COMPARE(recorded.count(), 1);
+
+    const qint64 weightId = machine()->getWeightID();
+    QVERIFY(weightId != -1);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"), {weightId})
+                 .toLongLong(),
+             calf);
+    QCOMPARE(TestSql::value(QStringLiteral("SELECT parentalstatus FROM WeightTable WHERE weightid = ?"), {weightId})
+                 .toString(),
+             WeightTableModel::kParentalStatus_Offspring());
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.first().first().toLongLong(), weightId);
+    QCOMPARE(chart->offeredEventCount(SM::WRO) - openingsBefore, 1);
+
+    QVERIFY(settle(0));
+    signaller()->eh_clearDam();
+    QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kNoDam), qPrintable(activeText()));
 }
 
 // Changing the current session unsets the dam of offspring pairing through
