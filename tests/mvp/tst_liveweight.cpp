@@ -3,6 +3,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightfilter.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "misc/monotonictime.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "namingservice/inamingservice.h"
 #include "platform/eeprom.h"
@@ -88,6 +89,9 @@ private slots:
     void animalOnAndOffThePlatform();
     void holdAndReleaseCatchUpOnce();
     void typedWeightOverridesTheEngine();
+    // The readings kept for the record key's press time.
+    void readingHistoryKeepsOnePerReport();
+    void readingHistoryIsBounded();
 
 private:
     // Puts kg on the platform and waits until the engine reports it stable
@@ -470,6 +474,49 @@ void TestLiveWeight::typedWeightOverridesTheEngine()
     QCOMPARE(reports.count(), 0);
     QCOMPARE(machine.postedTypes(), QList<int>{int(SM::ReWeigh)});
     QVERIFY(!machine.posted.front().highPriority);
+    QVERIFY(placeLoad(0.0));
+}
+
+// Each report of the engine that changes what is shown is kept once, with
+// what the model answered for it.
+void TestLiveWeight::readingHistoryKeepsOnePerReport()
+{
+    QVERIFY(placeLoad(100.0));
+    QSignalSpy reports(m_facade, &WeighScaleFacade::weightChanged);
+    QSignalSpy messages(m_facade, &WeighScaleFacade::liveWeightMessageChanged);
+    const int before = m_model->readingHistorySize();
+    // The weight swings as an animal's does; each swing is a few reports.
+    for (const double kg : {160.0, 90.0, 170.0, 80.0}) {
+        m_facade->setVirtualAdcValue(
+            int(std::lround(SimulatedAdcLoadCell::kZeroCounts + kg * kLiveWeightTestCountsPerKg)), 0);
+        QTRY_VERIFY(std::fabs(m_facade->weight() - kg) <= 10.0);
+    }
+    QVERIFY(placeLoad(100.0));
+    QVERIFY(reports.count() >= 8);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(m_model->readingHistorySize() - before, reports.count());
+    bool known = false;
+    const LiveWeightModel::Reading last = m_model->readingAt(m_model->lastReadingChangeMs(), &known);
+    QVERIFY(known);
+    QCOMPARE(last, m_model->currentReading());
+}
+
+// However often the weight changes, the history keeps at most its cap:
+// the oldest readings go first.
+void TestLiveWeight::readingHistoryIsBounded()
+{
+    QVERIFY(placeLoad(0.0));
+    const qint64 start = MonotonicTime::getMilliSecondsSinceEpoch();
+    // Straight to the model, as fast as it can take them: a reading each.
+    for (int i = 0; i < LiveWeightModel::kReadingHistoryMax + 100; ++i)
+        m_model->eh_WeightChanged(i % 2 ? 50.5 : 50.0, 0.5, false, 80000, 0.5, true, false);
+    QCOMPARE(m_model->readingHistorySize(), LiveWeightModel::kReadingHistoryMax);
+    bool known = false;
+    m_model->readingAt(start - 1, &known);
+    QVERIFY(!known);
+    m_model->readingAt(MonotonicTime::getMilliSecondsSinceEpoch(), &known);
+    QVERIFY(known);
+    m_model->resetWeight();
     QVERIFY(placeLoad(0.0));
 }
 

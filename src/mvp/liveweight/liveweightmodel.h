@@ -49,6 +49,8 @@ public:
     Reading readingAt(qint64 atMs, bool* known) const;
     // When the reading last changed; -1 before the first.
     qint64 lastReadingChangeMs() const { return m_readings.empty() ? -1 : m_readings.back().atMs; }
+    // How many readings are kept now.
+    int readingHistorySize() const { return int(m_readings.size()); }
     // Until released, readingForRecord() answers the held reading.
     void holdReading(const Reading& reading);
     void releaseReading();
