@@ -216,7 +216,7 @@ void ActuallyDeleteSessionAndAnimalsContextAction::eh_deleteTableRowTriggered()
         DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(quint64(sessionId));
         const QMetaObject::Connection progress =
             connect(utils, &DeleteSessionAndAnimalsUtils::progressed, &wait, [&wait](int done, int total) {
-                wait.setProgress(total > 0 ? int(qint64(done) * kDeleteProgressSteps / total) : 0);
+                wait.setProgressAtNextPaint(total > 0 ? int(qint64(done) * kDeleteProgressSteps / total) : 0);
             });
         wait.show(1000);
         deleted = utils->run();

@@ -45,6 +45,18 @@ void ProgressDialog::setProgress(int value)
         m_progressBar->setValue(value);
 }
 
+void ProgressDialog::setProgressAtNextPaint(int value)
+{
+    if (!m_progressBar || m_progressBar->value() == value)
+        return;
+    // QProgressBar::setValue paints at once, with whatever else of the screen
+    // waits to be painted. With its updates held back the bar only takes the
+    // value; letting them through again asks for the paint.
+    m_progressBar->setUpdatesEnabled(false);
+    m_progressBar->setValue(value);
+    m_progressBar->setUpdatesEnabled(true);
+}
+
 void ProgressDialog::makeProgress()
 {
     if (m_progressBar)

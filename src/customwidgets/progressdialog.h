@@ -22,6 +22,9 @@ public:
     using CustomDialogBox::show;
     void show(int minimumMilliseconds);
     void setProgress(int value);
+    // The same for work that lets the event loop turn: the bar takes the
+    // value now and is painted at the loop's next turn, not inside the work.
+    void setProgressAtNextPaint(int value);
     void makeProgress();
     QProgressBar* progressBar() const { return m_progressBar; }
 

@@ -27,6 +27,7 @@
 #include "statemachine/customevents.h"
 #include "statemachine/statemachinesignaller.h"
 #include "customwidgets/customfocusablelabel.h"
+#include "customwidgets/progressdialog.h"
 #include "windowwidgets/infopopup.h"
 
 #include "../screens/screens_fixture.h"
@@ -34,10 +35,13 @@
 #include "../sessiontable/sessiontable_fixture.h"
 #include "loopturnprobe.h"
 
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 // Nothing refers to a row that has gone.
@@ -64,6 +68,40 @@ bool deleteSetNandFree(const QString& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.toUtf8()) == bytes.size();
 }
+
+bool deleteInWaitDialog(QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (qobject_cast<ProgressDialog*>(object))
+            return true;
+    }
+    return false;
+}
+
+// The paints of wait dialogs' progress bars while it lives: the values
+// painted, and how many paints came while a transaction was open.
+class DeletePaintWatch : public QObject
+{
+public:
+    DeletePaintWatch() { qApp->installEventFilter(this); }
+    ~DeletePaintWatch() override { qApp->removeEventFilter(this); }
+
+    QList<int> paintedValues;
+    int paintsInTransaction = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* bar = qobject_cast<QProgressBar*>(watched);
+        if (bar && event->type() == QEvent::Paint && deleteInWaitDialog(bar)) {
+            if (paintedValues.isEmpty() || paintedValues.constLast() != bar->value())
+                paintedValues << bar->value();
+            if (SqliteHandle::isInTransaction(QSqlDatabase::database()))
+                ++paintsInTransaction;
+        }
+        return false;
+    }
+};
 
 InfoPopup* deleteShownPopup(QWidget* window)
 {
@@ -97,6 +135,7 @@ private slots:
     void deletionRunsOnTheReserve();
     void largeDeletionTurnsTheLoopBetweenSlices_data();
     void largeDeletionTurnsTheLoopBetweenSlices();
+    void progressPaintedBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
@@ -506,6 +545,27 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              added + 1);
     QVERIFY(deleteReferencesHold());
+}
+
+// The wait dialog's bar moves as the slices go and is painted in the loop's
+// turns between them, never inside a slice's transaction, which its paint
+// (and whatever else of the screen waited) would lengthen.
+void TestDeleteSession::progressPaintedBetweenSlices()
+{
+    addAnimalsInBothSessions(12);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeletePaintWatch watch;
+    deleteSessionTwoByKeys();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 0);
+    QCOMPARE(watch.paintsInTransaction, 0);
+    // One animal a slice, 14 of them: the bar is painted at several values
+    // on its way up.
+    QStringList painted;
+    for (int value : qAsConst(watch.paintedValues))
+        painted << QString::number(value);
+    QVERIFY2(watch.paintedValues.size() >= 5, qPrintable(painted.join(QLatin1Char(' '))));
+    QVERIFY(std::is_sorted(watch.paintedValues.cbegin(), watch.paintedValues.cend()));
 }
 
 // Before the loop first turns, the session's animals are read once (on a
