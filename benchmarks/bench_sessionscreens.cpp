@@ -12,7 +12,7 @@
 // were over 200 ms.
 //
 //   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only] [--marks]
-//                                                    (N default 1000000)
+//                        [--deleting-only]           (N default 1000000)
 //
 // DIR (default: the working directory) should be on the disk under test.
 // With --keep-database the filled database is copied to FILE, or copied from
@@ -20,7 +20,8 @@
 // it takes longer than the rest); --fill-only ends after the fill. --marks
 // prints when the deletion's closing turn began and ended on the monotonic
 // clock, in seconds, so that a profile taken with "perf record -k mono" can
-// be cut to it. Under "valgrind --tool=callgrind --instr-atstart=no
+// be cut to it. --deleting-only leaves out the statistics page, the search
+// and the first new session, for a profile of the deletions. Under "valgrind --tool=callgrind --instr-atstart=no
 // --collect-atstart=no" the instructions of each turn from the session's last
 // animal on are counted and dumped, the deletion's closing turn as "closing".
 
@@ -362,6 +363,7 @@ int main(int argc, char* argv[])
     QString kept;
     bool fillOnly = false;
     bool marks = false;
+    bool deletingOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--dir") && i + 1 < args.size())
@@ -374,6 +376,8 @@ int main(int argc, char* argv[])
             fillOnly = true;
         else if (args.at(i) == QLatin1String("--marks"))
             marks = true;
+        else if (args.at(i) == QLatin1String("--deleting-only"))
+            deletingOnly = true;
     }
     const benchdb::Sizes sizes = benchdb::Sizes::forRecords(records);
     const int deletedRecords = std::max(10, records / 100);
@@ -428,54 +432,56 @@ int main(int argc, char* argv[])
     int failures = 0;
 
     // --- the statistics page --------------------------------------------------
-    const QString group1 = QStringLiteral("breed");
-    const QString group2 = QStringLiteral("draftdirection");
-    constexpr int kStatisticsRuns = 3;
-    const double aloneFirst = screensViewAlone(sizes.largeSession, group1, QString(), kStatisticsRuns);
-    const double aloneChanged = screensViewAlone(sizes.largeSession, group1, group2, kStatisticsRuns);
-    SessionStatisticsSettingsModel* statSettings = quorvel->sessionStatisticsSettingsModel();
-    const QString& report = SessionStatisticsSettingsModel::kDefaultReportName;
-    std::vector<double> opened, opengaps, changed, changegaps;
-    int viewsOnOpen = 0;
-    for (int i = 0; i < kStatisticsRuns; ++i) {
-        statSettings->setGroupBy1(group1, report);
-        statSettings->setGroupBy2(QString(), report);
-        statSettings->setDataField(QStringLiteral("weight"), report);
-        statSettings->setCulmativeStatistic(sessionstatisticsview::Average, report);
-        SessionTableModel::_instance->setLastViewedSession(sizes.largeSession);
-        SessionStatisticsWidget* page = nullptr;
-        opened.push_back(probe.run(
-            [&]() {
-                page = new SessionStatisticsWidget(&window);
-                page->resize(pageSize);
-                page->show();
-                page->grab();
-            },
-            [&]() { return page && !page->model()->isBuilding(); }));
-        opengaps.push_back(probe.longestGapMs());
-        viewsOnOpen = page->model()->viewsCreated();
-        const int rowsBefore = page->model()->rowCount();
-        CustomComboBox* selector = page->group2Selector();
-        const int choice = selector->findData(group2);
-        changed.push_back(probe.run(
-            [&]() {
-                selector->setCurrentIndex(choice);
-                page->grab();
-            },
-            [&]() { return !page->model()->isBuilding() && page->model()->rowCount() > rowsBefore; }));
-        changegaps.push_back(probe.longestGapMs());
-        if (rowsBefore < 2 || choice < 0 || page->model()->rowCount() <= rowsBefore) {
-            fprintf(stderr, "bench: statistics page not filled (%d rows, then %d)\n", rowsBefore,
-                    page->model()->rowCount());
-            ++failures;
+    if (!deletingOnly) {
+        const QString group1 = QStringLiteral("breed");
+        const QString group2 = QStringLiteral("draftdirection");
+        constexpr int kStatisticsRuns = 3;
+        const double aloneFirst = screensViewAlone(sizes.largeSession, group1, QString(), kStatisticsRuns);
+        const double aloneChanged = screensViewAlone(sizes.largeSession, group1, group2, kStatisticsRuns);
+        SessionStatisticsSettingsModel* statSettings = quorvel->sessionStatisticsSettingsModel();
+        const QString& report = SessionStatisticsSettingsModel::kDefaultReportName;
+        std::vector<double> opened, opengaps, changed, changegaps;
+        int viewsOnOpen = 0;
+        for (int i = 0; i < kStatisticsRuns; ++i) {
+            statSettings->setGroupBy1(group1, report);
+            statSettings->setGroupBy2(QString(), report);
+            statSettings->setDataField(QStringLiteral("weight"), report);
+            statSettings->setCulmativeStatistic(sessionstatisticsview::Average, report);
+            SessionTableModel::_instance->setLastViewedSession(sizes.largeSession);
+            SessionStatisticsWidget* page = nullptr;
+            opened.push_back(probe.run(
+                [&]() {
+                    page = new SessionStatisticsWidget(&window);
+                    page->resize(pageSize);
+                    page->show();
+                    page->grab();
+                },
+                [&]() { return page && !page->model()->isBuilding(); }));
+            opengaps.push_back(probe.longestGapMs());
+            viewsOnOpen = page->model()->viewsCreated();
+            const int rowsBefore = page->model()->rowCount();
+            CustomComboBox* selector = page->group2Selector();
+            const int choice = selector->findData(group2);
+            changed.push_back(probe.run(
+                [&]() {
+                    selector->setCurrentIndex(choice);
+                    page->grab();
+                },
+                [&]() { return !page->model()->isBuilding() && page->model()->rowCount() > rowsBefore; }));
+            changegaps.push_back(probe.longestGapMs());
+            if (rowsBefore < 2 || choice < 0 || page->model()->rowCount() <= rowsBefore) {
+                fprintf(stderr, "bench: statistics page not filled (%d rows, then %d)\n", rowsBefore,
+                        page->model()->rowCount());
+                ++failures;
+            }
+            delete page;
         }
-        delete page;
+        screensReport("statistics page opened, first table painted", screensMedian(opened), screensMedian(opengaps),
+                      screensRatioGoal(screensMedian(opened), aloneFirst, 1.2));
+        printf("%-46s %10d\n", "  views made while the page opened", viewsOnOpen);
+        screensReport("statistics second grouping changed", screensMedian(changed), screensMedian(changegaps),
+                      screensRatioGoal(screensMedian(changed), aloneChanged, 1.2));
     }
-    screensReport("statistics page opened, first table painted", screensMedian(opened), screensMedian(opengaps),
-                  screensRatioGoal(screensMedian(opened), aloneFirst, 1.2));
-    printf("%-46s %10d\n", "  views made while the page opened", viewsOnOpen);
-    screensReport("statistics second grouping changed", screensMedian(changed), screensMedian(changegaps),
-                  screensRatioGoal(screensMedian(changed), aloneChanged, 1.2));
 
     // --- the list of sessions ---------------------------------------------------
     SessionListWidget* list = nullptr;
@@ -508,7 +514,8 @@ int main(int argc, char* argv[])
         listModel->ensureLoaded(std::numeric_limits<int>::max());
 
     // --- a new session on the full database -------------------------------------
-    newSessionRow(probe, "new session, full database");
+    if (!deletingOnly)
+        newSessionRow(probe, "new session, full database");
 
     // --- deleting -------------------------------------------------------------
     int row = -1;

@@ -37,8 +37,11 @@ public:
     // Animals a slice takes at most. Its commit writes and syncs every page
     // its animals touched, some thirty an animal, which the slice's clock
     // does not see before the commit runs: the clock bounds the slice's
-    // work, this bounds the commit that follows it.
-    static constexpr int kAnimalsPerSlice = 6;
+    // work, this bounds the commit that follows it. Three animals with their
+    // commit take some 6 ms of a PC's processor, 60 ms on the unit, which
+    // leaves room in a turn of 200 ms for a slow sync of the disk; six took
+    // 10 ms, and a turn that also waited for the disk went over.
+    static constexpr int kAnimalsPerSlice = 3;
 
     // True when all was deleted and committed; false leaves what the
     // committed slices took deleted and the rest (with the session) in
