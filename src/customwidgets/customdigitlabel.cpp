@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 CustomDigitLabel::CustomDigitLabel(QWidget* parent)
-    : QLabel(parent)
+    : ColouredTextLabel(parent)
 {
 }
 

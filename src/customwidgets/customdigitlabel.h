@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include "customwidgets/colouredtextlabel.h"
+
 #include <QPainterPath>
 
 // One large character, normally a digit of the live weight, stretched so that
 // a digit's ink fills the label edge to edge (not uniformly); other
 // characters are scaled uniformly to the label's width, a decimal point
-// sitting on the bottom edge.
-class CustomDigitLabel : public QLabel
+// sitting on the bottom edge. Drawn in the colour its owner sets.
+class CustomDigitLabel : public ColouredTextLabel
 {
     Q_OBJECT
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "topbar/itopbarmessage.h"
+
+#include <QBrush>
 #include <QColor>
 #include <QMargins>
 #include <QObject>
@@ -145,6 +148,12 @@ public:
     virtual QString messageBarBgColourStyleSheetForYellowMessage() const = 0;
     // Top bar showing a green message; also the live-weight panel once a weight is recorded
     virtual QString messageBarBgColourStyleSheetForGreenMessage() const = 0;
+    // The background and the text colour of those four style sheets, for the
+    // widgets that paint them and change between them without a new style
+    // sheet (the top bar, the live-weight panel): the brush fills a widget's
+    // whole rectangle as the style sheet's background does.
+    virtual QBrush messageBarBackgroundBrush(MessageCategory::Category category) const = 0;
+    virtual QColor messageBarTextColour(MessageCategory::Category category) const = 0;
     // Background of a message with hyperlinks
     virtual QColor messageWithHyperLinksWidgetBgColour() const = 0;
     // Hyperlink text without focus

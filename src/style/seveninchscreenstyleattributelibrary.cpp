@@ -3,6 +3,7 @@
 #include "style/fontfactory.h"
 
 #include <QFontMetrics>
+#include <QLinearGradient>
 
 int SevenInchScreenStyleAttributeLibrary::fontHeight(const QFont& font)
 {
@@ -336,6 +337,33 @@ QString SevenInchScreenStyleAttributeLibrary::messageBarBgColourStyleSheetForYel
 QString SevenInchScreenStyleAttributeLibrary::messageBarBgColourStyleSheetForGreenMessage() const
 {
     return QStringLiteral("background-color: green;color: white;");
+}
+
+QBrush SevenInchScreenStyleAttributeLibrary::messageBarBackgroundBrush(MessageCategory::Category category) const
+{
+    switch (category) {
+    case MessageCategory::Red: {
+        // As the style sheet's gradient: from the top of the filled
+        // rectangle to its bottom, whatever its height.
+        QLinearGradient gradient(0, 0, 0, 1);
+        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gradient.setColorAt(0, QColor(0xFF, 0x00, 0x00));
+        gradient.setColorAt(1.0, QColor(0xCD, 0x00, 0x00));
+        return QBrush(gradient);
+    }
+    case MessageCategory::Yellow:
+        return QColor(255, 212, 0);
+    case MessageCategory::Green:
+        return QColor(0x00, 0x80, 0x00); // "green" of the style sheets
+    case MessageCategory::Normal:
+        break;
+    }
+    return QColor(getcolorDarkGray5());
+}
+
+QColor SevenInchScreenStyleAttributeLibrary::messageBarTextColour(MessageCategory::Category category) const
+{
+    return category == MessageCategory::Yellow ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor SevenInchScreenStyleAttributeLibrary::messageWithHyperLinksWidgetBgColour() const

@@ -75,6 +75,8 @@ public:
     QString messageBarBgColourStyleSheetForRedMessage() const override;
     QString messageBarBgColourStyleSheetForYellowMessage() const override;
     QString messageBarBgColourStyleSheetForGreenMessage() const override;
+    QBrush messageBarBackgroundBrush(MessageCategory::Category category) const override;
+    QColor messageBarTextColour(MessageCategory::Category category) const override;
     QColor messageWithHyperLinksWidgetBgColour() const override;
     QColor hyperLinkTextColourWhenNoFocus() const override;
     QColor hyperLinkTextColourWhenFocus() const override;

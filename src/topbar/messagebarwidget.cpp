@@ -1,5 +1,6 @@
 #include "topbar/messagebarwidget.h"
 
+#include "customwidgets/colouredtextlabel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 #include "topbar/iconbarwidget.h"
@@ -9,10 +10,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOption>
 
 namespace {
 constexpr int kMessageBarWideStretch = 132;
+
+// Set once: the bar paints the background of its message's category itself
+// and its labels draw their text in the category's colour, so that a change
+// of category repaints the bar without polishing it and its labels again.
+// The widgets in it let the bar's background show through.
+const char* const kMessageBarStyleSheet = "color: white; background-color: transparent;";
 } // namespace
 
 QString MessageBarWidget::kWeightStableLabelStr()
@@ -25,13 +31,13 @@ MessageBarWidget::MessageBarWidget(IMainWindowForSettingDefaultFocus* mainWindow
 {
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     AbstractFontFactory* fonts = FontFactory::current();
-    setStyleSheet(style->messageBarBgColourStyleSheet());
+    setStyleSheet(QString::fromLatin1(kMessageBarStyleSheet));
 
     // Battery, power and Bluetooth.
     m_iconBar = new IconBarWidget(this);
     m_iconBar->setFixedWidth(style->softKeyMenuNormalWidth());
 
-    m_stableLabel = new QLabel(this);
+    m_stableLabel = new ColouredTextLabel(this);
     m_stableLabel->setObjectName(QStringLiteral("label_Stable"));
     m_stableLabel->setFont(fonts->messageBarFont());
     m_stableLabel->setFixedWidth(QFontMetrics(fonts->messageBarFont()).horizontalAdvance(kWeightStableLabelStr()));
@@ -41,7 +47,7 @@ MessageBarWidget::MessageBarWidget(IMainWindowForSettingDefaultFocus* mainWindow
     m_tickLabel = new QLabel(this);
     m_tickLabel->hide();
 
-    m_recordedLabel = new QLabel(this);
+    m_recordedLabel = new ColouredTextLabel(this);
     m_recordedLabel->setObjectName(QStringLiteral("label_Recorded"));
     m_recordedLabel->setFont(fonts->messageBarFont());
     m_recordedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -50,7 +56,7 @@ MessageBarWidget::MessageBarWidget(IMainWindowForSettingDefaultFocus* mainWindow
     m_mainMessage = new MessageWithHyperLinksWidget(this);
     m_mainMessage->setObjectName(QStringLiteral("messageWithHyperLinksWidget"));
 
-    m_dateTimeLabel = new QLabel(this);
+    m_dateTimeLabel = new ColouredTextLabel(this);
     m_dateTimeLabel->setObjectName(QStringLiteral("label_DateTime"));
     m_dateTimeLabel->setFont(fonts->dataEntryFormFieldLabelFont());
     m_dateTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -66,6 +72,8 @@ MessageBarWidget::MessageBarWidget(IMainWindowForSettingDefaultFocus* mainWindow
     layout->addWidget(m_mainMessage, kMessageBarWideStretch);
     layout->addWidget(m_stableLabel, 1);
     layout->addWidget(m_dateTimeLabel, 1);
+
+    showCategory();
 
     m_presenter = new MessageBarPresenter(this, mainWindow, this);
     m_presenter->initialiseView();
@@ -106,24 +114,21 @@ void MessageBarWidget::clearMainMessage()
 
 void MessageBarWidget::setMainMessageCategory(MessageCategory::Category category)
 {
+    if (category == m_category)
+        return;
+    m_category = category;
+    showCategory();
+    update();
+}
+
+void MessageBarWidget::showCategory()
+{
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
-    QString sheet;
-    switch (category) {
-    case MessageCategory::Red:
-        sheet = style->messageBarBgColourStyleSheetForRedMessage();
-        break;
-    case MessageCategory::Yellow:
-        sheet = style->messageBarBgColourStyleSheetForYellowMessage();
-        break;
-    case MessageCategory::Green:
-        sheet = style->messageBarBgColourStyleSheetForGreenMessage();
-        break;
-    default:
-        sheet = style->messageBarBgColourStyleSheet();
-        break;
-    }
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    const QColor text = style->messageBarTextColour(m_category);
+    m_stableLabel->setTextColour(text);
+    m_recordedLabel->setTextColour(text);
+    m_dateTimeLabel->setTextColour(text);
+    m_mainMessage->setCategoryLook(style->messageBarBackgroundBrush(m_category), text);
 }
 
 void MessageBarWidget::setMainMessageAlignment(MessageBarPresenter::HAlign align)
@@ -159,8 +164,6 @@ void MessageBarWidget::setIconBarVisible(bool visible)
 void MessageBarWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
-    QStyleOption option;
-    option.initFrom(this);
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.fillRect(rect(), StyleAttributeLibrary::current()->messageBarBackgroundBrush(m_category));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customwidgets/colouredtextlabel.h"
 #include "topbar/imessagebarview.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@ class MessageWithHyperLinksWidget;
 class QLabel;
 
 // The top bar's content: the icon bar's place, the recorded tick and label,
-// the main message, the stable-weight label and the home screen's clock.
+// the main message, the stable-weight label and the home screen's clock, on
+// the background of the message's category.
 class MessageBarWidget : public QWidget, public IMessageBarView
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
 
     static QString kWeightStableLabelStr();
 
+    MessageCategory::Category category() const { return m_category; }
     MessageWithHyperLinksWidget* mainMessage() const { return m_mainMessage; }
     QLabel* dateTimeLabel() const { return m_dateTimeLabel; }
     IconBarWidget* iconBar() const { return m_iconBar; }
@@ -42,11 +45,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The category's text colour to the labels and its look to the message.
+    void showCategory();
+
     IconBarWidget* m_iconBar;
-    QLabel* m_stableLabel;
+    ColouredTextLabel* m_stableLabel;
     QLabel* m_tickLabel;
-    QLabel* m_recordedLabel;
+    ColouredTextLabel* m_recordedLabel;
     MessageWithHyperLinksWidget* m_mainMessage;
-    QLabel* m_dateTimeLabel;
+    ColouredTextLabel* m_dateTimeLabel;
+    MessageCategory::Category m_category = MessageCategory::Normal;
     MessageBarPresenter* m_presenter;
 };

@@ -1,5 +1,6 @@
 #include "topbar/messagewithhyperlinkswidget.h"
 
+#include "customwidgets/colouredtextlabel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
 
@@ -35,21 +36,22 @@ MessageWithHyperLinksWidget::MessageWithHyperLinksWidget(QWidget* parent)
     m_iconLabel->hide();
 }
 
-QLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlink)
+ColouredTextLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bool hyperlink)
 {
     const QFont font = FontFactory::current()->messageBarFont();
-    QLabel* part = nullptr;
+    ColouredTextLabel* part = nullptr;
     if (!m_spareParts.isEmpty()) {
         part = m_spareParts.takeFirst();
         part->setText(text);
         if (part->font() != font)
             part->setFont(font);
     } else {
-        part = new QLabel(text, this);
+        part = new ColouredTextLabel(text, this);
         part->setFont(font);
         part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         part->setFocusPolicy(Qt::NoFocus);
     }
+    part->setTextColour(m_textColour);
     part->setFixedWidth(messagePartTextWidth(part));
     part->setProperty(kHyperlinkProperty, hyperlink);
     part->setProperty(kFullTextProperty, text);
@@ -96,11 +98,20 @@ void MessageWithHyperLinksWidget::clearAllMessagesAndHyperLinks()
     // and laid out afresh, and a message changes at each weight and record.
     for (QWidget* part : qAsConst(m_parts)) {
         part->hide();
-        m_spareParts.append(static_cast<QLabel*>(part));
+        m_spareParts.append(static_cast<ColouredTextLabel*>(part));
     }
     m_parts.clear();
     m_frontIcon = QIcon();
     reLayoutWidgets();
+}
+
+void MessageWithHyperLinksWidget::setCategoryLook(const QBrush& background, const QColor& text)
+{
+    m_background = background;
+    m_textColour = text;
+    for (QWidget* part : qAsConst(m_parts))
+        static_cast<ColouredTextLabel*>(part)->setTextColour(text);
+    update();
 }
 
 void MessageWithHyperLinksWidget::setFrontIcon(const QIcon& icon)
@@ -200,8 +211,10 @@ void MessageWithHyperLinksWidget::fitPartsInto(int room)
 {
     int total = 0;
     for (QWidget* widget : qAsConst(m_parts)) {
-        auto* part = static_cast<QLabel*>(widget);
+        auto* part = static_cast<ColouredTextLabel*>(widget);
         part->setText(part->property(kFullTextProperty).toString());
+        // A reused label may change between plain and rich text.
+        part->setTextColour(m_textColour);
         part->setFixedWidth(messagePartTextWidth(part));
         total += part->width();
     }
@@ -239,4 +252,9 @@ void MessageWithHyperLinksWidget::paintEvent(QPaintEvent* event)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    // The icon's box, lower than the bar, has the background filled over its
+    // own height, as a style sheet's background fills each widget: a red
+    // message's gradient runs from the box's top to its bottom.
+    if (m_iconLabel->isVisibleTo(this) && m_background.style() != Qt::NoBrush)
+        painter.fillRect(m_iconLabel->geometry(), m_background);
 }

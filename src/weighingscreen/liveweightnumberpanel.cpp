@@ -1,5 +1,6 @@
 #include "weighingscreen/liveweightnumberpanel.h"
 
+#include "customwidgets/colouredtextlabel.h"
 #include "customwidgets/customdigitlabel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -46,6 +47,15 @@ void LiveWeightNumberPanel::setShowCenterZero(bool show)
     m_centreZeroLabel->setVisible(show);
     if (show)
         m_centreZeroLabel->raise();
+}
+
+void LiveWeightNumberPanel::setTextColour(const QColor& colour)
+{
+    m_textColour = colour;
+    for (QLabel* label : qAsConst(m_digitLabels))
+        static_cast<CustomDigitLabel*>(label)->setTextColour(colour);
+    if (m_longMessageLabel)
+        m_longMessageLabel->setTextColour(colour);
 }
 
 void LiveWeightNumberPanel::resizeEvent(QResizeEvent* event)
@@ -117,6 +127,7 @@ void LiveWeightNumberPanel::rePositionAndRePaintDigits()
         while (m_digitLabels.size() < positions) {
             auto* label = new CustomDigitLabel(this);
             label->setFont(FontFactory::current()->liveWeightLabelBaseFont());
+            label->setTextColour(m_textColour);
             m_digitLabels.append(label);
         }
         int right = width();
@@ -148,9 +159,10 @@ void LiveWeightNumberPanel::rePositionAndRePaintDigits()
     for (QLabel* label : qAsConst(m_digitLabels))
         label->hide();
     if (!m_longMessageLabel) {
-        m_longMessageLabel = new QLabel(this);
+        m_longMessageLabel = new ColouredTextLabel(this);
         m_longMessageLabel->setObjectName(QStringLiteral("m_longMessageLabel"));
         m_longMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_longMessageLabel->setTextColour(m_textColour);
     }
     if (m_longMessageLabel->font() != m_longMessageFont)
         m_longMessageLabel->setFont(m_longMessageFont);

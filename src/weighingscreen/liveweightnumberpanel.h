@@ -1,5 +1,8 @@
 #pragma once
 
+#include "customwidgets/colouredtextlabel.h"
+
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QWidget>
@@ -23,6 +26,8 @@ public:
     void setLiveWeightText(const QString& text);
     void setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digits, bool withDecimalPlace);
     void setShowCenterZero(bool show);
+    // The colour of the digits and of a message in their place.
+    void setTextColour(const QColor& colour);
 
     QString text() const { return m_text; }
     int digitWidth() const { return m_digitWidth; }
@@ -49,6 +54,7 @@ private:
     QFont m_longMessageFont;
     QString m_text;
     QList<QLabel*> m_digitLabels;
-    QLabel* m_longMessageLabel = nullptr;
+    ColouredTextLabel* m_longMessageLabel = nullptr;
+    QColor m_textColour;
     QLabel* m_centreZeroLabel;
 };

@@ -1,5 +1,6 @@
 #include "weighingscreen/liveweightwidget.h"
 
+#include "customwidgets/colouredtextlabel.h"
 #include "logging/telemetrylogger.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
@@ -15,7 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QLabel>
+#include <QPainter>
 
 namespace {
 QString liveWeightWidgetUnitsText()
@@ -24,6 +25,12 @@ QString liveWeightWidgetUnitsText()
         return QString();
     return Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
 }
+
+// Set once: the page paints its background itself and its labels draw their
+// text in the colours of the recorded state, so that a record (and its end)
+// repaints the page without polishing it and every label in it again. The
+// widgets in it let the page's background show through.
+const char* const kLiveWeightPageStyleSheet = "color: black; background-color: transparent;";
 } // namespace
 
 LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget* parent)
@@ -31,31 +38,33 @@ LiveWeightWidget::LiveWeightWidget(IRecordingSetupModel* recordingSetup, QWidget
     , m_recordingSetup(recordingSetup)
 {
     AbstractFontFactory* fonts = FontFactory::current();
+    setStyleSheet(QString::fromLatin1(kLiveWeightPageStyleSheet));
     m_presenter = new LiveWeightPresenter(this, this);
     m_numberPanel = new LiveWeightNumberPanel(this);
 
-    m_unitsLabel = new QLabel(this);
+    m_unitsLabel = new ColouredTextLabel(this);
     m_unitsLabel->setObjectName(QStringLiteral("m_label_WeightUnits"));
     m_unitsLabel->setFont(fonts->liveWeightOtherLabelFont());
     m_unitsLabel->setText(liveWeightWidgetUnitsText());
     m_unitsLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
-    m_netLabel = new QLabel(QCoreApplication::translate("WeighScreen", "NET", "Weight line"), this);
+    m_netLabel = new ColouredTextLabel(QCoreApplication::translate("WeighScreen", "NET", "Weight line"), this);
     m_netLabel->setObjectName(QStringLiteral("m_label_Net"));
     m_netLabel->setFont(fonts->liveWeightOtherLabelFont());
     m_netLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_netLabel->hide();
 
-    m_loggingMessageLabel = new QLabel(this);
+    m_loggingMessageLabel = new ColouredTextLabel(this);
     m_loggingMessageLabel->setObjectName(QStringLiteral("m_label_LoggingMessage"));
     m_loggingMessageLabel->setFont(fonts->liveWeightOtherLabelFont());
     m_loggingMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    m_weighingTypeLabel = new QLabel(this);
+    m_weighingTypeLabel = new ColouredTextLabel(this);
     m_weighingTypeLabel->setObjectName(QStringLiteral("m_weightRecordingTypeLabel"));
     m_weighingTypeLabel->setFont(fonts->liveWeightWeighingTypeLabelFont());
     m_weighingTypeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    showRecordedLook();
     // Laid out when it is given its size.
     readSettingsAndModels();
 }
@@ -86,10 +95,6 @@ void LiveWeightWidget::hideEvent(QHideEvent* event)
 void LiveWeightWidget::showEvent(QShowEvent* event)
 {
     m_hidden = false;
-    if (m_recordedWaiting) {
-        m_recordedWaiting = false;
-        setBackgroundToRecordedStatus(m_waitingRecorded);
-    }
     if (m_weightWaiting) {
         m_weightWaiting = false;
         setWeight(m_waitingWeight);
@@ -140,19 +145,36 @@ void LiveWeightWidget::setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digi
 
 void LiveWeightWidget::setBackgroundToRecordedStatus(bool recorded)
 {
-    // A new style sheet polishes every label of the page again: a page kept
-    // hidden takes the last one when it shows.
-    if (m_hidden) {
-        m_waitingRecorded = recorded;
-        m_recordedWaiting = true;
+    if (recorded == m_recorded)
         return;
-    }
-    const QString sheet = recorded ? StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage()
-                                   : QStringLiteral("color: black; background-color: white");
-    // Asked again at each change of the weight's message: a style sheet set
-    // again polishes every label of the weight.
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    m_recorded = recorded;
+    showRecordedLook();
+    viewport()->update();
+}
+
+QBrush LiveWeightWidget::backgroundBrush() const
+{
+    return m_recorded ? StyleAttributeLibrary::current()->messageBarBackgroundBrush(MessageCategory::Green)
+                      : QBrush(Qt::white);
+}
+
+void LiveWeightWidget::showRecordedLook()
+{
+    const QColor text
+        = m_recorded ? StyleAttributeLibrary::current()->messageBarTextColour(MessageCategory::Green) : QColor(Qt::black);
+    m_numberPanel->setTextColour(text);
+    m_unitsLabel->setTextColour(text);
+    m_netLabel->setTextColour(text);
+    m_loggingMessageLabel->setTextColour(text);
+    m_weighingTypeLabel->setTextColour(text);
+}
+
+void LiveWeightWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    // The viewport's paint: it covers the whole page.
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), backgroundBrush());
 }
 
 void LiveWeightWidget::eh_zeroKeyPressed()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "customwidgets/colouredtextlabel.h"
 #include "weighingscreen/iliveweightview.h"
 #include "windowwidgets/basepage.h"
+
+#include <QBrush>
 
 class IRecordingSetupModel;
 class LiveWeightNumberPanel;
@@ -11,7 +14,7 @@ class QLabel;
 // The weighing screen's live-weight page: the digit panel, the units at the
 // bottom right (in a trade mode with the net mark before them while a tare is
 // held), the diagnostic logging line at the bottom left, the weighing type at
-// the top right, and the recorded background.
+// the top right, and the recorded background, which the page paints.
 class LiveWeightWidget : public BasePage, public ILiveWeightView
 {
     Q_OBJECT
@@ -34,34 +37,39 @@ public:
     LiveWeightNumberPanel* numberPanel() const { return m_numberPanel; }
     LiveWeightPresenter* presenter() const { return m_presenter; }
     QLabel* netLabel() const { return m_netLabel; }
+    bool showsRecorded() const { return m_recorded; }
+    // What the page's background is painted with.
+    QBrush backgroundBrush() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void eh_zeroKeyPressed();
 
 private:
     void layoutChildren();
+    // The text colour of the recorded state (or not) to every label.
+    void showRecordedLook();
     // The weighing settings and the models' values the page shows; a page
     // shown anew records it in the telemetry.
     void readSettingsAndModels();
 
     IRecordingSetupModel* m_recordingSetup;
     LiveWeightNumberPanel* m_numberPanel = nullptr;
-    QLabel* m_unitsLabel = nullptr;
-    QLabel* m_netLabel = nullptr;
-    QLabel* m_loggingMessageLabel = nullptr;
-    QLabel* m_weighingTypeLabel = nullptr;
+    ColouredTextLabel* m_unitsLabel = nullptr;
+    ColouredTextLabel* m_netLabel = nullptr;
+    ColouredTextLabel* m_loggingMessageLabel = nullptr;
+    ColouredTextLabel* m_weighingTypeLabel = nullptr;
     LiveWeightPresenter* m_presenter = nullptr;
     bool m_showCentreZero = false;
-    // While hidden the digits are not drawn nor the background changed: the
-    // last weight and background wait for the page to show.
+    bool m_recorded = false;
+    // While hidden the digits are not drawn: the last weight waits for the
+    // page to show.
     bool m_hidden = false;
     bool m_weightWaiting = false;
     QString m_waitingWeight;
-    bool m_recordedWaiting = false;
-    bool m_waitingRecorded = false;
 };

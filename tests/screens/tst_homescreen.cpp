@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -207,11 +208,22 @@ void TestHomeScreen::titleLayout()
     QCOMPARE(message->parts(), parts);
     QCOMPARE(parts.at(2)->geometry().left(), parts.at(0)->geometry().right() + 1);
 
-    // An empty text is never red.
+    // An empty text is never red. The bar paints its category's background:
+    // a pixel near its top as the category's brush fills the bar.
+    const auto shown = [bar] { return bar->grab().toImage().pixelColor(bar->width() - 2, 1); };
+    const auto filled = [bar, style](MessageCategory::Category category) {
+        QImage image(bar->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), style->messageBarBackgroundBrush(category));
+        return image.pixelColor(bar->width() - 2, 1);
+    };
     presenter->updateMessage(QString(), MessageCategory::Red);
-    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheet());
+    QCOMPARE(bar->category(), MessageCategory::Normal);
+    QCOMPARE(shown(), filled(MessageCategory::Normal));
     presenter->updateMessage(QStringLiteral("Overload"), MessageCategory::Red);
-    QCOMPARE(bar->styleSheet(), style->messageBarBgColourStyleSheetForRedMessage());
+    QCOMPARE(bar->category(), MessageCategory::Red);
+    QCOMPARE(shown(), filled(MessageCategory::Red));
+    QVERIFY(shown() != filled(MessageCategory::Normal));
 }
 
 void TestHomeScreen::nextMessageOnTheSameLabels_data()

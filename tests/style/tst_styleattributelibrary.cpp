@@ -5,10 +5,13 @@
 #include "style/seveninchscreenstyleattributelibrary_1024by600.h"
 #include "style/seveninchscreenstyleattributelibrary_800by600.h"
 #include "style/styleattributelibrary.h"
+#include "customwidgets/colouredtextlabel.h"
 
 #include "panel_fixture.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -34,6 +37,27 @@ public:
     const char* generalGreyBackgroundColour() const override { return "#123456"; }
 };
 
+// A widget painted as the top bar paints itself: the brush over its whole
+// rectangle, under labels that let it show through.
+class PaintedLookHost : public QWidget
+{
+public:
+    explicit PaintedLookHost(const QBrush& brush)
+        : m_brush(brush)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_brush);
+    }
+
+private:
+    QBrush m_brush;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QMargins)
@@ -51,6 +75,8 @@ private slots:
     void fontValuesDifferOnlyThroughTheFonts();
     void fontValuesFollowTheLanguage();
     void styleSheetsAndColours();
+    void paintedLooksAsTheStyleSheets_data();
+    void paintedLooksAsTheStyleSheets();
     void rulesFollowTheScreenWidth();
     void rulesFollowTheGeneralGrey();
     void changeLibraryFollowsTheNewPanel();
@@ -208,6 +234,57 @@ void TestStyleAttributeLibrary::styleSheetsAndColours()
     QCOMPARE(style.customSingleColumnContextMenuOptionCategoryTextColour(), QColor(0x90, 0x90, 0x90));
     QCOMPARE(style.dataEntryFormSeparationLineColour(), QColor(Qt::white));
     QCOMPARE(style.softKeyTextColour(), QColor(Qt::black));
+}
+
+void TestStyleAttributeLibrary::paintedLooksAsTheStyleSheets_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("sheet");
+    const SevenInchScreenStyleAttributeLibrary_800by600 style(nullptr);
+    QTest::newRow("normal") << int(MessageCategory::Normal) << style.messageBarBgColourStyleSheet();
+    QTest::newRow("red") << int(MessageCategory::Red) << style.messageBarBgColourStyleSheetForRedMessage();
+    QTest::newRow("yellow") << int(MessageCategory::Yellow) << style.messageBarBgColourStyleSheetForYellowMessage();
+    QTest::newRow("green") << int(MessageCategory::Green) << style.messageBarBgColourStyleSheetForGreenMessage();
+}
+
+// The top bar and the live-weight page paint a category's look themselves:
+// pixel for pixel what its style sheet gives a bar of labels, under the
+// program's rule that makes every label's text black.
+void TestStyleAttributeLibrary::paintedLooksAsTheStyleSheets()
+{
+    QFETCH(int, category);
+    QFETCH(QString, sheet);
+    const SevenInchScreenStyleAttributeLibrary_800by600 style(nullptr);
+    const auto shown = MessageCategory::Category(category);
+    const QString programSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel:enabled {color : black ;}"));
+    const QSize size(300, 49);
+    QFont font;
+    font.setPixelSize(28);
+    font.setBold(true);
+
+    QWidget sheeted;
+    sheeted.setStyleSheet(sheet);
+    PaintedLookHost painted(style.messageBarBackgroundBrush(shown));
+    painted.setStyleSheet(QStringLiteral("color: white; background-color: transparent;"));
+    for (QWidget* host : {&sheeted, static_cast<QWidget*>(&painted)}) {
+        host->setAttribute(Qt::WA_StyledBackground);
+        host->resize(size);
+        auto* plain = new ColouredTextLabel(QStringLiteral("Recorded 64.5"), host);
+        auto* rich = new ColouredTextLabel(QStringLiteral("<b>ID</b> 42"), host);
+        plain->setGeometry(0, 0, 200, size.height());
+        rich->setGeometry(200, 0, 100, size.height());
+        plain->setFont(font);
+        rich->setFont(font);
+        if (host == &painted) {
+            plain->setTextColour(style.messageBarTextColour(shown));
+            rich->setTextColour(style.messageBarTextColour(shown));
+        }
+    }
+    const QImage expected = sheeted.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage actual = painted.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qApp->setStyleSheet(programSheet);
+    QCOMPARE(actual, expected);
 }
 
 void TestStyleAttributeLibrary::rulesFollowTheScreenWidth()

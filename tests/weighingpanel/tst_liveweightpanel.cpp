@@ -1,5 +1,6 @@
 #include "weighingpanel_fixture.h"
 
+#include "style/styleattributelibrary.h"
 #include "weighingscreen/editableliveweightwidget.h"
 #include "weighingscreen/liveweightnumberpanel.h"
 #include "weighingscreen/liveweightpresenter.h"
@@ -39,6 +40,51 @@ int liveWeightPanelRightEdgeOf(const LiveWeightNumberPanel& panel, const QString
     }
     return -1;
 }
+
+// The page's background (in its margin, clear of every label) and the colour
+// of its units' ink (the units label's pixel farthest from the background),
+// as "background/ink".
+QString liveWeightPanelLook(LiveWeightWidget& page)
+{
+    const QImage shown = page.grab().toImage();
+    const QColor background = shown.pixelColor(1, 1);
+    QColor ink = background;
+    int farthest = -1;
+    const QRect units = page.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->geometry();
+    for (int y = units.top(); y <= units.bottom(); ++y) {
+        for (int x = units.left(); x <= units.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            const int distance = qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                                 + qAbs(c.blue() - background.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    }
+    return background.name() + QLatin1Char('/') + ink.name();
+}
+
+// Counts the polishes and style changes of a widget and everything in it.
+class LiveWeightPanelPolishCounter : public QObject
+{
+public:
+    explicit LiveWeightPanelPolishCounter(QWidget* root)
+    {
+        root->installEventFilter(this);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -177,22 +223,37 @@ void TestLiveWeightPanel::engineMessageReplacesTheDigits()
 void TestLiveWeightPanel::recordedBackground()
 {
     LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
-    const QString white = QStringLiteral("color: black; background-color: white");
-    const QString green = StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage();
-    QCOMPARE(page.styleSheet(), white);
-    m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(true, AVMap(), false);
-    QCOMPARE(page.styleSheet(), green);
+    page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    page.show();
+    const QString white = QStringLiteral("#ffffff/#000000");
+    const QString green = QStringLiteral("#008000/#ffffff");
+    QCOMPARE(liveWeightPanelLook(page), white);
+    {
+        // A record repaints the page: it polishes none of its widgets again,
+        // as a style sheet set on it would polish them all.
+        LiveWeightPanelPolishCounter polishes(&page);
+        m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(true, AVMap(), false);
+        QVERIFY(page.showsRecorded());
+        QCOMPARE(liveWeightPanelLook(page), green);
+        QCOMPARE(polishes.count, 0);
+    }
     // A page made while the indication is raised starts green.
     LiveWeightWidget later(m_fixture->app->recordingSetupModel(), nullptr);
-    QCOMPARE(later.styleSheet(), green);
+    later.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    later.show();
+    QCOMPARE(liveWeightPanelLook(later), green);
     // Any engine message but a valid weight clears it.
     emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::Zeroing);
-    QCOMPARE(page.styleSheet(), white);
+    QCOMPARE(liveWeightPanelLook(page), white);
     emit m_fixture->facade->liveWeightMessageChanged(WeighScaleFacade::WeightValid);
     m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(true, AVMap(), false);
-    QCOMPARE(page.styleSheet(), green);
+    QCOMPARE(liveWeightPanelLook(page), green);
+    // A style sheet set again above the page (a polish of all of it) keeps
+    // the recorded colours.
+    page.setStyleSheet(page.styleSheet() + QLatin1Char(' '));
+    QCOMPARE(liveWeightPanelLook(page), green);
     m_fixture->annunciator->eh_weightRecordingStatusChangedFromStateMachine(false, AVMap(), false);
-    QCOMPARE(page.styleSheet(), white);
+    QCOMPARE(liveWeightPanelLook(page), white);
 }
 
 void TestLiveWeightPanel::centreZeroOnlyInTradeMode_data()

@@ -49,20 +49,49 @@ QString topBarScreenText(MainWindow* window)
     return text;
 }
 
-QString topBarScreenStyle(MessageCategory::Category category)
+// The category the bar shows and the colour its background is painted in,
+// clear of its icons and text, as "category/colour".
+QString topBarScreenLook(MessageBarWidget* bar)
 {
-    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
-    switch (category) {
-    case MessageCategory::Yellow:
-        return style->messageBarBgColourStyleSheetForYellowMessage();
-    case MessageCategory::Green:
-        return style->messageBarBgColourStyleSheetForGreenMessage();
-    case MessageCategory::Red:
-        return style->messageBarBgColourStyleSheetForRedMessage();
-    default:
-        return style->messageBarBgColourStyleSheet();
-    }
+    const QColor background = bar->grab().toImage().pixelColor(bar->width() - 2, 1);
+    return QString::number(bar->category()) + QLatin1Char('/') + background.name();
 }
+
+QString topBarScreenLookOf(MessageCategory::Category category)
+{
+    const QBrush background = StyleAttributeLibrary::current()->messageBarBackgroundBrush(category);
+    return QString::number(category) + QLatin1Char('/') + background.color().name();
+}
+
+// The live-weight page's background, in its margin.
+QString topBarScreenPageBackground(MainWindow* window)
+{
+    auto* page = window->findChild<LiveWeightWidget*>();
+    return page ? page->grab().toImage().pixelColor(1, 1).name() : QStringLiteral("<no page>");
+}
+
+// Counts the polishes and style changes of widgets and everything in them.
+class TopBarScreenPolishCounter : public QObject
+{
+public:
+    explicit TopBarScreenPolishCounter(const QList<QWidget*>& roots)
+    {
+        for (QWidget* root : roots) {
+            root->installEventFilter(this);
+            for (QWidget* child : root->findChildren<QWidget*>())
+                child->installEventFilter(this);
+        }
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The digits the live-weight page shows, without the spaces.
 QString topBarScreenDigits(MainWindow* window)
@@ -158,7 +187,7 @@ void TestWeighingScreenTopBar::hintsFromEmptyPlatformToRecordedWeight()
     toWeighingScreen();
     MessageBarWidget* bar = topBarScreenBar(window);
     QTRY_COMPARE(topBarScreenText(window), kTopBarScreenLoadPlatform);
-    QCOMPARE(bar->styleSheet(), topBarScreenStyle(MessageCategory::Normal));
+    QCOMPARE(topBarScreenLook(bar), topBarScreenLookOf(MessageCategory::Normal));
     QVERIFY(bar->iconBar()->isVisible());
     QTRY_COMPARE(topBarScreenDigits(window), QStringLiteral("0.0"));
 
@@ -182,26 +211,28 @@ void TestWeighingScreenTopBar::hintsFromEmptyPlatformToRecordedWeight()
     QVERIFY(WeighingScreenFixture::settle(64.0));
     QTRY_COMPARE(topBarScreenDigits(window), QStringLiteral("64.0"));
     QTRY_COMPARE(topBarScreenText(window), kTopBarScreenPressRecord);
-    QCOMPARE(bar->styleSheet(), topBarScreenStyle(MessageCategory::Yellow));
+    QCOMPARE(topBarScreenLook(bar), topBarScreenLookOf(MessageCategory::Yellow));
     QTRY_VERIFY(StableLed::m_instance->getValue());
 
     // F1 records: the confirmation names the animal, the panel turns green.
+    // The bar and the page are painted anew; none of their widgets is
+    // polished again, as a new style sheet on either would polish them all.
     QSignalSpy recorded(topBarScreenMachine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    TopBarScreenPolishCounter polishes({bar, window->findChild<LiveWeightWidget*>()});
     QTest::keyClick(topBarScreenKeyTarget(window), Qt::Key_F1);
     QTRY_COMPARE(recorded.count(), 1);
     const QString label
         = WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true)->longLabel();
     QTRY_COMPARE(topBarScreenText(window), QStringLiteral("Weight recorded for %1=\"%2\"").arg(label, vid));
-    QCOMPARE(bar->styleSheet(), topBarScreenStyle(MessageCategory::Green));
-    QCOMPARE(window->findChild<LiveWeightWidget*>()->styleSheet(),
-             StyleAttributeLibrary::current()->messageBarBgColourStyleSheetForGreenMessage());
+    QCOMPARE(topBarScreenLook(bar), topBarScreenLookOf(MessageCategory::Green));
+    QCOMPARE(topBarScreenPageBackground(window), QStringLiteral("#008000"));
+    QCOMPARE(polishes.count, 0);
 
     // The load leaves: back to the empty platform, the lamp off.
     QVERIFY(WeighingScreenFixture::settle(0));
     QTRY_COMPARE(topBarScreenText(window), kTopBarScreenLoadPlatform);
     QTRY_VERIFY(!StableLed::m_instance->getValue());
-    QTRY_COMPARE(window->findChild<LiveWeightWidget*>()->styleSheet(),
-                 QStringLiteral("color: black; background-color: white"));
+    QTRY_COMPARE(topBarScreenPageBackground(window), QStringLiteral("#ffffff"));
 }
 
 void TestWeighingScreenTopBar::pressRecordOnlyInManualRecording_data()
