@@ -206,8 +206,24 @@ void WeightGainModel::eh_animalID(qint64 id)
 {
     const qint64 before = m_state.animalId;
     m_state.animalId = id;
-    if (id != before)
-        updatePrevWeightAndWeightGain();
+    if (id == before)
+        return;
+    // The chart may open the next animal's record without ending the last
+    // one here (its record deleted, ...): nothing of the last one's earlier
+    // weighings or gains may stay for an animal that has none.
+    resetForAnotherAnimal();
+    updatePrevWeightAndWeightGain();
+}
+
+void WeightGainModel::resetForAnotherAnimal()
+{
+    setGainResultToDefault();
+    if (!m_state.squaredGain.isEmpty()) {
+        m_state.squaredGain.clear();
+        emit recentSquaredWeightGainChanged(m_state.squaredGain);
+    }
+    resetPrevious();
+    resetOldest();
 }
 
 void WeightGainModel::eh_endOfAnimal(qint64)
@@ -262,11 +278,9 @@ QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint
         m_state.currentSessionDate = recordTime;
     else
         _updateCurrentSessionDate(sessionId);
-    setGainResultToDefault();
     // The animal on the platform's earlier weights are not the record's: a
     // record with none found keeps none.
-    resetPrevious();
-    resetOldest();
+    resetForAnotherAnimal();
     updatePrevWeight(sessionId, m_state.currentSessionDate, lookups);
     if (weight > 0)
         updateWeightGain(weight);

@@ -142,6 +142,8 @@ private:
     void updateWeightGain(double weight);
     void _updateCurrentSessionDate(qint64 sessionId);
     void setGainResultToDefault();
+    // Forgets the earlier weighings and results of the animal before.
+    void resetForAnotherAnimal();
     void resetPrevious();
     void resetOldest();
     QMap<QString, QVariant> results() const;

@@ -37,6 +37,8 @@ private slots:
     void gains_data();
     void gains();
     void endOfAnimalResets();
+    void nextAnimalKeepsNothingOfTheLast_data();
+    void nextAnimalKeepsNothingOfTheLast();
     void frozenWeightChangesNothing();
     void forcedUpdate_data();
     void forcedUpdate();
@@ -117,6 +119,47 @@ void TestWeightGainModel::endOfAnimalResets()
     // The next weight of no animal computes nothing.
     fixture.weigh(260, true);
     QCOMPARE(fixture.shown(QStringLiteral("weightgain")), kNone);
+}
+
+void TestWeightGainModel::nextAnimalKeepsNothingOfTheLast_data()
+{
+    // The next animal's own earlier weighings; the expected columns in the
+    // order of kColumns.
+    QTest::addColumn<QList<Earlier>>("earlier");
+    QTest::addColumn<QStringList>("expected");
+    const QVariant none;
+    QTest::newRow("none") << QList<Earlier>{} << QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("one without stored gains")
+        << QList<Earlier>{{5, 240.0, "09:00:00", none, none}}
+        << QStringList{"10.00", "2.00", "10.00", "2.00", "5", "5", "240.00", "-", "-"};
+}
+
+// The record of the next animal opens while the last one's is still in the
+// model (no end of animal between them): nothing of the last one stays.
+void TestWeightGainModel::nextAnimalKeepsNothingOfTheLast()
+{
+    QFETCH(QList<Earlier>, earlier);
+    QFETCH(QStringList, expected);
+    FeatureFixture fixture;
+    QVERIFY(fixture.isOpen());
+    const qint64 last = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    FeatureFixture::addWeighing(last, fixture.session(20), 200.0, QStringLiteral("09:00:00"), 3.0, 0.3);
+    FeatureFixture::addWeighing(last, fixture.session(10), 230.0, QStringLiteral("09:00:00"), 4.0, 0.4);
+    const qint64 next = ModelsFixture::addAnimal(QStringLiteral("E2"));
+    for (const Earlier& weighing : earlier)
+        FeatureFixture::addWeighing(next, fixture.session(weighing.days), weighing.weight, weighing.time,
+                                    weighing.gain, weighing.dailyGain);
+    fixture.models.signaller()->emitAnimalRecordOpened(last);
+    fixture.weigh(250, true);
+    QCOMPARE(fixture.shown(QStringLiteral("weightgain")), QStringLiteral("20.00"));
+
+    fixture.models.signaller()->emitAnimalRecordOpened(next);
+    fixture.weigh(250, true);
+    QStringList shown;
+    for (const QString& column : kColumns)
+        shown << fixture.shown(column);
+    QCOMPARE(shown, expected);
+    QCOMPARE(WeightGainModel::m_instance->recentSquaredGain(), expected.first() == kNone ? QString() : "100.00");
 }
 
 void TestWeightGainModel::frozenWeightChangesNothing()
