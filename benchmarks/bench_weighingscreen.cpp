@@ -325,7 +325,11 @@ int main(int argc, char** argv)
         if (!recorded)
             recordedLoop.exec();
         QApplication::processEvents();
-        window->repaint();
+        // What the record changed is painted as the program paints it: every
+        // update still pending, not the whole window again (which the
+        // program never does after a record, and which cost about as much
+        // as the program's own painting of the record).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         toRow << timer.nsecsElapsed() / 1e6;
         BENCH_STEP_ENDS("F1");
         rowCpu << benchCpuMs() - cpuAt;
