@@ -190,7 +190,8 @@ bool ADSDocument::parsePostedBody(const QByteArray& body, QDomDocument* document
                              BoundedXml::Namespaces::Checked, step);
 }
 
-int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* processor)
+int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* processor,
+                             const std::function<void()>& step)
 {
     QV_ASSERT(processor);
     const QDomElement body = document.firstChildElement(kBody);
@@ -202,6 +203,8 @@ int ADSDocument::_processXML(const QDomDocument& document, DomDocProcessor* proc
     for (const AVMap& row : qAsConst(processor->rowList)) {
         if (!FieldValidator::validate(row))
             return DomDocProcessor::kInvalid;
+        if (step)
+            step();
     }
     return DomDocProcessor::kSuccess;
 }

@@ -143,7 +143,10 @@ public:
     // Walks the document's "ads:body" with the processor and validates every
     // accepted record: 0, 2 for no body or an invalid record, or the
     // processor's own code. The records stay in the processor's rowList.
-    static int _processXML(const QDomDocument& document, DomDocProcessor* processor);
+    // step, when given, is called after each record validated: a large
+    // document's reader lets the event loop turn meanwhile.
+    static int _processXML(const QDomDocument& document, DomDocProcessor* processor,
+                           const std::function<void()>& step = {});
     // The same for a posted body; a refused body gives 2 before the
     // processor runs.
     static int _processXML(const QByteArray& body, DomDocProcessor* processor);

@@ -1,5 +1,6 @@
 #include "ads/animalmodifier.h"
 
+#include "ads/animalwrites.h"
 #include "ads/domdocprocessor.h"
 #include "ads/fieldvalidator.h"
 #include "database/animaltablemodel.h"
@@ -452,10 +453,40 @@ bool AnimalModifier::satisfyInsertionConditions(int newSessions, int newAnimals,
         && fileSize <= kAnimalModifierMaxDatabaseBytes;
 }
 
+bool AnimalModifier::isSlicedAnimalsDocument(const QDomDocument& document) const
+{
+    return m_slicedAbove >= 0 && AnimalSlicedWrites::animalCount(document) > m_slicedAbove;
+}
+
+int AnimalModifier::insertAnimal(const AVMap& record, qint64* animalId)
+{
+    const int code =
+        runBuilt(buildInsertQuery(Database::kAnimalTableName, record), AnimalModifierResult::kCreateFailed);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    bool ok = false;
+    const qint64 rowId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
+    if (!ok || rowId == -1)
+        return AnimalModifierResult::kCreateFailed;
+    qint64 postedId = -1;
+    const auto posted = record.constFind(AnimalTableModel::kAnimalIdColumnName);
+    *animalId = posted != record.cend() && animalModifierId(posted.value(), &postedId) ? postedId : rowId;
+    return AnimalModifierResult::kSuccess;
+}
+
 int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
+    static const char* const kCaller = "AnimalModifier::importAnimalsFromXML";
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    const bool sliced = isSlicedAnimalsDocument(document);
+    std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
+    AnimalSlicedWrites slices(kCaller);
+    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
+                                              : std::function<void()>();
     AnimalsDomDocProcessor processor(m_fieldManager);
-    const int result = _processXML(document, &processor);
+    processor.setAfterEachAnimal(step);
+    const int result = _processXML(document, &processor, step);
     records = processor.rowList;
     m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
@@ -463,25 +494,66 @@ int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVM
     if (!satisfyInsertionConditions(0, records.size(), 0))
         return AnimalModifierResult::kCapacityExceeded;
 
+    if (sliced) {
+        // Everything that can refuse the document is asked before the first
+        // slice: a refused document writes nothing.
+        for (const AVMap& record : qAsConst(records)) {
+            if (buildInsertQuery(Database::kAnimalTableName, record).isEmpty())
+                return m_valueRefused ? int(AnimalModifierResult::kInvalid) : int(AnimalModifierResult::kCreateFailed);
+            slices.step();
+        }
+        m_recordsToWrite = records.size();
+        emit animalsAboutToInsert();
+        // An animal the unit created between slices with an ID of the
+        // document (a tag read) refuses the rest of it.
+        AnimalsDomDocDeleteProcessor stored(m_fieldManager);
+        QList<qint64> inserted;
+        int clash = -1;
+        const int code = slices.run(
+            records.size(),
+            [&](int i) {
+                if (stored.getRowId(records.at(i)) != -1) {
+                    clash = i;
+                    return int(AnimalModifierResult::kRecordExists);
+                }
+                qint64 id = -1;
+                const int written = insertAnimal(records.at(i), &id);
+                inserted << id;
+                return written;
+            },
+            AnimalModifierResult::kCreateFailed,
+            [&] {
+                m_insertedAnimalIds += inserted;
+                inserted.clear();
+            });
+        m_recordsWritten = slices.written();
+        if (code == AnimalModifierResult::kSuccess) {
+            emit animalsInserted();
+            return code;
+        }
+        if (clash >= 0) {
+            QLOG(kAnimalModifierWarning) << kCaller << "- an animal of the document was created meanwhile:"
+                                         << records.at(clash);
+            records = records.mid(0, clash + 1);
+        }
+        forgetAfterRollback({});
+        if (m_recordsWritten > 0)
+            emit animalsInserted();
+        return code;
+    }
+
     emit animalsAboutToInsert();
     SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::importAnimalsFromXML"))
+    if (!transactionUsable(transaction, kCaller))
         return AnimalModifierResult::kCreateFailed;
     int code = AnimalModifierResult::kSuccess;
     QList<qint64> inserted;
     for (const AVMap& record : qAsConst(records)) {
-        code = runBuilt(buildInsertQuery(Database::kAnimalTableName, record), AnimalModifierResult::kCreateFailed);
+        qint64 id = -1;
+        code = insertAnimal(record, &id);
         if (code != AnimalModifierResult::kSuccess)
             break;
-        bool ok = false;
-        const qint64 rowId = SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT last_insert_rowid()"), &ok);
-        if (!ok || rowId == -1) {
-            code = AnimalModifierResult::kCreateFailed;
-            break;
-        }
-        qint64 postedId = -1;
-        const auto posted = record.constFind(AnimalTableModel::kAnimalIdColumnName);
-        inserted << (posted != record.cend() && animalModifierId(posted.value(), &postedId) ? postedId : rowId);
+        inserted << id;
     }
     if (code != AnimalModifierResult::kSuccess) {
         transaction.rollback();
@@ -662,22 +734,9 @@ void AnimalModifier::applyFilter(QList<AVMap>& records)
     }
 }
 
-int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records)
+int AnimalModifier::findAnimalsToUpdate(const QList<AVMap>& records, QList<qint64>* animalIds,
+                                        AnimalSlicedWrites* slices)
 {
-    m_merge = merge;
-    AnimalsDomDocUpdateProcessor processor(m_fieldManager);
-    const int result = _processXML(document, &processor);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
-    if (result != AnimalModifierResult::kSuccess)
-        return result;
-
-    emit animalsAboutToUpdate();
-    SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::updateAnimalsFromXML"))
-        return AnimalModifierResult::kUpdateFailed;
-    applyFilter(records);
-
     const AVMap lookup = idLookupMap();
     const QStringList& animalColumns = tableColumns(Database::kAnimalTableName);
     QStringList idColumns;
@@ -686,20 +745,15 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
         if (!idColumns.contains(name) && animalColumns.contains(name))
             idColumns << name;
     }
-    int code = AnimalModifierResult::kSuccess;
-    for (const AVMap& record : qAsConst(records)) {
-        if (idColumns.isEmpty()) {
-            code = AnimalModifierResult::kNoIdentifier;
-            break;
-        }
-        AVMap conditions;
+    for (const AVMap& record : records) {
+        if (idColumns.isEmpty())
+            return AnimalModifierResult::kNoIdentifier;
         QStringList tests;
         QList<QVariant> values;
         for (const QString& column : qAsConst(idColumns)) {
             const QString text = record.value(column).toString();
             if (!record.contains(column) || text.isEmpty())
                 continue;
-            conditions.insert(column, text);
             tests << QStringLiteral("%1 = ? COLLATE NOCASE").arg(column);
             values << text;
         }
@@ -712,44 +766,100 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
             ids = SqlUtils::execSqlSingleColQuery(SqlUtils::parameterizedQuery(select, values), &ok);
         }
         // None, or IDs that name different animals.
-        if (!ok || ids.size() != 1) {
-            code = AnimalModifierResult::kInvalid;
-            break;
-        }
+        if (!ok || ids.size() != 1)
+            return AnimalModifierResult::kInvalid;
         const qint64 id = ids.first().toLongLong();
-        if (!m_merge) {
-            bool reset = false;
-            if (AnimalTableModel::m_instance)
-                AnimalTableModel::m_instance->setColumnsToDefault(id, &reset);
-            if (!reset) {
-                code = AnimalModifierResult::kUpdateFailed;
-                break;
-            }
+        if (slices) {
+            // A value that does not read refuses the document before the
+            // first slice.
+            if (buildUpdateQuery(Database::kAnimalTableName, record,
+                                 AVMap{{AnimalTableModel::kAnimalIdColumnName, id}}, true)
+                    .isEmpty())
+                return m_valueRefused ? int(AnimalModifierResult::kInvalid) : int(AnimalModifierResult::kUpdateFailed);
+            slices->step();
         }
-        conditions.insert(AnimalTableModel::kAnimalIdColumnName, id);
-        code = runBuilt(buildUpdateQuery(Database::kAnimalTableName, record, conditions, false),
-                        AnimalModifierResult::kUpdateFailed);
-        if (code != AnimalModifierResult::kSuccess)
-            break;
-        if (!m_merge) {
-            // The earliest slaughter dates follow from the animal's treatments,
-            // not from the posted record: a reset must not clear a
-            // withholding period.
-            using T = TreatmentTableModel;
-            using A = AnimalTableModel;
-            const QString restore =
-                QStringLiteral("UPDATE %1 SET %2 = (SELECT MAX(%4) FROM %6 WHERE %6.%7 = ?), "
-                               "%3 = (SELECT MAX(%5) FROM %6 WHERE %6.%7 = ?) WHERE %7 = ?;")
-                    .arg(Database::kAnimalTableName, A::kEarliestDomesticSlaughterDateColumnName,
-                         A::kEarliestExportSlaughterDateColumnName, T::kDomesticSlaughterWithholdingDateColumnName,
-                         T::kExportSlaughterWithholdingDateColumnName, Database::kTreatmentTableName,
-                         A::kAnimalIdColumnName);
-            if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(restore, id, id, id))) {
-                code = AnimalModifierResult::kUpdateFailed;
-                break;
-            }
-        }
+        animalIds->append(id);
     }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::updateAnimal(const AVMap& record, qint64 animalId)
+{
+    if (!m_merge) {
+        bool reset = false;
+        if (AnimalTableModel::m_instance)
+            AnimalTableModel::m_instance->setColumnsToDefault(animalId, &reset);
+        if (!reset)
+            return AnimalModifierResult::kUpdateFailed;
+    }
+    // The animal found by its IDs, by its row id alone: a test of the ID
+    // columns themselves would read the whole table for every animal.
+    const int code = runBuilt(buildUpdateQuery(Database::kAnimalTableName, record,
+                                               AVMap{{AnimalTableModel::kAnimalIdColumnName, animalId}}, true),
+                              AnimalModifierResult::kUpdateFailed);
+    if (code != AnimalModifierResult::kSuccess || m_merge)
+        return code;
+    // The earliest slaughter dates follow from the animal's treatments, not
+    // from the posted record: a reset must not clear a withholding period.
+    using T = TreatmentTableModel;
+    using A = AnimalTableModel;
+    const QString restore = QStringLiteral("UPDATE %1 SET %2 = (SELECT MAX(%4) FROM %6 WHERE %6.%7 = ?), "
+                                           "%3 = (SELECT MAX(%5) FROM %6 WHERE %6.%7 = ?) WHERE %7 = ?;")
+                                .arg(Database::kAnimalTableName, A::kEarliestDomesticSlaughterDateColumnName,
+                                     A::kEarliestExportSlaughterDateColumnName,
+                                     T::kDomesticSlaughterWithholdingDateColumnName,
+                                     T::kExportSlaughterWithholdingDateColumnName, Database::kTreatmentTableName,
+                                     A::kAnimalIdColumnName);
+    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(restore, animalId, animalId, animalId)))
+        return AnimalModifierResult::kUpdateFailed;
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records)
+{
+    static const char* const kCaller = "AnimalModifier::updateAnimalsFromXML";
+    m_merge = merge;
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    const bool sliced = isSlicedAnimalsDocument(document);
+    std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
+    AnimalSlicedWrites slices(kCaller);
+    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
+                                              : std::function<void()>();
+    AnimalsDomDocUpdateProcessor processor(m_fieldManager);
+    processor.setAfterEachAnimal(step);
+    const int result = _processXML(document, &processor, step);
+    records = processor.rowList;
+    m_refusedName = processor.refusedName();
+    if (result != AnimalModifierResult::kSuccess)
+        return result;
+    applyFilter(records);
+    // Each animal is looked up once, before anything is written.
+    QList<qint64> ids;
+    int code = findAnimalsToUpdate(records, &ids, sliced ? &slices : nullptr);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+
+    emit animalsAboutToUpdate();
+    if (sliced) {
+        m_recordsToWrite = records.size();
+        code = slices.run(
+            records.size(), [&](int i) { return updateAnimal(records.at(i), ids.at(i)); },
+            AnimalModifierResult::kUpdateFailed, {});
+        m_recordsWritten = slices.written();
+        if (code != AnimalModifierResult::kSuccess) {
+            forgetAfterRollback({});
+            if (m_recordsWritten == 0)
+                return code;
+        }
+        emit animalsUpdated();
+        return code;
+    }
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, kCaller))
+        return AnimalModifierResult::kUpdateFailed;
+    for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
+        code = updateAnimal(records.at(i), ids.at(i));
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())
         code = AnimalModifierResult::kUpdateFailed;
     if (code != AnimalModifierResult::kSuccess) {
@@ -1601,25 +1711,64 @@ int AnimalModifier::deleteSessionsFromURL(const QString& path, QList<AVMap>& rec
     return AnimalModifierResult::kInvalid;
 }
 
+void AnimalModifier::announceDeletions()
+{
+    if (m_announceDeletions && m_deletionsAnnounced < m_deletedAnimalIds.size())
+        m_announceDeletions(m_deletedAnimalIds.mid(m_deletionsAnnounced));
+    m_deletionsAnnounced = m_deletedAnimalIds.size();
+}
+
 int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
+    static const char* const kCaller = "AnimalModifier::deleteAnimalsFromXML";
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    const bool sliced = isSlicedAnimalsDocument(document);
+    std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
+    AnimalSlicedWrites slices(kCaller);
+    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
+                                              : std::function<void()>();
     AnimalsDomDocDeleteProcessor processor(m_fieldManager);
-    const int result = _processXML(document, &processor);
+    processor.setAfterEachAnimal(step);
+    const int result = _processXML(document, &processor, step);
     records = processor.rowList;
     m_refusedName = processor.refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
     m_deletedAnimalIds.clear();
-    SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalsFromXML"))
-        return AnimalModifierResult::kDeleteFailed;
-    int code = AnimalModifierResult::kSuccess;
+    m_deletionsAnnounced = 0;
+    // Each animal is looked up once, before anything is written.
+    QList<AVMap> found;
+    found.reserve(records.size());
     for (const AVMap& record : qAsConst(records)) {
         AVMap copy = record;
         const qint64 id = processor.getRowId(record);
         if (id != -1)
             copy.insert(AnimalTableModel::kAnimalIdColumnName, id);
-        code = deleteAnimal(copy);
+        found << copy;
+        if (sliced)
+            slices.step();
+    }
+
+    if (sliced) {
+        m_recordsToWrite = found.size();
+        const int code = slices.run(
+            found.size(), [&](int i) { return deleteAnimal(found.at(i)); }, AnimalModifierResult::kDeleteFailed,
+            [&] { announceDeletions(); });
+        m_recordsWritten = slices.written();
+        if (code != AnimalModifierResult::kSuccess) {
+            // The animals of the undone slice stay.
+            m_deletedAnimalIds = m_deletedAnimalIds.mid(0, m_deletionsAnnounced);
+            forgetAfterRollback({});
+        }
+        return code;
+    }
+    SqlTransaction transaction;
+    if (!transactionUsable(transaction, kCaller))
+        return AnimalModifierResult::kDeleteFailed;
+    int code = AnimalModifierResult::kSuccess;
+    for (const AVMap& record : qAsConst(found)) {
+        code = deleteAnimal(record);
         if (code != AnimalModifierResult::kSuccess)
             break;
     }
@@ -1631,6 +1780,7 @@ int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVM
         forgetAfterRollback({});
         return code;
     }
+    announceDeletions();
     return AnimalModifierResult::kSuccess;
 }
 
@@ -1649,6 +1799,7 @@ int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const 
     record.insert(AnimalTableModel::kAnimalIdColumnName, id);
     records.append(record);
     m_deletedAnimalIds.clear();
+    m_deletionsAnnounced = 0;
     SqlTransaction transaction;
     if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalFromIdTypeAndValue"))
         return AnimalModifierResult::kDeleteFailed;
@@ -1659,7 +1810,9 @@ int AnimalModifier::deleteAnimalFromIdTypeAndValue(const QString& idType, const 
         transaction.rollback();
         m_deletedAnimalIds.clear();
         forgetAfterRollback({});
+        return code;
     }
+    announceDeletions();
     return code;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class AnimalSlicedWrites;
 class IFieldManager;
 class QElapsedTimer;
 class WeightRecordWriter;
@@ -112,6 +113,13 @@ public:
     int deleteAnimal(const AVMap& record);
     int deleteAnimalsInGivenSession(qint64 sessionId);
     int deleteSessionAndItsRecords(const AVMap& record);
+    // Told of the animals removed by each committed slice of a deletion of
+    // animals (of the one transaction of a small document), as soon as it
+    // is committed; deletedAnimalIds() still lists them all.
+    void setDeletionAnnouncer(std::function<void(const QList<qint64>&)> announce)
+    {
+        m_announceDeletions = std::move(announce);
+    }
 
     // Statement builders: the text is built from the sorted column names,
     // prepared once per object and bound; the text is the statement's key.
@@ -199,6 +207,20 @@ private:
     int refuseChangedAfterDocument(qint64 weightId);
     // The ID look-up map of the field manager with "animalid" added.
     AVMap idLookupMap() const;
+    // Animal documents: a document of more animals than setSlicedAbove() is
+    // read and checked whole with the loop turning, then written in slices
+    // (AnimalSlicedWrites); recordsWritten() counts the animals committed.
+    bool isSlicedAnimalsDocument(const QDomDocument& document) const;
+    // One posted animal created; its id (the posted one, else the row's).
+    int insertAnimal(const AVMap& record, qint64* animalId);
+    // The stored animal each record names by its ID columns, in order: a
+    // record whose IDs name no animal or more than one refuses the document.
+    // With slices, the values are checked too and the loop turns meanwhile.
+    int findAnimalsToUpdate(const QList<AVMap>& records, QList<qint64>* animalIds, AnimalSlicedWrites* slices);
+    // One stored animal overwritten (merged) with the record, found by its id.
+    int updateAnimal(const AVMap& record, qint64 animalId);
+    // Tells the announcer of the deletions not yet announced.
+    void announceDeletions();
     // Whether the transaction is usable: a transaction that cannot begin (or
     // would only nest in another) fails the operation.
     static bool transactionUsable(const SqlTransaction& transaction, const char* caller);
@@ -308,4 +330,6 @@ private:
     bool m_valueRefused = false;
     // The current session was deleted by the running operation.
     bool m_currentSessionDeleted = false;
+    std::function<void(const QList<qint64>&)> m_announceDeletions;
+    int m_deletionsAnnounced = 0;
 };

@@ -219,6 +219,8 @@ AVMap AnimalsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
     const QDomElement record = node.toElement();
     if (record.tagName() != ADSDocument::kAnimal)
         return map;
+    if (m_afterEachAnimal)
+        m_afterEachAnimal();
     const ADSDocTagNameTableColumnNameMapper mapper(Database::kAnimalTableName);
     for (QDomElement child = record.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
@@ -276,16 +278,25 @@ qint64 AnimalsDomDocProcessor::findStoredAnimal(const AVMap& map, bool checkDocu
         const qint64 id = m_animalTable->getPrimaryKeyCaseInsensitive(column, entry.value());
         if (id >= 0)
             return id;
-        if (checkDocument) {
-            for (const AVMap& earlier : qAsConst(rowList)) {
-                const auto other = earlier.constFind(column);
-                if (other != earlier.cend()
-                    && other.value().toString().compare(entry.value().toString(), Qt::CaseInsensitive) == 0)
-                    return -2;
-            }
-        }
+        if (checkDocument && isInDocument(column, entry.value()))
+            return -2;
     }
     return -1;
+}
+
+bool AnimalsDomDocProcessor::isInDocument(const QString& column, const QVariant& value)
+{
+    // The rows appended since the last look-up join the index first.
+    for (; m_documentIdsRows < rowList.size(); ++m_documentIdsRows) {
+        const AVMap& row = rowList.at(m_documentIdsRows);
+        for (const QString& name : qAsConst(m_idColumnNames)) {
+            const auto id = row.constFind(name);
+            if (id != row.cend())
+                m_documentIds[name].insert(id.value().toString().toCaseFolded());
+        }
+    }
+    const auto ids = m_documentIds.constFind(column);
+    return ids != m_documentIds.cend() && ids.value().contains(value.toString().toCaseFolded());
 }
 
 AnimalsDomDocUpdateProcessor::AnimalsDomDocUpdateProcessor(IFieldManager* fieldManager)

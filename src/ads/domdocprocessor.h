@@ -4,7 +4,9 @@
 #include "field/field.h"
 
 #include <QDomNode>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +95,9 @@ public:
     qint64 getRowId(const AVMap& map) override;
 
     const QStringList& idColumnNames() const { return m_idColumnNames; }
+    // Called as each animal element is read: a large document's reader lets
+    // the event loop turn meanwhile. None by default.
+    void setAfterEachAnimal(std::function<void()> step) { m_afterEachAnimal = std::move(step); }
 
 protected:
     qint64 findStoredAnimal(const AVMap& map, bool checkDocument);
@@ -101,7 +106,17 @@ protected:
     QStringList m_idColumnNames;
 
 private:
+    // Whether an earlier record of the document gives the column this value,
+    // letter case aside.
+    bool isInDocument(const QString& column, const QVariant& value);
+
     std::unique_ptr<DatabaseTable> m_animalTable;
+    std::function<void()> m_afterEachAnimal;
+    // The ID values of the document's records read so far, case folded, by
+    // column: a document of thousands of animals is checked against itself
+    // in one look-up per value, not one per earlier record.
+    QHash<QString, QSet<QString>> m_documentIds;
+    int m_documentIdsRows = 0;
 };
 
 // Updating and merging existing animals.

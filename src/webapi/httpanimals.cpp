@@ -3,6 +3,7 @@
 #include "ads/animalexporter.h"
 #include "ads/animallifedataexporter.h"
 #include "ads/animalmodifier.h"
+#include "ads/animalwrites.h"
 #include "ads/domdocprocessor.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
@@ -14,11 +15,14 @@
 #include "startup/quorvelapp.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
 constexpr int kAnimalsStatusOk = 200;
 constexpr int kAnimalsStatusBadRequest = 400;
+constexpr int kAnimalsStatusConflict = 409;
 constexpr int kAnimalsStatusServerError = 500;
 constexpr int kAnimalsStatusNotImplemented = 501;
 
@@ -29,6 +33,11 @@ const QString kAnimalsMessageNoIdField = QStringLiteral("Must contain an ID fiel
 const QString kAnimalsMessageDoesNotExist = QStringLiteral("Requested Animal doesn't exist");
 const QString kAnimalsMessageUpdateError = QStringLiteral("Update Error");
 const QString kAnimalsMessageDeleteError = QStringLiteral("Delete Error");
+// A body larger than this (some thousand animals) is read in steps.
+constexpr int kAnimalsBytesInOneStep = 64 * 1024;
+// The animals of a large creation's reply formatted in one step.
+constexpr int kAnimalsReplyRowsPerStep = 25;
+int g_animalsInOneTransaction = HttpAnimals::kAnimalsInOneTransaction;
 
 // The text of a parameter that did not read: "<name> is invalid".
 QString animalsInvalidParam(const QString& name)
@@ -92,6 +101,21 @@ QString animalsClashName(const QList<AVMap>& records)
 HttpAnimals::HttpAnimals(QObject* parent)
     : ADSHandler(parent)
 {
+}
+
+int HttpAnimals::setAnimalsInOneTransaction(int animals)
+{
+    const int previous = g_animalsInOneTransaction;
+    g_animalsInOneTransaction = animals < 0 ? kAnimalsInOneTransaction : animals;
+    return previous;
+}
+
+std::unique_ptr<AnimalModifier> HttpAnimals::makeModifier()
+{
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    auto modifier = std::make_unique<AnimalModifier>(app.fieldManager(), app.regionalSettingsModel());
+    modifier->setSlicedAbove(g_animalsInOneTransaction);
+    return modifier;
 }
 
 HttpAnimals::~HttpAnimals() = default;
@@ -214,13 +238,22 @@ bool HttpAnimals::handlePutRequest(Pillow::HttpConnection* connection)
 void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
 {
     QDomDocument document;
-    const bool parsed = parseBody(connection, &document);
-    QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const bool parsed = parseBody(connection, &document, &mark);
+    if (!client)
+        return;
+    const std::unique_ptr<AnimalModifier> made = makeModifier();
+    AnimalModifier& modifier = *made;
     if (namesAnimal() && !applyPathFilter(connection, modifier))
         return;
     QList<AVMap> records;
     const int result = parsed ? modifier.updateAnimalsFromXML(document, merge, records) : DomDocProcessor::kInvalid;
+    // A sliced write turns the loop: the client may be gone at its end.
+    if (!client)
+        return;
+    if (result != DomDocProcessor::kSuccess && replyWrittenInPart(connection, modifier, result, kAnimalsMessageUpdateError))
+        return;
     switch (result) {
     case DomDocProcessor::kSuccess:
         replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
@@ -247,11 +280,18 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     if (check != UrlCheck::Accepted)
         return check == UrlCheck::Answered;
     QDomDocument document;
-    const bool parsed = parseBody(connection, &document);
-    QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const bool parsed = parseBody(connection, &document, &mark);
+    if (!client)
+        return true;
+    const std::unique_ptr<AnimalModifier> made = makeModifier();
+    AnimalModifier& modifier = *made;
     if (namesAnimal() && !applyPathFilter(connection, modifier))
         return true;
+    // The animal table's listeners learn of each committed slice's deletions
+    // at once.
+    modifier.setDeletionAnnouncer(&HttpAnimals::announceDeletedAnimals);
     QList<AVMap> records;
     int result = DomDocProcessor::kInvalid;
     if (namesAnimal() && document.firstChildElement(ADSDocument::kBody).isNull()) {
@@ -261,9 +301,12 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
         // The animals of the document; a path's animal only has to exist.
         result = modifier.deleteAnimalsFromXML(document, records);
     }
+    if (!client)
+        return true;
+    if (result != DomDocProcessor::kSuccess && replyWrittenInPart(connection, modifier, result, kAnimalsMessageDeleteError))
+        return true;
     switch (result) {
     case DomDocProcessor::kSuccess:
-        announceDeletedAnimals(modifier.deletedAnimalIds());
         replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
                                                                                 records.size()));
         break;
@@ -294,18 +337,49 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
         return true;
     }
     QDomDocument document;
-    const bool parsed = parseBody(connection, &document);
-    QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    AnimalModifier modifier(app.fieldManager(), app.regionalSettingsModel());
+    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const bool parsed = parseBody(connection, &document, &mark);
+    if (!client)
+        return true;
+    const std::unique_ptr<AnimalModifier> made = makeModifier();
+    AnimalModifier& modifier = *made;
     QList<AVMap> records;
     const int result = parsed ? modifier.importAnimalsFromXML(document, records) : DomDocProcessor::kInvalid;
     QLOG(Log::Debug | Log::Scp) << "sql result:" << result;
+    if (!client)
+        return true;
+    if (result == DomDocProcessor::kRecordExists
+        && replyWrittenInPart(connection, modifier, result,
+                              QStringLiteral("an animal of it was created on the unit meanwhile: Animal(%1) already "
+                                             "exists")
+                                  .arg(animalsClashName(records))))
+        return true;
+    if (result != DomDocProcessor::kSuccess
+        && replyWrittenInPart(connection, modifier, result, QStringLiteral("Animals failed to create")))
+        return true;
     switch (result) {
     case DomDocProcessor::kSuccess: {
         AnimalExporter exporter(-1);
         exporter.setOutputSessionInformation(false);
         exporter.setReferencedAnimals(modifier.insertedAnimalIds());
-        const QString text = exporter.asXML();
+        QList<QByteArray> pieces;
+        if (mark) {
+            // The reply of a large document is built with the loop turning,
+            // still marked as a sliced write until it is answered.
+            QElapsedTimer clock;
+            // The last slice's commit and the reply's first step would make
+            // one long turn.
+            AnimalModifier::turnLoopInSteps(&clock, true);
+            exporter.startXML(kAnimalsReplyRowsPerStep);
+            while (!exporter.continueXML())
+                AnimalModifier::turnLoopInSteps(&clock, false);
+            if (!client)
+                return true;
+            pieces = exporter.takeXMLPieces();
+        } else {
+            pieces << exporter.asXML().toUtf8();
+        }
         if (exporter.statementFailed()) {
             QLOG(Log::Error | Log::Scp) << "HttpAnimals::handlePostRequest - the animals were created but could not "
                                            "be read back";
@@ -313,7 +387,7 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
                        QStringLiteral("Unable to read the animals"));
             break;
         }
-        replyXml(connection, kAnimalsStatusOk, text);
+        connection->writeResponse(kAnimalsStatusOk, {kCorsHeader, kXmlContentHeader}, pieces);
         break;
     }
     case DomDocProcessor::kRecordExists:
@@ -394,11 +468,53 @@ void HttpAnimals::replyFailure(Pillow::HttpConnection* connection, AnimalModifie
              modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, message));
 }
 
-bool HttpAnimals::parseBody(Pillow::HttpConnection* connection, QDomDocument* document)
+bool HttpAnimals::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+                                     const QString& message)
 {
-    if (ADSDocument::parsePostedBody(connection->requestContent(), document))
-        return true;
-    // Whatever a refused body left behind is no document.
-    *document = QDomDocument();
-    return false;
+    if (modifier.recordsWritten() <= 0)
+        return false;
+    QString text = QStringLiteral("The document was written in part: %1 of %2 animals were written before %3")
+                       .arg(modifier.recordsWritten())
+                       .arg(modifier.recordsToWrite())
+                       .arg(message);
+    int status = kAnimalsStatusServerError;
+    QString code = kCodeWrittenInPart;
+    if (result == DomDocProcessor::kRecordExists) {
+        // The unit's own animal is kept as the unit made it.
+        status = kAnimalsStatusConflict;
+        code = kCodeChangedOnUnit;
+    } else if (refusedForStorage(&text)) {
+        status = kStatusInsufficientStorage;
+    }
+    QLOG(Log::Warning | Log::Scp) << "HttpAnimals::replyWrittenInPart -" << status << text;
+    replyXml(connection, status, modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, text));
+    return true;
+}
+
+bool HttpAnimals::parseBody(Pillow::HttpConnection* connection, QDomDocument* document,
+                            std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
+{
+    const QByteArray& body = connection->requestContent();
+    bool parsed = false;
+    if (body.size() <= kAnimalsBytesInOneStep) {
+        parsed = ADSDocument::parsePostedBody(body, document);
+    } else {
+        *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
+        QElapsedTimer clock;
+        clock.start();
+        parsed = ADSDocument::parsePostedBody(body, document,
+                                              [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
+        // The last piece of the tree: the loop turns before the animals are read.
+        AnimalModifier::turnLoopInSteps(&clock, true);
+    }
+    if (!parsed) {
+        // Whatever a refused body left behind is no document.
+        *document = QDomDocument();
+        return false;
+    }
+    // A large document is marked as a sliced write until it is answered,
+    // even when its body was small enough to be read in one go.
+    if (!*mark && AnimalSlicedWrites::animalCount(*document) > g_animalsInOneTransaction)
+        *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
+    return true;
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "ads/animalmodifier.h"
 #include "webapi/adshandler.h"
 
 #include <QList>
 #include <QString>
 
-class AnimalModifier;
+#include <memory>
+
 class QDomDocument;
 
 // "/animals": lists animals or reads one with its life data (GET), creates
 // animals from a posted document (POST), overwrites them (PUT) and deletes
 // them (DELETE). A path may name one animal as "/animals/<id type>/<value>".
 // Every reply carries the CORS and the XML content-type header lines.
+// A document of more than kAnimalsInOneTransaction animals is read and
+// checked whole, then written in slices with the loop turning between them
+// (AnimalModifier, AnimalSlicedWrites): reads are answered meanwhile, other
+// writes of records answered 503, and the reply goes once the last slice is
+// committed. A failure after the first slice is never answered as success:
+// the reply says how many animals were written (replyWrittenInPart).
 class HttpAnimals : public ADSHandler
 {
     Q_OBJECT
@@ -37,6 +45,15 @@ public:
     static inline const QString kCodeCapacity = QStringLiteral("3009");
     static inline const QString kCodeUnrecognised = QStringLiteral("3010");
     static inline const QString kCodeNotSupported = QStringLiteral("1003");
+    static inline const QString kCodeChangedOnUnit = QStringLiteral("2015");
+    static inline const QString kCodeWrittenInPart = QStringLiteral("2016");
+
+    // Some 50 ms of writing at the unit's speed: a document of more animals
+    // is written in slices.
+    static constexpr int kAnimalsInOneTransaction = 50;
+    // For tests: the animals a write takes in one transaction from now on
+    // (-1: the default); returns the previous number.
+    static int setAnimalsInOneTransaction(int animals);
 
     explicit HttpAnimals(QObject* parent);
     ~HttpAnimals() override;
@@ -71,7 +88,19 @@ protected:
                                   const QString& message);
     static void replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
                              const QString& message);
-    static bool parseBody(Pillow::HttpConnection* connection, QDomDocument* document);
+    // Reads the posted document; a large one is marked as a sliced write
+    // from here on (mark) and lets the loop turn while its tree is built.
+    static bool parseBody(Pillow::HttpConnection* connection, QDomDocument* document,
+                          std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark);
+    // A modifier for the request; a large document is written in slices.
+    static std::unique_ptr<AnimalModifier> makeModifier();
+    // A failure (result) after the first slice of a large document, saying
+    // how many animals were written: 409, code 2015, when the unit created
+    // an animal of the document meanwhile; 507 when the store refused it for
+    // want of room; else 500, code 2016. False (nothing answered) when no
+    // animal was written.
+    static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+                                   const QString& message);
 
     // The ID type named in the path in lower case, and its value.
     QString m_idType;

@@ -9,7 +9,10 @@
 
 #include "../ads/ads_fixture.h"
 
+#include "ads/animalmodifier.h"
 #include "database/databasetableeventpublisher.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "logging/debuglogger.h"
 #include "security/passwordhash.h"
 #include "security/roletablemodel.h"
@@ -17,6 +20,11 @@
 #include "security/usertablemodel.h"
 #include "webapi/httpanimals.h"
 #include "webapi/httpmergeanimals.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -118,6 +126,82 @@ QStringList animResStored()
 
 const QStringList kAnimResAll{"AB 12|V1|Angus", "CD34|V2|NULL", "EF56|V3|NULL", "NULL|100%25|NULL"};
 
+// The animals of a large document: more than the test lets one transaction
+// take, each written in a slice of its own.
+constexpr int kAnimResLarge = 60;
+constexpr int kAnimResInOneTransaction = 10;
+
+// kAnimResLarge animals of EIDs prefix00, prefix01 ..., each of the breed
+// when one is given.
+QByteArray animResMany(const QByteArray& prefix, const QByteArray& breed = QByteArray())
+{
+    QByteArray animals;
+    for (int i = 0; i < kAnimResLarge; ++i)
+        animals += animResAnimal(prefix + QByteArray::number(i).rightJustified(2, '0'), QByteArray(), breed);
+    return animals;
+}
+
+// Adds the kAnimResLarge stored animals S00, S01 ...
+bool animResAddStored(AdsTest::Unit& unit)
+{
+    for (int i = 0; i < kAnimResLarge; ++i) {
+        if (unit.addAnimal({{"eid", QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'))}}) < 0)
+            return false;
+    }
+    return true;
+}
+
+int animResCount(const QString& statement)
+{
+    return AdsTest::Unit::value(statement).toInt();
+}
+
+// The statements run on the default connection while it lives, each with
+// the number of times it ran.
+class AnimResStatements
+{
+public:
+    AnimResStatements()
+        : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void*, void* sql) {
+                ++static_cast<AnimResStatements*>(self)->runs[QByteArray(static_cast<const char*>(sql))];
+                return 0;
+            },
+            this);
+    }
+    ~AnimResStatements() { stop(); }
+    AnimResStatements(const AnimResStatements&) = delete;
+    AnimResStatements& operator=(const AnimResStatements&) = delete;
+    void stop() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    // The query plan's steps that read a whole table of the records, as
+    // "statement: step"; its parameters are unbound.
+    QStringList scans(const QByteArray& statement) const
+    {
+        QStringList found;
+        sqlite3_stmt* plan = nullptr;
+        if (sqlite3_prepare_v2(m_handle, ("EXPLAIN QUERY PLAN " + statement).constData(), -1, &plan, nullptr)
+            != SQLITE_OK)
+            return found;
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString detail = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            for (const char* table : {"AnimalTable", "WeightTable", "TreatmentTable", "SessionTable"}) {
+                if (detail.startsWith(QStringLiteral("SCAN ") + QLatin1String(table)))
+                    found << QString::fromUtf8(statement) + QStringLiteral(": ") + detail;
+            }
+        }
+        sqlite3_finalize(plan);
+        return found;
+    }
+
+    QHash<QByteArray, int> runs;
+
+private:
+    sqlite3* m_handle;
+};
+
 } // namespace
 
 class TestAnimalsResource : public QObject
@@ -138,6 +222,12 @@ private slots:
     void access();
     void fieldsOfAnyLanguage_data();
     void fieldsOfAnyLanguage();
+    void largeDocumentInSlices_data();
+    void largeDocumentInSlices();
+    void largeDocumentRefusedWhole_data();
+    void largeDocumentRefusedWhole();
+    void eachAnimalFoundByIndex_data();
+    void eachAnimalFoundByIndex();
 
 private:
     void tearDown();
@@ -634,6 +724,259 @@ void TestAnimalsResource::fieldsOfAnyLanguage()
         QStringLiteral("SELECT ifnull(date(dofstartdate, 'unixepoch', 'localtime'), 'NULL') FROM AnimalTable "
                        "WHERE eid = 'N9'"));
     QCOMPARE(day.isEmpty() ? QStringLiteral("-") : day.first(), stored);
+}
+
+void TestAnimalsResource::largeDocumentInSlices_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("stored"); // S00 ... stored first
+    QTest::addColumn<QString>("progress"); // the animals written so far
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("create") << QByteArray("POST") << QByteArray("/animals") << animResDoc(animResMany("N"))
+                            << false << "SELECT count(*) FROM AnimalTable WHERE eid LIKE 'N%'"
+                            << QStringLiteral("200 animals %1: ").arg(kAnimResLarge);
+    const QByteArray hereford = animResDoc(animResMany("S", "Hereford"));
+    const QString rebred = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE breed = 'Hereford'");
+    const QString succeeded = QStringLiteral("200 succeeded %1").arg(kAnimResLarge);
+    QTest::newRow("overwrite") << QByteArray("PUT") << QByteArray("/animals") << hereford << true << rebred
+                               << succeeded;
+    QTest::newRow("merge") << QByteArray("POST") << QByteArray("/merge/animals") << hereford << true << rebred
+                           << succeeded;
+    QTest::newRow("delete") << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S"))
+                            << true
+                            << QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'")
+                                   .arg(kAnimResLarge)
+                            << succeeded;
+}
+
+// A document of many animals is written in slices: between them the loop
+// turns, a read is answered and another client's write waits with 503; the
+// reply goes once every animal is written, deletions announced as they are
+// committed.
+void TestAnimalsResource::largeDocumentInSlices()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, stored);
+    QFETCH(QString, progress);
+    QFETCH(QString, summary);
+    if (stored)
+        QVERIFY(animResAddStored(*m_unit));
+    QSignalSpy deleted(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
+    const int inOne = HttpAnimals::setAnimalsInOneTransaction(kAnimResInOneTransaction);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restore = qScopeGuard([&] {
+        SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        HttpAnimals::setAnimalsInOneTransaction(inOne);
+    });
+    // Once the first slice is written: another client's write, and a read.
+    QTcpSocket other;
+    QTcpSocket reader;
+    bool sent = false;
+    int writtenWhenRead = -1;
+    int deletionsWhenRead = -1;
+    QTimer between;
+    between.setInterval(0);
+    connect(&between, &QTimer::timeout, this, [&] {
+        if (sent && writtenWhenRead < 0 && reader.state() == QAbstractSocket::UnconnectedState) {
+            writtenWhenRead = animResCount(progress);
+            deletionsWhenRead = deleted.size();
+        }
+        if (sent || !AnimalModifier::isSlicedWriteRunning() || animResCount(progress) == 0)
+            return;
+        sent = true;
+        const QByteArray write = animResDoc(animResAnimal("OTHER"));
+        other.connectToHost(QHostAddress::LocalHost, m_server->port());
+        other.write("POST /animals HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(write.size()) + "\r\n\r\n" + write);
+        reader.connectToHost(QHostAddress::LocalHost, m_server->port());
+        reader.write("GET /animals/eid/CD34 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    });
+    between.start();
+    const ResReply reply = send(method, target, body);
+    between.stop();
+    QVERIFY2(sent, "the loop did not turn between slices");
+    QVERIFY(animResSummary(reply).startsWith(summary));
+    QCOMPARE(animResCount(progress), kAnimResLarge);
+    QVERIFY2(writtenWhenRead > 0 && writtenWhenRead < kAnimResLarge,
+             qPrintable(QStringLiteral("read answered with %1 animals written").arg(writtenWhenRead)));
+    QVERIFY(reader.readAll().startsWith("HTTP/1.1 200"));
+    QVERIFY(QTest::qWaitFor([&] { return other.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    const QByteArray otherReply = other.readAll();
+    QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
+    QCOMPARE(animResCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = 'OTHER'")), 0);
+    if (method == "DELETE") {
+        // The listeners learnt of the first slices' deletions before the end.
+        QCOMPARE(deleted.size(), kAnimResLarge);
+        QVERIFY2(deletionsWhenRead > 0, qPrintable(QString::number(deletionsWhenRead)));
+    }
+}
+
+void TestAnimalsResource::largeDocumentRefusedWhole_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("refuse"); // a temporary trigger that refuses the last animal's write
+    QTest::addColumn<QString>("between"); // the EID of an animal the unit creates after the first slice
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message"); // a piece of it
+    QTest::addColumn<QString>("progress"); // the animals written
+    QTest::addColumn<int>("written");
+
+    const QString created = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid LIKE 'N%'");
+    const QString rebred = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE breed = 'Hereford'");
+    const QByteArray many = animResMany("N");
+    QTest::newRow("create, the last EID stored already")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many + animResAnimal("cd34")) << QString()
+        << QString() << 400 << "3001" << "already exists" << created << 0;
+    QTest::newRow("create, the last EID given twice")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many + animResAnimal("n00")) << QString()
+        << QString() << 400 << "3001" << "non-unique" << created << 0;
+    QTest::newRow("create, the last birth date does not read")
+        << QByteArray("POST") << QByteArray("/animals")
+        << animResDoc(many + "<ads:animal><ads:eid>N99</ads:eid><ads:dob>32 May</ads:dob></ads:animal>")
+        << QString() << QString() << 400 << "3002" << "Invalid Animal Field" << created << 0;
+    QTest::newRow("overwrite, the last animal not stored")
+        << QByteArray("PUT") << QByteArray("/animals")
+        << animResDoc(animResMany("S", "Hereford") + animResAnimal("ZZ99", QByteArray(), "Hereford")) << QString()
+        << QString() << 400 << "3003" << "doesn't exist" << rebred << 0;
+    const QString last = QStringLiteral("S%1").arg(kAnimResLarge - 1);
+    const QString inPart = QStringLiteral("%1 of %2 animals were written").arg(kAnimResLarge - 1).arg(kAnimResLarge);
+    QTest::newRow("create, a later slice fails")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many)
+        << QStringLiteral("BEFORE INSERT ON main.AnimalTable WHEN NEW.eid = 'N%1'").arg(kAnimResLarge - 1)
+        << QString() << 500 << "2016" << inPart << created << kAnimResLarge - 1;
+    QTest::newRow("create, the unit creates one of its animals meanwhile")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many) << QString()
+        << QStringLiteral("n%1").arg(kAnimResLarge - 1) << 409 << "2015"
+        << QStringLiteral("%1 before an animal of it was created on the unit meanwhile: "
+                          "Animal(EID=N%2) already exists")
+               .arg(inPart)
+               .arg(kAnimResLarge - 1)
+        << QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid LIKE 'N%' AND eid <> 'n%1'")
+               .arg(kAnimResLarge - 1)
+        << kAnimResLarge - 1;
+    QTest::newRow("overwrite, a later slice fails")
+        << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResMany("S", "Hereford"))
+        << QStringLiteral("BEFORE UPDATE ON main.AnimalTable WHEN NEW.eid = '%1'").arg(last) << QString() << 500
+        << "2016" << inPart << rebred << kAnimResLarge - 1;
+    QTest::newRow("delete, a later slice fails")
+        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S"))
+        << QStringLiteral("BEFORE DELETE ON main.AnimalTable WHEN OLD.eid = '%1'").arg(last) << QString() << 500
+        << "2016" << inPart << QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'").arg(kAnimResLarge)
+        << kAnimResLarge - 1;
+}
+
+// A large document is checked whole before its first slice: one that is
+// refused writes nothing. A failure in a later slice leaves the slices
+// before it written and is never answered as success: the reply says how
+// many animals were written.
+void TestAnimalsResource::largeDocumentRefusedWhole()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, refuse);
+    QFETCH(QString, between);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    QFETCH(QString, progress);
+    QFETCH(int, written);
+    QVERIFY(animResAddStored(*m_unit));
+    if (!refuse.isEmpty())
+        QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER animres_refuse %1 BEGIN "
+                                                   "SELECT RAISE(ABORT, 'refused'); END")
+                                        .arg(refuse)));
+    QTimer unit;
+    unit.setInterval(0);
+    connect(&unit, &QTimer::timeout, this, [&] {
+        if (between.isEmpty() || !AnimalModifier::isSlicedWriteRunning() || animResCount(progress) == 0)
+            return;
+        QVERIFY(m_unit->addAnimal({{"eid", between}}) >= 0);
+        between.clear();
+    });
+    unit.start();
+    const int inOne = HttpAnimals::setAnimalsInOneTransaction(kAnimResInOneTransaction);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply reply = send(method, target, body);
+    unit.stop();
+    QVERIFY(between.isEmpty());
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    HttpAnimals::setAnimalsInOneTransaction(inOne);
+    (void)AdsTest::Unit::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.animres_refuse"));
+    QCOMPARE(reply.status, status);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), code);
+    const QString said = resElementText(reply.body, QStringLiteral("ads:returnMessage"));
+    QVERIFY2(said.contains(message), qPrintable(said));
+    QCOMPARE(animResCount(progress), written);
+    QVERIFY(!AnimalModifier::isSlicedWriteRunning());
+}
+
+void TestAnimalsResource::eachAnimalFoundByIndex_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("stored");
+
+    // Three animals named by their EIDs in another letter case.
+    const QByteArray wagyu = animResDoc(animResAnimal("ab 12", QByteArray(), "Wagyu")
+                                        + animResAnimal("cd34", QByteArray(), "Wagyu")
+                                        + animResAnimal("ef56", QByteArray(), "Wagyu"));
+    QTest::newRow("overwrite") << QByteArray("PUT") << QByteArray("/animals") << wagyu
+                               << QStringList{"ab 12|NULL|Wagyu", "cd34|NULL|Wagyu", "ef56|NULL|Wagyu",
+                                              "NULL|100%25|NULL"};
+    QTest::newRow("merge") << QByteArray("POST") << QByteArray("/merge/animals") << wagyu
+                           << QStringList{"ab 12|V1|Wagyu", "cd34|V2|Wagyu", "ef56|V3|Wagyu", "NULL|100%25|NULL"};
+    QTest::newRow("overwrite by VID")
+        << QByteArray("PUT") << QByteArray("/animals")
+        << animResDoc(animResAnimal(QByteArray(), "v1", "Wagyu") + animResAnimal(QByteArray(), "v2", "Wagyu")
+                      + animResAnimal(QByteArray(), "v3", "Wagyu"))
+        << QStringList{"NULL|v1|Wagyu", "NULL|v2|Wagyu", "NULL|v3|Wagyu", "NULL|100%25|NULL"};
+    QTest::newRow("delete") << QByteArray("DELETE") << QByteArray("/animals") << wagyu
+                            << QStringList{"NULL|100%25|NULL"};
+    QTest::newRow("create") << QByteArray("POST") << QByteArray("/animals")
+                            << animResDoc(animResAnimal("GH1", "V7") + animResAnimal("GH2", "V8")
+                                          + animResAnimal("GH3", "V9"))
+                            << kAnimResAll + QStringList{"GH1|V7|NULL", "GH2|V8|NULL", "GH3|V9|NULL"};
+}
+
+// Each animal of a document is found by the indexes of its IDs, letter case
+// aside, and written by its row id: no statement run once per animal reads
+// a whole table of the records, and only the animal named changes.
+void TestAnimalsResource::eachAnimalFoundByIndex()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, stored);
+    // Enough stored animals for the planner to choose an index where one serves.
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(m_unit->addAnimal({{"eid", QStringLiteral("X%1").arg(i)}, {"vid", QStringLiteral("XV%1").arg(i)}})
+                >= 0);
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("ANALYZE")));
+    AnimResStatements statements;
+    const ResReply reply = send(method, target, body);
+    statements.stop();
+    QCOMPARE(reply.status, 200);
+    QStringList scans;
+    for (auto it = statements.runs.cbegin(); it != statements.runs.cend(); ++it) {
+        if (it.value() >= 3)
+            scans += statements.scans(it.key());
+    }
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
+    QStringList named = animResStored();
+    named.erase(std::remove_if(named.begin(), named.end(),
+                               [](const QString& animal) { return animal.startsWith(QLatin1Char('X')); }),
+                named.end());
+    QCOMPARE(named, stored);
 }
 
 QTEST_GUILESS_MAIN(TestAnimalsResource)
