@@ -52,9 +52,13 @@ ColouredTextLabel* MessageWithHyperLinksWidget::makePart(const QString& text, bo
         part->setFocusPolicy(Qt::NoFocus);
     }
     part->setTextColour(m_textColour);
-    part->setFixedWidth(messagePartTextWidth(part));
+    // Measured once: the bar is laid out again at each change of the
+    // message's icon, alignment and parts, and a measure shapes the text.
+    const int fullWidth = messagePartTextWidth(part);
+    part->setFixedWidth(fullWidth);
     part->setProperty(kHyperlinkProperty, hyperlink);
     part->setProperty(kFullTextProperty, text);
+    part->setProperty(kFullTextWidthProperty, fullWidth);
     part->show();
     m_parts.append(part);
     part->setObjectName(QString::fromLatin1(kMessageLabelObjectName) + QString::number(m_parts.size()));
@@ -212,10 +216,12 @@ void MessageWithHyperLinksWidget::fitPartsInto(int room)
     int total = 0;
     for (QWidget* widget : qAsConst(m_parts)) {
         auto* part = static_cast<ColouredTextLabel*>(widget);
-        part->setText(part->property(kFullTextProperty).toString());
-        // A reused label may change between plain and rich text.
-        part->setTextColour(m_textColour);
-        part->setFixedWidth(messagePartTextWidth(part));
+        const QString full = part->property(kFullTextProperty).toString();
+        if (part->text() != full) {
+            part->setText(full);
+            part->setTextColour(m_textColour);
+        }
+        part->setFixedWidth(part->property(kFullTextWidthProperty).toInt());
         total += part->width();
     }
     int excess = total - qMax(0, room);

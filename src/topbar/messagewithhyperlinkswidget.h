@@ -26,6 +26,8 @@ public:
     // A part's whole text; what it shows ends in an ellipsis when the bar
     // has no room for all of it.
     static constexpr const char* kFullTextProperty = "quorvelFullText";
+    // The width of a part's whole text in the bar's font.
+    static constexpr const char* kFullTextWidthProperty = "quorvelFullTextWidth";
 
     explicit MessageWithHyperLinksWidget(QWidget* parent);
 
