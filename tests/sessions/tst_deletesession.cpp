@@ -3,10 +3,11 @@
 // session alone or with its animals (their records in other sessions kept
 // without animal); the animal the state machine holds ended first when it
 // goes; a failing step that deletes nothing; a large deletion in slices that
-// let the loop turn and, cut short, leave whole animals deleted and nothing
-// referring to what went; treated animals that cost the same each however
-// many the session holds; and deleting every session in one transaction
-// whose references are checked before it commits.
+// let the loop turn (its progress bar painted in those turns) and, cut
+// short, leave whole animals deleted and nothing referring to what went;
+// treated animals that cost the same each however many the session holds;
+// and deleting every session in one transaction whose references are
+// checked before it commits.
 #include "contextaction/actionobject.h"
 #include "contextaction/confirmationwidget.h"
 #include "contextaction/deletesessionandanimalsutils.h"
