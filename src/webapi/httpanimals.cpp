@@ -33,8 +33,9 @@ const QString kAnimalsMessageNoIdField = QStringLiteral("Must contain an ID fiel
 const QString kAnimalsMessageDoesNotExist = QStringLiteral("Requested Animal doesn't exist");
 const QString kAnimalsMessageUpdateError = QStringLiteral("Update Error");
 const QString kAnimalsMessageDeleteError = QStringLiteral("Delete Error");
-// A body larger than this (some thousand animals) is read in steps.
-constexpr int kAnimalsBytesInOneStep = 64 * 1024;
+// A body larger than this (some 300 animals) is read in steps, the loop
+// turning between them.
+constexpr int kAnimalsBytesInOneStep = 16 * 1024;
 // The animals of a large creation's reply formatted in one step.
 constexpr int kAnimalsReplyRowsPerStep = 25;
 int g_animalsInOneTransaction = HttpAnimals::kAnimalsInOneTransaction;
