@@ -569,25 +569,60 @@ int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVM
     return AnimalModifierResult::kSuccess;
 }
 
-int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
+int AnimalModifier::readSessionsDocument(const QDomDocument& document, SessionsDomDocProcessor* processor,
+                                         QList<AVMap>& records, QElapsedTimer* steps)
 {
-    SessionsDomDocProcessor processor;
-    const int result = _processXML(document, &processor);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
+    if (steps) {
+        turnLoopInSteps(steps, true);
+        processor->setAfterEachRecord([steps]() { turnLoopInSteps(steps, false); });
+    }
+    const int result = _processXML(document, processor);
+    records = processor->rowList;
+    m_refusedName = processor->refusedName();
     if (result != AnimalModifierResult::kSuccess)
         return result;
-    QV_ASSERT(processor.weightList.size() == records.size());
-    int weightCount = 0;
-    for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
+    QV_ASSERT(processor->weightList.size() == records.size());
+    for (const QList<AVMap>& weights : qAsConst(processor->weightList)) {
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
                 return AnimalModifierResult::kInvalid;
-            ++weightCount;
+            if (steps)
+                turnLoopInSteps(steps, false);
         }
     }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records)
+{
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    // A large document is marked as being written from here on: the loop
+    // turns between the steps of reading and checking it too.
+    m_importSliced = m_slicedAbove >= 0 && sessionRecordCount(document) > m_slicedAbove;
+    std::unique_ptr<SlicedWriteMark> mark;
+    QElapsedTimer stepClock;
+    if (m_importSliced) {
+        mark = std::make_unique<SlicedWriteMark>();
+        m_planSteps = &stepClock;
+    }
+    const auto planned = qScopeGuard([this] { m_planSteps = nullptr; });
+    SessionsDomDocProcessor processor;
+    int code = readSessionsDocument(document, &processor, records, m_planSteps);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    int weightCount = 0;
+    for (const QList<AVMap>& weights : qAsConst(processor.weightList))
+        weightCount += weights.size();
     if (!satisfyInsertionConditions(records.size(), 0, weightCount))
         return AnimalModifierResult::kCapacityExceeded;
+    code = checkImport(records, processor.weightList);
+    if (code != AnimalModifierResult::kSuccess)
+        return code;
+    if (m_importSliced) {
+        m_recordsToWrite = weightCount;
+        return importSessionsInSlices(records, processor.weightList);
+    }
 
     emit sessionsAboutToInsert();
     SqlTransaction transaction;
@@ -596,7 +631,6 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
     const int firstWritten = m_sessionIds.size();
     // Each session's statistics are computed once after its records instead.
     Database::dropDbTriggersOnWeightTable_weightField();
-    int code = AnimalModifierResult::kSuccess;
     for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
         code = addSessionRecord(records.at(i), processor.weightList.value(i));
     if (!Database::createDbTriggersOnWeightTable_weightField() && code == AnimalModifierResult::kSuccess)
@@ -616,7 +650,59 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
     return AnimalModifierResult::kSuccess;
 }
 
-int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+int AnimalModifier::checkImport(QList<AVMap>& records, const QList<QList<AVMap>>& weightList)
+{
+    QSet<qint64> sessionIds;
+    QSet<qint64> weightIds;
+    for (int i = 0; i < records.size(); ++i) {
+        const AVMap& session = records.at(i);
+        // A session id given twice would be refused by the second insert,
+        // after the first session was written.
+        const auto entry = session.constFind(SessionTableModel::kSessionIdColumnName);
+        if (entry != session.cend() && !entry.value().toString().trimmed().isEmpty()) {
+            qint64 id = -1;
+            if (!animalModifierId(entry.value(), &id)) {
+                m_refusedName = SessionTableModel::kSessionIdColumnName;
+                return AnimalModifierResult::kInvalid;
+            }
+            if (sessionIds.contains(id)) {
+                records = records.mid(0, i + 1);
+                return AnimalModifierResult::kRecordExists;
+            }
+            sessionIds.insert(id);
+        }
+        m_valueRefused = false;
+        if (buildInsertQuery(Database::kSessionTableName, session).isEmpty())
+            return m_valueRefused ? int(AnimalModifierResult::kInvalid) : int(AnimalModifierResult::kCreateFailed);
+        for (const AVMap& weight : weightList.value(i)) {
+            if (m_planSteps)
+                turnLoopInSteps(m_planSteps, false);
+            const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
+            if (animal == weight.cend() || animal.value().toLongLong() == -1)
+                return AnimalModifierResult::kUnknownReference;
+            const auto weightId = weight.constFind(WeightTableModel::kWeightIdColumnName);
+            if (weightId != weight.cend()) {
+                qint64 id = -1;
+                if (!animalModifierId(weightId.value(), &id))
+                    return AnimalModifierResult::kInvalid;
+                if (weightIds.contains(id)
+                    || SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                                                   id))
+                    return AnimalModifierResult::kRecordExists;
+                weightIds.insert(id);
+            }
+            AVMap stored;
+            const int code = storedWeightValues("AnimalModifier::checkImport", weight, &stored);
+            if (code != AnimalModifierResult::kSuccess)
+                return code;
+            if (stored.isEmpty())
+                return AnimalModifierResult::kCreateFailed;
+        }
+    }
+    return AnimalModifierResult::kSuccess;
+}
+
+int AnimalModifier::insertSession(const AVMap& session, qint64* sessionId)
 {
     const QString statement = buildInsertQuery(Database::kSessionTableName, session);
     const int inserted = runBuilt(statement, AnimalModifierResult::kCreateFailed);
@@ -629,6 +715,7 @@ int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& w
     QLOG(Log::System | Log::Data) << "REST" << "addSessionRecord" << " sessionid=" << newId
                                   << QStringLiteral("\"%1\"").arg(statement);
     m_sessionIds << newId;
+    *sessionId = newId;
 
     // The new session shows what the unit's form and table show now; the
     // table follows the form's visibility where both list a field. The
@@ -657,7 +744,15 @@ int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& w
         layouts->setFieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, form, newId);
         layouts->setFieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, table, newId);
     }
+    return AnimalModifierResult::kSuccess;
+}
 
+int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
+{
+    qint64 newId = -1;
+    const int inserted = insertSession(session, &newId);
+    if (inserted != AnimalModifierResult::kSuccess)
+        return inserted;
     for (const AVMap& weight : weightRecords) {
         const auto animal = weight.constFind(WeightTableModel::kAnimalIdColumnName);
         if (animal == weight.cend())
@@ -884,26 +979,12 @@ int AnimalModifier::updateSessionsFromXML(const QString& path, const QDomDocumen
     std::unique_ptr<SlicedWriteMark> mark;
     SessionsDomDocUpdateProcessor processor;
     QElapsedTimer stepClock;
-    if (sliced) {
+    if (sliced)
         mark = std::make_unique<SlicedWriteMark>();
-        turnLoopInSteps(&stepClock, true);
-        processor.setAfterEachRecord([&stepClock]() { turnLoopInSteps(&stepClock, false); });
-    }
     processor.setSpecifiedInternalID(path);
-    const int result = _processXML(document, &processor);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
+    const int result = readSessionsDocument(document, &processor, records, sliced ? &stepClock : nullptr);
     if (result != AnimalModifierResult::kSuccess)
         return result;
-    QV_ASSERT(processor.weightList.size() == records.size());
-    for (const QList<AVMap>& weights : qAsConst(processor.weightList)) {
-        for (const AVMap& weight : weights) {
-            if (!FieldValidator::validate(weight))
-                return AnimalModifierResult::kInvalid;
-            if (sliced)
-                turnLoopInSteps(&stepClock, false);
-        }
-    }
     if (sliced)
         return updateSessionsInSlices(records, processor.weightList);
 
@@ -1404,11 +1485,143 @@ bool AnimalModifier::stillAsRead(qint64 weightId, qint64 startStamp) const
     return SessionRecordVersions::recordStamp(weightId) <= startStamp;
 }
 
+class AnimalModifier::Slices
+{
+public:
+    // written: the signal that announces the document's writes, once the
+    // last slice is committed, or once a later slice failed.
+    Slices(AnimalModifier& modifier, const char* caller, void (AnimalModifier::*written)())
+        : m_modifier(modifier)
+        , m_caller(caller)
+        , m_written(written)
+        , m_work(QString::fromLatin1(caller))
+    {
+    }
+
+    // Opens a slice unless one is open; false (logged) when it has no
+    // transaction of its own, which a failure could undo whole.
+    bool open()
+    {
+        if (m_work.ownsTransaction())
+            return true;
+        m_work.begin();
+        if (m_work.ownsTransaction())
+            return true;
+        QLOG(kAnimalModifierError) << m_caller << "- no transaction for a slice";
+        return false;
+    }
+    // A session written in the open slice; a created one is forgotten
+    // again when the slice is undone.
+    void noteSession(qint64 sessionId, bool created)
+    {
+        m_sessions.insert(sessionId);
+        if (created)
+            m_created << sessionId;
+    }
+    // One record written in the open slice, its animal's gains worked out
+    // with it: the slice's time counts that work too, which for a record
+    // of an animal weighed in many sessions is most of it. Once the slice's
+    // time is used up it is committed, and the loop turns.
+    bool recordWritten()
+    {
+        ++m_records;
+        if (!m_modifier.m_writer->finish())
+            return false;
+        if (!m_work.isSliceUsedUp())
+            return true;
+        if (!close(false))
+            return false;
+        m_work.turnLoop();
+        return true;
+    }
+    void turnLoop() { m_work.turnLoop(); }
+    // Commits the last slice with the statistics of every session written,
+    // read whole once as a document in one transaction has them.
+    bool finish()
+    {
+        if (!open() || !close(true))
+            return false;
+        emit(m_modifier.*m_written)();
+        return true;
+    }
+    // Undoes the open slice; the slices committed before stay written.
+    // Returns failure.
+    int fail(int failure)
+    {
+        m_work.rollback();
+        // What the writer noted in the undone slice is not to be worked out.
+        m_modifier.m_writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
+        for (const qint64 id : qAsConst(m_created))
+            m_modifier.m_sessionIds.removeAll(id);
+        m_modifier.forgetAfterRollback(m_created);
+        m_created.clear();
+        if (m_anyCommitted)
+            emit(m_modifier.*m_written)();
+        return failure;
+    }
+
+private:
+    bool close(bool last)
+    {
+        bool ok = m_modifier.m_writer->finish();
+        if (last) {
+            for (const qint64 id : qAsConst(m_sessions))
+                ok = ok && SessionTableModel::_instance
+                    && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
+        }
+        if (!ok || !m_work.commit())
+            return false;
+        m_modifier.m_recordsWritten += m_records;
+        m_records = 0;
+        m_created.clear();
+        m_anyCommitted = true;
+        return true;
+    }
+
+    AnimalModifier& m_modifier;
+    const char* m_caller;
+    void (AnimalModifier::*m_written)();
+    SqlSlicedWork m_work;
+    QSet<qint64> m_sessions;
+    QList<qint64> m_created;
+    int m_records = 0;
+    bool m_anyCommitted = false;
+};
+
+int AnimalModifier::importSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList)
+{
+    // Each slice is whole: its sessions' rows and layouts, its records with
+    // their animals' gains, and (by the statistics triggers, left in place
+    // so that a slice costs no change of the schema, and so that the unit's
+    // own records between slices keep theirs) its sessions' statistics.
+    Slices slices(*this, "AnimalModifier::importSessionsInSlices", &AnimalModifier::sessionsInserted);
+    emit sessionsAboutToInsert();
+    for (int i = 0; i < records.size(); ++i) {
+        if (!slices.open())
+            return slices.fail(AnimalModifierResult::kCreateFailed);
+        qint64 sessionId = -1;
+        int code = insertSession(records.at(i), &sessionId);
+        if (code != AnimalModifierResult::kSuccess)
+            return slices.fail(code);
+        slices.noteSession(sessionId, true);
+        for (const AVMap& weight : weightList.at(i)) {
+            if (!slices.open())
+                return slices.fail(AnimalModifierResult::kCreateFailed);
+            code = addWeightRecord(weight, sessionId);
+            if (code != AnimalModifierResult::kSuccess)
+                return slices.fail(code);
+            if (!slices.recordWritten())
+                return slices.fail(AnimalModifierResult::kCreateFailed);
+        }
+    }
+    return slices.finish() ? int(AnimalModifierResult::kSuccess) : slices.fail(AnimalModifierResult::kCreateFailed);
+}
+
 int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList)
 {
     static const char* const kCaller = "AnimalModifier::updateSessionsInSlices";
     using Kind = WeightOperation::Kind;
-    SqlSlicedWork slices(QString::fromLatin1(kCaller));
+    Slices slices(*this, kCaller, &AnimalModifier::sessionsUpdated);
     slices.turnLoop();
     // Reading and checking the plan turns the loop too; nothing is written yet.
     QElapsedTimer planClock;
@@ -1446,63 +1659,21 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
     if (code != AnimalModifierResult::kSuccess)
         return code;
 
+    // Each slice is whole, as an import's (importSessionsInSlices).
     emit sessionsAboutToUpdate();
-    QSet<qint64> sessions;
-    int sliceRecords = 0;
-    bool anyCommitted = false;
-    // Each slice is whole: its records, their animals' gains and (by the
-    // statistics triggers, left in place so that a slice costs no change
-    // of the schema) its sessions' statistics go in one transaction.
-    const auto openSlice = [&]() {
-        if (slices.ownsTransaction())
-            return true;
-        slices.begin();
-        if (!slices.ownsTransaction()) {
-            QLOG(kAnimalModifierError) << kCaller << "- no transaction for a slice";
-            return false;
-        }
-        return true;
-    };
-    const auto closeSlice = [&](bool last) {
-        bool ok = m_writer->finish();
-        // The statistics read whole once, as a document in one transaction has them.
-        if (last) {
-            for (const qint64 id : qAsConst(sessions))
-                ok = ok && SessionTableModel::_instance
-                    && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
-        }
-        ok = ok && slices.commit();
-        if (!ok) {
-            slices.rollback();
-            return false;
-        }
-        m_recordsWritten += sliceRecords;
-        anyCommitted = true;
-        sliceRecords = 0;
-        return true;
-    };
-    const auto failSlice = [&](int failure) {
-        slices.rollback();
-        // What the writer noted in the undone slice is not to be worked out.
-        m_writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
-        forgetAfterRollback({});
-        if (anyCommitted)
-            emit sessionsUpdated();
-        return failure;
-    };
     for (const SessionPlan& plan : qAsConst(plans)) {
-        if (!openSlice())
-            return failSlice(AnimalModifierResult::kUpdateFailed);
+        if (!slices.open())
+            return slices.fail(AnimalModifierResult::kUpdateFailed);
         code = runBuilt(buildUpdateQuery(Database::kSessionTableName, plan.session,
                                          AVMap{{SessionTableModel::kSessionIdColumnName, plan.sessionId}}, true),
                         AnimalModifierResult::kUpdateFailed);
         if (code != AnimalModifierResult::kSuccess)
-            return failSlice(code);
-        sessions << plan.sessionId;
+            return slices.fail(code);
+        slices.noteSession(plan.sessionId, false);
         m_sessionIds << plan.sessionId;
         for (const WeightOperation& operation : plan.operations) {
-            if (!openSlice())
-                return failSlice(AnimalModifierResult::kUpdateFailed);
+            if (!slices.open())
+                return slices.fail(AnimalModifierResult::kUpdateFailed);
             // A record the unit wrote since the checks (a key, a table
             // edit, between two slices) stays as the unit wrote it.
             if (operation.kind != Kind::Insert && !stillAsRead(operation.weightId, startStamp)) {
@@ -1513,19 +1684,12 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
             }
             code = runWeightOperation(plan, operation);
             if (code != AnimalModifierResult::kSuccess)
-                return failSlice(code);
-            ++sliceRecords;
-            if (slices.isSliceUsedUp()) {
-                if (!closeSlice(false))
-                    return failSlice(AnimalModifierResult::kUpdateFailed);
-                slices.turnLoop();
-            }
+                return slices.fail(code);
+            if (!slices.recordWritten())
+                return slices.fail(AnimalModifierResult::kUpdateFailed);
         }
     }
-    if (!openSlice() || !closeSlice(true))
-        return failSlice(AnimalModifierResult::kUpdateFailed);
-    emit sessionsUpdated();
-    return AnimalModifierResult::kSuccess;
+    return slices.finish() ? int(AnimalModifierResult::kSuccess) : slices.fail(AnimalModifierResult::kUpdateFailed);
 }
 
 int AnimalModifier::rewriteWeightRecord(qint64 weightId, const std::function<int()>& write)
@@ -1838,6 +2002,13 @@ int AnimalModifier::deleteAnimalsFromURL(const QString& path, QList<AVMap>& reco
 
 QString AnimalModifier::asXML()
 {
+    // A large import's reply is built with the loop turning, as it was written.
+    QElapsedTimer steps;
+    if (m_importSliced) {
+        steps.start();
+        m_planSteps = &steps;
+    }
+    const auto built = qScopeGuard([this] { m_planSteps = nullptr; });
     QDomDocument document = newDocument();
     QDomElement body = _createBodyElement(document);
     body.appendChild(_createHeaderElement(document));
@@ -1872,6 +2043,8 @@ QDomElement AnimalModifier::writeOutADSAnimals(QDomDocument document, const QLis
 {
     QDomElement animals = document.createElement(kAnimals);
     for (const QVariant& weightId : weightIds) {
+        if (m_planSteps)
+            turnLoopInSteps(m_planSteps, false);
         const qint64 id = weightId.toLongLong();
         animals.appendChild(writeOutADSAnimal(document, _animalIdOfWeightRecord(id), id));
     }

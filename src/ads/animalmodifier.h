@@ -19,6 +19,7 @@
 class AnimalSlicedWrites;
 class IFieldManager;
 class QElapsedTimer;
+class SessionsDomDocProcessor;
 class WeightRecordWriter;
 class IRegionalSettingsModel;
 class SqlTransaction;
@@ -40,6 +41,12 @@ public:
 
     // Imports.
     int importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records);
+    // Creates the posted sessions with their records. Everything that can
+    // refuse the document is asked before anything is written; a document
+    // of more records than setSlicedAbove() is then written in slices as
+    // updateSessionsFromXML writes one (recordsWritten() after a failure
+    // in a later slice), and its reply (asXML()) is built with the loop
+    // turning.
     int importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
     int addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
     int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
@@ -229,6 +236,22 @@ private:
     // After a committed deletion of the current session: a new current one.
     void replaceDeletedCurrentSession();
     int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
+    // Reads a sessions document into the processor's maps (records, and
+    // the weight records of each) and validates the weight records; with a
+    // step clock the loop turns in steps meanwhile.
+    int readSessionsDocument(const QDomDocument& document, SessionsDomDocProcessor* processor,
+                             QList<AVMap>& records, QElapsedTimer* steps);
+    // Asks, without writing, what would refuse creating the sessions: ids
+    // taken or given twice (records then ends with the session met), values
+    // that do not read, records without an animal.
+    int checkImport(QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
+    // The new session's row and its layouts, its id noted in sessionIds().
+    int insertSession(const AVMap& session, qint64* sessionId);
+    int importSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
+    // A document written in slices: each slice's records, their animals'
+    // gains and, in the last slice, the statistics of every session written
+    // go in one transaction; the loop turns between slices.
+    class Slices;
     // One write of a posted session's records, as planned before any is
     // written: the record's place in the session's posted records.
     struct WeightOperation
@@ -320,9 +343,12 @@ private:
     QHash<qint64, qint64> m_recordStamps;
     bool m_recordStampsRead = false;
     QHash<QString, bool> m_dateColumns;
-    // While a sliced write plans and checks its document: the clock of the
-    // step since the loop last turned.
+    // While a sliced write plans and checks its document, and while the
+    // reply of a sliced import is built: the clock of the step since the
+    // loop last turned.
     QElapsedTimer* m_planSteps = nullptr;
+    // The last import was written in slices: its reply is built in steps.
+    bool m_importSliced = false;
     static int s_slicedWrites;
     QString m_refusedName;
     QList<QByteArray> m_expectedTags;

@@ -141,6 +141,26 @@ void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& mo
                                                                      failure.message));
 }
 
+// A document written in part (a later slice failed): 507 when the store
+// refused it for want of room, else 500, code 2016, saying how many records
+// were written; never success.
+void sessionsReplyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+                                const SessionsFailure& failure, const char* caller)
+{
+    QString message = QStringLiteral("The document was written in part: %1 of %2 records were written before %3")
+                          .arg(modifier.recordsWritten())
+                          .arg(modifier.recordsToWrite())
+                          .arg(failure.message);
+    if (!modifier.refusal().isEmpty())
+        message += QStringLiteral(": ") + modifier.refusal();
+    const int status = ADSHandler::refusedForStorage(&message) ? ADSHandler::kStatusInsufficientStorage
+                                                               : kSessionsStatusServerError;
+    QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
+    connection->writeResponseString(status, sessionsHeaders(),
+                                    modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
+                                                                     QStringLiteral("2016"), message));
+}
+
 // True (answered 503 with Retry-After) when the document is a large write
 // and an animal is being weighed: its record is open, or a load stands on
 // the platform.
@@ -366,8 +386,17 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     // when its body was small enough to be read in one go.
     if (!mark && AnimalModifier::sessionRecordCount(document) > g_sessionsRecordsInOneTransaction)
         mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
+    modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
+    // A sliced import turns the loop: the client may be gone at its end.
+    if (!client)
+        return true;
+    if (result != DomDocProcessor::kSuccess && modifier.recordsWritten() > 0) {
+        sessionsReplyWrittenInPart(connection, modifier, sessionsCreateFailure(result),
+                                   "HttpSessions::handlePostRequest");
+        return true;
+    }
     if (result != DomDocProcessor::kSuccess) {
         SessionsFailure failure = sessionsCreateFailure(result);
         // The document's session whose id is taken, as the import met it.
@@ -379,7 +408,10 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
         sessionsReplyFailure(connection, modifier, failure, result, "HttpSessions::handlePostRequest");
         return true;
     }
-    connection->writeResponseString(kSessionsStatusOk, sessionsHeaders(), modifier.asXML());
+    // A large import's reply is built with the loop turning too.
+    const QString reply = modifier.asXML();
+    if (client)
+        client->writeResponseString(kSessionsStatusOk, sessionsHeaders(), reply);
     return true;
 }
 
@@ -488,20 +520,8 @@ void HttpSessions::replyUpdateResult(Pillow::HttpConnection* connection, AnimalM
 {
     if (result != DomDocProcessor::kSuccess && modifier.recordsWritten() > 0) {
         // Earlier slices stay written: the reply says how much, never success.
-        SessionsFailure failure = sessionsUpdateFailure(result);
-        QString message = QStringLiteral("The document was written in part: %1 of %2 records were written before "
-                                         "%3")
-                              .arg(modifier.recordsWritten())
-                              .arg(modifier.recordsToWrite())
-                              .arg(failure.message);
-        if (!modifier.refusal().isEmpty())
-            message += QStringLiteral(": ") + modifier.refusal();
-        const int status = ADSHandler::refusedForStorage(&message) ? ADSHandler::kStatusInsufficientStorage
-                                                                   : kSessionsStatusServerError;
-        QLOG(Log::Warning | Log::Scp) << "HttpSessions::replyUpdateResult -" << status << message;
-        connection->writeResponseString(status, sessionsHeaders(),
-                                        modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
-                                                                         QStringLiteral("2016"), message));
+        sessionsReplyWrittenInPart(connection, modifier, sessionsUpdateFailure(result),
+                                   "HttpSessions::replyUpdateResult");
         return;
     }
     if (result == DomDocProcessor::kSuccess && !modifier.recordsKeptAsChanged().isEmpty()) {

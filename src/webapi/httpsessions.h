@@ -39,11 +39,10 @@ class QDomDocument;
 // between, or made by a program with a creation time of its own) deletes no
 // record it does not name; one without a creation time is as new as its
 // request. A POST, PUT or merge of many records is answered 503 with
-// Retry-After while an animal is being weighed; a POST of more than
-// kRecordsInOneTransaction records is a sliced write until it is answered
-// (other writes of records answered 503). Otherwise a PUT or merge one of more than
-// kRecordsInOneTransaction records is checked whole, then written in slices
-// with the loop turning between them (AnimalModifier::updateSessionsFromXML):
+// Retry-After while an animal is being weighed. Otherwise a POST, PUT or
+// merge of more than kRecordsInOneTransaction records is checked whole, then
+// written in slices with the loop turning between them
+// (AnimalModifier::importSessionsFromXML, updateSessionsFromXML):
 // reads are answered meanwhile, other writes of records answered 503, and
 // the reply goes when the last slice is committed. A record the unit writes
 // between slices is kept as the unit wrote it: the reply is 409 (code 2015)

@@ -3,8 +3,9 @@
 // weighed with EIDs from the reader, loads on the virtual cell and the
 // record key. A weight recorded after the read is never overwritten by the
 // put, the gains the unit works out survive a session put back and follow
-// an earlier weight changed by a put, and a large put or post waits while an
-// animal is being weighed, so that the record key records that animal.
+// an earlier weight changed by a put, a large put or post waits while an
+// animal is being weighed, so that the record key records that animal, and
+// is otherwise written in slices, reads answered meanwhile.
 
 #include "session_program.h"
 
@@ -24,11 +25,11 @@ constexpr int kRoutesWaitMs = 60000;
 constexpr double kRoutesToleranceKg = 1.0;
 // More records than a put takes while an animal is being weighed.
 constexpr int kRoutesLargeSessionRecords = 60;
-// A put of this many records is written in slices.
+// A put or post of this many records is written in slices.
 constexpr int kRoutesSlicedRecords = 1000;
-// The longest a read waits for its answer while that put is written: one
-// slice and its commit, on a busy machine. Written in one transaction the
-// put holds the loop for over a second.
+// The longest a read waits for its answer while that write runs: one slice
+// and its commit, on a busy machine. Written in one transaction the write
+// holds the loop for over a second.
 constexpr qint64 kRoutesLongestWaitMs = 600;
 
 QByteArray routesDocument(const QByteArray& tag, const QByteArray& content)
@@ -65,7 +66,8 @@ private slots:
     void putWithoutIfMatchKeepsWeightRecordedAfterRead();
     void gainsFollowPutsOfSessions();
     void largePutWaitsWhileAnimalIsWeighed();
-    void largePutIsWrittenInSlices();
+    void largeWriteIsWrittenInSlices_data();
+    void largeWriteIsWrittenInSlices();
 
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
@@ -84,6 +86,8 @@ private:
     // The session's id by name, of a session posted here.
     qint64 postSession(const QByteArray& document, const QByteArray& name);
 
+    // The thousand animals of the large writes, posted once.
+    bool m_thousandPosted = false;
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<SessionProgram> m_app;
     quint16 m_webPort = 0;
@@ -286,9 +290,23 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
                               kRoutesWaitMs);
 }
 
-void TestRecordRoutes::largePutIsWrittenInSlices()
+void TestRecordRoutes::largeWriteIsWrittenInSlices_data()
 {
-    // A thousand animals weighed once each in a session a PC program posted.
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<int>("copies"); // of each animal's record
+
+    // A session of a thousand records read and put back, each weight 100 kg more.
+    QTest::newRow("PUT") << QByteArray("PUT") << 1;
+    // A new session of four thousand records: a thousand are written in
+    // about the time a read takes on a PC.
+    QTest::newRow("POST") << QByteArray("POST") << 4;
+}
+
+void TestRecordRoutes::largeWriteIsWrittenInSlices()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(int, copies);
+    // A thousand animals, each weighed once.
     QByteArray animals;
     QByteArray records;
     for (int i = 0; i < kRoutesSlicedRecords; ++i) {
@@ -296,53 +314,66 @@ void TestRecordRoutes::largePutIsWrittenInSlices()
         animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
         records += routesRecord(eid, QByteArray::number(300 + i % 90));
     }
-    QCOMPARE(web("POST", "/animals", routesDocument("animals", animals)).status, 200);
-    const qint64 large = postSession(routesSession("Thousand", 30, records), "Thousand");
-    QVERIFY(large > 0);
-    const QByteArray target = "/sessions/" + QByteArray::number(large);
-    const WebApiReply read = web("GET", target);
-    QCOMPARE(read.status, 200);
+    if (!m_thousandPosted) {
+        QCOMPARE(web("POST", "/animals", routesDocument("animals", animals)).status, 200);
+        m_thousandPosted = true;
+    }
+    const QByteArray name = "Thousand " + method;
+    QByteArray target = "/sessions";
+    QByteArray document = routesSession(name, 30, records.repeated(copies));
+    QList<QByteArray> headers{"Content-Type: application/xml"};
+    // Another program's merge into a stored session.
+    QByteArray mergeTarget = "/merge/sessions/" + QByteArray::number(currentSessionId());
+    if (method == "PUT") {
+        // In a session a PC program posted.
+        const qint64 large = postSession(document, name);
+        QVERIFY(large > 0);
+        target = "/sessions/" + QByteArray::number(large);
+        mergeTarget = "/merge" + target;
+        const WebApiReply read = web("GET", target);
+        QCOMPARE(read.status, 200);
+        headers << "If-Match: " + read.header("ETag");
+        document = read.body;
+    }
     // Every weight 100 kg more.
-    QByteArray changed = read.body;
-    QCOMPARE(changed.count("<ads:weight>3"), kRoutesSlicedRecords);
-    changed.replace("<ads:weight>3", "<ads:weight>4");
+    QCOMPARE(document.count("<ads:weight>3"), kRoutesSlicedRecords * copies);
+    document.replace("<ads:weight>3", "<ads:weight>4");
 
-    const QByteArray putLine = "[PUT," + target + "]";
-    const int putsBefore = m_app->countInRunLog(putLine);
-    WebApiClient putter(m_webPort);
-    QVERIFY(putter.connectToServer());
-    putter.send(WebApiClient::requestBytes("PUT", target,
-                                           {"If-Match: " + read.header("ETag"), "Content-Type: application/xml"},
-                                           changed));
-    QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(putLine) > putsBefore; }, kRoutesWaitMs));
+    const QByteArray writeLine = "[" + method + "," + target + "]";
+    const int writesBefore = m_app->countInRunLog(writeLine);
+    WebApiClient writer(m_webPort);
+    QVERIFY(writer.connectToServer());
+    writer.send(WebApiClient::requestBytes(method, target, headers, document));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(writeLine) > writesBefore; }, kRoutesWaitMs));
     // Another program's write meanwhile waits; reads are answered.
-    const WebApiReply merge = web("POST", "/merge" + target, routesSession("Thousand", 30, routesRecord(
-                                                                                                kRoutesAnimalWithGains, "222")));
+    const WebApiReply merge =
+        web("POST", mergeTarget, routesSession(name, 30, routesRecord(kRoutesAnimalWithGains, "222")));
     QCOMPARE(merge.status, 503);
     QVERIFY(!merge.header("Retry-After").isEmpty());
     WebApiClient reader(m_webPort);
     QVERIFY(reader.connectToServer());
     qint64 longestMs = 0;
     int reads = 0;
-    WebApiReply put;
-    while (put.status == 0) {
+    WebApiReply written;
+    while (written.status == 0) {
         QElapsedTimer wait;
         wait.start();
         QCOMPARE(reader.request("GET", "/quorvel").status, 200);
         longestMs = qMax(longestMs, wait.elapsed());
         ++reads;
-        put = putter.readReply(false, 0);
+        written = writer.readReply(false, 0);
     }
-    qInfo("TestRecordRoutes::largePutIsWrittenInSlices - %d reads, the longest answered in %lld ms", reads,
-          longestMs);
-    QCOMPARE(put.status, 200);
-    QVERIFY2(reads > 1, "the put was answered before the reads");
+    qInfo("TestRecordRoutes::largeWriteIsWrittenInSlices - %s: %d reads, the longest answered in %lld ms",
+          method.constData(), reads, longestMs);
+    QVERIFY2(written.status == 200, written.body.constData());
+    QVERIFY2(reads > 1, "the write was answered before the reads");
     QVERIFY2(longestMs < kRoutesLongestWaitMs, qPrintable(QStringLiteral("a read waited %1 ms").arg(longestMs)));
     QCOMPARE(dbValue(QStringLiteral("SELECT count(*) || '|' || min(weight) || '|' || max(weight) FROM WeightTable "
-                                    "WHERE sessionid = ?"),
-                     {large})
+                                    "WHERE sessionid = (SELECT max(sessionid) FROM SessionTable WHERE sessionname = "
+                                    "?)"),
+                     {QString::fromLatin1(name)})
                  .toString(),
-             QStringLiteral("%1|400.0|489.0").arg(kRoutesSlicedRecords));
+             QStringLiteral("%1|400.0|489.0").arg(kRoutesSlicedRecords * copies));
 }
 
 QTEST_GUILESS_MAIN(TestRecordRoutes)

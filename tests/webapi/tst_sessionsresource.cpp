@@ -193,6 +193,42 @@ QByteArray sesResClientEdit(const QByteArray& read, const QString& created = QSt
     return document.toByteArray();
 }
 
+// A new sessions document: sessions "Posted1" on, each of CD34's and AB12's
+// records weighing 200 kg on; the children are added to the session of that
+// number (1 on), the records to the last session's end.
+QByteArray sesResPosted(int sessions, int recordsEach, const QHash<int, QByteArray>& children = {},
+                        const QByteArray& lastRecords = QByteArray())
+{
+    QByteArray body;
+    for (int s = 1; s <= sessions; ++s) {
+        QByteArray records;
+        for (int i = 0; i < recordsEach; ++i)
+            records += sesResRecord(i % 2 ? "AB12" : "CD34", QByteArray::number(200 + s * 100 + i));
+        if (s == sessions)
+            records += lastRecords;
+        body += sesResSession("<ads:name>Posted" + QByteArray::number(s) + "</ads:name>" + children.value(s),
+                              records);
+    }
+    return sesResDocument(body);
+}
+
+// The posted sessions as written: each one's statistics, then each record's
+// animal, weight and worked-out gains, in the order written.
+QStringList sesResPostedState()
+{
+    return AdsTest::Unit::column(QStringLiteral("SELECT sessionname || '|' || ifnull(sessioncount, '-') || '|' || "
+                                                "ifnull(sessionaverage, '-') || '|' || ifnull(sessiontotal, '-') || "
+                                                "'|' || ifnull(sessionmin, '-') || '|' || ifnull(sessionmax, '-') || "
+                                                "'|' || ifnull(sessionnonnullweightcount, '-') || '|' || "
+                                                "ifnull(sessionweightidcount, '-') FROM SessionTable WHERE "
+                                                "sessionname LIKE 'Posted%' ORDER BY sessionid"))
+        + AdsTest::Unit::column(QStringLiteral(
+            "SELECT s.sessionname || '|' || a.eid || '|' || printf('%g|%g|%g|%g|%g', w.weight, w.weightgain, "
+            "w.dailyweightgain, w.previousweight, w.gaindays) FROM WeightTable w JOIN SessionTable s ON s.sessionid "
+            "= w.sessionid JOIN AnimalTable a ON a.animalid = w.animalid WHERE s.sessionname LIKE 'Posted%' ORDER "
+            "BY w.weightid"));
+}
+
 } // namespace
 
 class TestSessionsResource : public QObject
@@ -230,6 +266,10 @@ private slots:
     void slicedPutKeepsItsOwnGainWrites();
     void slicedPutLeavesUnitWritesBetweenSlices_data();
     void slicedPutLeavesUnitWritesBetweenSlices();
+    void slicedPostAsOneTransaction_data();
+    void slicedPostAsOneTransaction();
+    void slicedPostIsAnsweredAfterItsLastSlice_data();
+    void slicedPostIsAnsweredAfterItsLastSlice();
     void tradeUnitKeepsItsRecordedWeights_data();
     void tradeUnitKeepsItsRecordedWeights();
     void gainsWorkedOutOnEveryRoute_data();
@@ -1276,6 +1316,151 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     const QByteArray otherReply = other.readAll();
     QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
     QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1")).join(QString()),
+             otherBefore);
+}
+
+void TestSessionsResource::slicedPostAsOneTransaction_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message"); // the reply's message starts with it
+
+    QTest::newRow("written whole") << sesResPosted(2, 15) << 200 << "" << "";
+    QTest::newRow("id taken") << sesResPosted(2, 15, {{2, "<ads:session_id>1</ads:session_id>"}}) << 400 << "2001"
+                              << "Session(1) already exists";
+    QTest::newRow("id given twice")
+        << sesResPosted(2, 15, {{1, "<ads:session_id>9</ads:session_id>"}, {2, "<ads:session_id>9</ads:session_id>"}})
+        << 400 << "2001" << "Session(9) already exists";
+    QTest::newRow("last record's animal unknown")
+        << sesResPosted(2, 15, {}, sesResRecord("NO99", "250")) << 400 << "2004" << "Some of the animals not exist";
+}
+
+// A document of many new records is written in slices, each slice a record:
+// it writes what the document in one transaction writes (the statistics
+// and gains too), and what refuses the document, even in its last record,
+// refuses it before anything is written.
+void TestSessionsResource::slicedPostAsOneTransaction()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    // The gains are worked out.
+    QObject features;
+    QVERIFY(WeightGainModel::instance(&features));
+    const QStringList before = sesResEverything();
+    const auto post = [&](bool sliced) {
+        const int inOne = HttpSessions::setRecordsInOneTransaction(sliced ? 0 : 1000000);
+        const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+        const ResReply reply = request("POST", "/sessions", document);
+        SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        HttpSessions::setRecordsInOneTransaction(inOne);
+        return reply;
+    };
+    const ResReply posted = post(true);
+    QCOMPARE(posted.status, status);
+    if (status != 200) {
+        QCOMPARE(resElementText(posted.body, QStringLiteral("ads:returnCode")), code);
+        const QString said = resElementText(posted.body, QStringLiteral("ads:returnMessage"));
+        QVERIFY2(said.startsWith(message), qPrintable(said));
+        QCOMPARE(sesResEverything(), before);
+        return;
+    }
+    QCOMPARE(posted.body.count("<ads:numberSucceeded>15</ads:numberSucceeded>"), 2);
+    const QStringList sliced = sesResPostedState();
+    QCOMPARE(sliced.size(), 2 + 30);
+    // The same document in one transaction, on the same records.
+    cleanup();
+    init();
+    QCOMPARE(post(false).status, 200);
+    QCOMPARE(sliced, sesResPostedState());
+}
+
+void TestSessionsResource::slicedPostIsAnsweredAfterItsLastSlice_data()
+{
+    QTest::addColumn<bool>("laterSliceFails");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("written") << false << 200;
+    // The slices before stay written, the reply says how many.
+    QTest::newRow("a later slice fails") << true << 500;
+}
+
+// Between the slices of a large post the loop turns: a read is answered,
+// another client's write waits (503), and a failure of a later slice is
+// reported with the number of records written, never as success.
+void TestSessionsResource::slicedPostIsAnsweredAfterItsLastSlice()
+{
+    QFETCH(bool, laterSliceFails);
+    QFETCH(int, status);
+    const int inOne = HttpSessions::setRecordsInOneTransaction(10);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restore = qScopeGuard([&] {
+        (void)AdsTest::Unit::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.sesres_refuse"));
+        SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        HttpSessions::setRecordsInOneTransaction(inOne);
+    });
+    constexpr int kRecords = 31;
+    const QString written = QStringLiteral("SELECT count(*) FROM WeightTable w JOIN SessionTable s ON s.sessionid = "
+                                           "w.sessionid WHERE s.sessionname = 'Posted1'");
+    // Other clients, connected before; theirs are sent between slices.
+    QTcpSocket writer;
+    QTcpSocket reader;
+    for (QTcpSocket* other : {&writer, &reader}) {
+        other->connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(other->waitForConnected(5000));
+    }
+    bool sent = false;
+    bool readWhileWritten = false;
+    QTimer between;
+    between.setInterval(0);
+    connect(&between, &QTimer::timeout, this, [&] {
+        if (!AnimalModifier::isSlicedWriteRunning())
+            return;
+        if (sent) {
+            // Once the read is answered, a later slice fails.
+            if (!readWhileWritten && reader.bytesAvailable() > 0) {
+                readWhileWritten = true;
+                if (laterSliceFails)
+                    QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER sesres_refuse BEFORE INSERT ON "
+                                                               "main.WeightTable BEGIN SELECT RAISE(ABORT, "
+                                                               "'refused'); END")));
+            }
+            return;
+        }
+        // Once the first slice is written.
+        if (m_unit->value(written).toInt() == 0)
+            return;
+        sent = true;
+        const QByteArray merge = sesResDocument(sesResSession(QByteArray(), sesResRecord("AB12", "66")));
+        writer.write("POST /merge/sessions/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: "
+                     + QByteArray::number(merge.size()) + "\r\n\r\n" + merge);
+        reader.write("GET /sessions/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    });
+    between.start();
+    const QStringList otherBefore = AdsTest::Unit::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE "
+                                                                         "sessionid = 1"));
+    const ResReply posted = request("POST", "/sessions", sesResPosted(1, kRecords));
+    between.stop();
+    QVERIFY(sent);
+    QCOMPARE(posted.status, status);
+    const int stored = m_unit->value(written).toInt();
+    if (laterSliceFails) {
+        QVERIFY2(stored > 0 && stored < kRecords, qPrintable(QString::number(stored)));
+        QCOMPARE(resElementText(posted.body, QStringLiteral("ads:returnCode")), QStringLiteral("2016"));
+        const QString message = resElementText(posted.body, QStringLiteral("ads:returnMessage"));
+        QVERIFY2(message.contains(QStringLiteral(": %1 of %2 records were written").arg(stored).arg(kRecords)),
+                 qPrintable(message));
+    } else {
+        QCOMPARE(stored, kRecords);
+        QCOMPARE(posted.body.count("<ads:numberSucceeded>31</ads:numberSucceeded>"), 1);
+    }
+    QVERIFY2(readWhileWritten, "no read was answered between the slices");
+    QVERIFY(QTest::qWaitFor([&] { return writer.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    const QByteArray writerReply = writer.readAll();
+    QVERIFY2(writerReply.startsWith("HTTP/1.1 503") && writerReply.contains("Retry-After:"), writerReply.constData());
+    QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 1")),
              otherBefore);
 }
 
