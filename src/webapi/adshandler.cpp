@@ -25,9 +25,10 @@ constexpr qint64 kAdsHandlerMsPerSecond = 1000;
 class ADSHandlerErrorDocument : public ADSDocument
 {
 public:
-    ADSHandlerErrorDocument(const QString& code, const QString& message)
+    ADSHandlerErrorDocument(const QString& code, const QString& message, const QString& responseTag = QString())
         : m_code(code)
         , m_message(message)
+        , m_responseTag(responseTag.isEmpty() ? kResponse : responseTag)
     {
     }
 
@@ -36,7 +37,7 @@ public:
         QDomDocument document = newDocument();
         QDomElement body = _createBodyElement(document);
         body.appendChild(_createHeaderElement(document));
-        QDomElement response = document.createElement(kResponse);
+        QDomElement response = document.createElement(m_responseTag);
         appendTextElement(document, response, kSuccess, QStringLiteral("false"));
         if (!m_code.isEmpty())
             appendTextElement(document, response, kReturnCode, m_code);
@@ -50,6 +51,7 @@ public:
 private:
     QString m_code;
     QString m_message;
+    QString m_responseTag;
 };
 
 // The decoded value, or an empty text when absent.
@@ -111,12 +113,7 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
         // documents are never written into each other.
         QLOG(Log::Info | Log::Scp) << "ADSHandler::handleRequest -" << methodText << path
                                    << "waits for the document being written";
-        Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader};
-        headers << QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterSlicedWriteSeconds);
-        connection->writeResponseString(kStatusUnavailable, headers,
-                                        createErrorXML(QStringLiteral("2014"),
-                                                       QStringLiteral("Another document is being written: try again "
-                                                                      "when it is done")));
+        replyBusy(connection, QStringLiteral("Another document is being written: try again when it is done"));
         return true;
     }
     // A refusal read while answering is this request's own.
@@ -222,6 +219,14 @@ void ADSHandler::replyError(Pillow::HttpConnection* connection, int statusCode, 
                             const QString& message, const Pillow::HttpHeaderLines& headers)
 {
     connection->writeResponseString(statusCode, headers, createErrorXML(code, message));
+}
+
+void ADSHandler::replyBusy(Pillow::HttpConnection* connection, const QString& message, const QString& responseTag)
+{
+    const Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader,
+                                          QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterBusySeconds)};
+    ADSHandlerErrorDocument document(QStringLiteral("2014"), message, responseTag);
+    connection->writeResponseString(kStatusUnavailable, headers, document.asXML());
 }
 
 QString ADSHandler::createErrorXML(const QString& code, const QString& message)

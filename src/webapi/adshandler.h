@@ -83,7 +83,14 @@ public:
     // 507, the message naming the storage.
     static constexpr int kStatusInsufficientStorage = 507;
     static constexpr int kStatusUnavailable = 503;
-    static constexpr int kRetryAfterSlicedWriteSeconds = 5;
+    // A write refused for now (another document being written, an animal
+    // being weighed) is tried again after this long.
+    static constexpr int kRetryAfterBusySeconds = 5;
+    // Answers a write refused for now: 503 with Retry-After, code 2014 and
+    // the message, in the error document, or in a resource's own response
+    // element (responseTag) where its clients read that.
+    static void replyBusy(Pillow::HttpConnection* connection, const QString& message,
+                          const QString& responseTag = QString());
     // Whether the request's last refused write was refused for want of room
     // (StorageSpace); then the reason is appended to the message.
     static bool refusedForStorage(QString* message);

@@ -28,7 +28,6 @@ constexpr int kSessionsStatusConflict = 409;
 constexpr int kSessionsStatusPreconditionFailed = 412;
 constexpr int kSessionsStatusServerError = 500;
 constexpr int kSessionsStatusNotImplemented = 501;
-constexpr int kSessionsStatusUnavailable = 503;
 // A replacement or merge of more records than this holds the loop longer
 // than a key may wait on the unit (some 8 ms a record at its speed): it is
 // not taken while an animal is being weighed, so that the record key and
@@ -39,7 +38,6 @@ constexpr int kSessionsRecordsWhileWeighing = 20;
 int g_sessionsRecordsInOneTransaction = HttpSessions::kRecordsInOneTransaction;
 // A body larger than this (some hundred records) is read in steps.
 constexpr int kSessionsBytesInOneStep = 64 * 1024;
-constexpr int kSessionsRetryAfterSeconds = 10;
 // A load above this (in the unit's weight unit) stands on the platform: an
 // animal is being weighed before its record is opened.
 constexpr double kSessionsAnimalOnPlatform = 1.0;
@@ -164,8 +162,8 @@ void sessionsReplyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifi
 // True (answered 503 with Retry-After) when the document is a large write
 // and an animal is being weighed: its record is open, or a load stands on
 // the platform.
-bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModifier& modifier,
-                                  const QDomDocument& document, const char* caller)
+bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, const QDomDocument& document,
+                                  const char* caller)
 {
     const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
     ILiveWeightModel* live = ILiveWeightModel::instance();
@@ -180,11 +178,7 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, AnimalModi
                                            "is finished")
                                 .arg(records);
     QLOG(Log::Info | Log::Scp) << caller << "-" << message;
-    Pillow::HttpHeaderLines headers = sessionsHeaders();
-    headers << QByteArrayLiteral("Retry-After: ") + QByteArray::number(kSessionsRetryAfterSeconds);
-    connection->writeResponseString(kSessionsStatusUnavailable, headers,
-                                    modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
-                                                                     QStringLiteral("2014"), message));
+    ADSHandler::replyBusy(connection, message, ADSDocument::kSessionsResponse);
     return true;
 }
 
@@ -380,7 +374,7 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, modifier, document, "HttpSessions::handlePostRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest"))
         return true;
     // A large import is marked as a sliced write until it is answered, even
     // when its body was small enough to be read in one go.
@@ -430,7 +424,7 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, modifier, document, "HttpSessions::handlePutRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest"))
         return true;
     limitReplacement(connection, document, modifier);
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
@@ -575,7 +569,7 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     if (!client)
         return true;
     SessionsModifier made;
-    if (sessionsRefusedWhileWeighing(connection, made.modifier, document, "HttpMergeSessions::handlePostRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest"))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
     QList<AVMap> records;

@@ -1459,7 +1459,10 @@ void TestSessionsResource::slicedPostIsAnsweredAfterItsLastSlice()
     QVERIFY2(readWhileWritten, "no read was answered between the slices");
     QVERIFY(QTest::qWaitFor([&] { return writer.state() == QAbstractSocket::UnconnectedState; }, 5000));
     const QByteArray writerReply = writer.readAll();
-    QVERIFY2(writerReply.startsWith("HTTP/1.1 503") && writerReply.contains("Retry-After:"), writerReply.constData());
+    QVERIFY2(writerReply.startsWith("HTTP/1.1 503")
+                 && writerReply.contains("\r\nRetry-After: " + QByteArray::number(ADSHandler::kRetryAfterBusySeconds)
+                                         + "\r\n"),
+             writerReply.constData());
     QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT weightid FROM WeightTable WHERE sessionid = 1")),
              otherBefore);
 }
@@ -1654,7 +1657,8 @@ void TestSessionsResource::largeWriteWaitsWhileAnimalIsWeighed()
         QCOMPARE(m_unit->value(added).toInt() - addedBefore, records);
         return;
     }
-    QVERIFY(!reply.header("Retry-After").isEmpty());
+    // The same time to come back as any other write refused for now.
+    QCOMPARE(reply.header("Retry-After"), QByteArray::number(ADSHandler::kRetryAfterBusySeconds));
     QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), QStringLiteral("2014"));
     const QString message = resElementText(reply.body, QStringLiteral("ads:returnMessage"));
     QVERIFY2(message.startsWith(QStringLiteral("An animal is being weighed")), qPrintable(message));
