@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
-#include "database/sqlrefusal.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/weightgainmodel.h"
@@ -12,7 +11,6 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QTime>
 
@@ -67,24 +65,18 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
     static const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                       .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
                                            W::kWeightIdColumnName);
-    QList<QVariant> row;
     QSqlQuery* query = lookups.bound(select, {weightId});
     // A record that could not be read is not worked out: its old gains must
     // not pass for new ones. One that is gone has none to work out.
     if (!query)
         return false;
-    if (!query->exec()) {
+    bool read = false;
+    const QList<QVariant> row = SqlUtils::execSql2DQuery(*query, &read).value(0);
+    if (!read) {
         QLOG(Log::Error | Log::Db) << "StoredWeightGains::refreshRecord - record" << weightId
                                    << "not read:" << query->lastError().text();
-        query->finish();
         return false;
     }
-    if (query->next()) {
-        const int count = query->record().count();
-        for (int i = 0; i < count; ++i)
-            row << query->value(i);
-    }
-    query->finish();
     AVMap stored;
     for (int i = 0; i < row.size() && i < columns.size(); ++i)
         stored.insert(columns.at(i), row.at(i));
@@ -134,16 +126,8 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
         announce && Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
     if (publisher)
         publisher->raiseRowAboutToUpdate(weightId, values.keys());
-    bool written = false;
-    if (QSqlQuery* query = lookups.bound(statement, bound)) {
-        written = query->exec();
-        if (!written) {
-            QLOG(Log::Warning | Log::Sql) << "StoredWeightGains::refreshRecord - not written:"
-                                          << query->lastError().text();
-            SqlRefusal::note(query->lastError());
-        }
-        query->finish();
-    }
+    QSqlQuery* update = lookups.bound(statement, bound);
+    const bool written = update && SqlUtils::execSqlCommand(*update);
     if (publisher)
         publisher->raiseRowUpdated(weightId, values.keys());
     if (!written) {
@@ -174,17 +158,8 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
     WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;
     QList<QList<QVariant>> records;
-    if (QSqlQuery* query = kept.bound(statement, {animalId})) {
-        read = query->exec();
-        const int count = query->record().count();
-        while (read && query->next()) {
-            QList<QVariant> record;
-            for (int i = 0; i < count; ++i)
-                record << query->value(i);
-            records << record;
-        }
-        query->finish();
-    }
+    if (QSqlQuery* query = kept.bound(statement, {animalId}))
+        records = SqlUtils::execSql2DQuery(*query, &read);
     if (!read) {
         QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAnimal - the records of animal" << animalId
                                        << "were not read";

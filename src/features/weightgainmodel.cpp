@@ -15,10 +15,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QSignalBlocker>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 // The date form of a session start date that the database core writes itself;
 // never translated.
@@ -41,23 +38,6 @@ bool readsAsNumber(const QString& text, double* number)
     if (ok && number)
         *number = value;
     return ok;
-}
-
-// One row of a statement kept by the lookups.
-QList<QVariant> singleRowOf(QSqlQuery* query, bool* ok)
-{
-    *ok = false;
-    QList<QVariant> row;
-    if (!query)
-        return row;
-    if (query->exec() && query->next()) {
-        const int count = query->record().count();
-        for (int i = 0; i < count; ++i)
-            row << query->value(i);
-        *ok = true;
-    }
-    query->finish();
-    return row;
 }
 
 // The statements of an animal's most recent and oldest earlier weighing;
@@ -359,9 +339,11 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
         return weightunitsconversion::factor(unitsOf(session.toLongLong()), ownUnits);
     };
     const auto singleRow = [lookups, &bound](const QString& statement, bool* read) {
-        if (lookups)
-            return singleRowOf(lookups->bound(statement, bound), read);
-        return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, bound), read);
+        if (!lookups)
+            return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, bound), read);
+        QSqlQuery* kept = lookups->bound(statement, bound);
+        *read = false;
+        return kept ? SqlUtils::execSqlSingleRowQuery(*kept, read) : QList<QVariant>();
     };
     bool ok = false;
     const QList<QVariant> recent = singleRow(recentStatement, &ok);
