@@ -13,7 +13,6 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QTextStream>
 
@@ -136,8 +135,7 @@ units::weight::WeightUnits SessionTableModel::sessionWeightUnits(qint64 sessionI
 
 QString SessionTableModel::sessionWeightUnitsStr(qint64 sessionId)
 {
-    return sessionWeightUnits(sessionId) == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
-                                                                  : QCoreApplication::translate("Common", "kg");
+    return units::weight::unitsLabel(sessionWeightUnits(sessionId));
 }
 
 bool SessionTableModel::setSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits units)

@@ -1,5 +1,7 @@
 #include "misc/weightunits.h"
 
+#include <QCoreApplication>
+
 namespace units {
 namespace weight {
 
@@ -11,6 +13,11 @@ QString unitsStr(WeightUnits units)
     if (index < 0 || index >= int(sizeof(kWeightUnitLabels) / sizeof(kWeightUnitLabels[0])))
         return QString();
     return QString::fromLatin1(kWeightUnitLabels[index]);
+}
+
+QString unitsLabel(WeightUnits units)
+{
+    return units == Pounds ? QCoreApplication::translate("Common", "lb") : QCoreApplication::translate("Common", "kg");
 }
 
 } // namespace weight

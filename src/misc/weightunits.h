@@ -15,6 +15,9 @@ enum WeightUnits {
 // The untranslated label of the unit ("kg", "lb"; the table goes on with
 // "kg^2" and "ms" for 2 and 3); empty for other values.
 QString unitsStr(WeightUnits units);
+// The label of a weight unit as screens and messages show it, translated:
+// "lb" for pounds, "kg" for anything else.
+QString unitsLabel(WeightUnits units);
 
 } // namespace weight
 } // namespace units

@@ -28,15 +28,6 @@
 
 CurrentSessionModel* CurrentSessionModel::_instance = nullptr;
 
-namespace {
-// "kg" or "lb" as the screens show it.
-QString currentSessionUnitsLabel(units::weight::WeightUnits units)
-{
-    return units == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
-                                          : QCoreApplication::translate("Common", "kg");
-}
-} // namespace
-
 QString CurrentSessionModel::kDefaultNewSessionNameStartStr()
 {
     return QCoreApplication::translate("SessionScreen", "Session_", "Session prefix");
@@ -220,7 +211,7 @@ QString CurrentSessionModel::weightUnitsRefusal() const
         return QString();
     return QCoreApplication::translate("Session_NewSession",
                                        "this session's weights are in %1; start a new session", "Popup")
-        .arg(currentSessionUnitsLabel(m_currentSessionUnits));
+        .arg(units::weight::unitsLabel(m_currentSessionUnits));
 }
 
 QString CurrentSessionModel::reopenUnitsRefusal(qint64 sessionId)
@@ -230,7 +221,7 @@ QString CurrentSessionModel::reopenUnitsRefusal(qint64 sessionId)
         return QString();
     return QCoreApplication::translate("Session_NewSession",
                                        "Session weighed in %1: set the weight units to %1 to reopen it", "Popup")
-        .arg(currentSessionUnitsLabel(units));
+        .arg(units::weight::unitsLabel(units));
 }
 
 void CurrentSessionModel::eh_weightUnitsChanged()
@@ -262,8 +253,8 @@ void CurrentSessionModel::eh_weightUnitsChanged()
     // Weights already recorded stay as weighed, in their own unit; the
     // session's recording ends there and goes on in a new session.
     const QString ended = sessions->getSessionName(m_currentSessionId);
-    const QString oldUnits = currentSessionUnitsLabel(m_currentSessionUnits);
-    const QString newUnits = currentSessionUnitsLabel(now);
+    const QString oldUnits = units::weight::unitsLabel(m_currentSessionUnits);
+    const QString newUnits = units::weight::unitsLabel(now);
     const qint64 newId = createNewSessionAndSetToCurrentSession(defaultNewSessionName(), QString(), -1);
     QString text;
     if (newId == -1) {

@@ -178,10 +178,7 @@ QString MoveAnimalModel::unitsRefusalInto(units::weight::WeightUnits target) con
     const units::weight::WeightUnits source = SessionTableModel::sessionWeightUnits(m_sourceSessionId);
     if (source == target)
         return QString();
-    const auto label = [](units::weight::WeightUnits units) {
-        return units == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
-                                              : QCoreApplication::translate("Common", "kg");
-    };
+    const auto label = units::weight::unitsLabel;
     return QCoreApplication::translate("SessionScreen",
                                        "Not moved: session \"%1\" holds weights in %2, the session to move to in %3",
                                        "Popup")

@@ -186,8 +186,7 @@ QString RegionalSettingsModel::isoToCustomTime(const QString& isoTime) const
 
 QString RegionalSettingsModel::weightUnitsStr() const
 {
-    return weightUnits() == units::weight::Pounds ? QCoreApplication::translate("Common", "lb")
-                                                  : QCoreApplication::translate("Common", "kg");
+    return units::weight::unitsLabel(weightUnits());
 }
 
 QString RegionalSettingsModel::timeFormat() const
