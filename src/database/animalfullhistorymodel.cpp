@@ -123,6 +123,15 @@ AnimalFullHistoryModel::AnimalFullHistoryModel(IFieldManager* fieldManager,
         ok = connect(weights, &DatabaseTableEventPublisher::rowInserted, this,
                      &AnimalFullHistoryModel::eh_weightTableRowInserted);
         QV_ASSERT(ok);
+        // A session's resolution or unit may change while it is shown.
+        DatabaseTableEventPublisher* sessions = Database::m_instance->m_sessionTablePublisher;
+        const auto forget = [this] { m_shownSessions.clear(); };
+        ok = connect(sessions, &DatabaseTableEventPublisher::rowUpdated, this, forget);
+        QV_ASSERT(ok);
+        ok = connect(sessions, &DatabaseTableEventPublisher::rowDeleted, this, forget);
+        QV_ASSERT(ok);
+        ok = connect(sessions, &DatabaseTableEventPublisher::rowInserted, this, forget);
+        QV_ASSERT(ok);
     }
 }
 
@@ -222,7 +231,7 @@ void AnimalFullHistoryModel::setColumnNamesAndSql()
         hideVelvetWeightFromLayout(layout);
     }
 
-    m_sessionUnits.clear();
+    m_shownSessions.clear();
     m_treatments = m_animalId > 0 ? animalfullhistorymodelimpl::selectTreatmentsForAnimal(m_animalId)
                                   : QMap<qint64, QString>();
     if (const QSharedPointer<LayoutField> entry = layout.field(fieldnames::kTreatments, true))
@@ -279,16 +288,28 @@ QVariant AnimalFullHistoryModel::data(const QModelIndex& index, int role) const
             return value.isValid() ? QVariant(QString()) : value;
         if (!SessionTableModel::_instance)
             return value;
-        bool isNumber = false;
-        const double resolution =
-            SessionTableModel::_instance->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName)
-                .toDouble(&isNumber);
-        if (isNumber) {
+        const ShownSession& session = shownSession(sessionId);
+        if (session.hasResolution) {
             return withSessionUnits(index, sessionId,
-                                    WeightFormatter::convertDoubleToString(value.toDouble(), resolution));
+                                    WeightFormatter::convertDoubleToString(value.toDouble(), session.resolution));
         }
     }
     return withSessionUnits(index, sessionId, value);
+}
+
+const AnimalFullHistoryModel::ShownSession& AnimalFullHistoryModel::shownSession(qint64 sessionId) const
+{
+    auto found = m_shownSessions.constFind(sessionId);
+    if (found != m_shownSessions.constEnd())
+        return found.value();
+    ShownSession session;
+    session.unitsLabel = SessionTableModel::sessionWeightUnitsStr(sessionId);
+    if (SessionTableModel::_instance) {
+        session.resolution =
+            SessionTableModel::_instance->getOneField(sessionId, SessionTableModel::kSessionResolutionColumnName)
+                .toDouble(&session.hasResolution);
+    }
+    return m_shownSessions.insert(sessionId, session).value();
 }
 
 QVariant AnimalFullHistoryModel::withSessionUnits(const QModelIndex& index, qint64 sessionId,
@@ -300,10 +321,7 @@ QVariant AnimalFullHistoryModel::withSessionUnits(const QModelIndex& index, qint
     const QString inForce = field->units();
     if (inForce.isEmpty())
         return value;
-    auto found = m_sessionUnits.constFind(sessionId);
-    if (found == m_sessionUnits.constEnd())
-        found = m_sessionUnits.insert(sessionId, SessionTableModel::sessionWeightUnitsStr(sessionId));
-    const QString own = field->unitsWithSessionLabel(found.value());
+    const QString own = field->unitsWithSessionLabel(shownSession(sessionId).unitsLabel);
     if (own == inForce)
         return value;
     return QVariant(value.toString() + QLatin1Char(' ') + own);

@@ -54,6 +54,17 @@ private slots:
     void eh_weightTableRowInserted(qint64 weightId);
 
 private:
+    // What the cells of one shown session need of it.
+    struct ShownSession
+    {
+        QString unitsLabel;
+        double resolution = 0;
+        bool hasResolution = false;
+    };
+    // Read on the first cell of the session that asks, kept until the
+    // selection changes or a session row changes.
+    const ShownSession& shownSession(qint64 sessionId) const;
+
     void collectSessionIds(const QList<QList<qint64>>& rows);
     QString columnName(int column) const;
     // The shown value, with the session's unit beside it when the column
@@ -62,8 +73,7 @@ private:
 
     QVector<qint64> m_sessionIds;
     QMap<qint64, QString> m_treatments;
-    // Each shown session's unit label, read once per selection.
-    mutable QHash<qint64, QString> m_sessionUnits;
+    mutable QHash<qint64, ShownSession> m_shownSessions;
     qint64 m_animalId = -1;
 };
 

@@ -27,6 +27,7 @@ private slots:
     void listsTreatmentsOfEachRecord();
     void followsTheAnimalsRecords();
     void keepsSessionsPastTheFirstBatch();
+    void readsEachSessionOnceUntilSessionsChange();
     void refusesKeyAndDaysEdits();
 
 private:
@@ -198,6 +199,38 @@ void TestAnimalFullHistoryModel::keepsSessionsPastTheFirstBatch()
                               .toLongLong());
     }
     QVERIFY(!m_model->hasSessionIdDefinedForEachRow(150, nullptr));
+}
+
+// A shown session's resolution and unit are read for its first cell, not for
+// every cell painted, and read again once a session row changes.
+void TestAnimalFullHistoryModel::readsEachSessionOnceUntilSessionsChange()
+{
+    QVERIFY(m_fixture->sessions->updateSessionRow(1, QStringLiteral("sessionresolution"), 1.0));
+    const qint64 animal = ModelsFixture::addAnimal(QStringLiteral("E1"));
+    ModelsFixture::addRecord(animal, 1, 12);
+    ModelsFixture::addRecord(animal, 1, 20);
+    m_model->setAnimalID(animal);
+    // The resolutions below give texts of their own.
+    QCOMPARE(QStringList({WeightFormatter::convertDoubleToString(12, 1.0),
+                          WeightFormatter::convertDoubleToString(12, 0.1),
+                          WeightFormatter::convertDoubleToString(12, 0.01)})
+                 .removeDuplicates(),
+             0);
+    const int weight = column(QStringLiteral("weight"));
+    const auto shown = [this, weight](int row) { return m_model->data(m_model->index(row, weight)).toString(); };
+    QCOMPARE(shown(1), WeightFormatter::convertDoubleToString(12, 1.0));
+
+    // Written past the session table: what was read stands, for the other
+    // record of the session too.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionresolution = 0.01 WHERE sessionid = 1")));
+    QCOMPARE(shown(1), WeightFormatter::convertDoubleToString(12, 1.0));
+    QCOMPARE(shown(0), WeightFormatter::convertDoubleToString(20, 1.0));
+
+    // Any session row changed through the table: read again.
+    QVERIFY(m_fixture->sessions->updateSessionRow(2, QStringLiteral("sessionresolution"), 1.0));
+    QCOMPARE(shown(0), WeightFormatter::convertDoubleToString(20, 0.01));
+    QVERIFY(m_fixture->sessions->updateSessionRow(1, QStringLiteral("sessionresolution"), 0.1));
+    QCOMPARE(shown(1), WeightFormatter::convertDoubleToString(12, 0.1));
 }
 
 void TestAnimalFullHistoryModel::refusesKeyAndDaysEdits()
