@@ -1478,11 +1478,23 @@ bool AnimalModifier::isSlicedWriteRunning()
     return s_slicedWrites > 0;
 }
 
-bool AnimalModifier::stillAsRead(qint64 weightId, qint64 startStamp) const
+bool AnimalModifier::stillAsRead(qint64 weightId, qint64 startStamp)
 {
-    if (!SqlUtils::isExistingInTable(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName, weightId))
+    // Asked for every record of a large document: one statement, prepared once.
+    QSqlQuery* query = cachedStatement(SessionRecordVersions::storedRecordStampStatement());
+    if (!query)
+        return false; // not known to be as read: the unit's record is kept
+    query->addBindValue(weightId);
+    if (!query->exec()) {
+        QLOG(kAnimalModifierWarning) << "AnimalModifier::stillAsRead - record" << weightId << "not read:"
+                                     << query->lastError().text();
         return false;
-    return SessionRecordVersions::recordStamp(weightId) <= startStamp;
+    }
+    // No row: the record is gone.
+    const bool stored = query->next();
+    const qint64 stamp = stored ? query->value(0).toLongLong() : -1;
+    query->finish();
+    return stored && stamp <= startStamp;
 }
 
 class AnimalModifier::Slices

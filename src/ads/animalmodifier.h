@@ -284,7 +284,7 @@ private:
     int tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer);
     int updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
     // Whether the record is there and unwritten since the stamp.
-    bool stillAsRead(qint64 weightId, qint64 startStamp) const;
+    bool stillAsRead(qint64 weightId, qint64 startStamp);
     // How a posted record without a weight id is matched to a stored record
     // of its animal, in the order tried.
     enum class MatchRule { Equal, SameTime, Next };

@@ -187,6 +187,13 @@ qint64 SessionRecordVersions::recordStamp(qint64 weightId)
     return rows.isEmpty() ? 0 : rows.first().toLongLong();
 }
 
+QString SessionRecordVersions::storedRecordStampStatement()
+{
+    return QStringLiteral("SELECT ifnull((SELECT s.%1 FROM %2 s WHERE s.%3 = w.%3), 0) FROM %4 w WHERE w.%3 = ?")
+        .arg(kRecordWriteStampColumn, kRecordWriteStampTable, WeightTableModel::kWeightIdColumnName,
+             Database::kWeightTableName);
+}
+
 bool SessionRecordVersions::recordStamps(qint64 sessionId, QHash<qint64, qint64>* stamps)
 {
     stamps->clear();

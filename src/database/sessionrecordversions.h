@@ -36,6 +36,11 @@ public:
     // was written after that read; a rolled-back write takes its count back.
     static qint64 writeStamp();
     static qint64 recordStamp(qint64 weightId);
+    // A statement that, bound to a weight record's id, reads one row with
+    // the record's stamp (0: not written since the counters were made)
+    // while the record is stored, and none once it is gone: a caller that
+    // asks about many records prepares it once.
+    static QString storedRecordStampStatement();
     // The stamps of the session's records written since the counters were
     // made, in one look-up (a record not in it has stamp 0). False (logged)
     // when they cannot be read.

@@ -1233,6 +1233,7 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices_data()
     QTest::newRow("nothing") << "none" << 200 << "" << "CD34=101,CD34=99,V3=102";
     // Kept as the unit wrote it, named in the reply; the rest written.
     QTest::newRow("weight edited on the unit") << "edited" << 409 << "2015" << "CD34=101,CD34=99,V3=55";
+    QTest::newRow("record deleted on the unit") << "deleted" << 409 << "2015" << "CD34=101,CD34=99";
     // The slices before stay written, the reply says how many.
     QTest::newRow("a later slice fails") << "failure" << 500 << "2016" << "CD34=101,V3=102";
 }
@@ -1277,6 +1278,8 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
         done = true;
         if (between == QLatin1String("edited"))
             QVERIFY(WeightTableModel::_instance->updateWeightRow(v3, WeightTableModel::kWeightColumnName, 55.0));
+        else if (between == QLatin1String("deleted"))
+            QVERIFY(AdsTest::Unit::exec(QStringLiteral("DELETE FROM WeightTable WHERE weightid = ?"), {v3}));
         else if (between == QLatin1String("failure"))
             QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER sesres_refuse BEFORE INSERT ON "
                                                        "main.WeightTable BEGIN SELECT RAISE(ABORT, 'refused'); END")));
@@ -1298,7 +1301,7 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     if (!code.isEmpty()) {
         QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), code);
         const QString message = resElementText(put.body, QStringLiteral("ads:returnMessage"));
-        if (between == QLatin1String("edited"))
+        if (between == QLatin1String("edited") || between == QLatin1String("deleted"))
             QVERIFY2(message.contains(QString::number(v3)), qPrintable(message));
         else
             QVERIFY2(message.contains(QStringLiteral(" of 34 records were written")), qPrintable(message));
