@@ -4,6 +4,9 @@
 //  - GET of that session by one keep-alive client (median of the runs);
 //  - that session read and put back whole (PUT with If-Match), with the
 //    longest stall of the server's event loop during the PUT;
+//  - the same document posted as a new session (POST), with the longest
+//    stall during the POST, on a database below an import's limit of
+//    size (a full one is over it: the POST is then left out);
 //  - 50 concurrent keep-alive clients, 20 such requests each, at the
 //    program's own cap of connections (all come from one address, which
 //    may hold half of them: the others are answered 503 at once and
@@ -33,9 +36,10 @@
 // FILE when it exists (the fill is then skipped), so that runs of two builds
 // read the same file without filling it again.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
-// the 503 of a client beyond the cap), when the
+// the 503 of a client beyond the cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
 
+#include "ads/animalmodifier.h"
 #include "database/database.h"
 #include "drugs/drugmanager.h"
 #include "fieldlayout/fieldlayouttable.h"
@@ -707,6 +711,41 @@ int main(int argc, char* argv[])
            kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
            benchWebMs(longestGapNs));
 
+    // The same document posted as a new session, as a PC program imports
+    // one: without the session's id, every record written anew.
+    QByteArray imported = document;
+    const int sessionAt = imported.indexOf("<ads:session ");
+    for (const QByteArray& tag : {QByteArray("ads:internalIdentifier"), QByteArray("ads:session_id")}) {
+        const int from = imported.indexOf("<" + tag + ">", sessionAt);
+        const int to = imported.indexOf("</" + tag + ">", from);
+        if (sessionAt >= 0 && from >= 0 && to > from)
+            imported.remove(from, to + tag.size() + 3 - from);
+    }
+    // A database over an import's limit takes none (a full one is): the
+    // post is then left out, and timed on a smaller database (--size).
+    const qint64 databaseBytes = Database::getDatabaseFileSize();
+    int postStatus = 0;
+    if (databaseBytes > AnimalModifier::kAnimalModifierMaxDatabaseBytes) {
+        printf("POST /sessions (%d records) as a new session: not posted, the database file (%lld bytes) is over an "
+               "import's limit\n",
+               kBenchWebSessionRecords, databaseBytes);
+    } else {
+        longestGapNs = 0;
+        sinceTick.restart();
+        QElapsedTimer postClock;
+        postClock.start();
+        benchWebRunBeside([&] {
+            postStatus = benchWebExchange(server->serverPort(),
+                                          "POST /sessions HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                          "application/xml\r\nContent-Length: "
+                                              + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
+                                          nullptr, nullptr);
+        });
+        printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
+               "%.1f ms\n",
+               kBenchWebSessionRecords, postStatus, benchWebMs(postClock.nsecsElapsed()), benchWebMs(longestGapNs));
+    }
+
     longestGapNs = 0;
     sinceTick.restart();
     const qint64 serverCpuBeforeNs = benchWebThreadCpuNs();
@@ -752,6 +791,10 @@ int main(int argc, char* argv[])
     if (single.total.ok + many.total.ok != expected) {
         fprintf(stderr, "bench_webapi: %d of %d replies missing, incomplete or not 200\n",
                 expected - single.total.ok - many.total.ok, expected);
+        return 1;
+    }
+    if (postStatus != 0 && postStatus != 200) {
+        fprintf(stderr, "bench_webapi: the session was not posted (%d)\n", postStatus);
         return 1;
     }
     if (idle.serial.roundTripsNs.empty() || many.serial.roundTripsNs.empty() || many.serial.timeouts > 0) {

@@ -80,8 +80,9 @@ if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
 fi
-# One client: the loop's longest stall while a 1000-record session is read, and while it is put back. Its
-# database is filled once, at full speed, outside the tool (a run of one request that keeps it).
+# One client: the loop's longest stall while a 1000-record session is read, while it is put back, and while it
+# is posted as a new session. Its database is filled once, at full speed, outside the tool (a run of one
+# request that keeps it).
 if wanted webapi; then
   webapi_database="$out/webapi.db"
   if [ -z "$table_only" ] && [ ! -f "$webapi_database" ]; then
@@ -92,6 +93,16 @@ if wanted webapi; then
   fi
   at_unit_speed webapi env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" \
     --clients 1 --requests 5 --keep-database "$webapi_database"
+  # A full database is over an import's limit of size: the POST is timed on one of half as many records.
+  import_database="$out/webapi-import.db"
+  if [ -z "$table_only" ] && [ ! -f "$import_database" ]; then
+    echo "bench-unit: filling the web API's import database once, at full speed" >&2
+    env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" --size 500000 --clients 1 --requests 1 \
+      --keep-database "$import_database" >"$out/webapi-import-fill.txt" 2>&1 \
+      || { echo "bench-unit: the database could not be filled (see $out/webapi-import-fill.txt)" >&2; exit 1; }
+  fi
+  at_unit_speed webapi-import env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" --size 500000 \
+    --clients 1 --requests 5 --keep-database "$import_database"
 fi
 wanted animallist && at_unit_speed animallist env QT_QPA_PLATFORM=offscreen "$bench/bench_animallist" \
   --dir "$out" --size 100000
@@ -181,6 +192,8 @@ if [ -f "$out/webapi.txt" ] && wanted webapi; then
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
   row "web API PUT of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+  row "web API POST of a 1000-record session: longest loop gap" 200 \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'longest loop stall')" ms
 fi
 if [ -f "$out/animallist.txt" ] && wanted animallist; then
   row "opening the move screen on a 10000-record group: longest gap" 200 \
