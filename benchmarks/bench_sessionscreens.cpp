@@ -9,7 +9,8 @@
 // starts from the event loop; its wall-clock milliseconds and the longest
 // gap between event-loop turns while it runs are printed with the goal, and
 // for the deletion the steps between which that gap was and how many gaps
-// were over 200 ms.
+// were over 200 ms; for deleting every session, the program's CPU in each of
+// its steps.
 //
 //   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only] [--marks]
 //                        [--deleting-only]           (N default 1000000)
@@ -58,6 +59,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -581,8 +583,28 @@ int main(int argc, char* argv[])
     newSessionRow(probe, "new session after one deletion, full database");
 
     ActuallyDeleteTableAllRowsContextAction deleteAll(list->presenter()->sourceModel(), QStringLiteral("Delete all"));
-    ms = probe.run([&]() { deleteAll.action()->activate(QAction::Trigger); }, []() { return true; });
+    // The program's CPU in each step of the one turn (each with the wait dialog's paint of the step before).
+    QVector<double> stepCpuMs;
+    double stepStartCpuMs = -1;
+    QMetaObject::Connection steps;
+    if (listModel)
+        steps = QObject::connect(listModel, &SessionListModel::allSessionsDeletionProgressed, [&](int) {
+            const double now = screensCpuMs();
+            stepCpuMs.append(now - stepStartCpuMs);
+            stepStartCpuMs = now;
+        });
+    ms = probe.run(
+        [&]() {
+            stepStartCpuMs = screensCpuMs();
+            deleteAll.action()->activate(QAction::Trigger);
+        },
+        []() { return true; });
+    QObject::disconnect(steps);
     screensReport("every session deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
+    if (stepCpuMs.size() == SessionListModel::kDeleteAllSteps)
+        printf("%-46s %10s %10s  program CPU: animal ended %.1f, tables emptied %.1f, new session %.1f, list read "
+               "%.1f ms\n",
+               "  its steps", "", "", stepCpuMs.at(0), stepCpuMs.at(1), stepCpuMs.at(2), stepCpuMs.at(3));
     printf("%-46s %10.1f\n", "  wait dialog first painted", probe.dialogPaintMs());
     if (screensCount(QStringLiteral("SELECT COUNT(*) FROM WeightTable")) != 0
         || screensCount(QStringLiteral("SELECT COUNT(*) FROM SessionTable")) > 1 || probe.dialogPaintMs() < 0) {
