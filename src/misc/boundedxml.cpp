@@ -313,17 +313,22 @@ bool BoundedXmlFeeder::feed(QXmlStreamReader& reader)
 
 namespace {
 // Builds the tree setContent() would build without namespace processing (a
-// whitespace-only text dropped, names as written, the XML declaration as an
-// instruction), from a stream reader, so that a large document's tree grows
-// a slice at a time with steps between instead of in one call. The document
-// has passed the guard already: no document type, no entity reference, a
-// bounded depth.
+// whitespace-only text dropped, names as written, namespace declarations as
+// attributes, the XML declaration as an instruction), from a stream reader,
+// so that a large document's tree grows a slice at a time with steps between
+// instead of in one call. The guard looks at each token before it goes into
+// the tree, in the same pass: a document it refuses (a document type, an
+// entity reference, nesting or nodes past the bounds) is refused before the
+// tree holds more than the bounds allow, and the tree is dropped. With
+// namespaces checked, an undeclared prefix is an error of the reader.
 bool boundedXmlBuildInSteps(const QByteArray& bytes, QDomDocument* document, const std::function<void()>& step,
-                            const char* caller, quint32 logType)
+                            BoundedXmlGuard& guard, BoundedXml::Namespaces namespaces, const char* caller,
+                            quint32 logType)
 {
     constexpr int kTokensPerStep = 2048;
     QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
+    const bool checked = namespaces == BoundedXml::Namespaces::Checked;
+    reader.setNamespaceProcessing(checked);
     // A document of no type, as the parser makes one (a default-made
     // document is null and takes no children).
     *document = QDomDocument(QString());
@@ -339,6 +344,10 @@ bool boundedXmlBuildInSteps(const QByteArray& bytes, QDomDocument* document, con
     int tokens = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (!guard.accept(reader)) {
+            *document = QDomDocument();
+            return false;
+        }
         if (token != QXmlStreamReader::Characters || reader.isCDATA())
             flushText();
         switch (token) {
@@ -355,6 +364,15 @@ bool boundedXmlBuildInSteps(const QByteArray& bytes, QDomDocument* document, con
         }
         case QXmlStreamReader::StartElement: {
             QDomElement element = document->createElement(reader.qualifiedName().toString());
+            // A reader that processes namespaces gives the declarations apart.
+            if (checked) {
+                const QXmlStreamNamespaceDeclarations declarations = reader.namespaceDeclarations();
+                for (const QXmlStreamNamespaceDeclaration& declaration : declarations) {
+                    const QString prefix = declaration.prefix().toString();
+                    element.setAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix,
+                                         declaration.namespaceUri().toString());
+                }
+            }
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute& attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
@@ -398,9 +416,8 @@ bool boundedXmlBuildInSteps(const QByteArray& bytes, QDomDocument* document, con
 bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const char* caller, quint32 logType,
                        int maxDepth, Namespaces namespaces, const std::function<void()>& step)
 {
-    // Bytes of markup, and tokens, between two steps.
+    // Bytes of markup between two steps.
     constexpr int kBytesPerStep = 64 * 1024;
-    constexpr int kTokensPerStep = 2048;
     *document = QDomDocument();
     BoundedXmlMarkup markup(caller, logType);
     if (!step) {
@@ -416,23 +433,21 @@ bool BoundedXml::parse(const QByteArray& bytes, QDomDocument* document, const ch
     if (!markup.finish())
         return false;
     BoundedXmlGuard guard(caller, logType, maxDepth);
+    // In steps the tree is built in the guard's own pass: the body is read once.
+    if (step)
+        return boundedXmlBuildInSteps(bytes, document, step, guard, namespaces, caller, logType);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(namespaces == Namespaces::Checked);
-    int tokens = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (!guard.accept(reader))
             return false;
-        if (step && ++tokens % kTokensPerStep == 0)
-            step();
     }
     if (reader.hasError()) {
         QLOG(Log::Warning | logType) << caller << "not well-formed:" << reader.errorString() << "at line"
                                      << reader.lineNumber();
         return false;
     }
-    if (step)
-        return boundedXmlBuildInSteps(bytes, document, step, caller, logType);
     QString error;
     int line = 0;
     if (!document->setContent(bytes, false, &error, &line)) {

@@ -120,20 +120,25 @@ void TestBoundedXml::bounds()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, namespacesChecked);
     QFETCH(bool, read);
-    QDomDocument document;
-    document.setContent(QByteArray("<left-over/>"));
-    const bool parsed = BoundedXml::parse(
-        bytes, &document, "TestBoundedXml::bounds", Log::Sys, BoundedXmlGuard::kMaxDepth,
-        namespacesChecked ? BoundedXml::Namespaces::Checked : BoundedXml::Namespaces::Ignored);
-    QCOMPARE(parsed, read);
-    // A refused document leaves nothing behind; a read one is all there.
-    if (!read) {
-        QVERIFY(document.documentElement().isNull());
-        return;
+    // In one call, and in steps (a large posted body), where the guard
+    // looks at each piece as the tree is built.
+    for (const bool inSteps : {false, true}) {
+        QDomDocument document;
+        document.setContent(QByteArray("<left-over/>"));
+        const bool parsed = BoundedXml::parse(
+            bytes, &document, "TestBoundedXml::bounds", Log::Sys, BoundedXmlGuard::kMaxDepth,
+            namespacesChecked ? BoundedXml::Namespaces::Checked : BoundedXml::Namespaces::Ignored,
+            inSteps ? std::function<void()>([] {}) : std::function<void()>());
+        QCOMPARE(parsed, read);
+        // A refused document leaves nothing behind; a read one is all there.
+        if (!read) {
+            QVERIFY(document.documentElement().isNull());
+            continue;
+        }
+        QDomDocument plain;
+        QVERIFY(plain.setContent(bytes, false));
+        QCOMPARE(document.toByteArray(), plain.toByteArray());
     }
-    QDomDocument plain;
-    QVERIFY(plain.setContent(bytes, false));
-    QCOMPARE(document.toByteArray(), plain.toByteArray());
 }
 
 // 200000 levels end a process in the DOM parser's recursion; refused here,
@@ -218,14 +223,17 @@ void TestBoundedXml::treeInStepsAsWhole()
     QFETCH(QByteArray, bytes);
     QDomDocument whole;
     QVERIFY(BoundedXml::parse(bytes, &whole, "TestBoundedXml::treeInStepsAsWhole", Log::Sys));
-    int steps = 0;
-    QDomDocument inSteps;
-    QVERIFY(BoundedXml::parse(bytes, &inSteps, "TestBoundedXml::treeInStepsAsWhole", Log::Sys, BoundedXmlGuard::kMaxDepth,
-                              BoundedXml::Namespaces::Ignored, [&steps]() { ++steps; }));
-    QVERIFY(steps > 0);
-    QCOMPARE(inSteps.toString(-1), whole.toString(-1));
-    QCOMPARE(inSteps.toString(1), whole.toString(1));
-    QCOMPARE(inSteps.documentElement().text(), whole.documentElement().text());
+    // Namespaces checked, as a posted document is read, or not.
+    for (const BoundedXml::Namespaces namespaces : {BoundedXml::Namespaces::Ignored, BoundedXml::Namespaces::Checked}) {
+        int steps = 0;
+        QDomDocument inSteps;
+        QVERIFY(BoundedXml::parse(bytes, &inSteps, "TestBoundedXml::treeInStepsAsWhole", Log::Sys,
+                                  BoundedXmlGuard::kMaxDepth, namespaces, [&steps]() { ++steps; }));
+        QVERIFY(steps > 0);
+        QCOMPARE(inSteps.toString(-1), whole.toString(-1));
+        QCOMPARE(inSteps.toString(1), whole.toString(1));
+        QCOMPARE(inSteps.documentElement().text(), whole.documentElement().text());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBoundedXml)
