@@ -48,9 +48,10 @@ public:
     static inline const QString kCodeChangedOnUnit = QStringLiteral("2015");
     static inline const QString kCodeWrittenInPart = QStringLiteral("2016");
 
-    // Some 50 ms of writing at the unit's speed: a document of more animals
-    // is written in slices.
-    static constexpr int kAnimalsInOneTransaction = 50;
+    // A document of more animals is written in slices. An overwrite of a
+    // thousand animals takes some 3 s at the unit's speed: this many, some
+    // 60 ms.
+    static constexpr int kAnimalsInOneTransaction = 20;
     // For tests: the animals a write takes in one transaction from now on
     // (-1: the default); returns the previous number.
     static int setAnimalsInOneTransaction(int animals);
