@@ -204,6 +204,11 @@ qint64 lastRowId(const QString& table, bool* ok)
 void recordMeasuredWidths(const DeferredWidths& deferred, const QList<int>& widths)
 {
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+    // One commit for them all: a commit each, with its syncs, made the slice
+    // that ends a table's measuring the longest turn of the work after
+    // start-up. A failed commit leaves the widths unknown, as a failed read
+    // does.
+    SqlTransaction transaction;
     for (int i = 0; i < widths.size(); ++i) {
         const QString& column = deferred.measuringColumns.at(i);
         bool isNumber = false;
@@ -213,6 +218,8 @@ void recordMeasuredWidths(const DeferredWidths& deferred, const QList<int>& widt
             continue;
         fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(widths.at(i)));
     }
+    if (!transaction.commit())
+        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::measureDeferredWidths - the widths were not committed";
 }
 
 // True once every noted table is measured.

@@ -3,10 +3,13 @@
 
 #include "fieldlayout/fieldlayouttable.h"
 
+#include "database/sqlitehandle.h"
 #include "layouttestdb.h"
 
 #include <QTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 using Entry = QSharedPointer<LayoutField>;
@@ -44,6 +47,7 @@ private slots:
     void deferredWidthsMeasuredInSlices();
     void deferredWidthSlicesShareValuesAmongColumns_data();
     void deferredWidthSlicesShareValuesAmongColumns();
+    void measuredWidthsWrittenInOneCommit();
     void laterWidthsMeasuredAfterTheWrite_data();
     void laterWidthsMeasuredAfterTheWrite();
 
@@ -263,6 +267,34 @@ void TestFieldLayoutTable::deferredWidthSlicesShareValuesAmongColumns()
     QTRY_VERIFY(measured);
     QVERIFY2(turns >= minTurns && turns <= maxTurns, qPrintable(QString::number(turns)));
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), attribute), QStringLiteral("1"));
+}
+
+// The widths measured of a table are written in one commit: a commit each,
+// with its syncs, made the slice that ends the measuring the longest turn of
+// the work after start-up.
+void TestFieldLayoutTable::measuredWidthsWrittenInOneCommit()
+{
+    noteWidthsOfSevenRecords(0);
+    if (QTest::currentTestFailed())
+        return;
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(
+        handle,
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    QObject context;
+    bool measured = false;
+    Table::measureDeferredWidths(&context, 100, [&measured] { measured = true; });
+    QTRY_VERIFY(measured);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
+             QStringLiteral("1"));
+    QCOMPARE(commits, 1);
 }
 
 void TestFieldLayoutTable::removeAndCascade()
