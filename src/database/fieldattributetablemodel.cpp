@@ -101,12 +101,14 @@ void FieldAttributeTableModel::_primeCache()
         m_cache.insert(attributes.value(kFieldNameColumnName).toString(), attributes);
     }
     m_primed = true;
+    ++m_revision;
 }
 
 void FieldAttributeTableModel::clearCache()
 {
     m_reRead = true;
     m_cache.clear();
+    ++m_revision;
     _primeCache();
     m_reRead = false;
 }
@@ -165,6 +167,7 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
     }
     QLOG(Log::Debug | Log::Sql) << kSetAttributesMethod << "added field '" << fieldName << "'";
     m_cache.insert(fieldName, attributes);
+    ++m_revision;
     position = getRowid(fieldName);
     if (position != -1)
         m_publisher->raiseRowUpdated(position, keys);

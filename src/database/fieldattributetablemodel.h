@@ -59,6 +59,7 @@ public:
     bool disableOneTrait(const QString& fieldName) override;
     DatabaseTableEventPublisher* publisher() const override;
     void clearCache() override;
+    quint64 revision() const override { return m_revision; }
 
     // The fourteen limits type names ("generalType" ...) and their types.
     static const QMap<QString, LimitsType>& limitsTypes();
@@ -79,6 +80,7 @@ private:
     bool m_reRead = false;
     // One catalogue exists, so the cache being filled is this object's state.
     bool m_primed = false;
+    quint64 m_revision = 0;
     DatabaseTableEventPublisher* m_publisher;
     IdIndexForAnimalFieldManager* m_idIndex;
 };

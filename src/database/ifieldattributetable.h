@@ -145,4 +145,7 @@ public:
     virtual DatabaseTableEventPublisher* publisher() const = 0;
     // Forgets the cache and reads the table again.
     virtual void clearCache() = 0;
+    // Grows with every change of the catalogue held (an attribute written, a row added, the table read again),
+    // whatever asked for it: what was built from the catalogue's rows is out of date once it has grown.
+    virtual quint64 revision() const = 0;
 };

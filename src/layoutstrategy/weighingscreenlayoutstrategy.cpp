@@ -35,6 +35,7 @@
 #include "statemachine/chartnames.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
+#include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/fieldheightinfo.h"
 
@@ -184,12 +185,16 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
         facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
     // The table and the live weight follow their models while another screen
     // shows: they are kept for the next visit that places the same pages in
-    // the same recording mode and units.
+    // the same recording mode and units. The forms are kept too, under what
+    // they were built from: a field changed meanwhile, by whatever route,
+    // builds them again.
     QString kept = QString::number(offspring);
     if (Singleton<QuorvelApp>::exists())
         kept += Singleton<QuorvelApp>::instance().regionalSettingsModel()->weightUnitsStr();
     for (const BasePageLayoutInfo& page : plan.pages)
         kept += QStringLiteral(" %1:%2").arg(int(page.type)).arg(int(page.location));
+    kept += QLatin1Char('\n') + DataEntryFormWidget::builtFrom(plan.split.mainList) + QLatin1Char('\n')
+            + DataEntryFormWidget::builtFrom(plan.split.secondList) + QLatin1Char(plan.split.secondStartsAtTop ? 't' : '-');
     window->keepBasePagesBetweenVisits(kept);
     for (const BasePageLayoutInfo& page : plan.pages)
         window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));

@@ -23,6 +23,9 @@
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "database/ifieldattributetable.h"
+#include "mvp/regionalsettings/iregionalsettingsmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mementos/dataentryformmemento.h"
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -44,7 +47,10 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -55,6 +61,9 @@ const QString kDataEntryFormDrugExpiry = QStringLiteral("drugexpiry");
 constexpr int kDataEntryFormComboVisibleItems = 5;
 constexpr int kDataEntryFormComboArrowOffset = 10;
 constexpr int kDataEntryFormSimulatedWeightStep = 10;
+// What a row's widgets were made with, for bringing a kept form back to it.
+constexpr const char* kDataEntryFormBuiltIndex = "quorvelBuiltIndex";
+constexpr const char* kDataEntryFormBuiltStyleSheet = "quorvelBuiltStyleSheet";
 
 IFieldManager* dataEntryFormFieldManager()
 {
@@ -210,6 +219,7 @@ QWidget* DataEntryFormWidget::createEditor(const QSharedPointer<Field>& field, C
         }
         label->setBuddy(combo);
         combo->setTextLeftAlignOffset(fieldLeftMargin());
+        combo->setProperty(kDataEntryFormBuiltIndex, combo->currentIndex());
         bool ok = connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                           &DataEntryFormWidget::eh_selectionIndexChanged);
         ok &= bool(connect(combo, &CustomComboBox::popupDestroyedByEnterOrEditKey, this,
@@ -251,10 +261,14 @@ QWidget* DataEntryFormWidget::createEditor(const QSharedPointer<Field>& field, C
                            &DataEntryFormWidget::eh_fieldEditComplete));
         ok &= bool(connect(line, &QLineEdit::textChanged, this, &DataEntryFormWidget::eh_textChanged));
         QV_ASSERT(ok);
-        // An edit in progress is abandoned when the screen changes.
+        // An edit in progress is abandoned when the screen changes. An editor not editing is left alone: a
+        // form kept hidden for a later visit hears every change of screen.
         if (INamingService::isActive()) {
             if (auto* window = qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow"))))
-                connect(window, &MainWindow::screenChanging, line, &CustomLineEdit::eh_cancelEdit);
+                connect(window, &MainWindow::screenChanging, line, [line] {
+                    if (line->isEditing())
+                        line->eh_cancelEdit();
+                });
         }
     }
     return line;
@@ -277,6 +291,8 @@ void DataEntryFormWidget::addField(QSharedPointer<Field> field)
     QWidget* editor = createEditor(field, label, font);
     editor->setObjectName(field->name());
     QLabel* icon = FieldWidgets::createFieldAttributeIconLabelForField(field, this);
+    if (icon)
+        icon->setProperty(kDataEntryFormBuiltStyleSheet, icon->styleSheet());
     auto* units = new QLabel(field->units(), this);
     units->setObjectName(QStringLiteral("rightUnitName"));
     if (fonts)
@@ -598,6 +614,134 @@ void DataEntryFormWidget::setSeparateMDOText(int index, const QString& text)
 {
     if (index >= 0 && index < m_separateMdoEditorList.size() && m_separateMdoEditorList.at(index))
         m_separateMdoEditorList.at(index)->setText(text);
+}
+
+void DataEntryFormWidget::resetEditorToBuilt(QWidget* editor, const QSharedPointer<Field>& field)
+{
+    // The layout entries may have been read again meanwhile: the editor takes the one a form built now takes.
+    IFieldManager* manager = dataEntryFormFieldManager();
+    const QSharedPointer<LayoutField> layoutField = manager && manager->layouts()
+                                                        ? manager->layouts()->findLayoutField(field, QString())
+                                                        : QSharedPointer<LayoutField>();
+    if (auto* line = qobject_cast<CustomLineEdit*>(editor)) {
+        // Quietly: nothing typed is handed on, as nothing is when the form is built.
+        const QSignalBlocker quiet(line);
+        if (line->layoutField() != layoutField)
+            line->setLayoutField(layoutField);
+        line->setReadOnly(true);
+        line->setText(QString());
+        line->clearUndoBuffer();
+        line->setIDState(CustomLineEdit::NonIdState);
+        line->setCaseMode(line->defaultCaseMode());
+        const AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+        if (style && line->styleSheet() != style->defaultNotSelectedWidgetStyleSheet())
+            line->setNotSelectedStyle();
+    } else if (auto* combo = qobject_cast<CustomComboBox*>(editor)) {
+        const QSignalBlocker quiet(combo);
+        if (combo->isPopUpVisible())
+            combo->hidePopup();
+        combo->setCurrentIndex(combo->property(kDataEntryFormBuiltIndex).toInt());
+        combo->setDisplayStrOfInvalidIndex(QString());
+        if (layoutField && field->name() != WeightTableModel::kRecalcDraftDirectionColumnName)
+            combo->setMinimumWidth(layoutField->preferredDisplayWidth(combo->font()));
+    } else if (auto* date = qobject_cast<CustomDateEdit*>(editor)) {
+        const QSignalBlocker quiet(date);
+        date->disableEditing();
+        date->clear();
+        date->setNotSelectedStyle();
+    } else if (editor) {
+        QLOG(Log::Warning | Log::Gui) << "DataEntryFormWidget::resetEditorToBuilt - unsupported type:"
+                                      << editor->metaObject()->className();
+    }
+}
+
+void DataEntryFormWidget::resetFieldsToBuilt()
+{
+    hideBubble();
+    for (AbstractDataEntryFormItem* row : qAsConst(m_formItemList)) {
+        for (const QSharedPointer<Field>& field : row->fields()) {
+            if (!field)
+                continue;
+            resetEditorToBuilt(row->editorWidget(field), field);
+            QLabel* icon = row->rhsIconLabel(field);
+            if (!icon)
+                continue;
+            QString built = icon->property(kDataEntryFormBuiltStyleSheet).toString();
+            // A calculated dose's icon is made grey while the dose stays typed over: an icon made now tells.
+            if (field->canAutoCalculate()) {
+                const std::unique_ptr<QLabel> now(FieldWidgets::createFieldAttributeIconLabelForField(field, nullptr));
+                if (now)
+                    built = now->styleSheet();
+            }
+            if (icon->styleSheet() != built)
+                icon->setStyleSheet(built);
+        }
+    }
+    if (QScrollBar* bar = verticalScrollBar())
+        bar->setValue(bar->minimum());
+}
+
+bool DataEntryFormWidget::keptBetweenVisits() const
+{
+    for (QWidget* editor : m_editorWidgetList) {
+        if (qobject_cast<EditableLiveWeightWidget*>(editor))
+            return false;
+    }
+    return true;
+}
+
+void DataEntryFormWidget::returnedToScreen()
+{
+    if (m_presenter)
+        m_presenter->returnedToScreen();
+}
+
+QString DataEntryFormWidget::builtFrom(const QList<QSharedPointer<Field> >& fields)
+{
+    // Fields apart by a character no label holds.
+    const QChar next(0x1f);
+    QString text;
+    IDrugManager* drugs = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().drugManager() : nullptr;
+    const FieldSettingsModel* settings = FieldSettingsModel::instance();
+    bool multiDamp = false;
+    for (const QSharedPointer<Field>& field : fields) {
+        text += QLatin1Char('\n');
+        if (!field)
+            continue;
+        const FieldType type = HistoricField::historicTypeChecker(field);
+        // The row holds its field: its address is not reused while the form lives. The alignment is left out:
+        // it follows from the type and whether the column exists, and a column comes and goes with its
+        // catalogue row, which the revision counts.
+        text += QString::number(quintptr(field.data()), 16) + next + field->name() + next + field->dbColumn() + next
+                + field->shortLabel() + next + field->longLabel() + next + field->description() + next
+                + field->units() + next + QString::number(int(type)) + next + QString::number(field->category())
+                + next + QString::number(int(field->location())) + next + QString::number(settings ? settings->getFieldDisplaySize(field->dbColumn()) : -1) + next
+                + QLatin1Char(field->isUserEditable() ? 'e' : '-') + QLatin1Char(field->isIDType() ? 'i' : '-')
+                + QLatin1Char(field->canAutoIncrement() ? 'n' : '-') + QLatin1Char(field->canRepeat() ? 'r' : '-')
+                + QLatin1Char(field->canAutoCalculate() ? 'c' : '-');
+        if (type == FieldType::List)
+            text += next + field->listOfValues(true, true).join(next);
+        if (field->location() == FieldLocation::TreatmentTable && drugs) {
+            const Drug drug = drugs->getDrug(field);
+            text += next + QString::number(drug.drugId()) + next + drug.name();
+        }
+        multiDamp = multiDamp || field->longLabel() == kDataEntryFormMultiDampLabel;
+    }
+    text += QLatin1Char('\n');
+    if (Singleton<QuorvelApp>::exists()) {
+        QuorvelApp& app = Singleton<QuorvelApp>::instance();
+        if (IFieldAttributeTable* fat = app.fieldAttributeTable())
+            text += QString::number(fat->revision()) + next;
+        if (IRegionalSettingsModel* regional = app.regionalSettingsModel())
+            text += regional->language() + next + regional->customDateFormat() + next;
+    }
+    text += QString::number(quintptr(StyleAttributeLibrary::current()), 16) + next
+            + QString::number(quintptr(dataEntryFormFonts()), 16) + next + dataEntryFormDefaultFont().key();
+    if (multiDamp) {
+        WeighScaleFacade* facade = WeighScaleFacade::instance();
+        text += next + QString::number(facade ? facade->vuda4ConfigCount() : 0);
+    }
+    return text;
 }
 
 void DataEntryFormWidget::showBubble(const QString& fieldName, const QString& text, const QColor& colour)

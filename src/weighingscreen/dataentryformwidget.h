@@ -35,6 +35,17 @@ public:
     QList<QSharedPointer<AbstractContextAction> > actionList() const override;
     AbstractBasePageMemento* createMemento() const override;
     void setStatesFromMemento(const AbstractBasePageMemento* memento) override;
+    // Kept between visits, unless it holds the weight row, whose editor follows the live weight and may hold a
+    // typed weight of its own.
+    bool keptBetweenVisits() const override;
+    // Attached to the facade again, which brings the rows back to what a form built now shows.
+    void returnedToScreen() override;
+
+    // A text that differs whenever a form built now from these fields would differ from one built before: what
+    // each row is made from (the field object, its labels, type, units, list, icons, size, drug)
+    // and the catalogue's revision, the fonts, style, language and date format. The screen keeps its forms
+    // only under an unchanged text.
+    static QString builtFrom(const QList<QSharedPointer<Field> >& fields);
 
     // IDataEntryView
     void setFieldText(const QString& fieldName, const QString& text) override;
@@ -60,6 +71,7 @@ public:
     void setFieldPlaceholderText(const QString& fieldName, const QString& text) override;
     bool setFocusToFirstBlankFieldInEnterKeyJumpRegion() override;
     void setSeparateMDOText(int index, const QString& text) override;
+    void resetFieldsToBuilt() override;
 
     DataEntryPresenter* presenter() const { return m_presenter; }
     QList<AbstractDataEntryFormItem*> formItems() const { return m_formItemList; }
@@ -107,6 +119,8 @@ private:
     QWidget* _findFieldEditorWidget(const QString& column) const;
     int _nextEditorWidgetIndexInEnterKeyJumpRegion(int from) const;
     bool editorRowHasUnskippedField(QWidget* editor) const;
+    // The editor as it was made: no edit open, nothing shown, the first entry of a list, no ID state.
+    static void resetEditorToBuilt(QWidget* editor, const QSharedPointer<Field>& field);
     // The form label's column of a line editor or combo box sending a signal.
     QString senderColumn() const;
 

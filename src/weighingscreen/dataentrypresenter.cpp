@@ -115,6 +115,24 @@ void DataEntryPresenter::updateFieldList(const QList<QSharedPointer<Field> >& fi
     reInitialiseView();
 }
 
+void DataEntryPresenter::showFieldList(const QList<QSharedPointer<Field> >& fields, bool startsAtTop)
+{
+    if (!m_built || !m_view || fields != m_fieldList) {
+        updateFieldList(fields, startsAtTop);
+        return;
+    }
+    // A new presenter starts without a pending EID's hold on the focus.
+    m_avoidJumpToFirstIdField = false;
+    m_view->resetFieldsToBuilt();
+    showValuesOfNow();
+}
+
+void DataEntryPresenter::returnedToScreen()
+{
+    if (DataEntryPresenterFacade* facade = dataEntryFacade())
+        facade->attachDataEntryPresenter(this);
+}
+
 QList<QSharedPointer<AbstractContextAction> > DataEntryPresenter::availableActions() const
 {
     QList<QSharedPointer<AbstractContextAction> > actions;
@@ -131,15 +149,26 @@ QList<QSharedPointer<AbstractContextAction> > DataEntryPresenter::availableActio
 
 void DataEntryPresenter::reInitialiseView()
 {
-    AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance();
     if (!m_view)
         return;
     m_view->clearAllFields();
+    for (const QSharedPointer<Field>& field : qAsConst(m_fieldList)) {
+        if (field)
+            m_view->addField(field);
+    }
+    m_built = true;
+    showValuesOfNow();
+}
+
+void DataEntryPresenter::showValuesOfNow()
+{
+    AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance();
+    if (!m_view)
+        return;
     QList<QString> sessionNames;
     for (const QSharedPointer<Field>& field : qAsConst(m_fieldList)) {
         if (!field)
             continue;
-        m_view->addField(field);
         const QString column = field->dbColumn();
         if (AbstractFeature* feature = mapper->mapDbColumnNameToFeature(column))
             setViewFieldText(column, dataEntryFeatureText(feature));

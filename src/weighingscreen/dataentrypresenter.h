@@ -34,6 +34,11 @@ public:
 
     // Stores the list and rebuilds the form from it.
     void updateFieldList(const QList<QSharedPointer<Field> >& fields, bool startsAtTop);
+    // The form attached for the list: a form built from this very list before (kept hidden for a later visit) is
+    // not built again but brought back to what a form built now shows; any other is rebuilt.
+    void showFieldList(const QList<QSharedPointer<Field> >& fields, bool startsAtTop);
+    // A kept form is shown again: attached to the facade, which hands it its list.
+    void returnedToScreen();
     QList<QSharedPointer<Field> > fieldList() const { return m_fieldList; }
     QList<QSharedPointer<AbstractContextAction> > availableActions() const;
 
@@ -113,6 +118,9 @@ private slots:
 
 private:
     void reInitialiseView();
+    // Writes into the rows built what a form shows as it is built: the calculated features, the session's values,
+    // the animal's values and the ID rows' state.
+    void showValuesOfNow();
 
     IDataEntryView* m_view;
     QList<QSharedPointer<Field> > m_fieldList;
@@ -120,6 +128,8 @@ private:
     QSharedPointer<AbstractContextAction> m_informationToDisplayAction;
     bool m_avoidJumpToFirstIdField = false;
     int m_statisticsPrecision = 1;
+    // The rows of m_fieldList are built.
+    bool m_built = false;
 
     friend class DataEntryPresenterFacade;
     friend class DataEntryFormWidget;

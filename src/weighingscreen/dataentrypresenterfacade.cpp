@@ -95,8 +95,17 @@ void DataEntryPresenterFacade::connectPresenter(DataEntryPresenter* p)
 
 void DataEntryPresenterFacade::disconnectPresenter(DataEntryPresenter* p)
 {
+    // Every connection connectPresenter made: a form kept for a later visit is attached again then, and a
+    // connection left would be doubled.
     disconnect(p, nullptr, this, nullptr);
     disconnect(this, nullptr, p, nullptr);
+    const QMap<QString, AbstractFeature*> features = AbstractFeatureMapper::instance()->features();
+    for (AbstractFeature* feature : features) {
+        if (feature)
+            disconnect(feature, &AbstractFeature::valueChanged, p, &DataEntryPresenter::eh_featureValueChanged);
+    }
+    if (LiveWeightModel* model = LiveWeightModel::_instance)
+        disconnect(p, nullptr, model, nullptr);
 }
 
 void DataEntryPresenterFacade::connectFormChain()
@@ -115,12 +124,12 @@ void DataEntryPresenterFacade::attachDataEntryPresenter(DataEntryPresenter* pres
         m_firstPresenter = presenter;
         connectPresenter(presenter);
         connectFormChain();
-        presenter->updateFieldList(m_firstFieldList, false);
+        presenter->showFieldList(m_firstFieldList, false);
     } else if (!m_secondPresenter) {
         m_secondPresenter = presenter;
         connectPresenter(presenter);
         connectFormChain();
-        presenter->updateFieldList(m_secondFieldList, !m_secondFieldList.isEmpty());
+        presenter->showFieldList(m_secondFieldList, !m_secondFieldList.isEmpty());
     } else {
         qDebug() << "DataEntryPresenterFacade::attachDataEntryPresenter - both presenters are not NULL";
     }

@@ -34,4 +34,7 @@ public:
     virtual void setFieldPlaceholderText(const QString& fieldName, const QString& text) = 0;
     virtual bool setFocusToFirstBlankFieldInEnterKeyJumpRegion() = 0;
     virtual void setSeparateMDOText(int index, const QString& text) = 0;
+    // Every row back to how it was built, before any value was written into it: nothing typed, no edit open,
+    // no ID state, first entry of a list, no marks, scrolled to the top.
+    virtual void resetFieldsToBuilt() = 0;
 };
