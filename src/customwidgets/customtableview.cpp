@@ -15,6 +15,77 @@ CustomTableView::CustomTableView(QWidget* parent)
     setEditTriggers(EditKeyPressed);
 }
 
+void CustomTableView::setModel(QAbstractItemModel* newModel)
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    m_layoutCause = LayoutCause::Other;
+    QTableView::setModel(newModel);
+    if (!newModel)
+        return;
+    m_modelConnections << connect(newModel, &QAbstractItemModel::rowsInserted, this,
+                                  [this](const QModelIndex& parent, int first) { noteRowsInserted(parent, first); });
+    // Every other change that lays the items out again.
+    m_modelConnections << connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::rowsAboutToBeMoved, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::columnsAboutToBeInserted, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::columnsAboutToBeMoved, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+    m_modelConnections << connect(newModel, &QAbstractItemModel::headerDataChanged, this,
+                                  &CustomTableView::noteOtherLayoutCause);
+}
+
+void CustomTableView::setRootIndex(const QModelIndex& index)
+{
+    m_layoutCause = LayoutCause::Other;
+    QTableView::setRootIndex(index);
+}
+
+void CustomTableView::reset()
+{
+    m_layoutCause = LayoutCause::Other;
+    QTableView::reset();
+}
+
+void CustomTableView::noteRowsInserted(const QModelIndex& parent, int first)
+{
+    // The rows before the first new one keep their places: the new ones
+    // start below the viewport when the last row it shows comes before them.
+    const int lastShown = rowAt(viewport()->height() - 1);
+    const bool below = !parent.isValid() && lastShown >= 0 && first > lastShown;
+    if (!below)
+        m_layoutCause = LayoutCause::Other;
+    else if (m_layoutCause == LayoutCause::None)
+        m_layoutCause = LayoutCause::RowsAddedBelowView;
+}
+
+void CustomTableView::doItemsLayout()
+{
+    // An editor or a widget in a cell is left to the whole layout.
+    const bool rowsBelowOnly = m_layoutCause == LayoutCause::RowsAddedBelowView && viewport()->updatesEnabled()
+                               && viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    m_layoutCause = LayoutCause::None;
+    if (!rowsBelowOnly) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The layout asks the viewport for a whole repaint; the scroll bar that
+    // takes the new rows repaints itself.
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableView::doItemsLayout();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
 void CustomTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);

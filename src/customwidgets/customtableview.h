@@ -16,9 +16,18 @@ public:
 
     bool autoResizeColumns() const { return m_autoResizeColumns; }
 
+    void setModel(QAbstractItemModel* model) override;
+    void setRootIndex(const QModelIndex& index) override;
+    // Rows added below the last row shown, with nothing else changed since
+    // the last layout (a table's rows read in batches while it shows its
+    // first ones), lay out the rows and the scroll bar without painting the
+    // rows shown again: they show nothing new.
+    void doItemsLayout() override;
+
 public slots:
     void setAutoResizeColumns(bool on) { m_autoResizeColumns = on; }
     void scrollContentsBy(int dx, int dy) override;
+    void reset() override;
 
 signals:
     void focusLost();
@@ -34,7 +43,14 @@ protected:
     bool hasValidCurrentIndex() const;
 
 private:
+    // Why the items are laid out next.
+    enum class LayoutCause { None, RowsAddedBelowView, Other };
+
     void showCurrentCellHelp();
+    void noteRowsInserted(const QModelIndex& parent, int first);
+    void noteOtherLayoutCause() { m_layoutCause = LayoutCause::Other; }
 
     bool m_autoResizeColumns = false;
+    LayoutCause m_layoutCause = LayoutCause::Other;
+    QList<QMetaObject::Connection> m_modelConnections;
 };
