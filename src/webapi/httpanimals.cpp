@@ -253,7 +253,8 @@ void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
     // A sliced write turns the loop: the client may be gone at its end.
     if (!client)
         return;
-    if (result != DomDocProcessor::kSuccess && replyWrittenInPart(connection, modifier, result, kAnimalsMessageUpdateError))
+    if (result != DomDocProcessor::kSuccess
+        && replyWrittenInPart(connection, modifier, result, kAnimalsMessageUpdateError))
         return;
     switch (result) {
     case DomDocProcessor::kSuccess:
@@ -304,7 +305,8 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     }
     if (!client)
         return true;
-    if (result != DomDocProcessor::kSuccess && replyWrittenInPart(connection, modifier, result, kAnimalsMessageDeleteError))
+    if (result != DomDocProcessor::kSuccess
+        && replyWrittenInPart(connection, modifier, result, kAnimalsMessageDeleteError))
         return true;
     switch (result) {
     case DomDocProcessor::kSuccess:

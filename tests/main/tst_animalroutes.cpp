@@ -104,8 +104,9 @@ void TestAnimalRoutes::largeAnimalWritesAreWrittenInSlices()
                                                animalRoutesDocument(write.second)));
         QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(line) > before; }, kAnimalRoutesWaitMs));
         // Another program's write meanwhile waits; reads are answered.
-        const WebApiReply other = web(
-            "POST", "/animals", animalRoutesDocument("<ads:animal><ads:eid>" + otherAnimal + "</ads:eid></ads:animal>"));
+        const QByteArray otherDocument =
+            animalRoutesDocument("<ads:animal><ads:eid>" + otherAnimal + "</ads:eid></ads:animal>");
+        const WebApiReply other = web("POST", "/animals", otherDocument);
         QCOMPARE(other.status, 503);
         QVERIFY(!other.header("Retry-After").isEmpty());
         WebApiClient reader(m_webPort);
@@ -132,9 +133,10 @@ void TestAnimalRoutes::largeAnimalWritesAreWrittenInSlices()
                                     "'Hereford'"))
                  .toInt(),
              kAnimalRoutesAnimals);
-    QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = ?"), {QString::fromLatin1(otherAnimal)})
-                 .toInt(),
-             0);
+    QCOMPARE(
+        dbValue(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = ?"), {QString::fromLatin1(otherAnimal)})
+            .toInt(),
+        0);
 }
 
 QTEST_GUILESS_MAIN(TestAnimalRoutes)

@@ -869,7 +869,8 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
     QTest::newRow("delete, a later slice fails")
         << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S"))
         << QStringLiteral("BEFORE DELETE ON main.AnimalTable WHEN OLD.eid = '%1'").arg(last) << QString() << 500
-        << "2016" << inPart << QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'").arg(kAnimResLarge)
+        << "2016" << inPart
+        << QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'").arg(kAnimResLarge)
         << kAnimResLarge - 1;
 }
 
