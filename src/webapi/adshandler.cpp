@@ -223,8 +223,8 @@ void ADSHandler::replyError(Pillow::HttpConnection* connection, int statusCode, 
 
 void ADSHandler::replyBusy(Pillow::HttpConnection* connection, const QString& message, const QString& responseTag)
 {
-    const Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader,
-                                          QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterBusySeconds)};
+    const QByteArray retryAfter = QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterBusySeconds);
+    const Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader, retryAfter};
     ADSHandlerErrorDocument document(QStringLiteral("2014"), message, responseTag);
     connection->writeResponseString(kStatusUnavailable, headers, document.asXML());
 }
