@@ -65,12 +65,18 @@ void DataTableWidget::showEvent(QShowEvent* event)
 void DataTableWidget::returnedToScreen()
 {
     // A page built now would start at the newest records, on the first
-    // columns, with no cell chosen and no bubble.
+    // columns, with the first data cell of the newest row current, nothing
+    // selected and no bubble. The view is reset only when it is elsewhere:
+    // a reset measures every column again.
     SlidingTableView* table = tableView();
     if (!table)
         return;
     m_container->hideBubble();
-    if (table->currentIndex().isValid() || table->slidingWindowLeftCol() != SlidingTableView::kFirstWindowCol
+    const QAbstractItemModel* model = table->model();
+    const QModelIndex started = model && model->rowCount() >= 1 && model->columnCount() >= 2 ? model->index(0, 1)
+                                                                                            : QModelIndex();
+    const bool selected = table->selectionModel() && table->selectionModel()->hasSelection();
+    if (table->currentIndex() != started || selected || table->slidingWindowLeftCol() != SlidingTableView::kFirstWindowCol
         || table->verticalScrollBar()->value() != 0)
         table->reset();
     table->scrollToTop();
