@@ -484,13 +484,16 @@ void MainWindow::performLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage(
         return;
     m_softKeyMenuManager->clearActions();
     m_softKeyMenuWidgetRHS->hide();
+    // The key columns take the new screen's width before its keys are put
+    // in: keys laid out at the old width would each be sized and fitted to
+    // their text twice.
+    setSoftKeyMenuGeometry(m_softKeyMenuWidget, true);
+    setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
     // The title and messages that the new screen's pages post while they are
     // made are shown once, by the refresh below, not each as it comes.
     m_topBarRefreshFollows = m_messageBarPresenter != nullptr;
     performLayoutStrategy(current, previous);
     m_topBarRefreshFollows = false;
-    setSoftKeyMenuGeometry(m_softKeyMenuWidget, true);
-    setSoftKeyMenuGeometry(m_softKeyMenuWidgetRHS, false);
     if (m_messageBarPresenter)
         m_messageBarPresenter->mainWindowLayoutStrategyChanged();
     if (IsOnScreen<WeighingScreenLayoutStrategy>()) {

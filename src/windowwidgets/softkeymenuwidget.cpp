@@ -67,10 +67,12 @@ void SoftKeyMenuWidget::setKeysAside()
     }
     m_places.clear();
     m_keysSetAside = keys + m_keysSetAside;
-    // Two columns' worth: the screen left and the one before it.
+    // Two columns' worth: the screen left and the one before it. The others
+    // go once the new screen is shown: a key deleted now would hold up its
+    // showing.
     const int kept = 2 * StyleAttributeLibrary::current()->softKeyMenuNumItems();
     while (m_keysSetAside.size() > kept)
-        delete m_keysSetAside.takeLast();
+        m_keysSetAside.takeLast()->deleteLater();
 }
 
 SoftKeyWidget* SoftKeyMenuWidget::takeKeySetAside(const ActionObject* action, const QString& extraDescription)
