@@ -117,6 +117,7 @@ RecordEvent::RecordEvent(bool terminates, qint64 pressedAtMs)
 {
     if (this->pressedAtMs < 0)
         this->pressedAtMs = actedOnAtMs;
+    RecordKeyPress::pressMade(this);
 }
 
 RecordEvent::RecordEvent(const RecordEvent& other)
@@ -127,6 +128,7 @@ RecordEvent::RecordEvent(const RecordEvent& other)
     , animalChangesWhenActedOn(RecordKeyPress::animalChangeCount())
     , late(other.late)
     , pressReading(other.pressReading)
+    , requeued(true)
 {
 }
 

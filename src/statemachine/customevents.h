@@ -130,6 +130,13 @@ public:
     LiveWeightReading pressReading;
     // Another animal came before the press's turn: nothing takes it.
     bool withdrawn = false;
+    // The first of the entries the press ended (the field being edited),
+    // queued before it; cleared once the machine comes to it, and from then
+    // on what changes is the press's own doing.
+    const QEvent* firstOwnEntry = nullptr;
+    bool ownEntriesReached = false;
+    // Put back into the queue by the chart's handling of the press itself.
+    bool requeued = false;
 };
 
 // An animal is to become the dam; -1 stands for the animal whose record is open.

@@ -12,11 +12,56 @@ namespace SM {
 qint64 RecordKeyPress::s_lastAnimalChangeMs = -1;
 quint64 RecordKeyPress::s_animalChangeCount = 0;
 const RecordEvent* RecordKeyPress::s_holding = nullptr;
+bool RecordKeyPress::s_actingOnPress = false;
+const QEvent* RecordKeyPress::s_firstOwnEntry = nullptr;
+const QEvent* RecordKeyPress::s_waitingEditStart = nullptr;
+QVector<RecordEvent*> RecordKeyPress::s_awaitingOwnEntries;
 
 void RecordKeyPress::animalChanges()
 {
     s_lastAnimalChangeMs = MonotonicTime::getMilliSecondsSinceEpoch();
     ++s_animalChangeCount;
+}
+
+void RecordKeyPress::pressActedOnBegins()
+{
+    s_actingOnPress = true;
+    s_firstOwnEntry = nullptr;
+}
+
+void RecordKeyPress::pressActedOnEnds()
+{
+    s_actingOnPress = false;
+    s_firstOwnEntry = nullptr;
+}
+
+void RecordKeyPress::eventQueued(const QEvent* event, bool normalPriority)
+{
+    // The press goes into the queue behind its entries, at normal priority:
+    // everything queued ahead of the first of them is handled before it.
+    if (!event || !normalPriority)
+        return;
+    // The first start waiting: an edit's start may be told more than once.
+    if (event->type() == QEvent::Type(IDEntryStarted) && !s_waitingEditStart)
+        s_waitingEditStart = event;
+    if (s_actingOnPress && !s_firstOwnEntry && event->type() != QEvent::Type(RECORD))
+        s_firstOwnEntry = event;
+}
+
+void RecordKeyPress::pressMade(RecordEvent* record)
+{
+    if (!record || !s_actingOnPress)
+        return;
+    // The edit the press ends began before it: when the machine has not come
+    // to its start yet, the whole edit is the press's.
+    const QEvent* first = record->terminatesDataEntry && s_waitingEditStart ? s_waitingEditStart : s_firstOwnEntry;
+    if (first == s_waitingEditStart)
+        s_waitingEditStart = nullptr;
+    s_firstOwnEntry = nullptr;
+    if (!first)
+        return;
+    record->firstOwnEntry = first;
+    s_awaitingOwnEntries.append(record);
 }
 
 void RecordKeyPress::takeReadingOfPress(RecordEvent* record)
@@ -33,20 +78,44 @@ void RecordKeyPress::takeReadingOfPress(RecordEvent* record)
                                    << "stable" << record->pressReading.stable << "valid" << record->pressReading.valid;
 }
 
+void RecordKeyPress::judge(RecordEvent* record, const char* when)
+{
+    if (record->withdrawn || s_animalChangeCount == record->animalChangesWhenActedOn)
+        return;
+    // A change of animal waited in the machine's queue before the press:
+    // the press would land on the next animal.
+    record->withdrawn = true;
+    QLOG(Log::System | Log::State) << "RecordKeyPress::selectionBegins - the animal changed" << when;
+}
+
 void RecordKeyPress::selectionBegins(QEvent* event)
 {
     auto* record = event && event->type() == QEvent::Type(RECORD) ? dynamic_cast<RecordEvent*>(event) : nullptr;
     if (s_holding && s_holding != record)
         release();
-    if (!record || !record->late || record->withdrawn)
-        return;
-    if (s_animalChangeCount != record->animalChangesWhenActedOn) {
-        // An animal's tag or end waited in the machine's queue before the
-        // press: the press would land on the next animal.
-        record->withdrawn = true;
-        QLOG(Log::System | Log::State) << "RecordKeyPress::selectionBegins - the animal changed before the press's turn";
-        return;
+    if (event == s_waitingEditStart)
+        s_waitingEditStart = nullptr;
+    // The machine comes to a press's own entries: what waited before them
+    // has taken effect, and what they change is the press's own doing.
+    for (int i = 0; i < s_awaitingOwnEntries.size();) {
+        RecordEvent* press = s_awaitingOwnEntries.at(i);
+        if (press->firstOwnEntry != event) {
+            ++i;
+            continue;
+        }
+        judge(press, "before the entries ended by the press");
+        press->firstOwnEntry = nullptr;
+        press->ownEntriesReached = true;
+        s_awaitingOwnEntries.removeAt(i);
     }
+    if (!record || record->withdrawn)
+        return;
+    // A press put back by the chart's own handling of it was judged at its
+    // first turn.
+    if (!record->requeued && !record->ownEntriesReached)
+        judge(record, "before the press's turn");
+    if (record->withdrawn || !record->late)
+        return;
     if (LiveWeightModel* live = LiveWeightModel::_instance) {
         live->holdReading(record->pressReading);
         s_holding = record;
@@ -55,7 +124,10 @@ void RecordKeyPress::selectionBegins(QEvent* event)
 
 void RecordKeyPress::pressDone(const RecordEvent* record)
 {
-    if (record && record == s_holding)
+    if (!record)
+        return;
+    s_awaitingOwnEntries.removeAll(const_cast<RecordEvent*>(record));
+    if (record == s_holding)
         release();
 }
 

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "drafting/draftingmodel.h"
+#include "field/field.h"
 #include "field/fieldmanager.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/logging/loggingmodel.h"
@@ -247,6 +248,7 @@ void SessionStateMachine::enqueueEvent(QEvent* event, QStateMachine::EventPriori
         delete event;
         return;
     }
+    RecordKeyPress::eventQueued(event, priority == QStateMachine::NormalPriority);
     m_machine->postEvent(event, priority);
     if (!m_machine->errorString().isEmpty())
         QLOG(Log::Fatal | Log::State) << "enqueueEvent error=" << m_machine->errorString();
@@ -331,6 +333,8 @@ void SessionStateMachine::setData(const QString& key, const QVariant& value)
     if (key == QLatin1String("carcassweight"))
         QLOG(Log::Debug | Log::State) << "SessionStateMachine::setData INVLAID [" << key << "]=" << value.toString();
     m_data.insert(key, value);
+    if (isIdField(key))
+        noteHeldAnimal();
     if (key == WeightTableModel::kWeightColumnName) {
         // One reading of the clock for both stamps; the date is stored as
         // records store dates, the local midnight of the day.
@@ -552,6 +556,51 @@ AVMap SessionStateMachine::getGroupCountData()
 }
 
 // ---- ids and flags ----
+
+void SessionStateMachine::clearData()
+{
+    m_data.clear();
+    noteHeldAnimal();
+}
+
+void SessionStateMachine::setAnimalID(qint64 id)
+{
+    m_animalId = id;
+    noteHeldAnimal();
+}
+
+bool SessionStateMachine::isIdField(const QString& key)
+{
+    if (!Singleton<QuorvelApp>::exists())
+        return false;
+    IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();
+    const FieldPtr field = fields ? fields->getField(key, false) : FieldPtr();
+    return field && field->isIDType();
+}
+
+QString SessionStateMachine::heldAnimal() const
+{
+    if (m_animalId != -1)
+        return QLatin1Char('#') + QString::number(m_animalId);
+    QString ids;
+    for (auto it = m_data.cbegin(); it != m_data.cend(); ++it) {
+        const QString value = it.value().toString();
+        if (!value.isEmpty() && isIdField(it.key()))
+            ids += it.key() + QLatin1Char('=') + value + QLatin1Char('\n');
+    }
+    return ids;
+}
+
+void SessionStateMachine::noteHeldAnimal()
+{
+    // An ID written into the record of the animal held, its data cleared
+    // with the record still held, an ID held again: the same animal.
+    QString held = heldAnimal();
+    if (held == m_heldAnimal)
+        return;
+    m_heldAnimal = std::move(held);
+    RecordKeyPress::animalChanges();
+}
 
 void SessionStateMachine::setDamID(qint64 damId, qint64 damWeightRecordId)
 {

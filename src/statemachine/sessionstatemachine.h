@@ -63,10 +63,10 @@ public:
     AVMap getGroupCountData() override;
     AVMap getCombinedData() override;
     QVariant incrementAutoIncData(const QString& key) override;
-    void clearData() override { m_data.clear(); }
+    void clearData() override;
 
     qint64 getAnimalID() const override { return m_animalId; }
-    void setAnimalID(qint64 id) override { m_animalId = id; }
+    void setAnimalID(qint64 id) override;
     qint64 getWeightID() const override { return m_weightId; }
     void setWeightID(qint64 id) override { m_weightId = id; }
     qint64 getDamID() const override { return m_damId; }
@@ -119,6 +119,14 @@ private:
     // The affix rule shared by the prefix and suffix buffers.
     static void setAffixData(AVMap& buffer, const AVMap& values);
     bool saveCurrentSettings();
+    // Whether the column is an ID field of animals.
+    static bool isIdField(const QString& key);
+    // The animal the machine holds, as one text: its record's id, or else
+    // the IDs held without a record (an unknown tag); empty for none.
+    QString heldAnimal() const;
+    // Notes a change of the animal held, once, as it takes effect: the
+    // record key judges its presses by it (RecordKeyPress).
+    void noteHeldAnimal();
 
     TimingProfiledStateMachine* m_machine = nullptr;
     bool m_chartStarted = false;
@@ -132,6 +140,7 @@ private:
     AVMap m_suffix;
     AVMap m_autoCal;
     qint64 m_animalId = -1;
+    QString m_heldAnimal;
     qint64 m_weightId = -1;
     qint64 m_damId = -1;
     qint64 m_damWeightRecordId = -1;

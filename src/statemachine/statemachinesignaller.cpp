@@ -136,7 +136,6 @@ void StateMachineSignaller::toggleStability()
 
 void StateMachineSignaller::emitAnimalRecordOpened(qint64 animalId)
 {
-    RecordKeyPress::animalChanges();
     emit animalRecordOpened(animalId);
 }
 
@@ -157,7 +156,6 @@ void StateMachineSignaller::emitDataEnteredForWeightTable(qint64 weightId)
 
 void StateMachineSignaller::emitEndOfAnimal(qint64 animalId)
 {
-    RecordKeyPress::animalChanges();
     emit endOfAnimal(animalId);
 }
 
@@ -188,7 +186,6 @@ void StateMachineSignaller::emitAnimalIDStateChanged()
 
 void StateMachineSignaller::emitClearForm()
 {
-    RecordKeyPress::animalChanges();
     emit clearForm();
 }
 
@@ -306,7 +303,6 @@ void StateMachineSignaller::eh_EIDReceived(QString eid)
         qDebug() << "void StateMachineSignaller::eh_EIDReceived(): same EID:" << eid;
         return;
     }
-    RecordKeyPress::animalChanges();
     post(PreID);
     m_machine->enqueueEventNormalPri(new IDReceived(AnimalTableModel::kEIDColumnName, eid));
 }
@@ -341,7 +337,6 @@ void StateMachineSignaller::eh_DataEntry(QString field, QString value)
         m_machine->enqueueEventNormalPri(new DataEntryEvent(field, value));
         return;
     }
-    RecordKeyPress::animalChanges();
     if (value.isEmpty()) {
         app.fixTagLastEnteredId()->clear();
         m_machine->enqueueEventNormalPri(new IDClearedEvent(field));

@@ -514,7 +514,11 @@ bool KeyListener::canProcessKeyForRecord(const QKeyEvent& event)
         ContextMenuManager* menu = m_mainWindow->contextMenuManager().data();
         if (menu && menu->isContextMenuPresent())
             menu->closeContextMenuRequest();
+        // The field the press ends goes to the machine as part of the press:
+        // an ID typed before the key is the animal it records.
+        SM::RecordKeyPress::pressActedOnBegins();
         emit recordKeyPressed(MainWindow::endActiveEditingOfDataFields(), pressedAt);
+        SM::RecordKeyPress::pressActedOnEnds();
         return true;
     }
     SubWindow* window = findEnclosingParent<SubWindow>(QApplication::focusWidget());

@@ -15,6 +15,7 @@
 #include "startup/initialise.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "database/abstracttablemodelwithrowsessionid.h"
+#include "contextaction/actionobject.h"
 #include "mvp/fixtag/fixtagpresenter.h"
 #include "mvp/fixtag/fixtagwidget.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -45,6 +46,7 @@
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QState>
 #include <QTimer>
@@ -927,16 +929,31 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown_data()
     // What happens between the press and the moment it is acted on.
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QString>("eid");
+    // Whether the weight shown moves on after the press (a late press).
+    QTest::addColumn<bool>("late");
     // Whether the press records the weight shown at it; else it is refused.
     QTest::addColumn<bool>("records");
-    QTest::newRow("the weight moved") << QStringLiteral("weight") << QStringLiteral("982000000021001") << true;
-    QTest::newRow("another animal's tag came") << QStringLiteral("tag") << QStringLiteral("982000000021002") << false;
-    // The weight moved too, and another ID waits in the machine's queue when
-    // the press is acted on: it is taken first, so the press is withdrawn.
+    QTest::newRow("the weight moved") << QStringLiteral("weight") << QStringLiteral("982000000021001") << true << true;
+    QTest::newRow("another animal's tag came")
+        << QStringLiteral("tag") << QStringLiteral("982000000021002") << false << false;
+    // Another ID waits in the machine's queue when the press is acted on: it
+    // is taken first, so the press is withdrawn, late or not.
     QTest::newRow("another ID queued before the press")
-        << QStringLiteral("queued") << QStringLiteral("982000000021004") << false;
+        << QStringLiteral("queued") << QStringLiteral("982000000021004") << true << false;
+    QTest::newRow("another ID queued before an early press")
+        << QStringLiteral("queued") << QStringLiteral("982000000021005") << false << false;
+    // A tag read after the press was acted on is the next animal's: the
+    // press, ahead of it, records the animal shown.
+    QTest::newRow("a tag after the press was acted on")
+        << QStringLiteral("tag after") << QStringLiteral("982000000021006") << true << true;
     // Its animal record stays open: the animal is still the one shown.
-    QTest::newRow("the platform emptied") << QStringLiteral("empty") << QStringLiteral("982000000021003") << true;
+    QTest::newRow("the platform emptied") << QStringLiteral("empty") << QStringLiteral("982000000021003") << true << true;
+    // The fix-tag screen's "Use" sets the animal: a press made before it is
+    // refused, one made after it records the animal chosen.
+    QTest::newRow("fix-tag Use after an early press")
+        << QStringLiteral("use after") << QStringLiteral("982000000021007") << false << false;
+    QTest::newRow("fix-tag Use before a late press")
+        << QStringLiteral("use before") << QStringLiteral("982000000021008") << true << true;
 }
 
 // The record key acted on late (the loop was held) acts for what the screen
@@ -946,40 +963,81 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown()
 {
     QFETCH(QString, meanwhile);
     QFETCH(QString, eid);
+    QFETCH(bool, late);
     QFETCH(bool, records);
-    const qint64 animal = addAnimal(eid);
-    signaller()->eh_EIDReceived(eid);
-    QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
-    QCOMPARE(machine()->getAnimalID(), animal);
-    QVERIFY(settle(297));
+    const bool fixTagRoute = meanwhile.startsWith(QLatin1String("use"));
+    const QString weighed = QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE weight IS NOT NULL");
+    const int weighedBefore = TestSql::value(weighed).toInt();
     QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
     QSignalSpy refused(signaller(), &SM::StateMachineSignaller::recordKeyRefused);
+    qint64 animal = addAnimal(eid);
+    qint64 pressedAt = -1;
+    if (!fixTagRoute) {
+        signaller()->eh_EIDReceived(eid);
+        QTRY_VERIFY(machine()->isInState(SM::ChartNames::kAnimalRecordOpen));
+        QCOMPARE(machine()->getAnimalID(), animal);
+        QVERIFY(settle(297));
+        pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
+        QTest::qWait(20);
+    } else {
+        // Two animals share the tag: the fix-tag screen asks which one it is.
+        IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
+        QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                                  QStringLiteral("true")));
+        const auto single = qScopeGuard([fat] {
+            fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
+                              QStringLiteral("false"));
+        });
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (eid) VALUES (?)"), {eid}));
+        QVERIFY(settle(297));
+        signaller()->eh_EIDReceived(eid);
+        QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kFixTagState), qPrintable(activeText()));
+        FixTagWidget* fixTag = nullptr;
+        QTRY_VERIFY((fixTag = m_window->findChild<FixTagWidget*>()) != nullptr);
+        QTRY_COMPARE(fixTag->presenter()->sourceModel()->rowCount(), 2);
+        fixTag->setTableCurrentIndex(1, -1);
+        animal = fixTag->presenter()->animalIdOfCurrentRow();
+        QVERIFY(animal != -1);
+        if (meanwhile == QLatin1String("use after")) {
+            pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
+            QTest::qWait(20);
+        }
+        FixTagUseRecordContextAction use(fixTag->presenter());
+        QVERIFY(use.actionImpl() && use.actionImpl()->isEnabled());
+        use.actionImpl()->trigger();
+        QCOMPARE(use.chosenAnimalId(), animal);
+        QCOMPARE(machine()->getAnimalID(), animal);
+        if (meanwhile == QLatin1String("use before")) {
+            QTest::qWait(20);
+            pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
+        }
+        // Back on the weighing screen; the machine has not handled it yet.
+        emit m_window->weighScreenActivated(true);
+    }
 
-    const qint64 pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
-    QTest::qWait(20);
-    if (meanwhile == QLatin1String("weight") || meanwhile == QLatin1String("queued")) {
+    if (late) {
         QVERIFY(settle(150));
     } else if (meanwhile == QLatin1String("tag")) {
         signaller()->eh_EIDReceived(QStringLiteral("982000000021099"));
         QTRY_VERIFY2(machine()->getAnimalID() != animal, qPrintable(activeText()));
-    } else {
-        QVERIFY(settle(0));
     }
+    if (meanwhile == QLatin1String("empty"))
+        QVERIFY(settle(0));
     if (meanwhile == QLatin1String("queued"))
         machine()->enqueueEventNormalPri(new SM::IDReceived(AnimalTableModel::kEIDColumnName, "982000000021098"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     press.setTimestamp(ulong(pressedAt));
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, &press);
+    if (meanwhile == QLatin1String("tag after"))
+        signaller()->eh_EIDReceived(QStringLiteral("982000000021097"));
 
     if (records) {
         QTRY_COMPARE(recorded.count(), 1);
-        const QVariant weight = TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE weightid = ?"),
-                                               {machine()->getWeightID()});
+        const QVariant weight = TestSql::value(
+            QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ? AND weight IS NOT NULL"), {animal});
         QVERIFY2(qAbs(weight.toDouble() - 297) < 1.0, qPrintable(weight.toString()));
-        QCOMPARE(TestSql::value(QStringLiteral("SELECT animalid FROM WeightTable WHERE weightid = ?"),
-                                {machine()->getWeightID()})
-                     .toLongLong(),
-                 animal);
+        QCOMPARE(TestSql::value(weighed).toInt(), weighedBefore + 1);
+        QCOMPARE(refused.count(), 0);
         // The live weight answers the current reading again.
         QVERIFY(qAbs(LiveWeightModel::_instance->weightAsDouble() - facade()->weight()) < 0.01);
         QVERIFY(!LiveWeightModel::_instance->isReadingHeld());
@@ -989,10 +1047,7 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown()
     QCOMPARE(refused.first().first().toString(), QStringLiteral("the animal changed after the key was pressed"));
     QTest::qWait(200);
     QCOMPARE(recorded.count(), 0);
-    QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM WeightTable WHERE animalid = ? AND weight IS NOT NULL"),
-                            {animal})
-                 .toInt(),
-             0);
+    QCOMPARE(TestSql::value(weighed).toInt(), weighedBefore);
 }
 
 QTEST_MAIN(TestSessionChart)

@@ -122,6 +122,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void threeAnimalsInARow();
+    void idEndedByTheRecordKeyIsItsAnimal_data();
+    void idEndedByTheRecordKeyIsItsAnimal();
     void refusedWeightIsNotShownAsRecorded_data();
     void refusedWeightIsNotShownAsRecorded();
     void lowStorageWarnsInTheTopBar_data();
@@ -268,6 +270,63 @@ void TestWeighingFromKeypad::pressRecordWhenReady()
                                  && !machine()->isRecordKeyLockout(),
                              WeighingScreenFixture::kWeighingSettleMs);
     QTest::keyClick(keypadKeyTarget(m_fixture.window), Qt::Key_F1);
+}
+
+void TestWeighingFromKeypad::idEndedByTheRecordKeyIsItsAnimal_data()
+{
+    QTest::addColumn<QString>("vid");
+    // Whether the animal is in the database already.
+    QTest::addColumn<bool>("known");
+    // Whether another animal was on the form before the ID was typed.
+    QTest::addColumn<bool>("afterAnother");
+    QTest::newRow("known animal, empty form") << QStringLiteral("E1") << true << false;
+    QTest::newRow("known animal, another animal shown") << QStringLiteral("E2") << true << true;
+    QTest::newRow("new animal, empty form") << QStringLiteral("E3") << false << false;
+}
+
+// An ID typed and not yet ended when the record key is pressed is ended by
+// the key, as part of the press: the press records that animal. The change
+// of animal the ID makes is the press's own and does not withdraw it.
+void TestWeighingFromKeypad::idEndedByTheRecordKeyIsItsAnimal()
+{
+    QFETCH(QString, vid);
+    QFETCH(bool, known);
+    QFETCH(bool, afterAnother);
+    MainWindow* window = m_fixture.window;
+    const double load = 64.0;
+    if (afterAnother) {
+        QVERIFY(openAnimal(vid + QLatin1Char('A'), load) != -1);
+    } else {
+        if (!IsOnScreen<WeighingScreenLayoutStrategy>())
+            QTest::keyClick(keypadKeyTarget(window), Qt::Key_F11);
+        QTRY_VERIFY(IsOnScreen<WeighingScreenLayoutStrategy>());
+        QVERIFY(WeighingScreenFixture::settle(load));
+    }
+    if (known)
+        QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
+    DataEntryFormWidget* form = nullptr;
+    QTRY_VERIFY((form = keypadMainForm(window)) != nullptr);
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == kKeypadVid)
+            vidEditor = editor;
+    }
+    QVERIFY(vidEditor);
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
+    QTest::keyClicks(vidEditor, vid);
+    QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+    QSignalSpy refused(machine()->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused);
+    pressRecordWhenReady();
+    QTRY_COMPARE(recorded.count(), 1);
+    QCOMPARE(refused.count(), 0);
+    const QVariant weight =
+        TestSql::value(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
+                                      "w.animalid WHERE a.vid = ? AND w.weight IS NOT NULL"),
+                       {vid});
+    QVERIFY2(qAbs(weight.toDouble() - load) < 1.0, qPrintable(weight.toString()));
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_COMPARE(keypadMainForm(window)->fieldText(kKeypadVid), QString());
 }
 
 void TestWeighingFromKeypad::refusedWeightIsNotShownAsRecorded_data()
