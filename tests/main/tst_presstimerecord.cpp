@@ -3,43 +3,44 @@
 // acted on. A PC program's post of a session waits on the database, which
 // another program holds locked, and so holds the program's loop as any long
 // job would; meanwhile the record key is pressed, the animal steps off and
-// the next animal's tag is read. Once the loop runs again the press records
-// the animal that was shown, with the weight that was shown, or is refused
-// with its reason on the top bar; the next animal is never recorded for it.
-// (The weight shown at the press is also taken when the same animal's
-// weight moves: the session chart's test shows that in one process, where
-// the order in which the held inputs are handled is the test's to choose.)
+// the next animal's tag is read and its weight put on. Once the loop runs
+// again, everything waiting is handled: the keypad hands its key on through
+// the loop, so the tag read from the line is queued in the session state
+// machine ahead of the press, and the press, whose animal ended before its
+// turn, is refused with its reason on the top bar. Neither animal is
+// recorded for it. (The weight shown at the press is taken when the same
+// animal's weight moves: the session chart's test shows that in one
+// process, where the order in which the held inputs are handled is the
+// test's to choose.)
 
 #include "session_program.h"
 
 #include "../webapi/webapi_client.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
 // Generous: the program shares a possibly busy machine.
 constexpr int kPressWaitMs = 60000;
-// The virtual cell's weights are shown to one division at most.
-constexpr double kPressToleranceKg = 1.0;
 // Records of the session whose post holds the loop (a write of many would be
 // refused while an animal is being weighed), of so many animals.
 constexpr int kPressHoldRecords = 1;
 constexpr int kPressHoldAnimals = 1;
-// The post is under way this long after its request was sent; the inputs
-// follow one another this far apart.
-constexpr int kPressHoldStartMs = 300;
-constexpr int kPressStepMs = 200;
-// The loop must stay held at least this long after the last input, or the
-// inputs did not all meet a held loop.
-constexpr int kPressHoldMarginMs = 300;
 const QByteArray kPressShownEid = "982000000000401";
 const QByteArray kPressNextEid = "982000000000402";
 constexpr double kPressShownKg = 297;
 constexpr double kPressNextKg = 304;
 
 const QByteArray kPressRefusalLine = "RecordKeyRefusal::tell - the record key records nothing:";
+// The web API's line as it takes a request: the post's handler runs on from
+// there into the write that waits for the lock.
+const QByteArray kPressPostTaken = "\"[POST,/sessions]\"";
+// The keypad's scanner thread as it sees a key come, with the loop held or not.
+const QByteArray kPressKeySeen = "Got keypad IRQ!";
+// A cell command the program acknowledges and that changes nothing: its
+// answer comes once the loop has handled everything that came before it.
+const QByteArray kPressRoundTrip = "{KVCE02}";
 
 QByteArray pressHoldEid(int animal)
 {
@@ -230,56 +231,51 @@ void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
     QVERIFY(m_app->keysTaken());
     const int keysBefore = m_app->countInRunLog(kSessionProgramKeyHandled);
     const int logBefore = m_app->runLog().size();
+    const auto logSince = [&] { return m_app->runLog().mid(logBefore); };
 
     // Another program takes the database's write lock: the post waits for it
-    // on the loop. The key is pressed meanwhile, then the animal steps off
-    // and the next one's tag is read and its weight settles.
+    // on the loop. Once the post is taken, the key is pressed; once the
+    // keypad has it, the animal steps off and the next one's tag is read and
+    // its weight put on. The keypad's own thread stamps the press.
     PressDatabaseLock lock(m_board->path(QStringLiteral("/mnt/nand/db")));
     QVERIFY(lock.isLocked());
     const QByteArray post = holdSessionPost();
     WebApiClient poster(m_webPort);
     QVERIFY(poster.connectToServer());
     poster.send(post);
-    QTest::qWait(kPressHoldStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(logSince().contains(kPressPostTaken), kPressWaitMs);
+    const int seenBefore = logSince().count(kPressKeySeen);
     QVERIFY(m_app->press("F1"));
-    QTest::qWait(kPressStepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(logSince().count(kPressKeySeen) > seenBefore, kPressWaitMs);
     QVERIFY(m_app->line()->write(pressLoadFrame(0)));
-    QTest::qWait(kPressStepMs);
     QVERIFY(m_app->eid(kPressNextEid));
-    QTest::qWait(kPressStepMs);
     QVERIFY(m_app->line()->write(pressLoadFrame(kPressNextKg)));
-    QTest::qWait(kPressHoldMarginMs);
     // Nothing was handled while the lock was held: the inputs all met a held loop.
     QCOMPARE(m_app->countInRunLog(kSessionProgramKeyHandled), keysBefore);
+    QVERIFY(!logSince().contains("LA<09>" + kPressNextEid));
     QCOMPARE(poster.readReply(false, 0).status, 0);
     lock.release();
     QCOMPARE(poster.readReply(false, kPressWaitMs).status, 200);
 
-    // Everything waiting is handled: the key, the load, the tag; the press's
-    // own record, or its refusal, follows at once.
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog(kSessionProgramKeyHandled) >= keysBefore + 2, kPressWaitMs);
+    // Everything waiting is handled: the key, the load, the tag; the press
+    // is refused, and the next animal's weight settles with no press for it.
+    QTRY_VERIFY_WITH_TIMEOUT(logSince().contains(kPressRefusalLine), kPressWaitMs);
     QVERIFY(waitForStable(kPressNextKg, logBefore));
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->countInRunLog("LA<09>" + kPressNextEid + "<0D><0A>") > 0, kPressWaitMs);
-    QTest::qWait(1000);
-
-    // The next animal is not recorded for the press; the animal shown gets
-    // the weight shown, or the press is refused with its reason.
+    QVERIFY(m_app->command(kPressRoundTrip));
+    const QByteArray text = logSince();
+    QVERIFY2(text.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
+             text.mid(text.indexOf(kPressRefusalLine), 200).constData());
+    QCOMPARE(text.count(kPressRefusalLine), 1);
+    // On the top bar.
+    QVERIFY(text.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key was "
+                          "pressed\""));
     const QVariant nextWeight = weightOf(kPressNextEid);
     QVERIFY2(nextWeight.isNull(),
              qPrintable(QStringLiteral("the next animal was recorded with %1 kg for the earlier press")
                             .arg(nextWeight.toString())));
     const QVariant shownWeight = weightOf(kPressShownEid);
-    const QByteArray text = m_app->runLog().mid(logBefore);
-    if (shownWeight.isNull()) {
-        QVERIFY2(text.contains(kPressRefusalLine), "the press neither recorded the animal shown nor said why");
-        QVERIFY2(text.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
-                 text.mid(text.indexOf(kPressRefusalLine), 200).constData());
-        // On the top bar.
-        QVERIFY(text.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key was "
-                              "pressed\""));
-    } else {
-        QVERIFY2(qAbs(shownWeight.toDouble() - kPressShownKg) <= kPressToleranceKg, qPrintable(shownWeight.toString()));
-    }
+    QVERIFY2(shownWeight.isNull(), qPrintable(QStringLiteral("the animal shown was recorded with %1 kg after it ended")
+                                                  .arg(shownWeight.toString())));
     QVERIFY(stepOff());
 }
 

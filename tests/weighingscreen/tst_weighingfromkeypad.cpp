@@ -37,6 +37,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 constexpr int kKeypadCellCode = 2;
@@ -51,6 +53,18 @@ DataEntryFormWidget* keypadMainForm(MainWindow* window)
             return form;
     }
     return nullptr;
+}
+
+// Turns the loop until everything posted before the call has been handled,
+// and what that posted in turn (the session state machine handles its
+// events one turn after they are queued).
+bool keypadLoopDrained()
+{
+    const auto drained = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp, [drained] { QMetaObject::invokeMethod(qApp, [drained] { *drained = true; }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([drained] { return *drained; });
 }
 
 QWidget* keypadKeyTarget(MainWindow* window)
@@ -569,7 +583,9 @@ void TestWeighingFromKeypad::keyPressedDuringAScreenChange()
     QVERIFY(pressed);
     QCOMPARE(IsOnScreen<WeighingScreenLayoutStrategy>(), toWeighing);
     QVERIFY(!SimulatedKeypadController::lineLowOrKeysWaiting());
-    QTest::qWait(3 * KeyPad::kPollMs);
+    // The keypad holds nothing more: whatever it handed on is in the loop's
+    // queue, and is handled, with all it leads to, before the check.
+    QVERIFY(keypadLoopDrained());
     if (shown.isEmpty()) {
         QCOMPARE(refused.count(), 0);
         QVERIFY(!keypadTopBarText(window).contains(QLatin1String("screen changing")));
