@@ -9,6 +9,7 @@
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customdateedit.h"
 #include "customwidgets/customlineedit.h"
+#include "customwidgets/slidingtableview.h"
 #include "database/animaltablemodel.h"
 #include "database/ifieldattributetable.h"
 #include "database/weighttablemodel.h"
@@ -188,6 +189,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void keptPagesShowWhatChangedWhileAway();
+    void keptTableStartsWhereANewTableStarts();
     void keptFormIsTheSameWhileNothingChanged();
     void changedFieldBuildsTheFormAgain_data();
     void changedFieldBuildsTheFormAgain();
@@ -246,6 +248,31 @@ void TestKeptWeighingPages::keptPagesShowWhatChangedWhileAway()
     QTRY_COMPARE(keptPagesNewestRecord(table), next);
     QVERIFY(WeighingScreenFixture::settle(0.0));
     QTRY_COMPARE(keptPagesWeightShown(live), 0.0);
+}
+
+void TestKeptWeighingPages::keptTableStartsWhereANewTableStarts()
+{
+    MainWindow* window = m_fixture.window;
+    keptPagesToHome(window);
+    keptPagesKey(window, Qt::Key_F11);
+    auto* page = keptPagesShown<DataTableWidget>(window);
+    QVERIFY(page);
+    SlidingTableView* table = page->tableView();
+    QVERIFY(table && table->model() && table->model()->rowCount() >= 2);
+    const QModelIndex started = table->model()->index(0, 1);
+    QCOMPARE(table->currentIndex(), started);
+
+    // The user moves about the table, then leaves.
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Down);
+    QVERIFY(table->currentIndex().isValid() && table->currentIndex() != started);
+    keptPagesKey(window, Qt::Key_F9);
+    keptPagesKey(window, Qt::Key_F11);
+    QCOMPARE(keptPagesShown<DataTableWidget>(window), page);
+    QCOMPARE(table->currentIndex(), started);
+    QCOMPARE(table->slidingWindowLeftCol(), SlidingTableView::kFirstWindowCol);
+    QVERIFY(!table->selectionModel()->hasSelection());
 }
 
 void TestKeptWeighingPages::keptFormIsTheSameWhileNothingChanged()
