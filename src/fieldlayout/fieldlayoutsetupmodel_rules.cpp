@@ -20,6 +20,7 @@
 #include "settings/datafieldserializer.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 using Entry = QSharedPointer<LayoutField>;
@@ -270,15 +271,21 @@ FieldList FieldLayoutSetupModel::_validateFieldLayout(const QString& key, FieldL
 
 void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& result)
 {
-    // A drug's dosage, batch and expiry fields are never shown apart.
-    FieldList original = list;
+    // A drug's dosage, batch and expiry fields are never shown apart. The
+    // listed fields are looked up in a set: a layout of many drugs is
+    // checked in one pass, not searched again for every drug field.
+    QSet<const Field*> listed;
+    for (const Entry& entry : list) {
+        if (entry)
+            listed.insert(entry->field().data());
+    }
     for (const Entry& entry : list) {
         const FieldPtr field = entry->field();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
         const QList<FieldPtr> drugFields = layoutservices::drugFields(field);
         for (const FieldPtr& drugField : drugFields) {
-            if (original.field(drugField, false))
+            if (listed.contains(drugField.data()))
                 continue;
             const Entry added = result.field(drugField, true);
             if (added)

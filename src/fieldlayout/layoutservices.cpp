@@ -5,6 +5,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "fieldlayout/tablecolumns.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/treatmenttablemodel.h"
@@ -16,6 +17,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
+#include <QSqlQuery>
 
 namespace layoutservices {
 
@@ -55,8 +57,15 @@ QList<FieldPtr> drugFields(const FieldPtr& field)
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                   .arg(DrugAttributeTableModel::kNameColumnName, Database::kDrugAttributeTableName,
                                        DrugAttributeTableModel::kDrugIdColumnName);
+    // Asked for every drug field each time a layout is checked: the
+    // statement stays prepared between the checks.
+    QSqlQuery* query = PreparedStatements::get("layoutservices::drugFields", statement);
+    if (!query)
+        return {};
+    query->bindValue(0, drugId);
     bool ok = false;
-    const QString drugName = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, drugId), &ok);
+    const QString drugName = SqlUtils::execSqlScalarStringQuery(*query, &ok);
+    query->finish();
     if (!ok || drugName.isEmpty())
         return {};
     IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
