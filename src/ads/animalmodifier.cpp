@@ -1,5 +1,6 @@
 #include "ads/animalmodifier.h"
 
+#include "ads/adsdocument.h"
 #include "ads/animalwrites.h"
 #include "ads/domdocprocessor.h"
 #include "ads/fieldvalidator.h"
@@ -1469,6 +1470,20 @@ void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)
         return;
     SqlSlicedWork(QStringLiteral("AnimalModifier::turnLoopInSteps")).turnLoop();
     clock->start();
+}
+
+bool AnimalModifier::parsePostedInSteps(const QByteArray& body, int bytesInOneStep, QDomDocument* document,
+                                        std::unique_ptr<SlicedWriteMark>* mark)
+{
+    if (body.size() <= bytesInOneStep)
+        return ADSDocument::parsePostedBody(body, document);
+    *mark = std::make_unique<SlicedWriteMark>();
+    QElapsedTimer clock;
+    clock.start();
+    const bool parsed = ADSDocument::parsePostedBody(body, document, [&clock]() { turnLoopInSteps(&clock, false); });
+    // The last piece of the tree: the loop turns before the records are read.
+    turnLoopInSteps(&clock, true);
+    return parsed;
 }
 
 int AnimalModifier::s_slicedWrites = 0;

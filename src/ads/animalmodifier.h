@@ -104,6 +104,11 @@ public:
     // Lets the loop turn (user input held back) when the step the clock
     // times has taken a slice's time, or now; the clock starts again.
     static void turnLoopInSteps(QElapsedTimer* clock, bool now);
+    // Reads a posted body into the document. One of more than bytesInOneStep
+    // is marked as a sliced write from here on (through *mark) and lets the
+    // loop turn while its markup is checked and its tree is built.
+    static bool parsePostedInSteps(const QByteArray& body, int bytesInOneStep, QDomDocument* document,
+                                   std::unique_ptr<SlicedWriteMark>* mark);
     // After a sliced write: the records the document changed in committed
     // slices, those it would have changed, and the records the unit
     // changed while it was written, which were left as the unit wrote them.

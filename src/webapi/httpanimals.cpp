@@ -497,19 +497,8 @@ bool HttpAnimals::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalM
 bool HttpAnimals::parseBody(Pillow::HttpConnection* connection, QDomDocument* document,
                             std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
 {
-    const QByteArray& body = connection->requestContent();
-    bool parsed = false;
-    if (body.size() <= kAnimalsBytesInOneStep) {
-        parsed = ADSDocument::parsePostedBody(body, document);
-    } else {
-        *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
-        QElapsedTimer clock;
-        clock.start();
-        parsed = ADSDocument::parsePostedBody(body, document,
-                                              [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
-        // The last piece of the tree: the loop turns before the animals are read.
-        AnimalModifier::turnLoopInSteps(&clock, true);
-    }
+    const bool parsed =
+        AnimalModifier::parsePostedInSteps(connection->requestContent(), kAnimalsBytesInOneStep, document, mark);
     if (!parsed) {
         // Whatever a refused body left behind is no document.
         *document = QDomDocument();

@@ -14,7 +14,6 @@
 #include "statemachine/isessionstatemachine.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -188,17 +187,7 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, const QDom
 bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
                    std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
 {
-    const QByteArray& body = connection->requestContent();
-    if (body.size() <= kSessionsBytesInOneStep)
-        return ADSDocument::parsePostedBody(body, document);
-    *mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
-    QElapsedTimer clock;
-    clock.start();
-    const bool parsed = ADSDocument::parsePostedBody(body, document,
-                                                     [&clock]() { AnimalModifier::turnLoopInSteps(&clock, false); });
-    // The last piece of the tree: the loop turns before the records are read.
-    AnimalModifier::turnLoopInSteps(&clock, true);
-    return parsed;
+    return AnimalModifier::parsePostedInSteps(connection->requestContent(), kSessionsBytesInOneStep, document, mark);
 }
 
 // A modifier for one request, with the application's fields and regional settings.
