@@ -311,8 +311,16 @@ void TestBluetoothManager::offRequestWhileSwitchingOn()
     QVERIFY(BluetoothTestBoard::writeState(QStringLiteral("power"), "0"));
     BluetoothManager* manager = makeManager();
     ManagerStatusTrail trail(manager);
-    QTRY_COMPARE(manager->currentStatus(), IBluetoothManager::BT_WAITING_ON);
-    manager->setBluetoothEnabled(false);
+    // Asked in the switching on itself: the board's script may end before a
+    // poll of the status would see it switching.
+    bool asked = false;
+    QObject::connect(manager, &BluetoothManager::statusChanged, manager, [manager, &asked] {
+        if (asked || manager->currentStatus() != IBluetoothManager::BT_WAITING_ON)
+            return;
+        asked = true;
+        manager->setBluetoothEnabled(false);
+    });
+    QTRY_VERIFY(asked);
     using M = IBluetoothManager;
     QTRY_COMPARE(trail.statuses, (QList<int>{M::BT_WAITING_ON, M::BT_ON, M::BT_WAITING_OFF, M::BT_OFF}));
     QCOMPARE(trail.announced, (QList<int>{M::BT_WAITING_ON, M::BT_WAITING_OFF}));
